@@ -1,0 +1,7 @@
+#include "pageform.h"
+
+PageForm::PageForm(QWidget* parent)
+    : WaitTaskWidget(parent, true, false)
+{
+    RegisterTabPageMetaType();
+}

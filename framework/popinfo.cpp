@@ -1,0 +1,166 @@
+#include "popinfo.h"
+
+#include "txt_errcode.h"
+#include "ui_popinfo.h"
+
+#include "svc/beans.h"
+#include "svc/commonutil.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+const char* const kAlarmIconStyle = "QPushButton{background-image: url(:/pic/status/msg_alarm.png);"
+                                    "background-color: transparent; border: 0px;}";
+const char* const kInfoIconStyle = "QPushButton{background-image: url(:/pic/status/msg_info.png);"
+                                   "background-color: transparent; border: 0px;}";
+} // namespace
+
+PopInfo* PopInfo::s_pInstance = nullptr;
+
+PopInfo* PopInfo::GetInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new PopInfo();
+    return s_pInstance;
+}
+
+void PopInfo::ReleaseInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+PopInfo::PopInfo()
+    : QDialog(nullptr)
+    , m_pUi(new Ui::PopInfo)
+{
+    qRegisterMetaType<PopMsg>("PopMsg");
+
+    m_pUi->setupUi(this); // binds the on_<name>_clicked slots
+    // Names the application style sheet draws by.
+    m_pUi->btnClose->setObjectName(QStringLiteral("PopFrameClosed"));
+    m_pUi->btnOpen->setObjectName(QStringLiteral("PopInfoOpenBtn"));
+    m_pUi->time->setObjectName(QStringLiteral("Poplabel"));
+    m_pUi->Infolabel->setObjectName(QStringLiteral("Poplabel"));
+    m_pUi->btnNext->setObjectName(QStringLiteral("btnStep"));
+    m_pUi->btnHistory->setObjectName(QStringLiteral("btnOk"));
+
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowModality(Qt::WindowModal);
+
+    m_pTimer = new QTimer(this);
+    m_pTimer->setInterval(kIntervalMs);
+    m_pTimer->setSingleShot(false);
+    connect(m_pTimer, &QTimer::timeout, this, &PopInfo::OnTimeout);
+}
+
+PopInfo::~PopInfo()
+{
+    delete m_pUi;
+}
+
+int PopInfo::GetQueueSize() const
+{
+    return m_lstMsg.size();
+}
+
+void PopInfo::ShowMsg(PopMsg msg)
+{
+    m_lstMsg.append(msg);
+    if (isHidden()) {
+        const QScreen* pScreen = QGuiApplication::primaryScreen();
+        if (pScreen) {
+            const QRect rcScreen = pScreen->geometry();
+            move(rcScreen.left() + rcScreen.width() - width(), rcScreen.top() + rcScreen.height() - height());
+        }
+        show();
+        raise();
+        m_pTimer->start();
+        OnTimeout();
+        repaint();
+    } else {
+        m_pUi->btnNext->setEnabled(!m_lstMsg.isEmpty());
+    }
+}
+
+void PopInfo::OnTimeout()
+{
+    if (m_lstMsg.isEmpty()) {
+        hide();
+        m_pTimer->stop();
+        return;
+    }
+
+    PopMsg msg = m_lstMsg.takeFirst();
+    m_pUi->Infolabel->setText(msg.strMsg);
+    m_pUi->Infolabel->adjustSize();
+    m_pUi->time->setText(msg.strTime);
+    m_pUi->btnNext->setEnabled(!m_lstMsg.isEmpty());
+    m_pUi->icon->setStyleSheet(QString::fromLatin1(msg.lType == 0 ? kAlarmIconStyle : kInfoIconStyle));
+
+    if (msg.lType == 2 || msg.lType == 3) {
+        m_pUi->btnOpen->setText(msg.lType == 2 ? tr("Open Folder") : tr("View Task"));
+        m_pUi->btnOpen->show();
+        m_strPath = msg.strPath;
+        m_lTaskType = msg.lTaskType;
+        m_strSelectPath = msg.strSelectPath;
+    } else {
+        m_pUi->btnOpen->hide();
+    }
+
+    emit already_show_msg(msg);
+}
+
+void PopInfo::on_btnHistory_clicked()
+{
+    emit show_history();
+}
+
+void PopInfo::on_btnNext_clicked()
+{
+    m_pTimer->start(); // a full period from now
+    OnTimeout();
+}
+
+void PopInfo::on_btnClose_clicked()
+{
+    m_pTimer->stop();
+    hide();
+    // Hand the unseen notices on (e.g. to a history), in queue order.
+    const QList<PopMsg> lstLeft = m_lstMsg;
+    m_lstMsg.clear();
+    for (PopMsg msg : lstLeft)
+        emit already_show_msg(msg);
+}
+
+void PopInfo::on_btnOpen_clicked()
+{
+    if (m_strPath.isEmpty())
+        emit show_task(m_lTaskType);
+    else
+        CCommonUtil::SelectAssignedFile(m_strSelectPath);
+}
+
+void PopInfo::ShowFileMsg(QString strFile, QString strText)
+{
+    const QString strFolder = CCommonUtil::GetFilePath(strFile);
+    const QString strName = CCommonUtil::GetFileName(strFile);
+    QString strSelect;
+    CCommonUtil::ConvertFolderPath(strFile, strSelect);
+
+    QString strMsg = tr("%1 (%2).").arg(strText, strName);
+    strMsg.replace(QLatin1String("$"), QLatin1String(" $"));
+    ShowMsg(PopMsg(2, strMsg, strFolder, -1, strSelect));
+}
+
+void PopInfo::ShowErrCode(std::list<CBatchTaskResult>& lstResult, bool bShowSuccess)
+{
+    const QString strSummary = TxtErrCode::GetInstance()->GetResultSummary(lstResult);
+    if (!strSummary.isEmpty())
+        ShowMsg(PopMsg(0, strSummary, QString(), -1, QString()));
+    else if (bShowSuccess)
+        ShowMsg(PopMsg(1, tr("Operation succeeded."), QString(), -1, QString()));
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The application-wide notice window. Notices queue up and are shown one per
+// 3000 ms tick at the bottom-right corner of the primary screen; the first
+// tick that finds the queue empty hides the window.
+
+#include "popmsg.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <list>
+
+struct CBatchTaskResult;
+class QTimer;
+
+namespace Ui {
+class PopInfo;
+}
+
+class PopInfo : public QDialog
+{
+    Q_OBJECT
+public:
+    enum
+    {
+        kIntervalMs = 3000
+    };
+
+    static PopInfo* GetInstance();
+    static void ReleaseInstance();
+
+    void ShowMsg(PopMsg msg);
+    // A notice for a written file: "<strText> (<file name>)." with an
+    // "Open Folder" button.
+    void ShowFileMsg(QString strFile, QString strText);
+    // The outcome of a batch operation: the summary as a failure notice when
+    // an item failed, else "Operation succeeded." if bShowSuccess.
+    void ShowErrCode(std::list<CBatchTaskResult>& lstResult, bool bShowSuccess);
+
+    // Notices still waiting behind the one shown.
+    int GetQueueSize() const;
+
+signals:
+    // Each notice when it is displayed, and each queued one when the
+    // operator closes the window.
+    void already_show_msg(PopMsg& msg);
+    void show_history();
+    void show_task(int lTaskType);
+
+private slots:
+    void OnTimeout();
+    void on_btnHistory_clicked();
+    void on_btnNext_clicked();
+    void on_btnClose_clicked();
+    void on_btnOpen_clicked();
+
+private:
+    PopInfo();
+    ~PopInfo() override;
+
+    Ui::PopInfo* m_pUi = nullptr;
+    QList<PopMsg> m_lstMsg;
+    QTimer* m_pTimer = nullptr;
+    QString m_strPath;
+    int m_lTaskType = -1;
+    QString m_strSelectPath;
+
+    static PopInfo* s_pInstance;
+};

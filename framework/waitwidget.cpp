@@ -1,0 +1,133 @@
+#include "waitwidget.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace {
+const char* const kLoadingSmall = ":/pic/gif/loading_s.gif";
+const char* const kLoadingLarge = ":/pic/gif/loading.gif";
+// Label sides: the 54x54 animation sits centred in a 60x60 label.
+const int kSmallSide = 60;
+const int kLargeSide = 100;
+const int kBackdropAlpha = 150;
+} // namespace
+
+WaitWidget::WaitWidget(bool bSmall)
+    : m_bSmall(bSmall)
+{
+    Init(QString::fromLatin1(bSmall ? kLoadingSmall : kLoadingLarge));
+}
+
+WaitWidget::WaitWidget(const QString& strMovie, bool bFillLabel)
+    : m_bSmall(false)
+    , m_bFillLabel(bFillLabel)
+{
+    Init(strMovie);
+}
+
+void WaitWidget::Init(const QString& strMovie)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setObjectName(QStringLiteral("WaitWidget"));
+    setContentsMargins(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_pLabel = new QLabel(this);
+    m_pLabel->setContentsMargins(0, 0, 0, 0);
+    m_pLabel->setFocusPolicy(Qt::NoFocus);
+    m_pMovie = new QMovie(strMovie, QByteArray(), this);
+    m_pLabel->setMovie(m_pMovie);
+    if (m_bFillLabel) {
+        m_pLabel->setScaledContents(true);
+    } else {
+        const int nSide = m_bSmall ? kSmallSide : kLargeSide;
+        m_pLabel->resize(nSide, nSide);
+        m_pLabel->setAlignment(Qt::AlignCenter);
+    }
+    m_pMovie->start();
+    hide();
+}
+
+WaitWidget::~WaitWidget()
+{
+    if (m_pAttached)
+        m_pAttached->removeEventFilter(this);
+}
+
+void WaitWidget::AttachTo(QWidget* pWidget)
+{
+    if (m_pAttached)
+        m_pAttached->removeEventFilter(this);
+    // setParent drops the window type: from here on an ordinary child.
+    setParent(pWidget);
+    m_pAttached = pWidget;
+    if (pWidget)
+        pWidget->installEventFilter(this);
+}
+
+QWidget* WaitWidget::GetAttached() const
+{
+    return m_pAttached;
+}
+
+bool WaitWidget::IsSmall() const
+{
+    return m_bSmall;
+}
+
+QMovie* WaitWidget::GetMovie() const
+{
+    return m_pMovie;
+}
+
+QLabel* WaitWidget::GetLabel() const
+{
+    return m_pLabel;
+}
+
+void WaitWidget::PlaceLabel()
+{
+    if (m_bFillLabel) {
+        m_pLabel->setGeometry(0, 0, width(), height());
+        return;
+    }
+    const int nHalf = (m_bSmall ? kSmallSide : kLargeSide) / 2;
+    m_pLabel->move(width() / 2 - nHalf, height() / 2 - nHalf);
+}
+
+bool WaitWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pAttached && !isHidden()) {
+        if (pEvent->type() == QEvent::Resize) {
+            const QSize size = static_cast<QResizeEvent*>(pEvent)->size();
+            setGeometry(0, 0, size.width(), size.height());
+            PlaceLabel();
+        } else if (pEvent->type() == QEvent::Close) {
+            pEvent->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void WaitWidget::keyPressEvent(QKeyEvent* pEvent)
+{
+    pEvent->ignore();
+}
+
+void WaitWidget::paintEvent(QPaintEvent* /*pEvent*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, kBackdropAlpha));
+}
+
+void WaitWidget::showEvent(QShowEvent* pEvent)
+{
+    PlaceLabel();
+    QWidget::showEvent(pEvent);
+}

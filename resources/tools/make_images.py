@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Draws the client's built-in animations and status icons.
+
+Writes, relative to the resources folder (or the folder given as the only
+argument):
+  pic/gif/loading.gif      100x100 busy spinner, transparent background
+  pic/gif/loading_s.gif    54x54 busy spinner, same design
+  pic/gif/celebrate.gif    300x200 falling confetti, transparent background
+  pic/status/msg_alarm.png 32x32 alert sign
+  pic/status/msg_info.png  32x32 information sign
+
+Python 3 standard library only: a small GIF89a encoder (LZW) and a PNG
+writer (zlib). The output is deterministic.
+"""
+
+import math
+import os
+import random
+import struct
+import sys
+import zlib
+
+
+# ---------------------------------------------------------------- GIF ------
+
+def lzw_encode(indices, min_code_size):
+    """LZW-compresses a sequence of palette indices the way GIF expects.
+
+    Returns the packed byte string (without the sub-block framing).
+    """
+    clear = 1 << min_code_size
+    eoi = clear + 1
+
+    out = bytearray()
+    bit_buf = 0
+    bit_count = 0
+
+    def emit(code, width):
+        nonlocal bit_buf, bit_count
+        bit_buf |= code << bit_count
+        bit_count += width
+        while bit_count >= 8:
+            out.append(bit_buf & 0xFF)
+            bit_buf >>= 8
+            bit_count -= 8
+
+    def reset():
+        return {bytes([i]): i for i in range(clear)}, eoi + 1, min_code_size + 1
+
+    table, next_code, width = reset()
+    emit(clear, width)
+
+    prefix = b""
+    for value in indices:
+        candidate = prefix + bytes([value])
+        if candidate in table:
+            prefix = candidate
+            continue
+        emit(table[prefix], width)
+        if next_code < 4096:
+            table[candidate] = next_code
+            next_code += 1
+            # The decoder widens one code later than the encoder adds it.
+            if next_code > (1 << width) and width < 12:
+                width += 1
+        else:
+            emit(clear, width)
+            table, next_code, width = reset()
+        prefix = bytes([value])
+    if prefix:
+        emit(table[prefix], width)
+    emit(eoi, width)
+    if bit_count:
+        out.append(bit_buf & 0xFF)
+    return bytes(out)
+
+
+def sub_blocks(data):
+    out = bytearray()
+    for pos in range(0, len(data), 255):
+        chunk = data[pos:pos + 255]
+        out.append(len(chunk))
+        out += chunk
+    out.append(0)
+    return bytes(out)
+
+
+def write_gif(path, width, height, palette, frames, delay_cs, transparent=0):
+    """Writes an endlessly looping animated GIF.
+
+    palette: list of (r, g, b), at most 256 entries.
+    frames: list of bytearrays of width*height palette indices.
+    delay_cs: frame delay in hundredths of a second.
+    transparent: palette index drawn as transparent, or None.
+    """
+    if not 2 <= len(palette) <= 256:
+        raise ValueError("palette must hold 2..256 colours")
+    bits = max(1, math.ceil(math.log2(len(palette))))
+    table_size = 1 << bits
+    colours = list(palette) + [(0, 0, 0)] * (table_size - len(palette))
+
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", width, height, 0x80 | ((bits - 1) << 4) | (bits - 1), 0, 0)
+    for r, g, b in colours:
+        out += bytes((r, g, b))
+    # Loop forever.
+    out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+
+    min_code_size = max(2, bits)
+    for frame in frames:
+        if len(frame) != width * height:
+            raise ValueError("frame size does not match the image size")
+        # Graphic control: dispose to background so transparent areas stay clear.
+        flags = (2 << 2) | (1 if transparent is not None else 0)
+        out += struct.pack("<BBBBHBB", 0x21, 0xF9, 4, flags, delay_cs,
+                           transparent if transparent is not None else 0, 0)
+        out += struct.pack("<BHHHHB", 0x2C, 0, 0, width, height, 0)
+        out.append(min_code_size)
+        out += sub_blocks(lzw_encode(frame, min_code_size))
+    out.append(0x3B)
+    write_file(path, bytes(out))
+
+
+# ---------------------------------------------------------------- PNG ------
+
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def write_png(path, width, height, rgba):
+    """Writes an 8-bit RGBA PNG. rgba: bytes of width*height*4."""
+    if len(rgba) != width * height * 4:
+        raise ValueError("pixel data does not match the image size")
+    raw = bytearray()
+    stride = width * 4
+    for y in range(height):
+        raw.append(0)  # filter: none
+        raw += rgba[y * stride:(y + 1) * stride]
+    data = b"\x89PNG\r\n\x1a\n"
+    data += png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    data += png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    data += png_chunk(b"IEND", b"")
+    write_file(path, data)
+
+
+def write_file(path, data):
+    """Writes through a temporary file so that a failed run leaves no half file."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
+# ------------------------------------------------------------ drawing ------
+
+def spinner_frames(size, count=12):
+    """Twelve dots on a ring; the bright head moves one step per frame and
+    leaves a fading tail."""
+    levels = count
+    # Index 0 transparent, then grey levels rising to white with a blue tint.
+    palette = [(0, 0, 0)]
+    for i in range(levels):
+        t = (i + 1) / levels
+        palette.append((int(70 + 185 * t), int(90 + 165 * t), int(110 + 145 * t)))
+
+    centre = (size - 1) / 2.0
+    ring = size * 0.36
+    dot_r = size * 0.085
+    dots = []
+    for k in range(count):
+        a = 2 * math.pi * k / count - math.pi / 2
+        dots.append((centre + ring * math.cos(a), centre + ring * math.sin(a)))
+
+    frames = []
+    for f in range(count):
+        pix = bytearray(size * size)
+        for k, (cx, cy) in enumerate(dots):
+            age = (f - k) % count          # 0 = head
+            level = levels - age           # 1..levels
+            # Tail dots shrink a little.
+            r = dot_r * (0.55 + 0.45 * level / levels)
+            x0, x1 = int(cx - r - 1), int(cx + r + 2)
+            y0, y1 = int(cy - r - 1), int(cy + r + 2)
+            for y in range(max(0, y0), min(size, y1)):
+                for x in range(max(0, x0), min(size, x1)):
+                    if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                        pix[y * size + x] = level
+        frames.append(pix)
+    return palette, frames
+
+
+def confetti_frames(width, height, count=16, pieces=70):
+    """Confetti pieces that fall, sway and spin; the animation loops seamlessly."""
+    rnd = random.Random(20240611)
+    palette = [(0, 0, 0),
+               (244, 67, 54), (255, 193, 7), (76, 175, 80), (33, 150, 243),
+               (156, 39, 176), (255, 152, 0), (0, 188, 212), (255, 235, 59),
+               (233, 30, 99), (255, 255, 255)]
+    items = []
+    for _ in range(pieces):
+        items.append({
+            "x": rnd.uniform(0, width),
+            "y": rnd.uniform(0, height),
+            "laps": rnd.choice((1, 1, 2)),        # screen heights per loop
+            "sway": rnd.uniform(4, 14),
+            "phase": rnd.uniform(0, 2 * math.pi),
+            "spin": rnd.choice((-2, -1, 1, 2)),   # turns per loop
+            "w": rnd.uniform(3, 7),
+            "h": rnd.uniform(2, 4),
+            "colour": rnd.randrange(1, len(palette)),
+        })
+
+    frames = []
+    for f in range(count):
+        t = f / count
+        pix = bytearray(width * height)
+        for it in items:
+            cy = (it["y"] + t * it["laps"] * (height + 20)) % (height + 20) - 10
+            cx = it["x"] + it["sway"] * math.sin(it["phase"] + 2 * math.pi * t)
+            ang = it["phase"] + 2 * math.pi * it["spin"] * t
+            ca, sa = math.cos(ang), math.sin(ang)
+            hw, hh = it["w"] / 2, it["h"] / 2 * (0.3 + 0.7 * abs(math.cos(ang * 1.5)))
+            reach = int(max(hw, hh) + 2)
+            for y in range(max(0, int(cy) - reach), min(height, int(cy) + reach + 1)):
+                for x in range(max(0, int(cx) - reach), min(width, int(cx) + reach + 1)):
+                    dx, dy = x - cx, y - cy
+                    u = dx * ca + dy * sa
+                    v = -dx * sa + dy * ca
+                    if abs(u) <= hw and abs(v) <= hh:
+                        pix[y * width + x] = it["colour"]
+        frames.append(pix)
+    return palette, frames
+
+
+def render_rgba(size, shade, samples=4):
+    """Supersampled rendering: shade(x, y) returns (r, g, b, a) or None."""
+    out = bytearray(size * size * 4)
+    n = samples * samples
+    for y in range(size):
+        for x in range(size):
+            acc = [0, 0, 0, 0]
+            for sy in range(samples):
+                for sx in range(samples):
+                    c = shade(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples)
+                    if c is not None:
+                        r, g, b, a = c
+                        acc[0] += r * a
+                        acc[1] += g * a
+                        acc[2] += b * a
+                        acc[3] += a
+            i = (y * size + x) * 4
+            if acc[3]:
+                out[i] = min(255, round(acc[0] / acc[3]))
+                out[i + 1] = min(255, round(acc[1] / acc[3]))
+                out[i + 2] = min(255, round(acc[2] / acc[3]))
+                out[i + 3] = min(255, round(acc[3] / n))
+    return bytes(out)
+
+
+def inside_rounded_triangle(px, py, pts):
+    # Sign test on the three edges.
+    def side(a, b):
+        return (b[0] - a[0]) * (py - a[1]) - (b[1] - a[1]) * (px - a[0])
+    s1, s2, s3 = side(pts[0], pts[1]), side(pts[1], pts[2]), side(pts[2], pts[0])
+    return (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0)
+
+
+def alarm_icon(size=32):
+    top = (size / 2, 2.5)
+    left = (1.5, size - 3.0)
+    right = (size - 1.5, size - 3.0)
+    red_top, red_bottom = (255, 112, 40), (220, 38, 32)
+
+    def shade(x, y):
+        if not inside_rounded_triangle(x, y, (top, right, left)):
+            return None
+        # Exclamation mark: a bar and a dot.
+        cx = size / 2
+        if abs(x - cx) <= 1.7 and 10.5 <= y <= 20.5:
+            return (255, 255, 255, 255)
+        if (x - cx) ** 2 + (y - 24.5) ** 2 <= 1.9 ** 2:
+            return (255, 255, 255, 255)
+        t = (y - top[1]) / (left[1] - top[1])
+        return tuple(int(a + (b - a) * t) for a, b in zip(red_top, red_bottom)) + (255,)
+    return render_rgba(size, shade)
+
+
+def info_icon(size=32):
+    c = (size / 2, size / 2)
+    radius = size / 2 - 1.5
+    blue_top, blue_bottom = (66, 165, 245), (21, 101, 192)
+
+    def shade(x, y):
+        d2 = (x - c[0]) ** 2 + (y - c[1]) ** 2
+        if d2 > radius * radius:
+            return None
+        # The letter "i": a dot and a stem with a small foot.
+        if (x - c[0]) ** 2 + (y - 9.0) ** 2 <= 2.1 ** 2:
+            return (255, 255, 255, 255)
+        if abs(x - c[0]) <= 1.7 and 13.0 <= y <= 24.0:
+            return (255, 255, 255, 255)
+        if abs(x - c[0]) <= 3.6 and 22.5 <= y <= 24.0:
+            return (255, 255, 255, 255)
+        t = (y - (c[1] - radius)) / (2 * radius)
+        return tuple(int(a + (b - a) * t) for a, b in zip(blue_top, blue_bottom)) + (255,)
+    return render_rgba(size, shade)
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    gif_dir = os.path.join(root, "pic", "gif")
+    status_dir = os.path.join(root, "pic", "status")
+
+    palette, frames = spinner_frames(100)
+    write_gif(os.path.join(gif_dir, "loading.gif"), 100, 100, palette, frames, 8)
+    palette, frames = spinner_frames(54)
+    write_gif(os.path.join(gif_dir, "loading_s.gif"), 54, 54, palette, frames, 8)
+    palette, frames = confetti_frames(300, 200)
+    write_gif(os.path.join(gif_dir, "celebrate.gif"), 300, 200, palette, frames, 6)
+
+    write_png(os.path.join(status_dir, "msg_alarm.png"), 32, 32, alarm_icon())
+    write_png(os.path.join(status_dir, "msg_info.png"), 32, 32, info_icon())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts wallclient on the demo installation.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup-deps.sh
+./scripts/build.sh
+exec "${BUILD_DIR:-build}/bin/wallclient" "$@"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages wallclient needs to build, run and test.
+# Does nothing when everything is present already.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ make
+  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
+  qttools5-dev qttools5-dev-tools
+  ccache xvfb xauth fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

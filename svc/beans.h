@@ -1,0 +1,230 @@
+#pragma once
+// Records exchanged with the service library. Plain value types: ids are
+// 64-bit, times are 64-bit seconds since 1970 UTC, text fields are UTF-8.
+
+#include <QtGlobal>
+#include <list>
+#include <string>
+
+typedef qint64 CHN_ID;
+typedef qint64 DEV_ID;
+typedef qint64 ORG_ID;
+typedef qint64 WALL_ID;
+typedef qint64 COMMON_ID;
+typedef qint64 N_TIME_T;
+typedef void* N_HWND;
+typedef qint32 N_BOOL;
+
+// Event groups observers register for.
+enum tagEventGroup {
+    EVENT_GROUP_DEVICE = 0,          // devices, channels, organisations
+    EVENT_GROUP_BROADCAST = 1,
+    EVENT_GROUP_DECODER = 2,
+    EVENT_GROUP_ALARM_POPUP = 4,
+    EVENT_GROUP_ALARM_SOUND = 5,
+    EVENT_GROUP_WALL = 7,
+    EVENT_GROUP_LOGIN = 8,
+    EVENT_GROUP_EMAP = 9,
+    EVENT_GROUP_VIEW = 10,
+    EVENT_GROUP_SEQUENCE = 11,
+    EVENT_GROUP_ALARM_PLAN = 12,
+    EVENT_GROUP_LIVE = 13,
+    EVENT_GROUP_TASK = 14,
+    EVENT_GROUP_PTZ_PATROL = 15,
+    EVENT_GROUP_ACCESS = 16,
+    EVENT_GROUP_FACE_LIB = 18,
+    EVENT_GROUP_VEHICLE_LIB = 19,
+    EVENT_GROUP_FACE_LIVE = 20,
+    EVENT_GROUP_FACE_TASK = 21,
+    EVENT_GROUP_MAIN_WINDOW = 22,
+    EVENT_GROUP_SESSION = 23,
+    EVENT_GROUP_VEHICLE_LIVE = 24,
+    EVENT_GROUP_VEHICLE_TASK = 25,
+    EVENT_GROUP_MIXED_LIVE = 26,
+    EVENT_GROUP_OPERATION_LOG = 27,
+    EVENT_GROUP_VIEW_PLAN = 28,
+    EVENT_GROUP_LIVE_2 = 30,
+    EVENT_GROUP_SCENE_PLAN = 31,
+    EVENT_GROUP_RES_NUMBER = 32,
+    EVENT_GROUP_USER = 33,
+    EVENT_GROUP_COUNT = 34
+};
+
+// Event codes of group 0.
+enum {
+    EVENT_DEVICE_STATUS = 0,        // lParam1 device id, lParam2 new status
+    EVENT_DEVICES_CHANGED = 33,
+    EVENT_CHANNELS_CHANGED = 34,
+    EVENT_ORGS_CHANGED = 35,
+    EVENT_DEVICE_LINKAGE_CHANGED = 38,
+    EVENT_CHANNEL_LIMIT = 109,
+    EVENT_LOGIN_DEVICES_CHANGED = 119
+};
+
+enum tagChannelType {
+    CHANNEL_TYPE_VIDEO = 0,
+    CHANNEL_TYPE_DECODER_OUTPUT = 1,
+    CHANNEL_TYPE_ALARM_IN = 2,
+    CHANNEL_TYPE_ALARM_OUT = 3,
+    CHANNEL_TYPE_ALARM_POINT = 6,
+    CHANNEL_TYPE_DOOR = 7,
+    CHANNEL_TYPE_LOCAL_INPUT = 8,
+    CHANNEL_TYPE_LOCAL_INPUT_2 = 10,
+    CHANNEL_TYPE_SIGNAL_SOURCE = 11
+};
+
+enum tagDeviceType {
+    DEVICE_TYPE_ENCODER = 0,
+    DEVICE_TYPE_DECODER = 1,
+    DEVICE_TYPE_ACCESS = 7
+};
+
+// Organisation kinds (COrgBean::nOrgType).
+enum {
+    ORG_TYPE_NORMAL = 0,
+    ORG_TYPE_FAVORITE = 3,
+    ORG_TYPE_DOMAIN = 4,
+    ORG_TYPE_DEPARTMENT = 6,
+    ORG_TYPE_KVM = 8
+};
+
+// A channel id carries its device id in the low 32 bits.
+inline CHN_ID MakeChnId(qint64 chnNo, DEV_ID devId)
+{
+    return static_cast<CHN_ID>((static_cast<quint64>(chnNo) << 32) | static_cast<quint32>(devId));
+}
+inline DEV_ID DevIdOfChn(CHN_ID chnId)
+{
+    return static_cast<qint32>(static_cast<quint32>(chnId & 0xffffffff));
+}
+inline qint64 ChnNoOfChn(CHN_ID chnId)
+{
+    return static_cast<qint64>(static_cast<quint64>(chnId) >> 32);
+}
+
+class CEventBean
+{
+public:
+    CEventBean() = default;
+    CEventBean(int type, qint64 p1, qint64 p2, qint64 p3)
+        : nType(type), lParam1(p1), lParam2(p2), lParam3(p3) {}
+
+    int nType = 0;
+    qint64 lParam1 = 0;
+    qint64 lParam2 = 0;
+    qint64 lParam3 = 0;
+};
+
+struct CEventRes
+{
+    qint64 lId = 0;
+    qint64 lWallId = 0;
+};
+
+struct CBatchTaskResult
+{
+    qint64 lIndex = 0;      // position echoed by the library
+    qint64 lId = 0;         // item id; after an add, the new id
+    int nResult = 0;        // 0 = ok
+    qint64 lResultId = 0;   // the new id after an add
+    std::string strName;
+};
+
+struct COrgBean
+{
+    ORG_ID lOrgId = 0;
+    ORG_ID lParentId = 0;
+    int nOrgType = ORG_TYPE_NORMAL;
+    std::string strName;
+    std::string strCode;    // "$$ORG_Favorite", "$$ORG_TVWall", "$$ORG_KVMIN" for special folders
+};
+
+struct CDeviceChannel
+{
+    CHN_ID lChnId = 0;
+    int bPtz = 0;
+};
+
+struct CDeviceBean
+{
+    DEV_ID lDevId = 0;
+    qint64 lRelateId = 0;
+    DEV_ID lParentDevId = 0;
+    ORG_ID lOrgId = 0;          // organisation the device belongs to
+    std::string strName;
+    std::string strIp;
+    std::string strAltAddr;
+    int nPort = 0;
+    std::string strUser;
+    std::string strPassword;
+    std::string strModel;
+    std::string strVersion;
+    std::string strDevId;       // serial / device ID text
+    std::string strDevDesc;
+    int nDevType = -1;          // 1 NVR, 2 IPC, 4 decoder, 16 encoder, 128/132/136 login devices, 512 decoding card
+    int nDevKind = 0;           // category 0, 3, 6
+    int nDevClass = 0;
+    int nDevSubType = 0;
+    int bDecoder = 0;
+    int nProtocol = 0;          // 0 ONVIF, 1 decoder, 2 GB28181, 3 RTSP, 4 other
+    int nAccessKind = 0;
+    int nStatus = 0;            // 1 online
+    int nLoginState = 0;        // connection state code
+    int nOnline = 0;
+    int nFullMode = 0;
+    int bKvmCapable = 0;
+    int bKvmEnabled = 0;
+    int bHwAlarmSrc = 0;
+    int bUpdate = 0;            // an update is available
+    std::list<CDeviceChannel> lstPtzChannels;
+    std::string strDevType;
+    // cloud devices
+    std::string strDevConfig;
+    int nManaged = 0;
+    int nCloudOnline = 0;
+    std::string strDevCode;
+    std::string strOwner;
+    N_TIME_T nValidUntil = 0;
+    std::string strRegCode;
+};
+
+struct CVideoStreamDetailInfo
+{
+    int nStreamType = 0;    // 0 main, 1 sub, 2 third
+    int nWidth = 0;
+    int nHeight = 0;
+    int nFrameRate = 0;
+    int nCodec = 0;
+};
+
+struct CChannelBean
+{
+    CHN_ID lChnId = 0;
+    std::string strName;
+    int nChnType = CHANNEL_TYPE_VIDEO;
+    int nStatus = 0;            // 1 online
+    int nSignalState = 0;       // 1 not connected, 2 no signal
+    DEV_ID nDevId = 0;
+    quint32 ulAbility = 0;      // 0x200 audio, 0x2000 camera alarm linkage, 0x4000 device linkage
+    int nPrivilege = 0;         // bit 0 live, bit 1 playback, value 8 PTZ
+    int nInterfaceType = 0;
+    quint32 nFeature = 0;       // feature flags
+    std::list<CVideoStreamDetailInfo> lstStream;
+    int bPtz = 0;
+    int bIpc = 0;
+    CHN_ID lVideoChnId = 0;
+    int nCountAbility = 0;
+    int nVcaAbilityA = 0;
+    int nVcaAbilityB = 0;
+    int nExtState = 0;
+    int nChnStatus = 0;
+    qint64 lSrcKind = 0;        // source kind
+    std::list<int> lstOutFmt;   // decoder output formats
+    int nIsGroup = 0;
+    int nPointState = 0;        // 0 armed, 1 disarmed, 2 bypassed, 3 unbypassed
+    int nAlarmOutState = 0;     // 0 triggered, 1 cleared
+    int nDoorState = 0;         // 0 open, 1 closed
+    int nPtzSpeed = 0;
+    qint64 lFaceAbility = 0;
+    qint32 nRecordSrc = 0;      // record-source word
+};

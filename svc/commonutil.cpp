@@ -1,0 +1,213 @@
+#include "commonutil.h"
+
+#include "svcconfig.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QString withSlash(QString path)
+{
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+QString absoluteFolder(const QString& path)
+{
+    return withSlash(QDir::cleanPath(QDir(path).absolutePath()));
+}
+
+} // namespace
+
+void CCommonUtil::SetFolderName(char** argv)
+{
+    if (!argv || !argv[0])
+        return;
+    QString dataDir;
+    QString siteFile;
+    for (int i = 1; argv[i]; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        auto valueOf = [&](const QString& name, QString& out) {
+            if (arg == name) {
+                if (argv[i + 1])
+                    out = QString::fromLocal8Bit(argv[++i]);
+                return true;
+            }
+            if (arg.startsWith(name + QLatin1Char('='))) {
+                out = arg.mid(name.size() + 1);
+                return true;
+            }
+            return false;
+        };
+        if (valueOf(QStringLiteral("--data-dir"), dataDir))
+            continue;
+        valueOf(QStringLiteral("--site"), siteFile);
+    }
+    // Relative folders are taken from the working folder at start.
+    if (!dataDir.isEmpty())
+        dataDir = QFileInfo(dataDir).absoluteFilePath();
+    if (!siteFile.isEmpty())
+        siteFile = QFileInfo(siteFile).absoluteFilePath();
+    CSvcConfig::Instance().SetArguments(dataDir, siteFile);
+}
+
+QString CCommonUtil::GetDefaultDataPath()
+{
+    const CSvcConfig& config = CSvcConfig::Instance();
+    QString path = config.DataOverride();
+    if (path.isEmpty())
+        path = config.ArgDataDir();
+    if (path.isEmpty())
+        path = QString::fromLocal8Bit(qgetenv("WALLCLIENT_DATA_DIR"));
+    if (path.isEmpty()) {
+        QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (base.isEmpty())
+            base = QDir::homePath() + QStringLiteral("/.local/share");
+        path = base + QStringLiteral("/wallclient/");
+    }
+    path = absoluteFolder(path);
+    QDir dir(path);
+    if (!dir.exists())
+        dir.mkpath(QStringLiteral("."));
+    return path;
+}
+
+QString CCommonUtil::GetModulePath()
+{
+    const QString path = CSvcConfig::Instance().ModuleOverride();
+    if (!path.isEmpty())
+        return absoluteFolder(path);
+    if (QCoreApplication::instance())
+        return withSlash(QCoreApplication::applicationDirPath());
+    return withSlash(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath());
+}
+
+QString CCommonUtil::GetSiteFilePath()
+{
+    const CSvcConfig& config = CSvcConfig::Instance();
+    QString path = config.SiteOverride();
+    if (path.isEmpty())
+        path = config.ArgSiteFile();
+    if (path.isEmpty())
+        return GetModulePath() + QStringLiteral("site/demo_site.json");
+    return QFileInfo(path).absoluteFilePath();
+}
+
+quint32 CCommonUtil::ToULongIp(const char* ip)
+{
+    if (!ip)
+        return 0;
+    const QStringList parts = QString::fromLatin1(ip).trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return 0;
+    quint32 value = 0;
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return 0;
+        for (QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return 0;
+        }
+        const uint octet = part.toUInt();
+        if (octet > 255)
+            return 0;
+        value = (value << 8) | octet;
+    }
+    return value;
+}
+
+void CCommonUtil::ConvertFolderPath(const QString& path, QString& outPath)
+{
+    if (path.isEmpty()) {
+        outPath.clear();
+        return;
+    }
+    outPath = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+void CCommonUtil::SelectAssignedFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+int CCommonUtil::FindFileExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path) ? 1 : 0;
+}
+
+QString CCommonUtil::GetFileName(const QString& path)
+{
+    return QFileInfo(QDir::fromNativeSeparators(path)).fileName();
+}
+
+QString CCommonUtil::GetFilePath(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    return QFileInfo(QDir::fromNativeSeparators(path)).path();
+}
+
+void CCommonUtil::GetCurTime(N_TIME_T& now)
+{
+    now = CSvcConfig::Instance().Now();
+}
+
+namespace {
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+}
+
+std::string CCommonUtil::GetLocalTimeString(N_TIME_T t)
+{
+    return QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime).toString(kTimeFormat).toStdString();
+}
+
+N_TIME_T CCommonUtil::TimeStringToSecCount(const char* text)
+{
+    if (!text || !*text)
+        return 0;
+    const QDateTime dt = QDateTime::fromString(QString::fromLatin1(text), kTimeFormat);
+    if (!dt.isValid())
+        return 0;
+    return dt.toSecsSinceEpoch();
+}
+
+int CCommonUtil::TimeStringToSecCount2(const char* hhmmss)
+{
+    if (!hhmmss || !*hhmmss)
+        return 0;
+    const QStringList parts = QString::fromLatin1(hhmmss).trimmed().split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return 0;
+    int values[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const QString& p = parts.at(i);
+        if (p.isEmpty() || p.size() > 2)
+            return 0;
+        for (QChar c : p) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return 0;
+        }
+        values[i] = p.toInt();
+    }
+    if (values[1] > 59 || values[2] > 59)
+        return 0;
+    // Well-formed durations past a day are clamped to "24:00:00".
+    return qMin(values[0] * 3600 + values[1] * 60 + values[2], 86400);
+}
+
+void CCommonUtil::SecCountToString2(int seconds, std::string& out)
+{
+    seconds = qBound(0, seconds, 86400);
+    out = QString::asprintf("%02d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60).toStdString();
+}

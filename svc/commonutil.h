@@ -1,0 +1,36 @@
+#pragma once
+// Static helpers of the service library: folders, time texts, file helpers.
+
+#include "beans.h"
+
+#include <QString>
+#include <string>
+
+class CCommonUtil
+{
+public:
+    // The argument vector of the process; the library takes its options from it
+    // (--data-dir DIR, --site FILE) and sets up its folders.
+    static void SetFolderName(char** argv);
+
+    // The user data folder, ending with "/". Created on demand.
+    static QString GetDefaultDataPath();
+    // The executable's folder, ending with "/".
+    static QString GetModulePath();
+    // The site file the store is seeded from on first start.
+    static QString GetSiteFilePath();
+
+    static quint32 ToULongIp(const char* ip);
+
+    static void ConvertFolderPath(const QString& path, QString& outPath);
+    static void SelectAssignedFile(const QString& path);
+    static int FindFileExists(const QString& path);
+    static QString GetFileName(const QString& path);
+    static QString GetFilePath(const QString& path);
+
+    static void GetCurTime(N_TIME_T& now);
+    static std::string GetLocalTimeString(N_TIME_T t);
+    static N_TIME_T TimeStringToSecCount(const char* text);
+    static int TimeStringToSecCount2(const char* hhmmss);
+    static void SecCountToString2(int seconds, std::string& out);
+};

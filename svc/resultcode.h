@@ -1,0 +1,28 @@
+#pragma once
+// Result codes answered by the service library's operations.
+
+enum SvcResult {
+    SVC_OK = 0,
+    SVC_ERR_FAILED = 1,                 // "Failed."
+    SVC_ERR_INVALID_PARAM = 2,
+    SVC_ERR_NOT_SUPPORTED = 4,          // "Function not supported."
+    SVC_ERR_IO = 6,                     // "I/O failed."
+    SVC_ERR_EXISTS = 7,                 // the object already exists
+    SVC_ERR_NOT_FOUND = 8,              // "Object not found."
+    SVC_ERR_TIMEOUT = 9,
+    SVC_ERR_SERVER_BUSY = 13,
+    SVC_ERR_NO_PICTURE = 20,
+    SVC_ERR_DB_CONNECT = 1000,
+    SVC_ERR_DB_OPERATE = 1001,
+    SVC_ERR_NAME_EXISTS = 2033,         // "The name already exists."
+    SVC_ERR_NETWORK = 2035,
+    SVC_ERR_NO_PICTURE_2 = 2057,
+    SVC_ERR_USER_LOCKED = 2065,
+    SVC_ERR_PICTURE_COUNT = 2068,
+    SVC_ERR_PICTURE_SIZE = 2099,
+    SVC_ERR_LIBRARY_FULL = 2105,        // "No more members allowed in this library."
+    SVC_ERR_PICTURE_RESOLUTION = 2144,
+    SVC_ERR_WRONG_LOGIN = 5013,         // incorrect user name or password
+    SVC_ERR_ROUTE_NOT_FOUND = 5040,     // "The route does not exist."
+    SVC_ERR_INVALID_IP = 5045           // "Invalid IP"
+};

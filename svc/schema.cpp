@@ -1,0 +1,162 @@
+#include "schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+const std::vector<CSchema::Step>& CSchema::Steps()
+{
+    static const std::vector<Step> steps = {
+        {1,
+         QStringLiteral("organisations, devices, channels, users, settings"),
+         {
+             QStringLiteral("CREATE TABLE organisations ("
+                            " id INTEGER PRIMARY KEY,"
+                            " parent_id INTEGER NOT NULL DEFAULT 0,"
+                            " org_type INTEGER NOT NULL DEFAULT 0,"
+                            " name TEXT NOT NULL,"
+                            " code TEXT NOT NULL DEFAULT '',"
+                            " sort_order INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE INDEX idx_org_parent ON organisations(parent_id, sort_order)"),
+             QStringLiteral("CREATE TABLE devices ("
+                            " id INTEGER PRIMARY KEY CHECK (id > 0 AND id < 2147483648),"
+                            " org_id INTEGER NOT NULL,"
+                            " name TEXT NOT NULL,"
+                            " ip TEXT NOT NULL DEFAULT '',"
+                            " alt_addr TEXT NOT NULL DEFAULT '',"
+                            " port INTEGER NOT NULL DEFAULT 0,"
+                            " user_name TEXT NOT NULL DEFAULT '',"
+                            " password TEXT NOT NULL DEFAULT '',"
+                            " model TEXT NOT NULL DEFAULT '',"
+                            " version TEXT NOT NULL DEFAULT '',"
+                            " serial TEXT NOT NULL DEFAULT '',"
+                            " description TEXT NOT NULL DEFAULT '',"
+                            " dev_type INTEGER NOT NULL,"
+                            " dev_class INTEGER NOT NULL DEFAULT 0,"
+                            " dev_kind INTEGER NOT NULL DEFAULT 0,"
+                            " dev_sub_type INTEGER NOT NULL DEFAULT 0,"
+                            " is_decoder INTEGER NOT NULL DEFAULT 0,"
+                            " protocol INTEGER NOT NULL DEFAULT 0,"
+                            " status INTEGER NOT NULL DEFAULT 0,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE INDEX idx_dev_org ON devices(org_id, sort_order)"),
+             QStringLiteral("CREATE INDEX idx_dev_class ON devices(dev_class, sort_order)"),
+             QStringLiteral("CREATE TABLE channels ("
+                            " id INTEGER PRIMARY KEY,"
+                            " device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
+                            " chn_no INTEGER NOT NULL CHECK (chn_no > 0),"
+                            " chn_type INTEGER NOT NULL DEFAULT 0,"
+                            " name TEXT NOT NULL,"
+                            " status INTEGER NOT NULL DEFAULT 1,"
+                            " signal_state INTEGER NOT NULL DEFAULT 0,"
+                            " ability INTEGER NOT NULL DEFAULT 0,"
+                            " privilege INTEGER NOT NULL DEFAULT 0,"
+                            " interface_type INTEGER NOT NULL DEFAULT 0,"
+                            " feature INTEGER NOT NULL DEFAULT 0,"
+                            " ptz INTEGER NOT NULL DEFAULT 0,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0,"
+                            " UNIQUE (device_id, chn_no))"),
+             QStringLiteral("CREATE INDEX idx_chn_device ON channels(device_id, chn_type, sort_order)"),
+             QStringLiteral("CREATE TABLE users ("
+                            " id INTEGER PRIMARY KEY,"
+                            " name TEXT NOT NULL UNIQUE,"
+                            " password_hash TEXT NOT NULL,"
+                            " user_level INTEGER NOT NULL DEFAULT 2,"
+                            " role_id INTEGER NOT NULL DEFAULT 0,"
+                            " role_name TEXT NOT NULL DEFAULT '')"),
+             QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+         }},
+        {2,
+         QStringLiteral("walls, wall screens and their decoder outputs"),
+         {
+             QStringLiteral("CREATE TABLE walls ("
+                            " id INTEGER PRIMARY KEY,"
+                            " name TEXT NOT NULL,"
+                            " wall_type INTEGER NOT NULL DEFAULT 0,"
+                            " device_id INTEGER NOT NULL REFERENCES devices(id),"
+                            " row_count INTEGER NOT NULL CHECK (row_count > 0),"
+                            " column_count INTEGER NOT NULL CHECK (column_count > 0),"
+                            " video_fmt INTEGER NOT NULL DEFAULT 0,"
+                            " res_id INTEGER NOT NULL DEFAULT 0,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE TABLE wall_screens ("
+                            " wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
+                            " screen_no INTEGER NOT NULL CHECK (screen_no > 0),"
+                            " output_chn_id INTEGER REFERENCES channels(id) ON DELETE SET NULL,"
+                            " PRIMARY KEY (wall_id, screen_no))"),
+             QStringLiteral("CREATE INDEX idx_screen_output ON wall_screens(output_chn_id)"),
+         }},
+        {3,
+         QStringLiteral("logical organisations and organisation channel lists"),
+         {
+             QStringLiteral("ALTER TABLE organisations ADD COLUMN logical INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("CREATE TABLE org_channels ("
+                            " org_id INTEGER NOT NULL REFERENCES organisations(id) ON DELETE CASCADE,"
+                            " chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (org_id, chn_id))"),
+             QStringLiteral("CREATE INDEX idx_org_channels_order ON org_channels(org_id, sort_order)"),
+         }},
+    };
+    return steps;
+}
+
+int CSchema::LatestVersion()
+{
+    return Steps().back().version;
+}
+
+int CSchema::Version(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+bool CSchema::Migrate(QSqlDatabase& db, QString& error)
+{
+    const int current = Version(db);
+    if (current < 0) {
+        error = QStringLiteral("cannot read the schema version: %1").arg(db.lastError().text());
+        return false;
+    }
+    if (current > LatestVersion()) {
+        error = QStringLiteral("the database has schema version %1, newer than this program's %2")
+                    .arg(current)
+                    .arg(LatestVersion());
+        return false;
+    }
+    for (const Step& step : Steps()) {
+        if (step.version <= current)
+            continue;
+        if (!db.transaction()) {
+            error = QStringLiteral("step %1 (%2): cannot begin a transaction: %3")
+                        .arg(step.version)
+                        .arg(step.name, db.lastError().text());
+            return false;
+        }
+        QString failure;
+        {
+            QSqlQuery query(db);
+            for (const QString& statement : step.statements) {
+                if (!query.exec(statement)) {
+                    failure = query.lastError().text();
+                    break;
+                }
+            }
+            // PRAGMA takes no bound parameters; the number is this program's own.
+            if (failure.isEmpty() && !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.version)))
+                failure = query.lastError().text();
+        }
+        if (failure.isEmpty() && !db.commit())
+            failure = db.lastError().text();
+        if (!failure.isEmpty()) {
+            db.rollback();
+            error = QStringLiteral("step %1 (%2) failed: %3").arg(step.version).arg(step.name, failure);
+            return false;
+        }
+    }
+    return true;
+}

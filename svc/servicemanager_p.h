@@ -1,0 +1,52 @@
+#pragma once
+// Inside of CServiceManager: the store, the notice bus and the service state.
+
+#include "eventbus.h"
+#include "servicemanager.h"
+
+#include <QMutex>
+#include <QReadWriteLock>
+#include <atomic>
+#include <map>
+#include <memory>
+
+class CStore;
+
+class CServiceManagerPrivate
+{
+public:
+    CServiceManagerPrivate();
+    ~CServiceManagerPrivate();
+
+    // Held for the duration of one operation: answers 1 before start-up and
+    // the forced code of a failure injected for the operation.
+    class Call
+    {
+    public:
+        Call(CServiceManagerPrivate& d, const char* operation);
+        int rc = 0;
+
+    private:
+        QReadLocker m_lock;
+    };
+
+    // Publishes a notice to its group and the groups that share its code.
+    void Emit(int code, tagEventGroup group, qint64 p1 = 0, qint64 p2 = 0, qint64 p3 = 0);
+
+    // Changes a device's online state: code 0 (device, state), 33 and 34 in
+    // group 0 when it changed.
+    int SetDeviceStatus(DEV_ID devId, int status);
+    // Re-reads device states on the library thread (DevRefreshAll).
+    void RefreshDevices();
+
+    // The running instance's private part, or null.
+    static CServiceManagerPrivate* Current();
+
+    QReadWriteLock lifecycle;
+    std::atomic<bool> started{false};
+    std::unique_ptr<CStore> store;
+    CEventBus<CEventBean> bus;
+
+    QMutex statusMutex;
+    std::map<DEV_ID, int> knownStatus;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The readable site file (JSON) that describes an installation:
+// organisations, devices with their channels, walls with their screens and
+// users with salted password hashes. Seeded into an empty store on first
+// start. The whole file is checked before anything is written, and the
+// writing happens in one transaction.
+
+#include <QJsonObject>
+#include <QString>
+
+class CStore;
+
+class CSiteFile
+{
+public:
+    static const char* const kFormat;   // "wallclient-site"
+    static constexpr int kVersion = 1;
+
+    // Seeds the store from the file when it holds no installation yet.
+    // 0 when seeded or nothing to do; 1 for a missing or malformed file;
+    // 1001 when writing failed. Every failure is logged with the file name.
+    static int SeedIfEmpty(CStore& store, const QString& file);
+
+    // Checks and writes a parsed document. sourceName appears in messages.
+    static int Seed(CStore& store, const QJsonObject& site, const QString& sourceName, QString& error);
+
+    // Checks a document without writing it.
+    static bool Validate(const QJsonObject& site, QString& error);
+
+    // Writes a document through a temporary file: all or nothing.
+    static bool Save(const QJsonObject& site, const QString& file, QString& error, bool indented = true);
+};

@@ -1,0 +1,79 @@
+#include "svc_testseam.h"
+
+#include "eventroutes.h"
+#include "failureinjector.h"
+#include "resultcode.h"
+#include "servicemanager_p.h"
+#include "svcconfig.h"
+#include "svclog.h"
+
+namespace svc_test {
+
+void StartLogCapture()
+{
+    CSvcLog::StartCapture();
+}
+
+QList<LogLine> CapturedLog()
+{
+    QList<LogLine> lines;
+    const QList<CSvcLog::Entry> entries = CSvcLog::Captured();
+    lines.reserve(entries.size());
+    for (const CSvcLog::Entry& e : entries)
+        lines.append(LogLine{e.level, e.source, e.line, e.text});
+    return lines;
+}
+
+void StopLogCapture()
+{
+    CSvcLog::StopCapture();
+}
+
+void FailOperation(const char* operation, int code, int times)
+{
+    CFailureInjector::Set(operation, code, times);
+}
+
+void ClearFailures()
+{
+    CFailureInjector::Clear();
+}
+
+void InjectEvent(const CEventBean& event, tagEventGroup group)
+{
+    CServiceManager::ReportEventW(event, group);
+}
+
+bool WaitForEvents(int timeoutMs)
+{
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    return d && d->bus.WaitIdle(timeoutMs);
+}
+
+int SetDeviceStatus(DEV_ID devId, int status)
+{
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    return d ? d->SetDeviceStatus(devId, status) : SVC_ERR_FAILED;
+}
+
+void SetModulePath(const QString& path)
+{
+    CSvcConfig::Instance().SetModuleOverride(path);
+}
+
+void SetDataPath(const QString& path)
+{
+    CSvcConfig::Instance().SetDataOverride(path);
+}
+
+void SetSiteFile(const QString& path)
+{
+    CSvcConfig::Instance().SetSiteOverride(path);
+}
+
+void SetClock(std::function<N_TIME_T()> clock)
+{
+    CSvcConfig::Instance().SetClock(std::move(clock));
+}
+
+} // namespace svc_test

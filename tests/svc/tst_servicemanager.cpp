@@ -1,0 +1,619 @@
+#include "svc/resultcode.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+struct Seen
+{
+    int code;
+    qint64 p1;
+    qint64 p2;
+    QThread* thread;
+};
+
+class DeviceObserver : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back(Seen{e->nType, e->lParam1, e->lParam2, QThread::currentThread()});
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return seen.size();
+    }
+    std::vector<Seen> Take()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::vector<Seen> out;
+        out.swap(seen);
+        return out;
+    }
+    std::mutex mutex;
+    std::vector<Seen> seen;
+};
+
+QStringList orgNames(const std::list<COrgBean>& list)
+{
+    QStringList names;
+    for (const COrgBean& o : list)
+        names << QString::fromStdString(o.strName);
+    return names;
+}
+
+QStringList devNames(const std::list<CDeviceBean>& list)
+{
+    QStringList names;
+    for (const CDeviceBean& d : list)
+        names << QString::fromStdString(d.strName);
+    return names;
+}
+
+QStringList chnNames(const std::list<CChannelBean>& list)
+{
+    QStringList names;
+    for (const CChannelBean& c : list)
+        names << QString::fromStdString(c.strName);
+    return names;
+}
+
+// Every query, called with junk-filled outputs; answers the code and whether
+// all outputs came back empty.
+using Query = std::function<int(CServiceManager*, bool& empty)>;
+
+QList<QPair<QString, Query>> allQueries()
+{
+    QList<QPair<QString, Query>> q;
+    q << qMakePair(QStringLiteral("OrgGetOrgList"), Query([](CServiceManager* s, bool& empty) {
+             std::list<COrgBean> l(3);
+             const int rc = s->OrgGetOrgList(1, l);
+             empty = l.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("OrgGetRootOrgList"), Query([](CServiceManager* s, bool& empty) {
+             std::list<qint64> l{1, 2};
+             const int rc = s->OrgGetRootOrgList(l);
+             empty = l.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("OrgGetSubOrgList"), Query([](CServiceManager* s, bool& empty) {
+             std::list<COrgBean> l(2);
+             const int rc = s->OrgGetSubOrgList(1, l, ORG_TYPE_NORMAL);
+             empty = l.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("OrgGetOrgBean"), Query([](CServiceManager* s, bool& empty) {
+             COrgBean o;
+             o.lOrgId = 99;
+             o.strName = "junk";
+             const int rc = s->OrgGetOrgBean(1, o);
+             empty = o.lOrgId == 0 && o.strName.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("OrgGetDevList"), Query([](CServiceManager* s, bool& empty) {
+             std::list<CDeviceBean> l(2);
+             const int rc = s->OrgGetDevList(2, l);
+             empty = l.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("OrgGetLogicChnList"), Query([](CServiceManager* s, bool& empty) {
+             std::list<CChannelBean> l(2);
+             const int rc = s->OrgGetLogicChnList(1, CHANNEL_TYPE_VIDEO, 0, l);
+             empty = l.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("OrgGetExtChnList"), Query([](CServiceManager* s, bool& empty) {
+             std::list<CChannelBean> l(2);
+             const int rc = s->OrgGetExtChnList(1, CHANNEL_TYPE_SIGNAL_SOURCE, 0, l);
+             empty = l.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("DevGetElement"), Query([](CServiceManager* s, bool& empty) {
+             CDeviceBean d;
+             d.lDevId = 5;
+             d.strName = "junk";
+             d.lstPtzChannels.resize(2);
+             const int rc = s->DevGetElement(101, d);
+             empty = d.lDevId == 0 && d.strName.empty() && d.lstPtzChannels.empty() && d.nDevType == -1;
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("DevGetDeviceList"), Query([](CServiceManager* s, bool& empty) {
+             std::list<qint64> l{1};
+             const int rc = s->DevGetDeviceList(DEVICE_TYPE_ENCODER, l);
+             empty = l.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("DevGetChannelList"), Query([](CServiceManager* s, bool& empty) {
+             std::list<CChannelBean> l(4);
+             const int rc = s->DevGetChannelList(101, CHANNEL_TYPE_VIDEO, 0, l);
+             empty = l.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("GetChnInfo"), Query([](CServiceManager* s, bool& empty) {
+             CChannelBean c;
+             c.lChnId = 3;
+             c.strName = "junk";
+             c.lstStream.resize(1);
+             const int rc = s->GetChnInfo(MakeChnId(1, 101), c);
+             empty = c.lChnId == 0 && c.strName.empty() && c.lstStream.empty();
+             return rc;
+         }));
+    q << qMakePair(QStringLiteral("DevRefreshAll"), Query([](CServiceManager* s, bool& empty) {
+             empty = true;
+             return s->DevRefreshAll();
+         }));
+    return q;
+}
+
+} // namespace
+
+class tst_ServiceManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void callsBeforeStartup_data();
+    void callsBeforeStartup();
+
+    void topOrganisations();
+    void subOrganisations_data();
+    void subOrganisations();
+    void subOrganisationsByType();
+    void logicalRootsEmpty();
+    void devicesOfOrganisation_data();
+    void devicesOfOrganisation();
+    void deviceElement();
+    void deviceLists_data();
+    void deviceLists();
+    void channelsOfDevice_data();
+    void channelsOfDevice();
+    void channelInfo();
+    void channelInfoOfOfflineDevice();
+    void channelInfoNotFound_data();
+    void channelInfoNotFound();
+    void deviceRecordThroughChannelInfo();
+
+    void failureInjection_data();
+    void failureInjection();
+    void failureInjectionCount();
+
+    void refreshAllEmitsLater();
+    void statusChangeEmits();
+    void unchangedStatusEmitsNothing();
+    void callsAfterCleanup();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    CServiceManager* m_svc = nullptr;
+};
+
+void tst_ServiceManager::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
+    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
+    m_svc = CServiceManager::GetInstance();
+    if (QByteArray(QTest::currentTestFunction()) != "callsBeforeStartup") {
+        svc_test::StartLogCapture();
+        const int rc = m_svc->StartupService();
+        const QList<svc_test::LogLine> log = svc_test::CapturedLog();
+        svc_test::StopLogCapture();
+        QVERIFY2(rc == 0, qPrintable(log.isEmpty() ? QString::number(rc) : (log.size() > 1 ? log.at(log.size() - 2).text + QStringLiteral(" | ") : QString()) + log.last().text));
+    }
+}
+
+void tst_ServiceManager::cleanup()
+{
+    svc_test::ClearFailures();
+    CServiceManager::DelInstance();
+    m_svc = nullptr;
+    svc_test::SetDataPath(QString());
+    svc_test::SetSiteFile(QString());
+}
+
+void tst_ServiceManager::callsBeforeStartup_data()
+{
+    QTest::addColumn<int>("index");
+    const auto queries = allQueries();
+    for (int i = 0; i < queries.size(); ++i)
+        QTest::newRow(qPrintable(queries.at(i).first)) << i;
+}
+
+void tst_ServiceManager::callsBeforeStartup()
+{
+    QFETCH(int, index);
+    bool empty = false;
+    QCOMPARE(allQueries().at(index).second(m_svc, empty), int(SVC_ERR_FAILED));
+    QVERIFY(empty);
+}
+
+void tst_ServiceManager::topOrganisations()
+{
+    std::list<COrgBean> top(1);
+    QCOMPARE(m_svc->OrgGetOrgList(0, top), 0);
+    QCOMPARE(orgNames(top), QStringList{"Headquarters"});
+    QCOMPARE(top.front().lOrgId, 1);
+    QCOMPARE(top.front().lParentId, 0);
+}
+
+void tst_ServiceManager::subOrganisations_data()
+{
+    QTest::addColumn<qint64>("org");
+    QTest::addColumn<int>("rc");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("headquarters in stored order")
+        << qint64(1) << 0
+        << QStringList{"Building A", "Building B", "Parking", QStringLiteral("北京分部"), QStringLiteral("上海分部"),
+                       "Control Room", "Remote Domain"};
+    QTest::newRow("second level") << qint64(2) << 0 << QStringList{"Lobby"};
+    QTest::newRow("chinese branch") << qint64(6) << 0 << QStringList{QStringLiteral("朝阳办公区")};
+    QTest::newRow("leaf") << qint64(10) << 0 << QStringList{};
+    QTest::newRow("unknown") << qint64(999) << int(SVC_ERR_NOT_FOUND) << QStringList{};
+}
+
+void tst_ServiceManager::subOrganisations()
+{
+    QFETCH(qint64, org);
+    QFETCH(int, rc);
+    QFETCH(QStringList, names);
+    std::list<COrgBean> list;
+    QCOMPARE(m_svc->OrgGetOrgList(org, list), rc);
+    QCOMPARE(orgNames(list), names);
+    for (const COrgBean& o : list)
+        QCOMPARE(o.lParentId, org);
+}
+
+void tst_ServiceManager::subOrganisationsByType()
+{
+    std::list<COrgBean> list;
+    QCOMPARE(m_svc->OrgGetSubOrgList(1, list, ORG_TYPE_DOMAIN), 0);
+    QCOMPARE(orgNames(list), QStringList{"Remote Domain"});
+    QCOMPARE(list.front().nOrgType, int(ORG_TYPE_DOMAIN));
+    QCOMPARE(m_svc->OrgGetSubOrgList(1, list, ORG_TYPE_NORMAL), 0);
+    QCOMPARE(list.size(), size_t(6));
+    QCOMPARE(m_svc->OrgGetSubOrgList(0, list, ORG_TYPE_NORMAL), 0);
+    QCOMPARE(orgNames(list), QStringList{"Headquarters"});
+    QCOMPARE(m_svc->OrgGetSubOrgList(1, list, ORG_TYPE_KVM), 0);
+    QVERIFY(list.empty());
+    QCOMPARE(m_svc->OrgGetSubOrgList(4242, list, ORG_TYPE_NORMAL), int(SVC_ERR_NOT_FOUND));
+}
+
+void tst_ServiceManager::logicalRootsEmpty()
+{
+    std::list<qint64> roots{7};
+    QCOMPARE(m_svc->OrgGetRootOrgList(roots), 0);
+    QVERIFY(roots.empty());
+    std::list<CChannelBean> chn(1);
+    QCOMPARE(m_svc->OrgGetLogicChnList(1, CHANNEL_TYPE_VIDEO, 0, chn), 0);
+    QVERIFY(chn.empty());
+    QCOMPARE(m_svc->OrgGetExtChnList(1, CHANNEL_TYPE_SIGNAL_SOURCE, 0, chn), 0);
+    QVERIFY(chn.empty());
+}
+
+void tst_ServiceManager::devicesOfOrganisation_data()
+{
+    QTest::addColumn<qint64>("org");
+    QTest::addColumn<int>("rc");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("building a") << qint64(2) << 0 << QStringList{"NVR Building A"};
+    QTest::newRow("parking: nvr and ipc") << qint64(4) << 0 << QStringList{"NVR Parking", "IPC Parking Barrier"};
+    QTest::newRow("headquarters itself") << qint64(1) << 0 << QStringList{"IPC Roof"};
+    QTest::newRow("decoders") << qint64(8) << 0 << QStringList{"Decoder 1", "Decoder 2"};
+    QTest::newRow("domain has none") << qint64(9) << 0 << QStringList{};
+    QTest::newRow("unknown") << qint64(999) << int(SVC_ERR_NOT_FOUND) << QStringList{};
+}
+
+void tst_ServiceManager::devicesOfOrganisation()
+{
+    QFETCH(qint64, org);
+    QFETCH(int, rc);
+    QFETCH(QStringList, names);
+    std::list<CDeviceBean> list(1);
+    QCOMPARE(m_svc->OrgGetDevList(org, list), rc);
+    QCOMPARE(devNames(list), names);
+    for (const CDeviceBean& d : list)
+        QCOMPARE(d.lOrgId, org);
+}
+
+void tst_ServiceManager::deviceElement()
+{
+    CDeviceBean dev;
+    QCOMPARE(m_svc->DevGetElement(101, dev), 0);
+    QCOMPARE(QString::fromStdString(dev.strName), QStringLiteral("NVR Building A"));
+    QCOMPARE(dev.nDevType, 1);
+    QCOMPARE(dev.nStatus, 1);
+    QCOMPARE(dev.bDecoder, 0);
+    QCOMPARE(QString::fromStdString(dev.strIp), QStringLiteral("192.0.2.11"));
+    QCOMPARE(dev.lstPtzChannels.size(), size_t(1));
+    QCOMPARE(dev.lstPtzChannels.front().lChnId, MakeChnId(1, 101));
+
+    QCOMPARE(m_svc->DevGetElement(301, dev), 0);
+    QCOMPARE(dev.nDevType, 4);
+    QCOMPARE(dev.bDecoder, 1);
+
+    QCOMPARE(m_svc->DevGetElement(103, dev), 0);
+    QCOMPARE(dev.nStatus, 0);
+
+    // A channel id is not a device id; its widened low 32 bits are.
+    QCOMPARE(m_svc->DevGetElement(MakeChnId(1, 101), dev), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(dev.lDevId, 0);
+    QCOMPARE(m_svc->DevGetElement(DevIdOfChn(MakeChnId(1, 101)), dev), 0);
+    QCOMPARE(dev.lDevId, 101);
+    QCOMPARE(m_svc->DevGetElement(999, dev), int(SVC_ERR_NOT_FOUND));
+    QVERIFY(dev.strName.empty());
+}
+
+void tst_ServiceManager::deviceLists_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("rc");
+    QTest::addColumn<QList<qint64>>("ids");
+
+    QTest::newRow("encoders") << int(DEVICE_TYPE_ENCODER) << 0
+                              << QList<qint64>{101, 102, 103, 104, 105, 201, 202, 203, 204};
+    QTest::newRow("decoders") << int(DEVICE_TYPE_DECODER) << 0 << QList<qint64>{301, 302};
+    QTest::newRow("access control") << int(DEVICE_TYPE_ACCESS) << 0 << QList<qint64>{};
+    QTest::newRow("unknown type") << 5 << int(SVC_ERR_INVALID_PARAM) << QList<qint64>{};
+}
+
+void tst_ServiceManager::deviceLists()
+{
+    QFETCH(int, type);
+    QFETCH(int, rc);
+    QFETCH(QList<qint64>, ids);
+    std::list<qint64> list{77};
+    QCOMPARE(m_svc->DevGetDeviceList(tagDeviceType(type), list), rc);
+    QCOMPARE(QList<qint64>(list.begin(), list.end()), ids);
+}
+
+void tst_ServiceManager::channelsOfDevice_data()
+{
+    QTest::addColumn<qint64>("dev");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<uint>("mask");
+    QTest::addColumn<int>("rc");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList a{"A Entrance", "A Lobby", "A Corridor 1F", "A Corridor 2F", "A Stairs", "A Elevator Hall",
+                        "A Server Room", "A Roof"};
+    QTest::newRow("all video in order") << qint64(101) << 0 << 0u << 0 << a;
+    QTest::newRow("live and playback mask") << qint64(101) << 0 << 3u << 0 << a;
+    QTest::newRow("audio mask") << qint64(101) << 0 << 0x200u << 0 << QStringList{"A Entrance", "A Lobby"};
+    QTest::newRow("alarm linkage mask") << qint64(101) << 0 << 0x2000u << 0 << QStringList{"A Entrance"};
+    QTest::newRow("no outputs on a recorder") << qint64(101) << 1 << 0u << 0 << QStringList{};
+    QTest::newRow("decoder outputs") << qint64(301) << 1 << 0u << 0
+                                     << QStringList{"Decoder 1 Output 1", "Decoder 1 Output 2", "Decoder 1 Output 3",
+                                                    "Decoder 1 Output 4"};
+    QTest::newRow("decoder local inputs") << qint64(301) << 8 << 0u << 0
+                                          << QStringList{"Decoder 1 HDMI In 1", "Decoder 1 HDMI In 2"};
+    QTest::newRow("chinese names") << qint64(104) << 0 << 0x200u << 0 << QStringList{QStringLiteral("会议室")};
+    QTest::newRow("unknown device") << qint64(999) << 0 << 0u << int(SVC_ERR_NOT_FOUND) << QStringList{};
+    QTest::newRow("channel id is no device") << qint64(MakeChnId(1, 101)) << 0 << 0u << int(SVC_ERR_NOT_FOUND)
+                                             << QStringList{};
+}
+
+void tst_ServiceManager::channelsOfDevice()
+{
+    QFETCH(qint64, dev);
+    QFETCH(int, type);
+    QFETCH(uint, mask);
+    QFETCH(int, rc);
+    QFETCH(QStringList, names);
+    std::list<CChannelBean> list(2);
+    QCOMPARE(m_svc->DevGetChannelList(dev, tagChannelType(type), mask, list), rc);
+    QCOMPARE(chnNames(list), names);
+    for (const CChannelBean& c : list) {
+        QCOMPARE(c.nDevId, dev);
+        QCOMPARE(DevIdOfChn(c.lChnId), dev);
+        QCOMPARE(c.nChnType, type);
+    }
+}
+
+void tst_ServiceManager::channelInfo()
+{
+    CChannelBean chn;
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), chn), 0);
+    QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("A Entrance"));
+    QCOMPARE(chn.lChnId, MakeChnId(1, 101));
+    QCOMPARE(chn.nDevId, 101);
+    QCOMPARE(chn.nChnType, int(CHANNEL_TYPE_VIDEO));
+    QCOMPARE(chn.nStatus, 1);
+    QCOMPARE(chn.bPtz, 1);
+    QCOMPARE(chn.nPrivilege, 1 | 2 | 8);
+    QVERIFY(chn.ulAbility & 0x200);
+    QCOMPARE(chn.lstStream.size(), size_t(2));
+
+    // An offline camera on an online recorder.
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(8, 101), chn), 0);
+    QCOMPARE(chn.nStatus, 0);
+    QCOMPARE(chn.nSignalState, 2);
+
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 201), chn), 0);
+    QCOMPARE(chn.bIpc, 1);
+
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(3, 301), chn), 0);
+    QCOMPARE(chn.nChnType, int(CHANNEL_TYPE_DECODER_OUTPUT));
+}
+
+void tst_ServiceManager::channelInfoOfOfflineDevice()
+{
+    CChannelBean chn;
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(2, 103), chn), 0);
+    QCOMPARE(chn.nStatus, 0);
+    QCOMPARE(chn.nSignalState, 1);
+}
+
+void tst_ServiceManager::channelInfoNotFound_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::newRow("channel number past the device's") << qint64(MakeChnId(9, 101));
+    QTest::newRow("unknown device") << qint64(MakeChnId(1, 999));
+    QTest::newRow("zero") << qint64(0);
+    QTest::newRow("unknown device record") << qint64(999);
+}
+
+void tst_ServiceManager::channelInfoNotFound()
+{
+    QFETCH(qint64, id);
+    CChannelBean chn;
+    chn.strName = "junk";
+    QCOMPARE(m_svc->GetChnInfo(id, chn), int(SVC_ERR_NOT_FOUND));
+    QVERIFY(chn.strName.empty());
+    QCOMPARE(chn.lChnId, 0);
+}
+
+void tst_ServiceManager::deviceRecordThroughChannelInfo()
+{
+    CChannelBean chn;
+    QCOMPARE(m_svc->GetChnInfo(101, chn), 0);
+    QCOMPARE(chn.lChnId, 101);
+    QCOMPARE(chn.nDevId, 101);
+    QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("NVR Building A"));
+}
+
+void tst_ServiceManager::failureInjection_data()
+{
+    QTest::addColumn<int>("index");
+    const auto queries = allQueries();
+    for (int i = 0; i < queries.size(); ++i)
+        QTest::newRow(qPrintable(queries.at(i).first)) << i;
+}
+
+void tst_ServiceManager::failureInjection()
+{
+    QFETCH(int, index);
+    const auto query = allQueries().at(index);
+    svc_test::FailOperation(query.first.toLatin1().constData(), SVC_ERR_SERVER_BUSY);
+    bool empty = false;
+    QCOMPARE(query.second(m_svc, empty), int(SVC_ERR_SERVER_BUSY));
+    QVERIFY(empty);
+    QCOMPARE(query.second(m_svc, empty), int(SVC_ERR_SERVER_BUSY));   // until cleared
+
+    // Other operations are not affected.
+    const auto other = allQueries().at((index + 1) % allQueries().size());
+    QCOMPARE(other.second(m_svc, empty), 0);
+
+    svc_test::ClearFailures();
+    QCOMPARE(query.second(m_svc, empty), 0);
+}
+
+void tst_ServiceManager::failureInjectionCount()
+{
+    svc_test::FailOperation("GetChnInfo", SVC_ERR_TIMEOUT, 2);
+    CChannelBean chn;
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), chn), int(SVC_ERR_TIMEOUT));
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), chn), int(SVC_ERR_TIMEOUT));
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), chn), 0);
+    QCOMPARE(chn.nDevId, 101);
+}
+
+void tst_ServiceManager::refreshAllEmitsLater()
+{
+    DeviceObserver obs;
+    QCOMPARE(m_svc->AttachServiceEvent(&obs, EVENT_GROUP_DEVICE), 0);
+    QCOMPARE(m_svc->DevRefreshAll(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(obs.Count() >= 2, 5000);
+    QVERIFY(svc_test::WaitForEvents());
+    const std::vector<Seen> seen = obs.Take();
+    QCOMPARE(seen.size(), size_t(2));
+    QCOMPARE(seen[0].code, int(EVENT_DEVICES_CHANGED));
+    QCOMPARE(seen[1].code, int(EVENT_CHANNELS_CHANGED));
+    for (const Seen& s : seen)
+        QVERIFY(s.thread != QThread::currentThread());
+    m_svc->DetachServiceEvent(&obs, EVENT_GROUP_DEVICE);
+}
+
+void tst_ServiceManager::statusChangeEmits()
+{
+    DeviceObserver obs, wall;
+    QCOMPARE(m_svc->AttachServiceEvent(&obs, EVENT_GROUP_DEVICE), 0);
+    QCOMPARE(m_svc->AttachServiceEvent(&wall, EVENT_GROUP_WALL), 0);
+
+    QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
+    QVERIFY(svc_test::WaitForEvents());
+    std::vector<Seen> seen = obs.Take();
+    QCOMPARE(seen.size(), size_t(3));
+    QCOMPARE(seen[0].code, int(EVENT_DEVICE_STATUS));
+    QCOMPARE(seen[0].p1, 103);
+    QCOMPARE(seen[0].p2, 1);
+    QCOMPARE(seen[1].code, int(EVENT_DEVICES_CHANGED));
+    QCOMPARE(seen[2].code, int(EVENT_CHANNELS_CHANGED));
+    QVERIFY(wall.Take().empty());
+
+    CChannelBean chn;
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(2, 103), chn), 0);
+    QCOMPARE(chn.nStatus, 1);
+    CDeviceBean dev;
+    QCOMPARE(m_svc->DevGetElement(103, dev), 0);
+    QCOMPARE(dev.nStatus, 1);
+
+    QCOMPARE(svc_test::SetDeviceStatus(101, 0), 0);
+    QVERIFY(svc_test::WaitForEvents());
+    seen = obs.Take();
+    QCOMPARE(seen.size(), size_t(3));
+    QCOMPARE(seen[0].p1, 101);
+    QCOMPARE(seen[0].p2, 0);
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), chn), 0);
+    QCOMPARE(chn.nStatus, 0);
+
+    // A refresh after the change reports no further status notice.
+    QCOMPARE(m_svc->DevRefreshAll(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(obs.Count() >= 2, 5000);
+    QVERIFY(svc_test::WaitForEvents());
+    seen = obs.Take();
+    QCOMPARE(seen.size(), size_t(2));
+    QCOMPARE(seen[0].code, int(EVENT_DEVICES_CHANGED));
+
+    m_svc->DetachServiceEvent(&obs, EVENT_GROUP_DEVICE);
+    m_svc->DetachServiceEvent(&wall, EVENT_GROUP_WALL);
+}
+
+void tst_ServiceManager::unchangedStatusEmitsNothing()
+{
+    DeviceObserver obs;
+    m_svc->AttachServiceEvent(&obs, EVENT_GROUP_DEVICE);
+    QCOMPARE(svc_test::SetDeviceStatus(101, 1), 0);
+    QCOMPARE(svc_test::SetDeviceStatus(999, 1), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(svc_test::SetDeviceStatus(101, 7), int(SVC_ERR_INVALID_PARAM));
+    QVERIFY(svc_test::WaitForEvents());
+    QVERIFY(obs.Take().empty());
+    m_svc->DetachServiceEvent(&obs, EVENT_GROUP_DEVICE);
+}
+
+void tst_ServiceManager::callsAfterCleanup()
+{
+    m_svc->CleanupService();
+    const auto queries = allQueries();
+    for (const auto& q : queries) {
+        bool empty = false;
+        QCOMPARE(q.second(m_svc, empty), int(SVC_ERR_FAILED));
+        QVERIFY2(empty, qPrintable(q.first));
+    }
+    QCOMPARE(svc_test::SetDeviceStatus(101, 0), int(SVC_ERR_FAILED));
+    // And it starts again.
+    QCOMPARE(m_svc->StartupService(), 0);
+    std::list<COrgBean> top;
+    QCOMPARE(m_svc->OrgGetOrgList(0, top), 0);
+    QCOMPARE(top.size(), size_t(1));
+}
+
+QTEST_GUILESS_MAIN(tst_ServiceManager)
+#include "tst_servicemanager.moc"

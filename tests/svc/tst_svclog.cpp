@@ -1,0 +1,154 @@
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <thread>
+#include <vector>
+
+class tst_SvcLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lineFormat();
+    void levelIsClamped_data();
+    void levelIsClamped();
+    void textStaysOnOneLine();
+    void concurrentWritersKeepLinesWhole();
+    void captureStops();
+
+private:
+    QString logFile() const;
+    QStringList fileLines() const;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_SvcLog::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
+    svc_test::StartLogCapture();
+}
+
+void tst_SvcLog::cleanup()
+{
+    svc_test::StopLogCapture();
+    svc_test::SetDataPath(QString());
+}
+
+QString tst_SvcLog::logFile() const
+{
+    return m_dir->path() + QStringLiteral("/log/svc_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+           + QStringLiteral(".log");
+}
+
+QStringList tst_SvcLog::fileLines() const
+{
+    QFile f(logFile());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void tst_SvcLog::lineFormat()
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "wall_scene.cpp", 42,
+                            QStringLiteral("Invalid pane [%1]").arg(7));
+    const QStringList lines = fileLines();
+    QCOMPARE(lines.size(), 1);
+    const QRegularExpression re(QStringLiteral(
+        "^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} \\[4\\] wall_scene\\.cpp:42 (\\d+) (\\d+) Invalid pane \\[7\\]$"));
+    const QRegularExpressionMatch m = re.match(lines.first());
+    QVERIFY2(m.hasMatch(), qPrintable(lines.first()));
+    QCOMPARE(m.captured(1).toLongLong(), QCoreApplication::applicationPid());
+    QCOMPARE(m.captured(2).toULongLong(), quint64(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+
+    const QList<svc_test::LogLine> captured = svc_test::CapturedLog();
+    QCOMPARE(captured.size(), 1);
+    QCOMPARE(captured.first().level, 4);
+    QCOMPARE(captured.first().source, QStringLiteral("wall_scene.cpp"));
+    QCOMPARE(captured.first().line, 42);
+    QCOMPARE(captured.first().text, QStringLiteral("Invalid pane [7]"));
+}
+
+void tst_SvcLog::levelIsClamped_data()
+{
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("written");
+    QTest::newRow("zero") << 0 << 1;
+    QTest::newRow("negative") << -3 << 1;
+    QTest::newRow("normal") << 1 << 1;
+    QTest::newRow("middle") << 3 << 3;
+    QTest::newRow("start-up failure") << 5 << 5;
+    QTest::newRow("too high") << 9 << 5;
+}
+
+void tst_SvcLog::levelIsClamped()
+{
+    QFETCH(int, given);
+    QFETCH(int, written);
+    CServiceManager::SysLog(1, nullptr, given, "src", 1, QStringLiteral("x"));
+    QCOMPARE(svc_test::CapturedLog().last().level, written);
+    QVERIFY(fileLines().last().contains(QStringLiteral(" [%1] src:1 ").arg(written)));
+}
+
+void tst_SvcLog::textStaysOnOneLine()
+{
+    CServiceManager::SysLog(1, nullptr, 2, "src", 5, QStringLiteral("first\nsecond\r\nthird"));
+    const QStringList lines = fileLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().endsWith(QStringLiteral("first second  third")));
+}
+
+void tst_SvcLog::concurrentWritersKeepLinesWhole()
+{
+    const int threads = 8;
+    const int perThread = 200;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([t] {
+            for (int i = 0; i < perThread; ++i)
+                CServiceManager::SysLog(1, QThread::currentThreadId(), 2, "worker", t,
+                                        QStringLiteral("thread %1 line %2 end").arg(t).arg(i));
+        });
+    }
+    for (std::thread& w : workers)
+        w.join();
+
+    const QStringList lines = fileLines();
+    QCOMPARE(lines.size(), threads * perThread);
+    const QRegularExpression re(QStringLiteral("^\\S+ \\S+ \\[2\\] worker:(\\d) \\d+ \\d+ thread (\\d) line (\\d+) end$"));
+    QVector<int> counts(threads, 0);
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = re.match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        QCOMPARE(m.captured(1), m.captured(2));
+        ++counts[m.captured(1).toInt()];
+    }
+    for (int c : counts)
+        QCOMPARE(c, perThread);
+    QCOMPARE(svc_test::CapturedLog().size(), threads * perThread);
+}
+
+void tst_SvcLog::captureStops()
+{
+    CServiceManager::SysLog(1, nullptr, 1, "a", 1, QStringLiteral("kept"));
+    svc_test::StopLogCapture();
+    CServiceManager::SysLog(1, nullptr, 1, "a", 2, QStringLiteral("not kept"));
+    QVERIFY(svc_test::CapturedLog().isEmpty());
+    QCOMPARE(fileLines().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(tst_SvcLog)
+#include "tst_svclog.moc"

@@ -1,0 +1,54 @@
+#include "trees/searchedit_box.h"
+
+#include <QFocusEvent>
+
+namespace {
+const char kHintStyle[] = "QLineEdit{ color: #ffffff; font: italic; border:none; }";
+const char kEditStyle[] = "QLineEdit{ background-color: #14151B; color: #ffffff; border:none; }";
+} // namespace
+
+SearchEditBox::SearchEditBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    ShowHint();
+}
+
+void SearchEditBox::ShowHint()
+{
+    if (hasFocus())
+        SetEditState();
+    else
+        SetHintState();
+}
+
+// The flag changes before the text so that a listener of textChanged never
+// takes the hint for a keyword.
+void SearchEditBox::SetHintState()
+{
+    m_bShowHint = true;
+    setText(tr("Enter Keywords"));
+    setStyleSheet(QLatin1String(kHintStyle));
+}
+
+void SearchEditBox::SetEditState()
+{
+    m_bShowHint = false;
+    clear();
+    setStyleSheet(QLatin1String(kEditStyle));
+}
+
+void SearchEditBox::focusInEvent(QFocusEvent* event)
+{
+    if (m_bShowHint)
+        SetEditState();
+    QLineEdit::focusInEvent(event);
+}
+
+void SearchEditBox::focusOutEvent(QFocusEvent* event)
+{
+    if (text().isEmpty())
+        SetHintState();
+    else
+        m_bShowHint = false;
+    QLineEdit::focusOutEvent(event);
+}
