@@ -3,11 +3,13 @@
 // reports what the installation holds in the notice window and ends when the
 // notice window closes.
 
+#include "framework/modelex.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/beans.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "trees/pinyin_manager.h"
 
 #include <QApplication>
 #include <QThread>
@@ -22,6 +24,12 @@ void RegisterMetaTypes()
     qRegisterMetaType<COMMON_ID>("COMMON_ID");
     qRegisterMetaType<N_HWND>("N_HWND");
     qRegisterMetaType<DEV_ID>("DEV_ID");
+}
+
+// Lists sort names in pinyin order; the readings load on the first compare.
+int PinyinCompare(const QString& a, const QString& b)
+{
+    return PinyinManager::GetInstance()->Compare(a, b);
 }
 
 // Counts the organisations, devices and channels below an organisation.
@@ -49,6 +57,7 @@ int main(int argc, char* argv[])
 {
     CCommonUtil::SetFolderName(argv);
     RegisterMetaTypes();
+    ModelEx::SetTextCompare(&PinyinCompare);
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("wallclient"));

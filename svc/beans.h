@@ -227,4 +227,42 @@ struct CChannelBean
     int nPtzSpeed = 0;
     qint64 lFaceAbility = 0;
     qint32 nRecordSrc = 0;      // record-source word
+    int bFishEye = 0;           // fisheye lens
+    int bMultiLens = 0;         // multi-lens camera
+    int bCameraAudio = 0;       // audio channel of a camera (not of a recorder)
+};
+
+// One entry of the custom protocol list.
+struct CCustomProtocolInfo
+{
+    std::string strName;        // UTF-8
+    int bNameEditable = 0;      // the protocol editor may change the name
+};
+
+// One stored snapshot of a channel (AvSearchSnap).
+struct CSnapBean
+{
+    CHN_ID lChnId = 0;
+    N_TIME_T nSnapTime = 0;
+    std::string strFilePath;    // picture file, UTF-8
+};
+typedef std::list<CSnapBean> SNAP_LIST;
+
+// A month query for the recording calendar.
+struct CRecMonthInfo
+{
+    std::list<qint64> lstChnId;
+    int nRecordSrc = 0;         // tagRecordSrc bits
+    int nYear = 0;
+    int nMonth = 0;             // 1..12
+    int nRequester = 0;         // 0 calendar, 1 timeline pop-up
+};
+
+// Its answer: one state per day (index 0 = day 1); 1 and 2 mark two kinds
+// of recording day, anything else none. A default value describes no month.
+struct CRecMonthResult
+{
+    int nRequester = 0;
+    int arrDayStatus[32] = {};
+    CRecMonthInfo oMonthInfo;   // the query answered (year, month)
 };

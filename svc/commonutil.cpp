@@ -182,6 +182,15 @@ N_TIME_T CCommonUtil::TimeStringToSecCount(const char* text)
     return dt.toSecsSinceEpoch();
 }
 
+QString CCommonUtil::AscLocalTime2SysTime(const QString& localTime)
+{
+    QDateTime dt = QDateTime::fromString(localTime, kTimeFormat);
+    if (!dt.isValid())
+        return QString();
+    dt.setTimeSpec(Qt::LocalTime);
+    return dt.toUTC().toString(kTimeFormat);
+}
+
 int CCommonUtil::TimeStringToSecCount2(const char* hhmmss)
 {
     if (!hhmmss || !*hhmmss)

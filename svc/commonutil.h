@@ -31,6 +31,9 @@ public:
     static void GetCurTime(N_TIME_T& now);
     static std::string GetLocalTimeString(N_TIME_T t);
     static N_TIME_T TimeStringToSecCount(const char* text);
+    // Local "yyyy-MM-dd hh:mm:ss" to the service's time text, the same
+    // instant in UTC in the same format; empty for text that is not such a time.
+    static QString AscLocalTime2SysTime(const QString& localTime);
     static int TimeStringToSecCount2(const char* hhmmss);
     static void SecCountToString2(int seconds, std::string& out);
 };

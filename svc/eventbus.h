@@ -179,7 +179,7 @@ private:
         std::condition_variable wake;
         std::condition_variable idle;
         std::deque<Item> queue;
-        // Observers in the order they first attached, with their keys.
+        // Each observer with the keys it is attached to.
         std::map<Observer*, std::vector<Key>> subscriptions;
         Observer* current = nullptr;
         std::thread::id callbackThread;

@@ -1,0 +1,109 @@
+#include "framework/dialog_geometry.h"
+
+#include <QtGlobal>
+
+namespace DialogGeometry {
+
+namespace {
+
+bool On(int nValue, int nLine)
+{
+    return qAbs(nValue - nLine) <= kZoneTolerance;
+}
+
+bool MovesLeft(Zone zone)
+{
+    return zone == ZoneLeft || zone == ZoneTopLeft || zone == ZoneBottomLeft;
+}
+
+bool MovesRight(Zone zone)
+{
+    return zone == ZoneRight || zone == ZoneTopRight || zone == ZoneBottomRight;
+}
+
+bool MovesTop(Zone zone)
+{
+    return zone == ZoneTop || zone == ZoneTopLeft || zone == ZoneTopRight;
+}
+
+bool MovesBottom(Zone zone)
+{
+    return zone == ZoneBottom || zone == ZoneBottomLeft || zone == ZoneBottomRight;
+}
+
+} // namespace
+
+Zone ZoneAt(const QRect& rcFrame, const QPoint& ptGlobal, bool bResizable)
+{
+    if (!bResizable)
+        return ZoneNone;
+    const QPoint ptTL = rcFrame.topLeft() + QPoint(1, 1);
+    const QPoint ptBR = rcFrame.bottomRight() - QPoint(1, 1);
+    const int x = ptGlobal.x();
+    const int y = ptGlobal.y();
+    if (On(x, ptTL.x()) && On(y, ptTL.y()))
+        return ZoneTopLeft;
+    if (On(x, ptBR.x()) && On(y, ptBR.y()))
+        return ZoneBottomRight;
+    if (On(x, ptTL.x()) && On(y, ptBR.y()))
+        return ZoneBottomLeft;
+    if (On(x, ptBR.x()) && On(y, ptTL.y()))
+        return ZoneTopRight;
+    if (On(x, ptTL.x()))
+        return ZoneLeft;
+    if (On(x, ptBR.x()))
+        return ZoneRight;
+    if (On(y, ptTL.y()))
+        return ZoneTop;
+    if (On(y, ptBR.y()))
+        return ZoneBottom;
+    return ZoneNone;
+}
+
+Qt::CursorShape CursorOf(Zone zone)
+{
+    switch (zone) {
+    case ZoneTopLeft:
+    case ZoneBottomRight:
+        return Qt::SizeFDiagCursor;
+    case ZoneBottomLeft:
+    case ZoneTopRight:
+        return Qt::SizeBDiagCursor;
+    case ZoneLeft:
+    case ZoneRight:
+        return Qt::SizeHorCursor;
+    case ZoneTop:
+    case ZoneBottom:
+        return Qt::SizeVerCursor;
+    case ZoneNone:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+QRect DraggedGeometry(const QRect& rcFrame, Zone zone, const QPoint& ptGlobal, const QSize& szMin,
+                      const QSize& szMax)
+{
+    if (zone == ZoneNone)
+        return rcFrame;
+    QPoint ptTL = rcFrame.topLeft();
+    QPoint ptBR = rcFrame.bottomRight();
+    if (MovesLeft(zone))
+        ptTL.setX(ptGlobal.x() - 1);
+    if (MovesRight(zone))
+        ptBR.setX(ptGlobal.x() + 1);
+    if (MovesTop(zone))
+        ptTL.setY(ptGlobal.y() - 1);
+    if (MovesBottom(zone))
+        ptBR.setY(ptGlobal.y() + 1);
+
+    QRect rc(ptTL, ptBR);
+    if (rc.width() >= szMax.width() || rc.width() <= szMin.width())
+        rc.setLeft(rcFrame.left());
+    if (rc.height() >= szMax.height() || rc.height() <= szMin.height())
+        rc.setTop(rcFrame.top());
+    // As QWidget::resize: the maximum first, then the minimum; never empty.
+    return QRect(rc.topLeft(), rc.size().boundedTo(szMax).expandedTo(szMin).expandedTo(QSize(1, 1)));
+}
+
+} // namespace DialogGeometry

@@ -1,0 +1,95 @@
+#include "framework/dialogtitle.h"
+
+#include "ui_dialogtitle.h"
+
+#include <QMouseEvent>
+
+DialogTitle::DialogTitle(QWidget* parent)
+    : QWidget(parent)
+    , m_pUi(new Ui::DialogTitle)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    m_pUi->frame->setObjectName(QStringLiteral("DialogTitleFrame"));
+    m_pUi->label->setObjectName(QStringLiteral("LabelTitle"));
+    m_pUi->videoMaxBtn->setObjectName(QStringLiteral("FrameMaxRestore"));
+    m_pUi->closeBtn->setObjectName(QStringLiteral("DialogClose"));
+}
+
+DialogTitle::~DialogTitle()
+{
+    delete m_pUi;
+}
+
+void DialogTitle::SetTitle(const QString& strTitle)
+{
+    m_pUi->label->setText(strTitle);
+}
+
+QString DialogTitle::GetTitle() const
+{
+    return m_pUi->label->text();
+}
+
+void DialogTitle::SetMaxBtnVisible(bool bVisible)
+{
+    m_pUi->videoMaxBtn->setVisible(bVisible);
+}
+
+void DialogTitle::SetCloseBtnHidden(bool bHidden)
+{
+    m_pUi->closeBtn->setHidden(bHidden);
+}
+
+void DialogTitle::SetMaxChecked(bool bChecked)
+{
+    m_pUi->videoMaxBtn->setChecked(bChecked);
+}
+
+QPushButton* DialogTitle::GetMaxBtn() const
+{
+    return m_pUi->videoMaxBtn;
+}
+
+bool DialogTitle::InButtonArea(int x) const
+{
+    return x + kButtonArea >= width();
+}
+
+void DialogTitle::mousePressEvent(QMouseEvent* event)
+{
+    if (InButtonArea(event->pos().x()))
+        return;
+    m_ptLast = event->globalPos();
+    m_bPressed = true;
+}
+
+void DialogTitle::mouseReleaseEvent(QMouseEvent* /*event*/)
+{
+    m_bPressed = false;
+}
+
+void DialogTitle::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!InButtonArea(event->pos().x()))
+        emit maxWdtSig();
+}
+
+void DialogTitle::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !m_bPressed || m_bMaximized)
+        return;
+    QWidget* pWindow = window();
+    pWindow->move(pWindow->pos() + (event->globalPos() - m_ptLast));
+    m_ptLast = event->globalPos();
+}
+
+void DialogTitle::on_videoMaxBtn_clicked()
+{
+    emit maxWdtSig();
+}
+
+void DialogTitle::on_closeBtn_clicked()
+{
+    emit closeWdtSig();
+}

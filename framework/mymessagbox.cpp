@@ -1,0 +1,166 @@
+#include "framework/mymessagbox.h"
+
+#include "framework/txt_rc.h"
+
+#include "ui_mymessagbox.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QScreen>
+
+MyMessagBox* MyMessagBox::s_pInstance = nullptr;
+QList<MyMessagBox*> MyMessagBox::s_lstPool;
+
+MyMessagBox::MyMessagBox(QWidget* parent)
+    : DialogEx(parent)
+    , m_pUi(new Ui::MyMessagBox)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_pUi->icon->setObjectName(QStringLiteral("PopIcon"));
+    m_pUi->label->setObjectName(QStringLiteral("Poplabel"));
+    m_pUi->btnOK->setObjectName(QStringLiteral("btnOk"));
+    m_pUi->btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    TxtRc::SetDefaultButton(m_pUi->btnOK);
+}
+
+MyMessagBox::~MyMessagBox()
+{
+    delete m_pUi;
+}
+
+MyMessagBox* MyMessagBox::GetInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new MyMessagBox;
+    return s_pInstance;
+}
+
+void MyMessagBox::ReleaseInstance()
+{
+    QList<MyMessagBox*> lstBoxes = s_lstPool;
+    if (s_pInstance)
+        lstBoxes.prepend(s_pInstance);
+    s_pInstance = nullptr;
+    s_lstPool.clear();
+    for (MyMessagBox* pBox : lstBoxes) {
+        if (pBox->m_bOpen) {
+            // Its ShowMsg is still on the stack: let it answer, then delete.
+            pBox->m_bReleased = true;
+            pBox->reject();
+        } else {
+            delete pBox;
+        }
+    }
+}
+
+int MyMessagBox::OpenCount()
+{
+    int nCount = s_pInstance && s_pInstance->m_bOpen ? 1 : 0;
+    for (const MyMessagBox* pBox : qAsConst(s_lstPool))
+        nCount += pBox->m_bOpen ? 1 : 0;
+    return nCount;
+}
+
+MyMessagBox* MyMessagBox::AcquireBox()
+{
+    MyMessagBox* pShared = GetInstance();
+    if (!pShared->m_bOpen)
+        return pShared;
+    for (MyMessagBox* pBox : qAsConst(s_lstPool)) {
+        if (!pBox->m_bOpen)
+            return pBox;
+    }
+    MyMessagBox* pBox = new MyMessagBox;
+    pBox->m_pMainWnd = pShared->m_pMainWnd;
+    pBox->m_nScreenWidth = pShared->m_nScreenWidth;
+    s_lstPool.append(pBox);
+    return pBox;
+}
+
+int MyMessagBox::ShowMsg(int nKind, const QString& strText)
+{
+    MyMessagBox* pBox = AcquireBox();
+    pBox->m_bOpen = true;
+    pBox->SetMsg(nKind, strText);
+    QPointer<MyMessagBox> guard(pBox);
+    const int nResult = pBox->exec();
+    if (!guard)
+        return QDialog::Rejected;
+    pBox->m_bOpen = false;
+    if (pBox->m_bReleased) {
+        delete pBox;
+        return QDialog::Rejected;
+    }
+    return nResult;
+}
+
+void MyMessagBox::SetMsg(int nKind, const QString& strText)
+{
+    m_pUi->label->setText(strText);
+    switch (nKind) {
+    case KindYesNo:
+        m_pUi->btnOK->setText(tr("Yes"));
+        m_pUi->btnCancel->setText(tr("No"));
+        break;
+    case KindOk:
+        m_pUi->btnOK->setText(tr("OK"));
+        break;
+    default:
+        m_pUi->btnOK->setText(tr("OK"));
+        m_pUi->btnCancel->setText(tr("Cancel"));
+        break;
+    }
+    m_pUi->btnCancel->setVisible(nKind != KindOk);
+
+    if (!m_pMainWnd)
+        return;
+    QScreen* pScreen = m_pMainWnd->screen();
+    if (!pScreen)
+        return;
+    move(Placement(pScreen->availableGeometry(), m_nScreenWidth, QCursor::pos().x(), size()));
+}
+
+void MyMessagBox::SetMainWindow(QWidget* pMainWnd, int nScreenWidth)
+{
+    m_pMainWnd = pMainWnd;
+    m_nScreenWidth = nScreenWidth;
+    if (this != s_pInstance)
+        return;
+    for (MyMessagBox* pBox : qAsConst(s_lstPool)) {
+        pBox->m_pMainWnd = pMainWnd;
+        pBox->m_nScreenWidth = nScreenWidth;
+    }
+}
+
+QPoint MyMessagBox::Placement(const QRect& rcAvailable, int nScreenWidth, int nCursorX, const QSize& szBox)
+{
+    int nLeft = rcAvailable.left() + (rcAvailable.width() - szBox.width()) / 2;
+    if (nCursorX > nScreenWidth && rcAvailable.left() == 0)
+        nLeft += nScreenWidth;
+    const int nTop = rcAvailable.top() + (rcAvailable.height() - szBox.height()) / 2;
+    return QPoint(nLeft, nTop);
+}
+
+void MyMessagBox::mousePressEvent(QMouseEvent* event)
+{
+    m_ptDrag = event->pos();
+    QWidget::mousePressEvent(event);
+}
+
+void MyMessagBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        move(pos() + (event->pos() - m_ptDrag));
+    QWidget::mouseMoveEvent(event);
+}
+
+void MyMessagBox::on_btnOK_clicked()
+{
+    accept();
+}
+
+void MyMessagBox::on_btnCancel_clicked()
+{
+    reject();
+}

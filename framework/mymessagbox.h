@@ -1,0 +1,74 @@
+#pragma once
+// The program's modal question box. ShowMsg blocks until the operator
+// answers and returns 1 for "OK"/"Yes", 0 for "Cancel"/"No", the close
+// button or Escape. Button kinds: 0 "OK" and "Cancel", 1 "Yes" and "No",
+// 2 "OK" alone, any other "OK" and "Cancel".
+//
+// One shared box serves the questions. A question asked while the shared
+// box is open (from a timer or a queued signal in its event loop) gets a box
+// of its own from a small pool, so no open box is ever re-labelled and each
+// call gets the answer to its own question.
+
+#include "framework/dialogex.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace Ui {
+class MyMessagBox;
+}
+
+class MyMessagBox : public DialogEx
+{
+    Q_OBJECT
+public:
+    enum Kind
+    {
+        KindOkCancel = 0,
+        KindYesNo = 1,
+        KindOk = 2
+    };
+
+    static int ShowMsg(int nKind, const QString& strText);
+    // The shared box, created on first use.
+    static MyMessagBox* GetInstance();
+    // Deletes the shared box and the pool; the next use builds them again
+    // (with the texts of the language installed then). A box that is open
+    // answers 0 and is deleted when its question ends.
+    static void ReleaseInstance();
+    // Boxes currently open in ShowMsg.
+    static int OpenCount();
+
+    void SetMsg(int nKind, const QString& strText);
+    // The main window and the available width of its screen; from then on
+    // SetMsg centres the box on that screen (or on the one to its right when
+    // the cursor is beyond that width).
+    void SetMainWindow(QWidget* pMainWnd, int nScreenWidth);
+
+    // Top-left corner of a box of size szBox placed by SetMsg.
+    static QPoint Placement(const QRect& rcAvailable, int nScreenWidth, int nCursorX, const QSize& szBox);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private slots:
+    void on_btnOK_clicked();
+    void on_btnCancel_clicked();
+
+private:
+    explicit MyMessagBox(QWidget* parent = nullptr);
+    ~MyMessagBox() override;
+
+    static MyMessagBox* AcquireBox();
+
+    Ui::MyMessagBox* m_pUi = nullptr;
+    QPoint m_ptDrag;
+    QPointer<QWidget> m_pMainWnd;
+    int m_nScreenWidth = 0;
+    bool m_bOpen = false;
+    bool m_bReleased = false;
+
+    static MyMessagBox* s_pInstance;
+    static QList<MyMessagBox*> s_lstPool;
+};

@@ -1,0 +1,79 @@
+#include "trees/treeitem.h"
+
+#include <QCoreApplication>
+
+TreeItem::TreeItem(TreeItem* pParent)
+    : m_pParent(pParent)
+{
+}
+
+TreeItem::~TreeItem()
+{
+    qDeleteAll(m_lstChildren);
+}
+
+void TreeItem::SetBean(const CTreeItemBean& bean)
+{
+    m_oBean = bean;
+    PinyinManager::GetInstance()->GetPinyin(m_oBean.strText, m_oBean.lstPinyin);
+}
+
+void TreeItem::SetText(const QString& strText)
+{
+    m_oBean.strText = strText;
+    PinyinManager::GetInstance()->GetPinyin(m_oBean.strText, m_oBean.lstPinyin);
+}
+
+void TreeItem::AppendChild(TreeItem* pChild)
+{
+    if (!pChild)
+        return;
+    pChild->m_pParent = this;
+    pChild->m_nRow = m_lstChildren.size();
+    m_lstChildren.append(pChild);
+}
+
+void TreeItem::RemoveChild(TreeItem* pChild)
+{
+    if (!pChild)
+        return;
+    int nRow = pChild->m_nRow;
+    if (nRow < 0 || nRow >= m_lstChildren.size() || m_lstChildren.at(nRow) != pChild)
+        nRow = m_lstChildren.indexOf(pChild);
+    if (nRow < 0)
+        return;
+    m_lstChildren.removeAt(nRow);
+    RenumberFrom(nRow);
+    delete pChild;
+}
+
+void TreeItem::RenumberFrom(int nRow)
+{
+    for (int i = nRow; i < m_lstChildren.size(); ++i)
+        m_lstChildren.at(i)->m_nRow = i;
+}
+
+TreeItem* TreeItem::Child(int nRow) const
+{
+    if (nRow < 0 || nRow >= m_lstChildren.size())
+        return nullptr;
+    return m_lstChildren.at(nRow);
+}
+
+QVariant TreeItem::Data(int nColumn) const
+{
+    if (nColumn != 1)
+        return m_oBean.strText;
+    switch (m_oBean.nPermission) {
+    case 0:
+        return QCoreApplication::translate("QObject", "Invisible");
+    case 1:
+        return QCoreApplication::translate("QObject", "Visible");
+    case 2:
+        return QCoreApplication::translate("QObject", "Controllable");
+    case 3:
+        return QCoreApplication::translate("QObject", "Fully Controllable");
+    default:
+        return QString();
+    }
+}
