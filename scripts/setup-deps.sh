@@ -4,10 +4,11 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ make
+  cmake g++ make pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
   qttools5-dev qttools5-dev-tools
   ccache xvfb xauth fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
+  libsodium-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <list>
+#include <map>
 #include <string>
 
 typedef qint64 CHN_ID;
@@ -265,4 +266,147 @@ struct CRecMonthResult
     int nRequester = 0;
     int arrDayStatus[32] = {};
     CRecMonthInfo oMonthInfo;   // the query answered (year, month)
+};
+
+// A numbered resource of a channel or device: a PTZ preset (lId its number,
+// 1..255), an alarm input or an alarm output.
+struct CResourceBean
+{
+    qint64 lId = 0;
+    std::string strName;        // UTF-8
+};
+
+// A video wall. A default-constructed record (lWallId 0) stands for "no
+// particular wall" where an operation accepts that.
+struct CVideoWallInfo
+{
+    WALL_ID lWallId = 0;
+    int nType = 0;              // tagVideoWallType
+    DEV_ID lDevId = 0;          // the decoder driving the wall
+    std::string strName;        // UTF-8
+    int nResId = 0;             // resource number, 0 none
+    int nColumns = 0;
+    int nRows = 0;
+    int nVideoFmt = 0;          // tagVideoFmt
+};
+
+// Capability of the walls' decoders (VideoWallGetCap).
+struct CRXCCapability
+{
+    quint8 bAutoStream = 0;     // the decoders take the automatic stream (stream type 10)
+};
+
+// ---- sessions, users, settings records ----------------------------------------
+
+// The login form a session was started from.
+enum tagLoginFormMode {
+    LOGIN_FORM_SERVER = 0,      // server or cloud account
+    LOGIN_FORM_FULL_DEVICE = 1  // direct login to a full-mode device
+};
+
+// Event codes of groups 8 and 23.
+enum {
+    EVENT_LOGIN_PROGRESS = 54,  // lParam1 (low 32 bits): progress step
+    EVENT_SESSION_ENDED = 55,   // lParam1 relogin reason, lParam3 -1, or 0/4 for a rights notice
+    EVENT_SESSION_PUSHED_END = 105  // the same, while SubscribePushInfo() is non-zero
+};
+
+// Settings record types (GetSysConfig / SetSysConfig / ResetSysConfig).
+enum {
+    SYSCFG_VIDEO = 0,
+    SYSCFG_AUDIO = 1,
+    SYSCFG_SNAPSHOT = 2,
+    SYSCFG_RECORD = 3,
+    SYSCFG_STARTUP = 4,         // CStartupParam
+    SYSCFG_LOCK = 5,
+    SYSCFG_LOG = 7,
+    SYSCFG_ALARM = 9,
+    SYSCFG_SERVICE = 10,
+    SYSCFG_EMAIL = 11,
+    SYSCFG_CUSTOMIZED = 13,     // CCustomizedInfo, read only
+    SYSCFG_LANGUAGE = 14,       // std::string language code ("Eng", "Chs")
+    SYSCFG_WALL = 16,
+    SYSCFG_LOGIN_FORM_MODE = 17 // int: 0 simplified, 1 full
+};
+
+// The resources of one permission a user holds.
+struct CUserPermissionParam
+{
+    int nPermType = 0;          // permission id
+    std::list<qint64> lstResId; // channel or device ids
+};
+
+struct CUserBean
+{
+    qint64 lUserId = 0;
+    std::string strUserName;
+    std::string strPassword;        // read back: the stored salted hash form
+    std::string strOldPassword;
+    qint64 nRoleId = 0;
+    std::string strRoleName;
+    int nUserLevel = 0;             // 1 administrator, 2 operator
+    std::list<int> lstMenuPerm;
+    std::map<int, CUserPermissionParam> mapResPerm;
+    // login
+    std::string strServerIp;
+    int nPort = 0;
+    int nLoginMode = 0;             // 1 = direct device login
+    std::string strDevName;
+    std::string strDevModel;
+    std::string strDevVersion;
+    int nRemainTimes = 0;           // failed attempts left before the user is locked
+    int nLockMinutes = 0;           // minutes the user stays locked
+    int nVerMismatch = 0;
+    std::string strClientVersion;
+    std::string strWebUrl;          // the server's web service
+    int nWallRight = 0;
+};
+
+// Settings record 4: start-up and automatic login. Passwords are kept in
+// their CCommonUtil::ClearTextEncrypt form.
+struct CStartupParam
+{
+    int nAutoLogin = 0;
+    int nSavePwd = 0;
+    int bWinAutoLogin = 0;
+    std::string strWinUser;
+    std::string strWinPassword;
+    int nLoginType = 0;             // 0 server, 1 cloud account
+    std::string strServerIp;
+    int nPort = 0;
+    std::string strUser;
+    std::string strPassword;
+    int nCloudRegion = 0;           // 0 China service area, 1 international
+    std::string strCloudUser;
+    std::string strCloudPwd;
+    std::string strCloudDevId;      // the cloud device last logged into
+};
+
+// Settings record 13 (read only): the edition's texts and languages.
+struct CCustomizedInfo
+{
+    std::string strTitle;
+    std::string strSoftwareName;
+    std::map<std::string, std::string> mapLanguage;   // code -> display name
+    std::string strLanguage;        // the edition's language code
+    std::string strIntlOnly;        // not empty: international cloud region only
+    int nShowProgress = 0;          // progress switch of the start-up window
+};
+
+// The server login of a session.
+struct CLoginServerInfo
+{
+    std::string strIp;
+    int nPort = 0;
+    std::string strUser;
+    std::string strPassword;
+};
+
+// A device reachable through a cloud account.
+struct CCloudDevBean
+{
+    std::string strDevId;
+    std::string strDevName;
+    int nStatus = 0;
+    std::string strUser;
 };

@@ -1,5 +1,6 @@
 #include "commonutil.h"
 
+#include "secretbox.h"
 #include "svcconfig.h"
 
 #include <QCoreApplication>
@@ -219,4 +220,31 @@ void CCommonUtil::SecCountToString2(int seconds, std::string& out)
 {
     seconds = qBound(0, seconds, 86400);
     out = QString::asprintf("%02d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60).toStdString();
+}
+
+// ---- secrets ------------------------------------------------------------------
+
+int CCommonUtil::ClearTextEncrypt(const std::string& in, std::string& out)
+{
+    // Already protected (re-protection at every start): unchanged.
+    if (CSecretBox::IsSealed(in)) {
+        out = in;
+        return 0;
+    }
+    return CSecretBox::Seal(in, out);
+}
+
+int CCommonUtil::ClearTextDecrypt(const std::string& in, std::string& out)
+{
+    return CSecretBox::Open(in, out);
+}
+
+int CCommonUtil::Encrypt(const std::string& in, std::string& out)
+{
+    return ClearTextEncrypt(in, out);
+}
+
+int CCommonUtil::Decrypt(const std::string& in, std::string& out)
+{
+    return CSecretBox::Open(in, out);
 }

@@ -20,6 +20,17 @@ public:
     // The site file the store is seeded from on first start.
     static QString GetSiteFilePath();
 
+    // Protection of stored secrets: authenticated encryption with the
+    // installation's key (<data>/secret.key, made on first use), stored as
+    // "enc1:" + base64(nonce | ciphertext). 0 = out holds the result; "" stays
+    // "". ClearTextEncrypt/Encrypt leave a text that already carries the
+    // prefix as it is. A value that fails authentication answers non-zero
+    // with out empty.
+    static int ClearTextEncrypt(const std::string& in, std::string& out);
+    static int ClearTextDecrypt(const std::string& in, std::string& out);
+    static int Encrypt(const std::string& in, std::string& out);
+    static int Decrypt(const std::string& in, std::string& out);
+
     static quint32 ToULongIp(const char* ip);
 
     static void ConvertFolderPath(const QString& path, QString& outPath);

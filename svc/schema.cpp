@@ -98,6 +98,54 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " PRIMARY KEY (org_id, chn_id))"),
              QStringLiteral("CREATE INDEX idx_org_channels_order ON org_channels(org_id, sort_order)"),
          }},
+        {4,
+         QStringLiteral("PTZ presets of channels"),
+         {
+             QStringLiteral("CREATE TABLE ptz_presets ("
+                            " chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,"
+                            " preset_no INTEGER NOT NULL CHECK (preset_no BETWEEN 1 AND 255),"
+                            " name TEXT NOT NULL,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (chn_id, preset_no))"),
+             QStringLiteral("CREATE INDEX idx_ptz_presets_order ON ptz_presets(chn_id, sort_order)"),
+         }},
+        {5,
+         QStringLiteral("version of the organisation tree; channel lists read from one index"),
+         {
+             // Holds every column of a channel list, in list order: the trees
+             // of large sites read their channels without visiting the table.
+             QStringLiteral("CREATE INDEX idx_chn_device_list ON channels(device_id, chn_type, sort_order, id, name,"
+                            " status, signal_state, ability, privilege, interface_type, feature, ptz)"),
+             // Every change of organisations, devices, channels or filed
+             // channels counts up the version, whoever makes it: the
+             // library's copy of the tree is valid while the version stays.
+             QStringLiteral("CREATE TABLE tree_version (id INTEGER PRIMARY KEY CHECK (id = 1), version INTEGER NOT NULL)"),
+             QStringLiteral("INSERT INTO tree_version (id, version) VALUES (1, 0)"),
+             QStringLiteral("CREATE TRIGGER trg_tree_organisations_insert AFTER INSERT ON organisations"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_organisations_update AFTER UPDATE ON organisations"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_organisations_delete AFTER DELETE ON organisations"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_devices_insert AFTER INSERT ON devices"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_devices_update AFTER UPDATE ON devices"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_devices_delete AFTER DELETE ON devices"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_channels_insert AFTER INSERT ON channels"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_channels_update AFTER UPDATE ON channels"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_channels_delete AFTER DELETE ON channels"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_org_channels_insert AFTER INSERT ON org_channels"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_org_channels_update AFTER UPDATE ON org_channels"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER trg_tree_org_channels_delete AFTER DELETE ON org_channels"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+         }},
     };
     return steps;
 }

@@ -13,6 +13,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
 #include <vector>
 
 #define SVC_LOG(level, text) \
@@ -169,6 +170,7 @@ int CServiceManager::StartupService()
         QMutexLocker statusLock(&d->statusMutex);
         d->knownStatus.swap(statuses);
     }
+    d->treeCache.Clear();
     d->store = std::move(store);
     d->bus.Start();
     d->started.store(true);
@@ -182,6 +184,8 @@ void CServiceManager::CleanupService()
     const bool wasStarted = d->started.exchange(false);
     d->bus.Stop();
     QWriteLocker lock(&d->lifecycle);
+    d->session.Reset();
+    d->treeCache.Clear();
     if (d->store) {
         d->store->Close();
         d->store.reset();
@@ -231,13 +235,18 @@ int CServiceManager::OrgGetOrgList(ORG_ID orgId, std::list<COrgBean>& lstOrg)
     CServiceManagerPrivate::Call call(*d, "OrgGetOrgList");
     if (call.rc)
         return call.rc;
-    if (orgId != 0) {
-        COrgBean parent;
-        if (int rc = d->store->OrgBean(orgId, parent))
-            return rc;
-    }
-    // The physical tree: ordinary and domain organisations.
-    return d->store->OrgChildren(orgId, {ORG_TYPE_NORMAL, ORG_TYPE_DOMAIN}, false, lstOrg);
+    // The physical tree (ordinary and domain organisations), then the
+    // logical folders; from the library's copy of the tree.
+    int rc = SVC_OK;
+    const auto tree = d->treeCache.Get(*d->store, rc);
+    if (!tree)
+        return rc;
+    if (orgId != 0 && !tree->orgType.contains(orgId))
+        return SVC_ERR_NOT_FOUND;
+    const auto it = tree->children.constFind(orgId);
+    if (it != tree->children.constEnd())
+        lstOrg.assign(it->begin(), it->end());
+    return SVC_OK;
 }
 
 int CServiceManager::OrgGetRootOrgList(std::list<qint64>& lstRoot)
@@ -288,12 +297,19 @@ int CServiceManager::OrgGetDevList(ORG_ID orgId, std::list<CDeviceBean>& lstDev)
     CServiceManagerPrivate::Call call(*d, "OrgGetDevList");
     if (call.rc)
         return call.rc;
-    COrgBean org;
-    if (int rc = d->store->OrgBean(orgId, org))
+    int rc = SVC_OK;
+    const auto tree = d->treeCache.Get(*d->store, rc);
+    if (!tree)
         return rc;
-    if (org.nOrgType == ORG_TYPE_DOMAIN)
+    const auto type = tree->orgType.constFind(orgId);
+    if (type == tree->orgType.constEnd())
+        return SVC_ERR_NOT_FOUND;
+    if (type.value() == ORG_TYPE_DOMAIN)
         return SVC_OK;
-    return d->store->DevicesOfOrg(orgId, lstDev);
+    const auto it = tree->devices.constFind(orgId);
+    if (it != tree->devices.constEnd())
+        lstDev.assign(it->begin(), it->end());
+    return SVC_OK;
 }
 
 int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn)
@@ -302,6 +318,11 @@ int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsig
     CServiceManagerPrivate::Call call(*d, "OrgGetLogicChnList");
     if (call.rc)
         return call.rc;
+    bool logical = false;
+    if (int rc = d->store->OrgIsLogical(orgId, logical))
+        return rc;
+    if (!logical)
+        return SVC_OK;
     return d->store->OrgChannels(orgId, type, mask, lstChn);
 }
 
@@ -348,6 +369,35 @@ int CServiceManager::DevGetChannelList(DEV_ID devId, tagChannelType type, unsign
     return d->store->Channels(devId, type, mask, lstChn);
 }
 
+int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelType type, unsigned mask,
+                                       std::map<qint64, std::list<CChannelBean>>& mapChn)
+{
+    mapChn.clear();
+    CServiceManagerPrivate::Call call(*d, "DevGetChannelList");
+    if (call.rc)
+        return call.rc;
+    int rc = SVC_OK;
+    const auto tree = d->treeCache.Get(*d->store, rc);
+    if (!tree)
+        return rc;
+    std::map<qint64, std::list<CChannelBean>> result;
+    for (qint64 id : setDevId) {
+        const auto it = tree->channels.constFind(id);
+        if (it == tree->channels.constEnd())
+            continue;
+        std::list<CChannelBean>* pList = nullptr;
+        for (const CChannelBean& chn : *it) {
+            if (chn.nChnType != type || (mask != 0 && (chn.ulAbility & mask) == 0))
+                continue;
+            if (!pList)
+                pList = &result[id];
+            pList->push_back(chn);
+        }
+    }
+    mapChn.swap(result);
+    return SVC_OK;
+}
+
 int CServiceManager::GetChnInfo(CHN_ID chnId, CChannelBean& chn)
 {
     chn = CChannelBean();
@@ -367,4 +417,30 @@ int CServiceManager::DevRefreshAll()
     CServiceManagerPrivate* priv = d.get();
     d->bus.Post([priv] { priv->RefreshDevices(); });
     return SVC_OK;
+}
+
+// ---- PTZ ------------------------------------------------------------------------
+
+int CServiceManager::PtzGetPresetList(CHN_ID chnId, std::list<CResourceBean>& lstPreset)
+{
+    lstPreset.clear();
+    CServiceManagerPrivate::Call call(*d, "PtzGetPresetList");
+    if (call.rc)
+        return call.rc;
+    if (ChnNoOfChn(chnId) == 0 || DevIdOfChn(chnId) <= 0)
+        return SVC_ERR_NOT_FOUND;
+    return d->store->PtzPresets(chnId, lstPreset);
+}
+
+// ---- walls --------------------------------------------------------------------
+
+int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)
+{
+    cap = CRXCCapability();
+    CServiceManagerPrivate::Call call(*d, "VideoWallGetCap");
+    if (call.rc)
+        return call.rc;
+    if (wall.lWallId < 0)
+        return SVC_ERR_NOT_FOUND;
+    return d->store->WallCapability(wall.lWallId, cap);
 }

@@ -3,6 +3,8 @@
 
 #include "eventbus.h"
 #include "servicemanager.h"
+#include "session.h"
+#include "treecache.h"
 
 #include <QMutex>
 #include <QReadWriteLock>
@@ -49,4 +51,9 @@ public:
 
     QMutex statusMutex;
     std::map<DEV_ID, int> knownStatus;
+
+    CSession session;
+
+    // Organisations, devices and channels for the tree queries.
+    CTreeCache treeCache;
 };

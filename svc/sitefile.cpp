@@ -54,6 +54,12 @@ struct Org
     std::vector<qint64> channels;
 };
 
+struct Preset
+{
+    qint64 no = 0;
+    QString name;
+};
+
 struct Channel
 {
     qint64 no = 0;
@@ -66,6 +72,7 @@ struct Channel
     int interfaceType = 0;
     quint32 feature = 0;
     int ptz = 0;
+    std::vector<Preset> presets;    // PTZ channels only, in display order
 };
 
 struct Device
@@ -119,6 +126,8 @@ struct Site
     std::vector<Device> devices;
     std::vector<Wall> walls;
     std::vector<User> users;
+    QString serverAddress;      // "server": the address and port logins go to
+    int serverPort = 0;
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -243,6 +252,7 @@ int deviceClassOfKind(int kind)
 
 bool parseOrgs(const QJsonArray& list, Site& site, QHash<qint64, int>& orgTypes, QString& error)
 {
+    QSet<qint64> logicalIds;
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("organisations[%1]").arg(i);
         QJsonObject obj;
@@ -258,8 +268,40 @@ bool parseOrgs(const QJsonArray& list, Site& site, QHash<qint64, int>& orgTypes,
             return r.Fail(QStringLiteral("%1.id %2 is used twice").arg(path).arg(o.id));
         if (o.parent != 0 && !orgTypes.contains(o.parent))
             return r.Fail(QStringLiteral("%1.parent %2 is not an organisation listed before it").arg(path).arg(o.parent));
+        // Logical folders and the physical tree do not mix.
+        if (o.parent != 0 && logicalIds.contains(o.parent) != o.logical)
+            return r.Fail(QStringLiteral("%1.logical differs from its parent %2").arg(path).arg(o.parent));
+        if (o.logical)
+            logicalIds.insert(o.id);
         orgTypes.insert(o.id, o.type);
         site.orgs.push_back(o);
+    }
+    return true;
+}
+
+// "presets": [{"no" (1..255), "name"}] of a PTZ channel.
+bool parsePresets(const QJsonObject& chnObj, const QString& chnPath, bool ptz, Channel& c, QString& error)
+{
+    Reader r(chnObj, chnPath, error);
+    QJsonArray list;
+    if (!r.Array("presets", list, false))
+        return false;
+    if (!list.isEmpty() && !ptz)
+        return r.Fail(QStringLiteral("%1.presets: only a PTZ channel has presets").arg(chnPath));
+    QSet<qint64> numbers;
+    for (int i = 0; i < list.size(); ++i) {
+        const QString path = QStringLiteral("%1.presets[%2]").arg(chnPath).arg(i);
+        QJsonObject obj;
+        if (!objectAt(list, i, chnPath + QStringLiteral(".presets"), obj, error))
+            return false;
+        Reader pr(obj, path, error);
+        Preset p;
+        if (!pr.Int("no", p.no, 1, 255, true) || !pr.Text("name", p.name, true))
+            return false;
+        if (numbers.contains(p.no))
+            return pr.Fail(QStringLiteral("%1.no %2 is used twice in the channel").arg(path).arg(p.no));
+        numbers.insert(p.no);
+        c.presets.push_back(p);
     }
     return true;
 }
@@ -289,6 +331,8 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
             return r.Fail(QStringLiteral("%1.no %2 is used twice in the device").arg(path).arg(c.no));
         numbers.insert(c.no);
         c.ptz = ptz ? 1 : 0;
+        if (!parsePresets(obj, path, ptz, c, error))
+            return false;
         c.feature = static_cast<quint32>(feature);
         quint32 ability = static_cast<quint32>(extraAbility);
         if (c.type == CHANNEL_TYPE_VIDEO)
@@ -457,6 +501,7 @@ bool parseOrgChannels(const QJsonArray& orgList, Site& site, const QHash<qint64,
         QJsonArray channels;
         if (!r.Array("channels", channels, false))
             return false;
+        QSet<qint64> filed;
         for (int c = 0; c < channels.size(); ++c) {
             const QString cpath = QStringLiteral("%1.channels[%2]").arg(path).arg(c);
             QJsonObject cobj;
@@ -469,9 +514,33 @@ bool parseOrgChannels(const QJsonArray& orgList, Site& site, const QHash<qint64,
             const Device* d = devices.value(device);
             if (!d || !findChannel(d, no))
                 return cr.Fail(QStringLiteral("%1: device %2 has no channel %3").arg(cpath).arg(device).arg(no));
-            site.orgs[static_cast<size_t>(i)].channels.push_back(MakeChnId(no, device));
+            const qint64 chnId = MakeChnId(no, device);
+            if (filed.contains(chnId))
+                return cr.Fail(QStringLiteral("%1: channel %3 of device %2 is listed twice").arg(cpath).arg(device).arg(no));
+            filed.insert(chnId);
+            site.orgs[static_cast<size_t>(i)].channels.push_back(chnId);
         }
     }
+    return true;
+}
+
+// "server": {"address", "port"}, optional: where logins go.
+bool parseServer(const QJsonObject& root, Site& site, QString& error)
+{
+    const QJsonValue v = root.value(QLatin1String("server"));
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isObject()) {
+        error = QStringLiteral("site.server must be an object");
+        return false;
+    }
+    const QJsonObject obj = v.toObject();
+    Reader r(obj, QStringLiteral("server"), error);
+    if (!r.Text("address", site.serverAddress, true, true) || !r.Int("port", site.serverPort, 1, 65535, true))
+        return false;
+    site.serverAddress = site.serverAddress.trimmed();
+    if (site.serverAddress.contains(QLatin1Char(' ')))
+        return r.Fail(QStringLiteral("server.address must not contain blanks"));
     return true;
 }
 
@@ -494,7 +563,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
     QHash<qint64, const Device*> byId;
     return parseOrgs(orgs, site, orgTypes, error) && parseDevices(devices, site, orgTypes, byId, error)
            && parseOrgChannels(orgs, site, byId, error) && parseWalls(walls, site, byId, error)
-           && parseUsers(users, site, error);
+           && parseUsers(users, site, error) && parseServer(root, site, error);
 }
 
 // Runs a prepared statement, keeping the first failure.
@@ -508,7 +577,7 @@ bool exec(QSqlQuery& q, QString& error)
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
-    QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db);
+    QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
     if (!org.prepare(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name, code, sort_order, logical)"
                                     " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?, ?)"))
         || !dev.prepare(QStringLiteral("INSERT INTO devices (id, org_id, name, ip, port, user_name, model, version,"
@@ -524,7 +593,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         || !screen.prepare(QStringLiteral("INSERT INTO wall_screens (wall_id, screen_no, output_chn_id) VALUES (?, ?, ?)"))
         || !user.prepare(QStringLiteral("INSERT INTO users (id, name, password_hash, user_level, role_id, role_name)"
                                         " VALUES (?, ?, ?, ?, ?, COALESCE(?, ''))"))
-        || !setting.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))) {
+        || !setting.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))
+        || !preset.prepare(QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order) VALUES (?, ?, COALESCE(?, ''), ?)"))) {
         error = db.lastError().text();
         return false;
     }
@@ -579,6 +649,15 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
             chn.bindValue(12, chnOrder++);
             if (!exec(chn, error))
                 return false;
+            int presetOrder = 0;
+            for (const Preset& p : c.presets) {
+                preset.bindValue(0, MakeChnId(c.no, d.id));
+                preset.bindValue(1, p.no);
+                preset.bindValue(2, p.name);
+                preset.bindValue(3, presetOrder++);
+                if (!exec(preset, error))
+                    return false;
+            }
         }
     }
     for (const Org& o : site.orgs) {
@@ -620,6 +699,16 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         user.bindValue(4, u.roleId);
         user.bindValue(5, u.roleName);
         if (!exec(user, error))
+            return false;
+    }
+    if (!site.serverAddress.isEmpty()) {
+        setting.bindValue(0, QStringLiteral("server.address"));
+        setting.bindValue(1, site.serverAddress);
+        if (!exec(setting, error))
+            return false;
+        setting.bindValue(0, QStringLiteral("server.port"));
+        setting.bindValue(1, QString::number(site.serverPort));
+        if (!exec(setting, error))
             return false;
     }
     setting.bindValue(0, QStringLiteral("site_seeded"));

@@ -3,12 +3,15 @@
 #include "resultcode.h"
 #include "schema.h"
 #include "servicemanager.h"
+#include "treecache.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
+#include <QPair>
 #include <QMutexLocker>
 #include <QSet>
 #include <QSqlDatabase>
@@ -56,6 +59,11 @@ thread_local ThreadConnections t_connections;
 const char kDeviceColumns[] =
     "id, org_id, name, ip, alt_addr, port, user_name, password, model, version, serial, description,"
     " dev_type, dev_class, dev_kind, dev_sub_type, is_decoder, protocol, status";
+
+// The channel's own columns, as the first eleven of kChannelColumns.
+const char kChannelRowColumns[] =
+    "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
+    " c.interface_type, c.feature, c.ptz";
 
 const char kChannelColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
@@ -106,14 +114,16 @@ CDeviceBean deviceFrom(const QSqlQuery& q)
     return d;
 }
 
-CChannelBean channelFrom(const QSqlQuery& q)
+// A row of kChannelColumns without its device's state and type, which the
+// caller gives.
+CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
 {
     CChannelBean c;
     c.lChnId = q.value(0).toLongLong();
     c.nDevId = q.value(1).toLongLong();
     c.nChnType = q.value(2).toInt();
     c.strName = utf8(q.value(3));
-    const bool deviceOnline = q.value(11).toInt() == 1;
+    const bool deviceOnline = deviceStatus == 1;
     c.nStatus = deviceOnline ? q.value(4).toInt() : 0;
     c.nChnStatus = c.nStatus;
     // An unreachable device leaves its channels "not connected".
@@ -123,7 +133,7 @@ CChannelBean channelFrom(const QSqlQuery& q)
     c.nInterfaceType = q.value(8).toInt();
     c.nFeature = static_cast<quint32>(q.value(9).toLongLong());
     c.bPtz = q.value(10).toInt();
-    c.bIpc = q.value(12).toInt() == 2 ? 1 : 0;
+    c.bIpc = deviceType == 2 ? 1 : 0;
     if (c.nChnType == CHANNEL_TYPE_VIDEO) {
         c.lVideoChnId = c.lChnId;
         CVideoStreamDetailInfo main;
@@ -141,6 +151,11 @@ CChannelBean channelFrom(const QSqlQuery& q)
         c.lstStream = {main, sub};
     }
     return c;
+}
+
+CChannelBean channelFrom(const QSqlQuery& q)
+{
+    return channelFrom(q, q.value(11).toInt(), q.value(12).toInt());
 }
 
 bool run(QSqlQuery& q, int line)
@@ -212,8 +227,13 @@ QSqlDatabase CStore::Connection()
         bool ok = db.open();
         if (ok) {
             QSqlQuery q(db);
+            // Large sites are read a device at a time while a channel's rows
+            // lie by channel number: map the file and keep a larger page cache
+            // so that those reads are no system calls.
             ok = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.exec(QStringLiteral("PRAGMA foreign_keys=ON"))
-                 && q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+                 && q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+                 && q.exec(QStringLiteral("PRAGMA mmap_size=268435456"))
+                 && q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
             if (!ok)
                 STORE_LOG(4, QStringLiteral("Cannot set up %1: %2").arg(m_file, q.lastError().text()));
         } else {
@@ -299,6 +319,14 @@ bool CStore::WriteSetting(const QString& key, const QString& value)
     return run(q, __LINE__);
 }
 
+bool CStore::RemoveSetting(const QString& key)
+{
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("DELETE FROM settings WHERE key = ?"));
+    q.addBindValue(key);
+    return run(q, __LINE__);
+}
+
 int CStore::OrgChildren(ORG_ID parentId, const QList<int>& types, bool logical, std::list<COrgBean>& out)
 {
     out.clear();
@@ -327,6 +355,116 @@ int CStore::OrgChildren(ORG_ID parentId, const QList<int>& types, bool logical, 
     return SVC_OK;
 }
 
+int CStore::TreeVersion(qint64& version)
+{
+    version = -1;
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("SELECT version FROM tree_version WHERE id = 1"));
+    if (!run(q, __LINE__) || !q.next())
+        return SVC_ERR_DB_OPERATE;
+    version = q.value(0).toLongLong();
+    return SVC_OK;
+}
+
+int CStore::LoadTreeSnapshot(CTreeSnapshot& out)
+{
+    out = CTreeSnapshot();
+    QSqlDatabase db = Connection();
+    if (!db.isOpen() || !db.transaction())
+        return SVC_ERR_DB_OPERATE;
+    CTreeSnapshot snap;
+    bool ok = false;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        do {
+            q.prepare(QStringLiteral("SELECT version FROM tree_version WHERE id = 1"));
+            if (!run(q, __LINE__) || !q.next())
+                break;
+            snap.version = q.value(0).toLongLong();
+            q.finish();
+
+            q.prepare(QStringLiteral("SELECT id, parent_id, org_type, name, code, logical FROM organisations"
+                                     " ORDER BY parent_id, logical, sort_order, id"));
+            if (!run(q, __LINE__))
+                break;
+            while (q.next()) {
+                COrgBean o;
+                o.lOrgId = q.value(0).toLongLong();
+                o.lParentId = q.value(1).toLongLong();
+                o.nOrgType = q.value(2).toInt();
+                o.strName = utf8(q.value(3));
+                o.strCode = utf8(q.value(4));
+                snap.orgType.insert(o.lOrgId, o.nOrgType);
+                const bool logical = q.value(5).toInt() != 0;
+                if (logical || o.nOrgType == ORG_TYPE_NORMAL || o.nOrgType == ORG_TYPE_DOMAIN)
+                    snap.children[o.lParentId].push_back(std::move(o));
+            }
+            q.finish();
+
+            q.prepare(QStringLiteral("SELECT %1 FROM devices ORDER BY org_id, sort_order, id")
+                          .arg(QLatin1String(kDeviceColumns)));
+            if (!run(q, __LINE__))
+                break;
+            while (q.next()) {
+                CDeviceBean d = deviceFrom(q);
+                snap.devices[d.lOrgId].push_back(std::move(d));
+            }
+            q.finish();
+
+            q.prepare(QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id"
+                                     " ORDER BY c.device_id, c.chn_type, c.sort_order, c.id")
+                          .arg(QLatin1String(kChannelColumns)));
+            if (!run(q, __LINE__))
+                break;
+            std::vector<CChannelBean>* pList = nullptr;
+            DEV_ID listOf = 0;
+            while (q.next()) {
+                CChannelBean c = channelFrom(q);
+                if (!pList || listOf != c.nDevId) {
+                    listOf = c.nDevId;
+                    pList = &snap.channels[listOf];
+                }
+                pList->push_back(std::move(c));
+            }
+            ok = true;
+        } while (false);
+    }
+    db.commit();
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    out = std::move(snap);
+    return SVC_OK;
+}
+
+int CStore::OrgTreeChildren(ORG_ID parentId, std::list<COrgBean>& out)
+{
+    out.clear();
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, parent_id, org_type, name, code, logical FROM organisations"
+                             " WHERE parent_id = ? ORDER BY logical, sort_order, id"));
+    q.addBindValue(parentId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    std::list<COrgBean> result;
+    while (q.next()) {
+        const int type = q.value(2).toInt();
+        const bool logical = q.value(5).toInt() != 0;
+        if (!logical && type != ORG_TYPE_NORMAL && type != ORG_TYPE_DOMAIN)
+            continue;
+        COrgBean o;
+        o.lOrgId = q.value(0).toLongLong();
+        o.lParentId = q.value(1).toLongLong();
+        o.nOrgType = type;
+        o.strName = utf8(q.value(3));
+        o.strCode = utf8(q.value(4));
+        result.push_back(std::move(o));
+    }
+    out.swap(result);
+    return SVC_OK;
+}
+
 int CStore::OrgBean(ORG_ID orgId, COrgBean& out)
 {
     out = COrgBean();
@@ -342,6 +480,20 @@ int CStore::OrgBean(ORG_ID orgId, COrgBean& out)
     out.nOrgType = q.value(2).toInt();
     out.strName = utf8(q.value(3));
     out.strCode = utf8(q.value(4));
+    return SVC_OK;
+}
+
+int CStore::OrgIsLogical(ORG_ID orgId, bool& logical)
+{
+    logical = false;
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("SELECT logical FROM organisations WHERE id = ?"));
+    q.addBindValue(orgId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    logical = q.value(0).toInt() != 0;
     return SVC_OK;
 }
 
@@ -513,6 +665,70 @@ int CStore::Channels(DEV_ID devId, int chnType, quint32 mask, std::list<CChannel
     return SVC_OK;
 }
 
+int CStore::ChannelsOfDevices(const QList<DEV_ID>& devIds, int chnType, quint32 mask,
+                              std::map<DEV_ID, std::list<CChannelBean>>& out)
+{
+    out.clear();
+    QSqlDatabase db = Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_OPERATE;
+    std::map<DEV_ID, std::list<CChannelBean>> result;
+    // Bound parameters in batches, well below SQLite's limit of variables.
+    // The devices' state and type are read once per device, not joined to
+    // every channel; c.id orders a device's channels by number, as the index
+    // does, so no sorting is needed.
+    constexpr int kBatch = 400;
+    QSqlQuery devices(db);
+    QSqlQuery channels(db);
+    devices.setForwardOnly(true);
+    channels.setForwardOnly(true);
+    int preparedFor = -1;
+    QHash<DEV_ID, QPair<int, int>> deviceInfo;
+    for (int first = 0; first < devIds.size(); first += kBatch) {
+        const int count = qMin(kBatch, devIds.size() - first);
+        if (count != preparedFor) {
+            QString marks = QStringLiteral("?");
+            for (int i = 1; i < count; ++i)
+                marks += QStringLiteral(",?");
+            devices.prepare(QStringLiteral("SELECT id, status, dev_type FROM devices WHERE id IN (%1)").arg(marks));
+            channels.prepare(QStringLiteral("SELECT %1 FROM channels c WHERE c.device_id IN (%2) AND c.chn_type = ?"
+                                            " AND (? = 0 OR (c.ability & ?) != 0)"
+                                            " ORDER BY c.device_id, c.sort_order, c.id")
+                                 .arg(QLatin1String(kChannelRowColumns), marks));
+            preparedFor = count;
+        }
+        for (int i = 0; i < count; ++i) {
+            devices.bindValue(i, devIds.at(first + i));
+            channels.bindValue(i, devIds.at(first + i));
+        }
+        channels.bindValue(count, chnType);
+        channels.bindValue(count + 1, static_cast<qint64>(mask));
+        channels.bindValue(count + 2, static_cast<qint64>(mask));
+        if (!run(devices, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        deviceInfo.clear();
+        while (devices.next())
+            deviceInfo.insert(devices.value(0).toLongLong(), qMakePair(devices.value(1).toInt(), devices.value(2).toInt()));
+        devices.finish();
+        if (!run(channels, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        std::list<CChannelBean>* pList = nullptr;
+        DEV_ID listOf = 0;
+        while (channels.next()) {
+            const DEV_ID devId = channels.value(1).toLongLong();
+            const QPair<int, int> info = deviceInfo.value(devId);
+            if (!pList || listOf != devId) {
+                pList = &result[devId];
+                listOf = devId;
+            }
+            pList->push_back(channelFrom(channels, info.first, info.second));
+        }
+        channels.finish();
+    }
+    out.swap(result);
+    return SVC_OK;
+}
+
 int CStore::Channel(CHN_ID chnId, CChannelBean& out)
 {
     out = CChannelBean();
@@ -542,4 +758,71 @@ int CStore::Channel(CHN_ID chnId, CChannelBean& out)
         return SVC_ERR_NOT_FOUND;
     out = channelFrom(q);
     return SVC_OK;
+}
+
+int CStore::PtzPresets(CHN_ID chnId, std::list<CResourceBean>& out)
+{
+    out.clear();
+    QSqlDatabase db = Connection();
+    {
+        QSqlQuery chn(db);
+        chn.prepare(QStringLiteral("SELECT ptz FROM channels WHERE id = ?"));
+        chn.addBindValue(chnId);
+        if (!run(chn, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (!chn.next())
+            return SVC_ERR_NOT_FOUND;
+        if (chn.value(0).toInt() == 0)
+            return SVC_ERR_NOT_SUPPORTED;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT preset_no, name FROM ptz_presets WHERE chn_id = ? ORDER BY sort_order, preset_no"));
+    q.addBindValue(chnId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    std::list<CResourceBean> result;
+    while (q.next()) {
+        CResourceBean r;
+        r.lId = q.value(0).toLongLong();
+        r.strName = utf8(q.value(1));
+        result.push_back(std::move(r));
+    }
+    out.swap(result);
+    return SVC_OK;
+}
+
+namespace {
+const char kWallAutoStreamKey[] = "wall_auto_stream";
+}
+
+int CStore::WallCapability(WALL_ID wallId, CRXCCapability& out)
+{
+    out = CRXCCapability();
+    QSqlDatabase db = Connection();
+    if (wallId != 0) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT 1 FROM walls WHERE id = ?"));
+        q.addBindValue(wallId);
+        if (!run(q, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (!q.next())
+            return SVC_ERR_NOT_FOUND;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    q.addBindValue(QString::fromLatin1(kWallAutoStreamKey));
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    CRXCCapability cap;
+    cap.bAutoStream = (q.next() && q.value(0).toString() == QLatin1String("1")) ? 1 : 0;
+    out = cap;
+    return SVC_OK;
+}
+
+int CStore::SetWallAutoStream(bool supported)
+{
+    return WriteSetting(QString::fromLatin1(kWallAutoStreamKey), supported ? QStringLiteral("1") : QStringLiteral("0"))
+               ? SVC_OK
+               : SVC_ERR_DB_OPERATE;
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QSqlDatabase;
+struct CTreeSnapshot;
 
 class CStore
 {
@@ -38,12 +39,24 @@ public:
 
     bool ReadSetting(const QString& key, QString& value);
     bool WriteSetting(const QString& key, const QString& value);
+    // True when the key is gone afterwards (also when it was never there).
+    bool RemoveSetting(const QString& key);
 
     // Organisations. Types empty = any type.
     int OrgChildren(ORG_ID parentId, const QList<int>& types, bool logical, std::list<COrgBean>& out);
+    // The version of the organisation tree (counted up by every change of
+    // organisations, devices, channels and filed channels).
+    int TreeVersion(qint64& version);
+    // Organisations, devices and channels at one version, in one read.
+    int LoadTreeSnapshot(CTreeSnapshot& out);
+    // The children shown in the organisation tree: ordinary and domain
+    // organisations, then logical ones of any type.
+    int OrgTreeChildren(ORG_ID parentId, std::list<COrgBean>& out);
     int OrgBean(ORG_ID orgId, COrgBean& out);
     int LogicalRootIds(std::list<qint64>& out);
     int OrgChannels(ORG_ID orgId, int chnType, quint32 mask, std::list<CChannelBean>& out);
+    // Whether the organisation is a logical one; 8 when it does not exist.
+    int OrgIsLogical(ORG_ID orgId, bool& logical);
 
     // Devices.
     int DevicesOfOrg(ORG_ID orgId, std::list<CDeviceBean>& out);
@@ -55,7 +68,21 @@ public:
 
     // Channels. mask 0 = any; else channels with (ability & mask) != 0.
     int Channels(DEV_ID devId, int chnType, quint32 mask, std::list<CChannelBean>& out);
+    // The channels of several devices, by device id; devices without such
+    // channels get no entry, unknown ids are skipped.
+    int ChannelsOfDevices(const QList<DEV_ID>& devIds, int chnType, quint32 mask,
+                          std::map<DEV_ID, std::list<CChannelBean>>& out);
     int Channel(CHN_ID chnId, CChannelBean& out);
+
+    // PTZ presets of a channel in display order. 8 for an unknown channel,
+    // 4 for a channel without PTZ.
+    int PtzPresets(CHN_ID chnId, std::list<CResourceBean>& out);
+
+    // Capability of the walls' decoders: wallId 0 asks for the installation
+    // as a whole, any other id for that wall (8 when there is none).
+    int WallCapability(WALL_ID wallId, CRXCCapability& out);
+    // Whether the walls' decoders take the automatic stream (a site setting).
+    int SetWallAutoStream(bool supported);
 
     // The connections of one store (internal, shared with the threads).
     struct Registry;

@@ -4,6 +4,7 @@
 #include "failureinjector.h"
 #include "resultcode.h"
 #include "servicemanager_p.h"
+#include "store.h"
 #include "svcconfig.h"
 #include "svclog.h"
 
@@ -56,6 +57,17 @@ int SetDeviceStatus(DEV_ID devId, int status)
     return d ? d->SetDeviceStatus(devId, status) : SVC_ERR_FAILED;
 }
 
+int SetWallAutoStream(bool supported)
+{
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    if (!d)
+        return SVC_ERR_FAILED;
+    QReadLocker lock(&d->lifecycle);
+    if (!d->started.load() || !d->store)
+        return SVC_ERR_FAILED;
+    return d->store->SetWallAutoStream(supported);
+}
+
 void SetModulePath(const QString& path)
 {
     CSvcConfig::Instance().SetModuleOverride(path);
@@ -74,6 +86,37 @@ void SetSiteFile(const QString& path)
 void SetClock(std::function<N_TIME_T()> clock)
 {
     CSvcConfig::Instance().SetClock(std::move(clock));
+}
+
+} // namespace svc_test
+
+namespace svc_test {
+
+int EndSession(int reason, qint64 rights, bool push)
+{
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    if (!d)
+        return SVC_ERR_FAILED;
+    QReadLocker lock(&d->lifecycle);
+    if (!d->started.load() || !d->session.End())
+        return SVC_ERR_FAILED;
+    d->Emit(push ? EVENT_SESSION_PUSHED_END : EVENT_SESSION_ENDED, EVENT_GROUP_SESSION, reason, 0, rights);
+    return SVC_OK;
+}
+
+void SetSubscribePush(int value)
+{
+    CSession::SetSubscribePush(value);
+}
+
+void SetStandby(int value)
+{
+    CSession::SetStandby(value);
+}
+
+void SetConnectTimeout(int ms)
+{
+    CSession::SetConnectTimeout(ms);
 }
 
 } // namespace svc_test

@@ -42,7 +42,22 @@ void SetSiteFile(const QString& path);
 // when the state changed. 0, 1 before start-up, 8 for an unknown device.
 int SetDeviceStatus(DEV_ID devId, int status);
 
+// Simulation: whether the walls' decoders take the automatic stream, as
+// VideoWallGetCap reports it. 0, 1 before start-up.
+int SetWallAutoStream(bool supported);
+
 // Replaces the library's clock (seconds since 1970 UTC); null restores it.
 void SetClock(std::function<N_TIME_T()> clock);
+
+// Sessions: ends the current session as the server would, with code 55
+// (105 when push) in groups 8 and 23: lParam1 reason, lParam3 rights (-1, or
+// 0/4 for a rights notice). 0, or 1 when no session is open.
+int EndSession(int reason, qint64 rights = -1, bool push = false);
+// What SubscribePushInfo() and IsStandby() answer (default 0).
+void SetSubscribePush(int value);
+void SetStandby(int value);
+// How long a login to an address without a server waits before it answers
+// 2035 (default 1000 ms); a negative value restores the default.
+void SetConnectTimeout(int ms);
 
 } // namespace svc_test

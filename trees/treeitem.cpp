@@ -15,12 +15,23 @@ TreeItem::~TreeItem()
 void TreeItem::SetBean(const CTreeItemBean& bean)
 {
     m_oBean = bean;
+    m_bFolded = false;
     PinyinManager::GetInstance()->GetPinyin(m_oBean.strText, m_oBean.lstPinyin);
+}
+
+const QString& TreeItem::FoldedText() const
+{
+    if (!m_bFolded) {
+        m_strFolded = m_oBean.strText.toCaseFolded();
+        m_bFolded = true;
+    }
+    return m_strFolded;
 }
 
 void TreeItem::SetText(const QString& strText)
 {
     m_oBean.strText = strText;
+    m_bFolded = false;
     PinyinManager::GetInstance()->GetPinyin(m_oBean.strText, m_oBean.lstPinyin);
 }
 

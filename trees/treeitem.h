@@ -26,6 +26,8 @@ public:
     const CTreeItemBean& GetBean() const { return m_oBean; }
     // Replaces the text (and its pinyin forms) only.
     void SetText(const QString& strText);
+    // The text case-folded, for the keyword filter; made on first use.
+    const QString& FoldedText() const;
     // Changes the online state only.
     void SetState(int nState) { m_oBean.nState = nState; }
 
@@ -97,4 +99,7 @@ private:
     int m_nHoverButton = -1;
     int m_nTextRole = 0;
     int m_nRow = 0;
+    bool m_bFiltered = false; // hidden by the model's keyword filter
+    mutable bool m_bFolded = false;
+    mutable QString m_strFolded;
 };

@@ -149,7 +149,9 @@ bool TreeModel::IsHidden(const TreeItem* pItem) const
 {
     if (!m_pView || !pItem || !pItem->Parent() || m_pView->model() != this)
         return false;
-    return m_pView->isRowHidden(pItem->Row(), IndexOf(pItem->Parent()));
+    // The filter keeps the state of every row; the view hides only the top of
+    // each hidden subtree.
+    return pItem->m_bFiltered;
 }
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
@@ -216,13 +218,16 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    const TreeItem* pItem = ItemOf(index);
+    // Nodes get children only inside a rebuild: a leaf tells the view that
+    // it has none, so expanding a large tree skips the leaves.
+    const Qt::ItemFlags fLeaf = pItem && !pItem->HasChildren() ? Qt::ItemNeverHasChildren : Qt::NoItemFlags;
     if (index.column() == 0 && m_bCheckable) {
         if (m_bEditable)
-            return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
-        return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+            return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | fLeaf;
+        return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | fLeaf;
     }
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const TreeItem* pItem = ItemOf(index);
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | fLeaf;
     if (m_bEditable && pItem && pItem->m_oBean.lNodeType == TREE_NODE_PERMISSION_CHN)
         f |= Qt::ItemIsEditable;
     return f;
@@ -261,7 +266,7 @@ bool TreeModel::SetDataInner(const QModelIndex& index, const QVariant& value, in
             if (!bFromParent)
                 UpdateAncestors(index);
         }
-        for (TreeItem* pChild : pItem->m_lstChildren) {
+        for (TreeItem* pChild : qAsConst(pItem->m_lstChildren)) {
             if (!IsHidden(pChild))
                 SetDataInner(createIndex(pChild->Row(), 0, pChild), value, role, true);
         }
@@ -285,7 +290,7 @@ bool TreeModel::AllVisibleChildrenChecked(const TreeItem* pItem) const
 {
     if (!pItem)
         return false;
-    for (const TreeItem* pChild : pItem->m_lstChildren) {
+    for (const TreeItem* pChild : qAsConst(pItem->m_lstChildren)) {
         if (!pChild->m_bChecked && !IsHidden(pChild))
             return false;
     }
@@ -331,7 +336,8 @@ TreeItem* TreeModel::AppendItem(TreeItem* pProto, TreeItem* pParent)
         return nullptr;
     TreeItem* pOwner = pParent ? pParent : m_pRoot;
     auto* pItem = new TreeItem(pOwner);
-    pItem->SetBean(pProto->m_oBean);
+    // The prototype's record carries the pinyin forms of its text already.
+    pItem->m_oBean = pProto->m_oBean;
     pItem->m_lstButtons = pProto->m_lstButtons;
     pItem->m_lstHoverIcons = pProto->m_lstHoverIcons;
     pItem->m_strIcon = pProto->m_strIcon;
@@ -355,6 +361,8 @@ void TreeModel::RemoveItem(TreeItem* pItem, TreeItem* pParent)
     PreOrder(pItem, [&setGone](TreeItem* p) { setGone.insert(p); });
     if (setGone.contains(m_pCurrentItem))
         m_pCurrentItem = nullptr;
+    for (const TreeItem* p : qAsConst(setGone))
+        m_setViewHidden.remove(const_cast<TreeItem*>(p));
     for (auto it = m_setChecked.begin(); it != m_setChecked.end();) {
         if (setGone.contains(ItemOf(*it)))
             it = m_setChecked.erase(it);
@@ -399,6 +407,7 @@ void TreeModel::ClearItems(bool bSaveState)
     }
     m_setChecked.clear();
     m_pCurrentItem = nullptr;
+    m_setViewHidden.clear();
     beginRemoveRows(QModelIndex(), 0, m_pRoot->ChildCount() - 1);
     qDeleteAll(m_pRoot->m_lstChildren);
     m_pRoot->m_lstChildren.clear();
@@ -411,6 +420,7 @@ void TreeModel::EndReload(bool bSort, bool bRestore)
         SortChildren(m_pRoot);
     const bool bStaleChecks = !m_setChecked.isEmpty();
     endResetModel();
+    ForgetHiddenRows();
     if (bStaleChecks)
         RebuildCheckedSet(); // the reset invalidated the persistent indexes
     if (!bRestore) {
@@ -442,7 +452,7 @@ bool TreeModel::RestoreChecks(TreeItem* pParent)
     if (m_setCheckedKeys.isEmpty())
         return false;
     bool bAll = true;
-    for (TreeItem* pChild : pParent->m_lstChildren) {
+    for (TreeItem* pChild : qAsConst(pParent->m_lstChildren)) {
         const bool bChecked = pChild->HasChildren() ? RestoreChecks(pChild)
                                                     : m_setCheckedKeys.contains(TreeItemKey::Of(pChild));
         if (bChecked)
@@ -467,6 +477,7 @@ void TreeModel::ResetAndExpand()
     const bool bStaleChecks = !m_setChecked.isEmpty();
     beginResetModel();
     endResetModel();
+    ForgetHiddenRows();
     if (bStaleChecks)
         RebuildCheckedSet();
     ExpandAfterReload();
@@ -481,7 +492,7 @@ void TreeModel::ExpandAfterReload()
         ExpandAllInView(true);
         return;
     }
-    for (TreeItem* pTop : m_pRoot->m_lstChildren) {
+    for (TreeItem* pTop : qAsConst(m_pRoot->m_lstChildren)) {
         pTop->m_bExpanded = pTop->HasChildren();
         m_pView->expand(IndexOf(pTop));
     }
@@ -507,7 +518,7 @@ void TreeModel::ExpandAllInView(bool bExpand)
 
 void TreeModel::SyncExpandedFlags(TreeItem* pParent)
 {
-    for (TreeItem* pChild : pParent->m_lstChildren) {
+    for (TreeItem* pChild : qAsConst(pParent->m_lstChildren)) {
         if (!pChild->HasChildren()) {
             pChild->m_bExpanded = false;
             continue;
@@ -528,7 +539,7 @@ void TreeModel::SortChildren(TreeItem* pParent)
         };
         std::vector<Entry> vec;
         vec.reserve(pParent->m_lstChildren.size());
-        for (TreeItem* pChild : pParent->m_lstChildren) {
+        for (TreeItem* pChild : qAsConst(pParent->m_lstChildren)) {
             const CTreeItemBean& bean = pChild->m_oBean;
             qint64 lKey = 0;
             switch (bean.lNodeType) {
@@ -565,7 +576,7 @@ void TreeModel::SortChildren(TreeItem* pParent)
             pParent->m_lstChildren[i] = vec[size_t(i)].pItem;
         pParent->RenumberFrom(0);
     }
-    for (TreeItem* pChild : pParent->m_lstChildren)
+    for (TreeItem* pChild : qAsConst(pParent->m_lstChildren))
         SortChildren(pChild);
 }
 
@@ -585,23 +596,60 @@ bool TreeModel::ShowRow(TreeItem* pItem, bool bShow)
 {
     if (!m_pView || m_pView->model() != this)
         return bShow;
-    const QModelIndex idxParent = IndexOf(pItem->Parent());
-    if (m_pView->isRowHidden(pItem->Row(), idxParent) == bShow)
-        m_pView->setRowHidden(pItem->Row(), idxParent, !bShow);
+    pItem->m_bFiltered = !bShow;
     return bShow;
+}
+
+void TreeModel::SyncHiddenRows()
+{
+    if (!m_pView || m_pView->model() != this)
+        return;
+    // The tops of the hidden subtrees: filtered rows below shown parents.
+    QSet<TreeItem*> setHidden;
+    setHidden.reserve(m_setViewHidden.size());
+    std::vector<const TreeItem*> vecShown{m_pRoot};
+    while (!vecShown.empty()) {
+        const TreeItem* pParent = vecShown.back();
+        vecShown.pop_back();
+        for (TreeItem* pChild : pParent->Children()) {
+            if (pChild->m_bFiltered)
+                setHidden.insert(pChild);
+            else if (pChild->HasChildren())
+                vecShown.push_back(pChild);
+        }
+    }
+    for (TreeItem* pItem : qAsConst(m_setViewHidden)) {
+        if (!setHidden.contains(pItem))
+            m_pView->setRowHidden(pItem->Row(), IndexOf(pItem->Parent()), false);
+    }
+    for (TreeItem* pItem : qAsConst(setHidden)) {
+        if (!m_setViewHidden.contains(pItem))
+            m_pView->setRowHidden(pItem->Row(), IndexOf(pItem->Parent()), true);
+    }
+    m_setViewHidden.swap(setHidden);
+}
+
+void TreeModel::ForgetHiddenRows()
+{
+    m_setViewHidden.clear();
+    PreOrder(m_pRoot, [](TreeItem* p) { p->m_bFiltered = false; });
 }
 
 void TreeModel::FilterItems(const QString& strKey)
 {
-    for (TreeItem* pTop : m_pRoot->m_lstChildren) {
+    // Folded key against the nodes' folded texts: the same as comparing
+    // ignoring case, without folding every text at every keystroke.
+    const QString strFoldedKey = strKey.toCaseFolded();
+    for (TreeItem* pTop : qAsConst(m_pRoot->m_lstChildren)) {
         const bool bMatch = strKey.isEmpty() || FilterText(pTop, true).contains(strKey, Qt::CaseInsensitive);
         if (bMatch) {
             ShowRow(pTop, true);
-            FilterChildren(strKey, pTop, true);
+            FilterChildren(strFoldedKey, pTop, true);
         } else {
-            ShowRow(pTop, FilterChildren(strKey, pTop, false));
+            ShowRow(pTop, FilterChildren(strFoldedKey, pTop, false));
         }
     }
+    SyncHiddenRows();
     if (!strKey.isEmpty())
         ExpandAllInView(true);
     RepaintView();
@@ -611,9 +659,8 @@ bool TreeModel::FilterChildren(const QString& strKey, TreeItem* pParent, bool bP
 {
     bool bAnyShown = false;
     bool bAnyVisible = false;
-    for (TreeItem* pChild : pParent->m_lstChildren) {
-        const bool bMatch = bParentMatched || strKey.isEmpty()
-            || pChild->m_oBean.strText.contains(strKey, Qt::CaseInsensitive);
+    for (TreeItem* pChild : qAsConst(pParent->m_lstChildren)) {
+        const bool bMatch = bParentMatched || strKey.isEmpty() || pChild->FoldedText().contains(strKey);
         bool bShown;
         if (bMatch) {
             bShown = ShowRow(pChild, true);
@@ -721,13 +768,13 @@ void TreeModel::GetCheckedTexts(QStringList& lstOut, int nType, bool bUnique)
 template<typename Match>
 void TreeModel::SetCheckedBelow(TreeItem* pParent, const Match& match)
 {
-    for (TreeItem* pChild : pParent->m_lstChildren) {
+    for (TreeItem* pChild : qAsConst(pParent->m_lstChildren)) {
         bool bChecked;
         if (pChild->HasChildren()) {
             SetCheckedBelow(pChild, match);
             // A node whose children are all hidden is not checked by this.
             bool bAnyVisible = false;
-            for (const TreeItem* p : pChild->m_lstChildren)
+            for (const TreeItem* p : qAsConst(pChild->m_lstChildren))
                 bAnyVisible = bAnyVisible || !IsHidden(p);
             bChecked = bAnyVisible && AllVisibleChildrenChecked(pChild);
         } else {
@@ -830,7 +877,7 @@ void TreeModel::GetShownIds(const QModelIndex& parent, int nType, QList<qint64>&
         });
     };
     if (!parent.isValid()) {
-        for (TreeItem* pTop : m_pRoot->m_lstChildren)
+        for (TreeItem* pTop : qAsConst(m_pRoot->m_lstChildren))
             collect(pTop);
     } else if (TreeItem* pItem = ItemOf(parent)) {
         collect(pItem);

@@ -48,7 +48,11 @@ public:
     bool IsEditable() const { return m_bEditable; }
     void SetColumnCount(int nColumns) { m_nColumns = nColumns; }
     // Binds another view (when a panel replaces its model).
-    void SetView(QTreeView* pView) { m_pView = pView; }
+    void SetView(QTreeView* pView)
+    {
+        m_pView = pView;
+        ForgetHiddenRows();
+    }
     QTreeView* GetView() const { return m_pView; }
 
     // Building. A null parent means the root.
@@ -106,6 +110,7 @@ private:
     void SetCheckedFlag(TreeItem* pItem, const QModelIndex& index, bool bChecked);
     void UpdateAncestors(const QModelIndex& index);
     bool AllVisibleChildrenChecked(const TreeItem* pItem) const;
+    // strKey: the keyword case-folded.
     bool FilterChildren(const QString& strKey, TreeItem* pParent, bool bParentMatched);
     bool ShowRow(TreeItem* pItem, bool bShow);
     QString FilterText(const TreeItem* pItem, bool bTopLevel) const;
@@ -120,6 +125,11 @@ private:
     void SortChildren(TreeItem* pParent);
     void ExpandAfterReload();
     void ExpandAllInView(bool bExpand);
+    // Hides in the view the filtered rows whose parent is shown (the rows
+    // below them are hidden with them) and shows the rows no longer hidden.
+    void SyncHiddenRows();
+    // A reset makes the view forget its hidden rows: so does the model.
+    void ForgetHiddenRows();
     void SyncExpandedFlags(TreeItem* pParent);
     void RebuildCheckedSet();
     void RepaintView();
@@ -137,5 +147,8 @@ private:
     TreeItem* m_pCurrentItem = nullptr;
     int m_nColumns = 1;
     QSet<QPersistentModelIndex> m_setChecked;
+    // Rows the view hides for the keyword filter: the top of each hidden
+    // subtree, so a keystroke touches the view only where it changes.
+    QSet<TreeItem*> m_setViewHidden;
     QVariant m_varForeground; // built once: data() must not allocate
 };

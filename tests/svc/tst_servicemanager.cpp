@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+using ChannelNamesByDevice = QMap<qint64, QStringList>;
+
 namespace {
 
 struct Seen
@@ -150,6 +152,13 @@ QList<QPair<QString, Query>> allQueries()
              empty = c.lChnId == 0 && c.strName.empty() && c.lstStream.empty();
              return rc;
          }));
+    // Rows of overloads carry the operation's name as their first word.
+    q << qMakePair(QStringLiteral("DevGetChannelList set"), Query([](CServiceManager* s, bool& empty) {
+             std::map<qint64, std::list<CChannelBean>> m{{5, std::list<CChannelBean>(2)}};
+             const int rc = s->DevGetChannelList(QSet<qint64>{101, 102}, CHANNEL_TYPE_VIDEO, 0, m);
+             empty = m.empty();
+             return rc;
+         }));
     q << qMakePair(QStringLiteral("DevRefreshAll"), Query([](CServiceManager* s, bool& empty) {
              empty = true;
              return s->DevRefreshAll();
@@ -174,7 +183,9 @@ private slots:
     void subOrganisations_data();
     void subOrganisations();
     void subOrganisationsByType();
-    void logicalRootsEmpty();
+    void logicalRoots();
+    void logicalChannels_data();
+    void logicalChannels();
     void devicesOfOrganisation_data();
     void devicesOfOrganisation();
     void deviceElement();
@@ -182,6 +193,9 @@ private slots:
     void deviceLists();
     void channelsOfDevice_data();
     void channelsOfDevice();
+    void channelsOfDevices_data();
+    void channelsOfDevices();
+    void channelsOfDevicesOfflineState();
     void channelInfo();
     void channelInfoOfOfflineDevice();
     void channelInfoNotFound_data();
@@ -247,9 +261,11 @@ void tst_ServiceManager::topOrganisations()
 {
     std::list<COrgBean> top(1);
     QCOMPARE(m_svc->OrgGetOrgList(0, top), 0);
-    QCOMPARE(orgNames(top), QStringList{"Headquarters"});
+    // The physical tree first, then the logical folders.
+    QCOMPARE(orgNames(top), (QStringList{"Headquarters", "Signal Source", "IPC", "Input Node", "Favorites", "TVWall"}));
     QCOMPARE(top.front().lOrgId, 1);
-    QCOMPARE(top.front().lParentId, 0);
+    for (const COrgBean& o : top)
+        QCOMPARE(o.lParentId, 0);
 }
 
 void tst_ServiceManager::subOrganisations_data()
@@ -289,22 +305,77 @@ void tst_ServiceManager::subOrganisationsByType()
     QCOMPARE(m_svc->OrgGetSubOrgList(1, list, ORG_TYPE_NORMAL), 0);
     QCOMPARE(list.size(), size_t(6));
     QCOMPARE(m_svc->OrgGetSubOrgList(0, list, ORG_TYPE_NORMAL), 0);
-    QCOMPARE(orgNames(list), QStringList{"Headquarters"});
+    QCOMPARE(orgNames(list), (QStringList{"Headquarters", "Signal Source", "IPC", "Input Node", "Favorites", "TVWall"}));
+    QCOMPARE(m_svc->OrgGetSubOrgList(1030, list, ORG_TYPE_FAVORITE), 0);
+    QCOMPARE(orgNames(list), (QStringList{"Entrances", "Server Rooms"}));
     QCOMPARE(m_svc->OrgGetSubOrgList(1, list, ORG_TYPE_KVM), 0);
     QVERIFY(list.empty());
     QCOMPARE(m_svc->OrgGetSubOrgList(4242, list, ORG_TYPE_NORMAL), int(SVC_ERR_NOT_FOUND));
 }
 
-void tst_ServiceManager::logicalRootsEmpty()
+void tst_ServiceManager::logicalRoots()
 {
     std::list<qint64> roots{7};
     QCOMPARE(m_svc->OrgGetRootOrgList(roots), 0);
-    QVERIFY(roots.empty());
-    std::list<CChannelBean> chn(1);
-    QCOMPARE(m_svc->OrgGetLogicChnList(1, CHANNEL_TYPE_VIDEO, 0, chn), 0);
-    QVERIFY(chn.empty());
-    QCOMPARE(m_svc->OrgGetExtChnList(1, CHANNEL_TYPE_SIGNAL_SOURCE, 0, chn), 0);
-    QVERIFY(chn.empty());
+    QCOMPARE(QList<qint64>(roots.begin(), roots.end()), (QList<qint64>{1001, 1010, 1020, 1030, 1040}));
+
+    // Special folders carry their code.
+    std::list<COrgBean> top;
+    QCOMPARE(m_svc->OrgGetOrgList(0, top), 0);
+    QStringList codes;
+    for (const COrgBean& o : top)
+        codes << QString::fromStdString(o.strCode);
+    QCOMPARE(codes, (QStringList{"", "", "", "$$ORG_KVMIN", "$$ORG_Favorite", "$$ORG_TVWall"}));
+
+    // A logical folder holds no devices; its sub-folders are listed like organisations.
+    std::list<CDeviceBean> devices(1);
+    QCOMPARE(m_svc->OrgGetDevList(1001, devices), 0);
+    QVERIFY(devices.empty());
+    std::list<COrgBean> sub;
+    QCOMPARE(m_svc->OrgGetOrgList(1001, sub), 0);
+    QCOMPARE(orgNames(sub), (QStringList{"Building A", "Building B", "Parking", QStringLiteral("北京分部"),
+                                         QStringLiteral("上海分部")}));
+}
+
+void tst_ServiceManager::logicalChannels_data()
+{
+    QTest::addColumn<qint64>("org");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<uint>("mask");
+    QTest::addColumn<int>("rc");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("folder in filed order") << qint64(1001) << 0 << 0u << 0 << QStringList{"Roof Overview", "Lobby PTZ"};
+    QTest::newRow("audio mask") << qint64(1010) << 0 << 0x200u << 0 << QStringList{"Lobby PTZ", "Roof Overview"};
+    QTest::newRow("other type") << qint64(1001) << 1 << 0u << 0 << QStringList{};
+    QTest::newRow("local inputs") << qint64(1020) << 10 << 0u << 0
+                                  << QStringList{"Decoder 1 Input HDMI", "Decoder 1 Input VGA", "Decoder 2 Input DVI",
+                                                 "Decoder 2 Input SDI"};
+    QTest::newRow("outputs of the wall folder") << qint64(1040) << 1 << 0u << 0
+                                                << QStringList{"Decoder 1 Output 1", "Decoder 1 Output 2",
+                                                               "Decoder 1 Output 3", "Decoder 1 Output 4",
+                                                               "Decoder 2 Output 1", "Decoder 2 Output 2",
+                                                               "Decoder 2 Output 3", "Decoder 2 Output 4",
+                                                               "Decoder 2 Output 5", "Decoder 2 Output 6",
+                                                               "Decoder 2 Output 7", "Decoder 2 Output 8",
+                                                               "Decoder 2 Output 9"};
+    QTest::newRow("physical organisation has none") << qint64(1) << 0 << 0u << 0 << QStringList{};
+    QTest::newRow("physical building has none") << qint64(2) << 0 << 0u << 0 << QStringList{};
+    QTest::newRow("unknown") << qint64(4242) << 0 << 0u << int(SVC_ERR_NOT_FOUND) << QStringList{};
+}
+
+void tst_ServiceManager::logicalChannels()
+{
+    QFETCH(qint64, org);
+    QFETCH(int, type);
+    QFETCH(uint, mask);
+    QFETCH(int, rc);
+    QFETCH(QStringList, names);
+    std::list<CChannelBean> list(2);
+    QCOMPARE(m_svc->OrgGetLogicChnList(org, tagChannelType(type), mask, list), rc);
+    QCOMPARE(chnNames(list), names);
+    for (const CChannelBean& c : list)
+        QCOMPARE(c.nChnType, type);
 }
 
 void tst_ServiceManager::devicesOfOrganisation_data()
@@ -427,6 +498,78 @@ void tst_ServiceManager::channelsOfDevice()
     }
 }
 
+void tst_ServiceManager::channelsOfDevices_data()
+{
+    QTest::addColumn<QList<qint64>>("devices");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<uint>("mask");
+    // Expected: per device id, the names in display order.
+    QTest::addColumn<ChannelNamesByDevice>("expected");
+
+    const QStringList a{"A Entrance", "A Lobby", "A Corridor 1F", "A Corridor 2F", "A Stairs", "A Elevator Hall",
+                        "A Server Room", "A Roof"};
+    const QStringList b{"B Entrance", "B Reception", "B Meeting Room", "B Corridor", "B Loading Bay", "B Warehouse",
+                        "B Back Door", "B Canteen"};
+    QTest::newRow("two recorders") << QList<qint64>{102, 101} << 0 << 0u
+                                   << ChannelNamesByDevice{{101, a}, {102, b}};
+    QTest::newRow("mask narrows") << QList<qint64>{101, 102, 201} << 0 << 0x200u
+                                  << ChannelNamesByDevice{{101, {"A Entrance", "A Lobby"}},
+                                                               {102, {"B Reception"}},
+                                                               {201, {"Lobby PTZ"}}};
+    QTest::newRow("devices without such channels get no entry")
+        << QList<qint64>{101, 301} << 1 << 0u
+        << ChannelNamesByDevice{{301, {"Decoder 1 Output 1", "Decoder 1 Output 2", "Decoder 1 Output 3",
+                                            "Decoder 1 Output 4"}}};
+    QTest::newRow("unknown ids and channel ids are skipped")
+        << QList<qint64>{999, MakeChnId(1, 101), -4, 0, 204} << 0 << 0u
+        << ChannelNamesByDevice{{204, {"Roof Overview"}}};
+    QTest::newRow("empty set") << QList<qint64>{} << 0 << 0u << ChannelNamesByDevice{};
+}
+
+void tst_ServiceManager::channelsOfDevices()
+{
+    QFETCH(QList<qint64>, devices);
+    QFETCH(int, type);
+    QFETCH(uint, mask);
+    QFETCH(ChannelNamesByDevice, expected);
+    std::map<qint64, std::list<CChannelBean>> map{{77, std::list<CChannelBean>(1)}};
+    QCOMPARE(m_svc->DevGetChannelList(QSet<qint64>(devices.begin(), devices.end()), tagChannelType(type), mask, map), 0);
+    ChannelNamesByDevice got;
+    for (const auto& entry : map) {
+        got.insert(entry.first, chnNames(entry.second));
+        for (const CChannelBean& c : entry.second) {
+            QCOMPARE(c.nDevId, entry.first);
+            QCOMPARE(c.nChnType, type);
+        }
+    }
+    QCOMPARE(got, expected);
+
+    // The same as one query per device.
+    for (const auto& entry : map) {
+        std::list<CChannelBean> one;
+        QCOMPARE(m_svc->DevGetChannelList(entry.first, tagChannelType(type), mask, one), 0);
+        QCOMPARE(chnNames(one), chnNames(entry.second));
+    }
+}
+
+void tst_ServiceManager::channelsOfDevicesOfflineState()
+{
+    // Many devices at once: more ids than one statement binds.
+    QSet<qint64> ids{103, 101};
+    for (qint64 id = 100000; id < 101000; ++id)
+        ids.insert(id);
+    std::map<qint64, std::list<CChannelBean>> map;
+    QCOMPARE(m_svc->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, map), 0);
+    QCOMPARE(map.size(), size_t(2));
+    // The parking recorder is offline: its channels are too, "not connected".
+    for (const CChannelBean& c : map.at(103)) {
+        QCOMPARE(c.nStatus, 0);
+        QCOMPARE(c.nSignalState, 1);
+    }
+    QCOMPARE(map.at(101).front().nStatus, 1);
+    QCOMPARE(map.at(101).back().nStatus, 0); // "A Roof" is offline itself
+}
+
 void tst_ServiceManager::channelInfo()
 {
     CChannelBean chn;
@@ -501,7 +644,7 @@ void tst_ServiceManager::failureInjection()
 {
     QFETCH(int, index);
     const auto query = allQueries().at(index);
-    svc_test::FailOperation(query.first.toLatin1().constData(), SVC_ERR_SERVER_BUSY);
+    svc_test::FailOperation(query.first.section(QLatin1Char(' '), 0, 0).toLatin1().constData(), SVC_ERR_SERVER_BUSY);
     bool empty = false;
     QCOMPARE(query.second(m_svc, empty), int(SVC_ERR_SERVER_BUSY));
     QVERIFY(empty);
@@ -612,7 +755,7 @@ void tst_ServiceManager::callsAfterCleanup()
     QCOMPARE(m_svc->StartupService(), 0);
     std::list<COrgBean> top;
     QCOMPARE(m_svc->OrgGetOrgList(0, top), 0);
-    QCOMPARE(top.size(), size_t(1));
+    QCOMPARE(top.front().lOrgId, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceManager)

@@ -159,7 +159,9 @@ void tst_Store::firstStartSeedsDemoSite()
     QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
     QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
 
-    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations")), 10);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 0")), 10);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 1")), 12);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM org_channels")), 2 + 5 * 8 + 2 + 4 + 4 + 1 + 5 + 2 + 13);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 11);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 0")), 5 * 8 + 4);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 1")), 4 + 9);
@@ -331,6 +333,21 @@ void tst_Store::malformedSiteFile_data()
                                     << "users[1].password is not a password hash";
     QTest::newRow("parent listed later") << mutated(QStringLiteral("organisations"), 1, QStringLiteral("parent"), 11)
                                          << "organisations[1].parent 11";
+    // organisations[10] is the logical folder 1001, [11] its sub-folder 1002.
+    QTest::newRow("logical folder under a physical organisation")
+        << mutated(QStringLiteral("organisations"), 11, QStringLiteral("parent"), 2)
+        << "organisations[11].logical differs from its parent 2";
+    QTest::newRow("physical organisation under a logical folder")
+        << mutated(QStringLiteral("organisations"), 11, QStringLiteral("logical"), false)
+        << "organisations[11].logical differs from its parent 1001";
+    const QJsonObject twice{{QStringLiteral("device"), 204}, {QStringLiteral("no"), 1}};
+    QTest::newRow("channel filed twice")
+        << mutated(QStringLiteral("organisations"), 10, QStringLiteral("channels"), QJsonArray{twice, twice})
+        << "organisations[10].channels[1]: channel 1 of device 204 is listed twice";
+    QTest::newRow("filed channel does not exist")
+        << mutated(QStringLiteral("organisations"), 10, QStringLiteral("channels"),
+                   QJsonArray{QJsonObject{{QStringLiteral("device"), 204}, {QStringLiteral("no"), 9}}})
+        << "organisations[10].channels[0]: device 204 has no channel 9";
 }
 
 void tst_Store::malformedSiteFile()

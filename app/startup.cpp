@@ -1,0 +1,171 @@
+#include "app/startup.h"
+
+#include "app/language_list.h"
+#include "framework/mymessagbox.h"
+#include "framework/txt_rc.h"
+#include "platform/crash_handler.h"
+#include "svc/beans.h"
+#include "svc/commonutil.h"
+#include "svc/servicemanager.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSettings>
+#include <QThread>
+#include <QTranslator>
+
+#include <string>
+
+namespace {
+
+const char kDefaultLanguage[] = "Eng";
+
+void Log(int nLevel, int nLine, const QString& strText)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "startup", nLine,
+                            strText);
+}
+
+// Brings a stored password into the encrypted form; a missing key stays missing.
+void EncryptStoredPassword(QSettings& settings, const QString& strKey)
+{
+    if (!settings.contains(strKey))
+        return;
+    const std::string strText = settings.value(strKey).toString().toStdString();
+    std::string strOut;
+    if (CCommonUtil::ClearTextEncrypt(strText, strOut) == 0)
+        settings.setValue(strKey, QString::fromStdString(strOut));
+}
+
+QPointer<QTranslator> g_pTranslator;
+
+} // namespace
+
+int PrepareAppConfig()
+{
+    QSettings settings(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+
+    settings.beginGroup(QStringLiteral("Display"));
+    int nScale = 1;
+    const QVariant varScale = settings.value(QStringLiteral("EnableDpiScale"));
+    if (varScale.isValid()) {
+        bool bOk = false;
+        const int nValue = varScale.toString().trimmed().toInt(&bOk);
+        if (bOk)
+            nScale = nValue;
+        else
+            Log(3, __LINE__, QStringLiteral("Invalid EnableDpiScale value [%1], using 1").arg(varScale.toString()));
+    }
+    settings.setValue(QStringLiteral("EnableDpiScale"), nScale);
+    settings.endGroup();
+    QCoreApplication::setAttribute(nScale != 0 ? Qt::AA_EnableHighDpiScaling : Qt::AA_Use96Dpi);
+
+    settings.beginGroup(QStringLiteral("EncoderUserInfo"));
+    EncryptStoredPassword(settings, QStringLiteral("Password"));
+    EncryptStoredPassword(settings, QStringLiteral("BatchPassword"));
+    settings.endGroup();
+
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        Log(4, __LINE__, QStringLiteral("Cannot write %1").arg(settings.fileName()));
+    return nScale;
+}
+
+QString CrashLogFolder()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("log/");
+}
+
+bool PrepareCrashReports()
+{
+    QDir(CCommonUtil::GetDefaultDataPath()).mkdir(QStringLiteral("dump"));
+    const QString strLogDir = CrashLogFolder();
+    if (!CrashHandler::Install(strLogDir)) {
+        Log(4, __LINE__, QStringLiteral("Crash handler not installed for %1").arg(strLogDir));
+        return false;
+    }
+    return true;
+}
+
+QString MakeDumpFilePath(QString& strBaseName)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    strBaseName = CrashHandler::DumpBaseName(now.toMSecsSinceEpoch(), now.offsetFromUtc());
+    return CrashLogFolder() + strBaseName + QStringLiteral(".dmp");
+}
+
+bool ShowPendingCrashReport(const std::function<void(const QString&)>& pfnShow)
+{
+    const QString strPath = CrashHandler::TakePendingReport(CrashLogFolder());
+    if (strPath.isEmpty())
+        return false;
+    const QString strText = TxtRc::CrashMessage(QDir::toNativeSeparators(strPath));
+    if (pfnShow)
+        pfnShow(strText);
+    else
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, strText);
+    return true;
+}
+
+QString SafeLanguageCode(const QString& strCode)
+{
+    if (LanguageList::IsValidCode(strCode))
+        return strCode;
+    Log(3, __LINE__, QStringLiteral("Invalid language code [%1], using %2").arg(strCode, kDefaultLanguage));
+    return QString::fromLatin1(kDefaultLanguage);
+}
+
+QString ReadLanguageCode()
+{
+    std::string strCode;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    const int nRet = pSvc ? pSvc->GetSysConfig(SYSCFG_LANGUAGE, strCode) : 1;
+    if (nRet != 0) {
+        Log(3, __LINE__, QStringLiteral("Language setting not read (%1), using %2").arg(nRet).arg(kDefaultLanguage));
+        return QString::fromLatin1(kDefaultLanguage);
+    }
+    return SafeLanguageCode(QString::fromStdString(strCode));
+}
+
+QString TranslatorFilePath(const QString& strLang)
+{
+    return CCommonUtil::GetModulePath() + QStringLiteral("lang/lang_%1.qm").arg(SafeLanguageCode(strLang));
+}
+
+bool LoadTranslator(QString strLang)
+{
+    QDir::setCurrent(CCommonUtil::GetModulePath());
+    if (g_pTranslator) {
+        QCoreApplication::removeTranslator(g_pTranslator);
+        delete g_pTranslator;
+        g_pTranslator = nullptr;
+    }
+    auto* pTranslator = new QTranslator(QCoreApplication::instance());
+    if (!pTranslator->load(TranslatorFilePath(strLang))) {
+        delete pTranslator;
+        return false;
+    }
+    QCoreApplication::installTranslator(pTranslator);
+    g_pTranslator = pTranslator;
+    return true;
+}
+
+QString StyleSheetPath()
+{
+    return CCommonUtil::GetModulePath() + QStringLiteral("res/style_wall.qss");
+}
+
+bool ApplyStyleSheet()
+{
+    auto* pApp = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!pApp)
+        return false;
+    QFile file(StyleSheetPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    pApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    return true;
+}

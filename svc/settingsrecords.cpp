@@ -1,0 +1,331 @@
+#include "settingsrecords.h"
+
+#include "commonutil.h"
+#include "resultcode.h"
+#include "secretbox.h"
+#include "servicemanager.h"
+#include "session.h"
+#include "store.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <string>
+
+#define RECORDS_LOG(level, text) \
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
+                            "settingsrecords", __LINE__, text)
+
+namespace {
+
+const char kDefaultLanguage[] = "Eng";
+
+QString keyOf(int type)
+{
+    return QStringLiteral("sysconfig.%1").arg(type);
+}
+
+bool knownUnsupported(int type)
+{
+    switch (type) {
+    case SYSCFG_VIDEO:
+    case SYSCFG_AUDIO:
+    case SYSCFG_SNAPSHOT:
+    case SYSCFG_RECORD:
+    case SYSCFG_LOCK:
+    case SYSCFG_LOG:
+    case SYSCFG_ALARM:
+    case SYSCFG_SERVICE:
+    case SYSCFG_EMAIL:
+    case SYSCFG_WALL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The record class of a served type.
+const std::type_info* recordClass(int type)
+{
+    switch (type) {
+    case SYSCFG_STARTUP:
+        return &typeid(CStartupParam);
+    case SYSCFG_CUSTOMIZED:
+        return &typeid(CCustomizedInfo);
+    case SYSCFG_LANGUAGE:
+        return &typeid(std::string);
+    case SYSCFG_LOGIN_FORM_MODE:
+        return &typeid(int);
+    default:
+        return nullptr;
+    }
+}
+
+// 0 when the type is served and the class fits (or is not told).
+int checkType(int type, const void* rec, const std::type_info* recType)
+{
+    if (knownUnsupported(type))
+        return SVC_ERR_NOT_SUPPORTED;
+    const std::type_info* expected = recordClass(type);
+    if (!expected || !rec)
+        return SVC_ERR_INVALID_PARAM;
+    if (recType && *recType != *expected)
+        return SVC_ERR_INVALID_PARAM;
+    return SVC_OK;
+}
+
+bool isLanguage(const std::string& code)
+{
+    const CCustomizedInfo info = CSettingsRecords::Customized();
+    return info.mapLanguage.find(code) != info.mapLanguage.end();
+}
+
+CStartupParam defaultStartup()
+{
+    CStartupParam p;
+    p.nPort = CSession::kDefaultPort;
+    return p;
+}
+
+std::string text(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toString().toStdString();
+}
+
+int number(const QJsonObject& o, const char* key, int fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isDouble() ? v.toInt(fallback) : fallback;
+}
+
+CStartupParam startupFromJson(const QJsonObject& o)
+{
+    CStartupParam p = defaultStartup();
+    p.nAutoLogin = number(o, "autoLogin", p.nAutoLogin);
+    p.nSavePwd = number(o, "savePassword", p.nSavePwd);
+    p.bWinAutoLogin = number(o, "winAutoLogin", p.bWinAutoLogin);
+    p.strWinUser = text(o, "winUser");
+    p.strWinPassword = text(o, "winPassword");
+    p.nLoginType = number(o, "loginType", p.nLoginType);
+    p.strServerIp = text(o, "serverIp");
+    p.nPort = number(o, "port", p.nPort);
+    p.strUser = text(o, "user");
+    p.strPassword = text(o, "password");
+    p.nCloudRegion = number(o, "cloudRegion", p.nCloudRegion);
+    p.strCloudUser = text(o, "cloudUser");
+    p.strCloudPwd = text(o, "cloudPassword");
+    p.strCloudDevId = text(o, "cloudDevId");
+    return p;
+}
+
+QJsonObject startupToJson(const CStartupParam& p)
+{
+    auto s = [](const std::string& v) { return QString::fromStdString(v); };
+    QJsonObject o;
+    o.insert(QStringLiteral("autoLogin"), p.nAutoLogin);
+    o.insert(QStringLiteral("savePassword"), p.nSavePwd);
+    o.insert(QStringLiteral("winAutoLogin"), p.bWinAutoLogin);
+    o.insert(QStringLiteral("winUser"), s(p.strWinUser));
+    o.insert(QStringLiteral("winPassword"), s(p.strWinPassword));
+    o.insert(QStringLiteral("loginType"), p.nLoginType);
+    o.insert(QStringLiteral("serverIp"), s(p.strServerIp));
+    o.insert(QStringLiteral("port"), p.nPort);
+    o.insert(QStringLiteral("user"), s(p.strUser));
+    o.insert(QStringLiteral("password"), s(p.strPassword));
+    o.insert(QStringLiteral("cloudRegion"), p.nCloudRegion);
+    o.insert(QStringLiteral("cloudUser"), s(p.strCloudUser));
+    o.insert(QStringLiteral("cloudPassword"), s(p.strCloudPwd));
+    o.insert(QStringLiteral("cloudDevId"), s(p.strCloudDevId));
+    return o;
+}
+
+bool isFlag(int v)
+{
+    return v == 0 || v == 1;
+}
+
+// A password field as it is to be stored: sealed. A sealed value that does
+// not open is refused rather than stored.
+int sealField(const std::string& in, std::string& out)
+{
+    if (CSecretBox::IsSealed(in)) {
+        std::string plain;
+        const int rc = CSecretBox::Open(in, plain);
+        if (!plain.empty())
+            std::fill(plain.begin(), plain.end(), '\0');
+        if (rc != SVC_OK)
+            return rc;
+        out = in;
+        return SVC_OK;
+    }
+    return CCommonUtil::ClearTextEncrypt(in, out);
+}
+
+// Record 14 while the service is not running: straight from the database
+// file, opened read-only; the default when there is none yet.
+std::string languageBeforeStart()
+{
+    const QString file = CCommonUtil::GetDefaultDataPath() + QStringLiteral("wallclient.db");
+    if (!QFileInfo::exists(file))
+        return kDefaultLanguage;
+    static QAtomicInt serial;
+    const QString name = QStringLiteral("svc-settings-ro-%1").arg(serial.fetchAndAddRelaxed(1));
+    std::string code;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"))) {
+                q.addBindValue(keyOf(SYSCFG_LANGUAGE));
+                if (q.exec() && q.next())
+                    code = q.value(0).toString().toStdString();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return isLanguage(code) ? code : std::string(kDefaultLanguage);
+}
+
+} // namespace
+
+CCustomizedInfo CSettingsRecords::Customized()
+{
+    CCustomizedInfo info;
+    info.strTitle = "Video Wall Client";
+    info.strSoftwareName = "Video Wall Client";
+    info.mapLanguage = {{"Eng", "English"}, {"Chs", "简体中文"}};
+    info.strLanguage = kDefaultLanguage;
+    info.nShowProgress = 1;
+    return info;
+}
+
+int CSettingsRecords::Get(CStore* store, int type, void* rec, const std::type_info* recType)
+{
+    if (int rc = checkType(type, rec, recType))
+        return rc;
+    switch (type) {
+    case SYSCFG_CUSTOMIZED:
+        *static_cast<CCustomizedInfo*>(rec) = Customized();
+        return SVC_OK;
+    case SYSCFG_LANGUAGE: {
+        std::string& out = *static_cast<std::string*>(rec);
+        if (!store) {
+            out = languageBeforeStart();
+            return SVC_OK;
+        }
+        QString value;
+        const std::string code = store->ReadSetting(keyOf(type), value) ? value.toStdString() : std::string();
+        out = isLanguage(code) ? code : std::string(kDefaultLanguage);
+        return SVC_OK;
+    }
+    default:
+        break;
+    }
+    if (!store)
+        return SVC_ERR_FAILED;
+    QString value;
+    const bool stored = store->ReadSetting(keyOf(type), value);
+    if (type == SYSCFG_LOGIN_FORM_MODE) {
+        bool ok = false;
+        const int mode = stored ? value.toInt(&ok) : 0;
+        *static_cast<int*>(rec) = ok && isFlag(mode) ? mode : 0;
+        return SVC_OK;
+    }
+    // SYSCFG_STARTUP
+    CStartupParam& out = *static_cast<CStartupParam*>(rec);
+    if (!stored) {
+        out = defaultStartup();
+        return SVC_OK;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(value.toUtf8());
+    if (!doc.isObject()) {
+        RECORDS_LOG(3, QStringLiteral("The stored start-up record is damaged; using the defaults"));
+        out = defaultStartup();
+        return SVC_OK;
+    }
+    out = startupFromJson(doc.object());
+    return SVC_OK;
+}
+
+int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::type_info* recType)
+{
+    if (int rc = checkType(type, rec, recType))
+        return rc;
+    QString value;
+    switch (type) {
+    case SYSCFG_CUSTOMIZED:
+        return SVC_ERR_NOT_SUPPORTED;
+    case SYSCFG_LANGUAGE: {
+        const std::string& code = *static_cast<const std::string*>(rec);
+        if (!isLanguage(code))
+            return SVC_ERR_INVALID_PARAM;
+        value = QString::fromStdString(code);
+        break;
+    }
+    case SYSCFG_LOGIN_FORM_MODE: {
+        const int mode = *static_cast<const int*>(rec);
+        if (!isFlag(mode))
+            return SVC_ERR_INVALID_PARAM;
+        value = QString::number(mode);
+        break;
+    }
+    default: {
+        CStartupParam p = *static_cast<const CStartupParam*>(rec);
+        if (!isFlag(p.nAutoLogin) || !isFlag(p.nSavePwd) || !isFlag(p.bWinAutoLogin) || !isFlag(p.nLoginType)
+            || !isFlag(p.nCloudRegion) || p.nPort < 0 || p.nPort > 65535)
+            return SVC_ERR_INVALID_PARAM;
+        for (std::string* field : {&p.strPassword, &p.strCloudPwd, &p.strWinPassword}) {
+            std::string sealed;
+            if (int rc = sealField(*field, sealed))
+                return rc;
+            field->swap(sealed);
+        }
+        value = QString::fromUtf8(QJsonDocument(startupToJson(p)).toJson(QJsonDocument::Compact));
+        break;
+    }
+    }
+    return store.WriteSetting(keyOf(type), value) ? SVC_OK : SVC_ERR_DB_OPERATE;
+}
+
+void CSettingsRecords::Clear(int type, void* rec, const std::type_info* recType)
+{
+    if (checkType(type, rec, recType) != SVC_OK)
+        return;
+    switch (type) {
+    case SYSCFG_STARTUP:
+        *static_cast<CStartupParam*>(rec) = CStartupParam();
+        break;
+    case SYSCFG_CUSTOMIZED:
+        *static_cast<CCustomizedInfo*>(rec) = CCustomizedInfo();
+        break;
+    case SYSCFG_LANGUAGE:
+        static_cast<std::string*>(rec)->clear();
+        break;
+    case SYSCFG_LOGIN_FORM_MODE:
+        *static_cast<int*>(rec) = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+int CSettingsRecords::Reset(CStore& store, int type)
+{
+    if (knownUnsupported(type))
+        return SVC_ERR_NOT_SUPPORTED;
+    if (!recordClass(type))
+        return SVC_ERR_INVALID_PARAM;
+    if (type == SYSCFG_CUSTOMIZED)
+        return SVC_OK;
+    return store.RemoveSetting(keyOf(type)) ? SVC_OK : SVC_ERR_DB_OPERATE;
+}

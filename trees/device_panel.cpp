@@ -1,0 +1,858 @@
+#include "trees/device_panel.h"
+
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/txt_errcode.h"
+#include "framework/txt_rc.h"
+#include "svc/servicemanager.h"
+#include "trees/refresh_device_thread.h"
+#include "trees/searchedit.h"
+#include "trees/treeitem.h"
+#include "trees/treeitemdelegate.h"
+#include "trees/treemodel.h"
+#include "trees/treeviewex.h"
+#include "ui_device_panel.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QHash>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
+#include <QToolTip>
+
+#include <tuple>
+
+namespace {
+
+// Log filters look for these lines of "device_panel".
+constexpr int kLineNoModel = 163;
+constexpr int kLineNoParent = 371;
+
+constexpr int kEventDelayMs = 500;
+constexpr int kRefreshDelayMs = 500;
+constexpr int kShowDelayMs = 10;
+
+enum {
+    kBtnAddFavorite = 0,
+    kBtnDelFavorite = 1,
+    kBtnRefresh = 2,
+    kBtnRefreshing = 3,
+    kBtnMore = 5
+};
+
+void Log(int nLevel, int nLine, const QString& strText)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "device_panel",
+                            nLine, strText);
+}
+
+QString Utf8(const std::string& str)
+{
+    return QString::fromStdString(str);
+}
+
+// Node type of a channel type; TREE_NODE_NONE for channels the tree leaves out.
+int ChannelNodeType(int nChnType)
+{
+    switch (nChnType) {
+    case 0: return TREE_NODE_CAMERA;
+    case 1: return TREE_NODE_DECODER_OUTPUT;
+    case 2: return TREE_NODE_ALARM_IN;
+    case 3: return TREE_NODE_ALARM_OUT;
+    case 4: return TREE_NODE_AUDIO;
+    case 6: return TREE_NODE_ACCESS_POINT;
+    case 7: return TREE_NODE_DOOR;
+    case 9: return TREE_NODE_ALARM_IN;
+    case 10: return TREE_NODE_LOCAL_INPUT;
+    default: return TREE_NODE_NONE;
+    }
+}
+
+QString OrgIcon(int nOrgType)
+{
+    switch (nOrgType) {
+    case 1: return QStringLiteral(":/pic/tree_node/group_new_cloud.png");
+    case 4: return QStringLiteral(":/pic/tree_node/group_new_domain.png");
+    default: return QStringLiteral(":/pic/tree_node/group_new_normal.png");
+    }
+}
+
+QString DevIcon(const CDeviceBean& oDev)
+{
+    const bool bOnline = oDev.nStatus == 1;
+    const char* pszOnline = "dev_unknown.png";
+    const char* pszOffline = "dev_unknown_offline.png";
+    switch (oDev.nDevType) {
+    case 1:
+        pszOnline = oDev.bUpdate ? "refresh_dev_notify.png" : "dev_nvr.png";
+        pszOffline = "dev_nvr_offline.png";
+        break;
+    case 2:
+    case 256:
+    case 1024:
+    case 2048:
+    case 36868:
+        pszOnline = "dev_ipc.png";
+        pszOffline = "dev_ipc_offline.png";
+        break;
+    case 4:
+    case 8:
+        pszOnline = "dev_dc.png";
+        pszOffline = "dev_dc_offline.png";
+        break;
+    case 16:
+        pszOnline = "dev_ec.png";
+        pszOffline = "dev_ec_offline.png";
+        break;
+    case 32:
+        pszOnline = "dev_vms.png";
+        pszOffline = "dev_vms_offline.png";
+        break;
+    case 64:
+        pszOnline = "dev_da.png";
+        pszOffline = "dev_da_offline.png";
+        break;
+    case 128:
+    case 512:
+        pszOnline = "dev_RXC.png";
+        pszOffline = "dev_RXC_offline.png";
+        break;
+    case 4096:
+        pszOnline = "dev_alarmhost.png";
+        pszOffline = "dev_alarmhost_offline.png";
+        break;
+    case 8192:
+        pszOnline = "dev_acs.png";
+        pszOffline = "dev_acs_offline.png";
+        break;
+    case 36869:
+        pszOnline = oDev.bUpdate ? "cloud_dev_update.png" : "cloud_dev.png";
+        pszOffline = "cloud_dev_off.png";
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral(":/pic/tree_node/") + QLatin1String(bOnline ? pszOnline : pszOffline);
+}
+
+QString ButtonTip(int nBtn)
+{
+    switch (nBtn) {
+    case kBtnAddFavorite: return DevicePanel::tr("Add Favorite");
+    case kBtnDelFavorite: return DevicePanel::tr("Delete Favorite");
+    case kBtnRefresh: return DevicePanel::tr("Refresh");
+    case kBtnRefreshing: return DevicePanel::tr("Refreshing");
+    case kBtnMore: return DevicePanel::tr("More");
+    default: return QString();
+    }
+}
+
+// What a channel's icon depends on: its own kind and states and, for a plain
+// video channel, the kind of its device. Channels that agree on all of it
+// share one icon, so a large tree asks for few icons.
+struct IconKey
+{
+    int nDevType;
+    int bDecoder;
+    int nChnType;
+    int nStatus;
+    int nSignalState;
+    int nInterfaceType;
+    int nFlags;
+
+    bool operator==(const IconKey& o) const
+    {
+        return std::tie(nDevType, bDecoder, nChnType, nStatus, nSignalState, nInterfaceType, nFlags)
+            == std::tie(o.nDevType, o.bDecoder, o.nChnType, o.nStatus, o.nSignalState, o.nInterfaceType, o.nFlags);
+    }
+};
+
+uint qHash(const IconKey& k, uint seed = 0) noexcept
+{
+    QtPrivate::QHashCombine hash;
+    seed = hash(seed, k.nDevType);
+    seed = hash(seed, k.bDecoder);
+    seed = hash(seed, k.nChnType);
+    seed = hash(seed, k.nStatus);
+    seed = hash(seed, k.nSignalState);
+    seed = hash(seed, k.nInterfaceType);
+    return hash(seed, k.nFlags);
+}
+
+} // namespace
+
+// Per-rebuild state: the devices seen, the icons worked out and the failing
+// queries.
+struct DevicePanel::BuildCache
+{
+    struct Device
+    {
+        QString strAddr;
+        QString strName;
+        int nDevType = -1;
+        int bDecoder = 0;
+    };
+
+    bool bBuilding = false;
+    QHash<qint64, Device> mapDevice;
+    QHash<IconKey, QString> mapIcon;
+    int nFailed = 0;
+    int nFirstFailure = 0;
+
+    void Remember(const CDeviceBean& oDev)
+    {
+        Device& dev = mapDevice[oDev.lDevId];
+        dev.strAddr = Utf8(oDev.strIp);
+        dev.strName = Utf8(oDev.strName);
+        dev.nDevType = oDev.nDevType;
+        dev.bDecoder = oDev.bDecoder;
+    }
+
+    void Clear()
+    {
+        mapDevice.clear();
+        mapIcon.clear();
+    }
+};
+
+DevicePanel::DevicePanel(QWidget* parent)
+    : WaitTaskWidget(parent, true, false)
+    , ui(new Ui::DevicePanel)
+    , m_pCache(new BuildCache)
+{
+    qRegisterMetaType<qint64>("CHN_ID");
+    qRegisterMetaType<qint64>("DEV_ID");
+    qRegisterMetaType<qint64>("ORG_ID");
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DevicePanel"));
+    ui->setupUi(this);
+    // Style-sheet names, given after the form connected its slots by name.
+    ui->treeView->setObjectName(QStringLiteral("TreeShowLine"));
+    ui->btnRefresh->setObjectName(QStringLiteral("btnStep"));
+    ui->btnRefresh->hide();
+
+    // Rows of these trees all have one height; the view then lays out large
+    // trees without measuring every row.
+    ui->treeView->setUniformRowHeights(true);
+    m_pModel = new TreeModel(ui->treeView, false, this);
+    ui->treeView->setModel(m_pModel);
+    ui->treeView->setItemDelegate(new TreeItemDelegate(true, false, ui->treeView));
+
+    ui->ExpandBtn->setCheckable(true);
+    ui->ExpandBtn->setChecked(true);
+    m_pEventTimer = new QTimer(this);
+    m_pEventTimer->setSingleShot(true);
+
+    connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &DevicePanel::on_Filter);
+    connect(ui->treeView, &TreeViewEx::check_expanded, this, &DevicePanel::onRefreshBtn);
+    connect(ui->ExpandBtn, &QPushButton::toggled, this, &DevicePanel::onExpandNode);
+    connect(this, &DevicePanel::report_event, this, &DevicePanel::onEventReport, Qt::QueuedConnection);
+    connect(m_pModel, &TreeModel::check_changed, this, &DevicePanel::check_changed);
+    connect(ui->treeView, &TreeViewEx::click_left_button, this, &DevicePanel::onTreeItemLeftClicked);
+    connect(ui->treeView, &TreeViewEx::mouse_double_click, this, &DevicePanel::onTreeItemDoubleClicked);
+    connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &DevicePanel::OnMouseOverTreeButton);
+    connect(ui->treeView, &TreeViewEx::sigMouseLeaveBtn, this, &DevicePanel::sigHideChnPreview);
+    connect(ui->treeView, &TreeViewEx::sigPreviewChange, this, &DevicePanel::sigPreviewChange);
+    connect(ui->treeView, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
+    connect(ui->btnRefresh, &QPushButton::clicked, this, &DevicePanel::slotClickRefresh);
+    connect(m_pEventTimer, &QTimer::timeout, this, &DevicePanel::RefreshTree, Qt::QueuedConnection);
+
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+}
+
+DevicePanel::~DevicePanel()
+{
+    // No notice may reach a half-destroyed panel: detach returns only when no
+    // callback runs.
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    delete ui;
+    ui = nullptr;
+    delete m_pModel;
+    m_pModel = nullptr;
+}
+
+// ------------------------------------------------------------- public calls
+
+void DevicePanel::InitTree(bool bCheckable, bool bDrag, bool bDragOpt1, bool bDragOpt2)
+{
+    if (m_pModel)
+        m_pModel->SetCheckable(bCheckable);
+    ui->treeView->SetDragEnabled(bDrag, bDragOpt1, bDragOpt2, true);
+    ResetTree();
+}
+
+void DevicePanel::ResetTree()
+{
+    ui->oSearchEdit->ClearText();
+    ReloadTree(true);
+}
+
+bool DevicePanel::GetCheckedDevIds(QList<qint64>& lstId, bool bWarn)
+{
+    lstId.clear();
+    if (m_pModel)
+        m_pModel->GetCheckedIds(lstId, TREE_NODE_DEVICE, true, true);
+    if (!lstId.isEmpty())
+        return true;
+    if (bWarn)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one device.")));
+    return false;
+}
+
+bool DevicePanel::GetCheckedChnIds(QList<qint64>& lstId, bool bWarn, bool bUnique)
+{
+    static const int s_arrTypes[] = {TREE_NODE_CAMERA, TREE_NODE_DECODER_OUTPUT, TREE_NODE_ALARM_IN,
+                                     TREE_NODE_ALARM_OUT, TREE_NODE_AUDIO, TREE_NODE_ACCESS_POINT,
+                                     TREE_NODE_DOOR, TREE_NODE_LOCAL_INPUT};
+    lstId.clear();
+    if (m_pModel) {
+        QList<qint64> lstOfType;
+        for (int nType : s_arrTypes) {
+            m_pModel->GetCheckedIds(lstOfType, nType, true, bUnique);
+            lstId += lstOfType;
+        }
+    }
+    if (!lstId.isEmpty())
+        return true;
+    if (bWarn)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel.")));
+    return false;
+}
+
+void DevicePanel::SetCheckedIds(const QList<qint64>& lstId, int nNodeType)
+{
+    if (m_pModel)
+        m_pModel->SetCheckedIds(lstId, nNodeType);
+}
+
+void DevicePanel::UncheckAll()
+{
+    if (m_pModel)
+        m_pModel->UncheckAll();
+}
+
+void DevicePanel::SetModel(TreeModel* pModel)
+{
+    if (!pModel || pModel == m_pModel)
+        return;
+    TreeModel* pOld = m_pModel;
+    if (pOld)
+        disconnect(pOld, &TreeModel::check_changed, this, &DevicePanel::check_changed);
+    m_pModel = pModel;
+    pModel->SetView(ui->treeView);
+    ui->treeView->setModel(pModel);
+    connect(pModel, &TreeModel::check_changed, this, &DevicePanel::check_changed);
+    // The view lets go of the old model before it goes.
+    delete pOld;
+}
+
+qint64 DevicePanel::GetCurrentId(int nNodeType)
+{
+    const TreeItem* pItem = ui->treeView->GetCurrentItem();
+    if (!pItem || pItem->GetBean().lNodeType != nNodeType)
+        return -1;
+    return pItem->GetBean().varId.toLongLong();
+}
+
+void DevicePanel::OnSetSelectChn(CHN_ID lChnId)
+{
+    if (lChnId < 0 || !m_pModel)
+        return;
+    m_pModel->SetCurrentItem(QVariant(qint64(lChnId)), TREE_NODE_CAMERA);
+}
+
+// ------------------------------------------------------------------- hooks
+
+bool DevicePanel::FilterDevice(const CDeviceBean& /*oDev*/, bool& bShowDevNode)
+{
+    bShowDevNode = false;
+    return true;
+}
+
+bool DevicePanel::FilterChannel(const CChannelBean& /*oChn*/, QStringList& /*lstStatusIcon*/)
+{
+    return true;
+}
+
+bool DevicePanel::GetChnButtons(const CChannelBean& /*oChn*/, QList<QPair<int, QString>>& /*lstBtn*/,
+                                QStringList& /*lstBtnIcon*/)
+{
+    return false;
+}
+
+bool DevicePanel::GetDevButtons(const CDeviceBean& /*oDev*/, QList<QPair<int, QString>>& /*lstBtn*/,
+                                QStringList& /*lstBtnIcon*/)
+{
+    return false;
+}
+
+void DevicePanel::GetOrgChannels(qint64 lOrgId, std::list<CChannelBean>& lstChn)
+{
+    lstChn.clear();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    for (tagChannelType eType : qAsConst(m_setChnType)) {
+        std::list<CChannelBean> lstOfType;
+        if (pSvc->OrgGetExtChnList(lOrgId, eType, m_ulAbility, lstOfType) == 0)
+            lstChn.splice(lstChn.end(), lstOfType);
+    }
+}
+
+void DevicePanel::GetDevChannels(const QSet<qint64>& setDevId, std::map<qint64, std::list<CChannelBean>>& mapChn)
+{
+    mapChn.clear();
+    if (setDevId.isEmpty())
+        return;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    for (tagChannelType eType : qAsConst(m_setChnType)) {
+        std::map<qint64, std::list<CChannelBean>> mapOfType;
+        if (pSvc->DevGetChannelList(setDevId, eType, m_ulAbility, mapOfType) != 0)
+            continue;
+        for (auto& entry : mapOfType) {
+            std::list<CChannelBean>& lstDev = mapChn[entry.first];
+            lstDev.splice(lstDev.end(), entry.second);
+        }
+    }
+}
+
+void DevicePanel::SetChnTypes(const QSet<tagChannelType>& setType, uint ulAbility)
+{
+    m_setChnType = setType;
+    m_ulAbility = ulAbility;
+    ResetTree();
+}
+
+void DevicePanel::SetChnType(tagChannelType eType, uint ulAbility)
+{
+    SetChnTypes(QSet<tagChannelType>{eType}, ulAbility);
+}
+
+// ------------------------------------------------------------------ clicks
+
+void DevicePanel::onTreeItemLeftClicked(long nBtn, QModelIndex& index)
+{
+    const TreeItem* pItem = qobject_cast<const TreeModel*>(index.model()) ? TreeModel::ItemOf(index) : nullptr;
+    if (!pItem)
+        return;
+    const qint64 lId = pItem->GetBean().varId.toLongLong();
+    switch (nBtn) {
+    case kBtnAddFavorite:
+        emit open_collect_dialog(lId);
+        break;
+    case kBtnDelFavorite:
+        emit del_collect_chn(lId);
+        break;
+    case kBtnRefresh:
+        emit refresh_device_chn(lId);
+        break;
+    case kBtnMore:
+        emit sigEditMoreChange(lId, pItem->GetBean().strText);
+        break;
+    default:
+        break;
+    }
+    emit sel_changed();
+    emit sigSelChanged(lId);
+}
+
+void DevicePanel::onTreeItemDoubleClicked(QModelIndex& index)
+{
+    const TreeItem* pItem = qobject_cast<const TreeModel*>(index.model()) ? TreeModel::ItemOf(index) : nullptr;
+    if (pItem && pItem->GetBean().lNodeType == TREE_NODE_CAMERA)
+        emit sigDoublePlayToSelScreen(pItem->GetBean().varId.toLongLong());
+    emit sel_changed();
+}
+
+void DevicePanel::onTreeItemRightClicked(QVariant /*id*/, TREE_NODE_TYPE_E /*eType*/, QPoint /*pos*/)
+{
+}
+
+void DevicePanel::OnMouseOverTreeButton(int nBtn)
+{
+    const QString strTip = ButtonTip(nBtn);
+    if (!strTip.isEmpty())
+        QToolTip::showText(QCursor::pos(), strTip);
+}
+
+// ---------------------------------------------------------------- building
+
+void DevicePanel::ReloadTree(bool bReset)
+{
+    if (!m_pModel) {
+        Log(3, kLineNoModel, QStringLiteral("pModel is null"));
+        return;
+    }
+    m_pCache->Clear();
+    m_pCache->bBuilding = true;
+    m_pCache->nFailed = 0;
+    m_pCache->nFirstFailure = 0;
+    m_pModel->BeginReload(!bReset, true);
+    BuildTree();
+    m_pModel->EndReload(false, !bReset);
+    m_pCache->bBuilding = false;
+    m_pCache->Clear();
+
+    if (bReset) {
+        ui->oSearchEdit->ClearText();
+        m_strFilter.clear();
+    } else if (!m_strFilter.isEmpty()) {
+        m_pModel->FilterItems(m_strFilter);
+    }
+
+    // One notice for the whole rebuild, however many queries failed.
+    if (m_pCache->nFailed > 0) {
+        const QString strErr = TxtErrCode::GetInstance()->GetErrText(m_pCache->nFirstFailure);
+        const QString strMsg = m_pCache->nFailed == 1 ? strErr : tr("%1 queries failed: %2").arg(m_pCache->nFailed).arg(strErr);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, strMsg));
+    }
+    emit tree_refresh();
+}
+
+void DevicePanel::ReportQueryFailure(int nCode)
+{
+    if (!m_pCache->bBuilding) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+        return;
+    }
+    if (m_pCache->nFailed++ == 0)
+        m_pCache->nFirstFailure = nCode;
+}
+
+void DevicePanel::BuildTree()
+{
+    std::list<COrgBean> lstOrg;
+    const int nRet = CServiceManager::GetInstance()->OrgGetOrgList(0, lstOrg);
+    if (nRet != 0) {
+        ReportQueryFailure(nRet);
+        return;
+    }
+    for (const COrgBean& oOrg : lstOrg) {
+        int nOnline = 0;
+        int nTotal = 0;
+        AddOrgNode(oOrg, nullptr, nOnline, nTotal);
+    }
+}
+
+bool DevicePanel::GetOrgContent(const COrgBean& oOrg, std::list<COrgBean>& lstOrg, std::list<CDeviceBean>& lstDev,
+                                std::list<CChannelBean>& lstChn)
+{
+    lstOrg.clear();
+    lstDev.clear();
+    lstChn.clear();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    int nRet = pSvc->OrgGetOrgList(oOrg.lOrgId, lstOrg);
+    if (nRet != 0) {
+        ReportQueryFailure(nRet);
+        return false;
+    }
+    if (oOrg.nOrgType == ORG_TYPE_DOMAIN) {
+        GetOrgChannels(oOrg.lOrgId, lstChn);
+        return true;
+    }
+    nRet = pSvc->OrgGetDevList(oOrg.lOrgId, lstDev);
+    if (nRet != 0) {
+        ReportQueryFailure(nRet);
+        return false;
+    }
+    return true;
+}
+
+void DevicePanel::AppendCounts(TreeItem* pItem, int nOnline, int nTotal)
+{
+    if (m_bShowCount && pItem)
+        pItem->SetText(pItem->GetBean().strText + QStringLiteral("(%1/%2)").arg(nOnline).arg(nTotal));
+}
+
+TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal)
+{
+    nOnline = 0;
+    nTotal = 0;
+    std::list<COrgBean> lstOrg;
+    std::list<CDeviceBean> lstDev;
+    std::list<CChannelBean> lstChn;
+    if (!GetOrgContent(oOrg, lstOrg, lstDev, lstChn))
+        return nullptr;
+    const bool bDomain = oOrg.nOrgType == ORG_TYPE_DOMAIN;
+    if (lstOrg.empty() && (bDomain ? lstChn.empty() : lstDev.empty()))
+        return nullptr;
+
+    CTreeItemBean bean;
+    bean.varId = qint64(oOrg.lOrgId);
+    bean.strText = oOrg.lOrgId == 1 ? tr("root") : Utf8(oOrg.strName);
+    bean.nKind = oOrg.nOrgType;
+    TreeItem proto;
+    proto.SetIcon(OrgIcon(oOrg.nOrgType));
+    proto.SetBean(bean);
+    TreeItem* pItem = m_pModel->AppendItem(&proto, pParent);
+
+    for (const COrgBean& oSub : lstOrg) {
+        int nSubOnline = 0;
+        int nSubTotal = 0;
+        AddOrgNode(oSub, pItem, nSubOnline, nSubTotal);
+        nOnline += nSubOnline;
+        nTotal += nSubTotal;
+    }
+    if (bDomain) {
+        // Every channel of the list counts, shown or not.
+        for (const CChannelBean& oChn : lstChn) {
+            AddChnNode(oChn, pItem);
+            ++nTotal;
+            if (oChn.nStatus == 1)
+                ++nOnline;
+        }
+    } else {
+        QSet<qint64> setDevId;
+        setDevId.reserve(int(lstDev.size()));
+        for (const CDeviceBean& oDev : lstDev) {
+            setDevId.insert(oDev.lDevId);
+            if (m_pCache->bBuilding)
+                m_pCache->Remember(oDev);
+        }
+        std::map<qint64, std::list<CChannelBean>> mapChn;
+        GetDevChannels(setDevId, mapChn);
+        static const std::list<CChannelBean> s_lstNone;
+        for (const CDeviceBean& oDev : lstDev) {
+            const auto it = mapChn.find(oDev.lDevId);
+            int nDevOnline = 0;
+            int nDevTotal = 0;
+            AddDevNode(oDev, pItem, it != mapChn.end() ? it->second : s_lstNone, nDevOnline, nDevTotal);
+            nOnline += nDevOnline;
+            nTotal += nDevTotal;
+        }
+    }
+
+    if (!pItem->HasChildren()) {
+        m_pModel->RemoveItem(pItem, pParent);
+        return nullptr;
+    }
+    AppendCounts(pItem, nOnline, nTotal);
+    return pItem;
+}
+
+void DevicePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent, const std::list<CChannelBean>& lstChn,
+                             int& nOnline, int& nTotal)
+{
+    nOnline = 0;
+    nTotal = 0;
+    if (!pParent) {
+        Log(3, kLineNoParent, QStringLiteral("pParentItem is null"));
+        return;
+    }
+    bool bShowDevNode = false;
+    if (!FilterDevice(oDev, bShowDevNode))
+        return;
+
+    CTreeItemBean bean;
+    bean.varId = qint64(oDev.lDevId);
+    bean.strText = Utf8(oDev.strName);
+    bean.lNodeType = TREE_NODE_DEVICE;
+    bean.nState = oDev.nStatus;
+    TreeItem proto;
+    QList<QPair<int, QString>> lstBtn;
+    QStringList lstBtnIcon;
+    GetDevButtons(oDev, lstBtn, lstBtnIcon);
+    proto.SetButtons(lstBtn);
+    proto.SetHoverIcons(lstBtnIcon);
+    proto.SetIcon(DevIcon(oDev));
+    if (oDev.nDevType == 36868)
+        proto.SetOverlayIcons(QStringList{QStringLiteral(":/pic/status/cloud_sign.png")});
+    proto.SetBean(bean);
+
+    const size_t nChannels = lstChn.size();
+    const bool bKeepsNode = (oDev.nDevType == 1 || oDev.nDevType == 36869) && nChannels == 1;
+    TreeItem* pDevItem = nullptr;
+    if (bShowDevNode || nChannels > 1 || bKeepsNode)
+        pDevItem = m_pModel->AppendItem(&proto, pParent);
+
+    TreeItem* pUnder = pDevItem ? pDevItem : pParent;
+    for (const CChannelBean& oChn : lstChn) {
+        if (!AddChnNode(oChn, pUnder))
+            continue;
+        ++nTotal;
+        if (oChn.nStatus == 1)
+            ++nOnline;
+    }
+    if (!pDevItem)
+        return;
+    if (!bShowDevNode && !pDevItem->HasChildren()) {
+        m_pModel->RemoveItem(pDevItem, pParent);
+        return;
+    }
+    AppendCounts(pDevItem, nOnline, nTotal);
+}
+
+void DevicePanel::ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra, QString& strIcon)
+{
+    BuildCache& cache = *m_pCache;
+    const qint64 lDevId = oChn.nDevId;
+    auto it = cache.mapDevice.find(lDevId);
+    if (it == cache.mapDevice.end()) {
+        CDeviceBean oDev;
+        CServiceManager::GetInstance()->DevGetElement(lDevId, oDev);
+        if (!cache.bBuilding) {
+            strExtra = lDevId == 0 ? Utf8(oDev.strName) : Utf8(oDev.strIp);
+            strIcon = TxtRc::ResourceIconPath(oChn);
+            return;
+        }
+        cache.Remember(oDev);
+        it = cache.mapDevice.find(lDevId);
+    }
+    strExtra = lDevId == 0 ? it->strName : it->strAddr;
+
+    const bool bVideo = oChn.nChnType == 0;
+    const int nFlags = (oChn.bPtz ? 1 : 0) | (oChn.bFishEye ? 2 : 0) | (oChn.bMultiLens ? 4 : 0)
+        | (oChn.bCameraAudio ? 8 : 0);
+    const IconKey key{bVideo ? it->nDevType : 0, bVideo ? it->bDecoder : 0, oChn.nChnType, oChn.nStatus,
+                      oChn.nSignalState, oChn.nInterfaceType, nFlags};
+    auto icon = cache.mapIcon.constFind(key);
+    if (icon == cache.mapIcon.constEnd())
+        icon = cache.mapIcon.insert(key, TxtRc::ResourceIconPath(oChn));
+    strIcon = icon.value();
+}
+
+TreeItem* DevicePanel::AddChnNode(const CChannelBean& oChn, TreeItem* pParent)
+{
+    QString strExtra;
+    QString strIcon;
+    ChannelDeviceInfo(oChn, strExtra, strIcon);
+    CTreeItemBean bean;
+    bean.varId = qint64(oChn.lChnId);
+    bean.strText = Utf8(oChn.strName);
+    bean.nState = oChn.nStatus;
+    bean.nState2 = oChn.nExtState;
+    bean.varExtra = strExtra;
+
+    QStringList lstStatusIcon;
+    if (!FilterChannel(oChn, lstStatusIcon))
+        return nullptr;
+    QList<QPair<int, QString>> lstBtn;
+    QStringList lstBtnIcon;
+    GetChnButtons(oChn, lstBtn, lstBtnIcon);
+
+    const int nNodeType = ChannelNodeType(oChn.nChnType);
+    if (nNodeType == TREE_NODE_NONE)
+        return nullptr;
+    // An offline local input without a signal state is no input at all.
+    if (oChn.nChnType == 10 && oChn.nStatus == 0 && oChn.nSignalState == 0)
+        return nullptr;
+    bean.lNodeType = nNodeType;
+
+    TreeItem proto;
+    proto.SetIcon(strIcon);
+    proto.SetBean(bean);
+    proto.SetOverlayIcons(lstStatusIcon);
+    proto.SetButtons(lstBtn);
+    proto.SetHoverIcons(lstBtnIcon);
+    return m_pModel->AppendItem(&proto, pParent);
+}
+
+// --------------------------------------------------------------- refreshes
+
+void DevicePanel::Update(CEventBean* pData)
+{
+    if (!pData || (pData->nType != EVENT_DEVICES_CHANGED && pData->nType != EVENT_CHANNELS_CHANGED))
+        return;
+    if (m_bShown.load())
+        emit report_event();
+    else
+        m_bNeedRefresh.store(true);
+}
+
+void DevicePanel::onEventReport()
+{
+    m_pEventTimer->start(kEventDelayMs);
+}
+
+void DevicePanel::RefreshTree()
+{
+    if (m_bNeedRefresh.exchange(true))
+        return;
+    QTimer::singleShot(kRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
+}
+
+void DevicePanel::OnRefreshTree()
+{
+    if (!m_bNeedRefresh.load())
+        return;
+    ReloadTree(false);
+    m_bNeedRefresh.store(false);
+    if (m_nExpandState != 2) {
+        // An all-expanded or all-collapsed tree stays so.
+        const bool bExpand = m_nExpandState == 1;
+        {
+            const QSignalBlocker blocker(ui->ExpandBtn);
+            ui->ExpandBtn->setChecked(bExpand);
+        }
+        onExpandNode(bExpand);
+    }
+}
+
+void DevicePanel::showEvent(QShowEvent* event)
+{
+    WaitTaskWidget::showEvent(event);
+    m_bShown.store(true);
+    ui->treeView->SetHoverWholeRow(false);
+    QTimer::singleShot(kShowDelayMs, this, &DevicePanel::OnRefreshTree);
+}
+
+void DevicePanel::hideEvent(QHideEvent* event)
+{
+    m_bShown.store(false);
+    WaitTaskWidget::hideEvent(event);
+}
+
+// ------------------------------------------------------- keyword and expand
+
+void DevicePanel::on_Filter(QString str)
+{
+    if (m_pModel)
+        m_pModel->FilterItems(str);
+    m_strFilter = str;
+}
+
+void DevicePanel::onExpandNode(bool bExpand)
+{
+    if (m_pModel)
+        m_pModel->SetExpandAll(bExpand);
+    m_nExpandState = bExpand ? 1 : 0;
+}
+
+void DevicePanel::onRefreshBtn()
+{
+    if (!m_pModel)
+        return;
+    int nExpanded = 0;
+    const QList<TreeItem*>& lstTop = m_pModel->GetRootItem()->Children();
+    for (const TreeItem* pTop : lstTop) {
+        if (pTop->IsExpanded())
+            ++nExpanded;
+    }
+    // The button follows the user's expanding without expanding or
+    // collapsing anything itself.
+    const QSignalBlocker blocker(ui->ExpandBtn);
+    if (nExpanded == lstTop.size()) {
+        ui->ExpandBtn->setChecked(true);
+        m_nExpandState = 1;
+    } else if (nExpanded == 0) {
+        ui->ExpandBtn->setChecked(false);
+        m_nExpandState = 0;
+    } else {
+        m_nExpandState = 2;
+    }
+}
+
+// --------------------------------------------------- refresh of all devices
+
+void DevicePanel::slotClickRefresh()
+{
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Refresh the status of all device(s) and channel(s)?")) != 1)
+        return;
+    StartTask(new RefreshDeviceThread);
+}
+
+void DevicePanel::OnTaskResult(int nRet, TaskThread* pThread)
+{
+    // The tree itself follows the service's reports 33 and 34.
+    if (nRet != 0 && qobject_cast<RefreshDeviceThread*>(pThread))
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+}

@@ -1,0 +1,118 @@
+#include "trees/logic_device_panel.h"
+
+#include "svc/servicemanager.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
+
+namespace {
+
+constexpr int kFirstChannelType = 0;
+constexpr int kLastChannelType = 10;
+
+} // namespace
+
+LogicDevicePanel::LogicDevicePanel(QWidget* parent)
+    : DevicePanel(parent)
+{
+}
+
+QString LogicDevicePanel::LogicOrgName(const COrgBean& oOrg)
+{
+    if (oOrg.lOrgId == 1)
+        return tr("Signal Source");
+    if (oOrg.lOrgId == 2)
+        return tr("IPC");
+    if (oOrg.strCode == "$$ORG_KVMIN")
+        return tr("Input Node");
+    if (oOrg.strCode == "$$ORG_Favorite")
+        return tr("Favorites");
+    if (oOrg.strCode == "$$ORG_TVWall")
+        return tr("TVWall");
+    return QString::fromStdString(oOrg.strName);
+}
+
+void LogicDevicePanel::BuildTree()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::list<qint64> lstRoot;
+    int nRet = pSvc->OrgGetRootOrgList(lstRoot);
+    if (nRet != 0) {
+        ReportQueryFailure(nRet);
+        return;
+    }
+    if (lstRoot.empty()) {
+        DevicePanel::BuildTree();
+        return;
+    }
+    std::list<COrgBean> lstOrg;
+    nRet = pSvc->OrgGetOrgList(0, lstOrg);
+    if (nRet != 0) {
+        ReportQueryFailure(nRet);
+        return;
+    }
+    for (const COrgBean& oOrg : lstOrg) {
+        if (oOrg.lOrgId == 0)
+            continue;
+        int nOnline = 0;
+        int nTotal = 0;
+        AddLogicOrgNode(oOrg, nullptr, nOnline, nTotal);
+    }
+}
+
+void LogicDevicePanel::GetLogicOrgChannels(qint64 lOrgId, std::list<CChannelBean>& lstChn)
+{
+    lstChn.clear();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    for (int nType = kFirstChannelType; nType <= kLastChannelType; ++nType) {
+        std::list<CChannelBean> lstOfType;
+        const int nRet = pSvc->OrgGetLogicChnList(lOrgId, tagChannelType(nType), 0, lstOfType);
+        if (nRet == 0)
+            lstChn.splice(lstChn.end(), lstOfType);
+        else
+            ReportQueryFailure(nRet); // the other types still count
+    }
+}
+
+TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal)
+{
+    nOnline = 0;
+    nTotal = 0;
+    std::list<CChannelBean> lstChn;
+    GetLogicOrgChannels(oOrg.lOrgId, lstChn);
+    // A failing sub-organisation query leaves the list empty: the
+    // organisation then shows its own channels only.
+    std::list<COrgBean> lstSub;
+    CServiceManager::GetInstance()->OrgGetOrgList(oOrg.lOrgId, lstSub);
+    if (lstChn.empty() && lstSub.empty())
+        return nullptr;
+
+    CTreeItemBean bean;
+    bean.varId = qint64(oOrg.lOrgId);
+    bean.strText = LogicOrgName(oOrg);
+    bean.lNodeType = TREE_NODE_ORG;
+    TreeItem proto;
+    proto.SetIcon(QStringLiteral(":/pic/tree_node/group_new_normal.png"));
+    proto.SetBean(bean);
+    TreeItem* pItem = m_pModel->AppendItem(&proto, pParent);
+
+    for (const COrgBean& oSub : lstSub) {
+        int nSubOnline = 0;
+        int nSubTotal = 0;
+        AddLogicOrgNode(oSub, pItem, nSubOnline, nSubTotal);
+        nOnline += nSubOnline;
+        nTotal += nSubTotal;
+    }
+    // Every channel of the list counts, shown or not.
+    for (const CChannelBean& oChn : lstChn) {
+        AddChnNode(oChn, pItem);
+        ++nTotal;
+        if (oChn.nStatus == 1)
+            ++nOnline;
+    }
+    if (!pItem->HasChildren()) {
+        m_pModel->RemoveItem(pItem, pParent);
+        return nullptr;
+    }
+    AppendCounts(pItem, nOnline, nTotal);
+    return pItem;
+}

@@ -1,0 +1,6 @@
+#include "widgets/custombtn.h"
+
+CustomBtn::CustomBtn(QWidget* parent)
+    : QPushButton(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "widgets/customcombtn.h"
+
+CustomComBtn::CustomComBtn(QWidget* parent)
+    : CustomBtn(parent)
+{
+}

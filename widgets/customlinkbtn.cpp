@@ -1,0 +1,6 @@
+#include "widgets/customlinkbtn.h"
+
+CustomLinkBtn::CustomLinkBtn(QWidget* parent)
+    : CustomBtn(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "widgets/custommainbtn.h"
+
+CustomMainBtn::CustomMainBtn(QWidget* parent)
+    : CustomBtn(parent)
+{
+}

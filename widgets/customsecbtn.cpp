@@ -1,0 +1,6 @@
+#include "widgets/customsecbtn.h"
+
+CustomSecBtn::CustomSecBtn(QWidget* parent)
+    : CustomBtn(parent)
+{
+}

@@ -1,0 +1,123 @@
+#include "widgets/iconbtn.h"
+
+#include "ui_iconbtn.h"
+
+#include <QDrag>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+IconBtn::IconBtn(PAGE_BTN_E enModule, QWidget* parent)
+    : QPushButton(parent)
+    , m_pUi(new Ui::IconBtn)
+    , m_enModule(enModule)
+{
+    m_pUi->setupUi(this);
+
+    m_strStyle = QStringLiteral("QLabel#name{font-weight:bold; color: #000000;} "
+                                "QLabel#desc{color: #000000;} "
+                                "QPushButton #icon{border-image: %1; background-color: %2; border-radius: 12px;}")
+                     .arg(ModuleBtn::GetBtnIcon(enModule), ModuleBtn::GetBtnColor(enModule));
+    setStyleSheet(m_strStyle);
+    setMouseTracking(true);
+
+    const QString strName = ModuleBtn::GetBtnText(enModule);
+    m_pUi->lblName->setText(strName);
+    connect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
+
+    m_nState = kStateNormal;
+    m_arrColor[kStateNormal] = QColor(QStringLiteral("#14151b"));
+    m_arrColor[kStateHover] = QColor(QStringLiteral("#d4eaf4"));
+    m_arrColor[kStatePressed] = QColor(QStringLiteral("#b6d9e9"));
+
+    QFont oFont;
+    oFont.setPixelSize(12);
+    const int nNameWidth = QFontMetrics(oFont).horizontalAdvance(strName) + 10;
+    setMinimumWidth(qMax(m_pUi->icon->width(), nNameWidth));
+}
+
+IconBtn::~IconBtn()
+{
+    delete m_pUi;
+}
+
+QMimeData* IconBtn::CreateMimeData() const
+{
+    auto* pData = new QMimeData;
+    pData->setProperty("type", parent() ? parent()->objectName() : QString());
+    pData->setProperty("id", static_cast<int>(m_enModule));
+    return pData;
+}
+
+QPixmap IconBtn::DragPixmap() const
+{
+    const QPixmap oIcon = m_pUi->icon->grab();
+    return oIcon.scaled(oIcon.width() / 2, oIcon.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation);
+}
+
+void IconBtn::OnDragStart(PAGE_BTN_E /*enBtnId*/)
+{
+    auto* pDrag = new QDrag(this);
+    pDrag->setMimeData(CreateMimeData());
+    pDrag->setPixmap(DragPixmap());
+    pDrag->exec(Qt::MoveAction);
+    delete pDrag;
+}
+
+void IconBtn::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter oPainter(this);
+    QPainterPath oPath;
+    // Roundness 8 for the shorter side, the longer side in proportion, so
+    // that the corners stay circular.
+    const QRectF rcTile(rect());
+    int nXRnd = 8;
+    int nYRnd = 8;
+    if (rcTile.width() > rcTile.height())
+        nXRnd = int(8 * rcTile.height() / rcTile.width());
+    else
+        nYRnd = int(8 * rcTile.width() / rcTile.height());
+    oPath.addRoundedRect(rcTile, nXRnd, nYRnd, Qt::RelativeSize);
+    oPainter.fillPath(oPath, m_arrColor[m_nState]);
+    if (m_nState != kStateNormal) {
+        oPainter.setPen(QPen(QColor(75, 144, 222), 2));
+        oPainter.drawRect(0, 0, width(), height());
+    }
+}
+
+void IconBtn::enterEvent(QEvent* event)
+{
+    SetState(kStateHover);
+    QPushButton::enterEvent(event);
+}
+
+void IconBtn::leaveEvent(QEvent* event)
+{
+    SetState(kStateNormal);
+    QPushButton::leaveEvent(event);
+}
+
+void IconBtn::mousePressEvent(QMouseEvent* event)
+{
+    SetState(kStatePressed);
+    QPushButton::mousePressEvent(event);
+}
+
+void IconBtn::mouseMoveEvent(QMouseEvent* event)
+{
+    QPushButton::mouseMoveEvent(event);
+    if ((event->buttons() & Qt::LeftButton) && (event->pos().y() < 0 || event->pos().y() >= height()))
+        emit drag_start(m_enModule);
+}
+
+void IconBtn::SetState(int nState)
+{
+    if (m_nState == nState)
+        return;
+    m_nState = nState;
+    update();
+}
