@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -208,8 +209,8 @@ void tst_StyleTable::modulePaths()
 void tst_StyleTable::filesBesideExecutable()
 {
     // The pictures as they are copied beside the executable.
-    const QString strSourceRes = QFINDTESTDATA("../../resources/res");
-    QVERIFY(!strSourceRes.isEmpty());
+    const QString strSourceRes = QStringLiteral(WC_SOURCE_DIR "/resources/res");
+    QVERIFY2(QFileInfo(strSourceRes).isDir(), qPrintable(strSourceRes));
     svc_test::SetModulePath(QDir(strSourceRes).absolutePath().chopped(3));
 
     const StyleTable* pTable = StyleTable::GetInstance();
@@ -226,8 +227,8 @@ void tst_StyleTable::filesBesideExecutable()
 
 void tst_StyleTable::styleSheetFindsPictureInFolderWithBlank()
 {
-    const QString strSourceSvg = QFINDTESTDATA("../../resources/res/custom_pic/svg/step_succeed.svg");
-    QVERIFY(!strSourceSvg.isEmpty());
+    const QString strSourceSvg = QStringLiteral(WC_SOURCE_DIR "/resources/res/custom_pic/svg/step_succeed.svg");
+    QVERIFY2(QFileInfo::exists(strSourceSvg), qPrintable(strSourceSvg));
     const QString strModule = m_dataDir.path() + QStringLiteral("/wall client/");
     QVERIFY(QDir().mkpath(strModule + QStringLiteral("res/custom_pic/svg")));
     const QString strCopy = strModule + QStringLiteral("res/custom_pic/svg/step_succeed.svg");
