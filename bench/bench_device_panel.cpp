@@ -111,20 +111,19 @@ public:
 
     void Build()
     {
+        // Built with the proxy detached, then handed to it in one go.
+        m_proxy.setSourceModel(nullptr);
         m_model.clear();
         m_mapChannel.clear();
         std::list<COrgBean> lstOrg;
         if (CServiceManager::GetInstance()->OrgGetOrgList(0, lstOrg) != 0)
             return;
-        QList<QStandardItem*> lstTop;
         for (const COrgBean& org : lstOrg) {
             int nOnline = 0;
             int nTotal = 0;
-            if (QStandardItem* pItem = AddOrg(org, nOnline, nTotal))
-                lstTop << pItem;
+            AddOrg(org, m_model.invisibleRootItem(), nOnline, nTotal);
         }
-        // The finished tree goes into the model in one insertion.
-        m_model.invisibleRootItem()->appendRows(lstTop);
+        m_proxy.setSourceModel(&m_model);
         for (int i = 0; i < m_proxy.rowCount(); ++i)
             m_view.expand(m_proxy.index(i, 0));
     }
@@ -142,7 +141,9 @@ public:
     }
 
 private:
-    QStandardItem* AddOrg(const COrgBean& org, int& nOnline, int& nTotal)
+    // Nodes are appended under parents already in the model (items added to
+    // a detached parent do not all learn their model).
+    QStandardItem* AddOrg(const COrgBean& org, QStandardItem* pParent, int& nOnline, int& nTotal)
     {
         CServiceManager* pSvc = CServiceManager::GetInstance();
         std::list<COrgBean> lstSub;
@@ -152,12 +153,11 @@ private:
         auto* pOrg = new QStandardItem(Icon(QStringLiteral(":/pic/tree_node/group_new_normal.png")),
                                        QString::fromStdString(org.strName));
         pOrg->setData(qint64(org.lOrgId), Qt::UserRole);
-        QList<QStandardItem*> lstRows;
+        pParent->appendRow(pOrg);
         for (const COrgBean& sub : lstSub) {
             int nSubOnline = 0;
             int nSubTotal = 0;
-            if (QStandardItem* pSub = AddOrg(sub, nSubOnline, nSubTotal))
-                lstRows << pSub;
+            AddOrg(sub, pOrg, nSubOnline, nSubTotal);
             nOnline += nSubOnline;
             nTotal += nSubTotal;
         }
@@ -175,9 +175,9 @@ private:
                                       : QStringLiteral(":/pic/tree_node/dev_nvr_offline.png")),
                 QString());
             pDev->setData(qint64(dev.lDevId), Qt::UserRole);
+            pOrg->appendRow(pDev);
             const QString strAddr = QString::fromStdString(dev.strIp);
             int nDevOnline = 0;
-            QList<QStandardItem*> lstChnRows;
             for (const CChannelBean& chn : lstChn) {
                 const bool bOnline = chn.nStatus == 1;
                 auto* pChn = new QStandardItem(
@@ -186,21 +186,18 @@ private:
                     QString::fromStdString(chn.strName));
                 pChn->setData(qint64(chn.lChnId), Qt::UserRole);
                 pChn->setToolTip(strAddr);
+                pDev->appendRow(pChn);
                 m_mapChannel.insert(chn.lChnId, pChn);
-                lstChnRows << pChn;
                 nDevOnline += bOnline ? 1 : 0;
             }
-            pDev->appendRows(lstChnRows);
-            pDev->setText(QStringLiteral("%1(%2/%3)").arg(QString::fromStdString(dev.strName)).arg(nDevOnline).arg(lstChnRows.size()));
+            pDev->setText(QStringLiteral("%1(%2/%3)").arg(QString::fromStdString(dev.strName)).arg(nDevOnline).arg(lstChn.size()));
             nOnline += nDevOnline;
-            nTotal += lstChnRows.size();
-            lstRows << pDev;
+            nTotal += int(lstChn.size());
         }
-        if (lstRows.isEmpty()) {
-            delete pOrg;
+        if (!pOrg->hasChildren()) {
+            pParent->removeRow(pOrg->row());
             return nullptr;
         }
-        pOrg->appendRows(lstRows);
         pOrg->setText(pOrg->text() + QStringLiteral("(%1/%2)").arg(nOnline).arg(nTotal));
         return pOrg;
     }
@@ -256,8 +253,8 @@ int CountRows(const QAbstractItemModel& model, const QModelIndex& parent = QMode
 
 void Ratio(const char* pszWhat, double dOurs, double dBase, double dTarget, const char* pszTarget)
 {
-    std::printf("  %-34s %9.1f ms   baseline %9.1f ms   x%.1f faster   target %s: %s\n", pszWhat, dOurs, dBase,
-                dBase / qMax(dOurs, 0.001), pszTarget, dTarget < 0 ? "-" : (dOurs <= dTarget ? "met" : "MISSED"));
+    std::printf("  %-34s %9.1f ms   baseline %9.1f ms   baseline/panel %.2f   target %s: %s\n", pszWhat, dOurs,
+                dBase, dBase / qMax(dOurs, 0.001), pszTarget, dTarget < 0 ? "-" : (dOurs <= dTarget ? "met" : "MISSED"));
 }
 
 } // namespace
@@ -306,6 +303,7 @@ int main(int argc, char** argv)
 
     // ---- (a) building the tree: service queries + model + first layout
     std::vector<double> vecBuild, vecRefresh, vecBase;
+    // Each side's runs one after the other.
     for (int i = 0; i < nReps; ++i) {
         vecBuild.push_back(TimeMs([&] {
             panel.ResetTree();
@@ -315,6 +313,8 @@ int main(int argc, char** argv)
             panel.Rebuild(false);
             Settle(panel.View());
         }));
+    }
+    for (int i = 0; i < nReps; ++i) {
         vecBase.push_back(!bBaseline ? 0 : TimeMs([&] {
             base.Build();
             Settle(&base.View());
@@ -368,7 +368,7 @@ int main(int argc, char** argv)
                 bVisible = !panel.Model()->IsHidden(q);
             nShown += bVisible ? 1 : 0;
         }
-        std::printf("  %-16s %8.1f / %8.1f   x%-5.1f  %6d / %6d rows\n",
+        std::printf("  %-16s %8.1f / %8.1f   baseline/panel %-5.2f  %6d / %6d rows\n",
                     strKey.isEmpty() ? "(empty)" : qPrintable(QLatin1Char('"') + strKey + QLatin1Char('"')), dOurs,
                     dTheirs, dTheirs / qMax(dOurs, 0.001), nShown, CountRows(base.Proxy()));
     }
@@ -392,14 +392,19 @@ int main(int argc, char** argv)
     Ratio("re-sort (pinyin order)", Median(vecSort), Median(vecBaseSort), -1, "none");
 
     // ---- (d) a burst of 10,000 channel notices
+    // Both trees fully expanded, so that changed rows are on screen. The
+    // notices arrive over many turns of the event loop, as from the library.
     panel.ResetTree();
+    panel.Model()->SetExpandAll(true);
     base.Build();
+    base.View().expandAll();
     Settle(panel.View());
     Settle(&base.View());
     const int nBurst = 10000;
+    const int nTurns = 100;
     PaintCounter ourPaints(panel.View()->viewport());
     PaintCounter basePaints(base.View().viewport());
-    int nOurData = 0, nOurResets = 0, nBaseData = 0;
+    int nOurData = 0, nOurResets = 0, nBaseData = 0, nBaseApplied = 0;
     QObject::connect(panel.Model(), &QAbstractItemModel::dataChanged, [&] { ++nOurData; });
     QObject::connect(panel.Model(), &QAbstractItemModel::modelReset, [&] { ++nOurResets; });
     QObject::connect(&base.Model(), &QAbstractItemModel::dataChanged, [&] { ++nBaseData; });
@@ -407,14 +412,17 @@ int main(int argc, char** argv)
     QObject::connect(&panel, &DevicePanel::tree_refresh, [&] { ++nRebuilds; });
 
     // The panel: 1,000 recorders change state through the service (each
-    // reports 0, 33 and 34), then 10,000 channel notices arrive.
+    // reports 0, 33 and 34) among 10,000 channel notices.
     QElapsedTimer burst;
     burst.start();
-    for (int i = 1; i <= 1000; ++i)
-        svc_test::SetDeviceStatus(i, 0);
-    for (int i = 0; i < nBurst; ++i)
-        svc_test::InjectEvent(CEventBean(EVENT_CHANNELS_CHANGED, 0, 0, 0), EVENT_GROUP_DEVICE);
-    svc_test::WaitForEvents(60000);
+    for (int nTurn = 0; nTurn < nTurns; ++nTurn) {
+        for (int i = 0; i < nBurst / nTurns; ++i)
+            svc_test::InjectEvent(CEventBean(EVENT_CHANNELS_CHANGED, 0, 0, 0), EVENT_GROUP_DEVICE);
+        for (int i = 1; i <= 1000 / nTurns; ++i)
+            svc_test::SetDeviceStatus(nTurn * (1000 / nTurns) + i, 0);
+        svc_test::WaitForEvents(10000);
+        QCoreApplication::processEvents();
+    }
     const double dDelivered = burst.nsecsElapsed() / 1e6;
     QElapsedTimer applied;
     applied.start();
@@ -427,33 +435,49 @@ int main(int argc, char** argv)
     while (after.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    // The baseline: the same 10,000 changes, one queued notice each, as an
-    // observer hands them to the GUI thread.
+    // The baseline: the same 10,000 channel changes, one queued update each
+    // (as an observer hands them to the GUI thread), arriving the same way.
     const QList<qint64> lstIds = base.ChannelIds();
+    const int nChanges = qMin(nBurst, lstIds.size());
     const QIcon& iconOff = base.Icon(QStringLiteral(":/pic/tree_node/chn_video_offline.png"));
     QElapsedTimer baseBurst;
     baseBurst.start();
-    for (int i = 0; i < nBurst && i < lstIds.size(); ++i) {
-        QStandardItem* pItem = base.Channel(lstIds.at(i));
-        QTimer::singleShot(0, &base.Model(), [pItem, &iconOff] { pItem->setIcon(iconOff); });
+    for (int nTurn = 0; nTurn < nTurns; ++nTurn) {
+        for (int i = nTurn * nChanges / nTurns; i < (nTurn + 1) * nChanges / nTurns; ++i) {
+            QStandardItem* pItem = base.Channel(lstIds.at(i));
+            // The state as data of its own (QVariant calls any two icons equal).
+            QMetaObject::invokeMethod(
+                &base.Model(),
+                [pItem, &iconOff, &nBaseApplied] {
+                    pItem->setData(0, Qt::UserRole + 1);
+                    pItem->setIcon(iconOff);
+                    ++nBaseApplied;
+                },
+                Qt::QueuedConnection);
+        }
+        QCoreApplication::processEvents();
     }
-    while (baseBurst.elapsed() < 10000 && nBaseData < qMin(nBurst, lstIds.size()))
+    while (baseBurst.elapsed() < 10000 && nBaseApplied < nChanges)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const double dBaseBurst = baseBurst.nsecsElapsed() / 1e6;
     after.restart();
     while (after.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    std::printf("\n(d) burst of %d channel notices (+ 1,000 device state changes with their notices)\n", nBurst);
+    std::printf("\n(d) burst of %d channel notices (+ 1,000 device state changes with their notices) over %d turns"
+                " of the event loop\n", nBurst, nTurns);
     std::printf("  panel:    %d rebuild(s), %d model reset(s), %d dataChanged, %d repaint(s); notices delivered in "
                 "%.0f ms, tree current %.0f ms later (coalescing delay 1000 ms)   target one repaint: %s\n",
                 nRebuilds, nOurResets, nOurData, ourPaints.nPaints, dDelivered, dUntilRebuilt,
                 ourPaints.nPaints <= 1 && nRebuilds == 1 ? "met" : "MISSED");
-    std::printf("  baseline: %d dataChanged, %d repaint(s) in %.0f ms\n", nBaseData, basePaints.nPaints, dBaseBurst);
+    std::printf("  baseline: %d changes: %d dataChanged, %d repaint(s) in %.0f ms\n", nBaseApplied, nBaseData,
+                basePaints.nPaints, dBaseBurst);
 
-    const bool bOk = dBuild < 1000 && dWorst < 100 && nRebuilds == 1 && ourPaints.nPaints <= 1
-        && dBaseBuild / dBuild >= 2 && dWorstBase / qMax(dWorst, 0.001) >= 2;
-    std::printf("\nall targets %s\n", bOk ? "met" : "NOT met");
+    std::printf("\ntargets: build < 1 s %s, keystroke < 100 ms %s, burst in one repaint %s,"
+                " twice the baseline's speed on build %s and filter %s\n",
+                dBuild < 1000 ? "met" : "MISSED", dWorst < 100 ? "met" : "MISSED",
+                nRebuilds == 1 && ourPaints.nPaints <= 1 ? "met" : "MISSED", dBaseBuild / dBuild >= 2 ? "met" : "MISSED",
+                dWorstBase / qMax(dWorst, 0.001) >= 2 ? "met" : "MISSED");
     CServiceManager::GetInstance()->CleanupService();
     return 0;
 }

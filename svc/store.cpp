@@ -56,6 +56,16 @@ struct ThreadConnections
 
 thread_local ThreadConnections t_connections;
 
+// This thread's prepared query of the tree version (asked before every tree
+// query), for the store generation it was made for. Declared after
+// t_connections so that it goes first when the thread ends.
+struct VersionQuery
+{
+    unsigned generation = 0;
+    std::unique_ptr<QSqlQuery> query;
+};
+thread_local VersionQuery t_versionQuery;
+
 const char kDeviceColumns[] =
     "id, org_id, name, ip, alt_addr, port, user_name, password, model, version, serial, description,"
     " dev_type, dev_class, dev_kind, dev_sub_type, is_decoder, protocol, status";
@@ -282,6 +292,8 @@ int CStore::Open()
 
 void CStore::Close()
 {
+    if (t_versionQuery.generation == m_generation)
+        t_versionQuery.query.reset();
     QMutexLocker lock(&m_registry->mutex);
     m_registry->closed = true;
     for (const QString& name : qAsConst(m_registry->names))
@@ -358,12 +370,27 @@ int CStore::OrgChildren(ORG_ID parentId, const QList<int>& types, bool logical, 
 int CStore::TreeVersion(qint64& version)
 {
     version = -1;
-    QSqlQuery q(Connection());
-    q.prepare(QStringLiteral("SELECT version FROM tree_version WHERE id = 1"));
-    if (!run(q, __LINE__) || !q.next())
+    QSqlDatabase db = Connection();
+    if (!db.isOpen())
         return SVC_ERR_DB_OPERATE;
-    version = q.value(0).toLongLong();
-    return SVC_OK;
+    // Prepared once per thread; made again when the connection was.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0 || t_versionQuery.generation != m_generation || !t_versionQuery.query) {
+            t_versionQuery.query.reset(new QSqlQuery(db));
+            t_versionQuery.generation = m_generation;
+            if (!t_versionQuery.query->prepare(QStringLiteral("SELECT version FROM tree_version WHERE id = 1")))
+                continue;
+        }
+        QSqlQuery& q = *t_versionQuery.query;
+        if (!q.exec() || !q.next())
+            continue;
+        version = q.value(0).toLongLong();
+        q.finish();
+        return SVC_OK;
+    }
+    t_versionQuery.query.reset();
+    STORE_LOG(4, QStringLiteral("Cannot read the tree version of %1").arg(m_file));
+    return SVC_ERR_DB_OPERATE;
 }
 
 int CStore::LoadTreeSnapshot(CTreeSnapshot& out)

@@ -200,9 +200,10 @@ struct DevicePanel::BuildCache
     int nFailed = 0;
     int nFirstFailure = 0;
 
-    void Remember(const CDeviceBean& oDev)
+    // The record as the device lDevId (a failed lookup leaves it empty).
+    void Remember(qint64 lDevId, const CDeviceBean& oDev)
     {
-        Device& dev = mapDevice[oDev.lDevId];
+        Device& dev = mapDevice[lDevId];
         dev.strAddr = Utf8(oDev.strIp);
         dev.strName = Utf8(oDev.strName);
         dev.nDevType = oDev.nDevType;
@@ -606,7 +607,7 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& 
         for (const CDeviceBean& oDev : lstDev) {
             setDevId.insert(oDev.lDevId);
             if (m_pCache->bBuilding)
-                m_pCache->Remember(oDev);
+                m_pCache->Remember(oDev.lDevId, oDev);
         }
         std::map<qint64, std::list<CChannelBean>> mapChn;
         GetDevChannels(setDevId, mapChn);
@@ -694,7 +695,7 @@ void DevicePanel::ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra,
             strIcon = TxtRc::ResourceIconPath(oChn);
             return;
         }
-        cache.Remember(oDev);
+        cache.Remember(lDevId, oDev);
         it = cache.mapDevice.find(lDevId);
     }
     strExtra = lDevId == 0 ? it->strName : it->strAddr;
@@ -774,8 +775,9 @@ void DevicePanel::OnRefreshTree()
 {
     if (!m_bNeedRefresh.load())
         return;
-    ReloadTree(false);
+    // Cleared first: a report that comes in during the rebuild marks again.
     m_bNeedRefresh.store(false);
+    ReloadTree(false);
     if (m_nExpandState != 2) {
         // An all-expanded or all-collapsed tree stays so.
         const bool bExpand = m_nExpandState == 1;

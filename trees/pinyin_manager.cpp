@@ -213,10 +213,16 @@ QString PinyinManager::Reading(QChar ch) const
 
 void PinyinManager::GetPinyin(const QString& str, QList<PinyinUnit>& lstUnit)
 {
+    const auto exact = m_mapCacheExact.constFind(str);
+    if (exact != m_mapCacheExact.constEnd()) {
+        lstUnit = exact.value();
+        return;
+    }
     const QString lower = str.toLower();
     const auto cached = m_mapCache.constFind(lower);
     if (cached != m_mapCache.constEnd()) {
         lstUnit = cached.value();
+        m_mapCacheExact.insert(str, lstUnit);
         return;
     }
 
@@ -235,6 +241,7 @@ void PinyinManager::GetPinyin(const QString& str, QList<PinyinUnit>& lstUnit)
         units.append(unit);
     }
     m_mapCache.insert(lower, units);
+    m_mapCacheExact.insert(str, units);
     lstUnit = units;
 }
 

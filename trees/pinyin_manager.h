@@ -64,4 +64,7 @@ private:
     int m_nReadingCount = 0;
     // Lower-cased text -> its pinyin forms; only grows.
     QHash<QString, QList<PinyinUnit>> m_mapCache;
+    // The same by the text as given, so that a known text is found without
+    // lower-casing it first (trees ask for every node's text).
+    QHash<QString, QList<PinyinUnit>> m_mapCacheExact;
 };

@@ -179,6 +179,7 @@ private slots:
     void treeRules();
     void hooks();
     void channelIconsAndAddresses();
+    void failingDeviceLookupLeavesAddressEmpty();
 
     void burstCausesOneRebuild();
     void otherCodesChangeNothing();
@@ -367,6 +368,21 @@ void tst_DevicePanel::channelIconsAndAddresses()
     QCOMPARE(FindText(*panel.Model(), "A Entrance")->GetIcon(), QStringLiteral(":/pic/tree_node/chn_video_ptz.png"));
     QCOMPARE(FindText(*panel.Model(), "NVR Parking(0/8)")->GetIcon(),
              QStringLiteral(":/pic/tree_node/dev_nvr_offline.png"));
+}
+
+void tst_DevicePanel::failingDeviceLookupLeavesAddressEmpty()
+{
+    // The domain comes first: its channels' device has not been seen yet.
+    QVERIFY(m_svc->Start(Site({Org(5, 0, "Domain", ORG_TYPE_DOMAIN, false, {Filed(20, 1)}), Org(6, 0, "Store")},
+                              {Dev(20, 6, "NVR", 1, {Chn(1, "C1"), Chn(2, "C2")})})));
+    TestPanel panel;
+    QCOMPARE(FindText(*panel.Model(), "C1")->GetBean().varExtra.toString(), QStringLiteral("192.0.2.20"));
+    svc_test::FailOperation("DevGetElement", SVC_ERR_TIMEOUT);
+    panel.ResetTree();
+    // Not reported, not fatal: the address is simply missing.
+    QCOMPARE(Dump(*panel.Model()), (QStringList{"Domain(1/1)", "  C1 [3]", "Store(2/2)", "  NVR(2/2) [2]",
+                                                "    C1 [3]", "    C2 [3]"}));
+    QVERIFY(FindText(*panel.Model(), "C1")->GetBean().varExtra.toString().isEmpty());
 }
 
 // -------------------------------------------------------------- refreshes
