@@ -168,6 +168,18 @@ CChannelBean channelFrom(const QSqlQuery& q)
     return channelFrom(q, q.value(11).toInt(), q.value(12).toInt());
 }
 
+// An organisation from the columns id, parent_id, org_type, name, code.
+COrgBean orgFrom(const QSqlQuery& q)
+{
+    COrgBean o;
+    o.lOrgId = q.value(0).toLongLong();
+    o.lParentId = q.value(1).toLongLong();
+    o.nOrgType = q.value(2).toInt();
+    o.strName = utf8(q.value(3));
+    o.strCode = utf8(q.value(4));
+    return o;
+}
+
 bool run(QSqlQuery& q, int line)
 {
     if (q.exec())
@@ -355,13 +367,7 @@ int CStore::OrgChildren(ORG_ID parentId, const QList<int>& types, bool logical, 
         const int type = q.value(2).toInt();
         if (!types.isEmpty() && !types.contains(type))
             continue;
-        COrgBean o;
-        o.lOrgId = q.value(0).toLongLong();
-        o.lParentId = q.value(1).toLongLong();
-        o.nOrgType = type;
-        o.strName = utf8(q.value(3));
-        o.strCode = utf8(q.value(4));
-        result.push_back(std::move(o));
+        result.push_back(orgFrom(q));
     }
     out.swap(result);
     return SVC_OK;
@@ -416,12 +422,7 @@ int CStore::LoadTreeSnapshot(CTreeSnapshot& out)
             if (!run(q, __LINE__))
                 break;
             while (q.next()) {
-                COrgBean o;
-                o.lOrgId = q.value(0).toLongLong();
-                o.lParentId = q.value(1).toLongLong();
-                o.nOrgType = q.value(2).toInt();
-                o.strName = utf8(q.value(3));
-                o.strCode = utf8(q.value(4));
+                COrgBean o = orgFrom(q);
                 snap.orgType.insert(o.lOrgId, o.nOrgType);
                 const bool logical = q.value(5).toInt() != 0;
                 if (logical || o.nOrgType == ORG_TYPE_NORMAL || o.nOrgType == ORG_TYPE_DOMAIN)
@@ -480,13 +481,7 @@ int CStore::OrgTreeChildren(ORG_ID parentId, std::list<COrgBean>& out)
         const bool logical = q.value(5).toInt() != 0;
         if (!logical && type != ORG_TYPE_NORMAL && type != ORG_TYPE_DOMAIN)
             continue;
-        COrgBean o;
-        o.lOrgId = q.value(0).toLongLong();
-        o.lParentId = q.value(1).toLongLong();
-        o.nOrgType = type;
-        o.strName = utf8(q.value(3));
-        o.strCode = utf8(q.value(4));
-        result.push_back(std::move(o));
+        result.push_back(orgFrom(q));
     }
     out.swap(result);
     return SVC_OK;
@@ -502,11 +497,7 @@ int CStore::OrgBean(ORG_ID orgId, COrgBean& out)
         return SVC_ERR_DB_OPERATE;
     if (!q.next())
         return SVC_ERR_NOT_FOUND;
-    out.lOrgId = q.value(0).toLongLong();
-    out.lParentId = q.value(1).toLongLong();
-    out.nOrgType = q.value(2).toInt();
-    out.strName = utf8(q.value(3));
-    out.strCode = utf8(q.value(4));
+    out = orgFrom(q);
     return SVC_OK;
 }
 
