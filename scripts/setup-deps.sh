@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
   qttools5-dev qttools5-dev-tools
   ccache xvfb xauth fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
-  libsodium-dev
+  libsodium-dev libquazip1-qt5-dev libxss-dev libx11-dev
 )
 
 missing=()
