@@ -1,73 +1,958 @@
 #include "frame.h"
 
+#include "auxiliarymonitorform.h"
+#include "checkinput_thread.h"
+#include "customform.h"
+#include "customtabwidget.h"
+#include "decomprefile_thread.h"
+#include "framecentral.h"
+#include "framestatue.h"
+#include "frametitle.h"
 #include "login_dlg.h"
+#include "module_access.h"
+#include "page_factory.h"
 
+#include "framework/celebrate.h"
+#include "framework/csubject.h"
+#include "framework/mymessagbox.h"
+#include "framework/pageform.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "trees/pinyin_manager.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedLayout>
 #include <QThread>
 #include <QVBoxLayout>
 
-Frame::Frame(QWidget* parent)
-    : WaitTaskWidget(parent)
+#include <list>
+
+#define FRAME_LOG(level, text) \
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "frame", __LINE__, text)
+
+namespace {
+
+std::function<int(const QString&)> g_fnQuestion;
+std::function<QDate()> g_fnToday;
+std::function<bool()> g_fnDownloading;
+QString g_strProjectDir;
+
+const char kCurrentPage[] = "CurrentPage";
+const char kProjectTime[] = "Project_Modify_Time";
+
+int askYesNo(const QString& strText)
 {
-    setObjectName(QStringLiteral("Frame"));
-    setWindowTitle(QStringLiteral("wallclient"));
-    setWindowFlags(windowFlags() | Qt::Window);
-    resize(1280, 800);
-
-    auto* pTitle = new QWidget(this);
-    pTitle->setObjectName(QStringLiteral("FrameTitle"));
-    auto* pTitleLayout = new QHBoxLayout(pTitle);
-    pTitleLayout->setContentsMargins(0, 0, 12, 0);
-    m_pLogoBtn = new QPushButton(pTitle);
-    m_pLogoBtn->setObjectName(QStringLiteral("btnLogo"));
-    m_pLogoBtn->setFlat(true);
-    m_pUserLabel = new QLabel(pTitle);
-    pTitleLayout->addWidget(m_pLogoBtn);
-    pTitleLayout->addStretch(1);
-    pTitleLayout->addWidget(m_pUserLabel);
-
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    pLayout->addWidget(pTitle);
-    pLayout->addStretch(1);
+    if (g_fnQuestion)
+        return g_fnQuestion(strText);
+    return MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, strText);
 }
 
-Frame::~Frame() = default;
-
-void Frame::CreatePages()
+bool downloadsRunning()
 {
-    CUserBean user;
-    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
-    m_pUserLabel->setText(QString::fromStdString(user.strUserName));
+    return g_fnDownloading && g_fnDownloading();
+}
+
+QString configFile()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+}
+
+// The capability of each page that CreatePages builds, in creation steps
+// (progress number, then pairs of capability and page).
+struct CreateStep
+{
+    int nProgress;
+    std::vector<std::pair<int, TAB_PAGE_E>> lstPairs;
+};
+
+const std::vector<CreateStep>& createSteps()
+{
+    static const std::vector<CreateStep> steps = {
+        {1, {{0, TAB_PAGE_HOME}}},
+        {2, {{1, TAB_PAGE_LIVE1}, {1, TAB_PAGE_LIVE2}, {1, TAB_PAGE_LIVE3}, {1, TAB_PAGE_LIVE4}}},
+        {3, {{4, TAB_PAGE_PLAYBACK}}},
+        {4, {{8, TAB_PAGE_ALARM_CONFIG}}},
+        {5, {{9, TAB_PAGE_ALARM_RECORD}}},
+        {6, {{15, TAB_PAGE_EMAP}}},
+        {7, {{3, TAB_PAGE_VIEW_CONFIG}}},
+        {8, {{7, TAB_PAGE_WALL_OPERATE}, {20, TAB_PAGE_WALL_CONFIG}}},
+        {9, {{2, TAB_PAGE_PATROL}}},
+        {10, {{11, TAB_PAGE_AUDIO}}},
+        // Behaviour search (page 19) is created by its capability too, so that
+        // its button leads somewhere once the page exists.
+        {11,
+         {{12, TAB_PAGE_PASSENGER},
+          {5, TAB_PAGE_DEV_MANAGE},
+          {6, TAB_PAGE_USER_MANAGE},
+          {16, TAB_PAGE_REC_PLAN},
+          {17, TAB_PAGE_LOG},
+          {23, TAB_PAGE_RES_ORDER},
+          {24, TAB_PAGE_KVM_WALL},
+          {21, TAB_PAGE_BEHAVIOR}}},
+        {16, {{27, TAB_PAGE_CENTRAL_CONTROL}}},
+    };
+    return steps;
+}
+
+FrameStatueAlarm toStatusAlarm(const CAlarmBean& alarm)
+{
+    FrameStatueAlarm a;
+    a.nType = alarm.nAlarmType;
+    a.lSubType = alarm.nSubType;
+    a.nLevel = alarm.nLevel;
+    a.strTime = QString::fromStdString(alarm.strAlarmTime);
+    a.strSource = QString::fromStdString(alarm.strSource);
+    a.nCount = alarm.nAlarmCount;
+    return a;
+}
+
+QList<int> splitNumbers(const QString& strText, QChar sep)
+{
+    QList<int> lst;
+    for (const QString& strPart : strText.split(sep, Qt::SkipEmptyParts)) {
+        bool bOk = false;
+        const int n = strPart.toInt(&bOk);
+        if (bOk)
+            lst.append(n);
+    }
+    return lst;
+}
+
+QString joinNumbers(const QList<int>& lst, QChar sep)
+{
+    QStringList parts;
+    for (int n : lst)
+        parts << QString::number(n);
+    return parts.join(sep);
+}
+
+} // namespace
+
+Frame::Frame(QWidget* parent)
+    : WaitTaskWidget(parent, true, false)
+{
+    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<CAlarmBean*>("CAlarmBean*");
+    RegisterTabPageMetaType();
+
+    // The form: title bar, page area and status bar.
+    resize(1078, 768);
+    setMinimumSize(1078, 728);
+    setObjectName(QStringLiteral("CustomTabPane"));
+    setWindowIcon(QIcon(QStringLiteral("pic/custom/Tarnu.ico")));
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setObjectName(QStringLiteral("verticalLayout"));
+    pOuter->setSpacing(0);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    m_pMainLayout = new QVBoxLayout;
+    m_pMainLayout->setObjectName(QStringLiteral("mainLayout"));
+    m_pMainLayout->setSpacing(0);
+    QMargins margins = m_pMainLayout->contentsMargins();
+    margins.setBottom(1);
+    m_pMainLayout->setContentsMargins(margins);
+    pOuter->addLayout(m_pMainLayout);
+    m_pTitle = new FrameTitle(this);
+    m_pTitle->setObjectName(QStringLiteral("title"));
+    m_pTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_pTitle->setFixedHeight(69);
+    m_pCentral = new FrameCentral(this);
+    m_pCentral->setObjectName(QStringLiteral("body"));
+    m_pStatus = new FrameStatue(this);
+    m_pStatus->setObjectName(QStringLiteral("status"));
+    m_pStatus->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_pStatus->setFixedHeight(40);
+    m_pMainLayout->addWidget(m_pTitle);
+    m_pMainLayout->addWidget(m_pCentral, 1);
+    m_pMainLayout->addWidget(m_pStatus);
+
+    m_pLoginDlg = LoginDlg::GetInstance();
+    m_pLoginDlg->SetProgress(1);
+
+    // Tiles, menus and restored tabs offer only what the user may open.
+    CustomForm::SetAccessCheck(&ModuleAccess::CheckModuleAccess);
+    CCustomTabWidget::SetMainWindow(this);
+    CCustomTabWidget* pTab = GetTabWidget();
+    pTab->SetStackedLayout(m_pCentral->GetStackedLayout());
+    pTab->Init(m_arrPages, true);
+    pTab->InitActionGroup();
+
+    m_pCelebrate = new Celebrate;
+    m_pCelebrate->AttachTo(this);
+    m_pCelebrate->hide();
+
+    connect(m_pStatus, &FrameStatue::sigShow_alarm_record, this, &Frame::slotResetAlarmRecordTab);
+
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    CCustomizedInfo info;
+    CServiceManager::GetInstance()->GetSysConfig(SYSCFG_CUSTOMIZED, info);
+    setWindowTitle(QString::fromStdString(info.strSoftwareName) + QString(12, QLatin1Char(' ')));
+
+    m_pUnpackThread = new DecompreFileThread;
+    connect(m_pUnpackThread, &DecompreFileThread::decompressionFinish, this, &Frame::slotDecompressionFilesFinish,
+            Qt::QueuedConnection);
+
+    connect(m_pTitle, &FrameTitle::showMax, this, &Frame::showMax);
+    connect(m_pTitle, &FrameTitle::showMin, this, &Frame::showMin);
+    connect(m_pTitle, &FrameTitle::switch_user, this, &Frame::OnSwitchUser);
+    connect(m_pTitle, &FrameTitle::switch_device, this, &Frame::OnSwitchCloudDev);
+    connect(m_pTitle, &FrameTitle::lock_user, this, &Frame::OnLockUser);
+    connect(m_pTitle, &FrameTitle::exit_signal, this, &Frame::OnExit);
+    connect(m_pTitle, &FrameTitle::retun_login, this, &Frame::onReturnLoginForm);
+    connect(m_pTitle, &FrameTitle::sigFullModeLogin, this, &Frame::slotOnSwitchDev);
+    connect(m_pTitle, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
+    connect(m_pCentral, &FrameCentral::exit_signal, this, &Frame::OnExit);
+    connect(pTab, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
+    connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
+    if (QButtonGroup* pMenuGroup = m_pTitle->GetMenuButtonGroup())
+        connect(pMenuGroup, &QButtonGroup::idClicked, this, &Frame::showTab_slot);
+
+    PinyinManager::GetInstance();
+
+    if (CServiceManager::GetInstance()->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this),
+                                                           EVENT_GROUP_MAIN_WINDOW)
+        == 0)
+        m_bEventAttached = true;
+    connect(this, &Frame::sigAlarm_report, this, &Frame::slotOnAlarmReport, Qt::QueuedConnection);
+    GetAlarmSubject()->Attach(this);
+
+    // The idle lock: the watcher checks the lock settings every 3 s.
+    CCheckInputThread* pWatcher = CCheckInputThread::GetInstance();
+    pWatcher->SetLockedQuery([this] {
+        return m_pLoginDlg && m_pLoginDlg->isVisible() && m_pLoginDlg->GetDlgMode() == LoginDlg::ModeLock;
+    });
+    connect(pWatcher, &CCheckInputThread::sigLock, this, &Frame::OnIdleLock);
+    if (!pWatcher->isRunning())
+        pWatcher->start();
+    pWatcher->StartCheck();
+}
+
+Frame::~Frame()
+{
+    CCheckInputThread::ReleaseInstance();
+    if (m_bEventAttached)
+        CServiceManager::GetInstance()->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this),
+                                                           EVENT_GROUP_MAIN_WINDOW);
+    GetAlarmSubject()->Detach(this);
+    for (AuxiliaryMonitorForm* pAux : m_lstAux)
+        delete pAux;
+    m_lstAux.clear();
+    for (QWidget*& pPage : m_arrPages) {
+        delete pPage;
+        pPage = nullptr;
+    }
+    if (m_pUnpackThread) {
+        // An unpacking in progress ends on its own; its outcome is dropped.
+        m_pUnpackThread->disconnect(this);
+        m_pUnpackThread->wait();
+        delete m_pUnpackThread;
+    }
+    delete m_pCelebrate;
+}
+
+CCustomTabWidget* Frame::GetTabWidget() const
+{
+    return m_pTitle->GetTabWidget();
+}
+
+PageForm* Frame::GetPage(int nPage) const
+{
+    if (nPage < 0 || nPage >= TAB_PAGE_COUNT)
+        return nullptr;
+    return static_cast<PageForm*>(m_arrPages[nPage]);
+}
+
+int Frame::CheckPageAccess(TAB_PAGE_E ePage)
+{
+    return ModuleAccess::CheckPageAccess(ePage);
+}
+
+int Frame::CheckModuleAccess(PAGE_BTN_E eBtn)
+{
+    return ModuleAccess::CheckModuleAccess(eBtn);
+}
+
+int Frame::CheckModuleDiskMode(PAGE_BTN_E eBtn)
+{
+    return ModuleAccess::CheckModuleDiskMode(eBtn);
 }
 
 void Frame::SetLogoStyle(QString strStyle)
 {
-    m_pLogoBtn->setStyleSheet(strStyle);
+    m_strLogoStyle = strStyle;
+    m_pTitle->SetLogoStyle(strStyle);
 }
 
-QString Frame::LogoStyle() const
+// ---- pages -----------------------------------------------------------------------
+
+void Frame::CreatePages()
 {
-    return m_pLogoBtn->styleSheet();
+    for (const CreateStep& step : createSteps()) {
+        m_pLoginDlg->SetProgress(step.nProgress);
+        for (const auto& pair : step.lstPairs)
+            CreatePage(pair.first, pair.second);
+    }
 }
+
+void Frame::CreatePage(int nCapability, TAB_PAGE_E ePage)
+{
+    QWidget*& pSlot = m_arrPages[ePage];
+    if (CServiceManager::GetInstance()->GetUiCapability(nCapability) != 0) {
+        if (pSlot)
+            return;
+        PageForm* pPage = PageFactory::NewPage(ePage, this);
+        if (!pPage)
+            return;
+        pPage->SetPageType(ePage);
+        pPage->hide();
+        pPage->setParent(this);
+        pPage->hide();
+        connect(pPage, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
+        pSlot = pPage;
+        return;
+    }
+    if (!pSlot)
+        return;
+    // Its tab goes with it.
+    DetachPage(ePage, true);
+    delete pSlot;
+    pSlot = nullptr;
+}
+
+void Frame::DetachPage(TAB_PAGE_E ePage, bool bClose)
+{
+    CCustomTabWidget* pTab = GetTabWidget();
+    if (pTab->GetOpenPages().contains(ePage))
+        pTab->RemovePage(ePage, bClose);
+    for (AuxiliaryMonitorForm* pAux : m_lstAux) {
+        if (!pAux->GetOpenPages().contains(ePage))
+            continue;
+        if (bClose)
+            pAux->CloseTab(ePage);
+        else
+            pAux->GetTabWidget()->RemovePage(ePage, false);
+    }
+}
+
+void Frame::GotoPage(TAB_PAGE_E ePage)
+{
+    for (AuxiliaryMonitorForm* pAux : m_lstAux) {
+        if (pAux->ShowPage(ePage, false, true)) {
+            pAux->raise();
+            pAux->activateWindow();
+            return;
+        }
+    }
+    CCustomTabWidget* pTab = GetTabWidget();
+    if (pTab->ShowPage(ePage, false, true))
+        return;
+    if (GetPage(ePage))
+        pTab->OpenPage(ePage, false, false);
+}
+
+void Frame::CloseAllPages()
+{
+    CCustomTabWidget* pTab = GetTabWidget();
+    const QList<int> lstOpen = pTab->GetOpenPages();
+    for (int i = lstOpen.size() - 1; i >= 1; --i)
+        pTab->RemovePage(static_cast<TAB_PAGE_E>(lstOpen.at(i)), true);
+    while (!m_lstAux.isEmpty()) {
+        AuxiliaryMonitorForm* pAux = m_lstAux.last();
+        pAux->close_slot();
+        // close_slot asks to be deleted; a window that did not is taken off
+        // all the same.
+        if (m_lstAux.contains(pAux))
+            OnDeleteAuxScreen(pAux->winId());
+    }
+}
+
+// ---- module buttons ------------------------------------------------------------
+
+void Frame::showTab_slot(int nBtn)
+{
+    const PAGE_BTN_E eBtn = static_cast<PAGE_BTN_E>(nBtn);
+    const ModuleBtn::BtnAction eAction = ModuleBtn::GetBtnAction(eBtn);
+    if (eAction == ModuleBtn::ActionNone) {
+        FRAME_LOG(3, QStringLiteral("Invalid btn [%1]").arg(nBtn));
+        return;
+    }
+    // Buttons are offered only when usable; a stale or forged one opens nothing.
+    if (ModuleAccess::CheckModuleAccess(eBtn) != 1) {
+        FRAME_LOG(3, QStringLiteral("No access to btn [%1]").arg(nBtn));
+        return;
+    }
+    switch (eAction) {
+    case ModuleBtn::ActionLive:
+        OnShowLive();
+        break;
+    case ModuleBtn::ActionDialog:
+        PageFactory::RunDialog(eBtn, this);
+        break;
+    default:
+        GotoPage(ModuleBtn::GetBtnPage(eBtn));
+        break;
+    }
+}
+
+void Frame::OnShowLive()
+{
+    for (int nPage = TAB_PAGE_LIVE1; nPage <= TAB_PAGE_LIVE4; ++nPage) {
+        PageForm* pPage = GetPage(nPage);
+        if (pPage && !pPage->IsOpened()) {
+            GotoPage(static_cast<TAB_PAGE_E>(nPage));
+            m_nLastLivePage = nPage;
+            return;
+        }
+    }
+    GotoPage(static_cast<TAB_PAGE_E>(m_nLastLivePage));
+}
+
+// ---- showing and hiding ----------------------------------------------------------
 
 void Frame::ShowFrame(bool bShow)
 {
-    if (bShow) {
-        if (isVisible())
+    if (!bShow) {
+        if (isHidden())
             return;
-        LoginDlg::GetInstance()->SetProgress(27);
-        show();
-        raise();
-        activateWindow();
-        LoginDlg::GetInstance()->SetProgress(28);
-    } else if (isVisible()) {
         hide();
+        SaveCurrentPage();
+        CloseAllPages();
+        return;
     }
+    if (isVisible())
+        return;
+    m_pLoginDlg->SetProgress(27);
+    RestorePages();
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    QSettings settings(configFile(), QSettings::IniFormat);
+    const QString strArchive = ProjectDir() + QStringLiteral("project.zip");
+    const QFileInfo archive(strArchive);
+    const DecompreFileThread::Decision eDecision = DecompreFileThread::Decide(
+        user.nLoginMode == 1, archive.exists(), QFileInfo::exists(ProjectDir() + QStringLiteral("build")),
+        archive.exists() ? DecompreFileThread::TimeText(archive.lastModified()) : QString(),
+        settings.value(QLatin1String(kProjectTime)).toString());
+    if (eDecision == DecompreFileThread::UnpackFirst) {
+        m_bShowAfterUnpack = true;
+        StartUnpack();
+        return;
+    }
+    ShowNow();
+}
+
+void Frame::ShowNow()
+{
+    m_pLoginDlg->SetProgress(28);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Frame::RestorePages()
+{
+    QSettings settings(configFile(), QSettings::IniFormat);
+    const QString strCurrent = settings.value(QLatin1String(kCurrentPage)).toString();
+    CCustomTabWidget* pTab = GetTabWidget();
+    // Pages the previous user had open and this one may not open are closed.
+    for (int nPage : pTab->GetOpenPages()) {
+        if (!GetPage(nPage) || ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) != 1)
+            pTab->RemovePage(static_cast<TAB_PAGE_E>(nPage), true);
+    }
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
+        if (!GetPage(nPage))
+            continue;
+        if (ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) == 1)
+            pTab->OpenPage(static_cast<TAB_PAGE_E>(nPage), true, false);
+    }
+    bool bOk = false;
+    const int nCurrent = strCurrent.isEmpty() ? 0 : strCurrent.toInt(&bOk);
+    if (strCurrent.isEmpty() || bOk)
+        pTab->SelectPage(nCurrent);
+    m_pStatus->InitStatus();
+    m_pTitle->InitTitle();
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
+        if (PageForm* pPage = GetPage(nPage))
+            pPage->InitPage();
+    }
+    RestoreScreenLayout();
+}
+
+void Frame::SaveCurrentPage()
+{
+    QSettings settings(configFile(), QSettings::IniFormat);
+    settings.setValue(QLatin1String(kCurrentPage), QString::number(GetTabWidget()->GetCurrentPage()));
+}
+
+QString Frame::UserGroup()
+{
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    return QString::fromStdString(user.strServerIp) + QLatin1Char('_') + QString::fromStdString(user.strUserName);
+}
+
+void Frame::RestoreScreenLayout()
+{
+    QSettings settings(configFile(), QSettings::IniFormat);
+    settings.beginGroup(UserGroup());
+    const QString strOpen = settings.value(QStringLiteral("LastOpenPage")).toString();
+    const QString strCurrent = settings.value(QStringLiteral("CurrentPage")).toString();
+    const QString strPos = settings.value(QStringLiteral("LastScreenPos")).toString();
+    settings.endGroup();
+
+    struct Place
+    {
+        int nScreen;
+        QPoint pt;
+        bool bMax;
+    };
+    QList<Place> lstPlaces;
+    for (const QString& strPart : strPos.split(QLatin1Char('%'), Qt::SkipEmptyParts)) {
+        const QStringList fields = strPart.split(QLatin1Char('_'));
+        if (fields.size() != 4)
+            continue;
+        lstPlaces.append({fields.at(0).toInt(), QPoint(fields.at(1).toInt(), fields.at(2).toInt()),
+                          fields.at(3) != QLatin1String("0")});
+    }
+    const QStringList lstCurrent = strCurrent.split(QLatin1Char('%'));
+    const QStringList lstScreens = strOpen.isEmpty() ? QStringList() : strOpen.split(QLatin1Char('%'));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QPoint ptCascade = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().center()
+                                                        : QPoint(0, 0);
+    const int nCount = qMin(lstScreens.size(), strCurrent.isEmpty() ? 0 : lstCurrent.size());
+    int nMainCurrent = -1;
+    for (int i = 0; i < nCount; ++i) {
+        QList<int> lstPages;
+        for (int nPage : splitNumbers(lstScreens.at(i), QLatin1Char('_'))) {
+            if (nPage >= 0 && nPage < TAB_PAGE_COUNT && GetPage(nPage)
+                && ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) == 1 && !lstPages.contains(nPage))
+                lstPages.append(nPage);
+        }
+        if (lstPages.isEmpty())
+            continue;
+        bool bOk = false;
+        int nCurrent = lstCurrent.at(i).toInt(&bOk);
+        if (!bOk || !lstPages.contains(nCurrent))
+            nCurrent = lstPages.first();
+        QWidget* pWindow = this;
+        AuxiliaryMonitorForm* pAux = nullptr;
+        if (i == 0) {
+            CCustomTabWidget* pTab = GetTabWidget();
+            for (int nPage : lstPages)
+                pTab->OpenPage(static_cast<TAB_PAGE_E>(nPage), true, false);
+            pTab->SelectPage(nCurrent);
+            nMainCurrent = nCurrent;
+        } else {
+            pAux = NewAuxWindow();
+            pAux->show();
+            for (int nPage : lstPages) {
+                // A page sits in one window only: take it from the others first.
+                DetachPage(static_cast<TAB_PAGE_E>(nPage), false);
+                pAux->AddPage(static_cast<TAB_PAGE_E>(nPage));
+            }
+            pAux->ShowPage(static_cast<TAB_PAGE_E>(nCurrent), true, false);
+            pWindow = pAux;
+        }
+        if (!lstPlaces.isEmpty()) {
+            const Place place = lstPlaces.takeFirst();
+            if (place.nScreen >= 0 && place.nScreen < screens.size()) {
+                pWindow->move(place.pt);
+            } else {
+                pWindow->move(ptCascade - QPoint(pWindow->width() / 2, pWindow->height() / 2));
+                ptCascade += QPoint(30, 30);
+            }
+            if (place.bMax) {
+                if (pAux)
+                    pAux->showMax(true);
+                else
+                    showMax(true);
+            }
+        }
+    }
+    // Taking pages out of the main bar made its home page current.
+    if (nMainCurrent >= 0)
+        GetTabWidget()->SelectPage(nMainCurrent);
+}
+
+void Frame::SaveScreenLayout()
+{
+    QStringList lstOpen, lstCurrent, lstPos;
+    auto screenOf = [](QWidget* pWindow) {
+        QScreen* pScreen = pWindow->screen();
+        return qMax(0, QGuiApplication::screens().indexOf(pScreen));
+    };
+    auto place = [&](QWidget* pWindow, bool bMax) {
+        return QStringLiteral("%1_%2_%3_%4")
+            .arg(screenOf(pWindow))
+            .arg(pWindow->pos().x())
+            .arg(pWindow->pos().y())
+            .arg(bMax ? 1 : 0);
+    };
+    lstOpen << joinNumbers(GetTabWidget()->GetOpenPages(), QLatin1Char('_'));
+    lstCurrent << QString::number(GetTabWidget()->GetCurrentPage());
+    lstPos << place(this, m_bMax);
+    for (AuxiliaryMonitorForm* pAux : m_lstAux) {
+        lstOpen << joinNumbers(pAux->GetOpenPages(), QLatin1Char('_'));
+        lstCurrent << QString::number(pAux->GetCurrentPage());
+        lstPos << place(pAux, pAux->IsMaximized());
+    }
+    QSettings settings(configFile(), QSettings::IniFormat);
+    settings.beginGroup(UserGroup());
+    settings.setValue(QStringLiteral("LastOpenPage"), lstOpen.join(QLatin1Char('%')));
+    settings.setValue(QStringLiteral("CurrentPage"), lstCurrent.join(QLatin1Char('%')));
+    settings.setValue(QStringLiteral("LastScreenPos"), lstPos.join(QLatin1Char('%')));
+    settings.endGroup();
+}
+
+void Frame::InitMapIconKeys(QSettings& settings)
+{
+    static const std::pair<const char*, const char*> kDefaults[] = {
+        {"AreaIcon", "1001"}, {"PtzIcon", "1002"}, {"UnPtzIcon", "1006"}, {"AlarmIcon", "1012"}, {"AccessIcon", "1013"}};
+    for (const auto& entry : kDefaults) {
+        if (settings.value(QLatin1String(entry.first)).toString().isEmpty())
+            settings.setValue(QLatin1String(entry.first), QLatin1String(entry.second));
+    }
+}
+
+// ---- central-control project ---------------------------------------------------
+
+QString Frame::ProjectDir()
+{
+    if (!g_strProjectDir.isEmpty())
+        return g_strProjectDir;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/project/");
+}
+
+bool Frame::IsProjectMissing() const
+{
+    return !QFileInfo::exists(ProjectDir() + QStringLiteral("project.zip"))
+           && !QFileInfo::exists(ProjectDir() + QStringLiteral("build"));
+}
+
+bool Frame::IsProjectChanged() const
+{
+    if (!QFileInfo::exists(ProjectDir() + QStringLiteral("build")))
+        return true;
+    const QFileInfo archive(ProjectDir() + QStringLiteral("project.zip"));
+    const QString strTime = archive.exists() ? DecompreFileThread::TimeText(archive.lastModified()) : QString();
+    QSettings settings(configFile(), QSettings::IniFormat);
+    return strTime != settings.value(QLatin1String(kProjectTime)).toString();
+}
+
+void Frame::SaveProjectTime()
+{
+    const QFileInfo archive(ProjectDir() + QStringLiteral("project.zip"));
+    QSettings settings(configFile(), QSettings::IniFormat);
+    settings.setValue(QLatin1String(kProjectTime),
+                      archive.exists() ? DecompreFileThread::TimeText(archive.lastModified()) : QString());
+}
+
+void Frame::StartUnpack()
+{
+    // A run in progress reports when it ends; no wait on this thread.
+    if (m_pUnpackThread->isRunning())
+        return;
+    m_pUnpackThread->SetPaths(ProjectDir() + QStringLiteral("project.zip"), ProjectDir());
+    m_pUnpackThread->start(QThread::InheritPriority);
+}
+
+void Frame::slotDecompression()
+{
+    StartUnpack();
+}
+
+void Frame::slotDecompressionFilesFinish()
+{
+    if (m_pUnpackThread->Succeeded()) {
+        // The time of the archive that was unpacked, not of a newer one.
+        QSettings settings(configFile(), QSettings::IniFormat);
+        settings.setValue(QLatin1String(kProjectTime), DecompreFileThread::TimeText(m_pUnpackThread->ArchiveTime()));
+    } else {
+        FRAME_LOG(4, QStringLiteral("Project unpacking failed: %1").arg(m_pUnpackThread->ErrorText()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to unpack the project file.")));
+    }
+    if (m_bShowAfterUnpack && isHidden()) {
+        m_bShowAfterUnpack = false;
+        ShowNow();
+    }
+}
+
+// ---- window commands ---------------------------------------------------------------
+
+void Frame::showMax(bool bMax)
+{
+    if (bMax) {
+        m_bMax = true;
+        m_rcSaved = rect();
+        m_ptSaved = pos();
+        showMaximized();
+        if (QScreen* pScreen = screen())
+            setGeometry(pScreen->availableGeometry());
+        m_pTitle->SetMaxState(true);
+        const int nWidth = screen() ? screen()->availableGeometry().width() : width();
+        MyMessagBox::GetInstance()->SetMainWindow(this, nWidth);
+    } else {
+        m_bMax = false;
+        showNormal();
+        setGeometry(m_rcSaved);
+        move(m_ptSaved);
+        m_pTitle->SetMaxState(false);
+    }
+}
+
+void Frame::showMin()
+{
+    showMinimized();
+}
+
+bool Frame::ConfirmSessionChange()
+{
+    if (!downloadsRunning())
+        return true;
+    return askYesNo(tr("All current recording download task(s) will stop. Continue?")) == 1;
+}
+
+void Frame::OnSwitchUser()
+{
+    if (ConfirmSessionChange())
+        m_pLoginDlg->ShowForMode(LoginDlg::ModeSwitchUser, static_cast<unsigned>(-1));
+}
+
+void Frame::OnSwitchCloudDev()
+{
+    if (ConfirmSessionChange())
+        m_pLoginDlg->ShowForMode(LoginDlg::ModeSwitchCloudDev, static_cast<unsigned>(-1));
+}
+
+void Frame::OnLockUser()
+{
+    m_pLoginDlg->ShowForMode(LoginDlg::ModeLock, static_cast<unsigned>(-1));
+}
+
+void Frame::OnIdleLock()
+{
+    if (!isVisible() || CServiceManager::GetInstance()->SessionGetLoginStatus() == 0)
+        return;
+    if (m_pLoginDlg->isVisible() && m_pLoginDlg->GetDlgMode() == LoginDlg::ModeLock)
+        return;
+    OnLockUser();
+}
+
+void Frame::onReturnLoginForm()
+{
+    if (ConfirmSessionChange())
+        m_pLoginDlg->ReturnLoginForm();
+}
+
+void Frame::slotOnSwitchDev(bool bLogout, CDeviceBean oDev)
+{
+    m_pLoginDlg->FullModeLogin(bLogout, oDev);
+}
+
+void Frame::OnExit()
+{
+    const QString strQuestion = downloadsRunning() ? tr("All current recording download task(s) will stop. Continue?")
+                                                   : tr("Are you sure you want to log out?");
+    if (askYesNo(strQuestion) != 1)
+        return;
+    SaveCurrentPage();
+    CloseAllPages();
+    QCoreApplication::exit(0);
+}
+
+AuxiliaryMonitorForm* Frame::NewAuxWindow()
+{
+    auto* pAux = new AuxiliaryMonitorForm(m_arrPages, nullptr);
+    m_lstAux.append(pAux);
+    connect(pAux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
+    connect(pAux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);
+    return pAux;
+}
+
+void Frame::OnDragTabOut(TAB_PAGE_E ePage)
+{
+    if (!GetPage(ePage))
+        return;
+    DetachPage(ePage, false);
+    AuxiliaryMonitorForm* pAux = NewAuxWindow();
+    pAux->AddPage(ePage);
+    pAux->show();
+}
+
+void Frame::OnDeleteAuxScreen(WId id)
+{
+    for (int i = 0; i < m_lstAux.size(); ++i) {
+        AuxiliaryMonitorForm* pAux = m_lstAux.at(i);
+        if (pAux->winId() != id)
+            continue;
+        m_lstAux.removeAt(i);
+        pAux->disconnect(this);
+        pAux->hide();
+        // The window may be inside its own close event or click.
+        pAux->deleteLater();
+        return;
+    }
+}
+
+void Frame::OnVideoFullScreen(TAB_PAGE_E ePage, bool bFull)
+{
+    for (AuxiliaryMonitorForm* pAux : m_lstAux) {
+        if (pAux->GetCurrentPage() == ePage)
+            pAux->OnVideoFullScreen(bFull);
+    }
+    if (GetTabWidget()->GetOpenPages().contains(ePage)) {
+        if (bFull)
+            hide();
+        else
+            show();
+    }
+}
+
+void Frame::closeEvent(QCloseEvent* event)
+{
+    const QString strQuestion = downloadsRunning() ? tr("All current recording download task(s) will stop. Continue?")
+                                                   : tr("Are you sure you want to log out?");
+    if (askYesNo(strQuestion) != 1) {
+        event->ignore();
+        return;
+    }
+    SaveCurrentPage();
+    CloseAllPages();
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void Frame::showEvent(QShowEvent* event)
+{
+    if (CServiceManager::GetInstance()->SessionGetLoginStatus() == 0)
+        m_pLoginDlg->ShowForMode(LoginDlg::ModeRelogin, 3);
+    WaitTaskWidget::showEvent(event);
+}
+
+void Frame::resizeEvent(QResizeEvent* event)
+{
+    WaitTaskWidget::resizeEvent(event);
+    if (m_pCelebrate)
+        m_pCelebrate->setGeometry(0, 0, width(), height());
+}
+
+void Frame::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers wanted = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    const QDate today = g_fnToday ? g_fnToday() : QDate::currentDate();
+    if (event->key() == Qt::Key_C && (event->modifiers() & wanted) == wanted && today.month() == 7) {
+        m_pCelebrate->setGeometry(0, 0, width(), height());
+        m_pCelebrate->show();
+        m_pCelebrate->raise();
+    }
+}
+
+// ---- service events and alarms -------------------------------------------------
+
+void Frame::Update(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    switch (pEvent->nType) {
+    case EVENT_ALARM_PRESET_FAILED:
+    case EVENT_ALARM_OUTPUT_FAILED:
+    case EVENT_GENERAL_ERROR:
+        emit report_event(new CEventBean(*pEvent));
+        break;
+    case EVENT_MAIN_RES_LIST: {
+        // The library's list lives only during this call.
+        auto* pCopy = new CEventBean(*pEvent);
+        const auto* pList = reinterpret_cast<const std::list<CEventRes>*>(pEvent->lParam1);
+        auto* pListCopy = pList ? new std::list<CEventRes>(*pList) : new std::list<CEventRes>;
+        pCopy->lParam1 = reinterpret_cast<qint64>(pListCopy);
+        emit report_event(pCopy);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Frame::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    switch (pEvent->nType) {
+    case EVENT_ALARM_PRESET_FAILED:
+    case EVENT_ALARM_OUTPUT_FAILED: {
+        CDeviceBean dev;
+        CServiceManager::GetInstance()->DevGetElement(pEvent->lParam1, dev);
+        const QString strErr = TxtErrCode::GetInstance()->GetErrTextInSentence(static_cast<int>(pEvent->lParam2));
+        const QString strText = pEvent->nType == EVENT_ALARM_PRESET_FAILED
+                                    ? tr("Failed to go to the alarm-triggered preset of %1(%2).")
+                                    : tr("Failed to trigger alarm output of %1(%2).");
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText.arg(QString::fromStdString(dev.strName), strErr)));
+        break;
+    }
+    case EVENT_GENERAL_ERROR:
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(0, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(pEvent->lParam2))));
+        break;
+    case EVENT_MAIN_RES_LIST:
+        delete reinterpret_cast<std::list<CEventRes>*>(pEvent->lParam1);
+        break;
+    default:
+        break;
+    }
+    delete pEvent;
+}
+
+void Frame::Update(CAlarmBean* pAlarm)
+{
+    if (pAlarm)
+        emit sigAlarm_report(new CAlarmBean(*pAlarm));
+}
+
+void Frame::slotOnAlarmReport(CAlarmBean* pAlarm)
+{
+    if (!pAlarm)
+        return;
+    m_pStatus->ShowAlarm(toStatusAlarm(*pAlarm));
+    delete pAlarm;
+}
+
+void Frame::slotResetAlarmRecordTab()
+{
+    GotoPage(TAB_PAGE_ALARM_RECORD);
+    activateWindow();
+}
+
+// ---- seams -----------------------------------------------------------------------------
+
+void Frame::SetQuestionHandler(std::function<int(const QString&)> fnHandler)
+{
+    g_fnQuestion = std::move(fnHandler);
+}
+
+void Frame::SetDateSource(std::function<QDate()> fnToday)
+{
+    g_fnToday = std::move(fnToday);
+}
+
+void Frame::SetProjectDirOverride(const QString& strDir)
+{
+    g_strProjectDir = strDir;
+}
+
+void Frame::SetDownloadQuery(std::function<bool()> fnDownloading)
+{
+    g_fnDownloading = std::move(fnDownloading);
 }

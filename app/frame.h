@@ -1,31 +1,162 @@
 #pragma once
-// The main window as far as the login needs it: created once by the login
-// dialog, given the logo of the selected language, asked to build its pages
-// and shown or hidden around each session. It has no module pages yet.
+// The one main window: title bar (with the page tab bar), page area and
+// status bar. The login dialog creates it once after the first login and
+// calls CreatePages and ShowFrame(true) after every login, ShowFrame(false)
+// at logout. It owns the module pages (one slot per page number), built by
+// the page factory as the service's capabilities come and go; a page sits
+// in at most one window's page stack and has a tab only in that window's
+// bar. Pages dragged out of a bar open auxiliary windows.
 
+#include "framework/tab_page.h"
 #include "framework/waitingdlg.h"
+#include "svc/beans.h"
+#include "svc/observer.h"
+#include "widgets/module_btn.h"
 
-class QLabel;
-class QPushButton;
+#include <QDate>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
 
-class Frame : public WaitTaskWidget
+class AuxiliaryMonitorForm;
+class CCustomTabWidget;
+class Celebrate;
+class DecompreFileThread;
+class FrameCentral;
+class FrameStatue;
+class FrameTitle;
+class LoginDlg;
+class PageForm;
+class QSettings;
+class QVBoxLayout;
+
+class Frame : public WaitTaskWidget, public IObserver<CEventBean>, public IObserver<CAlarmBean>
 {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent = nullptr);
     ~Frame() override;
 
-    // Builds the pages the session's capabilities allow (none yet).
+    // Creates the pages whose capability the service reports and deletes
+    // those whose capability went (closing their tabs first).
     void CreatePages();
-    void SetLogoStyle(QString strStyle);
-    // true: show when hidden, reporting start-up steps 27 and 28;
-    // false: hide when shown.
+    // true: when hidden, restore the pages and show (after unpacking a
+    // changed central-control project for a direct device login);
+    // false: when shown, hide, save the current page and close the pages.
     void ShowFrame(bool bShow);
+    void SetLogoStyle(QString strStyle);
 
-    QString LogoStyle() const;
-    int PageCount() const { return 0; }
+    static int CheckPageAccess(TAB_PAGE_E ePage);
+    static int CheckModuleAccess(PAGE_BTN_E eBtn);
+    static int CheckModuleDiskMode(PAGE_BTN_E eBtn);
+
+    // Brings a page forward: in the auxiliary window that holds it, else in
+    // the main tab bar (opened there when the page exists).
+    void GotoPage(TAB_PAGE_E ePage);
+    // Closes every tab but the first and every auxiliary window.
+    void CloseAllPages();
+
+    // Persistence ("config.ini" in the user data path).
+    void SaveCurrentPage();
+    void RestorePages();
+    void RestoreScreenLayout();
+    void SaveScreenLayout();
+    static void InitMapIconKeys(QSettings& settings);
+    // The settings group of the logged-in user: "<address>_<user>".
+    static QString UserGroup();
+
+    // Central-control project ("project/project.zip" beside the program).
+    bool IsProjectMissing() const;
+    bool IsProjectChanged() const;
+    void SaveProjectTime();
+    static QString ProjectDir();
+
+    // Observers (library threads): copy and hand on through queued signals.
+    void Update(CEventBean* pEvent) override;
+    void Update(CAlarmBean* pAlarm) override;
+
+    // Read access for the login dialog, the title bar and tests.
+    PageForm* GetPage(int nPage) const;
+    QWidget** GetPages() { return m_arrPages; }
+    FrameTitle* GetTitle() const { return m_pTitle; }
+    FrameStatue* GetStatus() const { return m_pStatus; }
+    FrameCentral* GetCentral() const { return m_pCentral; }
+    CCustomTabWidget* GetTabWidget() const;
+    const QList<AuxiliaryMonitorForm*>& GetAuxWindows() const { return m_lstAux; }
+    bool IsMaxState() const { return m_bMax; }
+    Celebrate* GetCelebrate() const { return m_pCelebrate; }
+    QString LogoStyle() const { return m_strLogoStyle; }
+    int GetLastLivePage() const { return m_nLastLivePage; }
+
+    // Seams: the yes/no question (default: the message box, kind 1; 1 = yes),
+    // today's date (the celebration), the project folder, and whether
+    // recording downloads run.
+    static void SetQuestionHandler(std::function<int(const QString&)> fnHandler);
+    static void SetDateSource(std::function<QDate()> fnToday);
+    static void SetProjectDirOverride(const QString& strDir);
+    static void SetDownloadQuery(std::function<bool()> fnDownloading);
+
+signals:
+    void report_event(CEventBean* pEvent);
+    void sigAlarm_report(CAlarmBean* pAlarm);
+
+public slots:
+    void showTab_slot(int nBtn);
+    void OnShowLive();
+
+    void showMax(bool bMax);
+    void showMin();
+    void OnSwitchUser();
+    void OnSwitchCloudDev();
+    void OnLockUser();
+    void OnExit();
+    void onReturnLoginForm();
+    void slotOnSwitchDev(bool bLogout, CDeviceBean oDev);
+    void OnDragTabOut(TAB_PAGE_E ePage);
+    void OnDeleteAuxScreen(WId id);
+    void OnVideoFullScreen(TAB_PAGE_E ePage, bool bFull);
+
+    void OnReportEvent(CEventBean* pEvent);
+    void slotOnAlarmReport(CAlarmBean* pAlarm);
+    void slotResetAlarmRecordTab();
+
+    void slotDecompression();
+    void slotDecompressionFilesFinish();
+
+    // The idle watcher asks for the lock.
+    void OnIdleLock();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPushButton* m_pLogoBtn = nullptr;
-    QLabel* m_pUserLabel = nullptr;
+    void CreatePage(int nCapability, TAB_PAGE_E ePage);
+    // Takes a page out of whichever bar holds it (no close hook).
+    void DetachPage(TAB_PAGE_E ePage, bool bClose);
+    AuxiliaryMonitorForm* NewAuxWindow();
+    bool ConfirmSessionChange();
+    void ShowNow();
+    void StartUnpack();
+
+    QVBoxLayout* m_pMainLayout = nullptr;
+    FrameTitle* m_pTitle = nullptr;
+    FrameCentral* m_pCentral = nullptr;
+    FrameStatue* m_pStatus = nullptr;
+    QWidget* m_arrPages[TAB_PAGE_COUNT] = {};
+    QList<AuxiliaryMonitorForm*> m_lstAux;
+    Celebrate* m_pCelebrate = nullptr;
+    bool m_bMax = false;
+    QPoint m_ptSaved;
+    QRect m_rcSaved{0, 0, 1078, 768};
+    int m_nLastLivePage = 1;
+    LoginDlg* m_pLoginDlg = nullptr;
+    DecompreFileThread* m_pUnpackThread = nullptr;
+    bool m_bShowAfterUnpack = false;
+    QString m_strLogoStyle;
+    bool m_bEventAttached = false;
 };

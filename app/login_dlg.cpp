@@ -2,14 +2,17 @@
 
 #include "ui_login_dlg.h"
 
+#include "cloud_login_device.h"
 #include "frame.h"
 #include "language_list.h"
 #include "login_cbx_delegate.h"
 #include "login_defaults.h"
+#include "login_lower_verdlg.h"
 #include "login_progress.h"
 #include "login_result.h"
 #include "login_secret.h"
 #include "login_thread.h"
+#include "login_verdlg.h"
 #include "server_history.h"
 #include "startup.h"
 #include "switch_user_backgroud.h"
@@ -31,6 +34,8 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 LoginDlg* LoginDlg::s_pInstance = nullptr;
 
@@ -165,11 +170,11 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent)
     m_pUi->frame_serarea->hide();
 
     m_pInitThread = new QThread;
+    m_pCloudDevDlg = new LoginCloudDevice(nullptr);
     m_pProgress = new LoginProgress(this);
     m_pInitWorker = new CSwitchUserBackgroud;
-    // The full-mode form (direct device login) is not built yet: only the
-    // simplified form is offered until it is.
     m_pUi->cbxModeType->addItem(tr("Simplified Mode"), 0);
+    m_pUi->cbxModeType->addItem(tr("Full Mode"), 1);
     connect(this, &LoginDlg::sig_initSvc, m_pInitWorker, &CSwitchUserBackgroud::OnSwitchInitSvc,
             Qt::QueuedConnection);
     connect(m_pInitWorker, &CSwitchUserBackgroud::init_finished, this, &LoginDlg::OnLoadFinished,
@@ -186,6 +191,7 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent)
             &LoginDlg::OnLanguageChanged);
     connect(m_pUi->cbxModeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LoginDlg::OnLoginFormModeChanged);
+    connect(m_pUi->FullModeWidget, &FullModeLoginForm::sigFullModeLogin, this, &LoginDlg::FullModeLogin);
     connect(m_pUi->BtnIPLogin, &QPushButton::toggled, this, &LoginDlg::onBtnIPClicked);
     connect(m_pUi->BtnCloudLogin, &QPushButton::toggled, this, &LoginDlg::onBtnCloudClicked);
     connect(m_pUi->lineEdit_Pwd, &QLineEdit::textChanged, this, &LoginDlg::OnClearVisable);
@@ -209,6 +215,7 @@ LoginDlg::~LoginDlg()
     m_pInitThread->wait();
     delete m_pInitThread;
     delete m_pServerDelegate;
+    delete m_pCloudDevDlg;
     delete m_pPendingLogin;
     delete m_pFrame;
     delete m_pUi;
@@ -240,6 +247,8 @@ void LoginDlg::RetranslateTexts()
     m_pUi->BtnIPLogin->setText(tr("IP/Domain"));
     m_pUi->BtnCloudLogin->setText(tr("Cloud"));
     m_pUi->cbxModeType->setItemText(0, tr("Simplified Mode"));
+    m_pUi->cbxModeType->setItemText(1, tr("Full Mode"));
+    m_pUi->FullModeWidget->RetranslateTexts();
     SetInputLimits();
 }
 
@@ -639,6 +648,61 @@ bool LoginDlg::CheckLoginResult(int nResult, bool& bQuit)
     return false;
 }
 
+bool LoginDlg::CheckLoginVersion(int nResult, bool& bQuit)
+{
+    bQuit = false;
+    if (m_bRelogin)
+        return nResult == 0;
+    if (nResult == 2126) {
+        ShowMsg(tr("Login failed. You cannot log in to a slave or secondary server."));
+        Logout(true);
+        return false;
+    }
+    if (Svc()->IsStandby() != 0)
+        ShowMsg(tr("The primary server is down, and you are logging in to the secondary server. For service "
+                   "stability, please restore the primary server as soon as possible."));
+
+    CUserBean user;
+    Svc()->SessionQueryUserInfo(user);
+    if (user.nVerMismatch != 0) {
+        if (nResult == 2067) {
+            ShowMsg(tr("Login failed. Please download a client version that matches the server version."));
+            Logout(true);
+            return false;
+        }
+        int nChoice = LoginLowerVerDlg::ChoiceUpgrade;
+        if (nResult != 2066) {
+            LoginLowerVerDlg oNotice(this);
+            nChoice = oNotice.exec();
+        }
+        switch (LoginLowerVerDlg::ActionFor(nChoice, nResult)) {
+        case LoginLowerVerDlg::ActionProceed:
+            return true;
+        case LoginLowerVerDlg::ActionUpgrade: {
+            const CCloudDevBean oDev = m_pCloudDevDlg ? m_pCloudDevDlg->ChosenDevice() : CCloudDevBean();
+            LoginVerDlg oUpgrade(m_oLoginInfo, oDev, m_bCloudLogin, this);
+            if (oUpgrade.exec() == QDialog::Accepted) {
+                bQuit = true;
+                reject();
+            }
+            Logout(true);
+            return false;
+        }
+        case LoginLowerVerDlg::ActionRefuse:
+            // Continue does not carry a failed login into the main window.
+            if (nChoice == LoginLowerVerDlg::ChoiceContinue)
+                ShowMsg(LoginResult::FailureText(nResult, user.nRemainTimes, user.nLockMinutes));
+            Logout(true);
+            return false;
+        }
+    }
+    if (nResult != 0) {
+        ShowMsg(LoginResult::FailureText(nResult, user.nRemainTimes, user.nLockMinutes));
+        return false;
+    }
+    return true;
+}
+
 void LoginDlg::on_btnLogin_clicked()
 {
     if (!isVisible())
@@ -889,8 +953,30 @@ bool LoginDlg::AutoLogin()
         return false;
     }
     if (param.nLoginType == 1) {
-        Log(2, __LINE__, QStringLiteral("Auto-login to a cloud account is not offered"));
-        return false;
+        // The account, then the device last logged into through it.
+        const std::string strCloudPwd = LoginSecret::Reveal(param.strCloudPwd).toStdString();
+        int nCloudRet = Svc()->SessionLoginCloud(param.nCloudRegion, param.strCloudUser, strCloudPwd);
+        std::list<CCloudDevBean> lstDev;
+        if (nCloudRet == 0)
+            nCloudRet = Svc()->SessiongGetCloudDeviceInfo(lstDev);
+        const auto it = std::find_if(lstDev.begin(), lstDev.end(), [&param](const CCloudDevBean& oDev) {
+            return oDev.strDevId == param.strCloudDevId;
+        });
+        if (nCloudRet == 0 && it == lstDev.end())
+            nCloudRet = 8;
+        if (nCloudRet == 0) {
+            CCloudDevBean oDev = *it;
+            nCloudRet = Svc()->SessionLoginCloudDev(oDev);
+        }
+        if (nCloudRet != 0) {
+            Log(2, __LINE__, QStringLiteral("Cloud auto-login failed (%1)").arg(nCloudRet));
+            return false;
+        }
+        m_bCloudLogin = true;
+        m_oLoginInfo = CLoginServerInfo();
+        m_pProgress->MoveToCenter();
+        EnterMainFrame();
+        return true;
     }
     const std::string strPassword = LoginSecret::Reveal(param.strPassword).toStdString();
     const int nRet =
@@ -940,13 +1026,24 @@ void LoginDlg::FullModeLogin(bool bLogout, CDeviceBean device)
     }
 }
 
-int LoginDlg::ChooseCloudDevice(bool /*bFromParam*/)
+int LoginDlg::ChooseCloudDevice(bool bFromParam)
 {
     if (!m_pCloudDevDlg) {
         Log(4, __LINE__, QStringLiteral("Pointer of switch cloud dev dlg is null"));
         return -1;
     }
-    return -1;
+    QString strAccount;
+    if (bFromParam) {
+        MoveToMainScreen();
+        CStartupParam param;
+        Svc()->GetSysConfig(SYSCFG_STARTUP, param);
+        strAccount = QString::fromStdString(param.strCloudUser);
+    } else {
+        strAccount = m_pUi->lineEdit_UserName->text();
+    }
+    m_pCloudDevDlg->SetAccount(strAccount);
+    m_pCloudDevDlg->SetRegion(SelectedRegion());
+    return m_pCloudDevDlg->exec();
 }
 
 void LoginDlg::SetProgress(int nStep)

@@ -23,6 +23,7 @@
 class CSwitchUserBackgroud;
 class Frame;
 class LoginCbxDelegate;
+class LoginCloudDevice;
 class LoginProgress;
 class LoginThread;
 class QButtonGroup;
@@ -67,6 +68,9 @@ public:
     void SetProgress(int nStep);
     int ChooseCloudDevice(bool bFromParam);
     bool CheckLoginResult(int nResult, bool& bQuit);
+    // The version-aware result check: the older-server notice and the
+    // client upgrade; no login flow calls it.
+    bool CheckLoginVersion(int nResult, bool& bQuit);
 
     // Service thread: session ended (55, 105).
     void Update(CEventBean* pEvent) override;
@@ -77,6 +81,8 @@ public:
     // For the main window and tests.
     Frame* GetFrame() const { return m_pFrame; }
     LoginProgress* GetProgress() const { return m_pProgress; }
+    LoginCloudDevice* CloudDevDlg() const { return m_pCloudDevDlg; }
+    bool IsCloudLogin() const { return m_bCloudLogin; }
     Ui::LoginDlg* Form() const { return m_pUi; }
     bool IsReconnecting() const { return m_pReloginThread != nullptr; }
     bool HasPendingLogin() const { return m_pPendingLogin != nullptr; }
@@ -156,7 +162,7 @@ private:
     LoginCbxDelegate* m_pServerDelegate = nullptr;
     QButtonGroup* m_pLoginTypeGroup = nullptr;
     bool m_bAddrEditMode = false;
-    QWidget* m_pCloudDevDlg = nullptr; // the cloud device chooser; none in this build
+    LoginCloudDevice* m_pCloudDevDlg = nullptr; // the cloud device chooser; owned
     LoginProgress* m_pProgress = nullptr;
     Frame* m_pFrame = nullptr;
     CLoginServerInfo m_oLoginInfo;

@@ -43,11 +43,8 @@ int LoginThread::Attempts() const
 
 int LoginThread::DoTask()
 {
-    if (m_bCloud) {
-        // The service offers no cloud accounts.
-        return SVC_ERR_NOT_SUPPORTED;
-    }
-    if (m_bRetry)
+    // A cloud-account login is never retried.
+    if (m_bRetry && !m_bCloud)
         return LoginWithRetry();
     return Attempt();
 }
@@ -76,6 +73,8 @@ int LoginThread::Attempt()
     if (m_fnAttempt)
         return m_fnAttempt();
     CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (m_bCloud)
+        return pSvc->SessionLoginCloud(m_nCloudRegion, m_strUser, m_strPassword);
     return pSvc->SessionLogin(m_strIp, m_nPort, m_strUser, m_strPassword, LOGIN_FORM_SERVER, std::string());
 }
 

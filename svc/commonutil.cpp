@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 
 QString withSlash(QString path)
@@ -247,4 +249,39 @@ int CCommonUtil::Encrypt(const std::string& in, std::string& out)
 int CCommonUtil::Decrypt(const std::string& in, std::string& out)
 {
     return CSecretBox::Open(in, out);
+}
+
+// ---- playback speeds, layouts -----------------------------------------------------
+
+double CCommonUtil::GetPlaybackSpeedMagnification(tagPlaybackSpeed speed)
+{
+    const int code = static_cast<int>(speed);
+    const int group = code / 100;
+    const int step = code % 100;
+    if ((group == 0 || group == 1) && step >= 1 && step <= 7)
+        return std::ldexp(1.0, step - 3);           // 1/4 .. 16
+    if ((group == 2 || group == 3) && step >= 1 && step <= 8)
+        return std::ldexp(1.0, step);               // 2 .. 256
+    return 0.0;
+}
+
+int CCommonUtil::IsPlayForward(int speed)
+{
+    const int group = speed / 100;
+    const int step = speed % 100;
+    if (group == 0 && step >= 1 && step <= 7)
+        return 1;
+    if (group == 2 && step >= 1 && step <= 8)
+        return 1;
+    return 0;
+}
+
+int CCommonUtil::GetWndCountByViewLayout(tagVideoLayout layout)
+{
+    // Built-in split layouts 0..21; custom layouts (22..29) have no fixed count.
+    static const int counts[22] = {1, 2, 3, 4, 5, 6, 6, 7, 8, 8, 10, 9, 12, 13, 14, 16, 20, 25, 32, 36, 64, 64};
+    const int index = static_cast<int>(layout);
+    if (index < 0 || index >= 22)
+        return 0;
+    return counts[index];
 }

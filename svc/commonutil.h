@@ -47,4 +47,15 @@ public:
     static QString AscLocalTime2SysTime(const QString& localTime);
     static int TimeStringToSecCount2(const char* hhmmss);
     static void SecCountToString2(int seconds, std::string& out);
+
+    // Playback speed codes: the factor of a code (1.0 for normal, 0.0 for an
+    // unknown code) and its direction (1 forward, 0 backward or unknown).
+    static double GetPlaybackSpeedMagnification(tagPlaybackSpeed speed);
+    static double GetPlaybackSpeedMagnification(int speed)
+    {
+        return GetPlaybackSpeedMagnification(static_cast<tagPlaybackSpeed>(speed));
+    }
+    static int IsPlayForward(int speed);
+    // Window count of a layout; 0 for a custom or unknown layout.
+    static int GetWndCountByViewLayout(tagVideoLayout layout);
 };

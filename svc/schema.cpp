@@ -146,6 +146,106 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              QStringLiteral("CREATE TRIGGER trg_tree_org_channels_delete AFTER DELETE ON org_channels"
                             " BEGIN UPDATE tree_version SET version = version + 1; END"),
          }},
+        {6,
+         QStringLiteral("login devices of the full mode and the devices on the simulated network"),
+         {
+             // Passwords are sealed (CCommonUtil::Encrypt).
+             QStringLiteral("CREATE TABLE login_devices ("
+                            " id INTEGER PRIMARY KEY CHECK (id > 0 AND id < 2147483648),"
+                            " name TEXT NOT NULL,"
+                            " ip TEXT NOT NULL,"
+                            " port INTEGER NOT NULL CHECK (port BETWEEN 1 AND 65535),"
+                            " user_name TEXT NOT NULL DEFAULT '',"
+                            " password TEXT NOT NULL DEFAULT '',"
+                            " sub_type INTEGER NOT NULL,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0,"
+                            " UNIQUE (ip, port))"),
+             QStringLiteral("CREATE INDEX idx_login_devices_type ON login_devices(sub_type, sort_order)"),
+             QStringLiteral("CREATE TABLE network_devices ("
+                            " ip TEXT NOT NULL,"
+                            " port INTEGER NOT NULL CHECK (port BETWEEN 1 AND 65535),"
+                            " name TEXT NOT NULL,"
+                            " sub_type INTEGER NOT NULL,"
+                            " user_name TEXT NOT NULL DEFAULT '',"
+                            " password TEXT NOT NULL DEFAULT '',"
+                            " status INTEGER NOT NULL DEFAULT 1,"
+                            " model TEXT NOT NULL DEFAULT '',"
+                            " serial TEXT NOT NULL DEFAULT '',"
+                            " sort_order INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (ip, port))"),
+         }},
+        {7,
+         QStringLiteral("cloud accounts and the devices they reach"),
+         {
+             // Account passwords as salted hashes only.
+             QStringLiteral("CREATE TABLE cloud_accounts ("
+                            " id INTEGER PRIMARY KEY,"
+                            " region INTEGER NOT NULL CHECK (region IN (0, 1)),"
+                            " name TEXT NOT NULL COLLATE NOCASE,"
+                            " password_hash TEXT NOT NULL,"
+                            " UNIQUE (region, name))"),
+             QStringLiteral("CREATE TABLE cloud_devices ("
+                            " account_id INTEGER NOT NULL REFERENCES cloud_accounts(id) ON DELETE CASCADE,"
+                            " dev_id TEXT NOT NULL,"
+                            " name TEXT NOT NULL,"
+                            " status INTEGER NOT NULL DEFAULT 0 CHECK (status IN (0, 1)),"
+                            " user_name TEXT NOT NULL DEFAULT '',"
+                            " sort_order INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (account_id, dev_id))"),
+             QStringLiteral("CREATE INDEX idx_cloud_devices_order ON cloud_devices(account_id, sort_order)"),
+             QStringLiteral("CREATE INDEX idx_cloud_devices_dev ON cloud_devices(dev_id)"),
+         }},
+        {8,
+         QStringLiteral("user rights: permissions of roles, capabilities the installation withholds"),
+         {
+             QStringLiteral("CREATE TABLE role_permissions ("
+                            " role_id INTEGER NOT NULL,"
+                            " permission INTEGER NOT NULL CHECK (permission >= 0),"
+                            " PRIMARY KEY (role_id, permission))"),
+             // A capability without a row is offered.
+             QStringLiteral("CREATE TABLE ui_capabilities_off (capability INTEGER PRIMARY KEY CHECK (capability >= 0))"),
+             // Installations seeded before rights existed: the administrator
+             // role holds every right.
+             QStringLiteral("INSERT INTO role_permissions (role_id, permission)"
+                            " WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < 38)"
+                            " SELECT 1, x FROM n"),
+         }},
+        {9,
+         QStringLiteral("recordings index, tags and locks"),
+         {
+             // A channel's day of one source, once its segments were made.
+             QStringLiteral("CREATE TABLE rec_days ("
+                            " chn_id INTEGER NOT NULL,"
+                            " src INTEGER NOT NULL,"
+                            " day_start INTEGER NOT NULL,"
+                            " PRIMARY KEY (chn_id, src, day_start))"),
+             QStringLiteral("CREATE TABLE rec_segments ("
+                            " id INTEGER PRIMARY KEY,"
+                            " chn_id INTEGER NOT NULL,"
+                            " src INTEGER NOT NULL,"
+                            " start_time INTEGER NOT NULL,"
+                            " end_time INTEGER NOT NULL CHECK (end_time >= start_time),"
+                            " rec_type INTEGER NOT NULL DEFAULT 0,"
+                            " run_key INTEGER NOT NULL DEFAULT 0,"
+                            " file_name TEXT NOT NULL DEFAULT '',"
+                            " file_size INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE INDEX idx_rec_segments ON rec_segments(chn_id, src, start_time)"),
+             QStringLiteral("CREATE TABLE rec_tags ("
+                            " tag_id TEXT PRIMARY KEY,"
+                            " chn_id INTEGER NOT NULL,"
+                            " src INTEGER NOT NULL,"
+                            " tag_time INTEGER NOT NULL,"
+                            " name TEXT NOT NULL DEFAULT '')"),
+             QStringLiteral("CREATE INDEX idx_rec_tags ON rec_tags(chn_id, tag_time)"),
+             QStringLiteral("CREATE TABLE rec_locks ("
+                            " lock_id TEXT PRIMARY KEY,"
+                            " chn_id INTEGER NOT NULL,"
+                            " src INTEGER NOT NULL,"
+                            " start_time INTEGER NOT NULL,"
+                            " end_time INTEGER NOT NULL CHECK (end_time >= start_time),"
+                            " remarks TEXT NOT NULL DEFAULT '')"),
+             QStringLiteral("CREATE INDEX idx_rec_locks ON rec_locks(chn_id, start_time)"),
+         }},
     };
     return steps;
 }

@@ -7,6 +7,9 @@
 #include "beans.h"
 #include "observer.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <list>
@@ -67,6 +70,12 @@ public:
     int DevGetChannelList(const QSet<qint64>& setDevId, tagChannelType type, unsigned mask,
                           std::map<qint64, std::list<CChannelBean>>& mapChn);
     int GetChnInfo(CHN_ID chnId, CChannelBean& chn);
+    // Requested stream in, playable stream out; false when none decodes.
+    bool GetRealSupportStream(CChannelBean& chn, int& stream);
+    // Leaves in chn.lstStream the streams to offer (main, sub, third).
+    bool ReserveSupportStream(CChannelBean& chn);
+    // A recorder or camera that records on demand ("Central Recording").
+    bool GetDevEnhanedCfg(const CDeviceBean& dev);
     int DevRefreshAll();
 
     // Walls. VideoWallGetCap: capability of the walls' decoders; a default
@@ -80,6 +89,9 @@ public:
     // password (SessionQueryUserInfo then tells nRemainTimes even without a
     // session), 2065 user locked, 2035 no server at that address. Blocking:
     // call it on a worker thread. Reports group 8 code 54 while it runs.
+    // Mode 1 logs in to the full-mode device at the address instead (its
+    // own user and password; text: the device name): answers as
+    // VerifyLoginDev, and the session's user record has nLoginMode 1.
     int SessionLogin(const std::string& address, int port, const std::string& user, const std::string& password,
                      tagLoginFormMode mode, const std::string& text);
     int SessionLogout();
@@ -92,6 +104,55 @@ public:
     int SessionQueryUserInfo(CUserBean& user);
     // The favourites root organisation; -1 and 8 when there is none.
     int GetCollectRoot(qint64& root);
+
+    // Cloud accounts (region 0 China service area, 1 international).
+    // SessionLoginCloud: 0 account logged in, 5013 unknown account or wrong
+    // password, 2 for an empty account or an unknown region; a failed login
+    // leaves no account logged in. The account stays logged in across
+    // SessionLogout of a device session. SessiongGetCloudDeviceInfo: the
+    // account's devices in display order; 5010 without an account.
+    // SessionLoginCloudDev: opens the session of the device's user on that
+    // device: 5010 without an account, 8 for a device the account does not
+    // reach, 2035 for an offline device, 5012 when the device's user is gone;
+    // on success the record is refreshed from the account's list. Reports
+    // group 8 code 54 while it runs.
+    int SessionLoginCloud(int region, const std::string& account, const std::string& password);
+    int SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& lstDev);
+    int SessionLoginCloudDev(CCloudDevBean& dev);
+    // NAT type towards the cloud of a region (classic STUN classes 0..8):
+    // blocking for the simulated probe time; 2 for an unknown region.
+    int GetNatType(int region, int& type);
+    // Installer paths of the client version that matches the server of the
+    // session; 1 and an empty record without a session.
+    int GetVMSVersionInfo(const CLoginServerInfo& server, CCloudDevBean cloudDev, bool cloudLogin, CVMSVerInfo& info);
+
+    // Login devices of the full mode (sub types 128, 132, 136), kept with
+    // their passwords sealed. GetLoginDevList: exactly the devices of the
+    // sub type in list order, each with its password opened and nStatus 1
+    // while the device answers; empty on failure. AddLoginDev writes the
+    // new id into dev; 7 when a login device with that address and port
+    // exists, 2 for a record without name, user or sub type, 5045 for an
+    // address that is no host address. ModifyLoginDev: 8 for an unknown id,
+    // the same checks otherwise. Every change emits group 0 code 119.
+    void GetLoginDevList(tagDevSubType subType, std::list<CDeviceBean>& lstDev, bool bFromWorker, bool bForced);
+    int AddLoginDev(CDeviceBean& dev);
+    int ModifyLoginDev(qint64 devId, CDeviceBean dev);
+    int DelLoginDev(qint64 devId);
+    // Connection test against the device at strIp:nPort with strUser and
+    // strPassword: 0 passed, 2035 no device answers (none there or
+    // offline), 5013 refused credentials, 5045 invalid address. Blocking.
+    int VerifyLoginDev(CDeviceBean dev);
+    // 7 when a login device has dev.strIp and dev.nPort (and the sub type,
+    // unless nDevSubType is -1), else 0.
+    int LoginDevCheckExist(CDeviceBean& dev);
+    // The stored login device at dev.strIp:dev.nPort; 8 (and only the
+    // address and port kept) when there is none.
+    int GetDevInfoByIpPort(CDeviceBean& dev);
+    // Discovery: every online device of the simulated network answers a discovery
+    // through the observers, on the library's thread.
+    void DevOnvifAttachEvent(IObserver<CDiscoveryBean>* pObserver);
+    void DevOnvifDetachEvent(IObserver<CDiscoveryBean>* pObserver);
+    int DevOnvifDiscovery();
 
     // Settings records (SYSCFG_* in beans.h). The templates check the record
     // class against the type and answer 2 on a mismatch; the void* forms
@@ -107,11 +168,136 @@ public:
     int GetSysConfigOf(int type, void* rec, const std::type_info* recType);
     int SetSysConfigOf(int type, const void* rec, const std::type_info* recType);
 
+    // Rights. GetUiCapability: non-zero when the installation offers the
+    // module (capabilities 0..27; all offered unless the site withholds
+    // them). SessionQueryUserPermission: 1 when the logged-in user's role
+    // holds the permission (0 without a session). GetDiskMode(0, value).
+    int GetUiCapability(int capability);
+    int SessionQueryUserPermission(int permission);
+    int GetDiskMode(int kind, int& value);
+
     // PTZ. PtzGetPresetList: the channel's presets (number in lId, name) in
     // display order; 8 for an unknown channel, 4 for one without PTZ.
     int PtzGetPresetList(CHN_ID chnId, std::list<CResourceBean>& lstPreset);
+    // Moves a PTZ camera to one of its presets.
+    int PtzGotoPreset(qint64 chnId, int preset);
+
+    // Play sessions in native windows, keyed by the window handle. The
+    // library draws into a surface it attaches to the window found from the
+    // handle. Live play answers nothing the caller must act on: the window's
+    // notices (66 status changed, 67 error with the code in lParam2, 68/69
+    // end of a recorded span / of a file, 70 replay at lParam3) tell the
+    // state. A new play on a window replaces its session.
+    void AvSetScreenWnd(int screen, void* hwnds[64]);
+    int AvSetLayout(int screen, tagVideoLayout layout);
+    int SetLastScreenState(int screen, tagVideoLayout layout, qint64 viewId);
+    int GetLastScreenState(int screen, tagVideoLayout& layout, qint64& viewId);
+    void AttachVideoPlayEvent(IObserver<CEventBean>* pObserver, void* hwnd);
+    void DetachVideoPlayEvent(void* hwnd);
+    void DetachPlayCtrl(void* hwnd);
+    int AvPlayLive(qint64 chnId, void* hwnd, int stream);
+    int AvRealPlayChangeStream(void* hwnd, int stream);
+    int AvStopPlay(void* hwnd);
+    int AvRecordPlay(void* hwnd, CVideoRecordParam& param);
+    int AvPlayTransByTime(void* hwnd, qint64 chnId, N_TIME_T begin, N_TIME_T end, tagRecordSrc src, unsigned session);
+    int AvPlayTransByWnd(void* hwnd, qint64 wallId, int wndId, int subWnd, unsigned& out);
+    int AvGetPlaySessioID(void* hwnd, unsigned& session);
+    int AvFilePlay(void* hwnd, const QString& path);
+    int AvGetFileTime(void* hwnd, int& length);
+    int AvPausePlay(void* hwnd, int pause);
+    int AvSpeedPlay(void* hwnd, tagPlaybackSpeed speed);
+    int AvSpeedPlay(void* hwnd, int speed) { return AvSpeedPlay(hwnd, static_cast<tagPlaybackSpeed>(speed)); }
+    int AvGetPlaySpeed(void* hwnd, tagPlaybackSpeed& speed);
+    int AvSetPlayTime(void* hwnd, N_TIME_T time);
+    int AvGetPlayTime(void* hwnd, N_TIME_T& time);
+    int AvStepBack(void* hwnd);
+    int AvStepForward(void* hwnd);
+    // The source the window's recorded session plays (RECSRC_NONE when none).
+    int AvGetPlaySrc(void* hwnd, tagRecordSrc& src);
+    void AvOnReportEvent(void* hwnd, CEventBean* pEvent);
+    int AvPlayGetStatus(void* hwnd, CPlayStatusBean& status);
+    int AvPlayGetCapability(void* hwnd, unsigned* caps);
+    int AvSetPlayAreaRect(void* hwnd, QRect rect);
+    int AvSetRenderScale(void* hwnd, int keepRatio);
+    int AvSetIvaState(void* hwnd, int show);
+    int AvSnapshot(void* hwnd, int manual, QString& file);
+    int AvStartRecord(void* hwnd);
+    int AvStopRecord(void* hwnd);
+    int QueryCpuUtilization(int* percent);
+    int AvStartManualRec(void* hwnd);
+    int AvStopManualRec(void* hwnd);
+    int AvGetVideoAreaStatus(void* hwnd, tagVideoAreaStatus& status);
+    int AvSetVideoAreaStatus(void* hwnd, tagVideoAreaStatus status);
+    int AvSetFishEyePtzFixMode(void* hwnd, tagFisheyePlayerPtzMode ptzMode, tagFisheyePlayerfFixMode fixMode);
+    int AvGetFishEyePtzFixMode(void* hwnd, tagFisheyePlayerPtzMode& ptzMode, tagFisheyePlayerfFixMode& fixMode);
+    int AvMoveMouseEvent(void* hwnd, tagMouseMoveMode mode, int x, int delta, QPoint& point);
+    // Zooms the picture to rect (pane pixels of a w x h pane); direction 0 or
+    // a null/empty rect shows the whole picture.
+    int AvDigitalZoom(void* hwnd, int direction, QRect* rect, int w, int h);
+    // The same with the area as fractions (0..1) of the picture.
+    int AvDigitalZoom(void* hwnd, QRectF area, QRectF pane);
+    int AvAreaZoom(void* hwnd, int direction, QRect rect, QRect paneRect);
+    int AvSetDrawWndSize(void* hwnd, QRect rect, QRect& zoomRect);
+    int AvSetZoomOutDrawWndSize(void* hwnd, QRect rect, QRect& zoomRect);
+    int SetDrawClientSize(void* hwnd, QRect rect);
+    int AvRefreshDisplay(void* hwnd, int w, int h);
+    int AvSetSmartAreaStatus(void* hwnd, int on);
+    int AvCirSmartPaneCoord(void* hwnd, QRect rect);
+    int AvSetSmartPaneStatus(void* hwnd, int grid[396]);
+    int AvSetOSDAreaRect(void* hwnd, COSDArea (*areas)[8]);
+    int AvGetCurStreamID(void* hwnd, int& stream);
+    int AvVideoGetStatistics(void* hwnd, CStreamStatBean& stat);
+    int AvVideoGetEncodeType(void* hwnd, int& type);
+    int AvVideoGetPictureSize(void* hwnd, int& w, int& h);
+    int AvVideoResetLostPacketRate(void* hwnd);
+    int AvGetVideoData(void* hwnd, CVideoData& data);
+    int AlarmTriggerEmergency(qint64 chnId);
+    int GetImageEnhanceInfo(qint64 chnId, CImageEnhanceInfo& info);
+    int SetImageEnhanceInfo(qint64 chnId, CImageEnhanceInfo& info);
+    int SetImageMarks(const QString& remarks, const QString& jpegPath);
+
+    // Sound of a pane, two-way audio, speaker and microphone.
+    int AvStartSound(void* hwnd);
+    int AvStopSound();
+    int AvStartIntercom(void* hwnd);
+    int AvStartIntercom(qint64 chnId);
+    int AvStopIntercom();
+    int AvGetVoiceStatus(CVoiceStateInfo& state);
+    int AvMicOpen();
+    int AvMicClose();
+    int AvSpeakerOpen();
+    int AvSpeakerClose();
+    int AvSetMicVolume(int volume);
+    int AvSetSpeakerVolume(int volume);
+
+    // Recordings. Days run from local 00:00:00 to 23:59:59. Searches answer
+    // segments in time order; type 20 means every type.
+    int AvSearchRecord(qint64 chnId, tagRecordSrc src, tagRecordType type, N_TIME_T begin, N_TIME_T end,
+                       std::list<CRecordBean>& lstRecord);
+    int AvSmartRecordSearch(qint64 chnId, tagRecordSrc src, N_TIME_T begin, N_TIME_T end, int* macroBlocks,
+                            int sensitivity, std::list<CRecordBean>& lstRecord);
+    int AvQureryRecordMonthStatus(const CRecMonthInfo& info, CRecMonthResult& result);
+    int AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T begin, N_TIME_T end,
+                     std::map<qint64, std::list<CSnapBean>>& mapSnap);
+    int AvAddChnTag(CPlaybackTagInfo& tag, tagRecordSrc src, std::string& tagId);
+    int AvModifyTagName(CPlaybackTagInfo& tag, tagRecordSrc src);
+    int AvDeleteTag(CPlaybackTagInfo& tag, tagRecordSrc src);
+    int AvSearchRecordTags(qint64 chnId, tagRecordSrc src, N_TIME_T begin, N_TIME_T end, std::string& keyWords,
+                           std::list<CPlaybackTagInfo>& lstTag);
+    int AvSearchChnsRecTags(const std::list<qint64>& lstChnId, tagRecordSrc src, N_TIME_T begin, N_TIME_T end,
+                            const std::string& keyWords, std::map<qint64, std::list<CPlaybackTagInfo>>& mapTag);
+    int AvAddRecordLock(CPlaybackLockInfo& lock);
+    int AvDeleteReordLock(const CPlaybackLockInfo& lock);
+    int AvSearchLockedRecord(qint64 chnId, N_TIME_T begin, N_TIME_T end, tagRecordSrc src,
+                             std::list<CPlaybackLockInfo>& lstLock);
+    int AvSearchLockedRecord(const std::list<qint64>& lstChnId, N_TIME_T begin, N_TIME_T end, tagRecordSrc src,
+                             std::map<qint64, std::list<CPlaybackLockInfo>>& mapLock);
 
 private:
+    // SessionLogin in mode 1: a session to a login device of the full mode.
+    int LoginDevSession(const std::string& address, int port, const std::string& user, const std::string& password,
+                        const std::string& text);
+
     CServiceManager();
     ~CServiceManager();
     CServiceManager(const CServiceManager&) = delete;

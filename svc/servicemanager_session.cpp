@@ -4,8 +4,11 @@
 #include "failureinjector.h"
 #include "resultcode.h"
 #include "servicemanager_p.h"
+#include "logindevstore.h"
 #include "settingsrecords.h"
 #include "store.h"
+
+#include <QThread>
 
 // ---- sessions -----------------------------------------------------------------
 
@@ -16,9 +19,37 @@ int CServiceManager::SessionLogin(const std::string& address, int port, const st
     if (call.rc)
         return call.rc;
     CServiceManagerPrivate* priv = d.get();
+    if (mode == LOGIN_FORM_FULL_DEVICE)
+        return LoginDevSession(address, port, user, password, text);
     return d->session.Login(*d->store, address, port, user, password, mode, text, [priv](int step) {
         priv->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, step);
     });
+}
+
+int CServiceManager::LoginDevSession(const std::string& address, int port, const std::string& user,
+                                     const std::string& password, const std::string& text)
+{
+    d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 1);
+    if (const int delay = CLoginDevStore::ConnectDelay())
+        QThread::msleep(static_cast<unsigned long>(delay));
+    std::string deviceName;
+    const int rc = CLoginDevStore::Connect(*d->store, address, port, user, password, &deviceName);
+    if (rc != SVC_OK)
+        return rc;
+    d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 2);
+    CUserBean u;
+    u.strUserName = user;
+    u.nUserLevel = 1;
+    u.strServerIp = address;
+    u.nPort = port;
+    u.nLoginMode = 1;
+    u.strDevName = text.empty() ? deviceName : text;
+    u.nRemainTimes = CSession::kMaxTries;
+    u.nLockMinutes = CSession::kLockMinutes;
+    u.nWallRight = 1;
+    d->session.StartDeviceSession(u);
+    d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 3);
+    return SVC_OK;
 }
 
 int CServiceManager::SessionLogout()

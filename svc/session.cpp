@@ -285,6 +285,20 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
     return SVC_OK;
 }
 
+void CSession::StartDeviceSession(const CUserBean& user)
+{
+    QMutexLocker loginLock(&m_loginMutex);
+    QMutexLocker lock(&m_mutex);
+    m_user = user;
+    m_user.nLoginMode = 1;
+    m_loggedIn = true;
+    m_haveAttempt = false;
+    m_attempt = CUserBean();
+    SESSION_LOG(2, QStringLiteral("Device session to %1:%2 opened")
+                       .arg(QString::fromStdString(user.strServerIp))
+                       .arg(user.nPort));
+}
+
 void CSession::Logout()
 {
     QMutexLocker lock(&m_mutex);
@@ -351,6 +365,30 @@ void CSession::Reset()
     m_user = CUserBean();
     m_haveAttempt = false;
     m_attempt = CUserBean();
+    m_cloudAccountId = 0;
+}
+
+void CSession::OpenVouched(const CUserBean& user)
+{
+    QMutexLocker loginLock(&m_loginMutex);
+    QMutexLocker lock(&m_mutex);
+    m_user = user;
+    m_loggedIn = true;
+    m_haveAttempt = false;
+    m_attempt = CUserBean();
+    SESSION_LOG(2, QStringLiteral("User %1 logged in through the cloud").arg(QString::fromStdString(user.strUserName)));
+}
+
+void CSession::SetCloudAccount(qint64 accountId)
+{
+    QMutexLocker lock(&m_mutex);
+    m_cloudAccountId = accountId;
+}
+
+qint64 CSession::CloudAccount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cloudAccountId;
 }
 
 void CSession::SetSubscribePush(int value)

@@ -28,6 +28,9 @@ public:
     // the full-mode device login. A password may come in its sealed form.
     int Login(CStore& store, const std::string& address, int port, const std::string& user,
               const std::string& password, tagLoginFormMode mode, const std::string& text, const Progress& progress);
+    // Opens a session to a full-mode device whose login the caller has
+    // checked: the user record as the session's (nLoginMode 1).
+    void StartDeviceSession(const CUserBean& user);
     // Ends the session; harmless without one.
     void Logout();
     // Ends the session as the server would; false when there was none.
@@ -41,6 +44,14 @@ public:
     int QueryUserInfo(CUserBean& user) const;
     // Forgets the session and the last failed login (service stop).
     void Reset();
+
+    // Opens the session of a user whom the cloud has vouched for (a device
+    // reached through a cloud account): no password check here.
+    void OpenVouched(const CUserBean& user);
+    // The cloud account logged in, 0 for none. Kept apart from the server
+    // session: Logout keeps it, Reset forgets it.
+    void SetCloudAccount(qint64 accountId);
+    qint64 CloudAccount() const;
 
     // The server of the demo installation (site file "server").
     static void ServerOf(CStore& store, QString& address, int& port);
@@ -59,4 +70,5 @@ private:
     CUserBean m_user;
     bool m_haveAttempt = false;
     CUserBean m_attempt;            // the last failed login
+    qint64 m_cloudAccountId = 0;
 };

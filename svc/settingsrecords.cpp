@@ -26,6 +26,7 @@
 namespace {
 
 const char kDefaultLanguage[] = "Eng";
+const int kMaxLockMinutes = 1440;   // record 5: at most a day
 
 QString keyOf(int type)
 {
@@ -39,7 +40,6 @@ bool knownUnsupported(int type)
     case SYSCFG_AUDIO:
     case SYSCFG_SNAPSHOT:
     case SYSCFG_RECORD:
-    case SYSCFG_LOCK:
     case SYSCFG_LOG:
     case SYSCFG_ALARM:
     case SYSCFG_SERVICE:
@@ -57,6 +57,8 @@ const std::type_info* recordClass(int type)
     switch (type) {
     case SYSCFG_STARTUP:
         return &typeid(CStartupParam);
+    case SYSCFG_LOCK:
+        return &typeid(CLockAppParam);
     case SYSCFG_CUSTOMIZED:
         return &typeid(CCustomizedInfo);
     case SYSCFG_LANGUAGE:
@@ -235,6 +237,15 @@ int CSettingsRecords::Get(CStore* store, int type, void* rec, const std::type_in
         return SVC_ERR_FAILED;
     QString value;
     const bool stored = store->ReadSetting(keyOf(type), value);
+    if (type == SYSCFG_LOCK) {
+        CLockAppParam& out = *static_cast<CLockAppParam*>(rec);
+        out = CLockAppParam();
+        const QJsonObject o = stored ? QJsonDocument::fromJson(value.toUtf8()).object() : QJsonObject();
+        out.bLockApp = number(o, "lock", out.bLockApp) != 0 ? 1 : 0;
+        const int minutes = number(o, "minutes", static_cast<int>(out.nLockMinutes));
+        out.nLockMinutes = minutes >= 0 && minutes <= kMaxLockMinutes ? static_cast<unsigned>(minutes) : 5u;
+        return SVC_OK;
+    }
     if (type == SYSCFG_LOGIN_FORM_MODE) {
         bool ok = false;
         const int mode = stored ? value.toInt(&ok) : 0;
@@ -270,6 +281,16 @@ int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::t
         if (!isLanguage(code))
             return SVC_ERR_INVALID_PARAM;
         value = QString::fromStdString(code);
+        break;
+    }
+    case SYSCFG_LOCK: {
+        const CLockAppParam& p = *static_cast<const CLockAppParam*>(rec);
+        if (p.nLockMinutes > static_cast<unsigned>(kMaxLockMinutes))
+            return SVC_ERR_INVALID_PARAM;
+        QJsonObject o;
+        o.insert(QStringLiteral("lock"), p.bLockApp != 0 ? 1 : 0);
+        o.insert(QStringLiteral("minutes"), static_cast<int>(p.nLockMinutes));
+        value = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
         break;
     }
     case SYSCFG_LOGIN_FORM_MODE: {
@@ -313,6 +334,9 @@ void CSettingsRecords::Clear(int type, void* rec, const std::type_info* recType)
         break;
     case SYSCFG_LOGIN_FORM_MODE:
         *static_cast<int*>(rec) = 0;
+        break;
+    case SYSCFG_LOCK:
+        *static_cast<CLockAppParam*>(rec) = CLockAppParam();
         break;
     default:
         break;

@@ -1,5 +1,10 @@
 #include "sitefile.h"
 
+#include "cloudstore.h"
+
+#include "logindevstore.h"
+#include "rightsstore.h"
+
 #include "beans.h"
 #include "passwordhash.h"
 #include "resultcode.h"
@@ -126,8 +131,12 @@ struct Site
     std::vector<Device> devices;
     std::vector<Wall> walls;
     std::vector<User> users;
+    std::vector<std::pair<qint64, std::vector<int>>> rolePermissions; // "roles"
+    std::vector<int> capabilitiesOff;                                 // "capabilitiesOff"
     QString serverAddress;      // "server": the address and port logins go to
     int serverPort = 0;
+    QJsonArray loginDevices;    // "login_devices": devices of the simulated network
+    CCloudStore::Site cloudAccounts; // "cloudAccounts"
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -491,6 +500,65 @@ bool parseUsers(const QJsonArray& list, Site& site, QString& error)
     return true;
 }
 
+// A list of small numbers in min..max, each once.
+bool parseIdList(const QJsonValue& value, const QString& path, int min, int max, std::vector<int>& out, QString& error)
+{
+    if (!value.isArray()) {
+        error = QStringLiteral("%1 must be an array").arg(path);
+        return false;
+    }
+    const QJsonArray list = value.toArray();
+    QSet<int> seen;
+    for (int i = 0; i < list.size(); ++i) {
+        const QJsonValue v = list.at(i);
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d != static_cast<int>(d) || d < min || d > max || seen.contains(static_cast<int>(d))) {
+            error = QStringLiteral("%1[%2] must be a number from %3 to %4, listed once").arg(path).arg(i).arg(min).arg(max);
+            return false;
+        }
+        seen.insert(static_cast<int>(d));
+        out.push_back(static_cast<int>(d));
+    }
+    return true;
+}
+
+// "roles": [{"id", "permissions": [0..38]}], "capabilitiesOff": [0..27].
+bool parseRights(const QJsonObject& root, Site& site, QString& error)
+{
+    const QJsonValue roles = root.value(QStringLiteral("roles"));
+    if (!roles.isUndefined() && !roles.isNull()) {
+        if (!roles.isArray()) {
+            error = QStringLiteral("roles must be an array");
+            return false;
+        }
+        const QJsonArray list = roles.toArray();
+        QSet<qint64> ids;
+        for (int i = 0; i < list.size(); ++i) {
+            const QString path = QStringLiteral("roles[%1]").arg(i);
+            QJsonObject obj;
+            if (!objectAt(list, i, QStringLiteral("roles"), obj, error))
+                return false;
+            Reader r(obj, path, error);
+            qint64 id = 0;
+            if (!r.Int("id", id, 1, kMaxId, true))
+                return false;
+            if (ids.contains(id))
+                return r.Fail(QStringLiteral("%1: role id used twice").arg(path));
+            ids.insert(id);
+            std::vector<int> permissions;
+            if (!parseIdList(obj.value(QStringLiteral("permissions")), path + QStringLiteral(".permissions"), 0,
+                             CRightsStore::kMaxPermission, permissions, error))
+                return false;
+            site.rolePermissions.emplace_back(id, std::move(permissions));
+        }
+    }
+    const QJsonValue off = root.value(QStringLiteral("capabilitiesOff"));
+    if (off.isUndefined() || off.isNull())
+        return true;
+    return parseIdList(off, QStringLiteral("capabilitiesOff"), 0, CRightsStore::kMaxCapability, site.capabilitiesOff,
+                       error);
+}
+
 bool parseOrgChannels(const QJsonArray& orgList, Site& site, const QHash<qint64, const Device*>& devices,
                       QString& error)
 {
@@ -563,7 +631,10 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
     QHash<qint64, const Device*> byId;
     return parseOrgs(orgs, site, orgTypes, error) && parseDevices(devices, site, orgTypes, byId, error)
            && parseOrgChannels(orgs, site, byId, error) && parseWalls(walls, site, byId, error)
-           && parseUsers(users, site, error) && parseServer(root, site, error);
+           && parseUsers(users, site, error) && parseServer(root, site, error) && parseRights(root, site, error)
+           && r.Array("login_devices", site.loginDevices, false)
+           && CLoginDevStore::ValidateSeed(site.loginDevices, error)
+           && CCloudStore::ParseSite(root, site.cloudAccounts, error);
 }
 
 // Runs a prepared statement, keeping the first failure.
@@ -711,6 +782,36 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         if (!exec(setting, error))
             return false;
     }
+    {
+        // The site's roles replace the defaults of the schema.
+        QSqlQuery delPerm(db), perm(db), capOff(db);
+        if (!delPerm.prepare(QStringLiteral("DELETE FROM role_permissions WHERE role_id = ?"))
+            || !perm.prepare(QStringLiteral("INSERT INTO role_permissions (role_id, permission) VALUES (?, ?)"))
+            || !capOff.prepare(QStringLiteral("INSERT OR IGNORE INTO ui_capabilities_off (capability) VALUES (?)"))) {
+            error = db.lastError().text();
+            return false;
+        }
+        for (const auto& role : site.rolePermissions) {
+            delPerm.bindValue(0, role.first);
+            if (!exec(delPerm, error))
+                return false;
+            for (int p : role.second) {
+                perm.bindValue(0, role.first);
+                perm.bindValue(1, p);
+                if (!exec(perm, error))
+                    return false;
+            }
+        }
+        for (int c : site.capabilitiesOff) {
+            capOff.bindValue(0, c);
+            if (!exec(capOff, error))
+                return false;
+        }
+    }
+    if (!CLoginDevStore::InsertSeed(db, site.loginDevices, error))
+        return false;
+    if (!CCloudStore::InsertSite(db, site.cloudAccounts, error))
+        return false;
     setting.bindValue(0, QStringLiteral("site_seeded"));
     setting.bindValue(1, sourceName);
     return exec(setting, error);

@@ -1,7 +1,10 @@
 #include "svc_testseam.h"
 
+#include "rightsstore.h"
+
 #include "eventroutes.h"
 #include "failureinjector.h"
+#include "logindevstore.h"
 #include "resultcode.h"
 #include "servicemanager_p.h"
 #include "store.h"
@@ -68,6 +71,39 @@ int SetWallAutoStream(bool supported)
     return d->store->SetWallAutoStream(supported);
 }
 
+// Runs fn on the running store; 1 before start-up.
+static int withStore(const std::function<int(CStore&)>& fn)
+{
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    if (!d)
+        return SVC_ERR_FAILED;
+    QReadLocker lock(&d->lifecycle);
+    if (!d->started.load() || !d->store)
+        return SVC_ERR_FAILED;
+    return fn(*d->store);
+}
+
+int SetUiCapability(int capability, bool offered)
+{
+    return withStore([&](CStore& store) { return CRightsStore::SetCapability(store, capability, offered); });
+}
+
+int SetRolePermissions(qint64 roleId, const std::list<int>& permissions)
+{
+    return withStore([&](CStore& store) { return CRightsStore::SetRolePermissions(store, roleId, permissions); });
+}
+
+int RolePermissions(qint64 roleId, std::list<int>& permissions)
+{
+    permissions.clear();
+    return withStore([&](CStore& store) { return CRightsStore::RolePermissions(store, roleId, permissions); });
+}
+
+int SetDiskMode(int value)
+{
+    return withStore([&](CStore& store) { return CRightsStore::SetDiskMode(store, value); });
+}
+
 void SetModulePath(const QString& path)
 {
     CSvcConfig::Instance().SetModuleOverride(path);
@@ -117,6 +153,26 @@ void SetStandby(int value)
 void SetConnectTimeout(int ms)
 {
     CSession::SetConnectTimeout(ms);
+}
+
+int SetLoginDevStatus(const std::string& ip, int port, int status)
+{
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    if (!d)
+        return SVC_ERR_FAILED;
+    QReadLocker lock(&d->lifecycle);
+    if (!d->started.load() || !d->store)
+        return SVC_ERR_FAILED;
+    bool changed = false;
+    const int rc = CLoginDevStore::SetNetworkStatus(*d->store, ip, port, status, changed);
+    if (rc == SVC_OK && changed)
+        d->Emit(EVENT_LOGIN_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
+    return rc;
+}
+
+void SetLoginDevDelay(int ms)
+{
+    CLoginDevStore::SetConnectDelay(ms);
 }
 
 } // namespace svc_test

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <list>
 
 namespace svc_test {
 
@@ -46,6 +47,13 @@ int SetDeviceStatus(DEV_ID devId, int status);
 // VideoWallGetCap reports it. 0, 1 before start-up.
 int SetWallAutoStream(bool supported);
 
+// Rights: offer or withhold a UI capability (0..27); replace the
+// permissions of a role; set what GetDiskMode answers. 0, 1 before start-up.
+int SetUiCapability(int capability, bool offered);
+int SetRolePermissions(qint64 roleId, const std::list<int>& permissions);
+int RolePermissions(qint64 roleId, std::list<int>& permissions);
+int SetDiskMode(int value);
+
 // Replaces the library's clock (seconds since 1970 UTC); null restores it.
 void SetClock(std::function<N_TIME_T()> clock);
 
@@ -59,5 +67,22 @@ void SetStandby(int value);
 // How long a login to an address without a server waits before it answers
 // 2035 (default 1000 ms); a negative value restores the default.
 void SetConnectTimeout(int ms);
+
+// Login devices: the online state (0 or 1) of the device at ip:port on the
+// simulated network; emits group 0 code 119 when it changed. 0, 1 before
+// start-up, 8 when no device is there.
+int SetLoginDevStatus(const std::string& ip, int port, int status);
+// How long a connection test (VerifyLoginDev) or a device login takes, in
+// ms (default 0).
+void SetLoginDevDelay(int ms);
+
+// Cloud: what GetNatType answers (result, NAT type) and how long the probe
+// takes (a negative delay restores the default 600 ms); the installer paths
+// GetVMSVersionInfo reports (default empty); the online state of a cloud
+// device in every account (group 0 code 2 when it changed; 8 for an unknown
+// device, 1 before start-up).
+void SetNatTypeAnswer(int result, int type, int delayMs);
+void SetVmsVersionInfo(const std::string& path32, const std::string& path64);
+int SetCloudDeviceStatus(const std::string& devId, int status);
 
 } // namespace svc_test

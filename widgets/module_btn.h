@@ -1,8 +1,9 @@
 #pragma once
 // The module buttons of the home page and the module menu (PAGE_BTN_E) and
-// the table that gives each its name, icon and tile colour. For now the table
-// answers what the module tiles show; descriptions and page titles join it
-// with the home page.
+// the table that gives each its name, description, icon and tile colour, the
+// title of every page, and which page a button leads to.
+
+#include "framework/tab_page.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
@@ -47,9 +48,30 @@ class ModuleBtn
 public:
     // The translated module name; empty (and a log line) outside 0..25.
     static QString GetBtnText(PAGE_BTN_E enBtn);
+    // The one-line description; empty for button 0, and (with a log line)
+    // for buttons without one and outside 0..25.
+    static QString GetBtnDesc(PAGE_BTN_E enBtn);
     // The icon as a style-sheet value "url(:/pic/control_panel/...)"; empty
     // for button 0, and (with a log line) outside 0..25.
     static QString GetBtnIcon(PAGE_BTN_E enBtn);
     // The tile colour ("#55a1f2"); "transparent" for buttons without one.
     static QString GetBtnColor(PAGE_BTN_E enBtn);
+    // The title of a page's tab; empty (and a log line) for pages without
+    // a module and outside 0..27.
+    static QString GetPageText(TAB_PAGE_E enPage);
+
+    // What a pressed button opens.
+    enum BtnAction
+    {
+        ActionNone = 0,   // no action: an invalid button
+        ActionPage = 1,   // a page (GetBtnPage)
+        ActionLive = 2,   // one of the live view pages 1..4, handed out in turn
+        ActionDialog = 3  // a dialog (the client configuration)
+    };
+    static BtnAction GetBtnAction(PAGE_BTN_E enBtn);
+    // The page of a page button (ActionPage), TAB_PAGE_COUNT otherwise.
+    static TAB_PAGE_E GetBtnPage(PAGE_BTN_E enBtn);
+    // The module button that judges a page; -1 for pages without one
+    // (15..18) and outside 0..27. Live view pages 1..4 give button 1.
+    static int GetPageBtn(TAB_PAGE_E enPage);
 };

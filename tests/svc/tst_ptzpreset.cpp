@@ -62,6 +62,9 @@ private slots:
     void siteFilePresets_data();
     void siteFilePresets();
     void seededFromOwnSite();
+    void gotoPreset_data();
+    void gotoPreset();
+    void gotoPresetOffline();
 
 private:
     bool start();
@@ -206,6 +209,39 @@ void tst_PtzPreset::seededFromOwnSite()
     std::list<CResourceBean> list;
     QCOMPARE(CServiceManager::GetInstance()->PtzGetPresetList(MakeChnId(1, 5), list), int(SVC_OK));
     QCOMPARE(presetTexts(list), (QStringList{QStringLiteral("4:"), QStringLiteral("2:O'Brien %_")}));
+}
+
+void tst_PtzPreset::gotoPreset_data()
+{
+    QTest::addColumn<qint64>("chnId");
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("listed preset") << MakeChnId(1, 101) << 3 << int(SVC_OK);
+    QTest::newRow("preset not listed") << MakeChnId(1, 101) << 4 << int(SVC_ERR_NOT_FOUND);
+    QTest::newRow("preset 0") << MakeChnId(1, 101) << 0 << int(SVC_ERR_INVALID_PARAM);
+    QTest::newRow("channel without PTZ") << MakeChnId(2, 101) << 1 << int(SVC_ERR_NOT_SUPPORTED);
+    QTest::newRow("unknown channel") << MakeChnId(99, 101) << 1 << int(SVC_ERR_NOT_FOUND);
+}
+
+void tst_PtzPreset::gotoPreset()
+{
+    QFETCH(qint64, chnId);
+    QFETCH(int, preset);
+    QFETCH(int, result);
+    QVERIFY(start());
+    QCOMPARE(CServiceManager::GetInstance()->PtzGotoPreset(chnId, preset), result);
+}
+
+void tst_PtzPreset::gotoPresetOffline()
+{
+    QVERIFY(start());
+    QCOMPARE(svc_test::SetDeviceStatus(101, 0), 0);
+    QCOMPARE(CServiceManager::GetInstance()->PtzGotoPreset(MakeChnId(1, 101), 1), int(SVC_ERR_NETWORK));
+    svc_test::FailOperation("PtzGotoPreset", SVC_ERR_TIMEOUT, 1);
+    QCOMPARE(svc_test::SetDeviceStatus(101, 1), 0);
+    QCOMPARE(CServiceManager::GetInstance()->PtzGotoPreset(MakeChnId(1, 101), 1), int(SVC_ERR_TIMEOUT));
+    QCOMPARE(CServiceManager::GetInstance()->PtzGotoPreset(MakeChnId(1, 101), 1), int(SVC_OK));
 }
 
 QTEST_GUILESS_MAIN(tst_PtzPreset)

@@ -1,0 +1,519 @@
+#include "app/customtabwidget.h"
+
+#include "app/maintabbutton.h"
+#include "app/tabctrlwidget.h"
+#include "framework/pageform.h"
+#include "widgets/module_btn.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QStyleOption>
+
+namespace {
+
+QPointer<QWidget> g_pMainWindow;
+
+void RunDragDefault(CCustomTabWidget* pSource, QMimeData* pData, const QPixmap& oPixmap)
+{
+    auto* pDrag = new QDrag(pSource);
+    pDrag->setMimeData(pData);
+    pDrag->setPixmap(oPixmap);
+    pDrag->exec(Qt::MoveAction);
+    delete pDrag;
+}
+
+CCustomTabWidget::DragRunner& Runner()
+{
+    static CCustomTabWidget::DragRunner s_fn = &RunDragDefault;
+    return s_fn;
+}
+
+bool IsValidPage(int nPage)
+{
+    return nPage >= 0 && nPage < TAB_PAGE_COUNT;
+}
+
+} // namespace
+
+CCustomTabWidget::CCustomTabWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    m_pMenu = new QMenu(this);
+
+    m_pTabBar = new TabCtrlWidget(this);
+    m_pTabBar->setObjectName(QStringLiteral("CustomTabBar"));
+    m_pStripLayout = new QHBoxLayout(m_pTabBar);
+    m_pStripLayout->setSpacing(0);
+    m_pStripLayout->setContentsMargins(0, 0, 0, 0);
+    m_pStripLayout->addStretch();
+    // The strip never asks for the room of its tabs: tabs that don't fit go
+    // to the overflow menu instead of widening the window.
+    m_pStripLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    m_pTabBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    connect(m_pTabBar, &TabCtrlWidget::drop_enter, this, &CCustomTabWidget::OnDropEvent);
+
+    m_pAddBtn = new QPushButton(this);
+    m_pAddBtn->setObjectName(QStringLiteral("MainCustomTabAdd"));
+    m_pAddBtn->setToolTip(tr("More"));
+    m_pAddBtn->hide();
+
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(m_pTabBar, 1);
+    pLayout->addWidget(m_pAddBtn);
+
+    m_nCurPage = 0;
+    m_bHomeFirst = true;
+    m_nWidth = width();
+}
+
+CCustomTabWidget::~CCustomTabWidget()
+{
+    // Pages are the main window's: never deleted here. Tabs, strip and menu
+    // go with the bar as its children.
+    for (QMetaObject::Connection& c : m_arrPageConn)
+        disconnect(c);
+}
+
+void CCustomTabWidget::SetMainWindow(QWidget* pMainWindow)
+{
+    g_pMainWindow = pMainWindow;
+}
+
+QWidget* CCustomTabWidget::MainWindow()
+{
+    return g_pMainWindow.data();
+}
+
+void CCustomTabWidget::SetDragRunner(DragRunner fnRunner)
+{
+    Runner() = fnRunner ? std::move(fnRunner) : DragRunner(&RunDragDefault);
+}
+
+void CCustomTabWidget::SetStackedLayout(QStackedLayout* pStack)
+{
+    m_pStack = pStack;
+}
+
+void CCustomTabWidget::Init(QWidget** ppPages, bool bHomeFirst)
+{
+    m_fnPage = [ppPages](int nPage) -> QWidget* { return ppPages ? ppPages[nPage] : nullptr; };
+    InitTabs(bHomeFirst);
+}
+
+void CCustomTabWidget::Init(PageForm** ppPages, bool bHomeFirst)
+{
+    m_fnPage = [ppPages](int nPage) -> QWidget* { return ppPages ? ppPages[nPage] : nullptr; };
+    InitTabs(bHomeFirst);
+}
+
+void CCustomTabWidget::InitTabs(bool bHomeFirst)
+{
+    m_bHomeFirst = bHomeFirst;
+    for (int i = 0; i < TAB_PAGE_COUNT; ++i) {
+        const auto ePage = static_cast<TAB_PAGE_E>(i);
+        if (!m_arrAction[i])
+            m_arrAction[i] = new QAction(ModuleBtn::GetPageText(ePage), this);
+        if (m_arrTab[i])
+            continue;
+        auto* pTab = new MainTabButton(ePage, this);
+        pTab->hide();
+        connect(pTab, &MainTabButton::clicked, this, &CCustomTabWidget::on_tabbar_clicked);
+        connect(pTab, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked);
+        connect(pTab, &MainTabButton::drag_completed, this, &CCustomTabWidget::OnMoveHorizonal);
+        connect(pTab, &MainTabButton::drag_start, this, &CCustomTabWidget::OnDragStart);
+        m_arrTab[i] = pTab;
+    }
+}
+
+void CCustomTabWidget::InitActionGroup()
+{
+    if (m_pActionGroup)
+        return;
+    m_pActionGroup = new QActionGroup(this);
+    for (QAction* pAction : m_arrAction) {
+        if (pAction)
+            m_pActionGroup->addAction(pAction);
+    }
+    connect(m_pActionGroup, &QActionGroup::triggered, this, &CCustomTabWidget::OnTriggeredAction);
+}
+
+MainTabButton* CCustomTabWidget::GetTab(int nPage) const
+{
+    return IsValidPage(nPage) ? m_arrTab[nPage] : nullptr;
+}
+
+QAction* CCustomTabWidget::GetAction(int nPage) const
+{
+    return IsValidPage(nPage) ? m_arrAction[nPage] : nullptr;
+}
+
+QMimeData* CCustomTabWidget::CreatePageMimeData(TAB_PAGE_E ePage)
+{
+    auto* pData = new QMimeData;
+    pData->setProperty("type", static_cast<int>(TabCtrlWidget::kPageDragType));
+    pData->setProperty("id", static_cast<int>(ePage));
+    return pData;
+}
+
+PageForm* CCustomTabWidget::FindInStack(int nPage) const
+{
+    if (!m_pStack)
+        return nullptr;
+    for (int i = 0; i < m_pStack->count(); ++i) {
+        auto* pPage = qobject_cast<PageForm*>(m_pStack->widget(i));
+        if (pPage && pPage->GetPageType() == nPage)
+            return pPage;
+    }
+    return nullptr;
+}
+
+int CCustomTabWidget::FrontPos(int nPage) const
+{
+    return (m_bHomeFirst && nPage != TAB_PAGE_HOME) ? 1 : 0;
+}
+
+void CCustomTabWidget::InsertTab(MainTabButton* pTab, int nPos)
+{
+    if (!pTab || m_lstVisible.contains(pTab))
+        return;
+    nPos = qBound(0, nPos, m_lstVisible.size());
+    m_lstVisible.insert(nPos, pTab);
+    m_pStripLayout->insertWidget(nPos, pTab);
+    pTab->SetContainer(this);
+    pTab->show();
+}
+
+void CCustomTabWidget::TakeTab(MainTabButton* pTab)
+{
+    if (!pTab)
+        return;
+    if (m_lstVisible.removeOne(pTab))
+        m_pStripLayout->removeWidget(pTab);
+    pTab->hide();
+    pTab->SetContainer(nullptr);
+}
+
+void CCustomTabWidget::AddPage(TAB_PAGE_E ePage, QWidget* pWidget)
+{
+    MainTabButton* pTab = GetTab(ePage);
+    if (pTab && (m_lstVisible.contains(pTab) || m_lstOverflow.contains(pTab))) {
+        ShowPage(ePage, false, true);
+        return;
+    }
+    if (!pWidget || !m_pStack)
+        return;
+    auto* pPage = qobject_cast<PageForm*>(pWidget);
+    // A page lives in one stack only: one that another window holds stays
+    // there.
+    if (pPage && pPage->IsOpened() && m_pStack->indexOf(pPage) < 0)
+        return;
+    if (m_pStack->indexOf(pWidget) < 0)
+        m_pStack->addWidget(pWidget);
+    if (pPage) {
+        pPage->SetOpened(true);
+        disconnect(m_arrPageConn[ePage]);
+        // A page deleted while it sits here takes its tab with it.
+        m_arrPageConn[ePage] = connect(pPage, &QObject::destroyed, this, [this, ePage]() { OnPageDestroyed(ePage); });
+    }
+}
+
+void CCustomTabWidget::OnPageDestroyed(int nPage)
+{
+    m_arrPageConn[nPage] = QMetaObject::Connection();
+    MainTabButton* pTab = GetTab(nPage);
+    if (!pTab)
+        return;
+    const bool bHad = m_lstVisible.contains(pTab) || m_lstOverflow.contains(pTab);
+    TakeTab(pTab);
+    m_lstOverflow.removeOne(pTab);
+    if (m_nCurPage == nPage)
+        m_nCurPage = m_lstVisible.isEmpty() ? 0 : m_lstVisible.first()->GetPage();
+    if (bHad) {
+        UpdateTabs();
+        ReFreshMenu();
+    }
+}
+
+bool CCustomTabWidget::OpenPage(TAB_PAGE_E ePage, bool bAppend, bool bRestore)
+{
+    if (!IsValidPage(ePage))
+        return false;
+    AddPage(ePage, m_fnPage ? m_fnPage(ePage) : nullptr);
+    return ShowPage(ePage, bAppend, bRestore);
+}
+
+bool CCustomTabWidget::ShowPage(TAB_PAGE_E ePage, bool bAppend, bool bRestore)
+{
+    PageForm* pPage = IsValidPage(ePage) ? FindInStack(ePage) : nullptr;
+    if (!pPage)
+        return false;
+    m_pStack->setCurrentWidget(pPage);
+    m_nCurPage = ePage;
+
+    MainTabButton* pTab = m_arrTab[ePage];
+    if (!pTab)
+        return true;
+    if (m_lstVisible.contains(pTab)) {
+        // nothing to move
+    } else if (m_lstOverflow.contains(pTab)) {
+        if (bRestore) {
+            m_lstOverflow.removeOne(pTab);
+            InsertTab(pTab, FrontPos(ePage));
+        }
+    } else {
+        pPage->OnPageOpen();
+        if (!bAppend) {
+            InsertTab(pTab, FrontPos(ePage));
+        } else if (m_lstOverflow.isEmpty()) {
+            InsertTab(pTab, m_lstVisible.size());
+        } else {
+            pTab->hide();
+            m_lstOverflow.append(pTab);
+        }
+    }
+    UpdateTabs();
+    ReFreshMenu();
+    return true;
+}
+
+void CCustomTabWidget::SelectPage(int nPage)
+{
+    if (!IsValidPage(nPage))
+        return;
+    ShowPage(static_cast<TAB_PAGE_E>(nPage), true, false);
+}
+
+void CCustomTabWidget::RemovePage(TAB_PAGE_E ePage, bool bClose)
+{
+    MainTabButton* pTab = GetTab(ePage);
+    if (!pTab || (!m_lstVisible.contains(pTab) && !m_lstOverflow.contains(pTab)))
+        return;
+    TakeTab(pTab);
+    m_lstOverflow.removeOne(pTab);
+
+    // Take the page out before choosing the next current page, so that
+    // removing the home page cannot bring its own tab back.
+    PageForm* pPage = FindInStack(ePage);
+    if (pPage) {
+        disconnect(m_arrPageConn[ePage]);
+        m_arrPageConn[ePage] = QMetaObject::Connection();
+        m_pStack->removeWidget(pPage);
+        pPage->setParent(MainWindow());
+        pPage->hide();
+        pPage->SetOpened(false);
+    }
+    if (!ShowPage(TAB_PAGE_HOME, false, true) && m_nCurPage == ePage) {
+        // No home page here: the first remaining tab becomes current.
+        if (!m_lstVisible.isEmpty())
+            ShowPage(m_lstVisible.first()->GetPage(), false, true);
+        else if (!m_lstOverflow.isEmpty())
+            ShowPage(m_lstOverflow.first()->GetPage(), false, true);
+        else
+            m_nCurPage = 0;
+    }
+    if (pPage && bClose)
+        pPage->OnPageClose();
+    UpdateTabs();
+    ReFreshMenu();
+}
+
+void CCustomTabWidget::ReleaseAllPages()
+{
+    if (m_pStack) {
+        for (int i = m_pStack->count() - 1; i >= 0; --i) {
+            auto* pPage = qobject_cast<PageForm*>(m_pStack->widget(i));
+            if (!pPage)
+                continue;
+            const int nPage = pPage->GetPageType();
+            if (IsValidPage(nPage)) {
+                disconnect(m_arrPageConn[nPage]);
+                m_arrPageConn[nPage] = QMetaObject::Connection();
+            }
+            m_pStack->removeWidget(pPage);
+            pPage->SetOpened(false);
+            pPage->OnPageClose();
+            pPage->setParent(MainWindow());
+            pPage->hide();
+        }
+    }
+    // No page is left, so no tab either.
+    const QList<MainTabButton*> lstTabs = m_lstVisible;
+    for (MainTabButton* pTab : lstTabs)
+        TakeTab(pTab);
+    for (MainTabButton* pTab : qAsConst(m_lstOverflow))
+        pTab->SetContainer(nullptr);
+    m_lstOverflow.clear();
+    ReFreshMenu();
+    m_pAddBtn->hide();
+}
+
+QList<int> CCustomTabWidget::GetOpenPages() const
+{
+    QList<int> lst;
+    for (MainTabButton* pTab : m_lstVisible)
+        lst.append(pTab->GetPage());
+    for (MainTabButton* pTab : m_lstOverflow)
+        lst.append(pTab->GetPage());
+    return lst;
+}
+
+void CCustomTabWidget::UpdateTabs()
+{
+    // One tab moves per pass until nothing moves.
+    for (int nGuard = 0; nGuard < 2 * TAB_PAGE_COUNT + 2; ++nGuard) {
+        int nSum = 0;
+        for (MainTabButton* pTab : qAsConst(m_lstVisible)) {
+            pTab->RefreshStyle();
+            pTab->show();
+            nSum += pTab->width();
+        }
+        m_nWidth = width();
+        const int nAvail = m_nWidth - kReserve;
+        if (nSum > nAvail && !m_lstVisible.isEmpty()) {
+            MainTabButton* pLast = m_lstVisible.last();
+            TakeTab(pLast);
+            m_lstOverflow.prepend(pLast);
+            ReFreshMenu();
+            m_pAddBtn->show();
+            continue;
+        }
+        if (m_lstOverflow.isEmpty()) {
+            m_pAddBtn->hide();
+            break;
+        }
+        MainTabButton* pFirst = m_lstOverflow.first();
+        if (pFirst->width() + nSum <= nAvail) {
+            m_lstOverflow.removeFirst();
+            InsertTab(pFirst, m_lstVisible.size());
+            ReFreshMenu();
+            continue;
+        }
+        m_pAddBtn->show();
+        break;
+    }
+    m_pStripLayout->update();
+}
+
+void CCustomTabWidget::ReFreshMenu()
+{
+    m_pMenu->clear();
+    for (MainTabButton* pTab : qAsConst(m_lstOverflow)) {
+        if (QAction* pAction = m_arrAction[pTab->GetPage()])
+            m_pMenu->addAction(pAction);
+    }
+    m_pAddBtn->setMenu(m_pMenu);
+}
+
+void CCustomTabWidget::OnTriggeredAction(QAction* pAction)
+{
+    for (int i = 0; i < TAB_PAGE_COUNT; ++i) {
+        if (m_arrAction[i] == pAction) {
+            ShowPage(static_cast<TAB_PAGE_E>(i), false, true);
+            return;
+        }
+    }
+}
+
+void CCustomTabWidget::on_tabbar_clicked(TAB_PAGE_E nBtnId)
+{
+    m_nCurPage = nBtnId;
+    ShowPage(nBtnId, false, true);
+    if (!m_pStack)
+        return;
+    QList<QPointer<PageForm>> lstPages;
+    for (int i = 0; i < m_pStack->count(); ++i) {
+        if (auto* pPage = qobject_cast<PageForm*>(m_pStack->widget(i)))
+            lstPages.append(pPage);
+    }
+    for (const QPointer<PageForm>& pPage : lstPages) {
+        if (pPage)
+            pPage->OnTabChanged(nBtnId);
+    }
+}
+
+void CCustomTabWidget::on_tabbar_closeClicked(TAB_PAGE_E nBtnId)
+{
+    RemovePage(nBtnId, true);
+    if (m_lstVisible.isEmpty())
+        emit shut_down_aux();
+}
+
+void CCustomTabWidget::OnDragStart(TAB_PAGE_E nBtnId)
+{
+    if (!IsValidPage(nBtnId))
+        return;
+    QPointer<PageForm> pPage = FindInStack(nBtnId);
+    if (!pPage)
+        return;
+    RemovePage(nBtnId, false);
+
+    const QPixmap oGrab = pPage->grab();
+    const QPixmap oPixmap =
+        oGrab.scaled(oGrab.width() / 2, oGrab.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QPointer<CCustomTabWidget> pSelf(this);
+    Runner()(this, CreatePageMimeData(nBtnId), oPixmap);
+    if (!pSelf)
+        return;
+    if (pPage && !pPage->IsOpened())
+        emit dragTab_out(nBtnId);
+    if (pSelf && m_pStack && m_pStack->count() == 0)
+        emit shut_down_aux();
+}
+
+void CCustomTabWidget::OnDropEvent(TAB_PAGE_E nBtnId)
+{
+    OpenPage(nBtnId, false, true);
+}
+
+void CCustomTabWidget::OnMoveHorizonal(int nPosX)
+{
+    MainTabButton* pTab = GetTab(m_nCurPage);
+    if (m_nCurPage == TAB_PAGE_HOME || !pTab || !m_lstVisible.contains(pTab)) {
+        m_pStripLayout->update();
+        return;
+    }
+    TakeTab(pTab);
+    const int n = m_lstVisible.size();
+    auto centre = [this](int i) { return m_lstVisible.at(i)->geometry().center().x(); };
+    bool bPlaced = false;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (nPosX >= centre(i) && nPosX < centre(i + 1)) {
+            InsertTab(pTab, i + 1);
+            bPlaced = true;
+            break;
+        }
+    }
+    if (!bPlaced && (n == 0 || nPosX >= centre(n - 1))) {
+        InsertTab(pTab, n);
+        bPlaced = true;
+    }
+    if (!bPlaced)
+        InsertTab(pTab, m_bHomeFirst ? 1 : 0);
+    UpdateTabs();
+}
+
+void CCustomTabWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    QStyleOption opt;
+    opt.initFrom(this);
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+}
+
+void CCustomTabWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_nWidth = geometry().width();
+    UpdateTabs();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Unpacks the central-control project archive beside the program on a
+// worker thread. The archive is first unpacked into a temporary folder in
+// the project folder; entries with absolute paths or ".." are refused; only
+// when every entry unpacked are the unpacked items moved into the project
+// folder (replacing the old ones). On failure the project folder stays as
+// it was. Emits decompressionFinish() after each run.
+
+#include <QDateTime>
+#include <QString>
+#include <QThread>
+
+class DecompreFileThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit DecompreFileThread(QObject* parent = nullptr);
+
+    // The archive and the folder to unpack into; read by the next run.
+    void SetPaths(const QString& strArchive, const QString& strTargetDir);
+
+    // The outcome of the last run (valid after decompressionFinish()).
+    bool Succeeded() const { return m_bOk; }
+    QString ErrorText() const { return m_strError; }
+    // The archive's modification time as the run found it.
+    QDateTime ArchiveTime() const { return m_dtArchive; }
+
+    // Unpacks now, on the calling thread. false and a reason on failure.
+    static bool Unpack(const QString& strArchive, const QString& strTargetDir, QString* pError);
+    // Whether an archive entry name may be unpacked below the target.
+    static bool IsSafeEntry(const QString& strName);
+
+    // What showing the main window does with the project.
+    enum Decision
+    {
+        ShowNow = 0,        // not a device login, or no project at all
+        ShowAndReload = 1,  // the unpacked project is current
+        UnpackFirst = 2     // unpack, show the window afterwards
+    };
+    // "build" missing or a changed archive time means changed; without an
+    // archive there is nothing to unpack.
+    static Decision Decide(bool bDeviceLogin, bool bArchive, bool bBuild, const QString& strArchiveTime,
+                           const QString& strStoredTime);
+    // The stored time format of "Project_Modify_Time".
+    static QString TimeText(const QDateTime& dt);
+
+signals:
+    void decompressionFinish();
+
+protected:
+    void run() override;
+
+private:
+    QString m_strArchive;
+    QString m_strTarget;
+    bool m_bOk = false;
+    QString m_strError;
+    QDateTime m_dtArchive;
+};

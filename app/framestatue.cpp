@@ -1,0 +1,244 @@
+#include "app/framestatue.h"
+
+#include "svc/beans.h"
+#include "svc/servicemanager.h"
+#include "ui_framestatue.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPainter>
+#include <QThread>
+
+namespace {
+
+std::function<QString(int, qint64)>& TypeTextReader()
+{
+    static std::function<QString(int, qint64)> s_fn;
+    return s_fn;
+}
+
+} // namespace
+
+FrameStatue::FrameStatue(QWidget* parent)
+    : QWidget(parent)
+    , m_pUi(new Ui::FrameStatue)
+{
+    // 1.
+    m_pUi->setupUi(this);
+    m_pUi->downBtn->setObjectName(QStringLiteral("FrameTask"));
+    m_pUi->multiDownBtn->setObjectName(QStringLiteral("MultiDown"));
+    m_pUi->btnAlarmPage->setObjectName(QStringLiteral("FrameAlarmPage"));
+    m_pUi->alarmBtn->setObjectName(QStringLiteral("FrameAlarm"));
+    m_pUi->InfoBtn->hide();
+    m_pUi->widget->hide();
+
+    // The task and recording download windows come with the recording
+    // download module; until then their buttons stay hidden.
+
+    // 4. The downloading animation stands in for the task button.
+    m_pMovie = new QMovie(QStringLiteral(":/pic/gif/downloading.gif"));
+    m_pUi->lblDownloading->setMovie(m_pMovie);
+    m_pMovie->start();
+    m_pUi->lblDownloading->hide();
+
+    // 5.
+    InitStatus();
+
+    // 7.
+    m_pUi->alarmBtn->hide();
+    m_pUi->downBtn->hide();
+    m_pUi->multiDownBtn->hide();
+    m_pUi->btnAlarmPage->hide();
+    m_pUi->user->show();
+
+    // 8.
+    m_bBadge = false;
+    m_strBadge.clear();
+    for (QWidget* pWidget : AlarmWidgets())
+        pWidget->installEventFilter(this);
+}
+
+FrameStatue::~FrameStatue()
+{
+    delete m_pMovie;
+    delete m_pUi;
+}
+
+QList<QWidget*> FrameStatue::AlarmWidgets() const
+{
+    return {m_pUi->lblevel, m_pUi->widget, m_pUi->lblTime, m_pUi->lblSrc, m_pUi->lblType};
+}
+
+QWidget* FrameStatue::DownloadingLabel() const
+{
+    return m_pUi->lblDownloading;
+}
+
+QPushButton* FrameStatue::AlarmPageButton() const
+{
+    return m_pUi->btnAlarmPage;
+}
+
+QPushButton* FrameStatue::AlarmButton() const
+{
+    return m_pUi->alarmBtn;
+}
+
+void FrameStatue::SetTypeTextReader(std::function<QString(int, qint64)> fnReader)
+{
+    TypeTextReader() = std::move(fnReader);
+}
+
+QString FrameStatue::LevelText(int nLevel)
+{
+    if (nLevel < 0 || nLevel > 4) {
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "framestatue",
+                                __LINE__, QStringLiteral("Invalid alarm level [%1]").arg(nLevel));
+        return QString();
+    }
+    return tr("Level %1").arg(nLevel + 1);
+}
+
+QColor FrameStatue::LevelColor(int nLevel)
+{
+    switch (nLevel) {
+    case 0:
+        return QColor(255, 0, 0);
+    case 1:
+        return QColor(250, 66, 9);
+    case 2:
+        return QColor(255, 120, 0);
+    case 3:
+        return QColor(254, 173, 16);
+    case 4:
+        return QColor(255, 206, 57);
+    default:
+        return QColor(255, 255, 255);
+    }
+}
+
+void FrameStatue::InitStatus()
+{
+    CUserBean oUser;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(oUser);
+    m_pUi->user->setText(tr("Server Address: %1    Device Model: %2    Version: %3")
+                             .arg(QString::fromStdString(oUser.strServerIp), QString::fromStdString(oUser.strDevModel),
+                                  QString::fromStdString(oUser.strDevVersion)));
+    m_bBadge = false;
+    m_strBadge.clear();
+    m_pUi->lblevel->clear();
+    m_pUi->lblTime->clear();
+    m_pUi->lblSrc->clear();
+    m_pUi->lblType->clear();
+    m_pUi->widget->hide();
+    update();
+}
+
+void FrameStatue::ShowLatestAlarm(CAlarmBean* pAlarm)
+{
+    if (!pAlarm)
+        return;
+    FrameStatueAlarm oAlarm;
+    oAlarm.nType = pAlarm->nAlarmType;
+    oAlarm.lSubType = static_cast<qint64>(pAlarm->nSubType);
+    oAlarm.nLevel = pAlarm->nLevel;
+    oAlarm.strTime = QString::fromStdString(pAlarm->strAlarmTime);
+    oAlarm.strSource = QString::fromStdString(pAlarm->strSource);
+    oAlarm.nCount = pAlarm->nAlarmCount;
+    ShowAlarm(oAlarm);
+}
+
+void FrameStatue::ShowAlarm(const FrameStatueAlarm& oAlarm)
+{
+    m_pUi->lblevel->setText(QStringLiteral("%1").arg(LevelText(oAlarm.nLevel)));
+    const QString strType = TypeTextReader() ? TypeTextReader()(oAlarm.nType, oAlarm.lSubType) : QString();
+    if (oAlarm.nCount > 0) {
+        m_pUi->lblTime->setText(QStringLiteral("  %1").arg(oAlarm.strTime));
+        m_pUi->lblSrc->setText(QStringLiteral("  %1").arg(oAlarm.strSource));
+        m_pUi->lblType->setText(QStringLiteral("  %1").arg(strType));
+    } else {
+        // The last latest alarm was acknowledged: nothing of it stays.
+        m_pUi->lblTime->clear();
+        m_pUi->lblSrc->clear();
+        m_pUi->lblType->clear();
+    }
+
+    m_oLevelColor = LevelColor(oAlarm.nLevel);
+    QPalette oPal = m_pUi->widget->palette();
+    oPal.setColor(QPalette::Window, QColor(m_oLevelColor.red(), m_oLevelColor.green(), m_oLevelColor.blue(), 255));
+    m_pUi->widget->setPalette(oPal);
+    m_pUi->widget->setAutoFillBackground(true);
+    m_pUi->widget->show();
+
+    if (oAlarm.nCount > 99) {
+        m_bBadge = true;
+        m_strBadge = QStringLiteral("99+");
+    } else if (oAlarm.nCount >= 1) {
+        m_bBadge = true;
+        m_strBadge = QString::number(oAlarm.nCount);
+    } else {
+        m_pUi->widget->hide();
+        m_bBadge = false;
+        m_strBadge.clear();
+    }
+    update();
+}
+
+QString FrameStatue::LevelLabelText() const
+{
+    return m_pUi->lblevel->text();
+}
+
+QString FrameStatue::TimeText() const
+{
+    return m_pUi->lblTime->text();
+}
+
+QString FrameStatue::SourceText() const
+{
+    return m_pUi->lblSrc->text();
+}
+
+QString FrameStatue::TypeText() const
+{
+    return m_pUi->lblType->text();
+}
+
+QString FrameStatue::UserText() const
+{
+    return m_pUi->user->text();
+}
+
+bool FrameStatue::IsLevelSquareVisible() const
+{
+    return !m_pUi->widget->isHidden();
+}
+
+bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && AlarmWidgets().contains(qobject_cast<QWidget*>(watched)))
+        emit sigShow_alarm_record();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrameStatue::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_bBadge)
+        return;
+    const int x = m_pUi->alarmBtn->x();
+    const int y = m_pUi->alarmBtn->y();
+    QPainter p(this);
+    p.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QPen oPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    p.setPen(oPen);
+    p.setBrush(QBrush(Qt::red, Qt::SolidPattern));
+    p.drawEllipse(x + 22, y + 1, 23, 17);
+    const QString strText =
+        QFontMetrics(QApplication::font()).elidedText(m_strBadge, Qt::ElideRight, m_pUi->alarmBtn->width() + 36);
+    p.drawText(QRect(x + 25, y, 18, 18), Qt::AlignCenter, strText);
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.drawLine(x + 54, y + 3, x + 54, y + 30);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Where the direct-login forms send their notices and questions: the notice
+// window (PopInfo) and the program's message box by default. Tests put their
+// own handlers in place.
+
+#include <QString>
+
+#include <functional>
+
+class FullModeNotice
+{
+public:
+    // kind 0: failure, 1: information (PopMsg kinds).
+    static void Notice(int nKind, const QString& strText);
+    // MyMessagBox kinds (1 "Yes"/"No", 2 "OK"); 1 for "OK"/"Yes".
+    static int Ask(int nKind, const QString& strText);
+
+    // Null restores the default.
+    static void SetNoticeHandler(std::function<void(int, const QString&)> fnHandler);
+    static void SetAskHandler(std::function<int(int, const QString&)> fnHandler);
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Meta types of the records the direct-login forms pass through signals.
+// RegisterFullModeTypes() registers them (also under the names the queued
+// connections use); it may be called any number of times.
+
+#include "svc/beans.h"
+
+#include <QMetaType>
+
+Q_DECLARE_METATYPE(CDeviceBean)
+Q_DECLARE_METATYPE(DEV_LOGINCOMMDEVICES)
+Q_DECLARE_METATYPE(CDiscoveryBean)
+
+void RegisterFullModeTypes();

@@ -1,0 +1,133 @@
+#include "module_access.h"
+
+#include "page_factory.h"
+
+#include "svc/servicemanager.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+struct AccessRule
+{
+    int nCapability;
+    std::vector<int> lstPermission; // any one suffices; empty: none asked
+};
+
+// By module button 0..25.
+const AccessRule kRules[PAGE_BTN_COUNT] = {
+    {0, {}},                   // Control Panel
+    {1, {0}},                  // Live View
+    {4, {1}},                  // Playback
+    {15, {3, 4}},              // E-map
+    {7, {7, 8}},               // Video Wall
+    {3, {9}},                  // View
+    {8, {2}},                  // Alarm Configuration
+    {9, {}},                   // Alarm Records
+    {13, {36}},                // Client Configuration
+    {2, {11}},                 // Sequence Resource
+    {11, {5, 6}},              // Audio
+    {12, {13}},                // People Counting
+    {10, {14, 15}},            // Alarm Control Panel
+    {14, {18, 16, 17, 19}},    // Door Access Control
+    {18, {20, 21, 22, 23, 24}},// Face Recognition
+    {19, {25, 26, 27, 28, 29}},// LPR
+    {5, {32}},                 // Device Management
+    {6, {33}},                 // User Management
+    {16, {}},                  // Recording Schedule
+    {17, {}},                  // Operation Log
+    {20, {}},                  // Screen Control
+    {21, {38}},                // Behavior Search
+    {22, {30, 31}},            // Mixed-Traffic Detection
+    {23, {}},                  // Resource ID
+    {24, {}},                  // Operator Control
+    {27, {}},                  // Environment Control
+};
+
+void log(int nLevel, int nLine, const QString& strText)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "frame", nLine,
+                            strText);
+}
+
+bool validBtn(PAGE_BTN_E eBtn)
+{
+    return static_cast<int>(eBtn) >= 0 && static_cast<int>(eBtn) < PAGE_BTN_COUNT;
+}
+
+} // namespace
+
+int ModuleAccess::CheckModuleRule(PAGE_BTN_E eBtn)
+{
+    if (!validBtn(eBtn)) {
+        log(4, __LINE__, QStringLiteral("Invalid btn [%1]").arg(static_cast<int>(eBtn)));
+        return 0;
+    }
+    const AccessRule& rule = kRules[eBtn];
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (!pSvc || pSvc->GetUiCapability(rule.nCapability) == 0)
+        return 0;
+    if (rule.lstPermission.empty())
+        return 1;
+    for (int nPermission : rule.lstPermission) {
+        if (pSvc->SessionQueryUserPermission(nPermission) == 1)
+            return 1;
+    }
+    return 0;
+}
+
+bool ModuleAccess::IsModuleBuilt(PAGE_BTN_E eBtn)
+{
+    switch (ModuleBtn::GetBtnAction(eBtn)) {
+    case ModuleBtn::ActionPage:
+        return PageFactory::HasPage(ModuleBtn::GetBtnPage(eBtn));
+    case ModuleBtn::ActionLive:
+        for (TAB_PAGE_E ePage : {TAB_PAGE_LIVE1, TAB_PAGE_LIVE2, TAB_PAGE_LIVE3, TAB_PAGE_LIVE4}) {
+            if (PageFactory::HasPage(ePage))
+                return true;
+        }
+        return false;
+    case ModuleBtn::ActionDialog:
+        return PageFactory::HasDialog(eBtn);
+    case ModuleBtn::ActionNone:
+        break;
+    }
+    return false;
+}
+
+int ModuleAccess::CheckModuleAccess(PAGE_BTN_E eBtn)
+{
+    if (!validBtn(eBtn)) {
+        log(4, __LINE__, QStringLiteral("Invalid btn [%1]").arg(static_cast<int>(eBtn)));
+        return 0;
+    }
+    // A module that cannot open anything is never offered.
+    if (!IsModuleBuilt(eBtn))
+        return 0;
+    return CheckModuleRule(eBtn);
+}
+
+int ModuleAccess::CheckPageAccess(TAB_PAGE_E ePage)
+{
+    const int nBtn = ModuleBtn::GetPageBtn(ePage);
+    if (nBtn < 0) {
+        log(4, __LINE__, QStringLiteral("Invalid tab page [%1]").arg(static_cast<int>(ePage)));
+        return 0;
+    }
+    if (!PageFactory::HasPage(ePage))
+        return 0;
+    return CheckModuleRule(static_cast<PAGE_BTN_E>(nBtn));
+}
+
+int ModuleAccess::CheckModuleDiskMode(PAGE_BTN_E eBtn)
+{
+    if (CheckModuleAccess(eBtn) != 1)
+        return 0;
+    int nValue = 0;
+    CServiceManager::GetInstance()->GetDiskMode(0, nValue);
+    return nValue != 0 ? 1 : 0;
+}

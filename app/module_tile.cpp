@@ -1,0 +1,168 @@
+#include "app/module_tile.h"
+
+#include <QDrag>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+ModuleTile::ModuleTile(PAGE_BTN_E enModule, QWidget* parent)
+    : QPushButton(parent)
+    , m_enModule(enModule)
+{
+    resize(270, 200);
+    setMinimumSize(220, 180);
+    setMaximumSize(270, 200);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSpacing(10);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* pTop = new QHBoxLayout;
+    auto* pLabel = new QLabel(this);
+    pLabel->setObjectName(QStringLiteral("label"));
+    pLabel->setFixedHeight(24);
+    pLabel->setMinimumWidth(10);
+    pTop->addWidget(pLabel);
+    pTop->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pCloseBtn = new QPushButton(this);
+    m_pCloseBtn->setObjectName(QStringLiteral("closeModuleBtn"));
+    m_pCloseBtn->setFixedSize(30, 30);
+    m_pCloseBtn->setIconSize(QSize(24, 24));
+    pTop->addWidget(m_pCloseBtn);
+    pLayout->addLayout(pTop);
+
+    auto* pIconRow = new QHBoxLayout;
+    pIconRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pIcon = new QFrame(this);
+    m_pIcon->setObjectName(QStringLiteral("icon"));
+    m_pIcon->setFixedSize(67, 67);
+    pIconRow->addWidget(m_pIcon);
+    pIconRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pLayout->addLayout(pIconRow);
+
+    auto* pText = new QVBoxLayout;
+    pText->setSpacing(12);
+    pText->setContentsMargins(25, 6, 25, 0);
+    m_pName = new QLabel(this);
+    m_pName->setObjectName(QStringLiteral("name"));
+    m_pName->setFixedHeight(20);
+    m_pName->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_pName->setWordWrap(false);
+    pText->addWidget(m_pName);
+    m_pDesc = new QLabel(this);
+    m_pDesc->setObjectName(QStringLiteral("desc"));
+    m_pDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pDesc->setWordWrap(true);
+    pText->addWidget(m_pDesc);
+    pText->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    pLayout->addLayout(pText, 1);
+
+    m_pName->setText(ModuleBtn::GetBtnText(enModule));
+    m_pDesc->setText(ModuleBtn::GetBtnDesc(enModule));
+    // The icon frame is a QFrame: "QPushButton #icon" matches it as a
+    // descendant of the tile.
+    m_strStyle = QStringLiteral("QLabel#name{font-weight:bold; color: #000000;} "
+                                "QLabel#desc{color: #000000;} "
+                                "QPushButton #icon{border-image: %1; background-color: %2; border-radius: 12px;}")
+                     .arg(ModuleBtn::GetBtnIcon(enModule), QStringLiteral("transparent"));
+    setStyleSheet(m_strStyle);
+    setMouseTracking(true);
+    m_pCloseBtn->hide();
+    connect(this, &ModuleTile::drag_start, this, &ModuleTile::OnDragStart);
+
+    m_nState = kStateNormal;
+    m_arrColor[kStateNormal] = QColor(QStringLiteral("#F8F8F8"));
+    m_arrColor[kStateHover] = QColor(QStringLiteral("#FFFFFF"));
+    m_arrColor[kStatePressed] = QColor(37, 104, 204, 230);
+}
+
+ModuleTile::~ModuleTile() = default;
+
+QColor ModuleTile::GetStateColor(int nState) const
+{
+    return (nState >= 0 && nState < 3) ? m_arrColor[nState] : QColor();
+}
+
+QMimeData* ModuleTile::CreateMimeData() const
+{
+    auto* pData = new QMimeData;
+    pData->setProperty("type", parent() ? parent()->objectName() : QString());
+    pData->setProperty("id", static_cast<int>(m_enModule));
+    return pData;
+}
+
+QPixmap ModuleTile::DragPixmap() const
+{
+    const QPixmap oIcon = m_pIcon->grab();
+    return oIcon.scaled(oIcon.width() / 2, oIcon.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation);
+}
+
+void ModuleTile::OnDragStart(PAGE_BTN_E /*enBtnId*/)
+{
+    auto* pDrag = new QDrag(this);
+    pDrag->setMimeData(CreateMimeData());
+    pDrag->setPixmap(DragPixmap());
+    pDrag->exec(Qt::MoveAction);
+    delete pDrag;
+}
+
+void ModuleTile::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter oPainter(this);
+    oPainter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath oPath;
+    // Rounding 4 on the toolkit's relative scale, kept circular.
+    const QRectF rcTile(rect());
+    qreal rX = 4;
+    qreal rY = 4;
+    if (rcTile.width() > rcTile.height())
+        rX = 4 * rcTile.height() / rcTile.width();
+    else if (rcTile.height() > 0)
+        rY = 4 * rcTile.width() / rcTile.height();
+    oPath.addRoundedRect(rcTile, rX, rY, Qt::RelativeSize);
+    oPainter.fillPath(oPath, m_arrColor[m_nState]);
+    if (m_nState != kStateNormal) {
+        oPainter.setPen(QPen(QColor(75, 144, 222, 255), 2));
+        oPainter.drawRect(0, 0, width(), height());
+    }
+}
+
+void ModuleTile::enterEvent(QEvent* event)
+{
+    SetState(kStateHover);
+    QPushButton::enterEvent(event);
+}
+
+void ModuleTile::leaveEvent(QEvent* event)
+{
+    SetState(kStateNormal);
+    QPushButton::leaveEvent(event);
+}
+
+void ModuleTile::mousePressEvent(QMouseEvent* event)
+{
+    SetState(kStatePressed);
+    QPushButton::mousePressEvent(event);
+}
+
+void ModuleTile::mouseMoveEvent(QMouseEvent* event)
+{
+    QPushButton::mouseMoveEvent(event);
+    if ((event->buttons() & Qt::LeftButton) && (event->pos().y() < 0 || event->pos().y() >= height()))
+        emit drag_start(m_enModule);
+}
+
+void ModuleTile::SetState(int nState)
+{
+    if (m_nState == nState)
+        return;
+    m_nState = nState;
+    update();
+}

@@ -1,0 +1,125 @@
+#include "page_factory.h"
+
+#include "customform.h"
+#include "frame.h"
+
+#include "framework/pageform.h"
+
+#include <QButtonGroup>
+#include <QMutex>
+
+#include <map>
+
+namespace {
+
+// The pages of the modules built so far, one line each. A creator builds
+// the page with a null parent and connects it to the main window.
+std::map<int, PageFactory::PageCreator> builtInPages()
+{
+    return {
+        {TAB_PAGE_HOME, [](Frame* pFrame) -> PageForm* {
+             auto* pPage = new CustomForm(nullptr);
+             if (pFrame) {
+                 for (QButtonGroup* pGroup : {pPage->GetCommonGroup(), pPage->GetBasicGroup()}) {
+                     QObject::connect(pGroup, &QButtonGroup::idClicked, pFrame,
+                                      &Frame::showTab_slot);
+                 }
+             }
+             return pPage;
+         }},
+    };
+}
+
+// The module dialogs built so far (button 8: the client configuration).
+std::map<int, PageFactory::DialogRunner> builtInDialogs()
+{
+    return {};
+}
+
+struct Registry
+{
+    QMutex mutex;
+    std::map<int, PageFactory::PageCreator> pages = builtInPages();
+    std::map<int, PageFactory::DialogRunner> dialogs = builtInDialogs();
+};
+
+Registry& registry()
+{
+    static Registry s_registry;
+    return s_registry;
+}
+
+} // namespace
+
+bool PageFactory::HasPage(TAB_PAGE_E ePage)
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    return r.pages.count(static_cast<int>(ePage)) != 0;
+}
+
+PageForm* PageFactory::NewPage(TAB_PAGE_E ePage, Frame* pFrame)
+{
+    PageCreator fnCreator;
+    {
+        Registry& r = registry();
+        QMutexLocker lock(&r.mutex);
+        auto it = r.pages.find(static_cast<int>(ePage));
+        if (it == r.pages.end())
+            return nullptr;
+        fnCreator = it->second;
+    }
+    return fnCreator(pFrame);
+}
+
+bool PageFactory::HasDialog(PAGE_BTN_E eBtn)
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    return r.dialogs.count(static_cast<int>(eBtn)) != 0;
+}
+
+bool PageFactory::RunDialog(PAGE_BTN_E eBtn, QWidget* pParent)
+{
+    DialogRunner fnRunner;
+    {
+        Registry& r = registry();
+        QMutexLocker lock(&r.mutex);
+        auto it = r.dialogs.find(static_cast<int>(eBtn));
+        if (it == r.dialogs.end())
+            return false;
+        fnRunner = it->second;
+    }
+    fnRunner(pParent);
+    return true;
+}
+
+namespace {
+
+// Puts fn under key (an empty fn removes the entry); answers the previous one.
+template <class Fn>
+Fn replaceEntry(std::map<int, Fn>& entries, int nKey, Fn fn)
+{
+    QMutexLocker lock(&registry().mutex);
+    Fn fnOld;
+    auto it = entries.find(nKey);
+    if (it != entries.end()) {
+        fnOld = std::move(it->second);
+        entries.erase(it);
+    }
+    if (fn)
+        entries[nKey] = std::move(fn);
+    return fnOld;
+}
+
+} // namespace
+
+PageFactory::PageCreator PageFactory::SetPageCreator(TAB_PAGE_E ePage, PageCreator fnCreator)
+{
+    return replaceEntry(registry().pages, static_cast<int>(ePage), std::move(fnCreator));
+}
+
+PageFactory::DialogRunner PageFactory::SetDialogRunner(PAGE_BTN_E eBtn, DialogRunner fnRunner)
+{
+    return replaceEntry(registry().dialogs, static_cast<int>(eBtn), std::move(fnRunner));
+}

@@ -1,0 +1,140 @@
+// Frames drawn per second for 64 live sessions at once, each drawn into its
+// own native surface, and the CPU share per session. Run it under the
+// offscreen platform or under xvfb-run; it prints its figures.
+//
+//   bench_video [seconds]
+
+#include "svc/resultcode.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "svc/video/frame_painter.h"
+#include "svc/video_testseam.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class Pane : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), Qt::black); }
+};
+
+double cpuSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+void runFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int sessions = 64;
+
+    QTemporaryDir dir;
+    svc_test::SetDataPath(dir.path() + QStringLiteral("/"));
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != SVC_OK) {
+        std::fprintf(stderr, "service start failed\n");
+        return 1;
+    }
+
+    // Baseline in the same run: picture generation alone, no surfaces.
+    {
+        CFrameState state;
+        state.strName = QStringLiteral("Channel");
+        state.strMode = QStringLiteral("LIVE");
+        state.resolution = QSize(1920, 1080);
+        QElapsedTimer t;
+        t.start();
+        int n = 0;
+        while (t.elapsed() < 1000) {
+            state.lChnId = n;
+            state.nPictureMs = QDateTime::currentMSecsSinceEpoch();
+            const QImage image = CFramePainter::Picture(state, QSize(240, 135));
+            n += image.isNull() ? 0 : 1;
+        }
+        std::printf("picture generation alone (240x135): %.0f pictures/s on one thread\n", n * 1000.0 / t.elapsed());
+    }
+
+    // 64 panes in an 8 x 8 grid, 240 x 135 each, each with a live session.
+    std::vector<std::unique_ptr<Pane>> panes;
+    // Online video channels of the demo site, used in turn.
+    std::vector<CHN_ID> channels;
+    std::list<qint64> devIds;
+    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devIds);
+    for (qint64 dev : devIds) {
+        CDeviceBean bean;
+        std::list<CChannelBean> list;
+        if (svc->DevGetElement(dev, bean) != SVC_OK || bean.nStatus != 1)
+            continue;
+        svc->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, list);
+        for (const CChannelBean& c : list) {
+            if (c.nStatus == 1)
+                channels.push_back(c.lChnId);
+        }
+    }
+    if (channels.empty()) {
+        std::fprintf(stderr, "no online channel\n");
+        return 1;
+    }
+    int played = 0;
+    for (int i = 0; i < sessions; ++i) {
+        panes.emplace_back(new Pane);
+        Pane* pane = panes.back().get();
+        pane->setGeometry((i % 8) * 240, (i / 8) * 135, 240, 135);
+        pane->show();
+    }
+    runFor(300);
+    for (int i = 0; i < sessions; ++i) {
+        void* hwnd = reinterpret_cast<void*>(panes[i]->winId());
+        played += svc->AvPlayLive(channels[i % channels.size()], hwnd, 1) == SVC_OK ? 1 : 0;
+    }
+    runFor(500);   // surfaces attached, first frames drawn
+
+    const qint64 frames0 = svc_test::FramesDrawn();
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(seconds * 1000);
+    const double elapsed = wall.elapsed() / 1000.0;
+    const double cpu = cpuSeconds() - cpu0;
+    const qint64 frames = svc_test::FramesDrawn() - frames0;
+
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("sessions playing: %d of %d\n", played, sessions);
+    std::printf("frames drawn: %lld in %.2f s = %.1f frames/s in all, %.1f frames/s per session (target 25)\n",
+                static_cast<long long>(frames), elapsed, frames / elapsed, frames / elapsed / sessions);
+    std::printf("process CPU: %.2f s = %.1f %% of one core; per session %.2f %% of one core\n", cpu,
+                100.0 * cpu / elapsed, 100.0 * cpu / elapsed / sessions);
+
+    for (int i = 0; i < sessions; ++i)
+        svc->AvStopPlay(reinterpret_cast<void*>(panes[i]->winId()));
+    panes.clear();
+    svc_test::ResetVideo();
+    CServiceManager::DelInstance();
+    return played == sessions ? 0 : 2;
+}

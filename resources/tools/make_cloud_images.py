@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the cloud device chooser.
+
+Writes, relative to the resources folder:
+  pic/button/probe_enable.png   16x16 network probe glyph (button enabled)
+  pic/button/probe_disable.png  16x16 the same glyph, greyed (detection running)
+and cloud.qrc listing them.
+
+Python 3 standard library only; the output is deterministic.
+"""
+
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_images import write_file, write_png  # noqa: E402
+
+RES_ROOT = os.path.normpath(os.path.join(HERE, ".."))
+
+
+def coverage(size, inside, samples=4):
+    """Anti-aliased coverage (0..1) of each pixel by the shape."""
+    out = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            hit = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    if inside(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples):
+                        hit += 1
+            row.append(hit / (samples * samples))
+        out.append(row)
+    return out
+
+
+def probe_shape(px, py):
+    """A dot at the lower left with two signal arcs towards the upper right."""
+    cx, cy = 3.5, 12.5
+    d = math.hypot(px - cx, py - cy)
+    if d <= 2.2:
+        return True
+    # Only the quarter towards the upper right.
+    if px < cx - 0.5 or py > cy + 0.5:
+        return False
+    for radius in (6.0, 10.0):
+        if abs(d - radius) <= 1.0:
+            return True
+    return False
+
+
+def probe_png(colour):
+    size = 16
+    cov = coverage(size, probe_shape)
+    rgba = bytearray()
+    r, g, b = colour
+    for row in cov:
+        for c in row:
+            rgba += bytes((r, g, b, round(255 * c)))
+    return size, bytes(rgba)
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else RES_ROOT
+    files = []
+    for name, colour in (("probe_enable.png", (0x4F, 0xA3, 0xF7)), ("probe_disable.png", (0x7A, 0x82, 0x90))):
+        size, rgba = probe_png(colour)
+        rel = "pic/button/" + name
+        write_png(os.path.join(root, rel), size, size, rgba)
+        files.append(rel)
+    qrc = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
+    qrc += ["    <file>%s</file>" % f for f in files]
+    qrc += ["</qresource>", "</RCC>", ""]
+    write_file(os.path.join(root, "cloud.qrc"), "\n".join(qrc).encode("utf-8"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,101 @@
+// CServiceManager: which streams of a channel the client can play, and the
+// enhanced configuration of recorders and cameras.
+#include "servicemanager.h"
+
+#include "failureinjector.h"
+#include "resultcode.h"
+#include "servicemanager_p.h"
+#include "store.h"
+
+namespace {
+
+// MJPEG, H.264 and H.265 decode here; anything else does not.
+bool Decodable(const CVideoStreamDetailInfo& s)
+{
+    return s.nCodec >= 0 && s.nCodec <= 2;
+}
+
+bool Offered(const CVideoStreamDetailInfo& s)
+{
+    return s.nStreamType >= 0 && s.nStreamType <= 2 && Decodable(s);
+}
+
+} // namespace
+
+bool CServiceManager::GetRealSupportStream(CChannelBean& chn, int& stream)
+{
+    CServiceManagerPrivate::Call call(*d, "GetRealSupportStream");
+    if (call.rc)
+        return false;
+    const CVideoStreamDetailInfo* best = nullptr;
+    for (const CVideoStreamDetailInfo& s : chn.lstStream) {
+        if (!Offered(s))
+            continue;
+        if (s.nStreamType == stream)
+            return true;
+        // Otherwise the nearest stream above the requested one (a lower
+        // resolution), else the highest below it.
+        if (!best)
+            best = &s;
+        else if (s.nStreamType > stream && (best->nStreamType < stream || s.nStreamType < best->nStreamType))
+            best = &s;
+        else if (s.nStreamType < stream && best->nStreamType < stream && s.nStreamType > best->nStreamType)
+            best = &s;
+    }
+    if (!best)
+        return false;
+    stream = best->nStreamType;
+    return true;
+}
+
+bool CServiceManager::ReserveSupportStream(CChannelBean& chn)
+{
+    CServiceManagerPrivate::Call call(*d, "ReserveSupportStream");
+    if (call.rc) {
+        chn.lstStream.clear();
+        return false;
+    }
+    chn.lstStream.remove_if([](const CVideoStreamDetailInfo& s) { return !Offered(s); });
+    return !chn.lstStream.empty();
+}
+
+bool CServiceManager::GetDevEnhanedCfg(const CDeviceBean& dev)
+{
+    CServiceManagerPrivate::Call call(*d, "GetDevEnhanedCfg");
+    if (call.rc)
+        return false;
+    // Only a recorder or camera that is online can confirm it records on demand.
+    if (dev.nDevType != 1 && dev.nDevType != 2)
+        return false;
+    CDeviceBean stored;
+    if (d->store->Device(dev.lDevId, stored) != SVC_OK)
+        return false;
+    return stored.nStatus == 1;
+}
+
+// ---- PTZ presets ------------------------------------------------------------------
+
+int CServiceManager::PtzGotoPreset(qint64 chnId, int preset)
+{
+    CServiceManagerPrivate::Call call(*d, "PtzGotoPreset");
+    if (call.rc)
+        return call.rc;
+    if (preset <= 0)
+        return SVC_ERR_INVALID_PARAM;
+    CChannelBean chn;
+    const int rc = GetChnInfo(chnId, chn);
+    if (rc != SVC_OK)
+        return rc;
+    if (!chn.bPtz)
+        return SVC_ERR_NOT_SUPPORTED;
+    if (chn.nStatus != 1)
+        return SVC_ERR_NETWORK;
+    std::list<CResourceBean> presets;
+    if (d->store->PtzPresets(chnId, presets) != SVC_OK)
+        return SVC_ERR_FAILED;
+    for (const CResourceBean& p : presets) {
+        if (p.lId == preset)
+            return SVC_OK;
+    }
+    return SVC_ERR_NOT_FOUND;
+}

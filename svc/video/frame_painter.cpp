@@ -1,0 +1,173 @@
+#include "frame_painter.h"
+
+#include "../commonutil.h"
+#include "motion.h"
+#include "play_session.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QPainter>
+
+#include <algorithm>
+
+QSize CFramePainter::Resolution(int stream)
+{
+    switch (stream) {
+    case 1: return QSize(704, 576);
+    case 2: return QSize(352, 288);
+    default: return QSize(1920, 1080);
+    }
+}
+
+int CFramePainter::EncodeType(int stream)
+{
+    switch (stream) {
+    case 1: return 1;
+    case 2: return 0;
+    default: return 2;
+    }
+}
+
+QString CFramePainter::ModeText(const CPlaySession& s)
+{
+    if (s.nPlayType == PLAYTYPE_LIVE_LOST)
+        return QStringLiteral("NO SIGNAL");
+    if (s.eKind == CPlaySession::Live)
+        return s.bConnecting ? QStringLiteral("CONNECTING") : QStringLiteral("LIVE");
+    if (s.bPaused)
+        return QStringLiteral("PAUSED");
+    if (s.bEnded)
+        return QStringLiteral("END");
+    const double f = s.Factor();
+    const QString factor = f >= 1 ? QString::number(f) : QStringLiteral("1/%1").arg(qRound(1 / f));
+    const QString what = s.eKind == CPlaySession::File ? QStringLiteral("FILE") : QStringLiteral("PLAYBACK");
+    return s.IsForward() ? QStringLiteral("%1 x%2").arg(what, factor) : QStringLiteral("%1 x-%2").arg(what, factor);
+}
+
+CFrameState CFramePainter::StateOf(const CPlaySession& s, qint64 nowMs, qint64 wallMs)
+{
+    CFrameState st;
+    st.lChnId = s.lChnId;
+    st.strName = s.strChnName;
+    st.nStream = s.nStream;
+    st.resolution = Resolution(s.nStream);
+    st.nPictureMs = s.PictureMs(nowMs, wallMs);
+    st.strMode = ModeText(s);
+    st.bSignal = s.nPlayType != PLAYTYPE_LIVE_LOST && !s.bConnecting;
+    st.mark = CMotion::MarkAt(s.lChnId, st.nPictureMs, &st.bMoving);
+    st.nDisplayRatio = s.nDisplayRatio;
+    st.rcZoom = s.rcZoom;
+    st.rcArea = s.rcArea;
+    return st;
+}
+
+QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
+{
+    QImage image(size.expandedTo(QSize(2, 2)), QImage::Format_RGB32);
+    QPainter p(&image);
+    const int w = image.width();
+    const int h = image.height();
+    if (!st.bSignal) {
+        image.fill(QColor(24, 24, 24));
+    } else {
+        const int hue = static_cast<int>((static_cast<quint64>(st.lChnId) * 2654435761ULL >> 8) % 360);
+        image.fill(QColor::fromHsv(hue, 120, 110));
+        // The mark: brighter while it moves.
+        const double r = std::max(3.0, h * 0.05);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(st.bMoving ? QColor(255, 220, 40) : QColor(200, 200, 200));
+        p.drawEllipse(QPointF(st.mark.x() * w, st.mark.y() * h), r, r);
+    }
+    p.setPen(Qt::white);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(8, h / 14));
+    font.setBold(true);
+    p.setFont(font);
+    const int margin = std::max(2, h / 40);
+    const QRect inner(margin, margin, w - 2 * margin, h - 2 * margin);
+    p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, st.strName);
+    p.drawText(inner, Qt::AlignRight | Qt::AlignTop, st.strMode);
+    font.setBold(false);
+    font.setPixelSize(std::max(7, h / 20));
+    p.setFont(font);
+    const QString streamName = st.nStream == 1 ? QStringLiteral("Sub") : st.nStream == 2 ? QStringLiteral("Third")
+                                                                                         : QStringLiteral("Main");
+    p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("%1 %2x%3").arg(streamName).arg(st.resolution.width()).arg(st.resolution.height()));
+    p.drawText(inner, Qt::AlignRight | Qt::AlignBottom,
+               QDateTime::fromMSecsSinceEpoch(st.nPictureMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    return image;
+}
+
+QImage CFramePainter::PaintTarget(QPainter& painter, const QSize& target, const CFrameState& st)
+{
+    const QRect area = st.rcArea.isEmpty() ? QRect(QPoint(0, 0), target) : st.rcArea.intersected(QRect(QPoint(0, 0), target));
+    painter.fillRect(QRect(QPoint(0, 0), target), Qt::black);
+    if (area.isEmpty())
+        return QImage();
+    // Draw at the size the area needs, not beyond the stream's resolution.
+    QSize size = st.resolution.scaled(area.size(), Qt::KeepAspectRatio);
+    size = size.boundedTo(st.resolution).expandedTo(QSize(16, 9));
+    const QImage picture = Picture(st, size);
+
+    QRectF source(QPointF(0, 0), QSizeF(picture.size()));
+    if (!st.rcZoom.isEmpty()) {
+        const QRectF z = st.rcZoom.intersected(QRectF(0, 0, 1, 1));
+        if (!z.isEmpty())
+            source = QRectF(z.x() * picture.width(), z.y() * picture.height(), z.width() * picture.width(),
+                            z.height() * picture.height());
+    }
+    QRectF dest(area);
+    if (st.nDisplayRatio == 1) {
+        const QSizeF fitted = source.size().scaled(dest.size(), Qt::KeepAspectRatio);
+        dest = QRectF(dest.x() + (dest.width() - fitted.width()) / 2, dest.y() + (dest.height() - fitted.height()) / 2,
+                      fitted.width(), fitted.height());
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(dest, picture, source);
+    return picture;
+}
+
+QByteArray CFramePainter::ToYuv420(const QImage& input, int& width, int& height)
+{
+    const QImage image = input.convertToFormat(QImage::Format_RGB32);
+    width = image.width() & ~1;
+    height = image.height() & ~1;
+    if (width <= 0 || height <= 0) {
+        width = height = 0;
+        return QByteArray();
+    }
+    const int cw = width / 2;
+    const int ch = height / 2;
+    QByteArray out(width * height + 2 * cw * ch, Qt::Uninitialized);
+    uchar* y = reinterpret_cast<uchar*>(out.data());
+    uchar* u = y + width * height;
+    uchar* v = u + cw * ch;
+    for (int row = 0; row < height; ++row) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int col = 0; col < width; ++col) {
+            const int r = qRed(line[col]), g = qGreen(line[col]), b = qBlue(line[col]);
+            y[row * width + col] = static_cast<uchar>(qBound(0, ((66 * r + 129 * g + 25 * b + 128) >> 8) + 16, 255));
+        }
+    }
+    for (int row = 0; row < ch; ++row) {
+        const QRgb* l0 = reinterpret_cast<const QRgb*>(image.constScanLine(row * 2));
+        const QRgb* l1 = reinterpret_cast<const QRgb*>(image.constScanLine(row * 2 + 1));
+        for (int col = 0; col < cw; ++col) {
+            int r = 0, g = 0, b = 0;
+            for (QRgb px : {l0[col * 2], l0[col * 2 + 1], l1[col * 2], l1[col * 2 + 1]}) {
+                r += qRed(px);
+                g += qGreen(px);
+                b += qBlue(px);
+            }
+            r /= 4;
+            g /= 4;
+            b /= 4;
+            u[row * cw + col] = static_cast<uchar>(qBound(0, ((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128, 255));
+            v[row * cw + col] = static_cast<uchar>(qBound(0, ((112 * r - 94 * g - 18 * b + 128) >> 8) + 128, 255));
+        }
+    }
+    return out;
+}

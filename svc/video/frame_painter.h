@@ -1,0 +1,54 @@
+#pragma once
+// The generated camera picture: background colour from the channel id, the
+// channel's name, stream and resolution, the media time, the mode ("LIVE",
+// "PLAYBACK x4", "PAUSED", "NO SIGNAL", ...) and a mark that moves only inside
+// the channel's motion intervals.
+
+#include "../beans.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+struct CPlaySession;
+
+struct CFrameState
+{
+    CHN_ID lChnId = 0;
+    QString strName;
+    int nStream = 0;
+    QSize resolution;
+    qint64 nPictureMs = 0;      // absolute time shown, ms since 1970
+    QString strMode;
+    bool bSignal = true;        // false: "NO SIGNAL" picture
+    bool bMoving = false;
+    QPointF mark;               // fractions of the picture
+    int nDisplayRatio = 1;      // 1 letterbox, 0 stretch
+    QRectF rcZoom;              // fractions; empty = whole picture
+    QRect rcArea;               // drawing rectangle in the target; empty = all
+};
+
+class CFramePainter
+{
+public:
+    // Resolution and encoding of a stream: 0 main 1920x1080 H.265, 1 sub
+    // 704x576 H.264, 2 third 352x288 MJPEG.
+    static QSize Resolution(int stream);
+    static int EncodeType(int stream);
+
+    static CFrameState StateOf(const CPlaySession& session, qint64 nowMs, qint64 wallMs);
+    static QString ModeText(const CPlaySession& session);
+
+    // The picture at a size (the stream's resolution for snapshots, smaller
+    // for the screen).
+    static QImage Picture(const CFrameState& state, const QSize& size);
+    // Draws the picture into a target of the given size: zoom crop, then
+    // letterbox or stretch into the area. Returns the picture it drew.
+    static QImage PaintTarget(QPainter& painter, const QSize& target, const CFrameState& state);
+
+    // Planar YUV 4:2:0 (BT.601) of an image; width and height rounded down to even.
+    static QByteArray ToYuv420(const QImage& image, int& width, int& height);
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The client's local recording files: a short text header (channel, name,
+// span, stream) followed by 188-byte transport packets of generated payload.
+// Written through a temporary file, so a failed write leaves nothing behind.
+
+#include "../beans.h"
+
+#include <QString>
+
+struct CLocalFileInfo
+{
+    CHN_ID lChnId = 0;
+    QString strName;
+    N_TIME_T nBegin = 0;
+    N_TIME_T nEnd = 0;
+    int nStream = 0;
+};
+
+class CLocalFile
+{
+public:
+    // 0, or 6 when the file cannot be written. size: bytes written.
+    static int Write(const QString& path, const CLocalFileInfo& info, qint64* size = nullptr);
+    // 0; 5009 when the file does not exist; 8013 when it is no such recording.
+    static int Read(const QString& path, CLocalFileInfo& info);
+};

@@ -1,0 +1,478 @@
+#include "record_store.h"
+
+#include "../resultcode.h"
+#include "../store.h"
+#include "motion.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+
+namespace {
+
+std::atomic<bool> g_generate{true};
+
+const int kSources[] = {RECSRC_CENTER, RECSRC_DEVICE, RECSRC_BACKUP, RECSRC_LOCAL};
+
+quint64 seedOf(CHN_ID chnId, int src, N_TIME_T dayStart)
+{
+    quint64 x = static_cast<quint64>(chnId) * 0x100000001b3ULL ^ (static_cast<quint64>(src) << 56)
+                ^ static_cast<quint64>(dayStart);
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+N_TIME_T nextDay(N_TIME_T dayStart)
+{
+    // Local days may be 23 or 25 hours long.
+    return CMotion::DayStart(dayStart + 86400 + 3 * 3600);
+}
+
+bool typeMatches(int wanted, int actual)
+{
+    if (wanted == RECTYPE_ALL)
+        return true;
+    if (wanted == RECTYPE_VCA)
+        return actual >= 10 && actual <= 19;
+    return wanted == actual;
+}
+
+CRecordBean segmentFrom(const QSqlQuery& q, CHN_ID chnId, int src)
+{
+    CRecordBean r;
+    r.lChnId = chnId;
+    r.nRecordSrc = src;
+    r.nStartTime = q.value(0).toLongLong();
+    r.nEndTime = q.value(1).toLongLong();
+    r.nRecordType = q.value(2).toInt();
+    r.nRunKey = q.value(3).toInt();
+    r.strFileName = q.value(4).toString().toStdString();
+    r.nFileSize = q.value(5).toLongLong();
+    return r;
+}
+
+// The stored segments of one day, making and storing them first when the day
+// is over and was never made. 0 or 1001.
+int daySegments(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart, N_TIME_T now,
+                std::vector<CRecordBean>& out)
+{
+    out.clear();
+    const N_TIME_T dayEnd = nextDay(dayStart) - 1;
+    if (dayStart > now)
+        return SVC_OK;
+    if (dayEnd >= now) {
+        // Today: made up to now, not kept.
+        if (g_generate.load()) {
+            for (CRecordBean r : CRecordStore::GenerateDay(chnId, src, dayStart)) {
+                if (r.nStartTime > now)
+                    break;
+                r.nEndTime = std::min(r.nEndTime, now);
+                out.push_back(r);
+            }
+        }
+        return SVC_OK;
+    }
+
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM rec_days WHERE chn_id = ? AND src = ? AND day_start = ?"));
+    q.addBindValue(chnId);
+    q.addBindValue(src);
+    q.addBindValue(dayStart);
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    const bool made = q.next();
+    q.finish();
+    if (!made && g_generate.load()) {
+        if (!db.transaction())
+            return SVC_ERR_DB_OPERATE;
+        QSqlQuery ins(db);
+        // Another thread may have made the day meanwhile: the day row decides.
+        ins.prepare(QStringLiteral("INSERT OR IGNORE INTO rec_days (chn_id, src, day_start) VALUES (?, ?, ?)"));
+        ins.addBindValue(chnId);
+        ins.addBindValue(src);
+        ins.addBindValue(dayStart);
+        bool ok = ins.exec();
+        if (ok && ins.numRowsAffected() == 1) {
+            ins.prepare(QStringLiteral("INSERT INTO rec_segments (chn_id, src, start_time, end_time, rec_type, run_key,"
+                                       " file_name, file_size) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+            for (const CRecordBean& r : CRecordStore::GenerateDay(chnId, src, dayStart)) {
+                ins.addBindValue(chnId);
+                ins.addBindValue(src);
+                ins.addBindValue(r.nStartTime);
+                ins.addBindValue(r.nEndTime);
+                ins.addBindValue(r.nRecordType);
+                ins.addBindValue(r.nRunKey);
+                ins.addBindValue(QString::fromStdString(r.strFileName));
+                ins.addBindValue(r.nFileSize);
+                if (!(ok = ins.exec()))
+                    break;
+            }
+        }
+        ins.finish();
+        if (!ok || !db.commit()) {
+            db.rollback();
+            return SVC_ERR_DB_OPERATE;
+        }
+    }
+    q.prepare(QStringLiteral("SELECT start_time, end_time, rec_type, run_key, file_name, file_size FROM rec_segments"
+                             " WHERE chn_id = ? AND src = ? AND start_time >= ? AND start_time <= ?"
+                             " ORDER BY start_time, end_time"));
+    q.addBindValue(chnId);
+    q.addBindValue(src);
+    q.addBindValue(dayStart);
+    q.addBindValue(dayEnd);
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    while (q.next())
+        out.push_back(segmentFrom(q, chnId, src));
+    return SVC_OK;
+}
+
+int localSegments(QSqlDatabase& db, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, std::vector<CRecordBean>& out)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT start_time, end_time, rec_type, run_key, file_name, file_size FROM rec_segments"
+                             " WHERE chn_id = ? AND src = ? AND end_time >= ? AND start_time <= ?"
+                             " ORDER BY start_time, end_time"));
+    q.addBindValue(chnId);
+    q.addBindValue(int(RECSRC_LOCAL));
+    q.addBindValue(begin);
+    q.addBindValue(end);
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    while (q.next())
+        out.push_back(segmentFrom(q, chnId, RECSRC_LOCAL));
+    return SVC_OK;
+}
+
+} // namespace
+
+std::vector<CRecordBean> CRecordStore::GenerateDay(CHN_ID chnId, int src, N_TIME_T dayStart)
+{
+    std::vector<CRecordBean> out;
+    if (src != RECSRC_CENTER && src != RECSRC_DEVICE && src != RECSRC_BACKUP)
+        return out;
+    std::mt19937_64 rng(seedOf(chnId, src, dayStart));
+    // Some days have nothing, so that calendars show gaps.
+    const int emptyPercent = src == RECSRC_DEVICE ? 15 : src == RECSRC_CENTER ? 30 : 60;
+    if (static_cast<int>(rng() % 100) < emptyPercent)
+        return out;
+
+    const N_TIME_T dayEnd = nextDay(dayStart) - 1;
+    const int dayIndex = static_cast<int>((dayStart / 86400) % 100000);
+    static const int types[] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 5, 10, 12};
+    N_TIME_T t = dayStart + static_cast<N_TIME_T>(rng() % 7200);
+    const int runs = 1 + static_cast<int>(rng() % 4);
+    for (int run = 0; run < runs && t <= dayEnd; ++run) {
+        const int runKey = dayIndex * 16 + run + 1;
+        const int type = types[rng() % (sizeof(types) / sizeof(types[0]))];
+        const N_TIME_T runEnd = std::min(dayEnd, t + 3600 + static_cast<N_TIME_T>(rng() % (5 * 3600)));
+        // Files of up to 30 minutes.
+        while (t <= runEnd) {
+            CRecordBean r;
+            r.lChnId = chnId;
+            r.nRecordSrc = src;
+            r.nRecordType = type;
+            r.nRunKey = runKey;
+            r.nStartTime = t;
+            r.nEndTime = std::min(runEnd, t + 1799);
+            r.strFileName = QStringLiteral("%1_%2_%3.ts").arg(chnId).arg(src).arg(r.nStartTime).toStdString();
+            r.nFileSize = (r.nEndTime - r.nStartTime + 1) * 512 * 1024 / 8;
+            out.push_back(r);
+            t = r.nEndTime + 1;
+        }
+        t += 600 + static_cast<N_TIME_T>(rng() % 7200);
+    }
+    return out;
+}
+
+int CRecordStore::Search(CStore& store, CHN_ID chnId, int src, int type, N_TIME_T begin, N_TIME_T end, N_TIME_T now,
+                         std::list<CRecordBean>& out)
+{
+    out.clear();
+    if (end < begin || (src & (RECSRC_CENTER | RECSRC_DEVICE | RECSRC_BACKUP | RECSRC_LOCAL)) == 0)
+        return SVC_ERR_INVALID_PARAM;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    std::vector<CRecordBean> found;
+    for (int s : kSources) {
+        if (!(src & s))
+            continue;
+        std::vector<CRecordBean> day;
+        if (s == RECSRC_LOCAL) {
+            if (int rc = localSegments(db, chnId, begin, end, day))
+                return rc;
+            for (const CRecordBean& r : day) {
+                if (typeMatches(type, r.nRecordType))
+                    found.push_back(r);
+            }
+            continue;
+        }
+        int days = 0;
+        for (N_TIME_T d = CMotion::DayStart(begin); d <= end && days < 62; d = nextDay(d), ++days) {
+            if (int rc = daySegments(db, chnId, s, d, now, day))
+                return rc;
+            for (const CRecordBean& r : day) {
+                if (r.nEndTime >= begin && r.nStartTime <= end && typeMatches(type, r.nRecordType))
+                    found.push_back(r);
+            }
+        }
+    }
+    std::stable_sort(found.begin(), found.end());
+    out.assign(found.begin(), found.end());
+    return SVC_OK;
+}
+
+int CRecordStore::SmartSearch(CStore& store, CHN_ID chnId, int src, N_TIME_T begin, N_TIME_T end, const int* grid,
+                              int sensitivity, N_TIME_T now, std::list<CRecordBean>& out)
+{
+    out.clear();
+    std::list<CRecordBean> recordings;
+    if (int rc = Search(store, chnId, src, RECTYPE_ALL, begin, end, now, recordings))
+        return rc;
+    std::vector<CRecordBean> hits;
+    for (const CMotionInterval& m : CMotion::Hits(chnId, begin, end, grid, sensitivity)) {
+        for (const CRecordBean& r : recordings) {
+            if (r.nEndTime < m.begin || r.nStartTime > m.end)
+                continue;
+            CRecordBean h = r;
+            h.nStartTime = std::max(std::max(r.nStartTime, m.begin), begin);
+            h.nEndTime = std::min(std::min(r.nEndTime, m.end), end);
+            h.nRecordType = RECTYPE_SMART;
+            hits.push_back(h);
+        }
+    }
+    std::stable_sort(hits.begin(), hits.end());
+    out.assign(hits.begin(), hits.end());
+    return SVC_OK;
+}
+
+int CRecordStore::MonthStatus(CStore& store, const CRecMonthInfo& info, N_TIME_T now, CRecMonthResult& out)
+{
+    out = CRecMonthResult();
+    const QDate first(info.nYear, info.nMonth, 1);
+    if (!first.isValid() || info.lstChnId.empty())
+        return SVC_ERR_INVALID_PARAM;
+    CRecMonthResult result;
+    result.nRequester = info.nRequester;
+    result.oMonthInfo = info;
+    const int src = info.nRecordSrc ? info.nRecordSrc : RECSRC_DEVICE;
+    for (int day = 1; day <= first.daysInMonth(); ++day) {
+        const N_TIME_T begin = QDateTime(QDate(info.nYear, info.nMonth, day), QTime(0, 0)).toSecsSinceEpoch();
+        const N_TIME_T end = nextDay(begin) - 1;
+        int state = 0;
+        for (qint64 chn : info.lstChnId) {
+            std::list<CRecordBean> segs;
+            if (int rc = Search(store, chn, src, RECTYPE_ALL, begin, end, now, segs))
+                return rc;
+            for (const CRecordBean& r : segs) {
+                if (r.nRecordType != RECTYPE_NORMAL) {
+                    state = 1;
+                    break;
+                }
+                state = 2;
+            }
+            if (state == 1)
+                break;
+        }
+        result.arrDayStatus[day - 1] = state;
+    }
+    out = result;
+    return SVC_OK;
+}
+
+int CRecordStore::AddLocalRecording(CStore& store, const CRecordBean& rec)
+{
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO rec_segments (chn_id, src, start_time, end_time, rec_type, run_key, file_name,"
+                             " file_size) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(rec.lChnId);
+    q.addBindValue(int(RECSRC_LOCAL));
+    q.addBindValue(rec.nStartTime);
+    q.addBindValue(std::max(rec.nStartTime, rec.nEndTime));
+    q.addBindValue(rec.nRecordType);
+    q.addBindValue(rec.nRunKey);
+    q.addBindValue(QString::fromStdString(rec.strFileName));
+    q.addBindValue(rec.nFileSize);
+    return q.exec() ? SVC_OK : SVC_ERR_DB_OPERATE;
+}
+
+int CRecordStore::AddTag(CStore& store, CPlaybackTagInfo& tag, int src, std::string& tagId)
+{
+    tagId.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO rec_tags (tag_id, chn_id, src, tag_time, name) VALUES (?, ?, ?, ?, ?)"));
+    q.addBindValue(id);
+    q.addBindValue(tag.lChnId);
+    q.addBindValue(src);
+    q.addBindValue(tag.lTagTime);
+    q.addBindValue(QString::fromStdString(tag.strTagName));
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    tagId = id.toStdString();
+    tag.strTagId = tagId;
+    tag.nRecordSrc = src;
+    return SVC_OK;
+}
+
+int CRecordStore::RenameTag(CStore& store, const CPlaybackTagInfo& tag)
+{
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE rec_tags SET name = ? WHERE tag_id = ?"));
+    q.addBindValue(QString::fromStdString(tag.strTagName));
+    q.addBindValue(QString::fromStdString(tag.strTagId));
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
+}
+
+int CRecordStore::DeleteTag(CStore& store, const CPlaybackTagInfo& tag)
+{
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM rec_tags WHERE tag_id = ?"));
+    q.addBindValue(QString::fromStdString(tag.strTagId));
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
+}
+
+int CRecordStore::SearchTags(CStore& store, CHN_ID chnId, int src, N_TIME_T begin, N_TIME_T end,
+                             const std::string& keyWords, std::list<CPlaybackTagInfo>& out)
+{
+    out.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT tag_id, src, tag_time, name FROM rec_tags WHERE chn_id = ? AND tag_time >= ?"
+                             " AND tag_time <= ? AND (? = 0 OR src = ?) ORDER BY tag_time, tag_id"));
+    q.addBindValue(chnId);
+    q.addBindValue(begin);
+    q.addBindValue(end);
+    q.addBindValue(src);
+    q.addBindValue(src);
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    const QString words = QString::fromStdString(keyWords).trimmed();
+    std::list<CPlaybackTagInfo> found;
+    while (q.next()) {
+        CPlaybackTagInfo t;
+        t.lChnId = chnId;
+        t.strTagId = q.value(0).toString().toStdString();
+        t.nRecordSrc = q.value(1).toInt();
+        t.lTagTime = q.value(2).toLongLong();
+        const QString name = q.value(3).toString();
+        if (!words.isEmpty() && !name.contains(words, Qt::CaseInsensitive))
+            continue;
+        t.strTagName = name.toStdString();
+        found.push_back(t);
+    }
+    out.swap(found);
+    return SVC_OK;
+}
+
+int CRecordStore::AddLock(CStore& store, CPlaybackLockInfo& lock)
+{
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO rec_locks (lock_id, chn_id, src, start_time, end_time, remarks)"
+                             " VALUES (?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(id);
+    q.addBindValue(lock.lChnId);
+    q.addBindValue(lock.nRecordSrc ? lock.nRecordSrc : int(RECSRC_CENTER));
+    q.addBindValue(lock.nStartTime);
+    q.addBindValue(lock.nEndTime);
+    q.addBindValue(QString::fromStdString(lock.strRemarks));
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    lock.strLockId = id.toStdString();
+    if (!lock.nRecordSrc)
+        lock.nRecordSrc = RECSRC_CENTER;
+    return SVC_OK;
+}
+
+int CRecordStore::DeleteLock(CStore& store, const CPlaybackLockInfo& lock)
+{
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM rec_locks WHERE lock_id = ?"));
+    q.addBindValue(QString::fromStdString(lock.strLockId));
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
+}
+
+int CRecordStore::SearchLocks(CStore& store, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, int src,
+                              std::list<CPlaybackLockInfo>& out)
+{
+    out.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT lock_id, src, start_time, end_time, remarks FROM rec_locks WHERE chn_id = ?"
+                             " AND end_time >= ? AND start_time <= ? AND (? = 0 OR src = ?)"
+                             " ORDER BY start_time, lock_id"));
+    q.addBindValue(chnId);
+    q.addBindValue(begin);
+    q.addBindValue(end);
+    q.addBindValue(src);
+    q.addBindValue(src);
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    std::list<CPlaybackLockInfo> found;
+    while (q.next()) {
+        CPlaybackLockInfo l;
+        l.lChnId = chnId;
+        l.strLockId = q.value(0).toString().toStdString();
+        l.nRecordSrc = q.value(1).toInt();
+        l.nStartTime = q.value(2).toLongLong();
+        l.nEndTime = q.value(3).toLongLong();
+        l.strRemarks = q.value(4).toString().toStdString();
+        found.push_back(l);
+    }
+    out.swap(found);
+    return SVC_OK;
+}
+
+void CRecordStore::SetGeneration(bool on)
+{
+    g_generate.store(on);
+}
+
+qint64 CRecordStore::StoredSegmentCount(CStore& store)
+{
+    QSqlDatabase db = store.Connection();
+    QSqlQuery q(db);
+    if (!db.isOpen() || !q.exec(QStringLiteral("SELECT COUNT(*) FROM rec_segments")) || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}

@@ -1,0 +1,264 @@
+#include "surface_hub.h"
+
+#include "frame_painter.h"
+#include "play_engine.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QThread>
+#include <QTimer>
+
+// The surface drawn over a pane's window.
+class CVideoSurface : public QRasterWindow
+{
+public:
+    CVideoSurface(CSurfaceHub* hub, void* hwnd, QWindow* parent)
+        : QRasterWindow(parent), m_hub(hub), m_hwnd(hwnd)
+    {
+        setFlag(Qt::WindowTransparentForInput, true);
+    }
+    void* Hwnd() const { return m_hwnd; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_hub->PaintSurface(this, painter);
+    }
+
+private:
+    CSurfaceHub* m_hub;
+    void* m_hwnd;
+};
+
+namespace {
+
+QMutex g_hubMutex;
+CSurfaceHub* g_hub = nullptr;
+std::function<QWindow*(WId)> g_resolver;
+
+QWindow* findWindow(WId id)
+{
+    std::function<QWindow*(WId)> resolver;
+    {
+        QMutexLocker lock(&g_hubMutex);
+        resolver = g_resolver;
+    }
+    if (resolver)
+        return resolver(id);
+    for (QWindow* w : QGuiApplication::allWindows()) {
+        if (w->handle() && w->winId() == id && !dynamic_cast<CVideoSurface*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
+CSurfaceHub* CSurfaceHub::Instance()
+{
+    QMutexLocker lock(&g_hubMutex);
+    if (g_hub)
+        return g_hub;
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return nullptr;
+    g_hub = new CSurfaceHub;
+    g_hub->moveToThread(app->thread());
+    // The hub goes with the application.
+    QObject::connect(app, &QObject::destroyed, [] {
+        QMutexLocker l(&g_hubMutex);
+        g_hub = nullptr;
+    });
+    g_hub->setParent(nullptr);
+    QMetaObject::invokeMethod(app, [app] {
+        QMutexLocker l(&g_hubMutex);
+        if (g_hub && !g_hub->parent())
+            g_hub->setParent(app);
+    }, Qt::QueuedConnection);
+    return g_hub;
+}
+
+void CSurfaceHub::SetWindowResolver(std::function<QWindow*(WId)> resolver)
+{
+    QMutexLocker lock(&g_hubMutex);
+    g_resolver = std::move(resolver);
+}
+
+CSurfaceHub::CSurfaceHub() = default;
+
+CSurfaceHub::~CSurfaceHub()
+{
+    for (auto& entry : m_entries)
+        delete entry.second.surface.data();
+    QMutexLocker lock(&g_hubMutex);
+    if (g_hub == this)
+        g_hub = nullptr;
+}
+
+void CSurfaceHub::SessionOpened(void* hwnd)
+{
+    if (onGuiThread())
+        Attach(hwnd);
+    else
+        QMetaObject::invokeMethod(this, [this, hwnd] { Attach(hwnd); }, Qt::QueuedConnection);
+}
+
+void CSurfaceHub::SessionClosed(void* hwnd)
+{
+    if (onGuiThread())
+        Remove(hwnd);
+    else
+        QMetaObject::invokeMethod(this, [this, hwnd] { Remove(hwnd); }, Qt::QueuedConnection);
+}
+
+void CSurfaceHub::Attach(void* hwnd)
+{
+    // The session may have ended while this was queued.
+    CPlaySession session;
+    if (!CPlayEngine::Instance().Get(hwnd, session))
+        return;
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        m_timer->setInterval(40);
+        QObject::connect(m_timer, &QTimer::timeout, this, [this] { OnTick(); });
+        m_timer->start();
+    }
+    Entry& entry = m_entries[hwnd];
+    if (!entry.window)
+        entry.window = findWindow(reinterpret_cast<WId>(hwnd));
+    if (!entry.window) {
+        m_entries.erase(hwnd);
+        m_pending.insert(hwnd);
+        return;
+    }
+    m_pending.erase(hwnd);
+    if (!entry.surface) {
+        entry.surface = new CVideoSurface(this, hwnd, entry.window);
+        entry.window->installEventFilter(this);
+        QObject::connect(entry.window.data(), &QObject::destroyed, this, [this, hwnd] {
+            // The window and with it its child surface are gone.
+            m_entries.erase(hwnd);
+            QMutexLocker lock(&m_frameMutex);
+            m_lastFrames.erase(hwnd);
+        });
+    }
+    Place(hwnd);
+    entry.surface->show();
+    entry.surface->requestUpdate();
+}
+
+void CSurfaceHub::Remove(void* hwnd)
+{
+    m_pending.erase(hwnd);
+    auto it = m_entries.find(hwnd);
+    if (it == m_entries.end())
+        return;
+    if (it->second.window)
+        it->second.window->removeEventFilter(this);
+    delete it->second.surface.data();
+    m_entries.erase(it);
+    QMutexLocker lock(&m_frameMutex);
+    m_lastFrames.erase(hwnd);
+}
+
+void CSurfaceHub::Place(void* hwnd)
+{
+    auto it = m_entries.find(hwnd);
+    if (it == m_entries.end() || !it->second.window || !it->second.surface)
+        return;
+    it->second.surface->setGeometry(QRect(QPoint(0, 0), it->second.window->size()));
+}
+
+bool CSurfaceHub::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        for (auto& entry : m_entries) {
+            if (entry.second.window == watched) {
+                Place(entry.first);
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+void CSurfaceHub::OnTick()
+{
+    if (!m_pending.empty()) {
+        const std::set<void*> pending = m_pending;
+        for (void* hwnd : pending)
+            Attach(hwnd);
+    }
+    for (auto& entry : m_entries) {
+        if (Visible(entry.second))
+            entry.second.surface->update();
+    }
+}
+
+bool CSurfaceHub::Visible(const Entry& entry)
+{
+    return entry.surface && entry.window && entry.surface->isVisible() && entry.window->isVisible()
+           && entry.window->isExposed() && entry.surface->isExposed();
+}
+
+void CSurfaceHub::RenderAllNow()
+{
+    for (auto& entry : m_entries) {
+        if (Visible(entry.second))
+            entry.second.surface->update();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void CSurfaceHub::SetFramePeriod(int ms)
+{
+    if (m_timer)
+        m_timer->setInterval(qMax(1, ms));
+}
+
+void CSurfaceHub::PaintSurface(CVideoSurface* surface, QPainter& painter)
+{
+    CPlayEngine& engine = CPlayEngine::Instance();
+    CPlaySession session;
+    if (!engine.Get(surface->Hwnd(), session)) {
+        painter.fillRect(QRect(QPoint(0, 0), surface->size()), Qt::black);
+        return;
+    }
+    const CFrameState state = CFramePainter::StateOf(session, engine.NowMs(), engine.WallMs());
+    const QImage picture = CFramePainter::PaintTarget(painter, surface->size(), state);
+    QMutexLocker lock(&m_frameMutex);
+    m_lastFrames[surface->Hwnd()] = picture;
+    ++m_framesDrawn;
+}
+
+bool CSurfaceHub::LastFrame(void* hwnd, QImage& out) const
+{
+    QMutexLocker lock(&m_frameMutex);
+    auto it = m_lastFrames.find(hwnd);
+    if (it == m_lastFrames.end() || it->second.isNull())
+        return false;
+    out = it->second;
+    return true;
+}
+
+bool CSurfaceHub::HasSurface(void* hwnd) const
+{
+    auto it = m_entries.find(hwnd);
+    return it != m_entries.end() && it->second.surface && it->second.surface->isVisible();
+}
+
+qint64 CSurfaceHub::FramesDrawn() const
+{
+    QMutexLocker lock(&m_frameMutex);
+    return m_framesDrawn;
+}

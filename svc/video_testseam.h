@@ -1,0 +1,67 @@
+#pragma once
+// Seams into the video side of the service library, for tests only.
+
+#include "beans.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <qwindowdefs.h>
+
+class QWindow;
+
+namespace svc_test {
+
+// The last picture drawn for the window, else one made now from its
+// session; null when the window has no session.
+QImage LastFrame(void* hwnd);
+// Whether a surface is shown over the window.
+bool HasSurface(void* hwnd);
+// Frames drawn on surfaces since start.
+qint64 FramesDrawn();
+
+// The window's session as the status record reports it; false when none.
+bool SessionState(void* hwnd, CPlayStatusBean& status);
+// The media time (ms) the window's session shows; -1 when none.
+qint64 SessionMediaMs(void* hwnd);
+
+// Journal of the Av* calls: "Operation <handle>" per call.
+QStringList CallJournal();
+void ClearCallJournal();
+
+// Sends a per-window notice as the library would.
+void InjectPlayEvent(void* hwnd, const CEventBean& event);
+// Waits until the per-window notices queued so far were delivered.
+bool WaitForPlayEvents(int timeoutMs = 5000);
+
+// Channel online override (-1 clears): a live session on a channel going
+// offline turns to play type 1 with notice 67 (2020) and 66.
+void SetChannelOnline(CHN_ID chnId, int online);
+// A recording source (bit) failing with code (0 clears): running sessions
+// of it stop with notice 67 carrying the code.
+void FailSource(int src, int code);
+// The figure QueryCpuUtilization answers (negative: measured).
+void SetCpu(int percent);
+void SetConnectDelay(int ms);
+void SetSnapshotDir(const QString& dir);
+void SetRecordDir(const QString& dir);
+void SetSnapshotFormat(const QString& format);     // "jpg" or "bmp"
+
+// Manual clock: time stands still, the wall time starts at wallSecs;
+// AdvanceClock moves it and runs the engine's checks.
+void UseManualClock(N_TIME_T wallSecs);
+void UseRealClock();
+void AdvanceClock(qint64 ms);
+
+// Whether missing recording days are made; stored segments.
+void SetRecordGeneration(bool on);
+qint64 StoredRecordSegments();
+
+// The window lookup of the drawing side (null restores the default).
+void SetWindowResolver(std::function<QWindow*(WId)> resolver);
+
+// Ends every session and restores the video defaults.
+void ResetVideo();
+
+} // namespace svc_test

@@ -1,0 +1,318 @@
+#include "app/decomprefile_thread.h"
+#include "app/frame.h"
+#include "app/page_factory.h"
+
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <memory>
+
+namespace {
+
+using Entries = QList<QPair<QString, QByteArray>>;
+
+// Writes a zip archive with the given entries (a name ending in "/" is a folder).
+bool writeZip(const QString& strPath, const Entries& entries)
+{
+    QuaZip zip(strPath);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const auto& entry : entries) {
+        QuaZipFile out(&zip);
+        if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)))
+            return false;
+        if (!entry.first.endsWith(QLatin1Char('/')) && out.write(entry.second) != entry.second.size())
+            return false;
+        out.close();
+        if (out.getZipError() != 0)
+            return false;
+    }
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+QByteArray readFile(const QString& strPath)
+{
+    QFile f(strPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList leftovers(const QString& strDir)
+{
+    return QDir(strDir).entryList({QStringLiteral(".unpack-*"), QStringLiteral(".previous-*")},
+                                  QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entries)
+
+class tst_DecompreFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void safeEntries_data();
+    void safeEntries();
+    void decision_data();
+    void decision();
+    void unpackReplacesProject();
+    void unsafeArchivesChangeNothing_data();
+    void unsafeArchivesChangeNothing();
+    void threadReportsOutcome();
+    void frameStoresTimeOnlyOnSuccess();
+    void showingWaitsForUnpack_data();
+    void showingWaitsForUnpack();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_pDir;
+    QString m_strProject;
+};
+
+void tst_DecompreFile::init()
+{
+    m_pDir.reset(new QTemporaryDir);
+    QVERIFY(m_pDir->isValid());
+    m_strProject = m_pDir->path() + QStringLiteral("/project/");
+    QVERIFY(QDir().mkpath(m_strProject + QStringLiteral("build")));
+    QFile old(m_strProject + QStringLiteral("build/old.html"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old project");
+}
+
+void tst_DecompreFile::safeEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("file") << "build/index.html" << true;
+    QTest::newRow("folder") << "build/js/" << true;
+    QTest::newRow("dot segment") << "build/./a.js" << true;
+    QTest::newRow("parent") << "../evil" << false;
+    QTest::newRow("parent inside") << "build/../../evil" << false;
+    QTest::newRow("absolute") << "/abs" << false;
+    QTest::newRow("drive letter") << "C:/evil" << false;
+    QTest::newRow("backslash") << "..\\evil" << false;
+    QTest::newRow("the archive itself") << "project.zip" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_DecompreFile::safeEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(DecompreFileThread::IsSafeEntry(name), safe);
+}
+
+void tst_DecompreFile::decision_data()
+{
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<bool>("build");
+    QTest::addColumn<QString>("archiveTime");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("decision");
+
+    const QString t1 = QStringLiteral("2026_12_01_10:00:00"), t2 = QStringLiteral("2026_12_02_10:00:00");
+    QTest::newRow("device, build missing, archive") << true << true << false << t1 << t1 << 2;
+    QTest::newRow("device, same time, build present") << true << true << true << t1 << t1 << 1;
+    QTest::newRow("device, newer archive") << true << true << true << t2 << t1 << 2;
+    QTest::newRow("device, never stored") << true << true << true << t1 << "" << 2;
+    QTest::newRow("server login with an archive") << false << true << false << t1 << "" << 0;
+    QTest::newRow("device, neither archive nor build") << true << false << false << "" << t1 << 0;
+    QTest::newRow("device, build without archive, stored time") << true << false << true << "" << t1 << 1;
+}
+
+void tst_DecompreFile::decision()
+{
+    QFETCH(bool, device);
+    QFETCH(bool, archive);
+    QFETCH(bool, build);
+    QFETCH(QString, archiveTime);
+    QFETCH(QString, stored);
+    QFETCH(int, decision);
+    QCOMPARE(int(DecompreFileThread::Decide(device, archive, build, archiveTime, stored)), decision);
+}
+
+void tst_DecompreFile::unpackReplacesProject()
+{
+    const QString strZip = m_strProject + QStringLiteral("project.zip");
+    QVERIFY(writeZip(strZip, {{"build/", {}}, {"build/index.html", "<html>new</html>"}, {"build/js/a.js", "var a;"}}));
+    QString strError;
+    QVERIFY2(DecompreFileThread::Unpack(strZip, m_strProject, &strError), qPrintable(strError));
+    QCOMPARE(readFile(m_strProject + QStringLiteral("build/index.html")), QByteArray("<html>new</html>"));
+    QCOMPARE(readFile(m_strProject + QStringLiteral("build/js/a.js")), QByteArray("var a;"));
+    // The folder was replaced whole; the archive stays.
+    QVERIFY(!QFile::exists(m_strProject + QStringLiteral("build/old.html")));
+    QVERIFY(QFile::exists(strZip));
+    QCOMPARE(leftovers(m_strProject), QStringList());
+}
+
+void tst_DecompreFile::unsafeArchivesChangeNothing_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QByteArray>("raw"); // instead of entries: these bytes as the archive
+    QTest::addColumn<QString>("escape"); // a path that must not appear
+
+    QTest::newRow("../evil") << Entries{{"build/index.html", "x"}, {"../evil", "bad"}} << QByteArray()
+                             << QStringLiteral("evil");
+    QTest::newRow("/abs") << Entries{{"build/index.html", "x"}, {"/abs", "bad"}} << QByteArray()
+                          << QStringLiteral("abs");
+    QTest::newRow("nested ..") << Entries{{"build/../../evil2", "bad"}} << QByteArray() << QStringLiteral("evil2");
+    QTest::newRow("archive entry") << Entries{{"project.zip", "bad"}} << QByteArray() << QString();
+    QTest::newRow("not a zip") << Entries() << QByteArray("PK\x03\x04 this is not a zip archive") << QString();
+    QTest::newRow("empty archive") << Entries() << QByteArray() << QString();
+}
+
+void tst_DecompreFile::unsafeArchivesChangeNothing()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QByteArray, raw);
+    QFETCH(QString, escape);
+    const QString strZip = m_strProject + QStringLiteral("project.zip");
+    if (!raw.isEmpty()) {
+        QFile f(strZip);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(raw);
+    } else {
+        QVERIFY(writeZip(strZip, entries));
+    }
+    const QByteArray zipBefore = readFile(strZip);
+    QString strError;
+    QVERIFY(!DecompreFileThread::Unpack(strZip, m_strProject, &strError));
+    QVERIFY(!strError.isEmpty());
+    QCOMPARE(readFile(m_strProject + QStringLiteral("build/old.html")), QByteArray("old project"));
+    QVERIFY(!QFile::exists(m_strProject + QStringLiteral("build/index.html")));
+    QCOMPARE(readFile(strZip), zipBefore);
+    if (!escape.isEmpty()) {
+        QVERIFY(!QFile::exists(m_pDir->path() + QLatin1Char('/') + escape));
+        QVERIFY(!QFile::exists(QStringLiteral("/") + escape));
+    }
+    QCOMPARE(leftovers(m_strProject), QStringList());
+}
+
+void tst_DecompreFile::threadReportsOutcome()
+{
+    const QString strZip = m_strProject + QStringLiteral("project.zip");
+    DecompreFileThread thread;
+    QSignalSpy spy(&thread, &DecompreFileThread::decompressionFinish);
+    thread.SetPaths(strZip, m_strProject);
+    thread.start();
+    QVERIFY(spy.wait(5000));
+    QVERIFY(!thread.Succeeded()); // no archive yet
+    QVERIFY(writeZip(strZip, {{"build/index.html", "ok"}}));
+    thread.wait();
+    thread.start();
+    QVERIFY(spy.wait(5000));
+    QVERIFY2(thread.Succeeded(), qPrintable(thread.ErrorText()));
+    QCOMPARE(thread.ArchiveTime(), QFileInfo(strZip).lastModified());
+    thread.wait();
+}
+
+void tst_DecompreFile::frameStoresTimeOnlyOnSuccess()
+{
+    svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    Frame::SetProjectDirOverride(m_strProject);
+    {
+        Frame frame;
+        const QString strZip = m_strProject + QStringLiteral("project.zip");
+        const QString strConfig = m_pDir->path() + QStringLiteral("/config.ini");
+        QStringList lstNotices;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+                [&lstNotices](PopMsg& msg) { lstNotices << msg.strMsg; });
+        QVERIFY(writeZip(strZip, {{"../evil", "bad"}}));
+        frame.slotDecompression();
+        // A failed unpacking is reported and stores no time.
+        QTRY_COMPARE_WITH_TIMEOUT(lstNotices, QStringList{QStringLiteral("Failed to unpack the project file.")}, 5000);
+        QVERIFY(frame.IsProjectChanged());
+        QVERIFY(!QSettings(strConfig, QSettings::IniFormat).contains(QStringLiteral("Project_Modify_Time")));
+        QVERIFY(writeZip(strZip, {{"build/index.html", "ok"}}));
+        frame.slotDecompression();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QSettings(strConfig, QSettings::IniFormat).value(QStringLiteral("Project_Modify_Time")).toString(),
+            DecompreFileThread::TimeText(QFileInfo(strZip).lastModified()), 5000);
+        QVERIFY(!frame.IsProjectChanged());
+        QVERIFY(!frame.IsProjectMissing());
+    }
+    Frame::SetProjectDirOverride(QString());
+    PopInfo::ReleaseInstance();
+    CServiceManager::GetInstance()->CleanupService();
+}
+
+void tst_DecompreFile::showingWaitsForUnpack_data()
+{
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<bool>("buildPresent");
+    QTest::addColumn<bool>("timeStored"); // the archive's time is stored beforehand
+    QTest::addColumn<bool>("unpacks");
+
+    QTest::newRow("device, build missing") << true << false << false << true;
+    QTest::newRow("device, same time, build present") << true << true << true << false;
+    QTest::newRow("device, archive changed") << true << true << false << true;
+    QTest::newRow("server login with an archive") << false << false << false << false;
+}
+
+void tst_DecompreFile::showingWaitsForUnpack()
+{
+    QFETCH(bool, device);
+    QFETCH(bool, buildPresent);
+    QFETCH(bool, timeStored);
+    QFETCH(bool, unpacks);
+    svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    QCOMPARE(pSvc->StartupService(), 0);
+    if (device)
+        QCOMPARE(pSvc->SessionLogin("192.168.10.21", 80, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, std::string()), 0);
+    else
+        QCOMPARE(pSvc->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    Frame::SetProjectDirOverride(m_strProject);
+    const QString strZip = m_strProject + QStringLiteral("project.zip");
+    QVERIFY(writeZip(strZip, {{"build/index.html", "new"}}));
+    if (!buildPresent)
+        QVERIFY(QDir(m_strProject + QStringLiteral("build")).removeRecursively());
+    const QString strConfig = m_pDir->path() + QStringLiteral("/config.ini");
+    const QString strTime = DecompreFileThread::TimeText(QFileInfo(strZip).lastModified());
+    if (timeStored)
+        QSettings(strConfig, QSettings::IniFormat).setValue(QStringLiteral("Project_Modify_Time"), strTime);
+    {
+        Frame frame;
+        frame.CreatePages();
+        frame.ShowFrame(true);
+        if (unpacks) {
+            // Shown only once the archive is unpacked, with its time stored.
+            QVERIFY(!frame.isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(frame.isVisible(), 5000);
+            QCOMPARE(readFile(m_strProject + QStringLiteral("build/index.html")), QByteArray("new"));
+            QCOMPARE(QSettings(strConfig, QSettings::IniFormat).value(QStringLiteral("Project_Modify_Time")).toString(),
+                     strTime);
+        } else {
+            QVERIFY(frame.isVisible());
+            QTest::qWait(100);
+            QVERIFY(!QFile::exists(m_strProject + QStringLiteral("build/index.html")));
+            QCOMPARE(QSettings(strConfig, QSettings::IniFormat).contains(QStringLiteral("Project_Modify_Time")),
+                     timeStored);
+        }
+    }
+    Frame::SetProjectDirOverride(QString());
+    pSvc->SessionLogout();
+    pSvc->CleanupService();
+}
+
+QTEST_MAIN(tst_DecompreFile)
+#include "tst_decomprefile.moc"

@@ -1,0 +1,616 @@
+#include "app/auxiliarymonitorform.h"
+#include "app/checkinput_thread.h"
+#include "app/login_dlg.h"
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "app/framecentral.h"
+#include "app/framestatue.h"
+#include "app/page_factory.h"
+
+#include "framework/celebrate.h"
+#include "framework/csubject.h"
+#include "framework/pageform.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "platform/idle_time.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include <QSettings>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// A page that counts the main window's calls.
+class FakePage : public PageForm
+{
+public:
+    void InitPage() override { ++nInit; }
+    void OnPageClose() override { ++nClosed; }
+    int nInit = 0;
+    int nClosed = 0;
+};
+
+// Pages the main window creates with every capability present.
+const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 25, 26, 27};
+
+std::list<int> allPermissions()
+{
+    std::list<int> all;
+    for (int n = 0; n <= 38; ++n)
+        all.push_back(n);
+    return all;
+}
+
+// Empty when every existing page sits in at most one stack, has a tab
+// exactly in the bar of that stack and is marked opened exactly then; and
+// no bar shows a tab for a page that does not exist.
+QString invariantBroken(Frame* pFrame)
+{
+    QList<QStackedLayout*> stacks{pFrame->GetCentral()->GetStackedLayout()};
+    QList<CCustomTabWidget*> bars{pFrame->GetTabWidget()};
+    for (AuxiliaryMonitorForm* pAux : pFrame->GetAuxWindows()) {
+        stacks << pAux->GetStackedLayout();
+        bars << pAux->GetTabWidget();
+    }
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
+        PageForm* pPage = pFrame->GetPage(nPage);
+        int nStacks = 0, nTabs = 0, nStack = -1, nBar = -1;
+        for (int i = 0; i < stacks.size(); ++i) {
+            if (pPage && stacks.at(i)->indexOf(pPage) >= 0) {
+                ++nStacks;
+                nStack = i;
+            }
+            if (bars.at(i)->GetOpenPages().contains(nPage)) {
+                ++nTabs;
+                nBar = i;
+            }
+        }
+        if (!pPage) {
+            if (nTabs)
+                return QStringLiteral("page %1 does not exist but has a tab").arg(nPage);
+            continue;
+        }
+        if (nStacks > 1)
+            return QStringLiteral("page %1 is in %2 stacks").arg(nPage).arg(nStacks);
+        if (nTabs != nStacks || nStack != nBar)
+            return QStringLiteral("page %1: %2 tabs, %3 stacks (bar %4, stack %5)")
+                .arg(nPage)
+                .arg(nTabs)
+                .arg(nStacks)
+                .arg(nBar)
+                .arg(nStack);
+        if (pPage->IsOpened() != (nStacks == 1))
+            return QStringLiteral("page %1: opened flag %2").arg(nPage).arg(pPage->IsOpened());
+    }
+    return QString();
+}
+
+} // namespace
+
+class tst_Frame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void createPagesByCapability();
+    void secondCreateKeepsPages();
+    void liveCapabilityGovernsFourPages();
+    void tabInvariant_data();
+    void tabInvariant();
+    void closeAllKeepsFirstTab();
+    void gotoPrefersAuxiliaryWindow();
+    void liveViewInTurn();
+    void dispatch_data();
+    void dispatch();
+    void dialogButtonRunsDialogOncePerPress();
+    void eventNotices_data();
+    void eventNotices();
+    void alarmFromAnotherThreadReachesStatusBar();
+    void maximiseAndRestore();
+    void exitQuestion_data();
+    void exitQuestion();
+    void celebration_data();
+    void celebration();
+    void fullScreenHidesMainWindow();
+    void auxWindowDeletedLater();
+    void idleLockLocksOnce();
+
+private:
+    void RegisterFakes();
+    void RunSteps(const QStringList& steps);
+
+    QTemporaryDir m_oDir;
+    std::unique_ptr<Frame> m_pFrame;
+    PageFactory::PageCreator m_fnHome;
+    QStringList m_lstQuestions;
+    int m_nAnswer = 0;
+};
+
+void tst_Frame::initTestCase()
+{
+    QVERIFY(m_oDir.isValid());
+    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    Frame::SetQuestionHandler([this](const QString& strText) {
+        m_lstQuestions << strText;
+        return m_nAnswer;
+    });
+    Frame::SetProjectDirOverride(m_oDir.path() + QStringLiteral("/project/"));
+    m_fnHome = PageFactory::SetPageCreator(TAB_PAGE_HOME, nullptr);
+}
+
+void tst_Frame::init()
+{
+    QFile::remove(m_oDir.path() + QStringLiteral("/config.ini"));
+    m_lstQuestions.clear();
+    m_nAnswer = 0;
+    RegisterFakes();
+    m_pFrame.reset(new Frame(nullptr));
+}
+
+void tst_Frame::cleanup()
+{
+    m_pFrame.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), nullptr);
+    PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, nullptr);
+    for (int nCap = 0; nCap <= 27; ++nCap)
+        svc_test::SetUiCapability(nCap, true);
+    svc_test::SetRolePermissions(1, allPermissions());
+    Frame::SetDateSource(nullptr);
+    Frame::SetDownloadQuery(nullptr);
+}
+
+void tst_Frame::cleanupTestCase()
+{
+    PageFactory::SetPageCreator(TAB_PAGE_HOME, m_fnHome);
+    Frame::SetQuestionHandler(nullptr);
+    Frame::SetProjectDirOverride(QString());
+    Svc()->SessionLogout();
+    Svc()->CleanupService();
+}
+
+void tst_Frame::RegisterFakes()
+{
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), [](Frame*) { return new FakePage; });
+}
+
+void tst_Frame::createPagesByCapability()
+{
+    m_pFrame->CreatePages();
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
+        PageForm* pPage = m_pFrame->GetPage(nPage);
+        QVERIFY2((pPage != nullptr) == kCreated.contains(nPage), qPrintable(QString::number(nPage)));
+        if (pPage)
+            QCOMPARE(int(pPage->GetPageType()), nPage);
+    }
+}
+
+void tst_Frame::secondCreateKeepsPages()
+{
+    m_pFrame->CreatePages();
+    QList<PageForm*> lstBefore;
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        lstBefore << m_pFrame->GetPage(nPage);
+    static_cast<FakePage*>(m_pFrame->GetPage(5))->nInit = 42;
+    m_pFrame->CreatePages();
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        QCOMPARE(m_pFrame->GetPage(nPage), lstBefore.at(nPage));
+    QCOMPARE(static_cast<FakePage*>(m_pFrame->GetPage(5))->nInit, 42);
+}
+
+void tst_Frame::liveCapabilityGovernsFourPages()
+{
+    m_pFrame->CreatePages();
+    QCOMPARE(svc_test::SetUiCapability(1, false), 0);
+    m_pFrame->CreatePages();
+    for (int nPage = 1; nPage <= 4; ++nPage)
+        QVERIFY(!m_pFrame->GetPage(nPage));
+    QVERIFY(m_pFrame->GetPage(5));
+    QCOMPARE(svc_test::SetUiCapability(1, true), 0);
+    m_pFrame->CreatePages();
+    for (int nPage = 1; nPage <= 4; ++nPage)
+        QVERIFY(m_pFrame->GetPage(nPage));
+}
+
+void tst_Frame::RunSteps(const QStringList& steps)
+{
+    for (const QString& strStep : steps) {
+        const QStringList parts = strStep.split(QLatin1Char(' '));
+        const QString strOp = parts.at(0);
+        const int nArg = parts.size() > 1 ? parts.at(1).toInt() : 0;
+        if (strOp == QLatin1String("show")) {
+            m_pFrame->CreatePages();
+            m_pFrame->ShowFrame(true);
+        } else if (strOp == QLatin1String("hide")) {
+            m_pFrame->ShowFrame(false);
+        } else if (strOp == QLatin1String("goto")) {
+            m_pFrame->GotoPage(static_cast<TAB_PAGE_E>(nArg));
+        } else if (strOp == QLatin1String("drag")) {
+            m_pFrame->OnDragTabOut(static_cast<TAB_PAGE_E>(nArg));
+        } else if (strOp == QLatin1String("closeaux")) {
+            m_pFrame->GetAuxWindows().last()->close_slot();
+        } else if (strOp == QLatin1String("remove")) {
+            m_pFrame->GetTabWidget()->RemovePage(static_cast<TAB_PAGE_E>(nArg), true);
+        } else if (strOp == QLatin1String("capoff") || strOp == QLatin1String("capon")) {
+            QCOMPARE(svc_test::SetUiCapability(nArg, strOp == QLatin1String("capon")), 0);
+            m_pFrame->CreatePages();
+        } else if (strOp == QLatin1String("perms")) {
+            std::list<int> lst;
+            for (const QString& strPerm : parts.mid(1))
+                lst.push_back(strPerm.toInt());
+            QCOMPARE(svc_test::SetRolePermissions(1, lst), 0);
+        } else if (strOp == QLatin1String("layout")) {
+            QSettings settings(m_oDir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+            settings.beginGroup(Frame::UserGroup());
+            settings.setValue(QStringLiteral("LastOpenPage"), parts.at(1));
+            settings.setValue(QStringLiteral("CurrentPage"), parts.at(2));
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + strStep));
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString strBroken = invariantBroken(m_pFrame.get());
+        QVERIFY2(strBroken.isEmpty(), qPrintable(strStep + QStringLiteral(": ") + strBroken));
+    }
+}
+
+void tst_Frame::tabInvariant_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("absent"); // pages without a tab in the main bar at the end
+    QTest::addColumn<int>("auxCount");      // -1: not checked
+
+    using L = QList<int>;
+    QTest::newRow("show opens every usable page") << QStringList{"show"} << L{15, 16, 17, 18, 24} << 0;
+    QTest::newRow("a dragged page leaves the main bar") << QStringList{"show", "drag 5", "goto 5"} << L{5} << 1;
+    QTest::newRow("closing the auxiliary window hands pages back")
+        << QStringList{"show", "drag 5", "closeaux"} << L{5} << 0;
+    QTest::newRow("a page lost with its capability loses its tab")
+        << QStringList{"show", "goto 7", "capoff 7"} << L{7} << 0;
+    QTest::newRow("capability lost while the page is in an auxiliary window")
+        << QStringList{"show", "drag 9", "capoff 3"} << L{9} << -1;
+    QTest::newRow("logout keeps the first tab only")
+        << QStringList{"show", "drag 9", "hide"} << L{1, 5, 9, 20} << 0;
+    QTest::newRow("the first tab does not pass to a user who may not open it")
+        << QStringList{"show", "remove 0", "hide", "perms 1", "show"} << L{1, 2, 3, 4, 20} << 0;
+    QTest::newRow("home removed and restored")
+        << QStringList{"show", "remove 0", "goto 0"} << L{15} << 0;
+    QTest::newRow("restored screens move pages out of the main bar")
+        << QStringList{"layout 0_5%7_9 5%9", "show"} << L{7, 9} << 1;
+    QTest::newRow("restored twice into a second session")
+        << QStringList{"layout 0_5%7_9 5%9", "show", "hide", "show"} << L{7, 9} << 1;
+}
+
+void tst_Frame::tabInvariant()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, absent);
+    QFETCH(int, auxCount);
+    RunSteps(steps);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<int> lstOpen = m_pFrame->GetTabWidget()->GetOpenPages();
+    for (int nPage : absent)
+        QVERIFY2(!lstOpen.contains(nPage), qPrintable(QString::number(nPage)));
+    if (auxCount >= 0)
+        QCOMPARE(m_pFrame->GetAuxWindows().size(), auxCount);
+}
+
+void tst_Frame::closeAllKeepsFirstTab()
+{
+    RunSteps({"show", "drag 9"});
+    auto* pPage9 = static_cast<FakePage*>(m_pFrame->GetPage(9));
+    auto* pPage5 = static_cast<FakePage*>(m_pFrame->GetPage(5));
+    const QList<int> lstBefore = m_pFrame->GetTabWidget()->GetOpenPages();
+    QVERIFY(lstBefore.size() > 5);
+    m_pFrame->CloseAllPages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), QList<int>{lstBefore.first()});
+    QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
+    // Closed tabs hear it; the pages still exist and belong to no stack.
+    QCOMPARE(pPage5->nClosed, 1);
+    QVERIFY(!pPage9->IsOpened());
+    QCOMPARE(m_pFrame->GetPage(9), pPage9);
+    QVERIFY(invariantBroken(m_pFrame.get()).isEmpty());
+}
+
+void tst_Frame::gotoPrefersAuxiliaryWindow()
+{
+    RunSteps({"show", "drag 9", "goto 0"});
+    const QList<int> lstMain = m_pFrame->GetTabWidget()->GetOpenPages();
+    const int nCurrent = m_pFrame->GetTabWidget()->GetCurrentPage();
+    m_pFrame->GotoPage(TAB_PAGE_VIEW_CONFIG);
+    QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), lstMain);
+    QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), nCurrent);
+    QCOMPARE(m_pFrame->GetAuxWindows().first()->GetCurrentPage(), int(TAB_PAGE_VIEW_CONFIG));
+    // A page that does not exist is opened nowhere.
+    m_pFrame->GotoPage(TAB_PAGE_ACCESS_CTRL);
+    QVERIFY(!m_pFrame->GetTabWidget()->GetOpenPages().contains(TAB_PAGE_ACCESS_CTRL));
+}
+
+void tst_Frame::liveViewInTurn()
+{
+    m_pFrame->CreatePages();
+    QList<int> lstCurrent;
+    for (int i = 0; i < 5; ++i) {
+        m_pFrame->showTab_slot(PAGE_BTN_LIVE);
+        lstCurrent << m_pFrame->GetTabWidget()->GetCurrentPage();
+    }
+    QCOMPARE(lstCurrent, (QList<int>{1, 2, 3, 4, 4}));
+    QCOMPARE(m_pFrame->GetLastLivePage(), 4);
+}
+
+void tst_Frame::dispatch_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QList<int>>("permissions");
+    QTest::addColumn<int>("current");  // the main bar's current page afterwards
+    QTest::addColumn<QString>("log");  // a log line expected, or empty
+
+    using L = QList<int>;
+    QTest::newRow("playback opens page 5") << 2 << L{1} << 5 << "";
+    QTest::newRow("screen control opens page 8") << 20 << L{} << 8 << "";
+    QTest::newRow("playback without permission opens nothing") << 2 << L{0} << 0 << "No access to btn [2]";
+    QTest::newRow("door access has no action") << 13 << L{16, 17, 18, 19} << 0 << "Invalid btn [13]";
+    QTest::newRow("mixed traffic has no action") << 22 << L{30} << 0 << "Invalid btn [22]";
+    QTest::newRow("client configuration not built") << 8 << L{36} << 0 << "No access to btn [8]";
+    QTest::newRow("outside the table") << 40 << L{} << 0 << "Invalid btn [40]";
+}
+
+void tst_Frame::dispatch()
+{
+    QFETCH(int, button);
+    QFETCH(QList<int>, permissions);
+    QFETCH(int, current);
+    QFETCH(QString, log);
+    m_pFrame->CreatePages();
+    QCOMPARE(svc_test::SetRolePermissions(1, std::list<int>(permissions.begin(), permissions.end())), 0);
+    m_pFrame->GotoPage(TAB_PAGE_HOME);
+    svc_test::StartLogCapture();
+    m_pFrame->showTab_slot(button);
+    const QList<svc_test::LogLine> lines = svc_test::CapturedLog();
+    svc_test::StopLogCapture();
+    QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), current);
+    if (current == 0)
+        QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
+    bool bFound = log.isEmpty();
+    for (const svc_test::LogLine& line : lines) {
+        if (line.text == log) {
+            QCOMPARE(line.level, 3);
+            bFound = true;
+        }
+    }
+    QVERIFY2(bFound, qPrintable(log));
+}
+
+void tst_Frame::dialogButtonRunsDialogOncePerPress()
+{
+    int nRuns = 0;
+    QWidget* pParent = nullptr;
+    PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, [&](QWidget* p) {
+        ++nRuns;
+        pParent = p;
+    });
+    m_pFrame->CreatePages();
+    m_pFrame->showTab_slot(PAGE_BTN_CLIENT_CONFIG);
+    m_pFrame->showTab_slot(PAGE_BTN_CLIENT_CONFIG);
+    QCOMPARE(nRuns, 2);
+    QCOMPARE(pParent, static_cast<QWidget*>(m_pFrame.get()));
+    QVERIFY(m_pFrame->GetTabWidget()->GetOpenPages().isEmpty());
+    // Without permission 36 the button does nothing.
+    QCOMPARE(svc_test::SetRolePermissions(1, {0}), 0);
+    m_pFrame->showTab_slot(PAGE_BTN_CLIENT_CONFIG);
+    QCOMPARE(nRuns, 2);
+}
+
+void tst_Frame::eventNotices_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("pattern"); // %1 device name; empty: no notice
+
+    QTest::newRow("14 alarm output failed") << 14 << 22 << 8 << "Failed to trigger alarm output of %1(";
+    QTest::newRow("13 preset failed") << 13 << 22 << 8 << "Failed to go to the alarm-triggered preset of %1(";
+    QTest::newRow("106 general error") << 106 << 22 << 8 << "";
+    QTest::newRow("101 list, no notice") << 101 << 22 << 0 << "";
+    QTest::newRow("55, not a code of ours") << 55 << 22 << 0 << "";
+    QTest::newRow("14 in another group") << 14 << 0 << 8 << "";
+}
+
+void tst_Frame::eventNotices()
+{
+    QFETCH(int, code);
+    QFETCH(int, group);
+    QFETCH(int, result);
+    QFETCH(QString, pattern);
+    std::list<qint64> lstDev;
+    QCOMPARE(Svc()->DevGetDeviceList(static_cast<tagDeviceType>(0), lstDev), 0);
+    QVERIFY(!lstDev.empty());
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(lstDev.front(), dev), 0);
+
+    QStringList lstShown;
+    QMetaObject::Connection conn = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+                                           [&](PopMsg& msg) { lstShown << msg.strMsg; });
+    std::list<CEventRes> lstRes{{1, 2}, {3, 4}};
+    CEventBean event(code, code == 101 ? reinterpret_cast<qint64>(&lstRes) : lstDev.front(), result, 0);
+    svc_test::InjectEvent(event, static_cast<tagEventGroup>(group));
+    QVERIFY(svc_test::WaitForEvents());
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    disconnect(conn);
+    if (code == 106) {
+        QCOMPARE(lstShown.size(), 1);
+        QVERIFY(!lstShown.first().isEmpty());
+    } else if (pattern.isEmpty()) {
+        QCOMPARE(lstShown.size(), 0);
+    } else {
+        QCOMPARE(lstShown.size(), 1);
+        QVERIFY2(lstShown.first().startsWith(pattern.arg(QString::fromStdString(dev.strName))),
+                 qPrintable(lstShown.first()));
+    }
+    PopInfo::ReleaseInstance();
+}
+
+void tst_Frame::alarmFromAnotherThreadReachesStatusBar()
+{
+    CAlarmBean alarm;
+    alarm.nLevel = 1;
+    alarm.strSource = "Gate camera";
+    alarm.strAlarmTime = "2026-12-16 10:00:00";
+    alarm.nAlarmCount = 3;
+    std::thread producer([&alarm] { GetAlarmSubject()->Notify(&alarm); });
+    producer.join();
+    QTRY_COMPARE_WITH_TIMEOUT(m_pFrame->GetStatus()->SourceText().trimmed(), QStringLiteral("Gate camera"), 3000);
+}
+
+void tst_Frame::maximiseAndRestore()
+{
+    m_pFrame->CreatePages();
+    m_pFrame->show();
+    m_pFrame->move(40, 30);
+    m_pFrame->resize(1100, 760);
+    const QPoint ptBefore = m_pFrame->pos();
+    const QSize szBefore = m_pFrame->size();
+    m_pFrame->showMax(true);
+    QVERIFY(m_pFrame->IsMaxState());
+    m_pFrame->showMax(false);
+    QVERIFY(!m_pFrame->IsMaxState());
+    QCOMPARE(m_pFrame->pos(), ptBefore);
+    QCOMPARE(m_pFrame->size(), szBefore);
+}
+
+void tst_Frame::exitQuestion_data()
+{
+    QTest::addColumn<bool>("downloading");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("no download, no") << false << 0 << "Are you sure you want to log out?";
+    QTest::newRow("no download, yes") << false << 1 << "Are you sure you want to log out?";
+    QTest::newRow("download, no") << true << 0 << "All current recording download task(s) will stop. Continue?";
+}
+
+void tst_Frame::exitQuestion()
+{
+    QFETCH(bool, downloading);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    Frame::SetDownloadQuery([downloading] { return downloading; });
+    RunSteps({"show", "goto 5"});
+    m_nAnswer = answer;
+    m_pFrame->OnExit();
+    QCOMPARE(m_lstQuestions, QStringList{question});
+    QSettings settings(m_oDir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    if (answer == 1) {
+        QCOMPARE(settings.value(QStringLiteral("CurrentPage")).toString(), QStringLiteral("5"));
+        QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages().size(), 1);
+    } else {
+        QVERIFY(!settings.contains(QStringLiteral("CurrentPage")));
+        QVERIFY(m_pFrame->GetTabWidget()->GetOpenPages().size() > 1);
+    }
+    // The lock asks nothing, even while downloads run.
+    m_lstQuestions.clear();
+    m_pFrame->OnSwitchUser();
+    QCOMPARE(m_lstQuestions.size(), downloading ? 1 : 0);
+}
+
+void tst_Frame::celebration_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("shown");
+    const int all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    QTest::newRow("July, all three") << 7 << all << true;
+    QTest::newRow("June, all three") << 6 << all << false;
+    QTest::newRow("July, Ctrl+Shift") << 7 << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+}
+
+void tst_Frame::celebration()
+{
+    QFETCH(int, month);
+    QFETCH(int, modifiers);
+    QFETCH(bool, shown);
+    Frame::SetDateSource([month] { return QDate(2026, month, 10); });
+    m_pFrame->show();
+    QTest::keyClick(m_pFrame.get(), Qt::Key_C, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_pFrame->GetCelebrate()->isVisible(), shown);
+}
+
+void tst_Frame::fullScreenHidesMainWindow()
+{
+    RunSteps({"show", "goto 5"});
+    QVERIFY(m_pFrame->isVisible());
+    emit m_pFrame->GetPage(5)->sig_full_screen(TAB_PAGE_PLAYBACK, true);
+    QVERIFY(!m_pFrame->isVisible());
+    emit m_pFrame->GetPage(5)->sig_full_screen(TAB_PAGE_PLAYBACK, false);
+    QVERIFY(m_pFrame->isVisible());
+}
+
+void tst_Frame::auxWindowDeletedLater()
+{
+    RunSteps({"show", "drag 7", "drag 9"});
+    QCOMPARE(m_pFrame->GetAuxWindows().size(), 2);
+    QPointer<AuxiliaryMonitorForm> pFirst = m_pFrame->GetAuxWindows().first();
+    // Closed from inside its own close event: still alive until the event loop runs.
+    pFirst->close();
+    QCOMPARE(m_pFrame->GetAuxWindows().size(), 1);
+    QVERIFY(!pFirst.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(pFirst.isNull());
+    QVERIFY(m_pFrame->GetTabWidget()->GetOpenPages().contains(7) || !m_pFrame->GetPage(7)->IsOpened());
+    QVERIFY(invariantBroken(m_pFrame.get()).isEmpty());
+    // An unknown id changes nothing.
+    m_pFrame->OnDeleteAuxScreen(0);
+    QCOMPARE(m_pFrame->GetAuxWindows().size(), 1);
+}
+
+// The idle watcher's request locks through the login dialog, once.
+void tst_Frame::idleLockLocksOnce()
+{
+    RunSteps({"show"});
+    LoginDlg* pDlg = LoginDlg::GetInstance();
+    pDlg->hide();
+    pDlg->SetDlgMode(LoginDlg::ModeLogin);
+    emit CCheckInputThread::GetInstance()->sigLock();
+    QVERIFY(pDlg->isVisible());
+    QCOMPARE(pDlg->GetDlgMode(), int(LoginDlg::ModeLock));
+    // The watcher is told that the client is locked now.
+    CLockAppParam param;
+    param.bLockApp = 1;
+    param.nLockMinutes = 1;
+    QCOMPARE(Svc()->SetSysConfig(SYSCFG_LOCK, param), 0);
+    IdleTime::SetSource([] { return IdleTime::Sample{200000u, 0u}; });
+    QVERIFY(!CCheckInputThread::GetInstance()->CheckNow());
+    IdleTime::SetSource(nullptr);
+    Svc()->ResetSysConfig(SYSCFG_LOCK);
+    pDlg->hide();
+    pDlg->SetDlgMode(LoginDlg::ModeLogin);
+    // Hidden main window (logged out): no lock.
+    m_pFrame->hide();
+    emit CCheckInputThread::GetInstance()->sigLock();
+    QVERIFY(!pDlg->isVisible());
+}
+
+QTEST_MAIN(tst_Frame)
+#include "tst_frame.moc"

@@ -1,0 +1,244 @@
+#include "app/module_access.h"
+#include "app/page_factory.h"
+
+#include "framework/pageform.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class FakePage : public PageForm
+{
+public:
+    void InitPage() override {}
+};
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+} // namespace
+
+class tst_ModuleAccess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void moduleAccess_data();
+    void moduleAccess();
+    void permissionsAskedInOrderUntilGranted();
+    void pageAccess_data();
+    void pageAccess();
+    void invalidButtonLogged();
+    void diskMode();
+
+private:
+    QTemporaryDir m_oDir;
+    QList<int> m_lstRegistered;
+    bool m_bDialog = false;
+};
+
+void tst_ModuleAccess::initTestCase()
+{
+    QVERIFY(m_oDir.isValid());
+    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+}
+
+void tst_ModuleAccess::init()
+{
+    m_lstRegistered.clear();
+    m_bDialog = false;
+}
+
+void tst_ModuleAccess::cleanup()
+{
+    for (int nPage : m_lstRegistered)
+        PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), nullptr);
+    if (m_bDialog)
+        PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, nullptr);
+    for (int nCap = 0; nCap <= 27; ++nCap)
+        svc_test::SetUiCapability(nCap, true);
+    std::list<int> all;
+    for (int n = 0; n <= 38; ++n)
+        all.push_back(n);
+    svc_test::SetRolePermissions(1, all);
+    svc_test::ClearFailures();
+}
+
+void tst_ModuleAccess::cleanupTestCase()
+{
+    Svc()->SessionLogout();
+    Svc()->CleanupService();
+}
+
+void tst_ModuleAccess::moduleAccess_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QList<int>>("capsOff");
+    QTest::addColumn<QList<int>>("permissions");
+    QTest::addColumn<QList<int>>("pages");  // pages built besides the home page
+    QTest::addColumn<bool>("dialog");       // the client configuration dialog is built
+    QTest::addColumn<int>("rule");          // capability and permission alone
+    QTest::addColumn<int>("access");        // what the menus offer
+
+    using L = QList<int>;
+    QTest::newRow("home") << 0 << L() << L() << L() << false << 1 << 1;
+    QTest::newRow("home, capability 0 withheld") << 0 << L{0} << L() << L() << false << 0 << 0;
+    QTest::newRow("e-map with permission 4 only") << 3 << L() << L{4} << L{6} << false << 1 << 1;
+    QTest::newRow("e-map with permission 3 only") << 3 << L() << L{3} << L{6} << false << 1 << 1;
+    QTest::newRow("e-map with neither 3 nor 4") << 3 << L() << L{0, 1, 2, 5} << L{6} << false << 0 << 0;
+    QTest::newRow("e-map, capability 15 withheld") << 3 << L{15} << L{3, 4} << L{6} << false << 0 << 0;
+    QTest::newRow("e-map page not built") << 3 << L() << L{3, 4} << L() << false << 1 << 0;
+    QTest::newRow("alarm records ask no permission") << 7 << L() << L() << L{11} << false << 1 << 1;
+    QTest::newRow("recording schedule asks no permission") << 18 << L() << L() << L{22} << false << 1 << 1;
+    QTest::newRow("environment control by capability 27, not 25") << 25 << L{25} << L() << L{27} << false << 1 << 1;
+    QTest::newRow("environment control, capability 27 withheld") << 25 << L{27} << L() << L{27} << false << 0 << 0;
+    QTest::newRow("client configuration without its dialog") << 8 << L() << L{36} << L() << false << 1 << 0;
+    QTest::newRow("client configuration without permission 36") << 8 << L() << L{0} << L() << true << 0 << 0;
+    QTest::newRow("client configuration, capability 13 withheld") << 8 << L{13} << L{36} << L() << true << 0 << 0;
+    QTest::newRow("client configuration granted") << 8 << L() << L{36} << L() << true << 1 << 1;
+    QTest::newRow("door access has no page") << 13 << L() << L{17} << L{16} << false << 1 << 0;
+    QTest::newRow("mixed traffic has no action") << 22 << L() << L{30} << L{24} << false << 1 << 0;
+    QTest::newRow("behaviour search page not built") << 21 << L() << L{38} << L() << false << 1 << 0;
+    QTest::newRow("behaviour search page built") << 21 << L() << L{38} << L{19} << false << 1 << 1;
+    QTest::newRow("live view without a live page") << 1 << L() << L{0} << L() << false << 1 << 0;
+    QTest::newRow("live view with live page 3") << 1 << L() << L{0} << L{3} << false << 1 << 1;
+    QTest::newRow("live view without permission 0") << 1 << L() << L{1} << L{1} << false << 0 << 0;
+    QTest::newRow("screen control by capability 20") << 20 << L{7} << L() << L{8} << false << 1 << 1;
+    QTest::newRow("device management needs 32") << 16 << L() << L{33} << L{20} << false << 0 << 0;
+}
+
+void tst_ModuleAccess::moduleAccess()
+{
+    QFETCH(int, button);
+    QFETCH(QList<int>, capsOff);
+    QFETCH(QList<int>, permissions);
+    QFETCH(QList<int>, pages);
+    QFETCH(bool, dialog);
+    QFETCH(int, rule);
+    QFETCH(int, access);
+
+    for (int nCap : capsOff)
+        QCOMPARE(svc_test::SetUiCapability(nCap, false), 0);
+    QCOMPARE(svc_test::SetRolePermissions(1, std::list<int>(permissions.begin(), permissions.end())), 0);
+    for (int nPage : pages) {
+        PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), [](Frame*) { return new FakePage; });
+        m_lstRegistered << nPage;
+    }
+    if (dialog) {
+        PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, [](QWidget*) {});
+        m_bDialog = true;
+    }
+    const PAGE_BTN_E eBtn = static_cast<PAGE_BTN_E>(button);
+    QCOMPARE(ModuleAccess::CheckModuleRule(eBtn), rule);
+    QCOMPARE(ModuleAccess::CheckModuleAccess(eBtn), access);
+}
+
+// Counts the permission queries through injected failures: a failed query
+// answers "not held", so a rule that stops at the first grant asks once.
+void tst_ModuleAccess::permissionsAskedInOrderUntilGranted()
+{
+    PageFactory::SetPageCreator(TAB_PAGE_EMAP, [](Frame*) { return new FakePage; });
+    m_lstRegistered << TAB_PAGE_EMAP;
+    QCOMPARE(svc_test::SetRolePermissions(1, {3, 4}), 0);
+    // The first query (permission 3) fails: permission 4 still grants.
+    svc_test::FailOperation("SessionQueryUserPermission", 1, 1);
+    QCOMPARE(ModuleAccess::CheckModuleAccess(PAGE_BTN_EMAP), 1);
+    // Both queries fail: no access.
+    svc_test::FailOperation("SessionQueryUserPermission", 1, 2);
+    QCOMPARE(ModuleAccess::CheckModuleAccess(PAGE_BTN_EMAP), 0);
+    // A capability that does not answer asks no permission at all: the
+    // injected failure is still there for the next query.
+    svc_test::FailOperation("GetUiCapability", 1, 1);
+    svc_test::FailOperation("SessionQueryUserPermission", 1, 1);
+    QCOMPARE(ModuleAccess::CheckModuleAccess(PAGE_BTN_EMAP), 0);
+    QCOMPARE(Svc()->SessionQueryUserPermission(3), 0);
+    QCOMPARE(Svc()->SessionQueryUserPermission(3), 1);
+}
+
+void tst_ModuleAccess::pageAccess_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::addColumn<QList<int>>("permissions");
+    QTest::addColumn<int>("access");
+    QTest::addColumn<bool>("logged");
+
+    using L = QList<int>;
+    QTest::newRow("home") << 0 << L() << L() << 1 << false;
+    QTest::newRow("live view 3 judged as live view") << 3 << L{3} << L{0} << 1 << false;
+    QTest::newRow("live view 3 without permission 0") << 3 << L{3} << L{1} << 0 << false;
+    QTest::newRow("live view 3 not built, live view 1 built") << 3 << L{1} << L{0} << 0 << false;
+    QTest::newRow("screen control page 8") << 8 << L{8} << L() << 1 << false;
+    QTest::newRow("access control page 16 is invalid") << 16 << L{16} << L{16} << 0 << true;
+    QTest::newRow("alarm panel page 15 is invalid") << 15 << L{15} << L{14} << 0 << true;
+    QTest::newRow("page 28 is invalid") << 28 << L() << L() << 0 << true;
+    QTest::newRow("user management without 33") << 21 << L{21} << L{32} << 0 << false;
+}
+
+void tst_ModuleAccess::pageAccess()
+{
+    QFETCH(int, page);
+    QFETCH(QList<int>, pages);
+    QFETCH(QList<int>, permissions);
+    QFETCH(int, access);
+    QFETCH(bool, logged);
+    QCOMPARE(svc_test::SetRolePermissions(1, std::list<int>(permissions.begin(), permissions.end())), 0);
+    for (int nPage : pages) {
+        PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), [](Frame*) { return new FakePage; });
+        m_lstRegistered << nPage;
+    }
+    svc_test::StartLogCapture();
+    QCOMPARE(ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(page)), access);
+    const QList<svc_test::LogLine> lines = svc_test::CapturedLog();
+    svc_test::StopLogCapture();
+    int nInvalid = 0;
+    for (const svc_test::LogLine& line : lines) {
+        if (line.text == QStringLiteral("Invalid tab page [%1]").arg(page)) {
+            QCOMPARE(line.level, 4);
+            QCOMPARE(line.source, QStringLiteral("frame"));
+            ++nInvalid;
+        }
+    }
+    QCOMPARE(nInvalid, logged ? 1 : 0);
+}
+
+void tst_ModuleAccess::invalidButtonLogged()
+{
+    svc_test::StartLogCapture();
+    QCOMPARE(ModuleAccess::CheckModuleAccess(static_cast<PAGE_BTN_E>(26)), 0);
+    QCOMPARE(ModuleAccess::CheckModuleRule(static_cast<PAGE_BTN_E>(-1)), 0);
+    const QList<svc_test::LogLine> lines = svc_test::CapturedLog();
+    svc_test::StopLogCapture();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).text, QStringLiteral("Invalid btn [26]"));
+    QCOMPARE(lines.at(0).level, 4);
+    QCOMPARE(lines.at(1).text, QStringLiteral("Invalid btn [-1]"));
+}
+
+void tst_ModuleAccess::diskMode()
+{
+    PageFactory::SetPageCreator(TAB_PAGE_PLAYBACK, [](Frame*) { return new FakePage; });
+    m_lstRegistered << TAB_PAGE_PLAYBACK;
+    QCOMPARE(svc_test::SetDiskMode(0), 0);
+    QCOMPARE(ModuleAccess::CheckModuleDiskMode(PAGE_BTN_PLAYBACK), 0);
+    QCOMPARE(svc_test::SetDiskMode(1), 0);
+    QCOMPARE(ModuleAccess::CheckModuleDiskMode(PAGE_BTN_PLAYBACK), 1);
+    QCOMPARE(svc_test::SetRolePermissions(1, {0}), 0);
+    QCOMPARE(ModuleAccess::CheckModuleDiskMode(PAGE_BTN_PLAYBACK), 0);
+    QCOMPARE(svc_test::SetDiskMode(0), 0);
+}
+
+QTEST_MAIN(tst_ModuleAccess)
+#include "tst_module_access.moc"

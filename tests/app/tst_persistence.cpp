@@ -1,0 +1,281 @@
+#include "app/auxiliarymonitorform.h"
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "app/page_factory.h"
+
+#include "framework/pageform.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+class FakePage : public PageForm
+{
+public:
+    void InitPage() override { ++nInit; }
+    int nInit = 0;
+};
+
+QString joined(const QList<int>& lst)
+{
+    QStringList parts;
+    for (int n : lst)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char('_'));
+}
+
+} // namespace
+
+class tst_Persistence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void noConfigOpensUsablePagesAndSelectsHome();
+    void storedCurrentPageWithoutAccessIgnored();
+    void storedCurrentPageSelected();
+    void restoreScreens_data();
+    void restoreScreens();
+    void placesOnMissingScreensCascade();
+    void saveAndRestoreRoundTrip();
+    void hideSavesCurrentPage();
+    void mapIconDefaults();
+
+private:
+    QSettings* Config() { return new QSettings(m_oDir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat); }
+    void WriteLayout(const QString& strOpen, const QString& strCurrent, const QString& strPos);
+
+    QTemporaryDir m_oDir;
+    std::unique_ptr<Frame> m_pFrame;
+    PageFactory::PageCreator m_fnHome;
+};
+
+void tst_Persistence::initTestCase()
+{
+    QVERIFY(m_oDir.isValid());
+    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    Frame::SetProjectDirOverride(m_oDir.path() + QStringLiteral("/project/"));
+    m_fnHome = PageFactory::SetPageCreator(TAB_PAGE_HOME, nullptr);
+}
+
+void tst_Persistence::init()
+{
+    QFile::remove(m_oDir.path() + QStringLiteral("/config.ini"));
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), [](Frame*) { return new FakePage; });
+    m_pFrame.reset(new Frame(nullptr));
+    m_pFrame->CreatePages();
+}
+
+void tst_Persistence::cleanup()
+{
+    m_pFrame.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), nullptr);
+    std::list<int> all;
+    for (int n = 0; n <= 38; ++n)
+        all.push_back(n);
+    svc_test::SetRolePermissions(1, all);
+}
+
+void tst_Persistence::cleanupTestCase()
+{
+    PageFactory::SetPageCreator(TAB_PAGE_HOME, m_fnHome);
+    Frame::SetProjectDirOverride(QString());
+    Svc()->SessionLogout();
+    Svc()->CleanupService();
+}
+
+void tst_Persistence::WriteLayout(const QString& strOpen, const QString& strCurrent, const QString& strPos)
+{
+    std::unique_ptr<QSettings> pSettings(Config());
+    pSettings->beginGroup(Frame::UserGroup());
+    pSettings->setValue(QStringLiteral("LastOpenPage"), strOpen);
+    pSettings->setValue(QStringLiteral("CurrentPage"), strCurrent);
+    pSettings->setValue(QStringLiteral("LastScreenPos"), strPos);
+}
+
+void tst_Persistence::noConfigOpensUsablePagesAndSelectsHome()
+{
+    m_pFrame->ShowFrame(true);
+    const QList<int> lstOpen = m_pFrame->GetTabWidget()->GetOpenPages();
+    for (int nPage : {0, 1, 5, 8, 19, 20, 27})
+        QVERIFY2(lstOpen.contains(nPage), qPrintable(QString::number(nPage)));
+    QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), 0);
+    QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
+    // Every existing page was initialised once.
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
+        if (auto* pPage = static_cast<FakePage*>(m_pFrame->GetPage(nPage)))
+            QCOMPARE(pPage->nInit, 1);
+    }
+}
+
+void tst_Persistence::storedCurrentPageWithoutAccessIgnored()
+{
+    std::unique_ptr<QSettings>(Config())->setValue(QStringLiteral("CurrentPage"), QStringLiteral("20"));
+    QCOMPARE(svc_test::SetRolePermissions(1, {0, 1}), 0);
+    m_pFrame->ShowFrame(true);
+    QVERIFY(!m_pFrame->GetTabWidget()->GetOpenPages().contains(20));
+    QVERIFY(m_pFrame->GetTabWidget()->GetCurrentPage() != 20);
+}
+
+void tst_Persistence::storedCurrentPageSelected()
+{
+    std::unique_ptr<QSettings>(Config())->setValue(QStringLiteral("CurrentPage"), QStringLiteral("20"));
+    m_pFrame->ShowFrame(true);
+    QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), 20);
+}
+
+void tst_Persistence::restoreScreens_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("pos");
+    QTest::addColumn<QList<int>>("permissions"); // empty: all
+    QTest::addColumn<int>("mainCurrent");
+    QTest::addColumn<QStringList>("aux");        // pages of each auxiliary window
+    QTest::addColumn<QList<int>>("auxCurrent");
+    QTest::addColumn<QList<QPoint>>("auxPos");   // empty: not checked
+
+    using L = QList<int>;
+    using P = QList<QPoint>;
+    QTest::newRow("main window only") << "0_5" << "5" << "" << L() << 5 << QStringList() << L() << P();
+    QTest::newRow("lists with one common entry") << "0_5%3" << "5" << "" << L() << 5 << QStringList() << L() << P();
+    QTest::newRow("two screens") << "0_5_7%1_2" << "7%2" << "0_0_0_0%0_100_50_0" << L() << 7 << QStringList{"1_2"}
+                                 << L{2} << P{QPoint(100, 50)};
+    QTest::newRow("a screen of invalid pages takes no place")
+        << "0%15_16%9" << "0%16%9" << "0_0_0_0%0_10_10_0%0_20_20_0" << L() << 0 << QStringList{"9"} << L{9}
+        << P{QPoint(10, 10)};
+    QTest::newRow("failing current page falls back to the first") << "0%9_12" << "0%5" << "" << L() << 0
+                                                                   << QStringList{"9_12"} << L{9} << P();
+    QTest::newRow("a page without permission is dropped")
+        << "0%20_9" << "0%20" << "" << L{9} << 0 << QStringList{"9"} << L{9} << P();
+    QTest::newRow("malformed places are skipped") << "0%9" << "0%9" << "1_2_3%0_0_0_0%0_40_30_0" << L() << 0
+                                                  << QStringList{"9"} << L{9} << P{QPoint(40, 30)};
+}
+
+void tst_Persistence::restoreScreens()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, current);
+    QFETCH(QString, pos);
+    QFETCH(QList<int>, permissions);
+    QFETCH(int, mainCurrent);
+    QFETCH(QStringList, aux);
+    QFETCH(QList<int>, auxCurrent);
+    QFETCH(QList<QPoint>, auxPos);
+    if (!permissions.isEmpty())
+        QCOMPARE(svc_test::SetRolePermissions(1, std::list<int>(permissions.begin(), permissions.end())), 0);
+    WriteLayout(open, current, pos);
+    m_pFrame->ShowFrame(true);
+    QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), mainCurrent);
+    const QList<AuxiliaryMonitorForm*>& lstAux = m_pFrame->GetAuxWindows();
+    QCOMPARE(lstAux.size(), aux.size());
+    for (int i = 0; i < lstAux.size(); ++i) {
+        QCOMPARE(joined(lstAux.at(i)->GetOpenPages()), aux.at(i));
+        QCOMPARE(lstAux.at(i)->GetCurrentPage(), auxCurrent.at(i));
+        if (i < auxPos.size())
+            QCOMPARE(lstAux.at(i)->pos(), auxPos.at(i));
+        for (int nPage : lstAux.at(i)->GetOpenPages())
+            QVERIFY(!m_pFrame->GetTabWidget()->GetOpenPages().contains(nPage));
+    }
+}
+
+void tst_Persistence::placesOnMissingScreensCascade()
+{
+    const int nScreens = QGuiApplication::screens().size();
+    WriteLayout(QStringLiteral("0%9%12"), QStringLiteral("0%9%12"),
+                QStringLiteral("0_0_0_0%%1_100_100_0%%1_100_100_0").arg(nScreens));
+    m_pFrame->ShowFrame(true);
+    const QList<AuxiliaryMonitorForm*>& lstAux = m_pFrame->GetAuxWindows();
+    QCOMPARE(lstAux.size(), 2);
+    const QPoint ptCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QCOMPARE(lstAux.at(0)->pos() + QPoint(lstAux.at(0)->width() / 2, lstAux.at(0)->height() / 2), ptCentre);
+    QCOMPARE(lstAux.at(1)->pos() - lstAux.at(0)->pos(), QPoint(30, 30));
+}
+
+void tst_Persistence::saveAndRestoreRoundTrip()
+{
+    m_pFrame->ShowFrame(true);
+    m_pFrame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
+    AuxiliaryMonitorForm* pAux = m_pFrame->GetAuxWindows().first();
+    // As a tab dropped on the auxiliary bar: out of the main bar first.
+    m_pFrame->GetTabWidget()->RemovePage(TAB_PAGE_PATROL, false);
+    QVERIFY(pAux->AddPage(TAB_PAGE_PATROL));
+    pAux->ShowPage(TAB_PAGE_VIEW_CONFIG, false, true);
+    pAux->move(200, 120);
+    m_pFrame->GotoPage(TAB_PAGE_PLAYBACK);
+    const QList<int> lstMain = m_pFrame->GetTabWidget()->GetOpenPages();
+    m_pFrame->SaveScreenLayout();
+
+    std::unique_ptr<QSettings> pSettings(Config());
+    pSettings->beginGroup(Frame::UserGroup());
+    QCOMPARE(pSettings->value(QStringLiteral("LastOpenPage")).toString(),
+             joined(lstMain) + QStringLiteral("%9_12"));
+    QCOMPARE(pSettings->value(QStringLiteral("CurrentPage")).toString(), QStringLiteral("5%9"));
+    const QStringList lstPos = pSettings->value(QStringLiteral("LastScreenPos")).toString().split(QLatin1Char('%'));
+    QCOMPARE(lstPos.size(), 2);
+    QCOMPARE(lstPos.at(1), QStringLiteral("0_200_120_0"));
+    pSettings.reset();
+
+    m_pFrame->ShowFrame(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
+    m_pFrame->ShowFrame(true);
+    QCOMPARE(m_pFrame->GetAuxWindows().size(), 1);
+    QCOMPARE(m_pFrame->GetAuxWindows().first()->GetOpenPages(), (QList<int>{9, 12}));
+    QCOMPARE(m_pFrame->GetAuxWindows().first()->GetCurrentPage(), 9);
+    QCOMPARE(m_pFrame->GetAuxWindows().first()->pos(), QPoint(200, 120));
+    QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), 5);
+}
+
+void tst_Persistence::hideSavesCurrentPage()
+{
+    m_pFrame->ShowFrame(true);
+    m_pFrame->GotoPage(TAB_PAGE_DEV_MANAGE);
+    m_pFrame->ShowFrame(false);
+    QCOMPARE(std::unique_ptr<QSettings>(Config())->value(QStringLiteral("CurrentPage")).toString(),
+             QStringLiteral("20"));
+    // Hiding again changes nothing.
+    std::unique_ptr<QSettings>(Config())->setValue(QStringLiteral("CurrentPage"), QStringLiteral("7"));
+    m_pFrame->ShowFrame(false);
+    QCOMPARE(std::unique_ptr<QSettings>(Config())->value(QStringLiteral("CurrentPage")).toString(),
+             QStringLiteral("7"));
+}
+
+void tst_Persistence::mapIconDefaults()
+{
+    std::unique_ptr<QSettings> pSettings(Config());
+    pSettings->setValue(QStringLiteral("PtzIcon"), QStringLiteral("2000"));
+    pSettings->setValue(QStringLiteral("AlarmIcon"), QString());
+    Frame::InitMapIconKeys(*pSettings);
+    QCOMPARE(pSettings->value(QStringLiteral("AreaIcon")).toString(), QStringLiteral("1001"));
+    QCOMPARE(pSettings->value(QStringLiteral("PtzIcon")).toString(), QStringLiteral("2000"));
+    QCOMPARE(pSettings->value(QStringLiteral("UnPtzIcon")).toString(), QStringLiteral("1006"));
+    QCOMPARE(pSettings->value(QStringLiteral("AlarmIcon")).toString(), QStringLiteral("1012"));
+    QCOMPARE(pSettings->value(QStringLiteral("AccessIcon")).toString(), QStringLiteral("1013"));
+}
+
+QTEST_MAIN(tst_Persistence)
+#include "tst_persistence.moc"

@@ -1,0 +1,257 @@
+// The title-bar device switcher on its own: sections, reloads on pop-up,
+// the current device first with its tick, switching and offline refusal.
+
+#include "app/fullmode_devlist.h"
+#include "app/fullmode_notice.h"
+#include "app/fullmode_refreshthread.h"
+#include "app/fullmode_types.h"
+#include "app/login_devtable_model.h"
+#include "app/login_devtable_view.h"
+#include "app/title_devswitch.h"
+
+#include "framework/waitwidget.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "widgets/customcomboxbtn.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char kDecA[] = "192.168.10.21";
+const char kDecB[] = "192.168.10.22";
+const QString kDown = QStringLiteral(":/picwhite/button/pull_down.png");
+const QString kUp = QStringLiteral(":/picwhite/button/pull_up.png");
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+void MarkRow(FullModeDevListForm* pList, const std::string& ip)
+{
+    LoginDevModelEx* pModel = pList->Model();
+    for (int i = 0; i < pList->Devices().size(); ++i)
+        pModel->setData(pModel->index(i, 0), Qt::Unchecked, Qt::CheckStateRole);
+    for (int i = 0; i < pList->Devices().size(); ++i) {
+        if (pList->Devices().at(i).strIp == ip)
+            pModel->setData(pModel->index(i, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+}
+
+} // namespace
+
+class tst_TitleDevSwitch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void buildsThreeSwitcherSections();
+    void sectionButtons_data();
+    void sectionButtons();
+    void pressOnExpandedSectionChangesNothing();
+    void popUpReloadsAndExpandsDecoders_data();
+    void popUpReloadsAndExpandsDecoders();
+    void currentDeviceFirstWithTick();
+    void switchingPassesDeviceOn();
+    void offlineDeviceRefused();
+
+private:
+    QTemporaryDir m_oDir;
+    std::unique_ptr<FullModeSwitchDevList> m_pSwitch;
+    QStringList m_lstAsk;
+};
+
+void tst_TitleDevSwitch::initTestCase()
+{
+    QVERIFY(m_oDir.isValid());
+    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
+    QCOMPARE(Svc()->StartupService(), 0);
+    FullModeNotice::SetNoticeHandler([this](int, const QString& strText) { m_lstAsk << strText; });
+    FullModeNotice::SetAskHandler([this](int, const QString& strText) {
+        m_lstAsk << strText;
+        return 1;
+    });
+}
+
+void tst_TitleDevSwitch::cleanupTestCase()
+{
+    FullModeNotice::SetNoticeHandler(nullptr);
+    FullModeNotice::SetAskHandler(nullptr);
+    Svc()->CleanupService();
+}
+
+void tst_TitleDevSwitch::init()
+{
+    m_lstAsk.clear();
+    m_pSwitch.reset(new FullModeSwitchDevList);
+}
+
+void tst_TitleDevSwitch::cleanup()
+{
+    m_pSwitch.reset();
+    Svc()->SessionLogout();
+}
+
+void tst_TitleDevSwitch::buildsThreeSwitcherSections()
+{
+    QCOMPARE(m_pSwitch->objectName(), QStringLiteral("FullSwitchDevWidget"));
+    QVERIFY(m_pSwitch->findChild<QFrame*>(QStringLiteral("FullSwitchDevFrame")));
+    QCOMPARE(m_pSwitch->size(), QSize(161, 282));
+    QCOMPARE(m_pSwitch->GetDevSubType(), int(DEV_SUBTYPE_DECODER));
+    const int subTypes[3] = {128, 132, 136};
+    const int counts[3] = {2, 1, 1};
+    for (int i = 0; i < 3; ++i) {
+        FullModeDevListForm* pList = m_pSwitch->List(subTypes[i]);
+        QVERIFY(pList);
+        QCOMPARE(pList->GetMode(), 1);
+        QCOMPARE(pList->GetDevSubType(), subTypes[i]);
+        QCOMPARE(pList->Devices().size(), counts[i]);
+        QCOMPARE(pList->isVisibleTo(m_pSwitch.get()), i == 0);
+        QCOMPARE(m_pSwitch->SectionImage(subTypes[i]), i == 0 ? kDown : kUp);
+    }
+}
+
+void tst_TitleDevSwitch::sectionButtons_data()
+{
+    QTest::addColumn<int>("subType");
+    QTest::newRow("wall controllers") << 132;
+    QTest::newRow("distributed") << 136;
+}
+
+void tst_TitleDevSwitch::sectionButtons()
+{
+    QFETCH(int, subType);
+    FullModeDevListForm* pList = m_pSwitch->List(subType);
+    QSignalSpy started(pList->Worker(), &QThread::started);
+    QTest::mousePress(m_pSwitch->SectionButton(subType), Qt::LeftButton);
+    QCOMPARE(m_pSwitch->GetDevSubType(), subType);
+    QVERIFY(pList->isVisibleTo(m_pSwitch.get()));
+    QVERIFY(!m_pSwitch->List(DEV_SUBTYPE_DECODER)->isVisibleTo(m_pSwitch.get()));
+    QCOMPARE(m_pSwitch->SectionImage(subType), kDown);
+    QCOMPARE(m_pSwitch->SectionImage(DEV_SUBTYPE_DECODER), kUp);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 3000);
+}
+
+void tst_TitleDevSwitch::pressOnExpandedSectionChangesNothing()
+{
+    FullModeDevListForm* pDec = m_pSwitch->List(DEV_SUBTYPE_DECODER);
+    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100); // the construction's reload
+    QTRY_VERIFY(!pDec->Worker()->isRunning());
+    QSignalSpy started(pDec->Worker(), &QThread::started);
+    QTest::mousePress(m_pSwitch->SectionButton(DEV_SUBTYPE_DECODER), Qt::LeftButton);
+    QVERIFY(!pDec->RefreshTimer()->isActive());
+    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 50);
+    QCOMPARE(started.count(), 0);
+}
+
+void tst_TitleDevSwitch::popUpReloadsAndExpandsDecoders_data()
+{
+    QTest::addColumn<int>("expanded");
+    QTest::addColumn<int>("workerReloads");
+    QTest::newRow("decoders already expanded") << 128 << 0;
+    QTest::newRow("another section expanded") << 136 << 1;
+}
+
+void tst_TitleDevSwitch::popUpReloadsAndExpandsDecoders()
+{
+    QFETCH(int, expanded);
+    QFETCH(int, workerReloads);
+    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100);
+    QTest::mousePress(m_pSwitch->SectionButton(expanded), Qt::LeftButton);
+    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100);
+    FullModeDevListForm* pDec = m_pSwitch->List(DEV_SUBTYPE_DECODER);
+    QTRY_VERIFY(!pDec->Worker()->isRunning());
+    QSignalSpy reset(pDec->Model(), &QAbstractItemModel::modelReset);
+    QSignalSpy started(pDec->Worker(), &QThread::started);
+    // A device added meanwhile shows at once: the lists reload on the GUI thread.
+    CDeviceBean d;
+    d.strName = "Lobby";
+    d.strIp = "192.168.10.23";
+    d.nPort = 80;
+    d.strUser = "admin";
+    d.strPassword = "Dec@5678";
+    d.nDevSubType = DEV_SUBTYPE_DECODER;
+    QCOMPARE(Svc()->AddLoginDev(d), 0);
+    m_pSwitch->RefreshDevLists();
+    QCOMPARE(reset.count(), 1); // before the add's notice arrives
+    QCOMPARE(pDec->Devices().size(), 3);
+    QCOMPARE(m_pSwitch->GetDevSubType(), int(DEV_SUBTYPE_DECODER));
+    QVERIFY(pDec->isVisibleTo(m_pSwitch.get()));
+    QCOMPARE(pDec->GetMode(), 1);
+    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), workerReloads, 3000);
+    QCOMPARE(Svc()->DelLoginDev(d.lDevId), 0);
+}
+
+void tst_TitleDevSwitch::currentDeviceFirstWithTick()
+{
+    // Hall A is listed first anyway: log in to the wall controller instead
+    // after adding a second one, so that the current device has to move.
+    CDeviceBean d;
+    d.strName = "Wall Controller 2";
+    d.strIp = "192.168.10.32";
+    d.nPort = 80;
+    d.strUser = "admin";
+    d.strPassword = "Wall@5678";
+    d.nDevSubType = DEV_SUBTYPE_WALL_CONTROLLER;
+    QCOMPARE(Svc()->AddLoginDev(d), 0);
+    QCOMPARE(Svc()->SessionLogin(d.strIp, 80, "admin", "Wall@5678", LOGIN_FORM_FULL_DEVICE, d.strName), 0);
+    m_pSwitch->RefreshDevLists();
+    FullModeDevListForm* pWall = m_pSwitch->List(DEV_SUBTYPE_WALL_CONTROLLER);
+    QCOMPARE(pWall->Devices().size(), 2);
+    QCOMPARE(pWall->Devices().first().strIp, d.strIp);
+    QVERIFY(pWall->Model()->index(0, LoginDevModelEx::ColCurrent).data(Qt::UserRole).toBool());
+    QVERIFY(!pWall->Model()->index(1, LoginDevModelEx::ColCurrent).data(Qt::UserRole).toBool());
+    // A click on the current device switches nothing.
+    QSignalSpy login(m_pSwitch.get(), &FullModeSwitchDevList::sigFullModeLogin);
+    QSignalSpy reloaded(pWall->Worker(), &QThread::finished);
+    QTest::mousePress(m_pSwitch->SectionButton(DEV_SUBTYPE_WALL_CONTROLLER), Qt::LeftButton);
+    m_pSwitch->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pSwitch.get()));
+    // The section's worker reload empties the marks: click after it.
+    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 3000);
+    QTRY_VERIFY(pWall->Overlay()->isHidden());
+    LoginDevViewEx* pView = pWall->View();
+    const QRect rc = pView->visualRect(pWall->Model()->index(0, LoginDevModelEx::ColName));
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
+    QTRY_COMPARE_WITH_TIMEOUT(pWall->Model()->CheckedCount(), 1, 2000);
+    QTest::qWait(LoginDevViewEx::kClickDelayMs + 50);
+    QVERIFY2(login.isEmpty(), login.isEmpty() ? "" : qvariant_cast<CDeviceBean>(login.first().at(1)).strIp.c_str());
+    QCOMPARE(Svc()->DelLoginDev(d.lDevId), 0);
+}
+
+void tst_TitleDevSwitch::switchingPassesDeviceOn()
+{
+    QSignalSpy login(m_pSwitch.get(), &FullModeSwitchDevList::sigFullModeLogin);
+    FullModeDevListForm* pDec = m_pSwitch->List(DEV_SUBTYPE_DECODER);
+    MarkRow(pDec, kDecA);
+    emit pDec->View()->sigClick();
+    QCOMPARE(login.count(), 1);
+    QCOMPARE(login.first().at(0).toBool(), true);
+    QCOMPARE(qvariant_cast<CDeviceBean>(login.first().at(1)).strIp, std::string(kDecA));
+}
+
+void tst_TitleDevSwitch::offlineDeviceRefused()
+{
+    QSignalSpy login(m_pSwitch.get(), &FullModeSwitchDevList::sigFullModeLogin);
+    FullModeDevListForm* pDec = m_pSwitch->List(DEV_SUBTYPE_DECODER);
+    MarkRow(pDec, kDecB);
+    emit pDec->View()->sigClick();
+    QCOMPARE(login.count(), 0);
+    QCOMPARE(m_lstAsk, QStringList{QStringLiteral("The selected device is offline.")});
+    QCOMPARE(m_pSwitch->GetDevSubType(), int(DEV_SUBTYPE_DECODER));
+}
+
+QTEST_MAIN(tst_TitleDevSwitch)
+#include "tst_title_devswitch.moc"

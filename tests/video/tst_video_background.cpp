@@ -1,0 +1,761 @@
+// The pane's session worker on a thread of its own, against the service
+// library: answers of its play, search, tag and lock requests, requests that
+// get no answer, and answers that carry copies the receiver may change or
+// delete at once.
+
+#include "video/video_background.h"
+#include "video/video_playbackmgr.h"
+
+#include "video/record_search.h"
+
+#include "video_svc_fixture.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+
+using namespace video_test;
+
+namespace {
+
+// Answers of the worker as they arrive on the GUI thread, one text each.
+struct AnswerLog
+{
+    QStringList lstText;
+    QList<CHN_ID> lstPlaybackChn;
+    QList<uint> lstPlaybackSrc;
+    QList<int> lstPlaybackRet;
+};
+
+// The first segment a run may start from (smart-search segments never do).
+CRecordBean FirstPlayable(const RECORD_LIST& lstRecord)
+{
+    for (const CRecordBean& oRec : lstRecord)
+    {
+        if (oRec.nRecordType != RECORD_TYPE_SMART && oRec.nEndTime - oRec.nStartTime > 60)
+            return oRec;
+    }
+    return CRecordBean();
+}
+
+} // namespace
+
+class tst_VideoBackground : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void noRecordAnswers_data();
+    void noRecordAnswers();
+    void nullListStopsTheWindow();
+    void runPlaysTheChosenSpan();
+    void recordFormWithoutRunReportsNoRecord();
+    void recordFormSearchAnswerIsACopy();
+    void instantPlaybackPlaysTheFoundSource();
+    void fileRequestsCarryTheirOwnRecord();
+    void smartSearchUsesTheBlocksAsSent();
+    void startSearchAnswers_data();
+    void startSearchAnswers();
+    void dayTagAndLockSearchOnlyForCentre();
+    void tagAndLockRoundTrip();
+    void multiChannelTagsListEveryChannel();
+    void silentAndAlwaysAnswered();
+    void syncMovesAndPausesTheSession();
+    void recordFormAnswers_data();
+    void recordFormAnswers();
+    void searchAndPlayback();
+    void requestsAnsweredBySilence();
+    void localRecordSearchOnePerChannel();
+
+private:
+    // Runs fn on the worker's thread, in request order.
+    void Send(std::function<void()> fn);
+    // Holds the worker until Release().
+    void Hold();
+    void Release();
+    // Sends a request that always answers and waits for it: every request
+    // sent before has been served.
+    bool Drain();
+    void Connect();
+
+    SvcFixture m_oSvc;
+    QThread* m_pThread = nullptr;
+    VideoBackground* m_pWorker = nullptr;
+    QWidget* m_pPane = nullptr;
+    N_HWND m_hWnd = nullptr;
+    AnswerLog m_oLog;
+    QSemaphore m_oHold;
+    int m_nDrains = 0;
+};
+
+void tst_VideoBackground::init()
+{
+    RegisterVideoMetaTypes();
+    QVERIFY(m_oSvc.Start());
+    m_pPane = new QWidget;
+    m_pPane->setAttribute(Qt::WA_NativeWindow);
+    m_pPane->resize(320, 240);
+    m_hWnd = reinterpret_cast<N_HWND>(m_pPane->winId());
+    m_oLog = AnswerLog();
+    m_nDrains = 0;
+    m_pThread = new QThread;
+    m_pWorker = new VideoBackground;
+    m_pWorker->moveToThread(m_pThread);
+    Connect();
+    m_pThread->start();
+}
+
+void tst_VideoBackground::cleanup()
+{
+    m_pThread->quit();
+    QVERIFY(m_pThread->wait(10000));
+    delete m_pWorker;
+    delete m_pThread;
+    CServiceManager::GetInstance()->AvStopPlay(m_hWnd);
+    delete m_pPane;
+    m_oSvc.Stop();
+}
+
+void tst_VideoBackground::Send(std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(m_pWorker, std::move(fn), Qt::QueuedConnection);
+}
+
+void tst_VideoBackground::Hold()
+{
+    Send([this] { m_oHold.acquire(); });
+}
+
+void tst_VideoBackground::Release()
+{
+    m_oHold.release();
+}
+
+bool tst_VideoBackground::Drain()
+{
+    const int nWant = ++m_nDrains;
+    N_HWND hNone = reinterpret_cast<N_HWND>(quintptr(0xdead0000) + nWant);
+    Send([this, hNone] { m_pWorker->OnGetPlayTime(hNone); });
+    return QTest::qWaitFor([&] { return m_oLog.lstText.count(QStringLiteral("time 0")) >= nWant; }, 10000);
+}
+
+void tst_VideoBackground::Connect()
+{
+    VideoBackground* w = m_pWorker;
+    connect(w, &VideoBackground::finish_playback, this, [this](CHN_ID lChn, int lRet, uint ulSrc) {
+        m_oLog.lstText << QStringLiteral("playback %1").arg(lRet);
+        m_oLog.lstPlaybackChn << lChn;
+        m_oLog.lstPlaybackSrc << ulSrc;
+        m_oLog.lstPlaybackRet << lRet;
+    });
+    connect(w, &VideoBackground::finish_fileplayback, this, [this](CHN_ID lChn, int lRet, uint ulSrc) {
+        m_oLog.lstText << QStringLiteral("file %1").arg(lRet);
+        m_oLog.lstPlaybackChn << lChn;
+        m_oLog.lstPlaybackSrc << ulSrc;
+        m_oLog.lstPlaybackRet << lRet;
+    });
+    connect(w, &VideoBackground::sig_norecord, this, [this] { m_oLog.lstText << QStringLiteral("norecord"); });
+    connect(w, &VideoBackground::finish_get_play_time, this,
+            [this](N_TIME_T lTime) { m_oLog.lstText << QStringLiteral("time %1").arg(lTime); });
+    connect(w, &VideoBackground::finish_onsetplaypos, this,
+            [this](N_TIME_T lTime) { m_oLog.lstText << QStringLiteral("setpos %1").arg(lTime); });
+    connect(w, &VideoBackground::finish_changestream, this,
+            [this](int nStream) { m_oLog.lstText << QStringLiteral("stream %1").arg(nStream); });
+    connect(w, &VideoBackground::finish_recsearch, this,
+            [this](CHN_ID, int lRet, QDate, SrcRecordMap* pMap) {
+                QStringList lstSrc;
+                for (auto it = pMap->constBegin(); it != pMap->constEnd(); ++it)
+                    lstSrc << QStringLiteral("%1:%2").arg(int(it.key())).arg(it.value().empty() ? 0 : 1);
+                m_oLog.lstText << QStringLiteral("recsearch %1 [%2]").arg(lRet).arg(lstSrc.join(','));
+                delete pMap;
+            });
+    connect(w, QOverload<int, QDate, RECORDTAG_LIST*>::of(&VideoBackground::finish_tagsearch), this,
+            [this](int lRet, QDate, RECORDTAG_LIST* pList) {
+                m_oLog.lstText << QStringLiteral("tags %1 %2").arg(lRet).arg(pList->size());
+                delete pList;
+            });
+    connect(w, QOverload<int, QDate, RECORDLOCK_LIST*>::of(&VideoBackground::finish_locksearch), this,
+            [this](int lRet, QDate, RECORDLOCK_LIST* pList) {
+                m_oLog.lstText << QStringLiteral("locks %1 %2").arg(lRet).arg(pList->size());
+                delete pList;
+            });
+}
+
+void tst_VideoBackground::noRecordAnswers_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<bool>("dayForm");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("run form, alone: no record") << false << false << "norecord";
+    QTest::newRow("run form, synchronised: window stopped") << true << false << "";
+    QTest::newRow("day form, alone: no record") << false << true << "norecord";
+    QTest::newRow("day form, synchronised: window stopped") << true << true << "";
+}
+
+void tst_VideoBackground::noRecordAnswers()
+{
+    QFETCH(bool, sync);
+    QFETCH(bool, dayForm);
+    QFETCH(QString, answer);
+
+    svc_test::ClearCallJournal();
+    const CHN_ID lChn = DemoChannel();
+    const N_HWND hWnd = m_hWnd;
+    Send([=] { m_pWorker->OnSetSync(sync); });
+    // Nothing ends after 11:00:00 going forward.
+    auto* pList = new RECORD_LIST(Segments(QStringLiteral("10:00:00~10:10:00/1")));
+    if (dayForm)
+        Send([=] { m_pWorker->OnPlayback(lChn, pList, T("11:00:00"), hWnd, 3); });
+    else
+        Send([=] { m_pWorker->OnPlayback(lChn, pList, T("11:00:00"), 2u, 20, hWnd, 3, false); });
+    QVERIFY(Drain());
+    QStringList lstExpected;
+    if (!answer.isEmpty())
+        lstExpected << answer;
+    lstExpected << QStringLiteral("time 0");
+    QCOMPARE(m_oLog.lstText, lstExpected);
+    const QString strStop = QStringLiteral("AvStopPlay %1").arg(reinterpret_cast<quintptr>(hWnd));
+    QCOMPARE(svc_test::CallJournal().contains(strStop), sync);
+    QVERIFY(!svc_test::CallJournal().join(' ').contains(QLatin1String("AvRecordPlay")));
+}
+
+void tst_VideoBackground::nullListStopsTheWindow()
+{
+    svc_test::ClearCallJournal();
+    const N_HWND hWnd = m_hWnd;
+    Send([=] { m_pWorker->OnPlayback(1, nullptr, T("11:00:00"), 2u, 20, hWnd, 3, false); });
+    Send([=] { m_pWorker->OnPlayback(1, nullptr, T("11:00:00"), hWnd, 3); });
+    QVERIFY(Drain());
+    QCOMPARE(m_oLog.lstText, QStringList{"time 0"});
+    const QString strStop = QStringLiteral("AvStopPlay %1").arg(reinterpret_cast<quintptr>(hWnd));
+    QCOMPARE(svc_test::CallJournal().count(strStop), 2);
+}
+
+void tst_VideoBackground::runPlaysTheChosenSpan()
+{
+    const QDate oDate = SvcFixture::FullDay(DemoChannel());
+    QVERIFY(oDate.isValid());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd);
+    QVERIFY(!lstDay.empty());
+    const CRecordBean oFirst = FirstPlayable(lstDay);
+    const N_TIME_T lPlay = oFirst.nStartTime + (oFirst.nEndTime - oFirst.nStartTime) / 2;
+    const VideoBackground::CPlayRun oRun = VideoBackground::ChooseRun(lstDay, lPlay, 3, false);
+    QVERIFY(oRun.bFound);
+
+    const CHN_ID lChn = DemoChannel();
+    const N_HWND hWnd = m_hWnd;
+    auto* pList = new RECORD_LIST(lstDay);
+    Send([=] { m_pWorker->OnPlayback(lChn, pList, lPlay, 2u, 20, hWnd, 3, false); });
+    QVERIFY(Drain());
+    QCOMPARE(m_oLog.lstText.first(), QStringLiteral("playback 0"));
+    QCOMPARE(m_oLog.lstPlaybackSrc, QList<uint>{2u});
+    CPlayStatusBean oStatus;
+    QVERIFY(svc_test::SessionState(hWnd, oStatus));
+    QCOMPARE(oStatus.nBeginTime, oRun.lBegin);
+    QCOMPARE(oStatus.nEndTime, oRun.lEnd);
+    QCOMPARE(oStatus.lChnId, lChn);
+    N_TIME_T lNow = 0;
+    QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(hWnd, lNow), 0);
+    QCOMPARE(lNow, lPlay);
+    QCOMPARE(oRun.lStart, lPlay);
+}
+
+void tst_VideoBackground::recordFormWithoutRunReportsNoRecord()
+{
+    CRecordBean oRecord;
+    oRecord.lChnId = DemoChannel();
+    oRecord.nStartTime = T("10:00:00");
+    oRecord.nEndTime = T("10:30:00");
+    oRecord.nRecordSrc = 2;
+    auto* pPair = new RecordPair(oRecord, Segments(QStringLiteral("10:00:00~10:10:00/1")));
+    const N_HWND hWnd = m_hWnd;
+    svc_test::ClearCallJournal();
+    Send([=] { m_pWorker->OnPlayback(pPair, T("10:45:00"), hWnd, 3); });
+    QVERIFY(Drain());
+    // No run fits: no record, not a success.
+    QCOMPARE(m_oLog.lstText, (QStringList{"norecord", "time 0"}));
+    QVERIFY(!svc_test::CallJournal().join(' ').contains(QLatin1String("AvRecordPlay")));
+}
+
+void tst_VideoBackground::recordFormSearchAnswerIsACopy()
+{
+    const QDate oDate = SvcFixture::FullDay(DemoChannel());
+    QVERIFY(oDate.isValid());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd);
+    QVERIFY(!lstDay.empty());
+
+    // The receiver changes and frees the pair the moment it arrives, on the
+    // worker's own thread, while the worker still has to play.
+    RECORD_LIST lstSeen;
+    connect(m_pWorker, QOverload<RecordPair*>::of(&VideoBackground::finish_search), m_pWorker,
+            [&lstSeen](RecordPair* pPair) {
+                lstSeen = pPair->second;
+                pPair->second.clear();
+                pPair->first.nStartTime = 0;
+                delete pPair;
+            },
+            Qt::DirectConnection);
+
+    CRecordBean oRecord;
+    oRecord.lChnId = DemoChannel();
+    oRecord.nStartTime = lBegin;
+    oRecord.nEndTime = lEnd;
+    oRecord.nRecordSrc = 2;
+    auto* pPair = new RecordPair(oRecord, RECORD_LIST());
+    const N_HWND hWnd = m_hWnd;
+    Send([=] { m_pWorker->OnPlayback(pPair, 0, hWnd, 3); });
+    QVERIFY(Drain());
+    QVERIFY(lstSeen == lstDay);
+    QCOMPARE(m_oLog.lstText.first(), QStringLiteral("playback 0"));
+    CPlayStatusBean oStatus;
+    QVERIFY(svc_test::SessionState(hWnd, oStatus));
+    QCOMPARE(oStatus.nBeginTime, lstDay.front().nStartTime);
+    QCOMPARE(oStatus.nEndTime, lstDay.front().nEndTime);
+}
+
+void tst_VideoBackground::instantPlaybackPlaysTheFoundSource()
+{
+    const QDate oDate = SvcFixture::FullDay(DemoChannel());
+    QVERIFY(oDate.isValid());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    // The device fails: the search finds the centre's records.
+    svc_test::FailSource(2, 2041);
+    RECORD_LIST lstFound;
+    RECORD_SRC_E enFound = RECORD_SRC_NONE;
+    QCOMPARE(m_pWorker->SearchRecordSync(DemoChannel(), lBegin, lEnd, 0xffff, &lstFound, &enFound), 0);
+    QCOMPARE(int(enFound), 1);
+    QVERIFY(!lstFound.empty());
+
+    VideoPlaybackMgr oMgr(nullptr, m_hWnd, 3);
+    connect(&oMgr, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>::of(&VideoPlaybackMgr::play_record),
+            m_pWorker, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>::of(&VideoBackground::OnPlayback),
+            Qt::QueuedConnection);
+    oMgr.InstantPlayback(DemoChannel(), lstFound, lstFound.front().nStartTime, lstFound.back().nEndTime);
+    QVERIFY(Drain());
+    QCOMPARE(m_oLog.lstText.first(), QStringLiteral("playback 0"));
+    QCOMPARE(m_oLog.lstPlaybackSrc, QList<uint>{1u});
+    tagRecordSrc enPlaying = RECSRC_NONE;
+    QCOMPARE(CServiceManager::GetInstance()->AvGetPlaySrc(m_hWnd, enPlaying), 0);
+    QCOMPARE(int(enPlaying), 1);
+}
+
+void tst_VideoBackground::fileRequestsCarryTheirOwnRecord()
+{
+    const QDate oDate = SvcFixture::FullDay(DemoChannel());
+    QVERIFY(oDate.isValid());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    const RECORD_LIST lstOne = SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd);
+    const RECORD_LIST lstTwo = SvcFixture::Search(DemoChannel2(), 2, lBegin, lEnd);
+    QVERIFY(!lstOne.empty() && !lstTwo.empty());
+    CRecordBean oFirst = lstOne.front();
+    CRecordBean oSecond = lstTwo.front();
+
+    VideoPlaybackMgr oMgr(nullptr, m_hWnd, 0);
+    connect(&oMgr, &VideoPlaybackMgr::sigPlayRecordByFile, m_pWorker, &VideoBackground::OnPlaybackByFile,
+            Qt::QueuedConnection);
+    // While the worker is busy the current record is overwritten by a second
+    // file play: the first request still plays the first record.
+    Hold();
+    oMgr.PlayRecordByFile(&oFirst);
+    oMgr.PlayRecordByFile(&oSecond);
+    oFirst.lChnId = 0;
+    Release();
+    QVERIFY(Drain());
+    QCOMPARE(m_oLog.lstText.mid(0, 2), (QStringList{"file 0", "file 0"}));
+    QCOMPARE(m_oLog.lstPlaybackChn, (QList<CHN_ID>{DemoChannel(), DemoChannel2()}));
+    CPlayStatusBean oStatus;
+    QVERIFY(svc_test::SessionState(m_hWnd, oStatus));
+    QCOMPARE(oStatus.nBeginTime, oSecond.nStartTime);
+    QCOMPARE(oStatus.nEndTime, oSecond.nEndTime);
+}
+
+void tst_VideoBackground::smartSearchUsesTheBlocksAsSent()
+{
+    const QDate oDate = SvcFixture::FullDay(DemoChannel());
+    QVERIFY(oDate.isValid());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    std::vector<N_BOOL> vecAll(SMART_MACRO_BLOCKS, 1);
+    RECORD_LIST lstExpected;
+    QCOMPARE(CServiceManager::GetInstance()->AvSmartRecordSearch(DemoChannel(), RECSRC_DEVICE, lBegin, lEnd,
+                                                                 vecAll.data(), 50, lstExpected),
+             0);
+    QVERIFY(!lstExpected.empty());
+
+    RECORD_LIST lstSeen;
+    int nSeenRet = -1;
+    connect(m_pWorker, &VideoBackground::finish_smartsearch, this,
+            [&](CHN_ID, int lRet, QDate, SrcRecordMap* pCommon, SrcRecordPair* pSmart, bool) {
+                nSeenRet = lRet;
+                lstSeen = pSmart->second;
+                delete pCommon;
+                delete pSmart;
+            });
+    VideoPlaybackMgr oMgr(nullptr, m_hWnd, 0);
+    connect(&oMgr, &VideoPlaybackMgr::record_smartsearch, m_pWorker, &VideoBackground::OnSmartSearch,
+            Qt::QueuedConnection);
+    // The caller's array changes and goes away before the worker runs.
+    auto* pBlocks = new N_BOOL[SMART_MACRO_BLOCKS];
+    std::fill(pBlocks, pBlocks + SMART_MACRO_BLOCKS, 1);
+    Hold();
+    oMgr.SmartSearch(DemoChannel(), 2, oDate, pBlocks, 50, true);
+    std::fill(pBlocks, pBlocks + SMART_MACRO_BLOCKS, 0);
+    delete[] pBlocks;
+    Release();
+    QVERIFY(Drain());
+    QCOMPARE(nSeenRet, 0);
+    QVERIFY(lstSeen == lstExpected);
+}
+
+void tst_VideoBackground::startSearchAnswers_data()
+{
+    QTest::addColumn<uint>("mask");
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<int>("dayOffset");  // 0: a full day, 1: tomorrow (empty)
+    QTest::addColumn<QStringList>("answers");
+
+    QTest::newRow("local only: nothing searched, flag 0") << 8u << 0 << 0 << QStringList{"recsearch 0 []"};
+    QTest::newRow("device failed, backup found nothing: flag 1")
+        << 6u << 2 << 1 << QStringList{"recsearch 1 [4:0]"};
+    QTest::newRow("nothing found anywhere: flag 0") << 7u << 0 << 1 << QStringList{"recsearch 0 [1:0,2:0,4:0]"};
+    QTest::newRow("first source is the device: no tags or locks")
+        << 6u << 0 << 0 << QStringList{"recsearch 0 [2:1,4:1]"};
+    QTest::newRow("first source is the centre: its tags and locks follow")
+        << 7u << 0 << 0 << QStringList{"recsearch 0 [1:1,2:1,4:1]", "tags 0 0", "locks 0 0"};
+    QTest::newRow("a failed source with records elsewhere: flag 0")
+        << 7u << 1 << 0 << QStringList{"recsearch 0 [2:1,4:1]"};
+}
+
+void tst_VideoBackground::startSearchAnswers()
+{
+    QFETCH(uint, mask);
+    QFETCH(int, failing);
+    QFETCH(int, dayOffset);
+    QFETCH(QStringList, answers);
+
+    const QDate oDate = dayOffset ? Day().addDays(1) : SvcFixture::FullDay(DemoChannel());
+    QVERIFY(oDate.isValid());
+    if (failing)
+        svc_test::FailSource(failing, 2041);
+    const CHN_ID lChn = DemoChannel();
+    Send([=] { m_pWorker->OnStartSearch(lChn, oDate, mask, 20); });
+    QVERIFY(Drain());
+    answers << QStringLiteral("time 0");
+    QCOMPARE(m_oLog.lstText, answers);
+}
+
+void tst_VideoBackground::dayTagAndLockSearchOnlyForCentre()
+{
+    const CHN_ID lChn = DemoChannel();
+    const QDate oDate = Day();
+    Send([=] { m_pWorker->OnSearchOneChnIdTag(lChn, oDate, 2); });
+    Send([=] { m_pWorker->OnSearchOneChnLock(lChn, oDate, 4); });
+    Send([=] { m_pWorker->OnSearchOneChnIdTag(lChn, oDate, 1); });
+    Send([=] { m_pWorker->OnSearchOneChnLock(lChn, oDate, 1); });
+    QVERIFY(Drain());
+    QCOMPARE(m_oLog.lstText, (QStringList{"tags 0 0", "locks 0 0", "time 0"}));
+}
+
+void tst_VideoBackground::tagAndLockRoundTrip()
+{
+    QList<CPlaybackTagInfo*> lstTagAnswers;
+    QList<int> lstRet;
+    connect(m_pWorker, &VideoBackground::finish_addtag, this, [&](int lRet, QDate oDate, CPlaybackTagInfo* pTag) {
+        lstRet << lRet;
+        QCOMPARE(oDate, Day());
+        lstTagAnswers << pTag;
+    });
+    connect(m_pWorker, QOverload<int, CPlaybackTagInfo*, bool>::of(&VideoBackground::finish_modify_del), this,
+            [&](int lRet, CPlaybackTagInfo* pTag, bool) {
+                lstRet << lRet;
+                lstTagAnswers << pTag;
+            });
+    QList<CPlaybackLockInfo*> lstLockAnswers;
+    connect(m_pWorker, &VideoBackground::finish_addlock, this, [&](int lRet, CPlaybackLockInfo* pLock) {
+        lstRet << lRet;
+        lstLockAnswers << pLock;
+    });
+    connect(m_pWorker, &VideoBackground::finish_dellock, this, [&](int lRet, CPlaybackLockInfo* pLock) {
+        lstRet << lRet;
+        lstLockAnswers << pLock;
+    });
+
+    auto* pTag = new CPlaybackTagInfo;
+    pTag->lChnId = DemoChannel();
+    pTag->lTagTime = T("09:00:00");
+    pTag->strTagName = "door";
+    Send([=] { m_pWorker->OnAddTag(pTag, 1); });
+    QVERIFY(Drain());
+    QCOMPARE(lstRet, QList<int>{0});
+    // The same object travels back, now with its identifier and source.
+    QCOMPARE(lstTagAnswers.value(0), pTag);
+    QVERIFY(!pTag->strTagId.empty());
+    QCOMPARE(pTag->nRecordSrc, 1);
+
+    pTag->strTagName = "gate";
+    Send([=] { m_pWorker->OnModifyOrDelTag(pTag, false, true); });
+    QVERIFY(Drain());
+    QCOMPARE(lstRet, (QList<int>{0, 0}));
+    std::string strKey;
+    RECORDTAG_LIST lstStored;
+    const N_TIME_T lDay = T("00:00:00");
+    QCOMPARE(CServiceManager::GetInstance()->AvSearchRecordTags(DemoChannel(), RECSRC_CENTER, lDay, lDay + 86399,
+                                                                strKey, lstStored),
+             0);
+    QCOMPARE(lstStored.size(), size_t(1));
+    QCOMPARE(lstStored.front().strTagName, std::string("gate"));
+    delete pTag;
+
+    auto* pLock = new CPlaybackLockInfo;
+    pLock->lChnId = DemoChannel();
+    pLock->nStartTime = T("-1 10:00:00");
+    pLock->nEndTime = T("-1 10:05:00");
+    Send([=] { m_pWorker->OnAddLock(pLock); });
+    Send([=] { m_pWorker->OnDelLock(pLock); });
+    QVERIFY(Drain());
+    QCOMPARE(lstRet, (QList<int>{0, 0, 0, 0}));
+    QCOMPARE(lstLockAnswers, (QList<CPlaybackLockInfo*>{pLock, pLock}));
+    delete pLock;
+}
+
+void tst_VideoBackground::multiChannelTagsListEveryChannel()
+{
+    CPlaybackTagInfo oTag;
+    oTag.lChnId = DemoChannel();
+    oTag.lTagTime = T("08:00:00");
+    oTag.strTagName = "x";
+    std::string strId;
+    QCOMPARE(CServiceManager::GetInstance()->AvAddChnTag(oTag, RECSRC_CENTER, strId), 0);
+
+    QList<QList<CHN_ID>> lstTagKeys;
+    QList<int> lstTagSizes;
+    connect(m_pWorker, QOverload<ChnTagMap*>::of(&VideoBackground::finish_tagsearch), this, [&](ChnTagMap* pMap) {
+        QList<CHN_ID> lstKeys;
+        for (const auto& oEntry : *pMap)
+        {
+            lstKeys << oEntry.first;
+            lstTagSizes << int(oEntry.second.size());
+        }
+        lstTagKeys << lstKeys;
+        delete pMap;
+    });
+    QList<QList<CHN_ID>> lstLockKeys;
+    connect(m_pWorker, QOverload<ChnLockMap*>::of(&VideoBackground::finish_locksearch), this, [&](ChnLockMap* pMap) {
+        QList<CHN_ID> lstKeys;
+        for (const auto& oEntry : *pMap)
+            lstKeys << oEntry.first;
+        lstLockKeys << lstKeys;
+        delete pMap;
+    });
+    auto* pChn = new QList<CHN_ID>{DemoChannel(), DemoChannel2()};
+    auto* pChn2 = new QList<CHN_ID>{DemoChannel(), DemoChannel2()};
+    const N_TIME_T lBegin = T("00:00:00");
+    Send([=] { m_pWorker->OnSearchRecordTags(pChn, lBegin, lBegin + 86399, 1, QString()); });
+    Send([=] { m_pWorker->OnSearchRecordLocks(pChn2, lBegin, lBegin + 86399, 1); });
+    QVERIFY(Drain());
+    QList<CHN_ID> lstBoth{DemoChannel(), DemoChannel2()};
+    std::sort(lstBoth.begin(), lstBoth.end());
+    QCOMPARE(lstTagKeys, QList<QList<CHN_ID>>{lstBoth});
+    QCOMPARE(lstLockKeys, QList<QList<CHN_ID>>{lstBoth});
+    const int nFirst = lstBoth.indexOf(DemoChannel());
+    QCOMPARE(lstTagSizes.value(nFirst), 1);
+    QCOMPARE(lstTagSizes.value(1 - nFirst), 0);
+}
+
+void tst_VideoBackground::silentAndAlwaysAnswered()
+{
+    const N_HWND hWnd = m_hWnd;
+    const CHN_ID lChn = DemoChannel();
+    // A live session: a stream change with bTip false has no answer; with
+    // bTip true it has one.
+    QCOMPARE(CServiceManager::GetInstance()->AvPlayLive(lChn, hWnd, 0), 0);
+    Send([=] { m_pWorker->OnChangeStream(hWnd, 1, false); });
+    Send([=] { m_pWorker->OnChangeStream(hWnd, 1, true); });
+    // A seek answers whatever its result.
+    Send([=] { m_pWorker->OnSetPlayPos(1234, hWnd); });
+    Send([=] { m_pWorker->OnStopPlay(hWnd); });
+    Send([=] { m_pWorker->OnPausePlay(hWnd, true); });
+    Send([=] { m_pWorker->OnStepForward(hWnd); });
+    Send([=] { m_pWorker->OnGotoPreset(lChn, 1); });
+    QVERIFY(Drain());
+    QCOMPARE(m_oLog.lstText, (QStringList{"stream 1", "setpos 1234", "time 0"}));
+}
+
+void tst_VideoBackground::syncMovesAndPausesTheSession()
+{
+    const QDate oDate = SvcFixture::FullDay(DemoChannel());
+    QVERIFY(oDate.isValid());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd);
+    QVERIFY(!lstDay.empty());
+    const CRecordBean oSeg = FirstPlayable(lstDay);
+    QVERIFY(oSeg.nEndTime - oSeg.nStartTime > 60);
+    const N_TIME_T lStart = oSeg.nStartTime + 10;
+    const CHN_ID lChn = DemoChannel();
+    const N_HWND hWnd = m_hWnd;
+    auto* pList = new RECORD_LIST(lstDay);
+    Send([=] { m_pWorker->OnPlayback(lChn, pList, lStart, 2u, 20, hWnd, 3, false); });
+    QVERIFY(Drain());
+
+    // Behind the reference by more than the threshold: jumps to it.
+    Send([=] { m_pWorker->OnSyncPlayTime(hWnd, lStart + 30, 2, 3); });
+    QVERIFY(Drain());
+    N_TIME_T lNow = 0;
+    QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(hWnd, lNow), 0);
+    QCOMPARE(lNow, lStart + 30);
+    CPlayStatusBean oStatus;
+    QVERIFY(svc_test::SessionState(hWnd, oStatus));
+    QCOMPARE(oStatus.bPause, 0);
+
+    // Within the band: left alone.
+    Send([=] { m_pWorker->OnSyncPlayTime(hWnd, lStart + 31, 2, 3); });
+    QVERIFY(Drain());
+    QVERIFY(svc_test::SessionState(hWnd, oStatus));
+    QCOMPARE(oStatus.bPause, 0);
+
+    // Ahead of it: paused.
+    Send([=] { m_pWorker->OnSyncPlayTime(hWnd, lStart + 10, 2, 3); });
+    QVERIFY(Drain());
+    QVERIFY(svc_test::SessionState(hWnd, oStatus));
+    QVERIFY(oStatus.bPause != 0);
+}
+
+void tst_VideoBackground::recordFormAnswers_data()
+{
+    QTest::addColumn<bool>("fromStart");
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("from the record's start") << true << false << "playback 0";
+    QTest::newRow("from a time inside: the new position") << false << false << "setpos";
+    QTest::newRow("from a time inside, play fails: the failure") << false << true << "playback 2041";
+}
+
+void tst_VideoBackground::recordFormAnswers()
+{
+    QFETCH(bool, fromStart);
+    QFETCH(bool, failing);
+    QFETCH(QString, answer);
+
+    const QDate oDate = SvcFixture::FullDay(DemoChannel());
+    QVERIFY(oDate.isValid());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 4, lBegin, lEnd);
+    const CRecordBean oSeg = FirstPlayable(lstDay);
+    QVERIFY(oSeg.nEndTime > 0);
+    CRecordBean oRecord = oSeg;
+    const N_TIME_T lStart = fromStart ? 0 : oSeg.nStartTime + 30;
+    if (failing)
+        svc_test::FailSource(4, 2041);
+    auto* pPair = new RecordPair(oRecord, lstDay);
+    const N_HWND hWnd = m_hWnd;
+    Send([=] { m_pWorker->OnPlayback(pPair, lStart, hWnd, 3); });
+    QVERIFY(Drain());
+    if (answer == QLatin1String("setpos"))
+        answer = QStringLiteral("setpos %1").arg(lStart);
+    QCOMPARE(m_oLog.lstText, (QStringList{answer, "time 0"}));
+    if (!failing)
+    {
+        CPlayStatusBean oStatus;
+        QVERIFY(svc_test::SessionState(hWnd, oStatus));
+        QCOMPARE(oStatus.nBeginTime, fromStart ? oSeg.nStartTime : lStart);
+        tagRecordSrc enSrc = RECSRC_NONE;
+        QCOMPARE(CServiceManager::GetInstance()->AvGetPlaySrc(hWnd, enSrc), 0);
+        QCOMPARE(int(enSrc), 4);
+    }
+}
+
+void tst_VideoBackground::searchAndPlayback()
+{
+    const QDate oDate = SvcFixture::FullDay(DemoChannel());
+    QVERIFY(oDate.isValid());
+    const N_HWND hWnd = m_hWnd;
+    // Not exactly one channel: dropped.
+    auto* pTwo = new CSearchRecordInfo;
+    pTwo->lstChnId = {DemoChannel(), DemoChannel2()};
+    Send([=] { m_pWorker->OnSearchAndPlayback(pTwo, 7, oDate, hWnd, 3); });
+    auto* pNone = new CSearchRecordInfo;
+    Send([=] { m_pWorker->OnSearchAndPlayback(pNone, 7, oDate, hWnd, 3); });
+    QVERIFY(Drain());
+    QCOMPARE(m_oLog.lstText, QStringList{"time 0"});
+    m_oLog = AnswerLog();
+    m_nDrains = 0;
+
+    // The device's records of the day play from 00:00:00.
+    auto* pOne = new CSearchRecordInfo;
+    pOne->lstChnId = {DemoChannel()};
+    pOne->nRecordType = 20;
+    Send([=] { m_pWorker->OnSearchAndPlayback(pOne, 6, oDate, hWnd, 3); });
+    QVERIFY(Drain());
+    QCOMPARE(m_oLog.lstText, (QStringList{"recsearch 0 [2:1,4:1]", "playback 0", "time 0"}));
+    QCOMPARE(m_oLog.lstPlaybackSrc, QList<uint>{2u});
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    const VideoBackground::CPlayRun oRun =
+        VideoBackground::ChooseRun(SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd), lBegin, 3, false);
+    CPlayStatusBean oStatus;
+    QVERIFY(svc_test::SessionState(hWnd, oStatus));
+    QCOMPARE(oStatus.nBeginTime, oRun.lBegin);
+    QCOMPARE(oStatus.nEndTime, oRun.lEnd);
+}
+
+void tst_VideoBackground::requestsAnsweredBySilence()
+{
+    int nAlarmAnswers = 0;
+    connect(m_pWorker, &VideoBackground::finish_alarmrec_search, this, [&](ChnSrcRecordMap* pMap) {
+        ++nAlarmAnswers;
+        delete pMap;
+    });
+    auto* pEmpty = new CSearchRecordInfo;
+    Send([=] { m_pWorker->OnAlarmRecordSearch(pEmpty, 7); });
+    auto* pOne = new CSearchRecordInfo;
+    pOne->lstChnId = {DemoChannel()};
+    pOne->nBeginTime = T("00:00:00");
+    pOne->nEndTime = T("11:00:00");
+    Send([=] { m_pWorker->OnAlarmRecordSearch(pOne, 7); });
+    QVERIFY(Drain());
+    QCOMPARE(nAlarmAnswers, 1);
+}
+
+void tst_VideoBackground::localRecordSearchOnePerChannel()
+{
+    QList<QList<CHN_ID>> lstKeys;
+    connect(m_pWorker, QOverload<ChnRecordMap*>::of(&VideoBackground::finish_search), this, [&](ChnRecordMap* pMap) {
+        QList<CHN_ID> lstOne;
+        for (const auto& oEntry : *pMap)
+            lstOne << oEntry.first;
+        lstKeys << lstOne;
+        delete pMap;
+    });
+    auto* pList = new QList<CHN_ID>{DemoChannel2(), DemoChannel(), DemoChannel2()};
+    Send([=] { m_pWorker->OnStartSearchLocalRec(pList, T("00:00:00"), T("12:00:00")); });
+    QVERIFY(Drain());
+    QList<CHN_ID> lstBoth{DemoChannel(), DemoChannel2()};
+    std::sort(lstBoth.begin(), lstBoth.end());
+    QCOMPARE(lstKeys, QList<QList<CHN_ID>>{lstBoth});
+}
+
+QTEST_MAIN(tst_VideoBackground)
+#include "tst_video_background.moc"

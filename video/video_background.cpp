@@ -1,0 +1,703 @@
+#include "video_background.h"
+
+#include "record_search.h"
+
+#include "svc/commonutil.h"
+#include "svc/servicemanager.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+void DayOfTime(N_TIME_T lTime, N_TIME_T& lBegin, N_TIME_T& lEnd)
+{
+    RecordSearch::DayRange(RecordSearch::DateOf(lTime), lBegin, lEnd);
+}
+
+bool IsForward(int nSpeed)
+{
+    return CCommonUtil::IsPlayForward(nSpeed) == 1;
+}
+
+QDate DateOfTag(const CPlaybackTagInfo* pTag)
+{
+    return pTag ? RecordSearch::DateOf(pTag->lTagTime) : QDate();
+}
+
+std::list<qint64> ToStdList(const QList<CHN_ID>* pList)
+{
+    std::list<qint64> lstChn;
+    if (pList)
+        lstChn.assign(pList->begin(), pList->end());
+    return lstChn;
+}
+
+} // namespace
+
+VideoBackground::VideoBackground(QObject* parent)
+    : QObject(parent)
+{
+    RegisterVideoMetaTypes();
+}
+
+VideoBackground::~VideoBackground() = default;
+
+// ---- run choice -------------------------------------------------------------
+
+int VideoBackground::SpeedMargin(int nSpeed)
+{
+    const double dFactor =
+        CCommonUtil::GetPlaybackSpeedMagnification(static_cast<tagPlaybackSpeed>(nSpeed));
+    return static_cast<int>(dFactor * 3.0);
+}
+
+VideoBackground::CPlayRun VideoBackground::ChooseRun(const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, int nSpeed,
+                                                     bool bSmart)
+{
+    CPlayRun oRun;
+    N_TIME_T lDayBegin = 0;
+    N_TIME_T lDayEnd = 0;
+    DayOfTime(lPlayTime, lDayBegin, lDayEnd);
+    const int nMargin = SpeedMargin(nSpeed);
+    const bool bForward = bSmart || IsForward(nSpeed);
+
+    auto startsRun = [&](const CRecordBean& oSeg, N_TIME_T lStart) {
+        oRun.bFound = true;
+        oRun.lBegin = std::max(lDayBegin, oSeg.nStartTime);
+        oRun.lEnd = std::min(lDayEnd, oSeg.nEndTime);
+        oRun.nRunKey = oSeg.nRunKey;
+        oRun.nRecordSrc = oSeg.nRecordSrc;
+        oRun.lStart = lStart;
+    };
+    // A segment wholly outside the day would give a span that ends before it
+    // begins: it is never part of the run.
+    auto outsideDay = [&](const CRecordBean& oSeg) {
+        return oSeg.nEndTime < lDayBegin || oSeg.nStartTime > lDayEnd;
+    };
+
+    if (bForward)
+    {
+        for (const CRecordBean& oSeg : lstRecord)
+        {
+            if (oSeg.nRecordType == RECORD_TYPE_SMART || oSeg.nEndTime - nMargin < lPlayTime || outsideDay(oSeg))
+                continue;
+            if (oSeg.IsInRange(lPlayTime) || !oRun.bFound)
+                startsRun(oSeg, std::max(lPlayTime, oSeg.nStartTime));
+            else if (oSeg.nRunKey != oRun.nRunKey)
+                break;
+            else
+                oRun.lEnd = std::min(lDayEnd, oSeg.nEndTime);
+        }
+    }
+    else
+    {
+        for (auto it = lstRecord.rbegin(); it != lstRecord.rend(); ++it)
+        {
+            const CRecordBean& oSeg = *it;
+            if (oSeg.nRecordType == RECORD_TYPE_SMART || oSeg.nStartTime - nMargin > lPlayTime || outsideDay(oSeg))
+                continue;
+            if (oSeg.IsInRange(lPlayTime) || !oRun.bFound)
+                startsRun(oSeg, std::min(lPlayTime, oSeg.nEndTime - 3));
+            else if (oSeg.nRunKey != oRun.nRunKey)
+                break;
+            else
+                oRun.lBegin = std::max(lDayBegin, oSeg.nStartTime);
+        }
+    }
+    return oRun;
+}
+
+VideoBackground::CPlayRun VideoBackground::ChooseDayRecord(const RECORD_LIST& lstRecord, N_TIME_T lPlayTime,
+                                                           int nSpeed)
+{
+    CPlayRun oRun;
+    N_TIME_T lDayBegin = 0;
+    N_TIME_T lDayEnd = 0;
+    DayOfTime(lPlayTime, lDayBegin, lDayEnd);
+    const bool bForward = IsForward(nSpeed);
+    for (const CRecordBean& oSeg : lstRecord)
+    {
+        const bool bOverlaps = oSeg.nEndTime >= lDayBegin && oSeg.nStartTime <= lDayEnd;
+        const bool bAhead = bForward ? oSeg.nEndTime > lPlayTime : oSeg.nStartTime < lPlayTime;
+        if (bOverlaps && bAhead)
+        {
+            oRun.bFound = true;
+            oRun.lBegin = lDayBegin;
+            oRun.lEnd = lDayEnd;
+            oRun.lStart = lPlayTime;
+            // Play from the source the segment was found in.
+            oRun.nRecordSrc = oSeg.nRecordSrc != RECORD_SRC_NONE ? oSeg.nRecordSrc : RECORD_SRC_DEVICE;
+            break;
+        }
+    }
+    return oRun;
+}
+
+VideoBackground::CPlayRun VideoBackground::ChooseRecordRun(const CRecordBean& oRecord, const RECORD_LIST& lstRecord,
+                                                           N_TIME_T lStartTime, int nSpeed)
+{
+    CPlayRun oRun;
+    oRun.nRecordSrc = oRecord.nRecordSrc;
+    if (lstRecord.empty())
+        return oRun;
+    const bool bForward = IsForward(nSpeed);
+    if (lStartTime == 0)
+    {
+        const CRecordBean& oSeg = bForward ? lstRecord.front() : lstRecord.back();
+        oRun.bFound = true;
+        oRun.lBegin = oSeg.nStartTime;
+        oRun.lEnd = oSeg.nEndTime;
+        oRun.nRunKey = oSeg.nRunKey;
+        oRun.lStart = bForward ? oSeg.nStartTime : oSeg.nEndTime;
+        return oRun;
+    }
+
+    const int nMargin = SpeedMargin(nSpeed);
+    oRun.lStart = lStartTime;
+    if (bForward)
+    {
+        for (const CRecordBean& oSeg : lstRecord)
+        {
+            if (oSeg.nEndTime - nMargin < lStartTime)
+                continue;
+            if (oSeg.IsInRange(lStartTime) || !oRun.bFound)
+            {
+                oRun.bFound = true;
+                oRun.lBegin = std::max(lStartTime, oSeg.nStartTime);
+                oRun.lEnd = std::min(oSeg.nEndTime, oRecord.nEndTime);
+                oRun.nRunKey = oSeg.nRunKey;
+            }
+            else if (oSeg.nStartTime >= oRecord.nEndTime || oSeg.nRunKey != oRun.nRunKey)
+                break;
+            else
+                oRun.lEnd = std::min(oSeg.nEndTime, oRecord.nEndTime);
+        }
+    }
+    else
+    {
+        for (auto it = lstRecord.rbegin(); it != lstRecord.rend(); ++it)
+        {
+            const CRecordBean& oSeg = *it;
+            if (oSeg.nStartTime - nMargin > lStartTime)
+                continue;
+            if (oSeg.IsInRange(lStartTime) || !oRun.bFound)
+            {
+                oRun.bFound = true;
+                oRun.lBegin = std::max(oSeg.nStartTime, oRecord.nStartTime);
+                oRun.lEnd = std::min(lStartTime, oSeg.nEndTime);
+                oRun.nRunKey = oSeg.nRunKey;
+            }
+            else if (oSeg.nEndTime <= oRecord.nStartTime || oSeg.nRunKey != oRun.nRunKey)
+                break;
+            else
+                oRun.lBegin = std::max(oSeg.nStartTime, oRecord.nStartTime);
+        }
+    }
+    return oRun;
+}
+
+int VideoBackground::TagEditSource(const CPlaybackTagInfo& oTag)
+{
+    switch (oTag.nRecordSrc)
+    {
+    case RECORD_SRC_CENTER:
+    case RECORD_SRC_DEVICE:
+    case RECORD_SRC_BACKUP:
+    case RECORD_SRC_LOCAL:
+        return oTag.nRecordSrc;
+    default:
+        return RECORD_SRC_CENTER;
+    }
+}
+
+VideoBackground::SyncAction_E VideoBackground::SyncAction(N_TIME_T lTime, N_TIME_T lStdTime, N_TIME_T lThreshold,
+                                                          bool bForward)
+{
+    const bool bAhead = bForward ? lTime > lStdTime + lThreshold : lTime < lStdTime - lThreshold;
+    const bool bBehind = bForward ? lTime < lStdTime - lThreshold : lTime > lStdTime + lThreshold;
+    if (bAhead)
+        return SYNC_PAUSE;
+    if (bBehind)
+        return SYNC_SEEK;
+    return SYNC_NONE;
+}
+
+// ---- sessions ---------------------------------------------------------------
+
+void VideoBackground::OnPlayLive(N_HWND pPlayWnd, CHN_ID nChnId, int nStream)
+{
+    // The pane learns the session state from its own pane events.
+    Svc()->AvPlayLive(nChnId, pPlayWnd, nStream);
+}
+
+void VideoBackground::OnChangeStream(N_HWND pPlayWnd, int nStream, bool bTip)
+{
+    if (Svc()->AvRealPlayChangeStream(pPlayWnd, nStream) == 0 && bTip)
+        emit finish_changestream(nStream);
+}
+
+void VideoBackground::OnStopPlay(N_HWND pPlayWnd)
+{
+    Svc()->AvStopPlay(pPlayWnd);
+}
+
+void VideoBackground::OnPausePlay(N_HWND pPlayWnd, bool bPause)
+{
+    Svc()->AvPausePlay(pPlayWnd, bPause ? 1 : 0);
+}
+
+void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed)
+{
+    Svc()->AvSpeedPlay(pPlayWnd, static_cast<tagPlaybackSpeed>(nSpeed));
+}
+
+void VideoBackground::OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd)
+{
+    Svc()->AvSetPlayTime(pPlayWnd, lTime);
+    emit finish_onsetplaypos(lTime);
+}
+
+void VideoBackground::OnGetPlayTime(N_HWND pPlayWnd)
+{
+    N_TIME_T lTime = 0;
+    if (Svc()->AvGetPlayTime(pPlayWnd, lTime) != 0)
+        lTime = 0;
+    emit finish_get_play_time(lTime);
+}
+
+void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_T lThrethold, int nSpeed)
+{
+    N_TIME_T lTime = 0;
+    if (Svc()->AvGetPlayTime(pPlayWnd, lTime) != 0)
+        return;
+    switch (SyncAction(lTime, lStdTime, lThrethold, IsForward(nSpeed)))
+    {
+    case SYNC_PAUSE:
+        Svc()->AvPausePlay(pPlayWnd, 1);
+        break;
+    case SYNC_SEEK:
+        Svc()->AvSetPlayTime(pPlayWnd, lStdTime);
+        Svc()->AvSpeedPlay(pPlayWnd, static_cast<tagPlaybackSpeed>(nSpeed));
+        break;
+    case SYNC_NONE:
+        break;
+    }
+}
+
+void VideoBackground::OnStepBack(N_HWND pPlayWnd)
+{
+    Svc()->AvStepBack(pPlayWnd);
+}
+
+void VideoBackground::OnStepForward(N_HWND pPlayWnd)
+{
+    Svc()->AvStepForward(pPlayWnd);
+}
+
+void VideoBackground::OnGotoPreset(CHN_ID nChn, int nPreset)
+{
+    Svc()->PtzGotoPreset(nChn, nPreset);
+}
+
+void VideoBackground::OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime,
+                                  uint lPlaySrc, uint ulSession)
+{
+    const int nRet = Svc()->AvPlayTransByTime(pPlayWnd, nChnId, lBeginTime, lEndTime,
+                                              static_cast<tagRecordSrc>(lPlaySrc), ulSession);
+    emit finish_playback(nChnId, nRet, lPlaySrc);
+}
+
+void VideoBackground::OnStartIntercom(N_HWND pPlayWnd)
+{
+    emit finish_playsound(Svc()->AvStartIntercom(pPlayWnd));
+}
+
+void VideoBackground::OnStartIntercom(CHN_ID lChnId)
+{
+    emit finish_playsound(Svc()->AvStartIntercom(lChnId));
+}
+
+void VideoBackground::OnStopIntercom()
+{
+    emit finish_playsound(Svc()->AvStopIntercom());
+}
+
+void VideoBackground::OnStartSound(N_HWND pPlayWnd)
+{
+    Svc()->AvStartSound(pPlayWnd);
+}
+
+void VideoBackground::OnStopSound()
+{
+    Svc()->AvStopSound();
+}
+
+void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent)
+{
+    std::unique_ptr<CEventBean> pOwned(pEvent);
+    if (pOwned)
+        Svc()->AvOnReportEvent(pPlayWnd, pOwned.get());
+}
+
+void VideoBackground::OnSetSync(bool bSync)
+{
+    m_bSync = bSync;
+}
+
+// ---- playback ---------------------------------------------------------------
+
+int VideoBackground::PlayRun(N_HWND pPlayWnd, CHN_ID lChnId, const CPlayRun& oRun, int nRecordSrc, int nRecordType,
+                             bool bSmart, RECORD_LIST lstSegments, int nSpeed)
+{
+    CVideoRecordParam oParam;
+    oParam.nRunKey = oRun.nRunKey;
+    oParam.lChnId = lChnId;
+    oParam.nBeginTime = oRun.lBegin;
+    oParam.nEndTime = oRun.lEnd;
+    oParam.nStartTime = oRun.lStart;
+    oParam.nRecordSrc = nRecordSrc;
+    oParam.nRecordType = nRecordType;
+    oParam.nSmart = bSmart ? 1 : 0;
+    oParam.lstRecord = std::move(lstSegments);
+    const int nRet = Svc()->AvRecordPlay(pPlayWnd, oParam);
+    if (nRet == 0)
+    {
+        if (bSmart)
+            emit finish_smartplay(0);
+        else
+            Svc()->AvSpeedPlay(pPlayWnd, static_cast<tagPlaybackSpeed>(nSpeed));
+    }
+    return nRet;
+}
+
+void VideoBackground::ReportNoRun(N_HWND pPlayWnd)
+{
+    // Synchronised panes just stop; a pane on its own says so.
+    if (m_bSync)
+        Svc()->AvStopPlay(pPlayWnd);
+    else
+        emit sig_norecord();
+}
+
+void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, uint enSrc, int enType,
+                                 N_HWND pPlayWnd, int nSpeed, bool bSmart)
+{
+    std::unique_ptr<RECORD_LIST> pList(pRecordList);
+    if (!pList)
+    {
+        Svc()->AvStopPlay(pPlayWnd);
+        return;
+    }
+    const CPlayRun oRun = ChooseRun(*pList, lPlayTime, nSpeed, bSmart);
+    if (!oRun.bFound)
+    {
+        ReportNoRun(pPlayWnd);
+        return;
+    }
+    const int nRet = PlayRun(pPlayWnd, lChnId, oRun, static_cast<int>(enSrc), enType, bSmart, std::move(*pList), nSpeed);
+    emit finish_playback(lChnId, nRet, enSrc);
+}
+
+void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd,
+                                 int nSpeed)
+{
+    std::unique_ptr<RECORD_LIST> pList(pRecordList);
+    if (!pList)
+    {
+        Svc()->AvStopPlay(pPlayWnd);
+        return;
+    }
+    const CPlayRun oRun = ChooseDayRecord(*pList, lPlayTime, nSpeed);
+    if (!oRun.bFound)
+    {
+        ReportNoRun(pPlayWnd);
+        return;
+    }
+    const int nRet =
+        PlayRun(pPlayWnd, lChnId, oRun, oRun.nRecordSrc, RECORD_TYPE_NORMAL, false, std::move(*pList), nSpeed);
+    emit finish_playback(lChnId, nRet, static_cast<uint>(oRun.nRecordSrc));
+}
+
+void VideoBackground::OnPlayback(QPair<CRecordBean,RECORD_LIST>* pRecord, N_TIME_T lStarTime, N_HWND pPlayWnd,
+                                 int nSpeed)
+{
+    std::unique_ptr<RecordPair> pPair(pRecord);
+    if (!pPair)
+        return;
+    const CRecordBean& oRecord = pPair->first;
+    RECORD_LIST& lstSeg = pPair->second;
+    const uint ulSrc = static_cast<uint>(oRecord.nRecordSrc);
+    if (lstSeg.empty())
+    {
+        const int nRet = Svc()->AvSearchRecord(oRecord.lChnId, static_cast<tagRecordSrc>(oRecord.nRecordSrc),
+                                               RECTYPE_ALL, oRecord.nStartTime, oRecord.nEndTime, lstSeg);
+        if (nRet != 0 || lstSeg.empty())
+        {
+            emit finish_playback(oRecord.lChnId, nRet, ulSrc);
+            return;
+        }
+        // The receiver gets its own copy; this pair is still needed here.
+        emit finish_search(new RecordPair(*pPair));
+    }
+
+    const CPlayRun oRun = ChooseRecordRun(oRecord, lstSeg, lStarTime, nSpeed);
+    if (!oRun.bFound)
+    {
+        emit sig_norecord();
+        return;
+    }
+    const int nRet = PlayRun(pPlayWnd, oRecord.lChnId, oRun, oRecord.nRecordSrc, oRecord.nRecordType, false,
+                             RECORD_LIST(), nSpeed);
+    if (nRet == 5)
+        emit sigShowMessage(5);
+    // A seek inside the record reports its new position only when playing
+    // started; a failure is reported as such.
+    if (lStarTime != 0 && nRet == 0)
+        emit finish_onsetplaypos(lStarTime);
+    else
+        emit finish_playback(oRecord.lChnId, nRet, ulSrc);
+}
+
+void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, int nSpeed)
+{
+    std::unique_ptr<CRecordBean> pOwned(pRecord);
+    if (!pOwned)
+        return;
+    const CRecordBean& oRecord = *pOwned;
+    CPlayRun oRun;
+    oRun.bFound = true;
+    oRun.lBegin = oRecord.nStartTime;
+    oRun.lEnd = oRecord.nEndTime;
+    oRun.lStart = IsForward(nSpeed) ? oRecord.nStartTime : oRecord.nEndTime;
+    const int nRet = PlayRun(pPlayWnd, oRecord.lChnId, oRun, oRecord.nRecordSrc, oRecord.nRecordType, false,
+                             RECORD_LIST{oRecord}, nSpeed);
+    emit finish_fileplayback(oRecord.lChnId, nRet, static_cast<uint>(oRecord.nRecordSrc));
+}
+
+// ---- tags and locks -----------------------------------------------------------
+
+void VideoBackground::OnAddTag(CPlaybackTagInfo* pTagInfo, uint enSrc)
+{
+    if (!pTagInfo)
+        return;
+    pTagInfo->nRecordSrc = static_cast<int>(enSrc);
+    const int nRet = Svc()->AvAddChnTag(*pTagInfo, static_cast<tagRecordSrc>(enSrc), pTagInfo->strTagId);
+    emit finish_addtag(nRet, DateOfTag(pTagInfo), pTagInfo);
+}
+
+void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTagInfo, bool bDel, bool bList)
+{
+    if (!pTagInfo)
+        return;
+    // The edit goes to the source the tag is filed under.
+    const tagRecordSrc enSrc = static_cast<tagRecordSrc>(TagEditSource(*pTagInfo));
+    const int nRet = bDel ? Svc()->AvDeleteTag(*pTagInfo, enSrc) : Svc()->AvModifyTagName(*pTagInfo, enSrc);
+    if (bList)
+        emit finish_modify_del(nRet, pTagInfo, bDel);
+    else
+        emit finish_modify_del(nRet, DateOfTag(pTagInfo), pTagInfo, bDel);
+}
+
+void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
+{
+    if (src != RECORD_SRC_CENTER)
+        return;
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    auto* pList = new RECORDTAG_LIST;
+    std::string strKeyWords;
+    const int nRet = Svc()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lBegin, lBegin + 86399, strKeyWords, *pList);
+    emit finish_tagsearch(nRet, oDate, pList);
+}
+
+void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime,
+                                         uint enSrc, QString strKeyWords)
+{
+    std::unique_ptr<QList<CHN_ID>> pOwned(pChnList);
+    const std::list<qint64> lstChn = ToStdList(pOwned.get());
+    auto* pMap = new ChnTagMap;
+    Svc()->AvSearchChnsRecTags(lstChn, static_cast<tagRecordSrc>(enSrc), lBeginTime, lEndTime,
+                               strKeyWords.toStdString(), *pMap);
+    for (qint64 lChnId : lstChn)
+        (*pMap)[lChnId];
+    emit finish_tagsearch(pMap);
+}
+
+void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
+{
+    if (src != RECORD_SRC_CENTER)
+        return;
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    auto* pList = new RECORDLOCK_LIST;
+    const int nRet = Svc()->AvSearchLockedRecord(lChnId, lBegin, lBegin + 86399, RECSRC_CENTER, *pList);
+    emit finish_locksearch(nRet, oDate, pList);
+}
+
+void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime,
+                                          uint enSrc)
+{
+    std::unique_ptr<QList<CHN_ID>> pOwned(pChnList);
+    const std::list<qint64> lstChn = ToStdList(pOwned.get());
+    auto* pMap = new ChnLockMap;
+    Svc()->AvSearchLockedRecord(lstChn, lBeginTime, lEndTime, static_cast<tagRecordSrc>(enSrc), *pMap);
+    for (qint64 lChnId : lstChn)
+        (*pMap)[lChnId];
+    emit finish_locksearch(pMap);
+}
+
+void VideoBackground::OnAddLock(CPlaybackLockInfo* pLockInfo)
+{
+    if (!pLockInfo)
+        return;
+    emit finish_addlock(Svc()->AvAddRecordLock(*pLockInfo), pLockInfo);
+}
+
+void VideoBackground::OnDelLock(CPlaybackLockInfo* pLockInfo)
+{
+    if (!pLockInfo)
+        return;
+    emit finish_dellock(Svc()->AvDeleteReordLock(*pLockInfo), pLockInfo);
+}
+
+// ---- searches -----------------------------------------------------------------
+
+int VideoBackground::SearchRecordSync(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint ulSrc,
+                                      RECORD_LIST* pOut, RECORD_SRC_E* pFoundSrc)
+{
+    return RecordSearch::SearchSync(lChnId, lBeginTime, lEndTime, ulSrc, pOut, pFoundSrc);
+}
+
+void VideoBackground::SearchDayTagsAndLocks(CHN_ID lChnId, const QDate& oDate)
+{
+    OnSearchOneChnIdTag(lChnId, oDate, RECORD_SRC_CENTER);
+    OnSearchOneChnLock(lChnId, oDate, RECORD_SRC_CENTER);
+}
+
+void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int lType)
+{
+    CSearchRecordInfo oRequest;
+    oRequest.lstChnId = {lChnId};
+    oRequest.nRecordType = lType;
+    RecordSearch::DayRange(oDate, oRequest.nBeginTime, oRequest.nEndTime);
+    const CMultiSourceResult oMerged = RecordSearch::SearchSources(oRequest, enSrc);
+    const RECORD_SRC_E enFirst = RecordSearch::FirstSourceWithRecord(oMerged.mapResult, oDate);
+    auto* pResult = new SrcRecordMap(oMerged.mapResult);
+    if (enFirst == RECORD_SRC_NONE)
+    {
+        emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, pResult);
+        return;
+    }
+    emit finish_recsearch(lChnId, 0, oDate, pResult);
+    if (enFirst == RECORD_SRC_CENTER)
+        SearchDayTagsAndLocks(lChnId, oDate);
+}
+
+void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate,
+                                          N_HWND pPlayWnd, int nSpeed)
+{
+    std::unique_ptr<CSearchRecordInfo> pRequest(pSearchInfo);
+    if (!pRequest || pRequest->lstChnId.size() != 1)
+        return;
+    const CHN_ID lChnId = pRequest->lstChnId.front();
+    RecordSearch::DayRange(oDate, pRequest->nBeginTime, pRequest->nEndTime);
+    const CMultiSourceResult oMerged = RecordSearch::SearchSources(*pRequest, ulSearchSrc);
+    const RECORD_SRC_E enFirst = RecordSearch::FirstSourceWithRecord(oMerged.mapResult, oDate);
+    auto* pResult = new SrcRecordMap(oMerged.mapResult);
+    if (enFirst == RECORD_SRC_NONE)
+    {
+        emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, pResult);
+        return;
+    }
+    auto* pPlayList = new RECORD_LIST(oMerged.mapResult.value(enFirst));
+    emit finish_recsearch(lChnId, 0, oDate, pResult);
+    if (enFirst == RECORD_SRC_CENTER)
+        SearchDayTagsAndLocks(lChnId, oDate);
+    OnPlayback(lChnId, pPlayList, pRequest->nBeginTime, static_cast<uint>(enFirst), pRequest->nRecordType, pPlayWnd,
+               nSpeed, false);
+}
+
+void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd,
+                                    N_BOOL* pMacroBlock, int lSensitiveValue, bool bSmartOnly)
+{
+    Q_UNUSED(pPlayWnd);
+    std::unique_ptr<N_BOOL[]> pBlocks(pMacroBlock);
+    CSearchRecordInfo oRequest;
+    oRequest.lstChnId = {lChnId};
+    oRequest.nRecordType = RECORD_TYPE_NORMAL;
+    RecordSearch::DayRange(oDate, oRequest.nBeginTime, oRequest.nEndTime);
+
+    auto* pCommon = new SrcRecordMap;
+    uint ulSmartSrc = ulSearchSrc;
+    if (!bSmartOnly)
+    {
+        const CMultiSourceResult oMerged = RecordSearch::SearchSources(oRequest, ulSearchSrc);
+        *pCommon = oMerged.mapResult;
+        const RECORD_SRC_E enFirst = RecordSearch::FirstSourceWithRecord(oMerged.mapResult, oDate);
+        if (enFirst == RECORD_SRC_NONE)
+        {
+            emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, pCommon);
+            return;
+        }
+        ulSmartSrc = enFirst;
+    }
+    auto* pSmart = new SrcRecordPair(static_cast<RECORD_SRC_E>(ulSmartSrc), RECORD_LIST());
+    const int nRet =
+        Svc()->AvSmartRecordSearch(lChnId, static_cast<tagRecordSrc>(ulSmartSrc), oRequest.nBeginTime,
+                                   oRequest.nEndTime, pBlocks.get(), lSensitiveValue, pSmart->second);
+    emit finish_smartsearch(lChnId, nRet, oDate, pCommon, pSmart, bSmartOnly);
+}
+
+void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc)
+{
+    std::unique_ptr<CSearchRecordInfo> pRequest(pSearchInfo);
+    if (!pRequest || pRequest->lstChnId.empty())
+        return;
+    emit finish_alarmrec_search(RecordSearch::SearchAlarmRecords(*pRequest, ulSearchSrc));
+}
+
+void VideoBackground::OnStartSearchLocalRec(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime)
+{
+    std::unique_ptr<QList<CHN_ID>> pOwned(pList);
+    auto* pMap = new ChnRecordMap;
+    if (pOwned)
+    {
+        for (CHN_ID lChnId : *pOwned)
+        {
+            if (pMap->count(lChnId))
+                continue;
+            RECORD_LIST lstRecord;
+            Svc()->AvSearchRecord(lChnId, RECSRC_LOCAL, RECTYPE_ALL, lBeginTime, lEndTime, lstRecord);
+            pMap->emplace(lChnId, std::move(lstRecord));
+        }
+    }
+    emit finish_search(pMap);
+}
+
+void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime)
+{
+    std::unique_ptr<QList<CHN_ID>> pOwned(pList);
+    auto* pMap = new ChnSnapMap;
+    Svc()->AvSearchSnap(ToStdList(pOwned.get()), lBeginTime, lEndTime, *pMap);
+    emit finish_search(pMap);
+}
+
+void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pMonthInfo)
+{
+    std::unique_ptr<CRecMonthInfo> pQuery(pMonthInfo);
+    if (!pQuery)
+        return;
+    const CRecMonthInfo oQuery = *pQuery;
+    pQuery.reset();
+    emit finish_rec_dailystatus(RecordSearch::QueryMonthStatus(oQuery, ulSearchSrc));
+}

@@ -1,0 +1,165 @@
+#pragma once
+// The session worker of one video pane. It lives on a thread of its own and
+// makes the pane's blocking service calls: live, recorded and file sessions,
+// seeking, speed, pause and steps, record searches over several sources,
+// month overviews, tags, locks, two-way audio and sound. Requests arrive by
+// queued signals; answers leave by queued signals.
+//
+// Ownership: every pointer a request carries belongs to the worker from the
+// moment it is sent, and the worker deletes it once used (a record list, a
+// channel list, a search request, a month query, a record pair, a file
+// record, an event, a smart-search macro-block array of SMART_MACRO_BLOCKS
+// entries allocated with new[]). Every pointer an answer carries belongs to
+// the receiver, who deletes it. Tags and locks travel the full circle: the
+// object a request carries comes back in the answer.
+
+#include "video_types.h"
+
+#include <QDate>
+#include <QObject>
+
+class VideoBackground : public QObject
+{
+    Q_OBJECT
+public:
+    // A run of segments chosen for playing.
+    struct CPlayRun
+    {
+        bool bFound = false;
+        int nRunKey = 0;
+        N_TIME_T lBegin = 0;  // span to play
+        N_TIME_T lEnd = 0;
+        N_TIME_T lStart = 0;  // where playback begins
+        int nRecordSrc = RECORD_SRC_NONE;
+    };
+
+    // What keeping a pane in step does with it.
+    enum SyncAction_E {
+        SYNC_NONE = 0,
+        SYNC_PAUSE = 1,  // ahead of the reference: wait for it
+        SYNC_SEEK = 2    // behind the reference: jump to it and play
+    };
+
+    explicit VideoBackground(QObject* parent = nullptr);
+    ~VideoBackground() override;
+
+    // Searches the span of a channel over the sources of the mask with type
+    // 20 and waits for the answer (the pane's instant playback calls it on
+    // the GUI thread). 0 with the records of the first source (order 1, 2, 4)
+    // that found any copied to pOut, and that source in pFoundSrc; 0 with
+    // pOut untouched when nothing was found; 1 when every source failed.
+    int SearchRecordSync(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint ulSrc, RECORD_LIST* pOut,
+                         RECORD_SRC_E* pFoundSrc = nullptr);
+
+    bool IsSync() const { return m_bSync; }
+
+    // The margin in seconds within which a segment still counts as reached
+    // at the given speed: three times its speed factor.
+    static int SpeedMargin(int nSpeed);
+    // The run of the day of lPlayTime that holds it or follows it in the
+    // playing direction; segments of type 5 are never part of it.
+    static CPlayRun ChooseRun(const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, int nSpeed, bool bSmart);
+    // The first segment of the day of lPlayTime still ahead in the playing
+    // direction; the run spans the whole day and keeps the segment's source.
+    static CPlayRun ChooseDayRecord(const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, int nSpeed);
+    // The run inside one record's span from lStartTime (0: the record's start).
+    static CPlayRun ChooseRecordRun(const CRecordBean& oRecord, const RECORD_LIST& lstRecord, N_TIME_T lStartTime,
+                                    int nSpeed);
+    // The source a tag's rename or removal goes to: the one it is filed
+    // under (centre storage when it names none).
+    static int TagEditSource(const CPlaybackTagInfo& oTag);
+    // What a pane at lTime does to keep in step with lStdTime.
+    static SyncAction_E SyncAction(N_TIME_T lTime, N_TIME_T lStdTime, N_TIME_T lThreshold, bool bForward);
+
+signals:
+    void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E,RECORD_LIST>* pResult);
+    void finish_search(std::map<CHN_ID,RECORD_LIST>* pResult);
+    void finish_search(std::map<CHN_ID,SNAP_LIST>* pResult);
+    void finish_search(QPair<CRecordBean,RECORD_LIST>* pResult);
+    void finish_alarmrec_search(QMap<CHN_ID,QMap<RECORD_SRC_E,RECORD_LIST> >* pResult);
+    void finish_playback(CHN_ID lChnId, int lRet, uint enSrc);
+    void finish_fileplayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
+    void finish_playsound(int lRet);
+    void finish_get_play_time(N_TIME_T lTime);
+    void finish_smartsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E,RECORD_LIST>* pComResult,
+                            QPair<RECORD_SRC_E,RECORD_LIST>* pSmartResult, bool bSmartOnly);
+    void finish_smartplay(int lRet);
+    void finish_tagsearch(int lRet, QDate oDate, RECORDTAG_LIST* pResult);
+    void finish_tagsearch(std::map<CHN_ID,RECORDTAG_LIST>* pResult);
+    void finish_addtag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo);
+    void finish_modify_del(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel);
+    void finish_modify_del(int lRet, CPlaybackTagInfo* pTagInfo, bool bDel);
+    void sig_norecord();
+    void finish_rec_dailystatus(CRecMonthResult* pResult);
+    void finish_locksearch(int lRet, QDate oDate, RECORDLOCK_LIST* pResult);
+    void finish_locksearch(std::map<CHN_ID,RECORDLOCK_LIST>* pResult);
+    void finish_addlock(int lRet, CPlaybackLockInfo* pLockInfo);
+    void finish_dellock(int lRet, CPlaybackLockInfo* pLockInfo);
+    void finish_onsetplaypos(N_TIME_T lTime);
+    void finish_changestream(int nStream);
+    void sigShowMessage(int nCode);
+
+public slots:
+    // Sessions.
+    void OnPlayLive(N_HWND pPlayWnd, CHN_ID nChnId, int nStream);
+    void OnChangeStream(N_HWND pPlayWnd, int nStream, bool bTip);
+    void OnStopPlay(N_HWND pPlayWnd);
+    void OnPausePlay(N_HWND pPlayWnd, bool bPause);
+    void OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed);
+    void OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd);
+    void OnGetPlayTime(N_HWND pPlayWnd);
+    void OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_T lThrethold, int nSpeed);
+    void OnStepBack(N_HWND pPlayWnd);
+    void OnStepForward(N_HWND pPlayWnd);
+    void OnGotoPreset(CHN_ID nChn, int nPreset);
+    void OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint lPlaySrc,
+                     uint ulSession);
+    void OnStartIntercom(N_HWND pPlayWnd);
+    void OnStartIntercom(CHN_ID lChnId);
+    void OnStopIntercom();
+    void OnStartSound(N_HWND pPlayWnd);
+    void OnStopSound();
+    void OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent);
+    void OnSetSync(bool bSync);
+
+    // Playback.
+    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, uint enSrc, int enType,
+                    N_HWND pPlayWnd, int nSpeed, bool bSmart);
+    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd, int nSpeed);
+    void OnPlayback(QPair<CRecordBean,RECORD_LIST>* pRecord, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed);
+    void OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, int nSpeed);
+
+    // Tags and locks.
+    void OnAddTag(CPlaybackTagInfo* pTagInfo, uint enSrc);
+    void OnModifyOrDelTag(CPlaybackTagInfo* pTagInfo, bool bDel, bool bList);
+    void OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src);
+    void OnSearchRecordTags(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint enSrc,
+                            QString strKeyWords);
+    void OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src);
+    void OnSearchRecordLocks(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint enSrc);
+    void OnAddLock(CPlaybackLockInfo* pLockInfo);
+    void OnDelLock(CPlaybackLockInfo* pLockInfo);
+
+    // Searches.
+    void OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int lType);
+    void OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd,
+                             int nSpeed);
+    void OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd, N_BOOL* pMacroBlock,
+                       int lSensitiveValue, bool bSmartOnly);
+    void OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc);
+    void OnStartSearchLocalRec(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime);
+    void OnStartSearchPic(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime);
+    void OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pMonthInfo);
+
+private:
+    // Emits the day's source-1 tags and locks of the channel.
+    void SearchDayTagsAndLocks(CHN_ID lChnId, const QDate& oDate);
+    // Opens the run in the window and, on success, sets the speed (a smart
+    // playback reports its start instead). The service's result.
+    int PlayRun(N_HWND pPlayWnd, CHN_ID lChnId, const CPlayRun& oRun, int nRecordSrc, int nRecordType, bool bSmart,
+                RECORD_LIST lstSegments, int nSpeed);
+    // No run fits the request.
+    void ReportNoRun(N_HWND pPlayWnd);
+
+    bool m_bSync = false;
+};

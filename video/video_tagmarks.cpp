@@ -1,0 +1,374 @@
+// The pane playback state's tags, locks and the clip and lock marks.
+
+#include "video_playbackmgr.h"
+
+#include "record_search.h"
+#include "video_playstatusbean.h"
+
+#include "svc/servicemanager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Inserts before the first entry with a later time: equal times keep their
+// arrival order.
+void InsertTag(RECORDTAG_LIST& lstTag, const CPlaybackTagInfo& oTag)
+{
+    auto it = std::find_if(lstTag.begin(), lstTag.end(),
+                           [&](const CPlaybackTagInfo& o) { return o.lTagTime > oTag.lTagTime; });
+    lstTag.insert(it, oTag);
+}
+
+void InsertLock(RECORDLOCK_LIST& lstLock, const CPlaybackLockInfo& oLock)
+{
+    auto it = std::find_if(lstLock.begin(), lstLock.end(),
+                           [&](const CPlaybackLockInfo& o) { return o.nStartTime > oLock.nStartTime; });
+    lstLock.insert(it, oLock);
+}
+
+void SortTags(RECORDTAG_LIST& lstTag)
+{
+    lstTag.sort([](const CPlaybackTagInfo& a, const CPlaybackTagInfo& b) { return a.lTagTime < b.lTagTime; });
+}
+
+void SortLocks(RECORDLOCK_LIST& lstLock)
+{
+    lstLock.sort(
+        [](const CPlaybackLockInfo& a, const CPlaybackLockInfo& b) { return a.nStartTime < b.nStartTime; });
+}
+
+// The dates a lock touches, from its begin's to its end's.
+QList<QDate> DatesOf(const CPlaybackLockInfo& oLock)
+{
+    QList<QDate> lstDate;
+    const QDate oLast = RecordSearch::DateOf(oLock.nEndTime);
+    QDate oDate = RecordSearch::DateOf(oLock.nStartTime);
+    for (; oDate.isValid() && oDate <= oLast; oDate = oDate.addDays(1))
+        lstDate.append(oDate);
+    return lstDate;
+}
+
+// Copies the cached day into pOut; false when the day is not cached.
+template <typename List>
+bool CopyCachedDay(const QMap<QDate, List>& mapCache, const QDate& oDate, List* pOut)
+{
+    auto it = mapCache.constFind(oDate);
+    if (it == mapCache.constEnd())
+        return false;
+    if (pOut)
+        *pOut = it.value();
+    return true;
+}
+
+// A copy of an answer map with every channel's list sorted; the answer is deleted.
+template <typename List, typename Sort>
+std::map<CHN_ID, List> TakeSorted(std::map<CHN_ID, List>* pResult, Sort sort)
+{
+    std::unique_ptr<std::map<CHN_ID, List>> pOwned(pResult);
+    std::map<CHN_ID, List> mapCopy = pOwned ? *pOwned : std::map<CHN_ID, List>();
+    for (auto& oEntry : mapCopy)
+        sort(oEntry.second);
+    return mapCopy;
+}
+
+} // namespace
+
+// ---- requests -----------------------------------------------------------------
+
+void VideoPlaybackMgr::GetDateTags(QDate oDate, RECORDTAG_LIST* pOut)
+{
+    m_oDate = oDate;
+    if (pOut)
+        pOut->clear();
+    if (m_lChnId < 0)
+        return;
+    if (CopyCachedDay(m_mapTag, oDate, pOut))
+        emit reset_panel();
+    else
+        emit search_tags(m_lChnId, oDate, static_cast<uint>(RECORD_SRC_CENTER));
+}
+
+void VideoPlaybackMgr::GetDateLocks(QDate oDate, RECORDLOCK_LIST* pOut)
+{
+    m_oDate = oDate;
+    if (pOut)
+        pOut->clear();
+    if (m_lChnId < 0)
+        return;
+    if (CopyCachedDay(m_mapLock, oDate, pOut))
+        emit reset_panel();
+    else
+        emit search_locks(m_lChnId, oDate, static_cast<uint>(RECORD_SRC_CENTER));
+}
+
+void VideoPlaybackMgr::AddTag(CPlaybackTagInfo& oTag, uint nSrc)
+{
+    emit add_tag(new CPlaybackTagInfo(oTag), nSrc);
+}
+
+void VideoPlaybackMgr::ModifyDelTag(CPlaybackTagInfo& oTag, bool bDel, bool bList)
+{
+    emit modify_del_tag(new CPlaybackTagInfo(oTag), bDel, bList);
+}
+
+void VideoPlaybackMgr::SearchTags(QList<CHN_ID>& lstChn, uint nSrc, N_TIME_T lBegin, N_TIME_T lEnd,
+                                  QString strKeyWords)
+{
+    emit search_tags(new QList<CHN_ID>(lstChn), lBegin, lEnd, nSrc, strKeyWords);
+}
+
+void VideoPlaybackMgr::SearchLocks(QList<CHN_ID>& lstChn, uint nSrc, N_TIME_T lBegin, N_TIME_T lEnd)
+{
+    emit search_locks(new QList<CHN_ID>(lstChn), lBegin, lEnd, nSrc);
+}
+
+void VideoPlaybackMgr::AddLock(CPlaybackLockInfo& oLock)
+{
+    emit add_lock(new CPlaybackLockInfo(oLock));
+}
+
+void VideoPlaybackMgr::DelLock(CPlaybackLockInfo& oLock)
+{
+    emit del_lock(new CPlaybackLockInfo(oLock));
+}
+
+// ---- answers ------------------------------------------------------------------
+
+void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate oDate, RECORDTAG_LIST* pTagList)
+{
+    std::unique_ptr<RECORDTAG_LIST> pOwned(pTagList);
+    if (lRet != 0)
+        return;
+    RECORDTAG_LIST lstTag = pOwned ? *pOwned : RECORDTAG_LIST();
+    SortTags(lstTag);
+    m_mapTag.insert(oDate, lstTag);
+    m_oDate = oDate;
+    emit refresh_recordTags(oDate, m_mapTag[oDate], m_nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID,RECORDTAG_LIST>* pResult)
+{
+    ChnTagMap mapCopy = TakeSorted(pResult, SortTags);
+    emit refresh_recordTags(mapCopy);
+}
+
+void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo)
+{
+    std::unique_ptr<CPlaybackTagInfo> pOwned(pTagInfo);
+    if (lRet != 0)
+    {
+        ShowError(lRet);
+        return;
+    }
+    if (!pOwned)
+        return;
+    InsertTag(m_mapTag[oDate], *pOwned);
+    emit add_taginfo(*pOwned, m_nWndId);
+    emit refresh_recordTags(oDate, m_mapTag[oDate], m_nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel)
+{
+    std::unique_ptr<CPlaybackTagInfo> pOwned(pTagInfo);
+    if (lRet != 0)
+    {
+        ShowError(lRet);
+        return;
+    }
+    if (!pOwned)
+        return;
+    auto itDay = m_mapTag.find(oDate);
+    if (itDay == m_mapTag.end())
+    {
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 3,
+                                "video_playbackmgr", __LINE__, QStringLiteral("modify del tag not find in map"));
+        return;
+    }
+    RECORDTAG_LIST& lstTag = itDay.value();
+    auto it = std::find_if(lstTag.begin(), lstTag.end(),
+                           [&](const CPlaybackTagInfo& o) { return o.strTagId == pOwned->strTagId; });
+    if (it != lstTag.end())
+    {
+        lstTag.erase(it);
+        // A changed tag goes back in time order.
+        if (!bDel)
+            InsertTag(lstTag, *pOwned);
+    }
+    emit refresh_recordTags(oDate, lstTag, m_nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTagInfo, bool bDel)
+{
+    std::unique_ptr<CPlaybackTagInfo> pOwned(pTagInfo);
+    if (lRet != 0)
+    {
+        ShowError(lRet);
+        return;
+    }
+    if (!pOwned)
+        return;
+    CPlaybackTagInfo oCopy = *pOwned;
+    pOwned.reset();
+    emit finish_tag_modify(oCopy, bDel);
+}
+
+void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate oDate, RECORDLOCK_LIST* pLockList)
+{
+    std::unique_ptr<RECORDLOCK_LIST> pOwned(pLockList);
+    RECORDLOCK_LIST lstLock;
+    if (lRet == 0 && pOwned)
+    {
+        lstLock = *pOwned;
+        SortLocks(lstLock);
+        m_mapLock.insert(oDate, lstLock);
+    }
+    m_oDate = oDate;
+    emit refresh_recordLocks(oDate, lstLock, m_nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID,RECORDLOCK_LIST>* pResult)
+{
+    ChnLockMap mapCopy = TakeSorted(pResult, SortLocks);
+    emit refresh_recordLocks(mapCopy);
+}
+
+void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLockInfo)
+{
+    std::unique_ptr<CPlaybackLockInfo> pOwned(pLockInfo);
+    if (lRet != 0)
+    {
+        ShowError(lRet);
+        return;
+    }
+    if (!pOwned)
+        return;
+    for (const QDate& oDate : DatesOf(*pOwned))
+    {
+        RECORDLOCK_LIST& lstLock = m_mapLock[oDate];
+        InsertLock(lstLock, *pOwned);
+        emit refresh_recordLocks(oDate, lstLock, m_nWndId);
+    }
+    emit add_lockinfo(*pOwned, m_nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLockInfo)
+{
+    std::unique_ptr<CPlaybackLockInfo> pOwned(pLockInfo);
+    if (lRet != 0)
+    {
+        ShowError(lRet);
+        return;
+    }
+    if (!pOwned)
+        return;
+    for (const QDate& oDate : DatesOf(*pOwned))
+    {
+        auto itDay = m_mapLock.find(oDate);
+        if (itDay != m_mapLock.end())
+        {
+            RECORDLOCK_LIST& lstLock = itDay.value();
+            auto it = std::find(lstLock.begin(), lstLock.end(), *pOwned);
+            if (it != lstLock.end())
+                lstLock.erase(it);
+        }
+        emit finish_del_lock(m_nWndId, *pOwned);
+    }
+}
+
+// ---- marks --------------------------------------------------------------------
+
+void VideoPlaybackMgr::CancelClip()
+{
+    m_lClipBegin = -1;
+    if (m_pStatus)
+        m_pStatus->SetClipping(false);
+    emit resetDownloadStatus(m_nWndId);
+}
+
+void VideoPlaybackMgr::CancelLock()
+{
+    if (m_pStatus)
+        m_pStatus->SetRecordLocking(false);
+    emit setBtnLockStatus(false);
+    m_lLockBegin = -1;
+    emit setRecordLockBeginTime(-1, m_nWndId);
+}
+
+bool VideoPlaybackMgr::MarkTime(bool bUseTime, N_TIME_T lTime, N_TIME_T& lMarkTime)
+{
+    if (bUseTime)
+    {
+        lMarkTime = lTime;
+        return true;
+    }
+    lMarkTime = 0;
+    if (CServiceManager::GetInstance()->AvGetPlayTime(m_hWnd, lMarkTime) != 0)
+    {
+        ShowInfo(tr("Failed to get playing time."));
+        return false;
+    }
+    return true;
+}
+
+void VideoPlaybackMgr::MarkClip(bool bStart, bool bCancel, bool bUseTime, N_TIME_T lTime)
+{
+    Mark(true, bStart, bCancel, bUseTime, lTime);
+}
+
+void VideoPlaybackMgr::MarkLock(bool bStart, bool bCancel, bool bUseTime, N_TIME_T lTime)
+{
+    Mark(false, bStart, bCancel, bUseTime, lTime);
+}
+
+void VideoPlaybackMgr::Mark(bool bClip, bool bStart, bool bCancel, bool bUseTime, N_TIME_T lTime)
+{
+    if (bCancel)
+    {
+        bClip ? CancelClip() : CancelLock();
+        return;
+    }
+    N_TIME_T lMarkTime = 0;
+    if (!MarkTime(bUseTime, lTime, lMarkTime))
+        return;
+    if (m_pStatus)
+        bClip ? m_pStatus->SetClipping(bStart) : m_pStatus->SetRecordLocking(bStart);
+    N_TIME_T& lOwnBegin = bClip ? m_lClipBegin : m_lLockBegin;
+    if (bStart)
+    {
+        // The marks exclude each other.
+        if (bClip && m_lLockBegin != -1)
+            CancelLock();
+        else if (!bClip && m_lClipBegin != -1)
+            CancelClip();
+        lOwnBegin = lMarkTime;
+        if (bClip)
+            emit setDownloadBeginTime(lMarkTime, m_nWndId);
+        else
+            emit setRecordLockBeginTime(lMarkTime, m_nWndId);
+        return;
+    }
+    const N_TIME_T lBegin = lOwnBegin;
+    lOwnBegin = -1;
+    if (bClip)
+        emit resetDownloadStatus(m_nWndId);
+    else
+        emit setRecordLockBeginTime(-1, m_nWndId);
+    // The span goes out in time order; an empty span is no span.
+    if (StatusChannel() <= 0 || lBegin == -1 || lMarkTime == -1 || lBegin == lMarkTime)
+    {
+        ShowInfo(tr("Invalid parameters."));
+        return;
+    }
+    const N_TIME_T lFrom = std::min(lBegin, lMarkTime);
+    const N_TIME_T lTo = std::max(lBegin, lMarkTime);
+    if (bClip)
+        emit record_cut(lFrom, lTo);
+    else
+        emit record_Lock(lFrom, lTo);
+}
