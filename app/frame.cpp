@@ -11,6 +11,7 @@
 #include "login_dlg.h"
 #include "module_access.h"
 #include "page_factory.h"
+#include "title_devswitch.h"
 
 #include "framework/celebrate.h"
 #include "framework/csubject.h"
@@ -213,6 +214,8 @@ Frame::Frame(QWidget* parent)
     connect(m_pTitle, &FrameTitle::lock_user, this, &Frame::OnLockUser);
     connect(m_pTitle, &FrameTitle::exit_signal, this, &Frame::OnExit);
     connect(m_pTitle, &FrameTitle::retun_login, this, &Frame::onReturnLoginForm);
+    // The title bar's device switcher of direct device sessions.
+    m_pTitle->SetDeviceSwitcher(new FullModeSwitchDevList(nullptr));
     connect(m_pTitle, &FrameTitle::sigFullModeLogin, this, &Frame::slotOnSwitchDev);
     connect(m_pTitle, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
     connect(m_pCentral, &FrameCentral::exit_signal, this, &Frame::OnExit);

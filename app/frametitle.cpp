@@ -107,6 +107,13 @@ FrameTitle::FrameTitle(QWidget* parent)
     // 5. The page tab bar under the button row.
     m_pTabWidget = new CCustomTabWidget(nullptr);
     m_pTabWidget->setFixedHeight(37); // one row of tabs
+    // The button row gets what the 60-pixel title frame leaves above the tabs;
+    // the style sheet's general button height must not push the tabs out.
+    const int nRowHeight = 60 - 37;
+    for (int i = 0; i < m_pUi->btnLayout->count(); ++i) {
+        if (QWidget* pItem = m_pUi->btnLayout->itemAt(i)->widget())
+            pItem->setFixedHeight(nRowHeight);
+    }
     m_pUi->rightLayout->addWidget(m_pTabWidget);
     m_pTabWidget->setStyleSheet(QStringLiteral("QPushButton{min-height:24px; max-height:24px; border-radius:2px; "
                                                "padding-right:5px; background-color:#1B1C24;}"));

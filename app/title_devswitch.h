@@ -24,8 +24,6 @@ public:
     explicit FullModeSwitchDevList(QWidget* parent = nullptr);
     ~FullModeSwitchDevList() override;
 
-    // Reloads the three lists at once and expands the decoder section.
-    void RefreshDevLists();
 
     // The expanded section's sub type.
     int GetDevSubType() const { return m_nDevSubType; }
@@ -33,6 +31,10 @@ public:
     CustomComboxBtn* SectionButton(int nDevSubType) const;
     // The right image a section button shows.
     QString SectionImage(int nDevSubType) const;
+
+public slots:
+    // Reloads the three lists at once and expands the decoder section.
+    void RefreshDevLists();
 
 signals:
     void sigFullModeLogin(bool bSwitch, CDeviceBean oDevice);

@@ -272,6 +272,11 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
                              ? QStringLiteral("[%1]").arg(typedAddress.trimmed())
                              : typedAddress.trimmed();
     u.strWebUrl = QStringLiteral("http://%1:%2").arg(host).arg(port).toStdString();
+    QString fact;
+    if (store.ReadSetting(QStringLiteral("server.model"), fact))
+        u.strDevModel = fact.toStdString();
+    if (store.ReadSetting(QStringLiteral("server.version"), fact))
+        u.strDevVersion = fact.toStdString();
     u.nWallRight = 1;
     {
         QMutexLocker lock(&m_mutex);

@@ -134,6 +134,8 @@ struct Site
     std::vector<std::pair<qint64, std::vector<int>>> rolePermissions; // "roles"
     std::vector<int> capabilitiesOff;                                 // "capabilitiesOff"
     QString serverAddress;      // "server": the address and port logins go to
+    QString serverModel;        // and what the server reports of itself
+    QString serverVersion;
     int serverPort = 0;
     QJsonArray loginDevices;    // "login_devices": devices of the simulated network
     CCloudStore::Site cloudAccounts; // "cloudAccounts"
@@ -592,7 +594,8 @@ bool parseOrgChannels(const QJsonArray& orgList, Site& site, const QHash<qint64,
     return true;
 }
 
-// "server": {"address", "port"}, optional: where logins go.
+// "server": {"address", "port", "model", "version"}, optional: where logins go
+// and what the server reports of itself.
 bool parseServer(const QJsonObject& root, Site& site, QString& error)
 {
     const QJsonValue v = root.value(QLatin1String("server"));
@@ -604,7 +607,8 @@ bool parseServer(const QJsonObject& root, Site& site, QString& error)
     }
     const QJsonObject obj = v.toObject();
     Reader r(obj, QStringLiteral("server"), error);
-    if (!r.Text("address", site.serverAddress, true, true) || !r.Int("port", site.serverPort, 1, 65535, true))
+    if (!r.Text("address", site.serverAddress, true, true) || !r.Int("port", site.serverPort, 1, 65535, true)
+        || !r.Text("model", site.serverModel, false) || !r.Text("version", site.serverVersion, false))
         return false;
     site.serverAddress = site.serverAddress.trimmed();
     if (site.serverAddress.contains(QLatin1Char(' ')))
@@ -781,6 +785,14 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         setting.bindValue(1, QString::number(site.serverPort));
         if (!exec(setting, error))
             return false;
+        const std::pair<const char*, QString> facts[] = {{"server.model", site.serverModel},
+                                                         {"server.version", site.serverVersion}};
+        for (const auto& fact : facts) {
+            setting.bindValue(0, QString::fromLatin1(fact.first));
+            setting.bindValue(1, fact.second);
+            if (!exec(setting, error))
+                return false;
+        }
     }
     {
         // The site's roles replace the defaults of the schema.

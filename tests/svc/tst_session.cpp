@@ -166,6 +166,9 @@ void tst_Session::loginAndUserRecord()
     QCOMPARE(u.nRemainTimes, 5);
     QCOMPARE(u.nLockMinutes, 30);
     QCOMPARE(u.strWebUrl, std::string("http://127.0.0.1:9000"));
+    // What the server reports of itself, from the site file.
+    QCOMPARE(u.strDevModel, std::string("VMS-Server 3000"));
+    QCOMPARE(u.strDevVersion, std::string("V3.2.0"));
     // Only the salted hash comes back, never the password.
     QVERIFY(u.strPassword.rfind("pbkdf2-sha256$", 0) == 0);
     QVERIFY(u.strPassword.find(kAdminPassword) == std::string::npos);
