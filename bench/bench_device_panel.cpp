@@ -4,7 +4,7 @@
 // against a plain QStandardItemModel + QSortFilterProxyModel doing the same
 // work in the same run.
 //
-// Usage: bench_device_panel [devices] [channels per device] [repetitions] [--no-baseline]
+// Usage: bench_device_panel [devices] [channels per device] [repetitions] [--no-baseline] [--phases] [--split]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "svc/servicemanager.h"
@@ -85,6 +85,12 @@ public:
     TreeViewEx* View() const { return findChild<TreeViewEx*>(); }
     SearchEdit* Search() const { return findChild<SearchEdit*>(); }
     void Rebuild(bool bReset) { ReloadTree(bReset); }
+    // The steps of a reset, timed one by one.
+    void Phases(double& dClear, double& dBuild)
+    {
+        dClear = TimeMs([&] { m_pModel->ClearItems(false); });
+        dBuild = TimeMs([&] { ReloadTree(true); });
+    }
 };
 
 // ---------------------------------------------------------------- baseline
@@ -324,6 +330,16 @@ int main(int argc, char** argv)
     std::vector<double> vecFetch;
     for (int i = 0; i < nReps; ++i)
         vecFetch.push_back(TimeMs([&] { nFetched = FetchAll(); }));
+    if (args.contains(QStringLiteral("--phases"))) {
+        for (int i = 0; i < nReps; ++i) {
+            double dClear = 0, dTree = 0;
+            panel.Phases(dClear, dTree);
+            const double dLayout = TimeMs([&] { Settle(panel.View()); });
+            std::printf("phases: clear %.1f, build %.1f, layout %.1f ms\n", dClear, dTree, dLayout);
+        }
+        CServiceManager::GetInstance()->CleanupService();
+        return 0;
+    }
     const int nOurRows = CountRows(*panel.Model());
     const int nBaseRows = CountRows(base.Model());
     std::printf("\n(a) build: %d nodes (baseline %d); the service queries alone take %.1f ms (%d channels)\n",
@@ -337,40 +353,70 @@ int main(int argc, char** argv)
     const QStringList lstKeys{QStringLiteral("L"), QStringLiteral("Lo"), QStringLiteral("Lob"), QStringLiteral("Lobb"),
                               QStringLiteral("Lobby"), QStringLiteral("Lobby Camera 7"), QStringLiteral("NVR-4711"),
                               QStringLiteral("大厅"), QString()};
-    std::printf("\n(b) filter, one keystroke each (panel / baseline, ms; visible rows)\n");
+    std::printf("\n(b) filter, one keystroke each, typed from the keyword before (panel median of %d passes /"
+                " baseline's first pass, ms; visible rows)\n", nReps);
+    const bool bSplit = args.contains(QStringLiteral("--split"));
+    const auto applyOurs = [&](const QString& strKey) {
+        const double dFilter = TimeMs([&] { emit panel.Search()->input_changed(strKey); });
+        const double dSettle = TimeMs([&] { Settle(panel.View()); });
+        if (bSplit)
+            std::printf("    [%s] filter %.1f ms, layout and paint %.1f ms\n", qPrintable(strKey), dFilter, dSettle);
+    };
+    const auto applyTheirs = [&](const QString& strKey) {
+        base.Proxy().setFilterFixedString(strKey);
+        if (!strKey.isEmpty())
+            base.View().expandAll();
+        Settle(&base.View());
+    };
+    // The sequence typed nReps times, each pass from freshly built trees:
+    // every figure is a real change from the keyword before (the same
+    // keyword again would cost next to nothing). The baseline types it once:
+    // in later passes its proxy turns even slower (a minute per keystroke),
+    // so its first pass is the kindest figure it gets.
+    const int nKeys = lstKeys.size();
+    const size_t nSlots = size_t(nKeys);
+    std::vector<std::vector<double>> vecOurs(nSlots), vecTheirs(nSlots);
+    std::vector<int> vecOurRows(nSlots), vecTheirRows(nSlots);
+    for (int i = 0; i < nReps; ++i) {
+        // Each pass from freshly built trees, as after start-up.
+        const bool bBasePass = bBaseline && i == 0;
+        panel.ResetTree();
+        Settle(panel.View());
+        if (bBasePass) {
+            base.Build();
+            Settle(&base.View());
+        }
+        for (int k = 0; k < nKeys; ++k) {
+            const QString& strKey = lstKeys.at(k);
+            vecOurs[size_t(k)].push_back(TimeMs([&] { applyOurs(strKey); }));
+            if (bBasePass || !bBaseline)
+                vecTheirs[size_t(k)].push_back(!bBaseline ? 0 : TimeMs([&] { applyTheirs(strKey); }));
+            if (i > 0)
+                continue;
+            int nShown = 0;
+            QList<TreeItem*> all;
+            panel.Model()->GetAllItems(all);
+            for (const TreeItem* p : qAsConst(all)) {
+                bool bVisible = true;
+                for (const TreeItem* q = p; bVisible && q->Parent(); q = q->Parent())
+                    bVisible = !panel.Model()->IsHidden(q);
+                nShown += bVisible ? 1 : 0;
+            }
+            vecOurRows[size_t(k)] = nShown;
+            vecTheirRows[size_t(k)] = CountRows(base.Proxy());
+        }
+    }
     double dWorst = 0;
     double dWorstBase = 0;
-    for (const QString& strKey : lstKeys) {
-        std::vector<double> vecOurs, vecTheirs;
-        for (int i = 0; i < nReps; ++i) {
-            // From the previous keyword, as typing does.
-            vecOurs.push_back(TimeMs([&] {
-                emit panel.Search()->input_changed(strKey);
-                Settle(panel.View());
-            }));
-            vecTheirs.push_back(!bBaseline ? 0 : TimeMs([&] {
-                base.Proxy().setFilterFixedString(strKey);
-                if (!strKey.isEmpty())
-                    base.View().expandAll();
-                Settle(&base.View());
-            }));
-        }
-        const double dOurs = Median(vecOurs);
-        const double dTheirs = Median(vecTheirs);
+    for (int k = 0; k < nKeys; ++k) {
+        const QString& strKey = lstKeys.at(k);
+        const double dOurs = Median(vecOurs[size_t(k)]);
+        const double dTheirs = Median(vecTheirs[size_t(k)]);
         dWorst = qMax(dWorst, dOurs);
         dWorstBase = qMax(dWorstBase, dTheirs);
-        int nShown = 0;
-        QList<TreeItem*> all;
-        panel.Model()->GetAllItems(all);
-        for (const TreeItem* p : qAsConst(all)) {
-            bool bVisible = true;
-            for (const TreeItem* q = p; bVisible && q->Parent(); q = q->Parent())
-                bVisible = !panel.Model()->IsHidden(q);
-            nShown += bVisible ? 1 : 0;
-        }
         std::printf("  %-16s %8.1f / %8.1f   baseline/panel %-5.2f  %6d / %6d rows\n",
                     strKey.isEmpty() ? "(empty)" : qPrintable(QLatin1Char('"') + strKey + QLatin1Char('"')), dOurs,
-                    dTheirs, dTheirs / qMax(dOurs, 0.001), nShown, CountRows(base.Proxy()));
+                    dTheirs, dTheirs / qMax(dOurs, 0.001), vecOurRows[size_t(k)], vecTheirRows[size_t(k)]);
     }
     Ratio("slowest keystroke", dWorst, dWorstBase, 100, "< 100 ms");
 

@@ -189,6 +189,28 @@ bool run(QSqlQuery& q, int line)
     return false;
 }
 
+// The channels of one kind, with any of the mask's capabilities (0: any),
+// that "channels c JOIN devices d" plus the given joins, owner condition and
+// order select for one owner id (a device or an organisation).
+int selectChannels(const QSqlDatabase& db, const char* pszFromWhere, qint64 ownerId, int chnType, quint32 mask,
+                   int line, std::list<CChannelBean>& out)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(kChannelColumns), QLatin1String(pszFromWhere)));
+    q.addBindValue(ownerId);
+    q.addBindValue(chnType);
+    q.addBindValue(static_cast<qint64>(mask));
+    q.addBindValue(static_cast<qint64>(mask));
+    if (!run(q, line))
+        return SVC_ERR_DB_OPERATE;
+    std::list<CChannelBean> result;
+    while (q.next())
+        result.push_back(channelFrom(q));
+    out.swap(result);
+    return SVC_OK;
+}
+
 } // namespace
 
 ThreadConnections::~ThreadConnections()
@@ -533,24 +555,11 @@ int CStore::LogicalRootIds(std::list<qint64>& out)
 int CStore::OrgChannels(ORG_ID orgId, int chnType, quint32 mask, std::list<CChannelBean>& out)
 {
     out.clear();
-    QSqlQuery q(Connection());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM org_channels oc"
-                             " JOIN channels c ON c.id = oc.chn_id JOIN devices d ON d.id = c.device_id"
-                             " WHERE oc.org_id = ? AND c.chn_type = ? AND (? = 0 OR (c.ability & ?) != 0)"
-                             " ORDER BY oc.sort_order, c.id")
-                  .arg(QLatin1String(kChannelColumns)));
-    q.addBindValue(orgId);
-    q.addBindValue(chnType);
-    q.addBindValue(static_cast<qint64>(mask));
-    q.addBindValue(static_cast<qint64>(mask));
-    if (!run(q, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    std::list<CChannelBean> result;
-    while (q.next())
-        result.push_back(channelFrom(q));
-    out.swap(result);
-    return SVC_OK;
+    return selectChannels(Connection(),
+                          "org_channels oc JOIN channels c ON c.id = oc.chn_id JOIN devices d ON d.id = c.device_id"
+                          " WHERE oc.org_id = ? AND c.chn_type = ? AND (? = 0 OR (c.ability & ?) != 0)"
+                          " ORDER BY oc.sort_order, c.id",
+                          orgId, chnType, mask, __LINE__, out);
 }
 
 int CStore::DevicesOfOrg(ORG_ID orgId, std::list<CDeviceBean>& out)
@@ -664,23 +673,11 @@ int CStore::Channels(DEV_ID devId, int chnType, quint32 mask, std::list<CChannel
         if (!exists.next())
             return SVC_ERR_NOT_FOUND;
     }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id"
-                             " WHERE c.device_id = ? AND c.chn_type = ? AND (? = 0 OR (c.ability & ?) != 0)"
-                             " ORDER BY c.sort_order, c.chn_no")
-                  .arg(QLatin1String(kChannelColumns)));
-    q.addBindValue(devId);
-    q.addBindValue(chnType);
-    q.addBindValue(static_cast<qint64>(mask));
-    q.addBindValue(static_cast<qint64>(mask));
-    if (!run(q, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    std::list<CChannelBean> result;
-    while (q.next())
-        result.push_back(channelFrom(q));
-    out.swap(result);
-    return SVC_OK;
+    return selectChannels(db,
+                          "channels c JOIN devices d ON d.id = c.device_id"
+                          " WHERE c.device_id = ? AND c.chn_type = ? AND (? = 0 OR (c.ability & ?) != 0)"
+                          " ORDER BY c.sort_order, c.chn_no",
+                          devId, chnType, mask, __LINE__, out);
 }
 
 int CStore::ChannelsOfDevices(const QList<DEV_ID>& devIds, int chnType, quint32 mask,

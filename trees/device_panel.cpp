@@ -199,6 +199,12 @@ struct DevicePanel::BuildCache
     QHash<IconKey, QString> mapIcon;
     int nFailed = 0;
     int nFirstFailure = 0;
+    // The device and icon of the channel before.
+    const Device* pLastDevice = nullptr;
+    qint64 lLastDevId = 0;
+    IconKey oLastIconKey{};
+    QString strLastIcon;
+    bool bHasLastIcon = false;
 
     // The record as the device lDevId (a failed lookup leaves it empty).
     void Remember(qint64 lDevId, const CDeviceBean& oDev)
@@ -214,6 +220,9 @@ struct DevicePanel::BuildCache
     {
         mapDevice.clear();
         mapIcon.clear();
+        pLastDevice = nullptr;
+        bHasLastIcon = false;
+        strLastIcon.clear();
     }
 };
 
@@ -409,6 +418,10 @@ void DevicePanel::GetDevChannels(const QSet<qint64>& setDevId, std::map<qint64, 
         std::map<qint64, std::list<CChannelBean>> mapOfType;
         if (pSvc->DevGetChannelList(setDevId, eType, m_ulAbility, mapOfType) != 0)
             continue;
+        if (mapChn.empty()) {
+            mapChn.swap(mapOfType);
+            continue;
+        }
         for (auto& entry : mapOfType) {
             std::list<CChannelBean>& lstDev = mapChn[entry.first];
             lstDev.splice(lstDev.end(), entry.second);
@@ -561,7 +574,7 @@ bool DevicePanel::GetOrgContent(const COrgBean& oOrg, std::list<COrgBean>& lstOr
 void DevicePanel::AppendCounts(TreeItem* pItem, int nOnline, int nTotal)
 {
     if (m_bShowCount && pItem)
-        pItem->SetText(pItem->GetBean().strText + QStringLiteral("(%1/%2)").arg(nOnline).arg(nTotal));
+        pItem->SetText(pItem->GetText() + QStringLiteral("(%1/%2)").arg(nOnline).arg(nTotal));
 }
 
 TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal)
@@ -686,33 +699,51 @@ void DevicePanel::ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra,
 {
     BuildCache& cache = *m_pCache;
     const qint64 lDevId = oChn.nDevId;
-    auto it = cache.mapDevice.find(lDevId);
-    if (it == cache.mapDevice.end()) {
-        CDeviceBean oDev;
-        CServiceManager::GetInstance()->DevGetElement(lDevId, oDev);
-        if (!cache.bBuilding) {
-            strExtra = lDevId == 0 ? Utf8(oDev.strName) : Utf8(oDev.strIp);
-            strIcon = TxtRc::ResourceIconPath(oChn);
-            return;
+    // The channels of one device come one after the other.
+    const BuildCache::Device* pDev = cache.pLastDevice;
+    if (!pDev || cache.lLastDevId != lDevId) {
+        auto it = cache.mapDevice.constFind(lDevId);
+        if (it == cache.mapDevice.constEnd()) {
+            CDeviceBean oDev;
+            CServiceManager::GetInstance()->DevGetElement(lDevId, oDev);
+            if (!cache.bBuilding) {
+                strExtra = lDevId == 0 ? Utf8(oDev.strName) : Utf8(oDev.strIp);
+                strIcon = TxtRc::ResourceIconPath(oChn);
+                return;
+            }
+            cache.Remember(lDevId, oDev);
+            it = cache.mapDevice.constFind(lDevId);
         }
-        cache.Remember(lDevId, oDev);
-        it = cache.mapDevice.find(lDevId);
+        // QHash keeps its values in place until they are erased.
+        pDev = &it.value();
+        cache.pLastDevice = pDev;
+        cache.lLastDevId = lDevId;
     }
-    strExtra = lDevId == 0 ? it->strName : it->strAddr;
+    strExtra = lDevId == 0 ? pDev->strName : pDev->strAddr;
 
     const bool bVideo = oChn.nChnType == 0;
     const int nFlags = (oChn.bPtz ? 1 : 0) | (oChn.bFishEye ? 2 : 0) | (oChn.bMultiLens ? 4 : 0)
         | (oChn.bCameraAudio ? 8 : 0);
-    const IconKey key{bVideo ? it->nDevType : 0, bVideo ? it->bDecoder : 0, oChn.nChnType, oChn.nStatus,
+    const IconKey key{bVideo ? pDev->nDevType : 0, bVideo ? pDev->bDecoder : 0, oChn.nChnType, oChn.nStatus,
                       oChn.nSignalState, oChn.nInterfaceType, nFlags};
+    if (cache.bHasLastIcon && cache.oLastIconKey == key) {
+        strIcon = cache.strLastIcon;
+        return;
+    }
     auto icon = cache.mapIcon.constFind(key);
     if (icon == cache.mapIcon.constEnd())
         icon = cache.mapIcon.insert(key, TxtRc::ResourceIconPath(oChn));
     strIcon = icon.value();
+    cache.oLastIconKey = key;
+    cache.strLastIcon = strIcon;
+    cache.bHasLastIcon = true;
 }
 
 TreeItem* DevicePanel::AddChnNode(const CChannelBean& oChn, TreeItem* pParent)
 {
+    const int nNodeType = ChannelNodeType(oChn.nChnType);
+    // The node is filled in place and handed to the model (no copy).
+    std::unique_ptr<TreeItem> pNode(new TreeItem);
     QString strExtra;
     QString strIcon;
     ChannelDeviceInfo(oChn, strExtra, strIcon);
@@ -730,7 +761,6 @@ TreeItem* DevicePanel::AddChnNode(const CChannelBean& oChn, TreeItem* pParent)
     QStringList lstBtnIcon;
     GetChnButtons(oChn, lstBtn, lstBtnIcon);
 
-    const int nNodeType = ChannelNodeType(oChn.nChnType);
     if (nNodeType == TREE_NODE_NONE)
         return nullptr;
     // An offline local input without a signal state is no input at all.
@@ -738,13 +768,15 @@ TreeItem* DevicePanel::AddChnNode(const CChannelBean& oChn, TreeItem* pParent)
         return nullptr;
     bean.lNodeType = nNodeType;
 
-    TreeItem proto;
-    proto.SetIcon(strIcon);
-    proto.SetBean(bean);
-    proto.SetOverlayIcons(lstStatusIcon);
-    proto.SetButtons(lstBtn);
-    proto.SetHoverIcons(lstBtnIcon);
-    return m_pModel->AppendItem(&proto, pParent);
+    pNode->SetIcon(strIcon);
+    pNode->SetBean(std::move(bean));
+    if (!lstStatusIcon.isEmpty())
+        pNode->SetOverlayIcons(lstStatusIcon);
+    if (!lstBtn.isEmpty())
+        pNode->SetButtons(lstBtn);
+    if (!lstBtnIcon.isEmpty())
+        pNode->SetHoverIcons(lstBtnIcon);
+    return m_pModel->AdoptItem(pNode.release(), pParent);
 }
 
 // --------------------------------------------------------------- refreshes

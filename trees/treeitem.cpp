@@ -15,24 +15,26 @@ TreeItem::~TreeItem()
 void TreeItem::SetBean(const CTreeItemBean& bean)
 {
     m_oBean = bean;
-    m_bFolded = false;
-    PinyinManager::GetInstance()->GetPinyin(m_oBean.strText, m_oBean.lstPinyin);
+    m_bPinyinReady = false;
 }
 
-const QString& TreeItem::FoldedText() const
+void TreeItem::SetBean(CTreeItemBean&& bean)
 {
-    if (!m_bFolded) {
-        m_strFolded = m_oBean.strText.toCaseFolded();
-        m_bFolded = true;
-    }
-    return m_strFolded;
+    m_oBean = std::move(bean);
+    m_bPinyinReady = false;
+}
+
+void TreeItem::FillPinyin() const
+{
+    // A cache of the text: filling it does not change the record's value.
+    PinyinManager::GetInstance()->GetPinyin(m_oBean.strText, const_cast<QList<PinyinUnit>&>(m_oBean.lstPinyin));
+    m_bPinyinReady = true;
 }
 
 void TreeItem::SetText(const QString& strText)
 {
     m_oBean.strText = strText;
-    m_bFolded = false;
-    PinyinManager::GetInstance()->GetPinyin(m_oBean.strText, m_oBean.lstPinyin);
+    m_bPinyinReady = false;
 }
 
 void TreeItem::AppendChild(TreeItem* pChild)

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 class TreeItem
 {
 public:
@@ -21,13 +23,24 @@ public:
     TreeItem(const TreeItem&) = delete;
     TreeItem& operator=(const TreeItem&) = delete;
 
-    // Assigns the record and computes the pinyin forms of its text.
+    // Assigns the record; the pinyin forms of its text replace the record's
+    // (worked out when first asked for: most nodes of a large tree are
+    // never sorted).
     void SetBean(const CTreeItemBean& bean);
-    const CTreeItemBean& GetBean() const { return m_oBean; }
+    void SetBean(CTreeItemBean&& bean);
+    // The record, with the pinyin forms of its text.
+    const CTreeItemBean& GetBean() const
+    {
+        if (!m_bPinyinReady)
+            FillPinyin();
+        return m_oBean;
+    }
+    // The record as stored: what GetBean gives except that lstPinyin may not
+    // be filled yet. For code that reads ids, types, texts and states only.
+    const CTreeItemBean& Record() const { return m_oBean; }
+    const QString& GetText() const { return m_oBean.strText; }
     // Replaces the text (and its pinyin forms) only.
     void SetText(const QString& strText);
-    // The text case-folded, for the keyword filter; made on first use.
-    const QString& FoldedText() const;
     // Changes the online state only.
     void SetState(int nState) { m_oBean.nState = nState; }
 
@@ -81,6 +94,7 @@ public:
 private:
     friend class TreeModel;
     void RenumberFrom(int nRow);
+    void FillPinyin() const;
 
     TreeItem* m_pParent = nullptr;
     QList<TreeItem*> m_lstChildren;
@@ -99,7 +113,10 @@ private:
     int m_nHoverButton = -1;
     int m_nTextRole = 0;
     int m_nRow = 0;
-    bool m_bFiltered = false; // hidden by the model's keyword filter
-    mutable bool m_bFolded = false;
-    mutable QString m_strFolded;
+    // The keyword filter of the model: whether the node is filtered out,
+    // the children it lets through and the node's row among its parent's.
+    bool m_bFiltered = false;
+    std::vector<TreeItem*> m_vecShown;
+    int m_nShownRow = 0;
+    mutable bool m_bPinyinReady = false;
 };

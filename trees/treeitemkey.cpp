@@ -29,12 +29,12 @@ TreeItemKey TreeItemKey::Of(const TreeItem* pItem)
 {
     if (!pItem || !pItem->Parent())
         return TreeItemKey();
-    TreeItemKey key(0, 0, pItem->GetBean().lNodeType, 29);
-    SplitId(pItem->GetBean().varId, key.lId, key.strId);
+    TreeItemKey key(0, 0, pItem->Record().lNodeType, 29);
+    SplitId(pItem->Record().varId, key.lId, key.strId);
     const TreeItem* pParent = pItem->Parent();
     if (pParent->Parent()) {
-        SplitId(pParent->GetBean().varId, key.lParentId, key.strParentId);
-        key.nParentType = pParent->GetBean().lNodeType;
+        SplitId(pParent->Record().varId, key.lParentId, key.strParentId);
+        key.nParentType = pParent->Record().lNodeType;
     }
     return key;
 }

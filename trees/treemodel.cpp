@@ -112,6 +112,56 @@ quint32 AddressNumber(const QList<PinyinUnit>& lstUnits)
     return CCommonUtil::ToULongIp(str.toLatin1().constData());
 }
 
+// One UTF-16 unit case-folded (ASCII without a table lookup).
+inline ushort FoldUnit(ushort u)
+{
+    if (u < 0x80)
+        return (u >= 'A' && u <= 'Z') ? ushort(u + 32) : u;
+    return QChar::isSurrogate(u) ? u : QChar::toCaseFolded(u);
+}
+
+// The keyword folded unit by unit, as the texts are while matching.
+QString FoldKey(const QString& strKey)
+{
+    QString str = strKey;
+    for (QChar& ch : str)
+        ch = QChar(FoldUnit(ch.unicode()));
+    return str;
+}
+
+// Whether the text contains the folded key, ignoring case: the text is
+// folded as it is read, so matching allocates nothing. Texts with
+// characters outside the Basic Multilingual Plane take QString's way.
+bool ContainsFolded(const QString& strText, const QString& strFoldedKey)
+{
+    const int m = strFoldedKey.size();
+    const int n = strText.size();
+    if (m == 0)
+        return true;
+    if (m > n)
+        return false;
+    const ushort* t = strText.utf16();
+    const ushort* k = strFoldedKey.utf16();
+    const ushort first = k[0];
+    for (int i = 0; i + m <= n; ++i) {
+        const ushort u = t[i];
+        if (Q_UNLIKELY(QChar::isSurrogate(u)))
+            return strText.contains(strFoldedKey, Qt::CaseInsensitive);
+        if (FoldUnit(u) != first)
+            continue;
+        int j = 1;
+        while (j < m && FoldUnit(t[i + j]) == k[j])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    for (int i = n - m + 1; i < n; ++i) {
+        if (Q_UNLIKELY(QChar::isSurrogate(t[i])))
+            return strText.contains(strFoldedKey, Qt::CaseInsensitive);
+    }
+    return false;
+}
+
 } // namespace
 
 TreeModel::TreeModel(QTreeView* pView, bool bCheckable, QObject* parent)
@@ -140,26 +190,42 @@ TreeItem* TreeModel::NodeOf(const QModelIndex& index) const
 
 QModelIndex TreeModel::IndexOf(const TreeItem* pItem, int nColumn) const
 {
-    if (!pItem || pItem == m_pRoot || !pItem->Parent())
+    if (!pItem || pItem == m_pRoot || !pItem->Parent() || pItem->m_bFiltered)
         return QModelIndex();
-    return createIndex(pItem->Row(), nColumn, const_cast<TreeItem*>(pItem));
+    return createIndex(RowOf(pItem), nColumn, const_cast<TreeItem*>(pItem));
+}
+
+int TreeModel::RowOf(const TreeItem* pItem) const
+{
+    return m_bFiltering ? pItem->m_nShownRow : pItem->m_nRow;
 }
 
 bool TreeModel::IsHidden(const TreeItem* pItem) const
 {
-    if (!m_pView || !pItem || !pItem->Parent() || m_pView->model() != this)
-        return false;
-    // The filter keeps the state of every row; the view hides only the top of
-    // each hidden subtree.
-    return pItem->m_bFiltered;
+    // A filtered-out node's whole subtree is filtered out with it, so the
+    // node's own flag answers.
+    return pItem && pItem->Parent() && pItem->m_bFiltered;
+}
+
+bool TreeModel::ViewShowsThis() const
+{
+    return m_pView && m_pView->model() == this;
 }
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (!hasIndex(row, column, parent))
+    if (row < 0 || column < 0 || column >= m_nColumns)
         return QModelIndex();
-    TreeItem* pParent = NodeOf(parent);
-    TreeItem* pChild = pParent ? pParent->Child(row) : nullptr;
+    const TreeItem* pParent = NodeOf(parent);
+    if (!pParent || (parent.isValid() && parent.column() != 0))
+        return QModelIndex();
+    TreeItem* pChild = nullptr;
+    if (m_bFiltering) {
+        if (size_t(row) < pParent->m_vecShown.size())
+            pChild = pParent->m_vecShown[size_t(row)];
+    } else {
+        pChild = pParent->Child(row);
+    }
     return pChild ? createIndex(row, column, pChild) : QModelIndex();
 }
 
@@ -171,7 +237,7 @@ QModelIndex TreeModel::parent(const QModelIndex& index) const
     TreeItem* pParent = pItem->Parent();
     if (!pParent || pParent == m_pRoot)
         return QModelIndex();
-    return createIndex(pParent->Row(), 0, pParent);
+    return createIndex(RowOf(pParent), 0, pParent);
 }
 
 int TreeModel::rowCount(const QModelIndex& parent) const
@@ -183,7 +249,7 @@ int TreeModel::rowCount(const QModelIndex& parent) const
         Log(4, kLineParentMissing, QStringLiteral("pParentItem is null"));
         return 0;
     }
-    return pParentItem->ChildCount();
+    return m_bFiltering ? int(pParentItem->m_vecShown.size()) : pParentItem->ChildCount();
 }
 
 int TreeModel::columnCount(const QModelIndex&) const
@@ -235,41 +301,13 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
 
 bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    const bool bResult = SetDataInner(index, value, role, false);
     if (role == Qt::CheckStateRole) {
+        if (index.column() == 0) {
+            if (TreeItem* pItem = ItemOf(index))
+                SetCheck(pItem, value.toInt(), false);
+        }
         emit check_changed();
         RepaintView();
-    }
-    return bResult;
-}
-
-void TreeModel::SetCheckedFlag(TreeItem* pItem, const QModelIndex& index, bool bChecked)
-{
-    const bool bWasChecked = pItem->m_bChecked;
-    pItem->m_bChecked = bChecked;
-    if (bChecked)
-        m_setChecked.insert(QPersistentModelIndex(index));
-    else if (bWasChecked) // an unchecked node is never in the set
-        m_setChecked.remove(QPersistentModelIndex(index));
-}
-
-bool TreeModel::SetDataInner(const QModelIndex& index, const QVariant& value, int role, bool bFromParent)
-{
-    if (role == Qt::CheckStateRole && index.column() == 0) {
-        TreeItem* pItem = ItemOf(index);
-        const int nValue = value.toInt();
-        const bool bChecked = nValue == Qt::Checked;
-        if (!pItem || bChecked == pItem->m_bChecked)
-            return true;
-        if (nValue == Qt::Unchecked || nValue == Qt::Checked) {
-            SetCheckedFlag(pItem, index, bChecked);
-            if (!bFromParent)
-                UpdateAncestors(index);
-        }
-        for (TreeItem* pChild : qAsConst(pItem->m_lstChildren)) {
-            if (!IsHidden(pChild))
-                SetDataInner(createIndex(pChild->Row(), 0, pChild), value, role, true);
-        }
         return true;
     }
     if (role == Qt::EditRole && index.column() == 0) {
@@ -286,30 +324,53 @@ bool TreeModel::SetDataInner(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
+void TreeModel::SetCheckedFlag(TreeItem* pItem, bool bChecked)
+{
+    pItem->m_bChecked = bChecked;
+    if (bChecked)
+        m_setCheckedItems.insert(pItem);
+    else
+        m_setCheckedItems.remove(pItem);
+}
+
+void TreeModel::SetCheck(TreeItem* pItem, int nValue, bool bFromParent)
+{
+    const bool bChecked = nValue == Qt::Checked;
+    if (bChecked == pItem->m_bChecked)
+        return;
+    if (nValue == Qt::Unchecked || nValue == Qt::Checked) {
+        SetCheckedFlag(pItem, bChecked);
+        if (!bFromParent)
+            UpdateAncestors(pItem);
+    }
+    // Children the filter hides keep their state.
+    for (TreeItem* pChild : qAsConst(pItem->m_lstChildren)) {
+        if (!pChild->m_bFiltered)
+            SetCheck(pChild, nValue, true);
+    }
+}
+
 bool TreeModel::AllVisibleChildrenChecked(const TreeItem* pItem) const
 {
     if (!pItem)
         return false;
     for (const TreeItem* pChild : qAsConst(pItem->m_lstChildren)) {
-        if (!pChild->m_bChecked && !IsHidden(pChild))
+        if (!pChild->m_bChecked && !pChild->m_bFiltered)
             return false;
     }
     return true;
 }
 
-void TreeModel::UpdateAncestors(const QModelIndex& index)
+void TreeModel::UpdateAncestors(TreeItem* pItem)
 {
-    QModelIndex idxParent = parent(index);
-    while (idxParent.isValid()) {
-        TreeItem* pParent = ItemOf(idxParent);
+    for (TreeItem* pParent = pItem->Parent(); pParent && pParent != m_pRoot; pParent = pParent->Parent()) {
         const bool bAll = AllVisibleChildrenChecked(pParent);
         if (pParent->m_bChecked && !bAll)
-            SetCheckedFlag(pParent, idxParent, false);
+            SetCheckedFlag(pParent, false);
         else if (!pParent->m_bChecked && bAll)
-            SetCheckedFlag(pParent, idxParent, true);
+            SetCheckedFlag(pParent, true);
         else
             break;
-        idxParent = parent(idxParent);
     }
 }
 
@@ -323,7 +384,41 @@ bool TreeModel::insertRows(int row, int count, const QModelIndex& parent)
 {
     if (count <= 0)
         return true;
-    beginInsertRows(parent, row, row + count - 1);
+    if (!m_bFiltering) {
+        beginInsertRows(parent, row, row + count - 1);
+        endInsertRows();
+        return true;
+    }
+    // Under a filter the nodes appended since it was applied wait filtered
+    // out (row -1); those of a shown parent join the end of its shown rows.
+    TreeItem* pParent = NodeOf(parent);
+    if (!pParent || (pParent != m_pRoot && pParent->m_bFiltered))
+        return true;
+    std::vector<TreeItem*> vecNew;
+    for (int i = qMax(row, 0); i < qMin(row + count, pParent->ChildCount()); ++i) {
+        TreeItem* pChild = pParent->m_lstChildren.at(i);
+        if (pChild->m_bFiltered && pChild->m_nShownRow < 0)
+            vecNew.push_back(pChild);
+    }
+    if (vecNew.empty())
+        return true;
+    const int nFirst = int(pParent->m_vecShown.size());
+    beginInsertRows(parent, nFirst, nFirst + int(vecNew.size()) - 1);
+    for (TreeItem* pChild : vecNew) {
+        pChild->m_nShownRow = int(pParent->m_vecShown.size());
+        pParent->m_vecShown.push_back(pChild);
+        // The new subtree was not filtered: all of it is shown.
+        pChild->m_bFiltered = false;
+        PreOrder(pChild, [](TreeItem* p) { p->m_bFiltered = false; });
+        pChild->m_vecShown.assign(pChild->m_lstChildren.cbegin(), pChild->m_lstChildren.cend());
+        PreOrder(pChild, [](TreeItem* p) {
+            p->m_vecShown.assign(p->m_lstChildren.cbegin(), p->m_lstChildren.cend());
+            for (size_t k = 0; k < p->m_vecShown.size(); ++k)
+                p->m_vecShown[k]->m_nShownRow = int(k);
+        });
+        for (size_t k = 0; k < pChild->m_vecShown.size(); ++k)
+            pChild->m_vecShown[k]->m_nShownRow = int(k);
+    }
     endInsertRows();
     return true;
 }
@@ -334,20 +429,43 @@ TreeItem* TreeModel::AppendItem(TreeItem* pProto, TreeItem* pParent)
 {
     if (!pProto)
         return nullptr;
-    TreeItem* pOwner = pParent ? pParent : m_pRoot;
-    auto* pItem = new TreeItem(pOwner);
-    // The prototype's record carries the pinyin forms of its text already.
+    auto* pItem = new TreeItem(nullptr);
     pItem->m_oBean = pProto->m_oBean;
+    pItem->m_bPinyinReady = pProto->m_bPinyinReady;
     pItem->m_lstButtons = pProto->m_lstButtons;
     pItem->m_lstHoverIcons = pProto->m_lstHoverIcons;
     pItem->m_strIcon = pProto->m_strIcon;
     pItem->m_lstOverlayIcons = pProto->m_lstOverlayIcons;
     pItem->m_bSpare = pProto->m_bSpare;
     pItem->m_nTextRole = pProto->m_nTextRole;
+    return AdoptItem(pItem, pParent);
+}
+
+TreeItem* TreeModel::AdoptItem(TreeItem* pItem, TreeItem* pParent)
+{
+    if (!pItem || pItem == m_pRoot || pItem->Parent())
+        return nullptr;
+    TreeItem* pOwner = pParent ? pParent : m_pRoot;
     pOwner->AppendChild(pItem);
+    if (m_bFiltering) {
+        // Not a row of the model until insertRows announces it.
+        pItem->m_bFiltered = true;
+        pItem->m_nShownRow = -1;
+    }
     if (!m_oCurrentKey.IsEmpty() && TreeItemKey::Of(pItem) == m_oCurrentKey)
         m_pCurrentItem = pItem;
     return pItem;
+}
+
+void TreeModel::Forget(TreeItem* pItem)
+{
+    if (pItem == m_pCurrentItem)
+        m_pCurrentItem = nullptr;
+    if (pItem->m_bChecked)
+        m_setCheckedItems.remove(pItem);
+    if (!m_vecExpandedBefore.empty())
+        m_vecExpandedBefore.erase(std::remove(m_vecExpandedBefore.begin(), m_vecExpandedBefore.end(), pItem),
+                                  m_vecExpandedBefore.end());
 }
 
 void TreeModel::RemoveItem(TreeItem* pItem, TreeItem* pParent)
@@ -356,18 +474,17 @@ void TreeModel::RemoveItem(TreeItem* pItem, TreeItem* pParent)
         return;
     TreeItem* pOwner = pItem->Parent() ? pItem->Parent() : (pParent ? pParent : m_pRoot);
     // Nothing may keep pointing into the subtree.
-    QSet<const TreeItem*> setGone;
-    setGone.insert(pItem);
-    PreOrder(pItem, [&setGone](TreeItem* p) { setGone.insert(p); });
-    if (setGone.contains(m_pCurrentItem))
-        m_pCurrentItem = nullptr;
-    for (const TreeItem* p : qAsConst(setGone))
-        m_setViewHidden.remove(const_cast<TreeItem*>(p));
-    for (auto it = m_setChecked.begin(); it != m_setChecked.end();) {
-        if (setGone.contains(ItemOf(*it)))
-            it = m_setChecked.erase(it);
-        else
-            ++it;
+    Forget(pItem);
+    PreOrder(pItem, [this](TreeItem* p) { Forget(p); });
+    if (m_bFiltering) {
+        auto& vec = pOwner->m_vecShown;
+        const auto it = std::find(vec.begin(), vec.end(), pItem);
+        if (it != vec.end()) {
+            const size_t nFrom = size_t(it - vec.begin());
+            vec.erase(it);
+            for (size_t i = nFrom; i < vec.size(); ++i)
+                vec[i]->m_nShownRow = int(i);
+        }
     }
     pOwner->RemoveChild(pItem);
 }
@@ -376,7 +493,10 @@ void TreeModel::BeginReload(bool bSaveState, bool bClear)
 {
     if (bClear)
         ClearItems(bSaveState);
+    m_setChecked.clear();
     beginResetModel();
+    // A reset shows every row again.
+    DropFilter();
 }
 
 void TreeModel::ClearItems(bool bSaveState)
@@ -388,9 +508,8 @@ void TreeModel::ClearItems(bool bSaveState)
     if (bSaveState) {
         if (m_bCheckable) {
             m_setCheckedKeys.clear();
-            for (const QPersistentModelIndex& idx : qAsConst(m_setChecked)) {
-                const TreeItem* pItem = ItemOf(idx);
-                if (pItem && !pItem->HasChildren())
+            for (const TreeItem* pItem : qAsConst(m_setCheckedItems)) {
+                if (!pItem->HasChildren())
                     m_setCheckedKeys.insert(TreeItemKey::Of(pItem));
             }
         }
@@ -406,23 +525,38 @@ void TreeModel::ClearItems(bool bSaveState)
         }
     }
     m_setChecked.clear();
+    m_setCheckedItems.clear();
     m_pCurrentItem = nullptr;
-    m_setViewHidden.clear();
-    beginRemoveRows(QModelIndex(), 0, m_pRoot->ChildCount() - 1);
+    const int nRows = rowCount();
+    if (nRows > 0)
+        beginRemoveRows(QModelIndex(), 0, nRows - 1);
     qDeleteAll(m_pRoot->m_lstChildren);
     m_pRoot->m_lstChildren.clear();
-    endRemoveRows();
+    m_pRoot->m_vecShown.clear();
+    m_bFiltering = false;
+    m_strFilterKey.clear();
+    m_strFoldedKey.clear();
+    m_vecExpandedBefore.clear();
+    if (nRows > 0)
+        endRemoveRows();
+}
+
+void TreeModel::DropFilter()
+{
+    m_vecExpandedBefore.clear();
+    if (!m_bFiltering)
+        return;
+    m_bFiltering = false;
+    m_strFilterKey.clear();
+    m_strFoldedKey.clear();
+    PreOrder(m_pRoot, [](TreeItem* p) { p->m_bFiltered = false; });
 }
 
 void TreeModel::EndReload(bool bSort, bool bRestore)
 {
     if (bSort)
         SortChildren(m_pRoot);
-    const bool bStaleChecks = !m_setChecked.isEmpty();
     endResetModel();
-    ForgetHiddenRows();
-    if (bStaleChecks)
-        RebuildCheckedSet(); // the reset invalidated the persistent indexes
     if (!bRestore) {
         ExpandAfterReload();
         return;
@@ -456,31 +590,24 @@ bool TreeModel::RestoreChecks(TreeItem* pParent)
         const bool bChecked = pChild->HasChildren() ? RestoreChecks(pChild)
                                                     : m_setCheckedKeys.contains(TreeItemKey::Of(pChild));
         if (bChecked)
-            SetCheckedFlag(pChild, IndexOf(pChild), true);
+            SetCheckedFlag(pChild, true);
         else
             bAll = false;
     }
     return bAll;
 }
 
-void TreeModel::RebuildCheckedSet()
-{
-    m_setChecked.clear();
-    PreOrder(m_pRoot, [this](TreeItem* p) {
-        if (p->m_bChecked)
-            m_setChecked.insert(QPersistentModelIndex(IndexOf(p)));
-    });
-}
-
 void TreeModel::ResetAndExpand()
 {
-    const bool bStaleChecks = !m_setChecked.isEmpty();
+    // The keyword stays applied: the rows come back filtered as before.
+    const QString strKey = m_strFilterKey;
+    m_setChecked.clear();
     beginResetModel();
+    DropFilter();
     endResetModel();
-    ForgetHiddenRows();
-    if (bStaleChecks)
-        RebuildCheckedSet();
     ExpandAfterReload();
+    if (!strKey.isEmpty())
+        FilterItems(strKey);
 }
 
 void TreeModel::ExpandAfterReload()
@@ -507,25 +634,15 @@ void TreeModel::ExpandAllInView(bool bExpand)
 {
     if (!m_pView)
         return;
-    // expandAll and collapseAll emit no expanded/collapsed signals: the
-    // nodes' flags are brought in line here.
+    // expandAll lays out the shown rows only; collapseAll forgets every
+    // expanded row. Neither reports each node: the nodes' flags follow here,
+    // those of filtered-out nodes too, so that they come back as asked.
     if (bExpand)
         m_pView->expandAll();
     else
         m_pView->collapseAll();
-    SyncExpandedFlags(m_pRoot);
-}
-
-void TreeModel::SyncExpandedFlags(TreeItem* pParent)
-{
-    for (TreeItem* pChild : qAsConst(pParent->m_lstChildren)) {
-        if (!pChild->HasChildren()) {
-            pChild->m_bExpanded = false;
-            continue;
-        }
-        pChild->m_bExpanded = m_pView->model() == this && m_pView->isExpanded(IndexOf(pChild));
-        SyncExpandedFlags(pChild);
-    }
+    const bool bShown = ViewShowsThis();
+    PreOrder(m_pRoot, [bExpand, bShown](TreeItem* p) { p->m_bExpanded = bShown && bExpand && p->HasChildren(); });
 }
 
 void TreeModel::SortChildren(TreeItem* pParent)
@@ -538,7 +655,7 @@ void TreeModel::SortChildren(TreeItem* pParent)
             qint64 lKey; // id, leading number or address, by type
         };
         std::vector<Entry> vec;
-        vec.reserve(pParent->m_lstChildren.size());
+        vec.reserve(size_t(pParent->m_lstChildren.size()));
         for (TreeItem* pChild : qAsConst(pParent->m_lstChildren)) {
             const CTreeItemBean& bean = pChild->m_oBean;
             qint64 lKey = 0;
@@ -548,10 +665,10 @@ void TreeModel::SortChildren(TreeItem* pParent)
                 break;
             case TREE_NODE_WALL_SCENE:
             case TREE_NODE_SCENE_PLAN:
-                lKey = LeadingNumber(bean.lstPinyin);
+                lKey = LeadingNumber(pChild->GetBean().lstPinyin);
                 break;
             case TREE_NODE_DEVICE:
-                lKey = AddressNumber(bean.lstPinyin);
+                lKey = AddressNumber(pChild->GetBean().lstPinyin);
                 break;
             default:
                 break;
@@ -559,6 +676,8 @@ void TreeModel::SortChildren(TreeItem* pParent)
             vec.push_back(Entry{pChild, bean.lNodeType, lKey});
         }
         const PinyinManager* pPinyin = PinyinManager::GetInstance();
+        // Names compare by their pinyin order straight from the texts, which
+        // is the order of their pinyin forms without building them.
         std::stable_sort(vec.begin(), vec.end(), [pPinyin](const Entry& a, const Entry& b) {
             if (a.nType != b.nType)
                 return a.nType < b.nType;
@@ -569,7 +688,7 @@ void TreeModel::SortChildren(TreeItem* pParent)
             case TREE_NODE_DEVICE:
                 return a.lKey < b.lKey;
             default:
-                return pPinyin->CompareUnits(a.pItem->m_oBean.lstPinyin, b.pItem->m_oBean.lstPinyin) < 0;
+                return pPinyin->Compare(a.pItem->m_oBean.strText, b.pItem->m_oBean.strText) < 0;
             }
         });
         for (int i = 0; i < int(vec.size()); ++i)
@@ -582,123 +701,200 @@ void TreeModel::SortChildren(TreeItem* pParent)
 
 // ----------------------------------------------------------------- filter
 
-QString TreeModel::FilterText(const TreeItem* pItem, bool bTopLevel) const
+bool TreeModel::TopLevelMatches(const TreeItem* pItem, const QString& strKey) const
 {
-    if (bTopLevel && pItem->m_oBean.lNodeType == TREE_NODE_ORG) {
+    if (strKey.isEmpty())
+        return true;
+    if (pItem->m_oBean.lNodeType == TREE_NODE_ORG) {
+        // An organisation at the top is found by its own name, not by the
+        // text it shows (which carries counts or a fixed label).
         COrgBean org;
         CServiceManager::GetInstance()->OrgGetOrgBean(pItem->m_oBean.varId.toLongLong(), org);
-        return TxtRc::SignalSourceName(org);
+        return ContainsFolded(TxtRc::SignalSourceName(org), strKey);
     }
-    return pItem->m_oBean.strText;
+    return ContainsFolded(pItem->m_oBean.strText, strKey);
 }
 
-bool TreeModel::ShowRow(TreeItem* pItem, bool bShow)
+void TreeModel::SetShown(TreeItem* pItem, bool bShow)
 {
-    if (!m_pView || m_pView->model() != this)
-        return bShow;
     pItem->m_bFiltered = !bShow;
-    return bShow;
-}
-
-void TreeModel::SyncHiddenRows()
-{
-    if (!m_pView || m_pView->model() != this)
-        return;
-    // The tops of the hidden subtrees: filtered rows below shown parents.
-    QSet<TreeItem*> setHidden;
-    setHidden.reserve(m_setViewHidden.size());
-    std::vector<const TreeItem*> vecShown{m_pRoot};
-    while (!vecShown.empty()) {
-        const TreeItem* pParent = vecShown.back();
-        vecShown.pop_back();
-        for (TreeItem* pChild : pParent->Children()) {
-            if (pChild->m_bFiltered)
-                setHidden.insert(pChild);
-            else if (pChild->HasChildren())
-                vecShown.push_back(pChild);
-        }
-    }
-    for (TreeItem* pItem : qAsConst(m_setViewHidden)) {
-        if (!setHidden.contains(pItem))
-            m_pView->setRowHidden(pItem->Row(), IndexOf(pItem->Parent()), false);
-    }
-    for (TreeItem* pItem : qAsConst(setHidden)) {
-        if (!m_setViewHidden.contains(pItem))
-            m_pView->setRowHidden(pItem->Row(), IndexOf(pItem->Parent()), true);
-    }
-    m_setViewHidden.swap(setHidden);
-}
-
-void TreeModel::ForgetHiddenRows()
-{
-    m_setViewHidden.clear();
-    PreOrder(m_pRoot, [](TreeItem* p) { p->m_bFiltered = false; });
 }
 
 void TreeModel::FilterItems(const QString& strKey)
 {
-    // Folded key against the nodes' folded texts: the same as comparing
-    // ignoring case, without folding every text at every keystroke.
-    const QString strFoldedKey = strKey.toCaseFolded();
-    for (TreeItem* pTop : qAsConst(m_pRoot->m_lstChildren)) {
-        const bool bMatch = strKey.isEmpty() || FilterText(pTop, true).contains(strKey, Qt::CaseInsensitive);
-        if (bMatch) {
-            ShowRow(pTop, true);
-            FilterChildren(strFoldedKey, pTop, true);
+    const QString strFolded = FoldKey(strKey);
+    m_setChecked.clear(); // GetCheckedSet makes it again
+    m_vecCheckChanged.clear();
+    if (strFolded.isEmpty() && !m_bFiltering) {
+        // Nothing was filtered out: only the parents' check states follow.
+        ShowAll(m_pRoot);
+        AnnounceCheckChanges();
+        RepaintView();
+        return;
+    }
+    if (!m_bFiltering) {
+        // The expanded nodes as the operator left them, to open again the
+        // ones the filter hides when the keyword is cleared.
+        m_vecExpandedBefore.clear();
+        PreOrder(m_pRoot, [this](TreeItem* p) {
+            if (p->m_bExpanded)
+                m_vecExpandedBefore.push_back(p);
+        });
+    }
+    // Matches of a longer key are matches of the shorter one it contains, so
+    // the rows still shown are the only candidates.
+    const bool bNarrow = m_bFiltering && !strFolded.isEmpty() && strFolded.contains(m_strFoldedKey);
+
+    emit layoutAboutToBeChanged();
+    const QModelIndexList lstFrom = persistentIndexList();
+    std::vector<TreeItem*> vecReturning;
+    if (strFolded.isEmpty()) {
+        for (TreeItem* p : m_vecExpandedBefore) {
+            if (p->m_bFiltered && p->HasChildren())
+                vecReturning.push_back(p);
+        }
+        m_vecExpandedBefore.clear();
+        ShowAll(m_pRoot);
+        m_bFiltering = false;
+        m_strFilterKey.clear();
+        m_strFoldedKey.clear();
+    } else {
+        FilterChildren(strFolded, m_pRoot, false, bNarrow);
+        m_bFiltering = true;
+        m_strFilterKey = strKey;
+        m_strFoldedKey = strFolded;
+    }
+
+    QModelIndexList lstTo;
+    lstTo.reserve(lstFrom.size());
+    for (const QModelIndex& idx : lstFrom) {
+        TreeItem* pItem = ItemOf(idx);
+        lstTo.append(pItem && !pItem->m_bFiltered ? createIndex(RowOf(pItem), idx.column(), pItem) : QModelIndex());
+    }
+    changePersistentIndexList(lstFrom, lstTo);
+    emit layoutChanged();
+    AnnounceCheckChanges();
+
+    if (ViewShowsThis()) {
+        if (m_bFiltering) {
+            // Every shown node opens.
+            m_pView->expandAll();
+            std::vector<TreeItem*> vecStack{m_pRoot};
+            while (!vecStack.empty()) {
+                TreeItem* p = vecStack.back();
+                vecStack.pop_back();
+                for (TreeItem* pChild : p->m_vecShown) {
+                    if (!pChild->m_vecShown.empty()) {
+                        pChild->m_bExpanded = true;
+                        vecStack.push_back(pChild);
+                    }
+                }
+            }
         } else {
-            ShowRow(pTop, FilterChildren(strFoldedKey, pTop, false));
+            for (TreeItem* p : vecReturning) {
+                p->m_bExpanded = true;
+                m_pView->expand(IndexOf(p));
+            }
         }
     }
-    SyncHiddenRows();
-    if (!strKey.isEmpty())
-        ExpandAllInView(true);
     RepaintView();
 }
 
-bool TreeModel::FilterChildren(const QString& strKey, TreeItem* pParent, bool bParentMatched)
+void TreeModel::AnnounceCheckChanges()
 {
-    bool bAnyShown = false;
-    bool bAnyVisible = false;
+    for (TreeItem* pItem : m_vecCheckChanged) {
+        const QModelIndex idx = IndexOf(pItem);
+        if (idx.isValid())
+            emit dataChanged(idx, idx, {Qt::CheckStateRole});
+    }
+    m_vecCheckChanged.clear();
+}
+
+void TreeModel::ShowAll(TreeItem* pParent)
+{
     for (TreeItem* pChild : qAsConst(pParent->m_lstChildren)) {
-        const bool bMatch = bParentMatched || strKey.isEmpty() || pChild->FoldedText().contains(strKey);
-        bool bShown;
-        if (bMatch) {
-            bShown = ShowRow(pChild, true);
-            FilterChildren(strKey, pChild, true);
+        // A node the filter hid comes back closed (the view forgot it),
+        // unless it is one to open again.
+        if (pChild->m_bFiltered)
+            pChild->m_bExpanded = false;
+        pChild->m_bFiltered = false;
+        ShowAll(pChild);
+    }
+    if (m_bCheckable && pParent != m_pRoot && pParent->HasChildren())
+        AdjustCheckToChildren(pParent, true);
+}
+
+void TreeModel::AdjustCheckToChildren(TreeItem* pParent, bool bAnyShown)
+{
+    const bool bAll = AllVisibleChildrenChecked(pParent);
+    if (pParent->m_bChecked && !bAll) {
+        SetCheckedFlag(pParent, false);
+        m_vecCheckChanged.push_back(pParent);
+    } else if (!pParent->m_bChecked && bAll && bAnyShown) {
+        // A node whose children are all filtered out keeps its state: it
+        // must not turn checked behind the operator's back.
+        SetCheckedFlag(pParent, true);
+        m_vecCheckChanged.push_back(pParent);
+    }
+}
+
+bool TreeModel::FilterChildren(const QString& strKey, TreeItem* pParent, bool bParentMatched, bool bNarrow)
+{
+    const bool bTopLevel = pParent == m_pRoot;
+    std::vector<TreeItem*>& vecShown = pParent->m_vecShown;
+    if (!bNarrow)
+        vecShown.assign(pParent->m_lstChildren.cbegin(), pParent->m_lstChildren.cend());
+    // The shown children are a subsequence of the candidates: kept in place.
+    size_t nShown = 0;
+    for (size_t i = 0; i < vecShown.size(); ++i) {
+        TreeItem* pChild = vecShown[i];
+        bool bShow;
+        if (bParentMatched) {
+            bShow = true;
+            FilterChildren(strKey, pChild, true, bNarrow);
+        } else if (bTopLevel ? TopLevelMatches(pChild, strKey) : ContainsFolded(pChild->m_oBean.strText, strKey)) {
+            bShow = true;
+            FilterChildren(strKey, pChild, true, bNarrow);
         } else {
-            bShown = ShowRow(pChild, FilterChildren(strKey, pChild, false));
+            bShow = FilterChildren(strKey, pChild, false, bNarrow);
         }
-        bAnyShown = bAnyShown || bShown;
-        bAnyVisible = bAnyVisible || !IsHidden(pChild);
-    }
-    if (m_bCheckable && pParent != m_pRoot && pParent->HasChildren()) {
-        const bool bAll = AllVisibleChildrenChecked(pParent);
-        const QModelIndex idx = IndexOf(pParent);
-        if (pParent->m_bChecked && !bAll) {
-            SetCheckedFlag(pParent, idx, false);
-            emit dataChanged(idx, idx, {Qt::CheckStateRole});
-        } else if (!pParent->m_bChecked && bAll && bAnyVisible) {
-            // A node whose children are all filtered out keeps its state: it
-            // must not turn checked behind the operator's back.
-            SetCheckedFlag(pParent, idx, true);
-            emit dataChanged(idx, idx, {Qt::CheckStateRole});
+        // A node filtered out has nothing shown below it (its children
+        // were filtered above), so its whole subtree is filtered out.
+        SetShown(pChild, bShow);
+        if (bShow) {
+            pChild->m_nShownRow = int(nShown);
+            vecShown[nShown++] = pChild;
         }
     }
-    return bAnyShown;
+    vecShown.resize(nShown);
+
+    if (m_bCheckable && !bTopLevel && pParent->HasChildren())
+        AdjustCheckToChildren(pParent, nShown > 0);
+    return nShown > 0;
 }
 
 // ------------------------------------------------------------------ checks
 
+QSet<QPersistentModelIndex>* TreeModel::GetCheckedSet()
+{
+    m_setChecked.clear();
+    m_setChecked.reserve(m_setCheckedItems.size());
+    for (TreeItem* pItem : qAsConst(m_setCheckedItems)) {
+        QModelIndex idx = IndexOf(pItem);
+        if (!idx.isValid() && pItem->Parent())
+            idx = createIndex(pItem->m_nRow, 0, pItem);
+        m_setChecked.insert(QPersistentModelIndex(idx));
+    }
+    return &m_setChecked;
+}
+
 void TreeModel::UncheckAll()
 {
-    if (m_setChecked.isEmpty())
+    if (m_setCheckedItems.isEmpty())
         return;
-    const QSet<QPersistentModelIndex> setCopy = m_setChecked;
-    for (const QPersistentModelIndex& idx : setCopy) {
-        if (idx.isValid())
-            SetDataInner(idx, int(Qt::Unchecked), Qt::CheckStateRole, true);
-    }
-    m_setChecked.clear();
+    const QSet<TreeItem*> setCopy = m_setCheckedItems;
+    for (TreeItem* pItem : setCopy)
+        SetCheck(pItem, int(Qt::Unchecked), true);
     RepaintView();
     emit check_changed();
 }
@@ -706,15 +902,15 @@ void TreeModel::UncheckAll()
 void TreeModel::UncheckEverything()
 {
     PreOrder(m_pRoot, [](TreeItem* p) { p->m_bChecked = false; });
+    m_setCheckedItems.clear();
     m_setChecked.clear();
 }
 
 void TreeModel::GetCheckedItems(QList<TreeItem*>& lstOut, int nType)
 {
     lstOut.clear();
-    for (const QPersistentModelIndex& idx : qAsConst(m_setChecked)) {
-        TreeItem* pItem = ItemOf(idx);
-        if (pItem && TypeMatches(nType, pItem->m_oBean.lNodeType))
+    for (TreeItem* pItem : qAsConst(m_setCheckedItems)) {
+        if (TypeMatches(nType, pItem->m_oBean.lNodeType))
             lstOut.append(pItem);
     }
 }
@@ -738,14 +934,13 @@ void TreeModel::CollectIds(TreeItem* pParent, int nType, QList<qint64>& lstOut) 
 void TreeModel::GetCheckedIds(QList<qint64>& lstOut, int nType, bool bTreeOrder, bool bUnique)
 {
     lstOut.clear();
-    if (m_setChecked.isEmpty())
+    if (m_setCheckedItems.isEmpty())
         return;
     if (bTreeOrder) {
         CollectIds(m_pRoot, nType, lstOut);
     } else {
-        for (const QPersistentModelIndex& idx : qAsConst(m_setChecked)) {
-            const TreeItem* pItem = ItemOf(idx);
-            if (pItem && pItem->m_oBean.lNodeType == nType)
+        for (const TreeItem* pItem : qAsConst(m_setCheckedItems)) {
+            if (pItem->m_oBean.lNodeType == nType)
                 lstOut.append(pItem->m_oBean.varId.toLongLong());
         }
     }
@@ -756,9 +951,8 @@ void TreeModel::GetCheckedIds(QList<qint64>& lstOut, int nType, bool bTreeOrder,
 void TreeModel::GetCheckedTexts(QStringList& lstOut, int nType, bool bUnique)
 {
     lstOut.clear();
-    for (const QPersistentModelIndex& idx : qAsConst(m_setChecked)) {
-        const TreeItem* pItem = ItemOf(idx);
-        if (pItem && pItem->m_oBean.lNodeType == nType)
+    for (const TreeItem* pItem : qAsConst(m_setCheckedItems)) {
+        if (pItem->m_oBean.lNodeType == nType)
             lstOut.append(pItem->m_oBean.varId.toString());
     }
     if (bUnique)
@@ -775,12 +969,12 @@ void TreeModel::SetCheckedBelow(TreeItem* pParent, const Match& match)
             // A node whose children are all hidden is not checked by this.
             bool bAnyVisible = false;
             for (const TreeItem* p : qAsConst(pChild->m_lstChildren))
-                bAnyVisible = bAnyVisible || !IsHidden(p);
+                bAnyVisible = bAnyVisible || !p->m_bFiltered;
             bChecked = bAnyVisible && AllVisibleChildrenChecked(pChild);
         } else {
             bChecked = match(pChild);
         }
-        SetCheckedFlag(pChild, IndexOf(pChild), bChecked);
+        SetCheckedFlag(pChild, bChecked);
     }
 }
 
@@ -792,8 +986,10 @@ void TreeModel::ApplyCheckedList(bool bEmptyList, const QModelIndex& parent, con
         ResetAndExpand();
         return;
     }
-    if (!parent.isValid())
-        m_setChecked.clear();
+    if (!parent.isValid()) {
+        // The top level: every node is set below.
+        m_setCheckedItems.clear();
+    }
     if (TreeItem* pParent = NodeOf(parent))
         SetCheckedBelow(pParent, match);
 }
@@ -802,10 +998,10 @@ void TreeModel::SetCheckedIds(const QList<qint64>& lstId, int nType, const QMode
 {
     const QSet<qint64> setId(lstId.begin(), lstId.end());
     ApplyCheckedList(lstId.isEmpty(), parent, [&setId, nType](const TreeItem* p) {
-        if (p->GetBean().lNodeType != nType)
+        if (p->Record().lNodeType != nType)
             return false;
         bool bOk = false;
-        const qint64 lId = p->GetBean().varId.toLongLong(&bOk);
+        const qint64 lId = p->Record().varId.toLongLong(&bOk);
         return bOk && setId.contains(lId);
     });
 }
@@ -814,7 +1010,7 @@ void TreeModel::SetCheckedTexts(const QStringList& lstText, int nType, const QMo
 {
     const QSet<QString> setText(lstText.begin(), lstText.end());
     ApplyCheckedList(lstText.isEmpty(), parent, [&setText, nType](const TreeItem* p) {
-        return p->GetBean().lNodeType == nType && setText.contains(p->GetBean().varId.toString());
+        return p->Record().lNodeType == nType && setText.contains(p->Record().varId.toString());
     });
 }
 
@@ -858,8 +1054,9 @@ bool TreeModel::SetCurrentItem(const QVariant& id, int nType, const QModelIndex&
     TreeItem* pItem = FindItem(id, nType, parent.isValid() ? ItemOf(parent) : nullptr);
     if (!pItem)
         return false;
-    if (m_pView && m_pView->model() == this) {
-        const QModelIndex idx = IndexOf(pItem);
+    // A node the keyword filter hides has no row to become current.
+    const QModelIndex idx = IndexOf(pItem);
+    if (ViewShowsThis() && idx.isValid()) {
         m_pView->setCurrentIndex(idx);
         m_pView->scrollTo(idx, QAbstractItemView::EnsureVisible);
     }
@@ -870,9 +1067,9 @@ void TreeModel::GetShownIds(const QModelIndex& parent, int nType, QList<qint64>&
 {
     lstOut.clear();
     static const QString kRxcIcon = QStringLiteral(":/pic/tree_node/dev_RXC.png");
-    const auto collect = [this, nType, &lstOut](TreeItem* pFrom) {
-        PreOrder(pFrom, [this, nType, &lstOut](TreeItem* p) {
-            if (p->m_oBean.lNodeType == nType && p->m_strIcon != kRxcIcon && !IsHidden(p))
+    const auto collect = [nType, &lstOut](TreeItem* pFrom) {
+        PreOrder(pFrom, [nType, &lstOut](TreeItem* p) {
+            if (p->m_oBean.lNodeType == nType && p->m_strIcon != kRxcIcon && !p->m_bFiltered)
                 lstOut.append(p->m_oBean.varId.toLongLong());
         });
     };

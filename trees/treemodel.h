@@ -1,9 +1,14 @@
 #pragma once
 // The model of every resource tree: TreeItem nodes under an invisible root,
-// bound to one QTreeView for its whole life (it hides rows, expands, scrolls
-// and repaints through that view). Keeps check boxes with propagation to
+// bound to one QTreeView for its whole life (it expands, scrolls and
+// repaints through that view). Keeps check boxes with propagation to
 // ancestors and descendants, the keyword filter, the order of siblings, and
 // checked, expanded, current node and scroll position across a rebuild.
+//
+// The keyword filter works inside the model: rows it filters out are not
+// rows of the model (rowCount, index and parent cover the shown rows only),
+// so the view lays out only what it shows. Nodes keep their full children
+// lists (TreeItem::Children) whatever the filter.
 //
 // Building: BeginReload, AppendItem for each node (parents first), EndReload.
 // In lookups and collections the type 29 (TREE_NODE_NONE) means any type,
@@ -19,6 +24,8 @@
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
+
+#include <vector>
 
 class QTreeView;
 class TreeItem;
@@ -48,15 +55,15 @@ public:
     bool IsEditable() const { return m_bEditable; }
     void SetColumnCount(int nColumns) { m_nColumns = nColumns; }
     // Binds another view (when a panel replaces its model).
-    void SetView(QTreeView* pView)
-    {
-        m_pView = pView;
-        ForgetHiddenRows();
-    }
+    void SetView(QTreeView* pView) { m_pView = pView; }
     QTreeView* GetView() const { return m_pView; }
 
     // Building. A null parent means the root.
     TreeItem* AppendItem(TreeItem* pProto, TreeItem* pParent);
+    // AppendItem for a node made with new and filled by the caller, which
+    // the model takes over instead of copying it (large trees). The node
+    // must not be in a tree yet.
+    TreeItem* AdoptItem(TreeItem* pItem, TreeItem* pParent);
     void RemoveItem(TreeItem* pItem, TreeItem* pParent);
     void BeginReload(bool bSaveState, bool bClear);
     void EndReload(bool bSort, bool bRestore);
@@ -67,10 +74,17 @@ public:
 
     // Shows the rows whose text contains the key (ignoring case), their
     // ancestors and their whole subtrees; a non-empty key expands the view.
+    // One layout change of the model per call; a key that extends the
+    // previous one looks only at the rows still shown.
     void FilterItems(const QString& strKey);
+    // The key last applied (empty when every row is shown).
+    const QString& FilterKey() const { return m_strFilterKey; }
 
-    // Checks.
-    QSet<QPersistentModelIndex>* GetCheckedSet() { return &m_setChecked; }
+    // Checks. The set holds the column-0 index of every checked node; a node
+    // the filter hides is represented by an index of its row among all its
+    // parent's children (TreeModel::ItemOf gives the node). The set is made
+    // afresh by each call.
+    QSet<QPersistentModelIndex>* GetCheckedSet();
     void GetCheckedItems(QList<TreeItem*>& lstOut, int nType);
     // Appends the checked nodes below pFrom in pre-order.
     void CollectCheckedItems(QList<TreeItem*>& lstOut, int nType, TreeItem* pFrom);
@@ -94,10 +108,11 @@ public:
     bool IsRootItem(const TreeItem* pItem) const { return pItem && pItem == m_pRoot; }
     TreeItem* GetRootItem() const { return m_pRoot; }
 
-    // The index of a node (column 0 unless given); invalid for the root.
+    // The index of a node (column 0 unless given); invalid for the root and
+    // for nodes the keyword filter hides.
     QModelIndex IndexOf(const TreeItem* pItem, int nColumn = 0) const;
     static TreeItem* ItemOf(const QModelIndex& index);
-    // Whether the bound view hides the node's row.
+    // Whether the keyword filter hides the node.
     bool IsHidden(const TreeItem* pItem) const;
 
 signals:
@@ -106,14 +121,27 @@ signals:
 
 private:
     TreeItem* NodeOf(const QModelIndex& index) const; // the root for an invalid index
-    bool SetDataInner(const QModelIndex& index, const QVariant& value, int role, bool bFromParent);
-    void SetCheckedFlag(TreeItem* pItem, const QModelIndex& index, bool bChecked);
-    void UpdateAncestors(const QModelIndex& index);
+    // The node's row in the model: among the shown children while a filter
+    // is active, else among all children.
+    int RowOf(const TreeItem* pItem) const;
+    void SetCheck(TreeItem* pItem, int nValue, bool bFromParent);
+    void SetCheckedFlag(TreeItem* pItem, bool bChecked);
+    void UpdateAncestors(TreeItem* pItem);
     bool AllVisibleChildrenChecked(const TreeItem* pItem) const;
-    // strKey: the keyword case-folded.
-    bool FilterChildren(const QString& strKey, TreeItem* pParent, bool bParentMatched);
-    bool ShowRow(TreeItem* pItem, bool bShow);
-    QString FilterText(const TreeItem* pItem, bool bTopLevel) const;
+    // Filters the children of a node (all of them, or with bNarrow the ones
+    // shown so far); answers whether any is shown. strKey: the keyword
+    // case-folded.
+    bool FilterChildren(const QString& strKey, TreeItem* pParent, bool bParentMatched, bool bNarrow);
+    void SetShown(TreeItem* pItem, bool bShow);
+    // Shows every node below the parent (the empty keyword).
+    void ShowAll(TreeItem* pParent);
+    // A checked parent whose visible children are not all checked turns
+    // unchecked, and the reverse when some child is shown.
+    void AdjustCheckToChildren(TreeItem* pParent, bool bAnyShown);
+    void AnnounceCheckChanges();
+    bool TopLevelMatches(const TreeItem* pItem, const QString& strKey) const;
+    // Drops the filter: every node shown (inside a reset or a layout change).
+    void DropFilter();
     template<typename Match>
     void SetCheckedBelow(TreeItem* pParent, const Match& match);
     // An empty list unchecks everything; otherwise the nodes below the
@@ -125,15 +153,10 @@ private:
     void SortChildren(TreeItem* pParent);
     void ExpandAfterReload();
     void ExpandAllInView(bool bExpand);
-    // Hides in the view the filtered rows whose parent is shown (the rows
-    // below them are hidden with them) and shows the rows no longer hidden.
-    void SyncHiddenRows();
-    // A reset makes the view forget its hidden rows: so does the model.
-    void ForgetHiddenRows();
-    void SyncExpandedFlags(TreeItem* pParent);
-    void RebuildCheckedSet();
+    bool ViewShowsThis() const;
     void RepaintView();
     void CollectIds(TreeItem* pParent, int nType, QList<qint64>& lstOut) const;
+    void Forget(TreeItem* pItem);
 
     bool m_bCheckable = false;
     bool m_bEditable = true;
@@ -146,9 +169,16 @@ private:
     int m_nVScroll = 0;
     TreeItem* m_pCurrentItem = nullptr;
     int m_nColumns = 1;
+    // The checked nodes; GetCheckedSet gives their indexes.
+    QSet<TreeItem*> m_setCheckedItems;
     QSet<QPersistentModelIndex> m_setChecked;
-    // Rows the view hides for the keyword filter: the top of each hidden
-    // subtree, so a keystroke touches the view only where it changes.
-    QSet<TreeItem*> m_setViewHidden;
+    // The keyword filter: active while some key is applied.
+    bool m_bFiltering = false;
+    QString m_strFilterKey;       // as given
+    QString m_strFoldedKey;       // case-folded
+    // Nodes whose check state the filter changed, to announce after it.
+    std::vector<TreeItem*> m_vecCheckChanged;
+    // The nodes expanded when the filter began (restored when it ends).
+    std::vector<TreeItem*> m_vecExpandedBefore;
     QVariant m_varForeground; // built once: data() must not allocate
 };
