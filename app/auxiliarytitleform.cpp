@@ -48,14 +48,13 @@ void AuxiliaryTitleForm::SetMaxState(bool bMax)
 
 void AuxiliaryTitleForm::mousePressEvent(QMouseEvent* event)
 {
-    m_ptLast = event->globalPos();
-    m_bPressed = true;
+    m_oDrag.Press(event);
     QWidget::mousePressEvent(event);
 }
 
 void AuxiliaryTitleForm::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_bPressed = false;
+    m_oDrag.Release();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -67,10 +66,6 @@ void AuxiliaryTitleForm::mouseDoubleClickEvent(QMouseEvent* event)
 
 void AuxiliaryTitleForm::mouseMoveEvent(QMouseEvent* event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_bPressed && !m_bMax) {
-        QWidget* pWnd = window();
-        pWnd->move(pWnd->pos() + event->globalPos() - m_ptLast);
-        m_ptLast = event->globalPos();
-    }
+    m_oDrag.Move(window(), event, m_bMax);
     QWidget::mouseMoveEvent(event);
 }

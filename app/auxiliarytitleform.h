@@ -3,7 +3,8 @@
 // maximise/restore button and a close button. Dragging it moves the window
 // (not while maximised); a double click toggles maximisation.
 
-#include <QPoint>
+#include "app/title_drag.h"
+
 #include <QWidget>
 
 class CCustomTabWidget;
@@ -39,7 +40,6 @@ protected:
 private:
     CCustomTabWidget* m_pTabWidget = nullptr;
     Ui::AuxiliaryTitleForm* m_pUi = nullptr;
-    QPoint m_ptLast;
-    bool m_bPressed = false;
+    TitleDrag m_oDrag;
     bool m_bMax = false;
 };

@@ -127,7 +127,6 @@ FrameTitle::FrameTitle(QWidget* parent)
     m_strLanguage = QString::fromStdString(strLang);
 
     // 7, 8.
-    m_bPressed = false;
     m_bMax = false;
     connect(m_pUi->changeBtn, &QPushButton::clicked, this, &FrameTitle::OnSwitchUserSlot, Qt::QueuedConnection);
 
@@ -498,14 +497,13 @@ void FrameTitle::helpVideoDlg_slots()
 
 void FrameTitle::mousePressEvent(QMouseEvent* event)
 {
-    m_ptAnchor = event->globalPos();
-    m_bPressed = true;
+    m_oDrag.Press(event);
     QWidget::mousePressEvent(event);
 }
 
 void FrameTitle::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_bPressed = false;
+    m_oDrag.Release();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -517,10 +515,6 @@ void FrameTitle::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FrameTitle::mouseMoveEvent(QMouseEvent* event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_bPressed && !m_bMax) {
-        QWidget* pWnd = window();
-        pWnd->move(pWnd->pos() + event->globalPos() - m_ptAnchor);
-        m_ptAnchor = event->globalPos();
-    }
+    m_oDrag.Move(window(), event, m_bMax);
     QWidget::mouseMoveEvent(event);
 }

@@ -6,9 +6,9 @@
 // signals that the main window handles, and opens only the small dialogs of
 // its menus and the PDF documents beside the executable.
 
+#include "app/title_drag.h"
 #include "svc/beans.h"
 
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -139,8 +139,7 @@ private:
     Ui::FrameTitle* m_pUi = nullptr;
     CCustomTabWidget* m_pTabWidget = nullptr;
     MenuWdt* m_pMenuWdt = nullptr;
-    QPoint m_ptAnchor;
-    bool m_bPressed = false;
+    TitleDrag m_oDrag;
     bool m_bMax = false;
     QString m_strLanguage;
     QString m_strProductName;

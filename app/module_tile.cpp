@@ -1,20 +1,15 @@
 #include "app/module_tile.h"
 
-#include <QDrag>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
 ModuleTile::ModuleTile(PAGE_BTN_E enModule, QWidget* parent)
-    : QPushButton(parent)
-    , m_enModule(enModule)
+    : ModuleDragTile(enModule, parent)
 {
     resize(270, 200);
     setMinimumSize(220, 180);
@@ -75,7 +70,6 @@ ModuleTile::ModuleTile(PAGE_BTN_E enModule, QWidget* parent)
     setStyleSheet(m_strStyle);
     setMouseTracking(true);
     m_pCloseBtn->hide();
-    connect(this, &ModuleTile::drag_start, this, &ModuleTile::OnDragStart);
 
     m_nState = kStateNormal;
     m_arrColor[kStateNormal] = QColor(QStringLiteral("#F8F8F8"));
@@ -90,27 +84,9 @@ QColor ModuleTile::GetStateColor(int nState) const
     return (nState >= 0 && nState < 3) ? m_arrColor[nState] : QColor();
 }
 
-QMimeData* ModuleTile::CreateMimeData() const
+QWidget* ModuleTile::IconFrame() const
 {
-    auto* pData = new QMimeData;
-    pData->setProperty("type", parent() ? parent()->objectName() : QString());
-    pData->setProperty("id", static_cast<int>(m_enModule));
-    return pData;
-}
-
-QPixmap ModuleTile::DragPixmap() const
-{
-    const QPixmap oIcon = m_pIcon->grab();
-    return oIcon.scaled(oIcon.width() / 2, oIcon.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation);
-}
-
-void ModuleTile::OnDragStart(PAGE_BTN_E /*enBtnId*/)
-{
-    auto* pDrag = new QDrag(this);
-    pDrag->setMimeData(CreateMimeData());
-    pDrag->setPixmap(DragPixmap());
-    pDrag->exec(Qt::MoveAction);
-    delete pDrag;
+    return m_pIcon;
 }
 
 void ModuleTile::paintEvent(QPaintEvent* /*event*/)
@@ -132,37 +108,4 @@ void ModuleTile::paintEvent(QPaintEvent* /*event*/)
         oPainter.setPen(QPen(QColor(75, 144, 222, 255), 2));
         oPainter.drawRect(0, 0, width(), height());
     }
-}
-
-void ModuleTile::enterEvent(QEvent* event)
-{
-    SetState(kStateHover);
-    QPushButton::enterEvent(event);
-}
-
-void ModuleTile::leaveEvent(QEvent* event)
-{
-    SetState(kStateNormal);
-    QPushButton::leaveEvent(event);
-}
-
-void ModuleTile::mousePressEvent(QMouseEvent* event)
-{
-    SetState(kStatePressed);
-    QPushButton::mousePressEvent(event);
-}
-
-void ModuleTile::mouseMoveEvent(QMouseEvent* event)
-{
-    QPushButton::mouseMoveEvent(event);
-    if ((event->buttons() & Qt::LeftButton) && (event->pos().y() < 0 || event->pos().y() >= height()))
-        emit drag_start(m_enModule);
-}
-
-void ModuleTile::SetState(int nState)
-{
-    if (m_nState == nState)
-        return;
-    m_nState = nState;
-    update();
 }

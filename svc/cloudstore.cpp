@@ -1,6 +1,8 @@
 #include "cloudstore.h"
 
+#include "jsonitems.h"
 #include "passwordhash.h"
+#include "queryrun.h"
 #include "resultcode.h"
 #include "store.h"
 
@@ -54,11 +56,9 @@ bool parseDevices(const QJsonArray& list, const QString& path, const QSet<QStrin
     QSet<QString> ids;
     for (int i = 0; i < list.size(); ++i) {
         const QString dpath = QStringLiteral("%1.devices[%2]").arg(path).arg(i);
-        if (!list.at(i).isObject()) {
-            error = QStringLiteral("%1 must be an object").arg(dpath);
+        QJsonObject obj;
+        if (!JsonObjectAt(list, i, dpath, obj, error))
             return false;
-        }
-        const QJsonObject obj = list.at(i).toObject();
         CCloudStore::Device d;
         qint64 status = 0;
         if (!text(obj, "id", dpath, d.id, error) || !text(obj, "name", dpath, d.name, error)
@@ -100,11 +100,9 @@ bool CCloudStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
     QSet<QString> names;
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("cloudAccounts[%1]").arg(i);
-        if (!list.at(i).isObject()) {
-            error = QStringLiteral("%1 must be an object").arg(path);
+        QJsonObject obj;
+        if (!JsonObjectAt(list, i, path, obj, error))
             return false;
-        }
-        const QJsonObject obj = list.at(i).toObject();
         Account a;
         qint64 region = 0;
         if (!number(obj, "id", path, 1, kMaxId, a.id, error) || !number(obj, "region", path, 0, 1, region, error)
@@ -147,26 +145,12 @@ bool CCloudStore::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
         return false;
     }
     for (const Account& a : site) {
-        account.bindValue(0, a.id);
-        account.bindValue(1, a.region);
-        account.bindValue(2, a.name);
-        account.bindValue(3, a.hash);
-        if (!account.exec()) {
-            error = account.lastError().text();
+        if (!RunWithValues(account, {a.id, a.region, a.name, a.hash}, error))
             return false;
-        }
         int order = 0;
         for (const Device& d : a.devices) {
-            device.bindValue(0, a.id);
-            device.bindValue(1, d.id);
-            device.bindValue(2, d.name);
-            device.bindValue(3, d.status);
-            device.bindValue(4, d.user);
-            device.bindValue(5, order++);
-            if (!device.exec()) {
-                error = device.lastError().text();
+            if (!RunWithValues(device, {a.id, d.id, d.name, d.status, d.user, order++}, error))
                 return false;
-            }
         }
     }
     return true;
@@ -176,18 +160,12 @@ int CCloudStore::FindAccount(CStore& store, int region, const QString& name, qin
 {
     id = 0;
     hash.clear();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT id, password_hash FROM cloud_accounts WHERE region = ? AND name = ?"
-                                  " COLLATE NOCASE"))) {
-        return SVC_ERR_DB_OPERATE;
-    }
-    q.addBindValue(region);
-    q.addBindValue(name.trimmed());
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("SELECT id, password_hash FROM cloud_accounts"
+                                              " WHERE region = ? AND name = ? COLLATE NOCASE"),
+                               {region, name.trimmed()}))
+        return rc;
     if (!q.next())
         return SVC_ERR_NOT_FOUND;
     id = q.value(0).toLongLong();
@@ -212,16 +190,12 @@ CCloudDevBean deviceOf(const QSqlQuery& q)
 int CCloudStore::Devices(CStore& store, qint64 accountId, std::list<CCloudDevBean>& out)
 {
     out.clear();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT dev_id, name, status, user_name FROM cloud_devices WHERE account_id = ?"
-                                  " ORDER BY sort_order, dev_id")))
-        return SVC_ERR_DB_OPERATE;
-    q.addBindValue(accountId);
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("SELECT dev_id, name, status, user_name FROM cloud_devices"
+                                              " WHERE account_id = ? ORDER BY sort_order, dev_id"),
+                               {accountId}))
+        return rc;
     std::list<CCloudDevBean> found;
     while (q.next())
         found.push_back(deviceOf(q));
@@ -234,17 +208,12 @@ int CCloudStore::Devices(CStore& store, qint64 accountId, std::list<CCloudDevBea
 int CCloudStore::FindDevice(CStore& store, qint64 accountId, const std::string& devId, CCloudDevBean& out)
 {
     out = CCloudDevBean();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT dev_id, name, status, user_name FROM cloud_devices"
-                                  " WHERE account_id = ? AND dev_id = ?")))
-        return SVC_ERR_DB_OPERATE;
-    q.addBindValue(accountId);
-    q.addBindValue(QString::fromStdString(devId));
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("SELECT dev_id, name, status, user_name FROM cloud_devices"
+                                              " WHERE account_id = ? AND dev_id = ?"),
+                               {accountId, QString::fromStdString(devId)}))
+        return rc;
     if (!q.next())
         return SVC_ERR_NOT_FOUND;
     out = deviceOf(q);
@@ -254,25 +223,20 @@ int CCloudStore::FindDevice(CStore& store, qint64 accountId, const std::string& 
 int CCloudStore::SetDeviceStatus(CStore& store, const std::string& devId, int status, bool& changed)
 {
     changed = false;
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT COUNT(*) FROM cloud_devices WHERE dev_id = ?")))
-        return SVC_ERR_DB_OPERATE;
-    q.addBindValue(QString::fromStdString(devId));
-    if (!q.exec() || !q.next())
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("SELECT COUNT(*) FROM cloud_devices WHERE dev_id = ?"),
+                               {QString::fromStdString(devId)}))
+        return rc;
+    if (!q.next())
         return SVC_ERR_DB_OPERATE;
     if (q.value(0).toLongLong() == 0)
         return SVC_ERR_NOT_FOUND;
-    QSqlQuery u(db);
-    if (!u.prepare(QStringLiteral("UPDATE cloud_devices SET status = ? WHERE dev_id = ? AND status <> ?")))
-        return SVC_ERR_DB_OPERATE;
-    u.addBindValue(status);
-    u.addBindValue(QString::fromStdString(devId));
-    u.addBindValue(status);
-    if (!u.exec())
-        return SVC_ERR_DB_OPERATE;
+    QSqlQuery u;
+    if (int rc = RunStoreQuery(store, u,
+                               QStringLiteral("UPDATE cloud_devices SET status = ? WHERE dev_id = ? AND status <> ?"),
+                               {status, QString::fromStdString(devId), status}))
+        return rc;
     changed = u.numRowsAffected() > 0;
     return SVC_OK;
 }
@@ -280,16 +244,12 @@ int CCloudStore::SetDeviceStatus(CStore& store, const std::string& devId, int st
 int CCloudStore::FindUser(CStore& store, const QString& name, CUserBean& out)
 {
     out = CUserBean();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT id, name, password_hash, user_level, role_id, role_name FROM users"
-                                  " WHERE name = ?")))
-        return SVC_ERR_DB_OPERATE;
-    q.addBindValue(name);
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("SELECT id, name, password_hash, user_level, role_id, role_name"
+                                              " FROM users WHERE name = ?"),
+                               {name}))
+        return rc;
     if (!q.next())
         return SVC_ERR_NOT_FOUND;
     out.lUserId = q.value(0).toLongLong();

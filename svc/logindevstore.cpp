@@ -1,6 +1,8 @@
 #include "logindevstore.h"
 
 #include "commonutil.h"
+#include "jsonitems.h"
+#include "queryrun.h"
 #include "resultcode.h"
 #include "servicemanager.h"
 #include "store.h"
@@ -28,11 +30,7 @@ std::atomic<int> g_connectDelayMs{0};
 
 bool run(QSqlQuery& q, int line)
 {
-    if (q.exec())
-        return true;
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "logindevstore", line,
-                            QStringLiteral("Login device query failed: %1").arg(q.lastError().text()));
-    return false;
+    return RunLoggedQuery(q, "logindevstore", line, "Login device query failed");
 }
 
 bool seal(const std::string& plain, std::string& sealed)
@@ -53,6 +51,17 @@ std::string open(const std::string& sealed)
         return std::string();
     }
     return plain;
+}
+
+// Name, address, user, sealed password and kind of a device, in column order.
+void bindDevice(QSqlQuery& q, const CDeviceBean& dev, const std::string& sealed)
+{
+    q.addBindValue(QString::fromStdString(dev.strName).trimmed());
+    q.addBindValue(QString::fromStdString(dev.strIp));
+    q.addBindValue(dev.nPort);
+    q.addBindValue(QString::fromStdString(dev.strUser));
+    q.addBindValue(QString::fromStdString(sealed));
+    q.addBindValue(dev.nDevSubType);
 }
 
 // A password as the caller gave it: a sealed one is opened first.
@@ -184,12 +193,7 @@ int CLoginDevStore::Add(CStore& store, CDeviceBean& dev)
     q.prepare(QStringLiteral("INSERT INTO login_devices (id, name, ip, port, user_name, password, sub_type, sort_order)"
                              " VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM login_devices), ?, ?, ?, ?, ?, ?,"
                              " (SELECT COALESCE(MAX(sort_order), 0) + 1 FROM login_devices))"));
-    q.addBindValue(QString::fromStdString(dev.strName).trimmed());
-    q.addBindValue(QString::fromStdString(dev.strIp));
-    q.addBindValue(dev.nPort);
-    q.addBindValue(QString::fromStdString(dev.strUser));
-    q.addBindValue(QString::fromStdString(sealed));
-    q.addBindValue(dev.nDevSubType);
+    bindDevice(q, dev, sealed);
     if (!run(q, __LINE__)) {
         // Another client may have stored the same address meanwhile.
         if (Exists(store, dev.strIp, dev.nPort, -1, exists) == SVC_OK && exists)
@@ -231,12 +235,7 @@ int CLoginDevStore::Modify(CStore& store, qint64 devId, const CDeviceBean& dev)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE login_devices SET name = ?, ip = ?, port = ?, user_name = ?, password = ?,"
                              " sub_type = ? WHERE id = ?"));
-    q.addBindValue(QString::fromStdString(dev.strName).trimmed());
-    q.addBindValue(QString::fromStdString(dev.strIp));
-    q.addBindValue(dev.nPort);
-    q.addBindValue(QString::fromStdString(dev.strUser));
-    q.addBindValue(QString::fromStdString(sealed));
-    q.addBindValue(dev.nDevSubType);
+    bindDevice(q, dev, sealed);
     q.addBindValue(devId);
     if (!run(q, __LINE__))
         return SVC_ERR_DB_OPERATE;
@@ -365,11 +364,9 @@ bool parseSeed(const QJsonArray& list, QList<SeedDevice>& out, QString& error)
     QSet<QString> seen;
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("login_devices[%1]").arg(i);
-        if (!list.at(i).isObject()) {
-            error = QStringLiteral("%1 must be an object").arg(path);
+        QJsonObject o;
+        if (!JsonObjectAt(list, i, path, o, error))
             return false;
-        }
-        const QJsonObject o = list.at(i).toObject();
         SeedDevice d;
         d.name = o.value(QLatin1String("name")).toString().trimmed();
         d.ip = o.value(QLatin1String("ip")).toString().trimmed();
@@ -442,34 +439,14 @@ bool CLoginDevStore::InsertSeed(QSqlDatabase& db, const QJsonArray& list, QStrin
             return false;
         }
         ++order;
-        net.addBindValue(d.ip);
-        net.addBindValue(d.port);
-        net.addBindValue(d.name);
-        net.addBindValue(d.subType);
-        net.addBindValue(d.user);
-        net.addBindValue(QString::fromStdString(sealed));
-        net.addBindValue(d.online ? 1 : 0);
-        net.addBindValue(d.model);
-        net.addBindValue(d.serial);
-        net.addBindValue(order);
-        if (!net.exec()) {
-            error = net.lastError().text();
+        if (!RunWithValues(net, {d.ip, d.port, d.name, d.subType, d.user, QString::fromStdString(sealed),
+                                 d.online ? 1 : 0, d.model, d.serial, order}, error))
             return false;
-        }
         if (!d.listed)
             continue;
-        login.addBindValue(++id);
-        login.addBindValue(d.name);
-        login.addBindValue(d.ip);
-        login.addBindValue(d.port);
-        login.addBindValue(d.user);
-        login.addBindValue(QString::fromStdString(sealed));
-        login.addBindValue(d.subType);
-        login.addBindValue(order);
-        if (!login.exec()) {
-            error = login.lastError().text();
+        if (!RunWithValues(login, {++id, d.name, d.ip, d.port, d.user, QString::fromStdString(sealed), d.subType,
+                                   order}, error))
             return false;
-        }
     }
     return true;
 }

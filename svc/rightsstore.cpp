@@ -1,14 +1,11 @@
 #include "rightsstore.h"
 
+#include "queryrun.h"
 #include "resultcode.h"
-#include "servicemanager.h"
 #include "store.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 #include <QVariant>
 
 namespace {
@@ -17,11 +14,7 @@ const char kDiskModeKey[] = "rights.disk_mode";
 
 bool run(QSqlQuery& q, int line)
 {
-    if (q.exec())
-        return true;
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "rightsstore", line,
-                            QStringLiteral("Rights query failed: %1").arg(q.lastError().text()));
-    return false;
+    return RunLoggedQuery(q, "rightsstore", line, "Rights query failed");
 }
 
 } // namespace

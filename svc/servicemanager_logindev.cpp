@@ -20,6 +20,14 @@ CEventBus<CDiscoveryBean>& DiscoveryBus()
 
 const std::vector<long long> kDiscoveryKeys{0};
 
+// Tells the observers of login devices about a change that succeeded.
+int announced(CServiceManagerPrivate& p, int rc, qint64 devId)
+{
+    if (rc == SVC_OK)
+        p.Emit(EVENT_LOGIN_DEVICES_CHANGED, EVENT_GROUP_DEVICE, devId);
+    return rc;
+}
+
 } // namespace
 
 void CServiceManager::GetLoginDevList(tagDevSubType subType, std::list<CDeviceBean>& lstDev, bool bFromWorker,
@@ -55,11 +63,7 @@ int CServiceManager::ModifyLoginDev(qint64 devId, CDeviceBean dev)
     CServiceManagerPrivate::Call call(*d, "ModifyLoginDev");
     if (call.rc)
         return call.rc;
-    const int rc = CLoginDevStore::Modify(*d->store, devId, dev);
-    if (rc != SVC_OK)
-        return rc;
-    d->Emit(EVENT_LOGIN_DEVICES_CHANGED, EVENT_GROUP_DEVICE, devId);
-    return SVC_OK;
+    return announced(*d, CLoginDevStore::Modify(*d->store, devId, dev), devId);
 }
 
 int CServiceManager::DelLoginDev(qint64 devId)
@@ -67,11 +71,7 @@ int CServiceManager::DelLoginDev(qint64 devId)
     CServiceManagerPrivate::Call call(*d, "DelLoginDev");
     if (call.rc)
         return call.rc;
-    const int rc = CLoginDevStore::Remove(*d->store, devId);
-    if (rc != SVC_OK)
-        return rc;
-    d->Emit(EVENT_LOGIN_DEVICES_CHANGED, EVENT_GROUP_DEVICE, devId);
-    return SVC_OK;
+    return announced(*d, CLoginDevStore::Remove(*d->store, devId), devId);
 }
 
 int CServiceManager::VerifyLoginDev(CDeviceBean dev)

@@ -29,6 +29,23 @@ int checkChannel(CStore& store, qint64 chnId)
     return SVC_OK;
 }
 
+// Runs search for each channel; out keeps the channels that found something,
+// and stays empty when any search fails.
+template <class T, class Search>
+int perChannel(const std::list<qint64>& channels, std::map<qint64, std::list<T>>& out, Search search)
+{
+    std::map<qint64, std::list<T>> found;
+    for (qint64 chn : channels) {
+        std::list<T> items;
+        if (int rc = search(chn, items))
+            return rc;
+        if (!items.empty())
+            found[chn].swap(items);
+    }
+    out.swap(found);
+    return SVC_OK;
+}
+
 } // namespace
 
 #define REC_CALL(name)                                  \
@@ -155,16 +172,9 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<qint64>& lstChnId, tagR
     REC_CALL("AvSearchChnsRecTags");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
-    std::map<qint64, std::list<CPlaybackTagInfo>> found;
-    for (qint64 chn : lstChnId) {
-        std::list<CPlaybackTagInfo> tags;
-        if (int rc = CRecordStore::SearchTags(*d->store, chn, src, begin, end, keyWords, tags))
-            return rc;
-        if (!tags.empty())
-            found[chn].swap(tags);
-    }
-    mapTag.swap(found);
-    return SVC_OK;
+    return perChannel(lstChnId, mapTag, [&](qint64 chn, std::list<CPlaybackTagInfo>& tags) {
+        return CRecordStore::SearchTags(*d->store, chn, src, begin, end, keyWords, tags);
+    });
 }
 
 int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lock)
@@ -203,14 +213,7 @@ int CServiceManager::AvSearchLockedRecord(const std::list<qint64>& lstChnId, N_T
     REC_CALL("AvSearchLockedRecord");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
-    std::map<qint64, std::list<CPlaybackLockInfo>> found;
-    for (qint64 chn : lstChnId) {
-        std::list<CPlaybackLockInfo> locks;
-        if (int rc = CRecordStore::SearchLocks(*d->store, chn, begin, end, src, locks))
-            return rc;
-        if (!locks.empty())
-            found[chn].swap(locks);
-    }
-    mapLock.swap(found);
-    return SVC_OK;
+    return perChannel(lstChnId, mapLock, [&](qint64 chn, std::list<CPlaybackLockInfo>& locks) {
+        return CRecordStore::SearchLocks(*d->store, chn, begin, end, src, locks);
+    });
 }

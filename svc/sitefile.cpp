@@ -6,7 +6,9 @@
 #include "rightsstore.h"
 
 #include "beans.h"
+#include "jsonitems.h"
 #include "passwordhash.h"
+#include "queryrun.h"
 #include "resultcode.h"
 #include "servicemanager.h"
 #include "store.h"
@@ -237,16 +239,6 @@ private:
     QString& m_error;
 };
 
-bool objectAt(const QJsonArray& list, int i, const QString& path, QJsonObject& out, QString& error)
-{
-    if (!list.at(i).isObject()) {
-        error = QStringLiteral("%1[%2] must be an object").arg(path).arg(i);
-        return false;
-    }
-    out = list.at(i).toObject();
-    return true;
-}
-
 int deviceClassOfKind(int kind)
 {
     switch (kind) {
@@ -267,7 +259,7 @@ bool parseOrgs(const QJsonArray& list, Site& site, QHash<qint64, int>& orgTypes,
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("organisations[%1]").arg(i);
         QJsonObject obj;
-        if (!objectAt(list, i, QStringLiteral("organisations"), obj, error))
+        if (!JsonObjectAt(list, i, path, obj, error))
             return false;
         Reader r(obj, path, error);
         Org o;
@@ -303,7 +295,7 @@ bool parsePresets(const QJsonObject& chnObj, const QString& chnPath, bool ptz, C
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("%1.presets[%2]").arg(chnPath).arg(i);
         QJsonObject obj;
-        if (!objectAt(list, i, chnPath + QStringLiteral(".presets"), obj, error))
+        if (!JsonObjectAt(list, i, path, obj, error))
             return false;
         Reader pr(obj, path, error);
         Preset p;
@@ -324,7 +316,7 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("%1.channels[%2]").arg(devPath).arg(i);
         QJsonObject obj;
-        if (!objectAt(list, i, devPath + QStringLiteral(".channels"), obj, error))
+        if (!JsonObjectAt(list, i, path, obj, error))
             return false;
         Reader r(obj, path, error);
         Channel c;
@@ -376,7 +368,7 @@ bool parseDevices(const QJsonArray& list, Site& site, const QHash<qint64, int>& 
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("devices[%1]").arg(i);
         QJsonObject obj;
-        if (!objectAt(list, i, QStringLiteral("devices"), obj, error))
+        if (!JsonObjectAt(list, i, path, obj, error))
             return false;
         Reader r(obj, path, error);
         Device d;
@@ -425,7 +417,7 @@ bool parseWalls(const QJsonArray& list, Site& site, const QHash<qint64, const De
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("walls[%1]").arg(i);
         QJsonObject obj;
-        if (!objectAt(list, i, QStringLiteral("walls"), obj, error))
+        if (!JsonObjectAt(list, i, path, obj, error))
             return false;
         Reader r(obj, path, error);
         Wall w;
@@ -448,7 +440,7 @@ bool parseWalls(const QJsonArray& list, Site& site, const QHash<qint64, const De
         for (int s = 0; s < screens.size(); ++s) {
             const QString spath = QStringLiteral("%1.screens[%2]").arg(path).arg(s);
             QJsonObject sobj;
-            if (!objectAt(screens, s, path + QStringLiteral(".screens"), sobj, error))
+            if (!JsonObjectAt(screens, s, spath, sobj, error))
                 return false;
             Reader sr(sobj, spath, error);
             Screen screen;
@@ -482,7 +474,7 @@ bool parseUsers(const QJsonArray& list, Site& site, QString& error)
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("users[%1]").arg(i);
         QJsonObject obj;
-        if (!objectAt(list, i, QStringLiteral("users"), obj, error))
+        if (!JsonObjectAt(list, i, path, obj, error))
             return false;
         Reader r(obj, path, error);
         User u;
@@ -538,7 +530,7 @@ bool parseRights(const QJsonObject& root, Site& site, QString& error)
         for (int i = 0; i < list.size(); ++i) {
             const QString path = QStringLiteral("roles[%1]").arg(i);
             QJsonObject obj;
-            if (!objectAt(list, i, QStringLiteral("roles"), obj, error))
+            if (!JsonObjectAt(list, i, path, obj, error))
                 return false;
             Reader r(obj, path, error);
             qint64 id = 0;
@@ -575,7 +567,7 @@ bool parseOrgChannels(const QJsonArray& orgList, Site& site, const QHash<qint64,
         for (int c = 0; c < channels.size(); ++c) {
             const QString cpath = QStringLiteral("%1.channels[%2]").arg(path).arg(c);
             QJsonObject cobj;
-            if (!objectAt(channels, c, path + QStringLiteral(".channels"), cobj, error))
+            if (!JsonObjectAt(channels, c, cpath, cobj, error))
                 return false;
             Reader cr(cobj, cpath, error);
             qint64 device = 0, no = 0;
@@ -641,15 +633,6 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CCloudStore::ParseSite(root, site.cloudAccounts, error);
 }
 
-// Runs a prepared statement, keeping the first failure.
-bool exec(QSqlQuery& q, QString& error)
-{
-    if (q.exec())
-        return true;
-    error = q.lastError().text();
-    return false;
-}
-
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
     QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
@@ -676,61 +659,23 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
 
     int order = 0;
     for (const Org& o : site.orgs) {
-        org.bindValue(0, o.id);
-        org.bindValue(1, o.parent);
-        org.bindValue(2, o.type);
-        org.bindValue(3, o.name);
-        org.bindValue(4, o.code);
-        org.bindValue(5, order++);
-        org.bindValue(6, o.logical ? 1 : 0);
-        if (!exec(org, error))
+        if (!RunWithValues(org, {o.id, o.parent, o.type, o.name, o.code, order++, o.logical ? 1 : 0}, error))
             return false;
     }
     order = 0;
     for (const Device& d : site.devices) {
-        dev.bindValue(0, d.id);
-        dev.bindValue(1, d.org);
-        dev.bindValue(2, d.name);
-        dev.bindValue(3, d.ip);
-        dev.bindValue(4, d.port);
-        dev.bindValue(5, d.user);
-        dev.bindValue(6, d.model);
-        dev.bindValue(7, d.version);
-        dev.bindValue(8, d.serial);
-        dev.bindValue(9, d.description);
-        dev.bindValue(10, d.kind);
-        dev.bindValue(11, d.devClass);
-        dev.bindValue(12, d.subType);
-        dev.bindValue(13, d.isDecoder);
-        dev.bindValue(14, d.protocol);
-        dev.bindValue(15, d.status);
-        dev.bindValue(16, order++);
-        if (!exec(dev, error))
+        if (!RunWithValues(dev, {d.id, d.org, d.name, d.ip, d.port, d.user, d.model, d.version, d.serial, d.description,
+                                 d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++}, error))
             return false;
         int chnOrder = 0;
         for (const Channel& c : d.channels) {
-            chn.bindValue(0, MakeChnId(c.no, d.id));
-            chn.bindValue(1, d.id);
-            chn.bindValue(2, c.no);
-            chn.bindValue(3, c.type);
-            chn.bindValue(4, c.name);
-            chn.bindValue(5, c.status);
-            chn.bindValue(6, c.signal);
-            chn.bindValue(7, static_cast<qint64>(c.ability));
-            chn.bindValue(8, c.privilege);
-            chn.bindValue(9, c.interfaceType);
-            chn.bindValue(10, static_cast<qint64>(c.feature));
-            chn.bindValue(11, c.ptz);
-            chn.bindValue(12, chnOrder++);
-            if (!exec(chn, error))
+            if (!RunWithValues(chn, {MakeChnId(c.no, d.id), d.id, c.no, c.type, c.name, c.status, c.signal,
+                                     static_cast<qint64>(c.ability), c.privilege, c.interfaceType,
+                                     static_cast<qint64>(c.feature), c.ptz, chnOrder++}, error))
                 return false;
             int presetOrder = 0;
             for (const Preset& p : c.presets) {
-                preset.bindValue(0, MakeChnId(c.no, d.id));
-                preset.bindValue(1, p.no);
-                preset.bindValue(2, p.name);
-                preset.bindValue(3, presetOrder++);
-                if (!exec(preset, error))
+                if (!RunWithValues(preset, {MakeChnId(c.no, d.id), p.no, p.name, presetOrder++}, error))
                     return false;
             }
         }
@@ -738,59 +683,37 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     for (const Org& o : site.orgs) {
         int chnOrder = 0;
         for (qint64 id : o.channels) {
-            orgChn.bindValue(0, o.id);
-            orgChn.bindValue(1, id);
-            orgChn.bindValue(2, chnOrder++);
-            if (!exec(orgChn, error))
+            if (!RunWithValues(orgChn, {o.id, id, chnOrder++}, error))
                 return false;
         }
     }
     order = 0;
     for (const Wall& w : site.walls) {
-        wall.bindValue(0, w.id);
-        wall.bindValue(1, w.name);
-        wall.bindValue(2, w.type);
-        wall.bindValue(3, w.device);
-        wall.bindValue(4, w.rows);
-        wall.bindValue(5, w.columns);
-        wall.bindValue(6, w.format);
-        wall.bindValue(7, w.resId);
-        wall.bindValue(8, order++);
-        if (!exec(wall, error))
+        if (!RunWithValues(wall, {w.id, w.name, w.type, w.device, w.rows, w.columns, w.format, w.resId,
+                                  order++}, error))
             return false;
         for (const Screen& s : w.screens) {
-            screen.bindValue(0, w.id);
-            screen.bindValue(1, s.screen);
-            screen.bindValue(2, s.output != 0 ? QVariant(s.output) : QVariant(QVariant::LongLong));
-            if (!exec(screen, error))
+            if (!RunWithValues(screen, {w.id, s.screen,
+                                        s.output != 0 ? QVariant(s.output) : QVariant(QVariant::LongLong)}, error))
                 return false;
         }
     }
     for (const User& u : site.users) {
-        user.bindValue(0, u.id);
-        user.bindValue(1, u.name);
-        user.bindValue(2, u.hash);
-        user.bindValue(3, u.level);
-        user.bindValue(4, u.roleId);
-        user.bindValue(5, u.roleName);
-        if (!exec(user, error))
+        if (!RunWithValues(user, {u.id, u.name, u.hash, u.level, u.roleId, u.roleName}, error))
             return false;
     }
     if (!site.serverAddress.isEmpty()) {
-        setting.bindValue(0, QStringLiteral("server.address"));
-        setting.bindValue(1, site.serverAddress);
-        if (!exec(setting, error))
+        if (!RunWithValues(setting, {QStringLiteral("server.address"), site.serverAddress}, error))
             return false;
-        setting.bindValue(0, QStringLiteral("server.port"));
-        setting.bindValue(1, QString::number(site.serverPort));
-        if (!exec(setting, error))
+        if (!RunWithValues(setting, {QStringLiteral("server.port"), QString::number(site.serverPort)}, error))
             return false;
         const std::pair<const char*, QString> facts[] = {{"server.model", site.serverModel},
                                                          {"server.version", site.serverVersion}};
         for (const auto& fact : facts) {
-            setting.bindValue(0, QString::fromLatin1(fact.first));
-            setting.bindValue(1, fact.second);
-            if (!exec(setting, error))
+            // A fact the site leaves out is not stored: the column takes no null.
+            if (fact.second.isNull())
+                continue;
+            if (!RunWithValues(setting, {QString::fromLatin1(fact.first), fact.second}, error))
                 return false;
         }
     }
@@ -804,19 +727,15 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
             return false;
         }
         for (const auto& role : site.rolePermissions) {
-            delPerm.bindValue(0, role.first);
-            if (!exec(delPerm, error))
+            if (!RunWithValues(delPerm, {role.first}, error))
                 return false;
             for (int p : role.second) {
-                perm.bindValue(0, role.first);
-                perm.bindValue(1, p);
-                if (!exec(perm, error))
+                if (!RunWithValues(perm, {role.first, p}, error))
                     return false;
             }
         }
         for (int c : site.capabilitiesOff) {
-            capOff.bindValue(0, c);
-            if (!exec(capOff, error))
+            if (!RunWithValues(capOff, {c}, error))
                 return false;
         }
     }
@@ -824,9 +743,7 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         return false;
     if (!CCloudStore::InsertSite(db, site.cloudAccounts, error))
         return false;
-    setting.bindValue(0, QStringLiteral("site_seeded"));
-    setting.bindValue(1, sourceName);
-    return exec(setting, error);
+    return RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);
 }
 
 bool storeIsEmpty(QSqlDatabase& db, bool& empty, QString& error)

@@ -60,7 +60,8 @@ int SetDeviceStatus(DEV_ID devId, int status)
     return d ? d->SetDeviceStatus(devId, status) : SVC_ERR_FAILED;
 }
 
-int SetWallAutoStream(bool supported)
+// Runs fn on the running service with its store; 1 before start-up.
+static int withRunning(const std::function<int(CServiceManagerPrivate&)>& fn)
 {
     CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
     if (!d)
@@ -68,19 +69,18 @@ int SetWallAutoStream(bool supported)
     QReadLocker lock(&d->lifecycle);
     if (!d->started.load() || !d->store)
         return SVC_ERR_FAILED;
-    return d->store->SetWallAutoStream(supported);
+    return fn(*d);
 }
 
 // Runs fn on the running store; 1 before start-up.
 static int withStore(const std::function<int(CStore&)>& fn)
 {
-    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
-    if (!d)
-        return SVC_ERR_FAILED;
-    QReadLocker lock(&d->lifecycle);
-    if (!d->started.load() || !d->store)
-        return SVC_ERR_FAILED;
-    return fn(*d->store);
+    return withRunning([&](CServiceManagerPrivate& p) { return fn(*p.store); });
+}
+
+int SetWallAutoStream(bool supported)
+{
+    return withStore([&](CStore& store) { return store.SetWallAutoStream(supported); });
 }
 
 int SetUiCapability(int capability, bool offered)
@@ -157,17 +157,13 @@ void SetConnectTimeout(int ms)
 
 int SetLoginDevStatus(const std::string& ip, int port, int status)
 {
-    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
-    if (!d)
-        return SVC_ERR_FAILED;
-    QReadLocker lock(&d->lifecycle);
-    if (!d->started.load() || !d->store)
-        return SVC_ERR_FAILED;
-    bool changed = false;
-    const int rc = CLoginDevStore::SetNetworkStatus(*d->store, ip, port, status, changed);
-    if (rc == SVC_OK && changed)
-        d->Emit(EVENT_LOGIN_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
-    return rc;
+    return withRunning([&](CServiceManagerPrivate& p) {
+        bool changed = false;
+        const int rc = CLoginDevStore::SetNetworkStatus(*p.store, ip, port, status, changed);
+        if (rc == SVC_OK && changed)
+            p.Emit(EVENT_LOGIN_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
+        return rc;
+    });
 }
 
 void SetLoginDevDelay(int ms)

@@ -40,6 +40,25 @@ std::list<qint64> ToStdList(const QList<CHN_ID>* pList)
     return lstChn;
 }
 
+// The begin of the day's search span; false for a source other than the
+// centre, which alone keeps tags and locks.
+bool CentreDayBegin(uint src, const QDate& oDate, N_TIME_T& lBegin)
+{
+    if (src != RECORD_SRC_CENTER)
+        return false;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    return true;
+}
+
+// Every asked channel has an entry in the answer, empty when nothing was found.
+template <typename Map>
+void AddAskedChannels(Map& mapResult, const std::list<qint64>& lstChn)
+{
+    for (qint64 lChnId : lstChn)
+        mapResult[lChnId];
+}
+
 } // namespace
 
 VideoBackground::VideoBackground(QObject* parent)
@@ -508,11 +527,9 @@ void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTagInfo, bool bDel, bo
 
 void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
 {
-    if (src != RECORD_SRC_CENTER)
-        return;
     N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    if (!CentreDayBegin(src, oDate, lBegin))
+        return;
     auto* pList = new RECORDTAG_LIST;
     std::string strKeyWords;
     const int nRet = Svc()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lBegin, lBegin + 86399, strKeyWords, *pList);
@@ -527,18 +544,15 @@ void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, N_TIME_T lBegi
     auto* pMap = new ChnTagMap;
     Svc()->AvSearchChnsRecTags(lstChn, static_cast<tagRecordSrc>(enSrc), lBeginTime, lEndTime,
                                strKeyWords.toStdString(), *pMap);
-    for (qint64 lChnId : lstChn)
-        (*pMap)[lChnId];
+    AddAskedChannels(*pMap, lstChn);
     emit finish_tagsearch(pMap);
 }
 
 void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
 {
-    if (src != RECORD_SRC_CENTER)
-        return;
     N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    if (!CentreDayBegin(src, oDate, lBegin))
+        return;
     auto* pList = new RECORDLOCK_LIST;
     const int nRet = Svc()->AvSearchLockedRecord(lChnId, lBegin, lBegin + 86399, RECSRC_CENTER, *pList);
     emit finish_locksearch(nRet, oDate, pList);
@@ -551,8 +565,7 @@ void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, N_TIME_T lBeg
     const std::list<qint64> lstChn = ToStdList(pOwned.get());
     auto* pMap = new ChnLockMap;
     Svc()->AvSearchLockedRecord(lstChn, lBeginTime, lEndTime, static_cast<tagRecordSrc>(enSrc), *pMap);
-    for (qint64 lChnId : lstChn)
-        (*pMap)[lChnId];
+    AddAskedChannels(*pMap, lstChn);
     emit finish_locksearch(pMap);
 }
 

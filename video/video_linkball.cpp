@@ -1,8 +1,6 @@
 #include "video_linkball.h"
 
-#include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,17 +18,11 @@ QPushButton* AddButton(QWidget* pParent, QVBoxLayout* pLayout, const QString& st
 } // namespace
 
 VideoLinkBall::VideoLinkBall(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : VideoPopup(parent)
 {
     setObjectName(QStringLiteral("VideoLinkBall"));
     resize(38, 104);
-    QHBoxLayout* pLayout = new QHBoxLayout(this);
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    QFrame* pFrame = new QFrame(this);
-    pFrame->setFrameShape(QFrame::NoFrame);
-    pFrame->setFrameShadow(QFrame::Raised);
-    pLayout->addWidget(pFrame);
+    QFrame* pFrame = Frame();
     QVBoxLayout* pButtons = new QVBoxLayout(pFrame);
     pButtons->setSpacing(2);
     pButtons->setContentsMargins(2, 2, 2, 2);
@@ -40,12 +32,10 @@ VideoLinkBall::VideoLinkBall(QWidget* parent)
     btnClick = AddButton(pFrame, pButtons, QStringLiteral("btnClick"), tr("Link"));
 
     QMetaObject::connectSlotsByName(this);
-    pFrame->setObjectName(QStringLiteral("PopWindBackgroud"));
     btnAuto->setObjectName(QStringLiteral("LinkAuto"));
     btnManual->setObjectName(QStringLiteral("LinkManual"));
     btnRect->setObjectName(QStringLiteral("LinkRect"));
     btnClick->setObjectName(QStringLiteral("LinkClick"));
-    installEventFilter(this);
 }
 
 VideoLinkBall::~VideoLinkBall() = default;
@@ -80,13 +70,4 @@ void VideoLinkBall::on_btnRect_clicked()
 void VideoLinkBall::on_btnClick_clicked()
 {
     Choose(VIDEO_LINK_BALL_E(2));
-}
-
-bool VideoLinkBall::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
-        hide();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -3,13 +3,12 @@
 // (auto-track, track, drag to zoom, link). Hides itself when it loses
 // activation and after a choice.
 
+#include "video/video_popup.h"
 #include "video/video_types.h"
-
-#include <QWidget>
 
 class QPushButton;
 
-class VideoLinkBall : public QWidget
+class VideoLinkBall : public VideoPopup
 {
     Q_OBJECT
 public:
@@ -32,9 +31,6 @@ public slots:
     void on_btnManual_clicked();
     void on_btnRect_clicked();
     void on_btnClick_clicked();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Choose(VIDEO_LINK_BALL_E eType);

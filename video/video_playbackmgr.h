@@ -203,6 +203,14 @@ private:
     void Mark(bool bClip, bool bStart, bool bCancel, bool bUseTime, N_TIME_T lTime);
     // The mark's time: the given one, or the session's, read from the service.
     bool MarkTime(bool bUseTime, N_TIME_T lTime, N_TIME_T& lMarkTime);
+    // Makes oDate the pane's date and copies its cached list into pOut
+    // (cleared first); false when the pane has a channel and the day is not
+    // cached, so it must be searched.
+    template <typename List>
+    bool LookupDay(const QMap<QDate, List>& mapCache, QDate oDate, List* pOut);
+    // Shows the error of a failed answer; true when the answer succeeded and
+    // carries its record.
+    bool AnswerUsable(int lRet, const void* pAnswer);
     void ShowError(int nCode);
     void ShowInfo(const QString& strText);
 

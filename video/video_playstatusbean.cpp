@@ -25,6 +25,18 @@ void SetButton(QPushButton* pButton, bool bChecked, const QString& strTip)
     pButton->setToolTip(strTip);
 }
 
+// The button of a capability: hidden without it, else as SetButton() shows
+// it. False when hidden.
+bool SetCapButton(bool bCapable, QPushButton* pButton, bool bChecked, const QString& strTip)
+{
+    if (!bCapable) {
+        pButton->hide();
+        return false;
+    }
+    SetButton(pButton, bChecked, strTip);
+    return true;
+}
+
 void AddChecked(QMenu* pMenu, QAction* pAction, bool bChecked)
 {
     pAction->setChecked(bChecked);
@@ -120,11 +132,8 @@ bool VideoPlayStatusBean::SetDigitalZoom(bool bOn)
 
 void VideoPlayStatusBean::SetTrackingMode(bool bOn)
 {
-    if (!m_oCaps[PaneCapFlags::TRACKING]) {
-        m_pCtrl->btn5ePTZ->hide();
-        return;
-    }
-    SetButton(m_pCtrl->btn5ePTZ, bOn, bOn ? tr("Disable Tracking Mode") : tr("Enable Tracking Mode"));
+    SetCapButton(m_oCaps[PaneCapFlags::TRACKING], m_pCtrl->btn5ePTZ, bOn,
+                 bOn ? tr("Disable Tracking Mode") : tr("Enable Tracking Mode"));
 }
 
 void VideoPlayStatusBean::SetClipping(bool bOn)
@@ -135,21 +144,17 @@ void VideoPlayStatusBean::SetClipping(bool bOn)
 
 void VideoPlayStatusBean::SetSound(bool bOn)
 {
-    if (!m_oCaps[PaneCapFlags::SOUND]) {
-        m_pCtrl->btnSound->hide();
-        return;
-    }
-    SetButton(m_pCtrl->btnSound, bOn, bOn ? tr("Turn Audio Off") : tr("Turn Audio On"));
+    SetCapButton(m_oCaps[PaneCapFlags::SOUND], m_pCtrl->btnSound, bOn,
+                 bOn ? tr("Turn Audio Off") : tr("Turn Audio On"));
 }
 
 void VideoPlayStatusBean::SetIntercom(bool bOn)
 {
-    if (!m_oCaps[PaneCapFlags::INTERCOM]) {
-        m_pCtrl->btnIntercom->hide();
+    if (!SetCapButton(m_oCaps[PaneCapFlags::INTERCOM], m_pCtrl->btnIntercom, bOn,
+                      bOn ? tr("Stop Two-way Audio") : tr("Start Two-way Audio"))) {
         m_pStatus->SetIntercom(false);
         return;
     }
-    SetButton(m_pCtrl->btnIntercom, bOn, bOn ? tr("Stop Two-way Audio") : tr("Start Two-way Audio"));
     m_pStatus->SetIntercom(bOn);
     m_oStatus.bIntercom = bOn ? 1 : 0;
 }

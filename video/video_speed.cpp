@@ -2,9 +2,7 @@
 
 #include "framework/txt_rc.h"
 
-#include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -14,19 +12,13 @@ const int kSpeedCodes[VideoSpeed::kSpeedCount] = {3, 4, 5, 6, 7};
 } // namespace
 
 VideoSpeed::VideoSpeed(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : VideoPopup(parent)
 {
     setObjectName(QStringLiteral("VideoSpeed"));
     resize(30, 148);
-    QHBoxLayout* pLayout = new QHBoxLayout(this);
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    QFrame* pFrame = new QFrame(this);
-    pFrame->setFrameShape(QFrame::NoFrame);
-    pFrame->setFrameShadow(QFrame::Raised);
+    QFrame* pFrame = Frame();
     pFrame->setMinimumSize(30, 148);
     pFrame->setMaximumSize(30, 150);
-    pLayout->addWidget(pFrame);
 
     verticalSlider = new QSlider(Qt::Vertical, pFrame);
     verticalSlider->setObjectName(QStringLiteral("verticalSlider"));
@@ -41,9 +33,7 @@ VideoSpeed::VideoSpeed(QWidget* parent)
     labelSpeed->setAlignment(Qt::AlignCenter);
 
     QMetaObject::connectSlotsByName(this);
-    pFrame->setObjectName(QStringLiteral("PopWindBackgroud"));
     verticalSlider->setObjectName(QStringLiteral("playBackVerSlider"));
-    installEventFilter(this);
 }
 
 VideoSpeed::~VideoSpeed() = default;
@@ -93,13 +83,4 @@ void VideoSpeed::on_verticalSlider_valueChanged(int nIndex)
         return;
     emit setPlaySpeed(nCode);
     labelSpeed->setText(SpeedLabel(nCode));
-}
-
-bool VideoSpeed::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
-        hide();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -2,13 +2,12 @@
 // The speed pop-up of a pane's control bar: a vertical slider over the five
 // forward speeds 1x to 16x. Hides itself when it loses activation.
 
-#include <QWidget>
+#include "video/video_popup.h"
 
-class QFrame;
 class QLabel;
 class QSlider;
 
-class VideoSpeed : public QWidget
+class VideoSpeed : public VideoPopup
 {
     Q_OBJECT
 public:
@@ -39,7 +38,4 @@ signals:
 
 public slots:
     void on_verticalSlider_valueChanged(int nIndex);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -54,18 +54,6 @@ QList<QDate> DatesOf(const CPlaybackLockInfo& oLock)
     return lstDate;
 }
 
-// Copies the cached day into pOut; false when the day is not cached.
-template <typename List>
-bool CopyCachedDay(const QMap<QDate, List>& mapCache, const QDate& oDate, List* pOut)
-{
-    auto it = mapCache.constFind(oDate);
-    if (it == mapCache.constEnd())
-        return false;
-    if (pOut)
-        *pOut = it.value();
-    return true;
-}
-
 // A copy of an answer map with every channel's list sorted; the answer is deleted.
 template <typename List, typename Sort>
 std::map<CHN_ID, List> TakeSorted(std::map<CHN_ID, List>* pResult, Sort sort)
@@ -81,29 +69,32 @@ std::map<CHN_ID, List> TakeSorted(std::map<CHN_ID, List>* pResult, Sort sort)
 
 // ---- requests -----------------------------------------------------------------
 
-void VideoPlaybackMgr::GetDateTags(QDate oDate, RECORDTAG_LIST* pOut)
+template <typename List>
+bool VideoPlaybackMgr::LookupDay(const QMap<QDate, List>& mapCache, QDate oDate, List* pOut)
 {
     m_oDate = oDate;
     if (pOut)
         pOut->clear();
     if (m_lChnId < 0)
-        return;
-    if (CopyCachedDay(m_mapTag, oDate, pOut))
-        emit reset_panel();
-    else
+        return true;
+    auto it = mapCache.constFind(oDate);
+    if (it == mapCache.constEnd())
+        return false;
+    if (pOut)
+        *pOut = it.value();
+    emit reset_panel();
+    return true;
+}
+
+void VideoPlaybackMgr::GetDateTags(QDate oDate, RECORDTAG_LIST* pOut)
+{
+    if (!LookupDay(m_mapTag, oDate, pOut))
         emit search_tags(m_lChnId, oDate, static_cast<uint>(RECORD_SRC_CENTER));
 }
 
 void VideoPlaybackMgr::GetDateLocks(QDate oDate, RECORDLOCK_LIST* pOut)
 {
-    m_oDate = oDate;
-    if (pOut)
-        pOut->clear();
-    if (m_lChnId < 0)
-        return;
-    if (CopyCachedDay(m_mapLock, oDate, pOut))
-        emit reset_panel();
-    else
+    if (!LookupDay(m_mapLock, oDate, pOut))
         emit search_locks(m_lChnId, oDate, static_cast<uint>(RECORD_SRC_CENTER));
 }
 
@@ -140,6 +131,16 @@ void VideoPlaybackMgr::DelLock(CPlaybackLockInfo& oLock)
 
 // ---- answers ------------------------------------------------------------------
 
+bool VideoPlaybackMgr::AnswerUsable(int lRet, const void* pAnswer)
+{
+    if (lRet != 0)
+    {
+        ShowError(lRet);
+        return false;
+    }
+    return pAnswer != nullptr;
+}
+
 void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate oDate, RECORDTAG_LIST* pTagList)
 {
     std::unique_ptr<RECORDTAG_LIST> pOwned(pTagList);
@@ -161,12 +162,7 @@ void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID,RECORDTAG_LIST>* pResu
 void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo)
 {
     std::unique_ptr<CPlaybackTagInfo> pOwned(pTagInfo);
-    if (lRet != 0)
-    {
-        ShowError(lRet);
-        return;
-    }
-    if (!pOwned)
+    if (!AnswerUsable(lRet, pOwned.get()))
         return;
     InsertTag(m_mapTag[oDate], *pOwned);
     emit add_taginfo(*pOwned, m_nWndId);
@@ -176,12 +172,7 @@ void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate oDate, CPlaybackTagInfo* p
 void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel)
 {
     std::unique_ptr<CPlaybackTagInfo> pOwned(pTagInfo);
-    if (lRet != 0)
-    {
-        ShowError(lRet);
-        return;
-    }
-    if (!pOwned)
+    if (!AnswerUsable(lRet, pOwned.get()))
         return;
     auto itDay = m_mapTag.find(oDate);
     if (itDay == m_mapTag.end())
@@ -206,12 +197,7 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate oDate, CPlaybackTagI
 void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTagInfo, bool bDel)
 {
     std::unique_ptr<CPlaybackTagInfo> pOwned(pTagInfo);
-    if (lRet != 0)
-    {
-        ShowError(lRet);
-        return;
-    }
-    if (!pOwned)
+    if (!AnswerUsable(lRet, pOwned.get()))
         return;
     CPlaybackTagInfo oCopy = *pOwned;
     pOwned.reset();
@@ -241,12 +227,7 @@ void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID,RECORDLOCK_LIST>* pRes
 void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLockInfo)
 {
     std::unique_ptr<CPlaybackLockInfo> pOwned(pLockInfo);
-    if (lRet != 0)
-    {
-        ShowError(lRet);
-        return;
-    }
-    if (!pOwned)
+    if (!AnswerUsable(lRet, pOwned.get()))
         return;
     for (const QDate& oDate : DatesOf(*pOwned))
     {
@@ -260,12 +241,7 @@ void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLockInfo)
 void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLockInfo)
 {
     std::unique_ptr<CPlaybackLockInfo> pOwned(pLockInfo);
-    if (lRet != 0)
-    {
-        ShowError(lRet);
-        return;
-    }
-    if (!pOwned)
+    if (!AnswerUsable(lRet, pOwned.get()))
         return;
     for (const QDate& oDate : DatesOf(*pOwned))
     {

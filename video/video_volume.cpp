@@ -2,13 +2,11 @@
 
 #include "svc/servicemanager.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -25,20 +23,13 @@ QSlider* MakeSlider(QWidget* pParent, const QString& strName)
 } // namespace
 
 VideoVolume::VideoVolume(bool bSpeaker, bool bMic, QWidget* parent)
-    : QWidget(parent)
+    : VideoPopup(parent)
 {
     setObjectName(QStringLiteral("VideoVolume"));
     resize(199, 62);
     setMinimumSize(150, 50);
     setWindowTitle(tr("Volume"));
-    QVBoxLayout* pLayout = new QVBoxLayout(this);
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    QFrame* pFrame = new QFrame(this);
-    pFrame->setFrameShape(QFrame::NoFrame);
-    pFrame->setFrameShadow(QFrame::Raised);
-    pFrame->setLineWidth(1);
-    pLayout->addWidget(pFrame);
+    QFrame* pFrame = Frame();
     QGridLayout* pGrid = new QGridLayout(pFrame);
     pGrid->setContentsMargins(2, 2, 2, 2);
 
@@ -57,7 +48,6 @@ VideoVolume::VideoVolume(bool bSpeaker, bool bMic, QWidget* parent)
     pGrid->addWidget(sldMic, 1, 1);
 
     QMetaObject::connectSlotsByName(this);
-    pFrame->setObjectName(QStringLiteral("PopWindBackgroud"));
     btnSpeaker->setObjectName(QStringLiteral("Speaker"));
     btnMic->setObjectName(QStringLiteral("Mic"));
     sldSpeaker->setObjectName(QStringLiteral("hsliderPublic"));
@@ -65,7 +55,6 @@ VideoVolume::VideoVolume(bool bSpeaker, bool bMic, QWidget* parent)
 
     btnSpeaker->setCheckable(true);
     btnMic->setCheckable(true);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     for (QSlider* p : {sldSpeaker, sldMic}) {
         p->setRange(0, 255);
         p->setSingleStep(1);
@@ -82,7 +71,6 @@ VideoVolume::VideoVolume(bool bSpeaker, bool bMic, QWidget* parent)
     }
     connect(sldSpeaker, &QSlider::valueChanged, this, &VideoVolume::OnSldSpeakerValueChanged);
     connect(sldMic, &QSlider::valueChanged, this, &VideoVolume::OnSldMicValueChanged);
-    installEventFilter(this);
     UpdateToolTips();
     adjustSize();
 }
@@ -145,13 +133,4 @@ void VideoVolume::UpdateToolTips()
 {
     btnMic->setToolTip(btnMic->isChecked() ? tr("Turn MIC Off") : tr("Turn MIC On"));
     btnSpeaker->setToolTip(btnSpeaker->isChecked() ? tr("Turn Audio Off") : tr("Turn Audio On"));
-}
-
-bool VideoVolume::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
-        hide();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -3,12 +3,12 @@
 // speaker and microphone rows (two-way audio). Switches and volumes go to the
 // service at once. Hides itself when it loses activation.
 
-#include <QWidget>
+#include "video/video_popup.h"
 
 class QPushButton;
 class QSlider;
 
-class VideoVolume : public QWidget
+class VideoVolume : public VideoPopup
 {
     Q_OBJECT
 public:
@@ -28,9 +28,6 @@ public slots:
     void on_btnMic_clicked(bool checked);
     void OnSldSpeakerValueChanged(int nValue);
     void OnSldMicValueChanged(int nValue);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateToolTips();

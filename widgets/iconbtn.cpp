@@ -2,19 +2,14 @@
 
 #include "ui_iconbtn.h"
 
-#include <QDrag>
 #include <QFont>
 #include <QFontMetrics>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 IconBtn::IconBtn(PAGE_BTN_E enModule, QWidget* parent)
-    : QPushButton(parent)
+    : ModuleDragTile(enModule, parent)
     , m_pUi(new Ui::IconBtn)
-    , m_enModule(enModule)
 {
     m_pUi->setupUi(this);
 
@@ -27,7 +22,6 @@ IconBtn::IconBtn(PAGE_BTN_E enModule, QWidget* parent)
 
     const QString strName = ModuleBtn::GetBtnText(enModule);
     m_pUi->lblName->setText(strName);
-    connect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
 
     m_nState = kStateNormal;
     m_arrColor[kStateNormal] = QColor(QStringLiteral("#14151b"));
@@ -45,27 +39,9 @@ IconBtn::~IconBtn()
     delete m_pUi;
 }
 
-QMimeData* IconBtn::CreateMimeData() const
+QWidget* IconBtn::IconFrame() const
 {
-    auto* pData = new QMimeData;
-    pData->setProperty("type", parent() ? parent()->objectName() : QString());
-    pData->setProperty("id", static_cast<int>(m_enModule));
-    return pData;
-}
-
-QPixmap IconBtn::DragPixmap() const
-{
-    const QPixmap oIcon = m_pUi->icon->grab();
-    return oIcon.scaled(oIcon.width() / 2, oIcon.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation);
-}
-
-void IconBtn::OnDragStart(PAGE_BTN_E /*enBtnId*/)
-{
-    auto* pDrag = new QDrag(this);
-    pDrag->setMimeData(CreateMimeData());
-    pDrag->setPixmap(DragPixmap());
-    pDrag->exec(Qt::MoveAction);
-    delete pDrag;
+    return m_pUi->icon;
 }
 
 void IconBtn::paintEvent(QPaintEvent* /*event*/)
@@ -87,37 +63,4 @@ void IconBtn::paintEvent(QPaintEvent* /*event*/)
         oPainter.setPen(QPen(QColor(75, 144, 222), 2));
         oPainter.drawRect(0, 0, width(), height());
     }
-}
-
-void IconBtn::enterEvent(QEvent* event)
-{
-    SetState(kStateHover);
-    QPushButton::enterEvent(event);
-}
-
-void IconBtn::leaveEvent(QEvent* event)
-{
-    SetState(kStateNormal);
-    QPushButton::leaveEvent(event);
-}
-
-void IconBtn::mousePressEvent(QMouseEvent* event)
-{
-    SetState(kStatePressed);
-    QPushButton::mousePressEvent(event);
-}
-
-void IconBtn::mouseMoveEvent(QMouseEvent* event)
-{
-    QPushButton::mouseMoveEvent(event);
-    if ((event->buttons() & Qt::LeftButton) && (event->pos().y() < 0 || event->pos().y() >= height()))
-        emit drag_start(m_enModule);
-}
-
-void IconBtn::SetState(int nState)
-{
-    if (m_nState == nState)
-        return;
-    m_nState = nState;
-    update();
 }

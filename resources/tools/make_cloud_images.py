@@ -15,25 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_images import write_file, write_png  # noqa: E402
+from make_images import coverage, coverage_rgba, write_png, write_qrc  # noqa: E402
 
 RES_ROOT = os.path.normpath(os.path.join(HERE, ".."))
-
-
-def coverage(size, inside, samples=4):
-    """Anti-aliased coverage (0..1) of each pixel by the shape."""
-    out = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            hit = 0
-            for sy in range(samples):
-                for sx in range(samples):
-                    if inside(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples):
-                        hit += 1
-            row.append(hit / (samples * samples))
-        out.append(row)
-    return out
 
 
 def probe_shape(px, py):
@@ -53,13 +37,7 @@ def probe_shape(px, py):
 
 def probe_png(colour):
     size = 16
-    cov = coverage(size, probe_shape)
-    rgba = bytearray()
-    r, g, b = colour
-    for row in cov:
-        for c in row:
-            rgba += bytes((r, g, b, round(255 * c)))
-    return size, bytes(rgba)
+    return size, coverage_rgba(coverage(size, size, probe_shape), colour)
 
 
 def main(argv):
@@ -70,10 +48,7 @@ def main(argv):
         rel = "pic/button/" + name
         write_png(os.path.join(root, rel), size, size, rgba)
         files.append(rel)
-    qrc = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
-    qrc += ["    <file>%s</file>" % f for f in files]
-    qrc += ["</qresource>", "</RCC>", ""]
-    write_file(os.path.join(root, "cloud.qrc"), "\n".join(qrc).encode("utf-8"))
+    write_qrc(os.path.join(root, "cloud.qrc"), files)
     return 0
 
 

@@ -153,6 +153,14 @@ def write_file(path, data):
     os.replace(tmp, path)
 
 
+def write_qrc(path, files):
+    """Writes a resource list with the given files under the "/" prefix."""
+    qrc = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
+    qrc += ["    <file>%s</file>" % f for f in files]
+    qrc += ["</qresource>", "</RCC>", ""]
+    write_file(path, "\n".join(qrc).encode("utf-8"))
+
+
 # ------------------------------------------------------------ drawing ------
 
 def spinner_frames(size, count=12):
@@ -257,6 +265,39 @@ def render_rgba(size, shade, samples=4):
                 out[i + 2] = min(255, round(acc[2] / acc[3]))
                 out[i + 3] = min(255, round(acc[3] / n))
     return bytes(out)
+
+
+def coverage(width, height, inside, samples=4):
+    """Anti-aliased coverage (0..1) of each pixel by the shape inside(x, y)."""
+    out = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            hit = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    if inside(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples):
+                        hit += 1
+            row.append(hit / (samples * samples))
+        out.append(row)
+    return out
+
+
+def coverage_rgba(cov, colour):
+    """One colour, its opacity from the coverage rows."""
+    r, g, b = colour
+    rgba = bytearray()
+    for row in cov:
+        for c in row:
+            rgba += bytes((r, g, b, round(255 * c)))
+    return bytes(rgba)
+
+
+def dist_to_segment(px, py, ax, ay, bx, by):
+    """Distance from the point to the segment a-b."""
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
 
 
 def inside_rounded_triangle(px, py, pts):

@@ -24,7 +24,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_images import render_rgba, write_file, write_png  # noqa: E402
+from make_images import render_rgba, write_png, write_qrc  # noqa: E402
 
 # ------------------------------------------------------------- colours ------
 
@@ -559,10 +559,7 @@ def main(argv):
         write_png(os.path.join(root, rel), size, size, draw(widget_glyph(os.path.basename(rel)[:-4]), size))
         files.append(rel)
 
-    qrc = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
-    qrc += ["    <file>%s</file>" % f for f in sorted(files)]
-    qrc += ['</qresource>', '</RCC>', '']
-    write_file(os.path.join(root, "tree.qrc"), "\n".join(qrc).encode("utf-8"))
+    write_qrc(os.path.join(root, "tree.qrc"), sorted(files))
     print("%d pictures" % len(files))
     return 0
 

@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_images import render_rgba, write_file, write_png  # noqa: E402
+from make_images import render_rgba, write_png, write_qrc  # noqa: E402
 
 NORMAL = (190, 196, 204, 255)
 HOVER = (255, 255, 255, 255)
@@ -106,10 +106,7 @@ def main(argv):
         save("dialog_%s_hover.png" % name, 16, glyph(shapes, HOVER))
     save("msgbox_question.png", 32, question())
 
-    qrc = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
-    qrc += ["    <file>%s</file>" % f for f in sorted(files)]
-    qrc += ['</qresource>', '</RCC>', '']
-    write_file(os.path.join(root, "widget.qrc"), "\n".join(qrc).encode("utf-8"))
+    write_qrc(os.path.join(root, "widget.qrc"), sorted(files))
     return 0
 
 

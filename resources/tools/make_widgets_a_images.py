@@ -18,15 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_images import render_rgba, write_png  # noqa: E402
-
-
-def dist_to_segment(px, py, ax, ay, bx, by):
-    dx, dy = bx - ax, by - ay
-    t = ((px - ax) * dx + (py - ay) * dy) / float(dx * dx + dy * dy)
-    t = max(0.0, min(1.0, t))
-    qx, qy = ax + t * dx, ay + t * dy
-    return math.hypot(px - qx, py - qy)
+from make_images import dist_to_segment, render_rgba, write_png  # noqa: E402
 
 
 def chevron_segments(cx, cy, half_h, depth, pointing_left):

@@ -1,6 +1,7 @@
 #include "record_store.h"
 
 #include "../resultcode.h"
+#include "../queryrun.h"
 #include "../store.h"
 #include "motion.h"
 
@@ -60,6 +61,33 @@ CRecordBean segmentFrom(const QSqlQuery& q, CHN_ID chnId, int src)
     return r;
 }
 
+void prepareSegmentInsert(QSqlQuery& q)
+{
+    q.prepare(QStringLiteral("INSERT INTO rec_segments (chn_id, src, start_time, end_time, rec_type, run_key,"
+                             " file_name, file_size) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+}
+
+void bindSegment(QSqlQuery& q, CHN_ID chnId, int src, const CRecordBean& r, N_TIME_T endTime)
+{
+    q.addBindValue(chnId);
+    q.addBindValue(src);
+    q.addBindValue(r.nStartTime);
+    q.addBindValue(endTime);
+    q.addBindValue(r.nRecordType);
+    q.addBindValue(r.nRunKey);
+    q.addBindValue(QString::fromStdString(r.strFileName));
+    q.addBindValue(r.nFileSize);
+}
+
+// Runs a statement meant to touch exactly one row; SVC_ERR_NOT_FOUND when it touched none.
+int execOneRow(CStore& store, const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q, sql, binds))
+        return rc;
+    return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
+}
+
 // The stored segments of one day, making and storing them first when the day
 // is over and was never made. 0 or 1001.
 int daySegments(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart, N_TIME_T now,
@@ -102,17 +130,9 @@ int daySegments(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart, N_TI
         ins.addBindValue(dayStart);
         bool ok = ins.exec();
         if (ok && ins.numRowsAffected() == 1) {
-            ins.prepare(QStringLiteral("INSERT INTO rec_segments (chn_id, src, start_time, end_time, rec_type, run_key,"
-                                       " file_name, file_size) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+            prepareSegmentInsert(ins);
             for (const CRecordBean& r : CRecordStore::GenerateDay(chnId, src, dayStart)) {
-                ins.addBindValue(chnId);
-                ins.addBindValue(src);
-                ins.addBindValue(r.nStartTime);
-                ins.addBindValue(r.nEndTime);
-                ins.addBindValue(r.nRecordType);
-                ins.addBindValue(r.nRunKey);
-                ins.addBindValue(QString::fromStdString(r.strFileName));
-                ins.addBindValue(r.nFileSize);
+                bindSegment(ins, chnId, src, r, r.nEndTime);
                 if (!(ok = ins.exec()))
                     break;
             }
@@ -297,35 +317,21 @@ int CRecordStore::AddLocalRecording(CStore& store, const CRecordBean& rec)
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO rec_segments (chn_id, src, start_time, end_time, rec_type, run_key, file_name,"
-                             " file_size) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(rec.lChnId);
-    q.addBindValue(int(RECSRC_LOCAL));
-    q.addBindValue(rec.nStartTime);
-    q.addBindValue(std::max(rec.nStartTime, rec.nEndTime));
-    q.addBindValue(rec.nRecordType);
-    q.addBindValue(rec.nRunKey);
-    q.addBindValue(QString::fromStdString(rec.strFileName));
-    q.addBindValue(rec.nFileSize);
+    prepareSegmentInsert(q);
+    bindSegment(q, rec.lChnId, RECSRC_LOCAL, rec, std::max(rec.nStartTime, rec.nEndTime));
     return q.exec() ? SVC_OK : SVC_ERR_DB_OPERATE;
 }
 
 int CRecordStore::AddTag(CStore& store, CPlaybackTagInfo& tag, int src, std::string& tagId)
 {
     tagId.clear();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO rec_tags (tag_id, chn_id, src, tag_time, name) VALUES (?, ?, ?, ?, ?)"));
-    q.addBindValue(id);
-    q.addBindValue(tag.lChnId);
-    q.addBindValue(src);
-    q.addBindValue(tag.lTagTime);
-    q.addBindValue(QString::fromStdString(tag.strTagName));
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("INSERT INTO rec_tags (tag_id, chn_id, src, tag_time, name)"
+                                              " VALUES (?, ?, ?, ?, ?)"),
+                               {id, tag.lChnId, src, tag.lTagTime, QString::fromStdString(tag.strTagName)}))
+        return rc;
     tagId = id.toStdString();
     tag.strTagId = tagId;
     tag.nRecordSrc = src;
@@ -334,48 +340,27 @@ int CRecordStore::AddTag(CStore& store, CPlaybackTagInfo& tag, int src, std::str
 
 int CRecordStore::RenameTag(CStore& store, const CPlaybackTagInfo& tag)
 {
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE rec_tags SET name = ? WHERE tag_id = ?"));
-    q.addBindValue(QString::fromStdString(tag.strTagName));
-    q.addBindValue(QString::fromStdString(tag.strTagId));
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
-    return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
+    return execOneRow(store, QStringLiteral("UPDATE rec_tags SET name = ? WHERE tag_id = ?"),
+                      {QString::fromStdString(tag.strTagName), QString::fromStdString(tag.strTagId)});
 }
 
 int CRecordStore::DeleteTag(CStore& store, const CPlaybackTagInfo& tag)
 {
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM rec_tags WHERE tag_id = ?"));
-    q.addBindValue(QString::fromStdString(tag.strTagId));
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
-    return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
+    return execOneRow(store, QStringLiteral("DELETE FROM rec_tags WHERE tag_id = ?"),
+                      {QString::fromStdString(tag.strTagId)});
 }
 
 int CRecordStore::SearchTags(CStore& store, CHN_ID chnId, int src, N_TIME_T begin, N_TIME_T end,
                              const std::string& keyWords, std::list<CPlaybackTagInfo>& out)
 {
     out.clear();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT tag_id, src, tag_time, name FROM rec_tags WHERE chn_id = ? AND tag_time >= ?"
-                             " AND tag_time <= ? AND (? = 0 OR src = ?) ORDER BY tag_time, tag_id"));
-    q.addBindValue(chnId);
-    q.addBindValue(begin);
-    q.addBindValue(end);
-    q.addBindValue(src);
-    q.addBindValue(src);
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("SELECT tag_id, src, tag_time, name FROM rec_tags"
+                                              " WHERE chn_id = ? AND tag_time >= ? AND tag_time <= ?"
+                                              " AND (? = 0 OR src = ?) ORDER BY tag_time, tag_id"),
+                               {chnId, begin, end, src, src}))
+        return rc;
     const QString words = QString::fromStdString(keyWords).trimmed();
     std::list<CPlaybackTagInfo> found;
     while (q.next()) {
@@ -396,21 +381,14 @@ int CRecordStore::SearchTags(CStore& store, CHN_ID chnId, int src, N_TIME_T begi
 
 int CRecordStore::AddLock(CStore& store, CPlaybackLockInfo& lock)
 {
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO rec_locks (lock_id, chn_id, src, start_time, end_time, remarks)"
-                             " VALUES (?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(id);
-    q.addBindValue(lock.lChnId);
-    q.addBindValue(lock.nRecordSrc ? lock.nRecordSrc : int(RECSRC_CENTER));
-    q.addBindValue(lock.nStartTime);
-    q.addBindValue(lock.nEndTime);
-    q.addBindValue(QString::fromStdString(lock.strRemarks));
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("INSERT INTO rec_locks (lock_id, chn_id, src, start_time, end_time,"
+                                              " remarks) VALUES (?, ?, ?, ?, ?, ?)"),
+                               {id, lock.lChnId, lock.nRecordSrc ? lock.nRecordSrc : int(RECSRC_CENTER),
+                                lock.nStartTime, lock.nEndTime, QString::fromStdString(lock.strRemarks)}))
+        return rc;
     lock.strLockId = id.toStdString();
     if (!lock.nRecordSrc)
         lock.nRecordSrc = RECSRC_CENTER;
@@ -419,35 +397,22 @@ int CRecordStore::AddLock(CStore& store, CPlaybackLockInfo& lock)
 
 int CRecordStore::DeleteLock(CStore& store, const CPlaybackLockInfo& lock)
 {
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM rec_locks WHERE lock_id = ?"));
-    q.addBindValue(QString::fromStdString(lock.strLockId));
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
-    return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
+    return execOneRow(store, QStringLiteral("DELETE FROM rec_locks WHERE lock_id = ?"),
+                      {QString::fromStdString(lock.strLockId)});
 }
 
 int CRecordStore::SearchLocks(CStore& store, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, int src,
                               std::list<CPlaybackLockInfo>& out)
 {
     out.clear();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT lock_id, src, start_time, end_time, remarks FROM rec_locks WHERE chn_id = ?"
-                             " AND end_time >= ? AND start_time <= ? AND (? = 0 OR src = ?)"
-                             " ORDER BY start_time, lock_id"));
-    q.addBindValue(chnId);
-    q.addBindValue(begin);
-    q.addBindValue(end);
-    q.addBindValue(src);
-    q.addBindValue(src);
-    if (!q.exec())
-        return SVC_ERR_DB_OPERATE;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("SELECT lock_id, src, start_time, end_time, remarks FROM rec_locks"
+                                              " WHERE chn_id = ? AND end_time >= ? AND start_time <= ?"
+                                              " AND (? = 0 OR src = ?)"
+                                              " ORDER BY start_time, lock_id"),
+                               {chnId, begin, end, src, src}))
+        return rc;
     std::list<CPlaybackLockInfo> found;
     while (q.next()) {
         CPlaybackLockInfo l;

@@ -40,6 +40,17 @@ QString withSlash(QString dir)
     return dir;
 }
 
+// A folder set by the client, else the default data folder's sub-folder.
+QString dirOr(QString Sim::*dir, const QString& defaultSub)
+{
+    {
+        QMutexLocker lock(&sim().mutex);
+        if (!(sim().*dir).isEmpty())
+            return sim().*dir;
+    }
+    return CCommonUtil::GetDefaultDataPath() + defaultSub;
+}
+
 } // namespace
 
 void CVideoSim::SetChannelOnline(CHN_ID chnId, int online)
@@ -113,12 +124,7 @@ void CVideoSim::SetSnapshotDir(const QString& dir)
 
 QString CVideoSim::SnapshotDir()
 {
-    {
-        QMutexLocker lock(&sim().mutex);
-        if (!sim().snapshotDir.isEmpty())
-            return sim().snapshotDir;
-    }
-    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("snapshot/");
+    return dirOr(&Sim::snapshotDir, QStringLiteral("snapshot/"));
 }
 
 void CVideoSim::SetRecordDir(const QString& dir)
@@ -129,12 +135,7 @@ void CVideoSim::SetRecordDir(const QString& dir)
 
 QString CVideoSim::RecordDir()
 {
-    {
-        QMutexLocker lock(&sim().mutex);
-        if (!sim().recordDir.isEmpty())
-            return sim().recordDir;
-    }
-    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("record/");
+    return dirOr(&Sim::recordDir, QStringLiteral("record/"));
 }
 
 void CVideoSim::SetSnapshotFormat(const QString& format)

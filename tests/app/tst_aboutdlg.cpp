@@ -8,6 +8,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,9 +42,7 @@ private:
 void tst_AboutDlg::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     AboutDlg::SetInfoReader([this]() { return m_oInfo; });
     FrameTitle::SetUrlOpener([this](const QUrl& url) {
         m_lstOpened.append(url);

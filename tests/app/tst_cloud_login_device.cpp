@@ -15,6 +15,8 @@
 
 #include "message_box_watcher.h"
 
+#include "app_test_env.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,9 +119,7 @@ private:
 void tst_CloudLoginDevice::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     LoginDlg::SetMessageHandler([this](int, const QString& strText) {
         m_lstLoginMsg << strText;
         return 1;
@@ -143,10 +143,7 @@ void tst_CloudLoginDevice::cleanup()
     svc_test::SetCloudDeviceStatus(kHeadOffice, 1);
     svc_test::SetCloudDeviceStatus(kBranch, 1);
     LoginDlg* pLogin = LoginDlg::GetInstance();
-    QTRY_VERIFY_WITH_TIMEOUT(!pLogin->IsTaskRunning(), 10000);
-    pLogin->Logout(true);
-    if (pLogin->GetProgress())
-        pLogin->GetProgress()->FinishProgress();
+    QVERIFY(app_test::LogoutWhenIdle(pLogin));
     pLogin->hide();
 }
 
@@ -276,7 +273,7 @@ void tst_CloudLoginDevice::confirmLogsInAndKeepsServerUser()
     param.strCloudUser = kAccount;
     QCOMPARE(Svc()->SetSysConfig(SYSCFG_STARTUP, param), 0);
     // Another session is open: the chooser ends it first.
-    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    QCOMPARE(app_test::LoginDemoAdmin(), 0);
 
     LoginCloudDevice dlg;
     dlg.SetAccount(QString::fromLatin1(kAccount));
@@ -302,7 +299,7 @@ void tst_CloudLoginDevice::confirmLogsInAndKeepsServerUser()
 
 void tst_CloudLoginDevice::failedDeviceLoginKeepsSettings()
 {
-    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    QCOMPARE(app_test::LoginDemoAdmin(), 0);
     LoginCloudDevice dlg;
     dlg.SetAccount(QString::fromLatin1(kAccount));
     dlg.onItemClicked(rowOf(dlg, QStringLiteral("Head Office VMS")));
@@ -504,7 +501,7 @@ void tst_CloudLoginDevice::versionCheckWithoutMismatch()
     QFETCH(bool, proceed);
     QFETCH(bool, loggedOut);
     QFETCH(QStringList, messages);
-    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    QCOMPARE(app_test::LoginDemoAdmin(), 0);
     svc_test::SetStandby(standby);
     bool bQuit = true;
     const bool bProceed = LoginDlg::GetInstance()->CheckLoginVersion(result, bQuit);

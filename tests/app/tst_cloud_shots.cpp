@@ -10,6 +10,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -39,13 +41,8 @@ void tst_CloudShots::initTestCase()
         QSKIP("WC_SHOT_DIR is not set");
     QVERIFY(m_oDir.isValid());
     QVERIFY(QDir().mkpath(m_strShotDir));
-    const QString strBin = QStringLiteral(WC_BIN_DIR "/");
-    svc_test::SetModulePath(strBin);
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QVERIFY(QDir::setCurrent(strBin)); // pictures named relative to the program folder
-    ApplyStyleSheet();
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QVERIFY(app_test::UseProgramFolder());
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     svc_test::SetNatTypeAnswer(0, 6, 0);
 }
 
@@ -70,11 +67,7 @@ void tst_CloudShots::chooser()
     QVERIFY(QTest::qWaitForWindowExposed(pDlg, 5000));
     pDlg->Form()->delect->click();
     QTRY_VERIFY_WITH_TIMEOUT(!pDlg->IsDetecting(), 5000);
-    QTest::qWait(300);
-    QScreen* pScreen = pDlg->windowHandle() ? pDlg->windowHandle()->screen() : QGuiApplication::primaryScreen();
-    const QPixmap pix = pScreen->grabWindow(pDlg->winId());
-    QVERIFY(!pix.isNull());
-    QVERIFY(pix.save(QDir(m_strShotDir).filePath(QStringLiteral("cloud_chooser.png"))));
+    QVERIFY(app_test::SaveWindowShot(pDlg, m_strShotDir, QStringLiteral("cloud_chooser.png")));
     pDlg->OnCloseWindow();
 }
 

@@ -11,6 +11,8 @@
 #include "svc/svc_testseam.h"
 #include "widgets/iconbtn.h"
 
+#include "app_test_env.h"
+
 #include <QButtonGroup>
 #include <QSettings>
 #include <QSignalSpy>
@@ -70,9 +72,7 @@ private:
 void tst_CustomForm::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     QCOMPARE(CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", kAdminPwd, LOGIN_FORM_SERVER,
                                                           std::string()),
              0);

@@ -7,6 +7,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -224,9 +226,7 @@ void tst_DecompreFile::threadReportsOutcome()
 
 void tst_DecompreFile::frameStoresTimeOnlyOnSuccess()
 {
-    svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_pDir->path()), 0);
     Frame::SetProjectDirOverride(m_strProject);
     {
         Frame frame;
@@ -273,14 +273,12 @@ void tst_DecompreFile::showingWaitsForUnpack()
     QFETCH(bool, buildPresent);
     QFETCH(bool, timeStored);
     QFETCH(bool, unpacks);
-    svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    QCOMPARE(pSvc->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_pDir->path()), 0);
     if (device)
         QCOMPARE(pSvc->SessionLogin("192.168.10.21", 80, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, std::string()), 0);
     else
-        QCOMPARE(pSvc->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+        QCOMPARE(app_test::LoginDemoAdmin(), 0);
     Frame::SetProjectDirOverride(m_strProject);
     const QString strZip = m_strProject + QStringLiteral("project.zip");
     QVERIFY(writeZip(strZip, {{"build/index.html", "new"}}));

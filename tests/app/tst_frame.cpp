@@ -16,6 +16,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTemporaryDir>
@@ -43,14 +45,6 @@ public:
 
 // Pages the main window creates with every capability present.
 const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 25, 26, 27};
-
-std::list<int> allPermissions()
-{
-    std::list<int> all;
-    for (int n = 0; n <= 38; ++n)
-        all.push_back(n);
-    return all;
-}
 
 // Empty when every existing page sits in at most one stack, has a tab
 // exactly in the bar of that stack and is marked opened exactly then; and
@@ -144,10 +138,8 @@ private:
 void tst_Frame::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
-    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
+    QCOMPARE(app_test::LoginDemoAdmin(), 0);
     Frame::SetQuestionHandler([this](const QString& strText) {
         m_lstQuestions << strText;
         return m_nAnswer;
@@ -172,9 +164,8 @@ void tst_Frame::cleanup()
     for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
         PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), nullptr);
     PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, nullptr);
-    for (int nCap = 0; nCap <= 27; ++nCap)
-        svc_test::SetUiCapability(nCap, true);
-    svc_test::SetRolePermissions(1, allPermissions());
+    app_test::OfferAllCapabilities();
+    app_test::GrantAllPermissions();
     Frame::SetDateSource(nullptr);
     Frame::SetDownloadQuery(nullptr);
 }

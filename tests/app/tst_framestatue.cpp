@@ -6,6 +6,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -35,9 +37,7 @@ private:
 void tst_FrameStatue::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     FrameStatue::SetTypeTextReader(
         [](int nType, qint64 lSub) { return QStringLiteral("Type %1.%2").arg(nType).arg(lSub); });
 }
@@ -137,9 +137,7 @@ void tst_FrameStatue::loginClearsAlarmAndWritesLogin()
     a.nCount = 2;
     a.strSource = QStringLiteral("Door 1");
     oBar.ShowAlarm(a);
-    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER,
-                                                          std::string()),
-             0);
+    QCOMPARE(app_test::LoginDemoAdmin(), 0);
     CUserBean oUser;
     CServiceManager::GetInstance()->SessionQueryUserInfo(oUser);
     oBar.InitStatus();

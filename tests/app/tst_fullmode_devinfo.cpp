@@ -14,6 +14,8 @@
 #include "widgets/customedit.h"
 #include "widgets/ipaddress.h"
 
+#include "app_test_env.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -88,9 +90,7 @@ void tst_FullModeDevInfo::init()
 {
     m_pDir = new QTemporaryDir;
     QVERIFY(m_pDir->isValid());
-    svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_pDir->path()), 0);
     m_lstNotice.clear();
     FullModeNotice::SetNoticeHandler([this](int nKind, const QString& strText) { m_lstNotice.append({nKind, strText}); });
     FullModeNotice::SetAskHandler([](int, const QString&) { return 1; });
@@ -105,9 +105,7 @@ void tst_FullModeDevInfo::cleanup()
     FullModeNotice::SetAskHandler(nullptr);
     svc_test::ClearFailures();
     svc_test::SetLoginDevDelay(0);
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    app_test::DropDemoService();
     delete m_pDir;
     m_pDir = nullptr;
 }

@@ -15,6 +15,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -74,9 +76,7 @@ void tst_FullModeDevList::init()
 {
     m_pDir = new QTemporaryDir;
     QVERIFY(m_pDir->isValid());
-    svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_pDir->path()), 0);
     m_lstNotice.clear();
     m_lstAsk.clear();
     m_nAnswer = 1;
@@ -95,9 +95,7 @@ void tst_FullModeDevList::cleanup()
     FullModeNotice::SetNoticeHandler(nullptr);
     FullModeNotice::SetAskHandler(nullptr);
     svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    app_test::DropDemoService();
     delete m_pDir;
     m_pDir = nullptr;
 }

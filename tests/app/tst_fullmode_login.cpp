@@ -16,6 +16,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -86,9 +88,7 @@ private:
 void tst_FullModeLogin::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     LoginDlg::SetMessageHandler([this](int, const QString& strText) {
         m_lstDlgMsg << strText;
         return 1;
@@ -270,10 +270,7 @@ void tst_FullModeLogin::newUserLogsInToDecoder()
     QCOMPARE(user.strDevName, std::string("Decoder Hall A"));
     QVERIFY(!pDlg->isVisible());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!pDlg->IsTaskRunning(), 10000);
-    pDlg->Logout(true);
-    if (pDlg->GetProgress())
-        pDlg->GetProgress()->FinishProgress();
+    QVERIFY(app_test::LogoutWhenIdle(pDlg));
     QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
 }
 
@@ -302,23 +299,14 @@ void tst_FullModeLogin::screenshot()
     if (strShotDir.isEmpty())
         QSKIP("WC_SHOT_DIR is not set");
     QVERIFY(QDir().mkpath(strShotDir));
-    const QString strBin = QStringLiteral(WC_BIN_DIR "/");
-    svc_test::SetModulePath(strBin);
-    QVERIFY(QDir::setCurrent(strBin));
-    ApplyStyleSheet();
+    QVERIFY(app_test::UseProgramFolder());
     LoginDlg* pDlg = ShowFullMode();
     QVERIFY(pDlg);
     FullModeLoginForm* pForm = pDlg->findChild<FullModeLoginForm*>(QStringLiteral("FullModeWidget"));
     QVERIFY(pForm);
     MarkRow(pForm->List(DEV_SUBTYPE_DECODER), kDecA);
     pDlg->move(40, 40);
-    pDlg->raise();
-    QVERIFY(QTest::qWaitForWindowExposed(pDlg, 5000));
-    QTest::qWait(300);
-    QScreen* pScreen = pDlg->windowHandle() ? pDlg->windowHandle()->screen() : QGuiApplication::primaryScreen();
-    const QPixmap pix = pScreen->grabWindow(pDlg->winId());
-    QVERIFY(!pix.isNull());
-    QVERIFY(pix.save(QDir(strShotDir).filePath(QStringLiteral("fullmode_login.png"))));
+    QVERIFY(app_test::SaveWindowShot(pDlg, strShotDir, QStringLiteral("fullmode_login.png")));
     pDlg->hide();
 }
 

@@ -9,6 +9,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -108,9 +110,7 @@ private:
 void tst_LoginDevTable::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
 }
 
 void tst_LoginDevTable::cleanupTestCase()

@@ -9,6 +9,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -74,9 +76,7 @@ private:
 void tst_LoginDlg::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     LoginDlg::SetMessageHandler([this](int, const QString& strText) {
         m_lstMsg << strText;
         return 1;
@@ -103,10 +103,7 @@ void tst_LoginDlg::init()
 
 void tst_LoginDlg::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_pDlg->IsTaskRunning(), 10000);
-    m_pDlg->Logout(true);
-    if (m_pDlg->GetProgress())
-        m_pDlg->GetProgress()->FinishProgress();
+    QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
     m_pDlg->hide();
     svc_test::SetSubscribePush(0);
 }

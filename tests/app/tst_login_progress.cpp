@@ -3,6 +3,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,9 +29,7 @@ private:
 void tst_LoginProgress::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     m_pProgress = new LoginProgress;
     QCOMPARE(m_pProgress->size(), QSize(500, 180));
     QVERIFY(m_pProgress->IsProgressShown()); // the edition's switch is on

@@ -8,6 +8,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -25,8 +27,6 @@ private slots:
     void cleanupTestCase();
 
 private:
-    bool Grab(QWidget* pWnd, const QString& strName);
-
     QString m_strShotDir;
     QTemporaryDir m_oDir;
 };
@@ -38,13 +38,8 @@ void tst_LoginShots::initTestCase()
         QSKIP("WC_SHOT_DIR is not set");
     QVERIFY(m_oDir.isValid());
     QVERIFY(QDir().mkpath(m_strShotDir));
-    const QString strBin = QStringLiteral(WC_BIN_DIR "/");
-    svc_test::SetModulePath(strBin);
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QVERIFY(QDir::setCurrent(strBin)); // pictures named relative to the program folder
-    ApplyStyleSheet();
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QVERIFY(app_test::UseProgramFolder());
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
 }
 
 void tst_LoginShots::cleanupTestCase()
@@ -52,23 +47,11 @@ void tst_LoginShots::cleanupTestCase()
     CServiceManager::GetInstance()->CleanupService();
 }
 
-bool tst_LoginShots::Grab(QWidget* pWnd, const QString& strName)
-{
-    pWnd->show();
-    pWnd->raise();
-    if (!QTest::qWaitForWindowExposed(pWnd, 5000))
-        return false;
-    QTest::qWait(300);
-    QScreen* pScreen = pWnd->windowHandle() ? pWnd->windowHandle()->screen() : QGuiApplication::primaryScreen();
-    const QPixmap pix = pScreen->grabWindow(pWnd->winId());
-    return !pix.isNull() && pix.save(QDir(m_strShotDir).filePath(strName));
-}
-
 void tst_LoginShots::loginDialog()
 {
     LoginDlg* pDlg = LoginDlg::GetInstance();
     pDlg->move(40, 40);
-    QVERIFY(Grab(pDlg, QStringLiteral("login.png")));
+    QVERIFY(app_test::SaveWindowShot(pDlg, m_strShotDir, QStringLiteral("login.png")));
     pDlg->hide();
 }
 
@@ -78,7 +61,7 @@ void tst_LoginShots::progressWindow()
     pProgress->move(40, 40);
     pProgress->ShowProgress();
     pProgress->OnEventReport(16);
-    QVERIFY(Grab(pProgress, QStringLiteral("login_progress.png")));
+    QVERIFY(app_test::SaveWindowShot(pProgress, m_strShotDir, QStringLiteral("login_progress.png")));
     pProgress->FinishProgress();
 }
 

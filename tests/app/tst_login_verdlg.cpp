@@ -7,6 +7,7 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "local_http_server.h"
 #include "message_box_watcher.h"
 
 #include <QApplication>
@@ -28,48 +29,20 @@
 
 namespace {
 
-QByteArray body(int nSize, char cSeed)
-{
-    QByteArray data(nSize, '\0');
-    for (int i = 0; i < nSize; ++i)
-        data[i] = static_cast<char>(cSeed + i % 53);
-    return data;
-}
-
 // HTTP on 127.0.0.1, answered by hand:
 //   /dl/VMS_A.exe       200 with the installer
 //   /dl/moved302.exe    302 to /dl/VMS_A.exe; /dl/moved301.exe the same with 301
 //   /dl/cut.exe         announces more than it sends, then drops the connection
 //   /dl/slow.exe        sends part of the data and waits
 //   anything else       404
-class LocalHttpServer : public QObject
+class LocalHttpServer : public LocalHttpServerBase
 {
 public:
-    QByteArray installer = body(120000, 'a');
-    QStringList paths;
+    QByteArray installer = TestBody(120000, 'a', 53);
 
-    LocalHttpServer()
+protected:
+    void Serve(QTcpSocket* pSocket, const QByteArray& path) override
     {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* pSocket = m_server.nextPendingConnection()) {
-                connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { OnData(pSocket); });
-                connect(pSocket, &QTcpSocket::disconnected, pSocket, &QObject::deleteLater);
-            }
-        });
-    }
-    bool Start() { return m_server.listen(QHostAddress::LocalHost, 0); }
-    int Port() const { return m_server.serverPort(); }
-
-private:
-    void OnData(QTcpSocket* pSocket)
-    {
-        QByteArray& buf = m_pending[pSocket];
-        buf += pSocket->readAll();
-        if (!buf.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = buf.left(buf.indexOf("\r\n")).split(' ').value(1);
-        m_pending.remove(pSocket);
-        paths << QString::fromLatin1(path);
         if (path == "/dl/VMS_A.exe") {
             Reply(pSocket, "200 OK", installer);
         } else if (path == "/dl/moved302.exe") {
@@ -96,18 +69,6 @@ private:
             Reply(pSocket, "404 Not Found", "no such file");
         }
     }
-
-    static void Reply(QTcpSocket* pSocket, const QByteArray& status, const QByteArray& data,
-                      const QByteArray& extra = QByteArray())
-    {
-        pSocket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(data.size())
-                       + "\r\nConnection: close\r\n" + extra + "\r\n");
-        pSocket->write(data);
-        pSocket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_pending;
 };
 
 const char kFailed[] = "Download failed. Please download from the Web client.";

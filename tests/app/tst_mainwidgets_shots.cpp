@@ -12,6 +12,8 @@
 #include "svc/svc_testseam.h"
 #include "widgets/iconbtn.h"
 
+#include "app_test_env.h"
+
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -68,9 +70,7 @@ private:
 void tst_MainWidgetsShots::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     CustomForm::SetAccessCheck([](PAGE_BTN_E) { return 1; });
     QFont oFont(QStringLiteral("DejaVu Sans"));
     oFont.setPixelSize(12);

@@ -14,6 +14,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,13 +41,8 @@ private:
 void tst_MainWindowE2e::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    const QString strBin = QStringLiteral(WC_BIN_DIR "/");
-    svc_test::SetModulePath(strBin);
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QVERIFY(QDir::setCurrent(strBin));
-    ApplyStyleSheet();
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QVERIFY(app_test::UseProgramFolder());
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     LoginDlg::SetMessageHandler([](int, const QString& strText) {
         qWarning("message: %s", qPrintable(strText));
         return 1;

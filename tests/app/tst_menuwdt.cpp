@@ -8,6 +8,8 @@
 #include "svc/svc_testseam.h"
 #include "widgets/iconbtn.h"
 
+#include "app_test_env.h"
+
 #include <QButtonGroup>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,12 +41,8 @@ private:
 void tst_MenuWdt::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER,
-                                                          std::string()),
-             0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
+    QCOMPARE(app_test::LoginDemoAdmin(), 0);
     CustomForm::SetAccessCheck([this](PAGE_BTN_E e) { return m_setOffered.contains(e) ? 1 : 0; });
 }
 

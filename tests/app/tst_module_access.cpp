@@ -5,6 +5,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,10 +51,8 @@ private:
 void tst_ModuleAccess::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
-    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
+    QCOMPARE(app_test::LoginDemoAdmin(), 0);
 }
 
 void tst_ModuleAccess::init()
@@ -67,12 +67,8 @@ void tst_ModuleAccess::cleanup()
         PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), nullptr);
     if (m_bDialog)
         PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, nullptr);
-    for (int nCap = 0; nCap <= 27; ++nCap)
-        svc_test::SetUiCapability(nCap, true);
-    std::list<int> all;
-    for (int n = 0; n <= 38; ++n)
-        all.push_back(n);
-    svc_test::SetRolePermissions(1, all);
+    app_test::OfferAllCapabilities();
+    app_test::GrantAllPermissions();
     svc_test::ClearFailures();
 }
 

@@ -7,6 +7,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "app_test_env.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -70,10 +72,8 @@ private:
 void tst_Persistence::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
-    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
+    QCOMPARE(app_test::LoginDemoAdmin(), 0);
     Frame::SetProjectDirOverride(m_oDir.path() + QStringLiteral("/project/"));
     m_fnHome = PageFactory::SetPageCreator(TAB_PAGE_HOME, nullptr);
 }
@@ -93,10 +93,7 @@ void tst_Persistence::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
         PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), nullptr);
-    std::list<int> all;
-    for (int n = 0; n <= 38; ++n)
-        all.push_back(n);
-    svc_test::SetRolePermissions(1, all);
+    app_test::GrantAllPermissions();
 }
 
 void tst_Persistence::cleanupTestCase()

@@ -14,6 +14,8 @@
 #include "svc/svc_testseam.h"
 #include "widgets/customcomboxbtn.h"
 
+#include "app_test_env.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -74,9 +76,7 @@ private:
 void tst_TitleDevSwitch::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
     FullModeNotice::SetNoticeHandler([this](int, const QString& strText) { m_lstAsk << strText; });
     FullModeNotice::SetAskHandler([this](int, const QString& strText) {
         m_lstAsk << strText;

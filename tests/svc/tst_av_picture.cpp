@@ -1,9 +1,9 @@
 // Pictures of play sessions: surfaces over native windows, the generated
 // picture and its mark, snapshots, frame grabs and stream figures.
 
+#include "demosite_fixture.h"
+
 #include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
 #include "svc/video/frame_painter.h"
 #include "svc/video/motion.h"
 #include "svc/video_testseam.h"
@@ -14,11 +14,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QRasterWindow>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -31,6 +28,14 @@ class Pane : public QRasterWindow
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), Qt::darkGray); }
 };
+
+// Shows the window at that size; false when it never gets exposed.
+bool showPane(QWindow& pane, const QSize& size)
+{
+    pane.resize(size);
+    pane.show();
+    return QTest::qWaitForWindowExposed(&pane);
+}
 
 void* handleOf(QWindow* w)
 {
@@ -51,7 +56,7 @@ bool near(QRgb a, QRgb b, int tolerance)
 
 } // namespace
 
-class tst_AvPicture : public QObject
+class tst_AvPicture : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 
@@ -77,39 +82,26 @@ private slots:
     void streamFigures_data();
     void streamFigures();
     void statisticsFollowState();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    CServiceManager* m_svc = nullptr;
 };
 
 void tst_AvPicture::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
+    QVERIFY(UseDemoSite());
     svc_test::ResetVideo();
     svc_test::SetSnapshotDir(m_dir->path() + QStringLiteral("/snap"));
-    m_svc = CServiceManager::GetInstance();
     QCOMPARE(m_svc->StartupService(), int(SVC_OK));
 }
 
 void tst_AvPicture::cleanup()
 {
     svc_test::ResetVideo();
-    svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
 void tst_AvPicture::surfaceOnlyWhileSessionOpen()
 {
     Pane pane;
-    pane.resize(320, 180);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QVERIFY(showPane(pane, QSize(320, 180)));
     void* hwnd = handleOf(&pane);
     QVERIFY(!svc_test::HasSurface(hwnd));
 
@@ -135,9 +127,7 @@ void tst_AvPicture::surfaceOnlyWhileSessionOpen()
 void tst_AvPicture::surfaceFollowsResize()
 {
     Pane pane;
-    pane.resize(320, 180);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QVERIFY(showPane(pane, QSize(320, 180)));
     void* hwnd = handleOf(&pane);
     QCOMPARE(m_svc->AvPlayLive(kChn, hwnd, 0), int(SVC_OK));
     QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hwnd), 3000);
@@ -152,9 +142,7 @@ void tst_AvPicture::surfaceFollowsResize()
 void tst_AvPicture::surfaceGoesWithWindow()
 {
     auto* pane = new Pane;
-    pane->resize(200, 100);
-    pane->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pane));
+    QVERIFY(showPane(*pane, QSize(200, 100)));
     void* hwnd = handleOf(pane);
     QCOMPARE(m_svc->AvPlayLive(kChn, hwnd, 0), int(SVC_OK));
     QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hwnd), 3000);
@@ -168,9 +156,7 @@ void tst_AvPicture::surfaceGoesWithWindow()
 void tst_AvPicture::surfaceForSessionFromWorker()
 {
     Pane pane;
-    pane.resize(320, 180);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QVERIFY(showPane(pane, QSize(320, 180)));
     void* hwnd = handleOf(&pane);
     int rc = -1;
     QThread* worker = QThread::create([&] { rc = m_svc->AvPlayLive(kChn, hwnd, 0); });
@@ -191,9 +177,7 @@ void tst_AvPicture::surfaceForSessionFromWorker()
 void tst_AvPicture::framesOnlyForVisibleSurfaces()
 {
     Pane pane;
-    pane.resize(160, 90);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QVERIFY(showPane(pane, QSize(160, 90)));
     void* hwnd = handleOf(&pane);
     QCOMPARE(m_svc->AvPlayLive(kChn, hwnd, 0), int(SVC_OK));
     const qint64 start = svc_test::FramesDrawn();

@@ -2,21 +2,18 @@
 // errors, the end of spans and the detach guarantees.
 
 #include "av_test_util.h"
+#include "demosite_fixture.h"
 
 #include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
 #include "svc/video_testseam.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <atomic>
 #include <functional>
-#include <memory>
 
 Q_DECLARE_METATYPE(std::function<int(CServiceManager*, void*)>)
 
@@ -36,9 +33,17 @@ N_TIME_T noonOf(const QDate& d)
 
 using Op = std::function<int(CServiceManager*, void*)>;
 
+// Two or more runs of recording on one day.
+struct DayRuns
+{
+    RECORD_LIST first;          // segments of the first run
+    N_TIME_T nextBegin = 0;     // begin of the run after it
+    RECORD_LIST last;           // segments of the last run
+};
+
 } // namespace
 
-class tst_AvSession : public QObject
+class tst_AvSession : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 
@@ -73,25 +78,20 @@ private slots:
     void journalAndCpu();
 
 private:
-    // A past day of the channel with at least two runs in source 2: the
-    // segments of the first run and the begin of the next one.
-    bool findTwoRuns(CHN_ID chn, RECORD_LIST& firstRun, N_TIME_T& nextBegin, RECORD_LIST& lastRun);
+    // A past day of the channel with at least two runs in source 2.
+    bool findTwoRuns(CHN_ID chn, DayRuns& runs);
     CVideoRecordParam paramOf(const RECORD_LIST& run) const;
+    // The first of those runs as a play request.
+    bool firstRunOf(CHN_ID chn, CVideoRecordParam& p);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     PlayEventRecorder m_events;
-    CServiceManager* m_svc = nullptr;
 };
 
 void tst_AvSession::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
+    QVERIFY(UseDemoSite());
     svc_test::ResetVideo();
     svc_test::UseManualClock(noonOf(QDate(2026, 12, 10)));
-    m_svc = CServiceManager::GetInstance();
     QCOMPARE(m_svc->StartupService(), int(SVC_OK));
     m_events.Clear();
     m_svc->AttachVideoPlayEvent(&m_events, kWnd);
@@ -102,13 +102,10 @@ void tst_AvSession::cleanup()
     m_svc->DetachVideoPlayEvent(kWnd);
     m_svc->DetachVideoPlayEvent(kWnd2);
     svc_test::ResetVideo();
-    svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
-bool tst_AvSession::findTwoRuns(CHN_ID chn, RECORD_LIST& firstRun, N_TIME_T& nextBegin, RECORD_LIST& lastRun)
+bool tst_AvSession::findTwoRuns(CHN_ID chn, DayRuns& runs)
 {
     for (int back = 1; back < 40; ++back) {
         const QDate day = QDate(2026, 12, 10).addDays(-back);
@@ -118,18 +115,16 @@ bool tst_AvSession::findTwoRuns(CHN_ID chn, RECORD_LIST& firstRun, N_TIME_T& nex
             return false;
         if (segs.empty() || segs.front().nRunKey == segs.back().nRunKey)
             continue;
-        firstRun.clear();
-        lastRun.clear();
+        runs = DayRuns();
         const int firstKey = segs.front().nRunKey;
         const int lastKey = segs.back().nRunKey;
-        nextBegin = 0;
         for (const CRecordBean& r : segs) {
             if (r.nRunKey == firstKey)
-                firstRun.push_back(r);
-            else if (!nextBegin)
-                nextBegin = r.nStartTime;
+                runs.first.push_back(r);
+            else if (!runs.nextBegin)
+                runs.nextBegin = r.nStartTime;
             if (r.nRunKey == lastKey)
-                lastRun.push_back(r);
+                runs.last.push_back(r);
         }
         return true;
     }
@@ -148,6 +143,15 @@ CVideoRecordParam tst_AvSession::paramOf(const RECORD_LIST& run) const
     p.nRunKey = run.front().nRunKey;
     p.lstRecord = run;
     return p;
+}
+
+bool tst_AvSession::firstRunOf(CHN_ID chn, CVideoRecordParam& p)
+{
+    DayRuns runs;
+    if (!findTwoRuns(chn, runs))
+        return false;
+    p = paramOf(runs.first);
+    return true;
 }
 
 void tst_AvSession::statusNoticeAfterChange_data()
@@ -181,10 +185,8 @@ void tst_AvSession::statusNoticeAfterChange()
     QFETCH(int, paused);
     QFETCH(int, displayRatio);
 
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn, run, next, last));
-    CVideoRecordParam p = paramOf(run);
+    CVideoRecordParam p;
+    QVERIFY(firstRunOf(kChn, p));
     QCOMPARE(m_svc->AvRecordPlay(kWnd, p), int(SVC_OK));
     QVERIFY(svc_test::WaitForPlayEvents());
     m_events.Clear();
@@ -243,10 +245,8 @@ void tst_AvSession::newPlayReplacesSession()
     QCOMPARE(m_svc->AvGetPlaySessioID(kWnd, first), int(SVC_OK));
     QVERIFY(first != 0);
 
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn2, run, next, last));
-    CVideoRecordParam p = paramOf(run);
+    CVideoRecordParam p;
+    QVERIFY(firstRunOf(kChn2, p));
     QCOMPARE(m_svc->AvRecordPlay(kWnd, p), int(SVC_OK));
 
     unsigned second = 0;
@@ -269,10 +269,8 @@ void tst_AvSession::newPlayReplacesSession()
 
 void tst_AvSession::speedResumesPausedSession()
 {
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn, run, next, last));
-    CVideoRecordParam p = paramOf(run);
+    CVideoRecordParam p;
+    QVERIFY(firstRunOf(kChn, p));
     QCOMPARE(m_svc->AvRecordPlay(kWnd, p), int(SVC_OK));
     QCOMPARE(m_svc->AvPausePlay(kWnd, 1), int(SVC_OK));
     svc_test::AdvanceClock(5000);
@@ -310,10 +308,8 @@ void tst_AvSession::spanAndSpeed()
     QFETCH(qint64, advanceMs);
     QFETCH(qint64, expectedMoveMs);
 
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn, run, next, last));
-    CVideoRecordParam p = paramOf(run);
+    CVideoRecordParam p;
+    QVERIFY(firstRunOf(kChn, p));
     QVERIFY(p.nEndTime - p.nBeginTime > 400);
     p.nStartTime = p.nBeginTime + 200;
     QCOMPARE(m_svc->AvRecordPlay(kWnd, p), int(SVC_OK));
@@ -338,10 +334,8 @@ void tst_AvSession::spanAndSpeed()
 
 void tst_AvSession::seekOutsideSpanRefused()
 {
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn, run, next, last));
-    CVideoRecordParam p = paramOf(run);
+    CVideoRecordParam p;
+    QVERIFY(firstRunOf(kChn, p));
     QCOMPARE(m_svc->AvRecordPlay(kWnd, p), int(SVC_OK));
     QCOMPARE(m_svc->AvSetPlayTime(kWnd, p.nBeginTime + 60), int(SVC_OK));
     N_TIME_T t = 0;
@@ -540,10 +534,8 @@ void tst_AvSession::errorNotice()
 
 void tst_AvSession::runningSourceFails()
 {
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn, run, next, last));
-    CVideoRecordParam p = paramOf(run);
+    CVideoRecordParam p;
+    QVERIFY(firstRunOf(kChn, p));
     QCOMPARE(m_svc->AvRecordPlay(kWnd, p), int(SVC_OK));
     QCOMPARE(m_svc->AvPlayLive(kChn2, kWnd2, 0), int(SVC_OK));
     QVERIFY(svc_test::WaitForPlayEvents());
@@ -563,10 +555,9 @@ void tst_AvSession::runningSourceFails()
 
 void tst_AvSession::spanEndAndReplay()
 {
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn, run, next, last));
-    CVideoRecordParam p = paramOf(run);
+    DayRuns runs;
+    QVERIFY(findTwoRuns(kChn, runs));
+    CVideoRecordParam p = paramOf(runs.first);
     p.nStartTime = p.nEndTime - 10;
     QCOMPARE(m_svc->AvRecordPlay(kWnd, p), int(SVC_OK));
     QCOMPARE(m_svc->AvSpeedPlay(kWnd, PBSPEED_F_1), int(SVC_OK));
@@ -593,16 +584,15 @@ void tst_AvSession::spanEndAndReplay()
     QVERIFY(svc_test::WaitForPlayEvents());
     const QList<CEventBean> replays = m_events.Of(EVENT_PLAY_REPLAY);
     QCOMPARE(replays.size(), 1);
-    QCOMPARE(replays.first().lParam3, next);
+    QCOMPARE(replays.first().lParam3, runs.nextBegin);
     QCOMPARE(replays.first().lParam1, kChn);
 }
 
 void tst_AvSession::spanEndWithoutLaterRun()
 {
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn, run, next, last));
-    CVideoRecordParam p = paramOf(last);
+    DayRuns runs;
+    QVERIFY(findTwoRuns(kChn, runs));
+    CVideoRecordParam p = paramOf(runs.last);
     p.nStartTime = p.nEndTime - 2;
     QCOMPARE(m_svc->AvRecordPlay(kWnd, p), int(SVC_OK));
     svc_test::AdvanceClock(4000);
@@ -631,11 +621,10 @@ void tst_AvSession::spanEndWithoutLaterRun()
 
 void tst_AvSession::transferEndsWith69()
 {
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn, run, next, last));
-    const N_TIME_T end = run.front().nStartTime + 30;
-    QCOMPARE(m_svc->AvPlayTransByTime(kWnd, kChn, run.front().nStartTime, end, RECSRC_DEVICE, 7), int(SVC_OK));
+    DayRuns runs;
+    QVERIFY(findTwoRuns(kChn, runs));
+    const N_TIME_T end = runs.first.front().nStartTime + 30;
+    QCOMPARE(m_svc->AvPlayTransByTime(kWnd, kChn, runs.first.front().nStartTime, end, RECSRC_DEVICE, 7), int(SVC_OK));
     svc_test::AdvanceClock(31000);
     QVERIFY(svc_test::WaitForPlayEvents());
     QCOMPARE(m_events.Count(EVENT_PLAY_END), 1);
@@ -753,10 +742,8 @@ void tst_AvSession::connectionDelay()
 
 void tst_AvSession::stepMovesOneFrame()
 {
-    RECORD_LIST run, last;
-    N_TIME_T next = 0;
-    QVERIFY(findTwoRuns(kChn, run, next, last));
-    CVideoRecordParam p = paramOf(run);
+    CVideoRecordParam p;
+    QVERIFY(firstRunOf(kChn, p));
     p.nStartTime = p.nBeginTime + 10;
     QCOMPARE(m_svc->AvRecordPlay(kWnd, p), int(SVC_OK));
     const qint64 at = svc_test::SessionMediaMs(kWnd);

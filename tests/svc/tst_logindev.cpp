@@ -1,18 +1,16 @@
 // Login devices of the full mode: list, add, modify, delete, connection
 // test, device sessions and discovery answers.
 
+#include "demosite_fixture.h"
+
 #include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -86,7 +84,7 @@ const CDeviceBean* Find(const std::list<CDeviceBean>& lst, const std::string& ip
 
 Q_DECLARE_METATYPE(CDeviceBean)
 
-class tst_LoginDev : public QObject
+class tst_LoginDev : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 private slots:
@@ -108,31 +106,18 @@ private slots:
     void statusChangeNotified();
     void failureLeavesListEmpty();
     void discoveryAnswersOnLibraryThread();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    CServiceManager* m_svc = nullptr;
 };
 
 void tst_LoginDev::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
-    m_svc = CServiceManager::GetInstance();
+    QVERIFY(UseDemoSite());
     QCOMPARE(m_svc->StartupService(), 0);
 }
 
 void tst_LoginDev::cleanup()
 {
-    svc_test::ClearFailures();
     svc_test::SetLoginDevDelay(0);
-    CServiceManager::DelInstance();
-    m_svc = nullptr;
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
-    m_dir.reset();
+    LeaveDemoSite();
 }
 
 void tst_LoginDev::listsBySubType()

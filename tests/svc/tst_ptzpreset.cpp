@@ -1,14 +1,11 @@
+#include "demosite_fixture.h"
+
 #include "svc/resultcode.h"
-#include "svc/servicemanager.h"
 #include "svc/sitefile.h"
-#include "svc/svc_testseam.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -46,7 +43,7 @@ QJsonObject siteWithChannel(const QJsonObject& channel)
 
 } // namespace
 
-class tst_PtzPreset : public QObject
+class tst_PtzPreset : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 
@@ -68,24 +65,16 @@ private slots:
 
 private:
     bool start();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void tst_PtzPreset::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
+    QVERIFY(UseDemoSite());
 }
 
 void tst_PtzPreset::cleanup()
 {
-    svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
 bool tst_PtzPreset::start()

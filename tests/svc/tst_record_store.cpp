@@ -1,17 +1,15 @@
 // Recordings: made once per channel, source and day and kept; month
 // overview; smart search from the motion intervals; tags and locks.
 
+#include "demosite_fixture.h"
+
 #include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
 #include "svc/video/motion.h"
 #include "svc/video_testseam.h"
 
 #include <QDateTime>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
 #include <set>
 
 namespace {
@@ -36,7 +34,7 @@ QStringList describe(const RECORD_LIST& list)
 
 } // namespace
 
-class tst_RecordStore : public QObject
+class tst_RecordStore : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 
@@ -66,30 +64,20 @@ private slots:
 
 private:
     void restart();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    CServiceManager* m_svc = nullptr;
 };
 
 void tst_RecordStore::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
+    QVERIFY(UseDemoSite());
     svc_test::ResetVideo();
     svc_test::UseManualClock(QDateTime(kToday, QTime(12, 0)).toSecsSinceEpoch());
-    m_svc = CServiceManager::GetInstance();
     QCOMPARE(m_svc->StartupService(), int(SVC_OK));
 }
 
 void tst_RecordStore::cleanup()
 {
     svc_test::ResetVideo();
-    svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
 void tst_RecordStore::restart()

@@ -1,13 +1,10 @@
-#include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "demosite_fixture.h"
 
-#include <QTemporaryDir>
+#include "svc/resultcode.h"
+
 #include <QtTest>
 
-#include <memory>
-
-class tst_Rights : public QObject
+class tst_Rights : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 
@@ -35,28 +32,17 @@ private:
     {
         return m_svc->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER, std::string());
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    CServiceManager* m_svc = nullptr;
 };
 
 void tst_Rights::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
-    m_svc = CServiceManager::GetInstance();
+    QVERIFY(UseDemoSite());
     QCOMPARE(m_svc->StartupService(), 0);
 }
 
 void tst_Rights::cleanup()
 {
-    svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    m_svc = nullptr;
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
 void tst_Rights::demoPermissions_data()

@@ -1,13 +1,11 @@
-#include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "demosite_fixture.h"
 
-#include <QTemporaryDir>
+#include "svc/resultcode.h"
+
 #include <QThread>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -168,7 +166,7 @@ QList<QPair<QString, Query>> allQueries()
 
 } // namespace
 
-class tst_ServiceManager : public QObject
+class tst_ServiceManager : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 
@@ -210,19 +208,11 @@ private slots:
     void statusChangeEmits();
     void unchangedStatusEmitsNothing();
     void callsAfterCleanup();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    CServiceManager* m_svc = nullptr;
 };
 
 void tst_ServiceManager::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
-    m_svc = CServiceManager::GetInstance();
+    QVERIFY(UseDemoSite());
     if (QByteArray(QTest::currentTestFunction()) != "callsBeforeStartup") {
         svc_test::StartLogCapture();
         const int rc = m_svc->StartupService();
@@ -234,11 +224,7 @@ void tst_ServiceManager::init()
 
 void tst_ServiceManager::cleanup()
 {
-    svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    m_svc = nullptr;
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
 void tst_ServiceManager::callsBeforeStartup_data()

@@ -1,11 +1,13 @@
+#include "demosite_fixture.h"
+
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QHostInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -56,7 +58,7 @@ std::vector<CEventBean> withCode(const std::vector<CEventBean>& events, int code
 
 } // namespace
 
-class tst_Session : public QObject
+class tst_Session : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 
@@ -66,6 +68,7 @@ private slots:
 
     void callsBeforeStartup();
     void loginAndUserRecord();
+    void serverWithoutFacts();
     void serverAddress_data();
     void serverAddress();
     void sealedPasswordAccepted();
@@ -103,37 +106,55 @@ private:
         return u;
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    CServiceManager* m_svc = nullptr;
     std::shared_ptr<std::atomic<qint64>> m_now;
 };
 
 void tst_Session::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
+    QVERIFY(UseDemoSite());
     svc_test::SetConnectTimeout(kConnectTimeoutMs);
     m_now = std::make_shared<std::atomic<qint64>>(1700000000);
     std::shared_ptr<std::atomic<qint64>> now = m_now;
     svc_test::SetClock([now] { return static_cast<N_TIME_T>(now->load()); });
-    m_svc = CServiceManager::GetInstance();
     if (QByteArray(QTest::currentTestFunction()) != "callsBeforeStartup")
         QCOMPARE(m_svc->StartupService(), 0);
 }
 
+// A site whose server gives no model or version starts, and the user record
+// then carries none.
+void tst_Session::serverWithoutFacts()
+{
+    QFile demo(QStringLiteral(SVC_DEMO_SITE));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QJsonObject site = QJsonDocument::fromJson(demo.readAll()).object();
+    site.insert(QStringLiteral("server"),
+                QJsonObject{{QStringLiteral("address"), QStringLiteral("127.0.0.1")}, {QStringLiteral("port"), 9000}});
+    CServiceManager::DelInstance();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    const QString path = m_dir->filePath(QStringLiteral("site.json"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(out.write(QJsonDocument(site).toJson()) > 0);
+    out.close();
+    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
+    svc_test::SetSiteFile(path);
+    m_svc = CServiceManager::GetInstance();
+    QCOMPARE(m_svc->StartupService(), 0);
+    QCOMPARE(login(), 0);
+    const CUserBean u = query();
+    QCOMPARE(u.strServerIp, std::string("127.0.0.1"));
+    QVERIFY(u.strDevModel.empty());
+    QVERIFY(u.strDevVersion.empty());
+}
+
 void tst_Session::cleanup()
 {
-    svc_test::ClearFailures();
     svc_test::SetSubscribePush(0);
     svc_test::SetStandby(0);
     svc_test::SetConnectTimeout(-1);
     svc_test::SetClock(nullptr);
-    CServiceManager::DelInstance();
-    m_svc = nullptr;
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
 void tst_Session::callsBeforeStartup()

@@ -1,10 +1,10 @@
+#include "demosite_fixture.h"
+
 #include "svc/resultcode.h"
 #include "svc/schema.h"
-#include "svc/servicemanager.h"
 #include "svc/sitefile.h"
 #include "svc/sitegenerator.h"
 #include "svc/store.h"
-#include "svc/svc_testseam.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,11 +12,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -81,7 +79,7 @@ int RawDb::s_serial = 0;
 
 } // namespace
 
-class tst_Store : public QObject
+class tst_Store : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 
@@ -105,24 +103,18 @@ private:
     QString dbFile() const { return m_dir->path() + QStringLiteral("/wallclient.db"); }
     QString writeSite(const QByteArray& bytes);
     void createVersionOne();
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void tst_Store::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
+    QVERIFY(UseDemoSite());
     svc_test::StartLogCapture();
 }
 
 void tst_Store::cleanup()
 {
-    CServiceManager::DelInstance();
+    LeaveDemoSite();
     svc_test::StopLogCapture();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
 }
 
 QString tst_Store::writeSite(const QByteArray& bytes)

@@ -1,14 +1,11 @@
-#include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "demosite_fixture.h"
 
-#include <QTemporaryDir>
+#include "svc/resultcode.h"
+
 #include <QtTest>
 
-#include <memory>
-
 // Playable streams of a channel and the on-demand recording of devices.
-class tst_Stream : public QObject
+class tst_Stream : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 private slots:
@@ -24,28 +21,17 @@ private slots:
 
 private:
     static CChannelBean Channel(const QList<QPair<int, int>>& streams);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    CServiceManager* m_svc = nullptr;
 };
 
 void tst_Stream::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
-    m_svc = CServiceManager::GetInstance();
+    QVERIFY(UseDemoSite());
     QCOMPARE(m_svc->StartupService(), 0);
 }
 
 void tst_Stream::cleanup()
 {
-    svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    m_svc = nullptr;
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
 // (stream type, codec) pairs.

@@ -1,14 +1,12 @@
+#include "demosite_fixture.h"
+
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -41,7 +39,7 @@ std::string opened(const std::string& sealed)
 
 } // namespace
 
-class tst_SysConfig : public QObject
+class tst_SysConfig : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 
@@ -81,27 +79,16 @@ private:
         }
         return all;
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    CServiceManager* m_svc = nullptr;
 };
 
 void tst_SysConfig::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
-    m_svc = CServiceManager::GetInstance();
+    QVERIFY(UseDemoSite());
 }
 
 void tst_SysConfig::cleanup()
 {
-    svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    m_svc = nullptr;
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
 void tst_SysConfig::beforeStartup()

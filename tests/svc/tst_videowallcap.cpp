@@ -1,14 +1,11 @@
-#include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "demosite_fixture.h"
 
-#include <QTemporaryDir>
+#include "svc/resultcode.h"
+
 #include <QtTest>
 
-#include <memory>
-
 // Capability of the walls' decoders (VideoWallGetCap).
-class tst_VideoWallCap : public QObject
+class tst_VideoWallCap : public QObject, private DemoSiteFixture
 {
     Q_OBJECT
 private slots:
@@ -22,30 +19,18 @@ private slots:
     void failureLeavesRecordEmpty_data();
     void failureLeavesRecordEmpty();
     void settingSurvivesRestart();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    CServiceManager* m_svc = nullptr;
 };
 
 void tst_VideoWallCap::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
-    m_svc = CServiceManager::GetInstance();
+    QVERIFY(UseDemoSite());
     if (QByteArray(QTest::currentTestFunction()) != "beforeStartup")
         QCOMPARE(m_svc->StartupService(), 0);
 }
 
 void tst_VideoWallCap::cleanup()
 {
-    svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    m_svc = nullptr;
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    LeaveDemoSite();
 }
 
 void tst_VideoWallCap::beforeStartup()

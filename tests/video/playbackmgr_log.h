@@ -1,6 +1,7 @@
 #pragma once
 // Records the signals of a pane's playback state as short texts, in the
-// order they are emitted, and deletes the request payloads it is handed.
+// order they are emitted, and deletes the request payloads it is handed;
+// and a test base that builds such a pane for every test function.
 
 #include "video/video_playbackmgr.h"
 #include "video/video_playctrl.h"
@@ -11,6 +12,7 @@
 #include "framework/popinfo.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <memory>
 
@@ -32,6 +34,16 @@ struct PaneState
     VideoPlayStatus oStatus;
     VideoPlayStatusBean oBean;
 };
+
+// One field of every entry of a list.
+template <typename List, typename Entry>
+QStringList Names(const List& lst, std::string Entry::*pField)
+{
+    QStringList lstName;
+    for (const Entry& o : lst)
+        lstName << QString::fromStdString(o.*pField);
+    return lstName;
+}
 
 class PlaybackLog : public QObject
 {
@@ -100,19 +112,19 @@ public:
                         lst << QStringLiteral("%1:%2").arg(int(it.key())).arg(it.value().size());
                     add(QStringLiteral("refresh %1 [%2] %3").arg(d.toString(Qt::ISODate)).arg(lst.join(',')).arg(n));
                 });
+        // "<kind> <date> [<names>] <pane>" for a day's tags or locks.
+        auto addDay = [=](const char* kind, QDate d, const QStringList& lst, int n) {
+            add(QStringLiteral("%1 %2 [%3] %4")
+                    .arg(QLatin1String(kind), d.toString(Qt::ISODate), lst.join(','))
+                    .arg(n));
+        };
         connect(pMgr, QOverload<QDate, RECORDTAG_LIST&, int>::of(&M::refresh_recordTags), this,
                 [=](QDate d, RECORDTAG_LIST& l, int n) {
-                    QStringList lst;
-                    for (const CPlaybackTagInfo& t : l)
-                        lst << QString::fromStdString(t.strTagName);
-                    add(QStringLiteral("tags %1 [%2] %3").arg(d.toString(Qt::ISODate)).arg(lst.join(',')).arg(n));
+                    addDay("tags", d, Names(l, &CPlaybackTagInfo::strTagName), n);
                 });
         connect(pMgr, QOverload<QDate, RECORDLOCK_LIST&, int>::of(&M::refresh_recordLocks), this,
                 [=](QDate d, RECORDLOCK_LIST& l, int n) {
-                    QStringList lst;
-                    for (const CPlaybackLockInfo& t : l)
-                        lst << QString::fromStdString(t.strLockId);
-                    add(QStringLiteral("locks %1 [%2] %3").arg(d.toString(Qt::ISODate)).arg(lst.join(',')).arg(n));
+                    addDay("locks", d, Names(l, &CPlaybackLockInfo::strLockId), n);
                 });
         connect(pMgr, &M::add_taginfo, this, [=](CPlaybackTagInfo& t, int n) {
             add(QStringLiteral("add_taginfo %1 %2").arg(QString::fromStdString(t.strTagName)).arg(n));
@@ -151,6 +163,37 @@ public:
 
     QStringList lstText;
     RECORD_LIST lastList;
+};
+
+// Base of the tests of a pane's playback state: a native pane with its state
+// record, playback state and signal log.
+class PlaybackPaneTest : public QObject
+{
+protected:
+    void MakePane(int nWndId)
+    {
+        PopInfo::ReleaseInstance();
+        m_pPane.reset(new QWidget);
+        m_pPane->setAttribute(Qt::WA_NativeWindow);
+        const N_HWND hWnd = reinterpret_cast<N_HWND>(m_pPane->winId());
+        m_pState.reset(new PaneState(hWnd));
+        m_pMgr.reset(new VideoPlaybackMgr(&m_pState->oBean, hWnd, nWndId));
+        m_pLog.reset(new PlaybackLog(m_pMgr.get()));
+    }
+
+    void DropPane()
+    {
+        m_pLog.reset();
+        m_pMgr.reset();
+        m_pState.reset();
+        m_pPane.reset();
+        PopInfo::ReleaseInstance();
+    }
+
+    std::unique_ptr<QWidget> m_pPane;
+    std::unique_ptr<PaneState> m_pState;
+    std::unique_ptr<VideoPlaybackMgr> m_pMgr;
+    std::unique_ptr<PlaybackLog> m_pLog;
 };
 
 } // namespace video_test

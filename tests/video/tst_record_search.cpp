@@ -290,23 +290,20 @@ void tst_RecordSearch::searchSync()
     QFETCH(int, foundSrc);
     QVERIFY(StartSvc());
 
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
-    QVERIFY(oDate.isValid());
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
     for (int nSrc : failing)
         svc_test::FailSource(nSrc, 2041);
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
 
     RECORD_LIST lstOut;
     RECORD_SRC_E enFound = RECORD_SRC_ALL;
-    QCOMPARE(RecordSearch::SearchSync(DemoChannel(), lBegin, lEnd, mask, &lstOut, &enFound), result);
+    QCOMPARE(RecordSearch::SearchSync(DemoChannel(), oDay.lBegin, oDay.lEnd, mask, &lstOut, &enFound), result);
     QCOMPARE(int(enFound), foundSrc);
     if (foundSrc)
     {
         svc_test::FailSource(foundSrc, 0);
         QVERIFY(!lstOut.empty());
-        QVERIFY(SameRecords(lstOut, SvcFixture::Search(DemoChannel(), foundSrc, lBegin, lEnd)));
+        QVERIFY(SameRecords(lstOut, SvcFixture::Search(DemoChannel(), foundSrc, oDay.lBegin, oDay.lEnd)));
     }
     else
     {

@@ -6,8 +6,6 @@
 #include "video/video_background.h"
 #include "video/video_playbackmgr.h"
 
-#include "video/record_search.h"
-
 #include "video_svc_fixture.h"
 
 #include <QSemaphore>
@@ -147,18 +145,17 @@ bool tst_VideoBackground::Drain()
 void tst_VideoBackground::Connect()
 {
     VideoBackground* w = m_pWorker;
-    connect(w, &VideoBackground::finish_playback, this, [this](CHN_ID lChn, int lRet, uint ulSrc) {
-        m_oLog.lstText << QStringLiteral("playback %1").arg(lRet);
-        m_oLog.lstPlaybackChn << lChn;
-        m_oLog.lstPlaybackSrc << ulSrc;
-        m_oLog.lstPlaybackRet << lRet;
-    });
-    connect(w, &VideoBackground::finish_fileplayback, this, [this](CHN_ID lChn, int lRet, uint ulSrc) {
-        m_oLog.lstText << QStringLiteral("file %1").arg(lRet);
-        m_oLog.lstPlaybackChn << lChn;
-        m_oLog.lstPlaybackSrc << ulSrc;
-        m_oLog.lstPlaybackRet << lRet;
-    });
+    // "<kind> <result>", and the answer's channel, source and result.
+    auto logPlayback = [this](const QString& strKind) {
+        return [this, strKind](CHN_ID lChn, int lRet, uint ulSrc) {
+            m_oLog.lstText << QStringLiteral("%1 %2").arg(strKind).arg(lRet);
+            m_oLog.lstPlaybackChn << lChn;
+            m_oLog.lstPlaybackSrc << ulSrc;
+            m_oLog.lstPlaybackRet << lRet;
+        };
+    };
+    connect(w, &VideoBackground::finish_playback, this, logPlayback(QStringLiteral("playback")));
+    connect(w, &VideoBackground::finish_fileplayback, this, logPlayback(QStringLiteral("file")));
     connect(w, &VideoBackground::sig_norecord, this, [this] { m_oLog.lstText << QStringLiteral("norecord"); });
     connect(w, &VideoBackground::finish_get_play_time, this,
             [this](N_TIME_T lTime) { m_oLog.lstText << QStringLiteral("time %1").arg(lTime); });
@@ -239,12 +236,9 @@ void tst_VideoBackground::nullListStopsTheWindow()
 
 void tst_VideoBackground::runPlaysTheChosenSpan()
 {
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
-    QVERIFY(oDate.isValid());
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
-    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
     QVERIFY(!lstDay.empty());
     const CRecordBean oFirst = FirstPlayable(lstDay);
     const N_TIME_T lPlay = oFirst.nStartTime + (oFirst.nEndTime - oFirst.nStartTime) / 2;
@@ -288,12 +282,9 @@ void tst_VideoBackground::recordFormWithoutRunReportsNoRecord()
 
 void tst_VideoBackground::recordFormSearchAnswerIsACopy()
 {
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
-    QVERIFY(oDate.isValid());
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
-    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
     QVERIFY(!lstDay.empty());
 
     // The receiver changes and frees the pair the moment it arrives, on the
@@ -310,8 +301,8 @@ void tst_VideoBackground::recordFormSearchAnswerIsACopy()
 
     CRecordBean oRecord;
     oRecord.lChnId = DemoChannel();
-    oRecord.nStartTime = lBegin;
-    oRecord.nEndTime = lEnd;
+    oRecord.nStartTime = oDay.lBegin;
+    oRecord.nEndTime = oDay.lEnd;
     oRecord.nRecordSrc = 2;
     auto* pPair = new RecordPair(oRecord, RECORD_LIST());
     const N_HWND hWnd = m_hWnd;
@@ -327,16 +318,13 @@ void tst_VideoBackground::recordFormSearchAnswerIsACopy()
 
 void tst_VideoBackground::instantPlaybackPlaysTheFoundSource()
 {
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
-    QVERIFY(oDate.isValid());
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
     // The device fails: the search finds the centre's records.
     svc_test::FailSource(2, 2041);
     RECORD_LIST lstFound;
     RECORD_SRC_E enFound = RECORD_SRC_NONE;
-    QCOMPARE(m_pWorker->SearchRecordSync(DemoChannel(), lBegin, lEnd, 0xffff, &lstFound, &enFound), 0);
+    QCOMPARE(m_pWorker->SearchRecordSync(DemoChannel(), oDay.lBegin, oDay.lEnd, 0xffff, &lstFound, &enFound), 0);
     QCOMPARE(int(enFound), 1);
     QVERIFY(!lstFound.empty());
 
@@ -355,13 +343,10 @@ void tst_VideoBackground::instantPlaybackPlaysTheFoundSource()
 
 void tst_VideoBackground::fileRequestsCarryTheirOwnRecord()
 {
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
-    QVERIFY(oDate.isValid());
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
-    const RECORD_LIST lstOne = SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd);
-    const RECORD_LIST lstTwo = SvcFixture::Search(DemoChannel2(), 2, lBegin, lEnd);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+    const RECORD_LIST lstOne = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
+    const RECORD_LIST lstTwo = SvcFixture::Search(DemoChannel2(), 2, oDay.lBegin, oDay.lEnd);
     QVERIFY(!lstOne.empty() && !lstTwo.empty());
     CRecordBean oFirst = lstOne.front();
     CRecordBean oSecond = lstTwo.front();
@@ -387,15 +372,12 @@ void tst_VideoBackground::fileRequestsCarryTheirOwnRecord()
 
 void tst_VideoBackground::smartSearchUsesTheBlocksAsSent()
 {
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
-    QVERIFY(oDate.isValid());
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
     std::vector<N_BOOL> vecAll(SMART_MACRO_BLOCKS, 1);
     RECORD_LIST lstExpected;
-    QCOMPARE(CServiceManager::GetInstance()->AvSmartRecordSearch(DemoChannel(), RECSRC_DEVICE, lBegin, lEnd,
-                                                                 vecAll.data(), 50, lstExpected),
+    QCOMPARE(CServiceManager::GetInstance()->AvSmartRecordSearch(DemoChannel(), RECSRC_DEVICE, oDay.lBegin,
+                                                                 oDay.lEnd, vecAll.data(), 50, lstExpected),
              0);
     QVERIFY(!lstExpected.empty());
 
@@ -415,7 +397,7 @@ void tst_VideoBackground::smartSearchUsesTheBlocksAsSent()
     auto* pBlocks = new N_BOOL[SMART_MACRO_BLOCKS];
     std::fill(pBlocks, pBlocks + SMART_MACRO_BLOCKS, 1);
     Hold();
-    oMgr.SmartSearch(DemoChannel(), 2, oDate, pBlocks, 50, true);
+    oMgr.SmartSearch(DemoChannel(), 2, oDay.oDate, pBlocks, 50, true);
     std::fill(pBlocks, pBlocks + SMART_MACRO_BLOCKS, 0);
     delete[] pBlocks;
     Release();
@@ -600,12 +582,9 @@ void tst_VideoBackground::silentAndAlwaysAnswered()
 
 void tst_VideoBackground::syncMovesAndPausesTheSession()
 {
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
-    QVERIFY(oDate.isValid());
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
-    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
     QVERIFY(!lstDay.empty());
     const CRecordBean oSeg = FirstPlayable(lstDay);
     QVERIFY(oSeg.nEndTime - oSeg.nStartTime > 60);
@@ -656,12 +635,9 @@ void tst_VideoBackground::recordFormAnswers()
     QFETCH(bool, failing);
     QFETCH(QString, answer);
 
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
-    QVERIFY(oDate.isValid());
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
-    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 4, lBegin, lEnd);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 4, oDay.lBegin, oDay.lEnd);
     const CRecordBean oSeg = FirstPlayable(lstDay);
     QVERIFY(oSeg.nEndTime > 0);
     CRecordBean oRecord = oSeg;
@@ -688,7 +664,8 @@ void tst_VideoBackground::recordFormAnswers()
 
 void tst_VideoBackground::searchAndPlayback()
 {
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    const QDate oDate = oDay.oDate;
     QVERIFY(oDate.isValid());
     const N_HWND hWnd = m_hWnd;
     // Not exactly one channel: dropped.
@@ -710,11 +687,8 @@ void tst_VideoBackground::searchAndPlayback()
     QVERIFY(Drain());
     QCOMPARE(m_oLog.lstText, (QStringList{"recsearch 0 [2:1,4:1]", "playback 0", "time 0"}));
     QCOMPARE(m_oLog.lstPlaybackSrc, QList<uint>{2u});
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
-    const VideoBackground::CPlayRun oRun =
-        VideoBackground::ChooseRun(SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd), lBegin, 3, false);
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
+    const VideoBackground::CPlayRun oRun = VideoBackground::ChooseRun(lstDay, oDay.lBegin, 3, false);
     CPlayStatusBean oStatus;
     QVERIFY(svc_test::SessionState(hWnd, oStatus));
     QCOMPARE(oStatus.nBeginTime, oRun.lBegin);

@@ -1,18 +1,14 @@
 // The camera information overlay and its text helpers.
 
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
 #include "video/video_camerainfo.h"
+
+#include "video_svc_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include <memory>
 
 class TestVideoCameraInfo : public QObject
 {
@@ -41,34 +37,25 @@ private slots:
 private:
     bool StartLive(QWidget& video);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    video_test::DemoSite m_oSite;
     CHN_ID m_lChn = -1;
     QString m_strChnName;
 };
 
 void TestVideoCameraInfo::initTestCase()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetModulePath(m_dir->path() + QLatin1Char('/'));
-    svc_test::SetDataPath(m_dir->path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    std::list<CChannelBean> lst;
-    CServiceManager::GetInstance()->DevGetChannelList(101, CHANNEL_TYPE_VIDEO, 0, lst);
-    QVERIFY(!lst.empty());
-    m_lChn = lst.front().lChnId;
-    m_strChnName = QString::fromStdString(lst.front().strName);
+    QVERIFY(m_oSite.Start());
+    const CChannelBean oCamera = video_test::DemoSite::FirstCamera();
+    QVERIFY(oCamera.lChnId != -1);
+    m_lChn = oCamera.lChnId;
+    m_strChnName = QString::fromStdString(oCamera.strName);
     QVERIFY(!m_strChnName.isEmpty());
 }
 
 void TestVideoCameraInfo::cleanupTestCase()
 {
     svc_test::ResetVideo();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
-    svc_test::SetModulePath(QString());
+    m_oSite.Stop();
 }
 
 void TestVideoCameraInfo::cleanup()

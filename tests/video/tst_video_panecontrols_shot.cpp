@@ -2,13 +2,12 @@
 // video, under a real X server. Runs only when WC_SHOT_DIR names the folder
 // for the picture.
 
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
 #include "video/video_playctrl.h"
 #include "video/video_playmanualstatus.h"
 #include "video/video_playstatus.h"
 #include "video/video_playstatusbean.h"
+
+#include "video_svc_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -41,15 +39,10 @@ void TestPaneControlsShot::shot()
     QVERIFY(qss.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    svc_test::SetModulePath(dir.path() + QLatin1Char('/'));
-    svc_test::SetDataPath(dir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    std::list<CChannelBean> lst;
-    CServiceManager::GetInstance()->DevGetChannelList(101, CHANNEL_TYPE_VIDEO, 0, lst);
-    QVERIFY(!lst.empty());
+    video_test::DemoSite oSite;
+    QVERIFY(oSite.Start());
+    const CHN_ID lChn = video_test::DemoSite::FirstCamera().lChnId;
+    QVERIFY(lChn != -1);
 
     // The pane: a dark frame holding the video area and the overlays.
     QWidget frame;
@@ -69,7 +62,7 @@ void TestPaneControlsShot::shot()
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
 
-    CServiceManager::GetInstance()->AvPlayLive(lst.front().lChnId, hWnd, 0);
+    CServiceManager::GetInstance()->AvPlayLive(lChn, hWnd, 0);
     CPlayStatusBean st;
     QTRY_VERIFY_WITH_TIMEOUT(CServiceManager::GetInstance()->AvPlayGetStatus(hWnd, st) == 0
                                  && st.nPlayType == PLAYTYPE_LIVE,
@@ -112,7 +105,7 @@ void TestPaneControlsShot::shot()
 
     CServiceManager::GetInstance()->AvStopPlay(hWnd);
     svc_test::ResetVideo();
-    CServiceManager::DelInstance();
+    oSite.Stop();
 }
 
 QTEST_MAIN(TestPaneControlsShot)

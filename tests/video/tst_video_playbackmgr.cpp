@@ -5,11 +5,8 @@
 #include "playbackmgr_log.h"
 #include "video_svc_fixture.h"
 
-#include "video/record_search.h"
-
 #include <QDir>
 #include <QTimer>
-#include <QWidget>
 #include <QtTest>
 
 using namespace video_test;
@@ -34,7 +31,7 @@ SrcRecordMap* MapOf(const QString& strSrc1, const QString& strSrc2 = QString(), 
 
 } // namespace
 
-class tst_VideoPlaybackMgr : public QObject
+class tst_VideoPlaybackMgr : public PlaybackPaneTest
 {
     Q_OBJECT
 private slots:
@@ -67,35 +64,21 @@ private slots:
     void playLocalFile();
 
 private:
-    std::unique_ptr<QWidget> m_pPane;
-    std::unique_ptr<PaneState> m_pState;
-    std::unique_ptr<VideoPlaybackMgr> m_pMgr;
-    std::unique_ptr<PlaybackLog> m_pLog;
     SvcFixture m_oSvc;
     bool m_bSvc = false;
 };
 
 void tst_VideoPlaybackMgr::init()
 {
-    PopInfo::ReleaseInstance();
-    m_pPane.reset(new QWidget);
-    m_pPane->setAttribute(Qt::WA_NativeWindow);
-    const N_HWND hWnd = reinterpret_cast<N_HWND>(m_pPane->winId());
-    m_pState.reset(new PaneState(hWnd));
-    m_pMgr.reset(new VideoPlaybackMgr(&m_pState->oBean, hWnd, kPane));
-    m_pLog.reset(new PlaybackLog(m_pMgr.get()));
+    MakePane(kPane);
     m_bSvc = false;
 }
 
 void tst_VideoPlaybackMgr::cleanup()
 {
-    m_pLog.reset();
-    m_pMgr.reset();
-    m_pState.reset();
-    m_pPane.reset();
+    DropPane();
     if (m_bSvc)
         m_oSvc.Stop();
-    PopInfo::ReleaseInstance();
 }
 
 void tst_VideoPlaybackMgr::slider_data()
@@ -467,12 +450,9 @@ void tst_VideoPlaybackMgr::syncPlayTime()
 {
     m_bSvc = m_oSvc.Start();
     QVERIFY(m_bSvc);
-    const QDate oDate = SvcFixture::FullDay(DemoChannel());
-    QVERIFY(oDate.isValid());
-    N_TIME_T lBegin = 0;
-    N_TIME_T lEnd = 0;
-    RecordSearch::DayRange(oDate, lBegin, lEnd);
-    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, lBegin, lEnd);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
     QVERIFY(!lstDay.empty());
     const CRecordBean oSeg = lstDay.front();
 
@@ -487,7 +467,7 @@ void tst_VideoPlaybackMgr::syncPlayTime()
     QCOMPARE(CServiceManager::GetInstance()->AvRecordPlay(hWnd, oParam), 0);
     CPlayStatusBean& oStatus = m_pState->Status();
     QCOMPARE(CServiceManager::GetInstance()->AvPlayGetStatus(hWnd, oStatus), 0);
-    m_pMgr->OnFinishRecSearch(DemoChannel(), 0, oDate, new SrcRecordMap{{RECORD_SRC_DEVICE, lstDay}});
+    m_pMgr->OnFinishRecSearch(DemoChannel(), 0, oDay.oDate, new SrcRecordMap{{RECORD_SRC_DEVICE, lstDay}});
     m_pLog->Take();
     m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oSeg.nStartTime + 20, 2, 3);
     QCOMPARE(m_pLog->Take(), QStringList{QStringLiteral("sync %1 2 3").arg(oSeg.nStartTime + 20)});

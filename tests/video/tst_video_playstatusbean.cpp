@@ -1,23 +1,21 @@
 // The pane's state record: control-bar buttons per state, overlay
 // indicators, capability flags and the composed menu; and the pane's actions.
 
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
 #include "video/action_manager.h"
 #include "video/video_playctrl.h"
 #include "video/video_playmanualstatus.h"
 #include "video/video_playstatus.h"
 #include "video/video_playstatusbean.h"
 
+#include "video_svc_fixture.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <initializer_list>
-#include <memory>
 
 namespace {
 
@@ -133,33 +131,22 @@ private slots:
     void actions();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    video_test::DemoSite m_oSite;
     CHN_ID m_lNvrChn = -1;      // a camera of the recorder 101
     CHN_ID m_lEncoderChn = -1;  // a camera of a device that is no recorder or camera
 };
 
 void TestVideoPlayStatusBean::initTestCase()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    svc_test::SetModulePath(m_dir->path() + QLatin1Char('/'));
-    svc_test::SetDataPath(m_dir->path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-
-    std::list<CChannelBean> lst;
-    CServiceManager::GetInstance()->DevGetChannelList(101, CHANNEL_TYPE_VIDEO, 0, lst);
-    QVERIFY(!lst.empty());
-    m_lNvrChn = lst.front().lChnId;
+    QVERIFY(m_oSite.Start());
+    m_lNvrChn = video_test::DemoSite::FirstCamera().lChnId;
+    QVERIFY(m_lNvrChn != -1);
 }
 
 void TestVideoPlayStatusBean::cleanupTestCase()
 {
     svc_test::ClearFailures();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
-    svc_test::SetModulePath(QString());
+    m_oSite.Stop();
 }
 
 void TestVideoPlayStatusBean::constructorState()

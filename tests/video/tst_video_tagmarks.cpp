@@ -7,7 +7,6 @@
 #include "framework/txt_errcode.h"
 #include "svc/svc_testseam.h"
 
-#include <QWidget>
 #include <QtTest>
 
 using namespace video_test;
@@ -38,7 +37,7 @@ CPlaybackLockInfo Lock(const QString& strId, const QString& strBegin, const QStr
 
 } // namespace
 
-class tst_VideoTagMarks : public QObject
+class tst_VideoTagMarks : public PlaybackPaneTest
 {
     Q_OBJECT
 private slots:
@@ -63,22 +62,11 @@ private:
     // Runs a mark script: "clip+T", "clip-T", "clipX", "lock+T", "lock-T",
     // "lockX" (start, end, cancel) separated by blanks.
     void RunMarks(const QString& strScript);
-
-    std::unique_ptr<QWidget> m_pPane;
-    std::unique_ptr<PaneState> m_pState;
-    std::unique_ptr<VideoPlaybackMgr> m_pMgr;
-    std::unique_ptr<PlaybackLog> m_pLog;
 };
 
 void tst_VideoTagMarks::init()
 {
-    PopInfo::ReleaseInstance();
-    m_pPane.reset(new QWidget);
-    m_pPane->setAttribute(Qt::WA_NativeWindow);
-    const N_HWND hWnd = reinterpret_cast<N_HWND>(m_pPane->winId());
-    m_pState.reset(new PaneState(hWnd));
-    m_pMgr.reset(new VideoPlaybackMgr(&m_pState->oBean, hWnd, 2));
-    m_pLog.reset(new PlaybackLog(m_pMgr.get()));
+    MakePane(2);
     // A channel of the pane's own.
     m_pMgr->OnFinishPlayback(kChn, 0, 1);
     m_pLog->Take();
@@ -86,11 +74,7 @@ void tst_VideoTagMarks::init()
 
 void tst_VideoTagMarks::cleanup()
 {
-    m_pLog.reset();
-    m_pMgr.reset();
-    m_pState.reset();
-    m_pPane.reset();
-    PopInfo::ReleaseInstance();
+    DropPane();
 }
 
 void tst_VideoTagMarks::addedTagsKeepTimeOrder()

@@ -1,8 +1,11 @@
 #pragma once
-// Starts the service library on the demo site in a temporary data folder,
-// with the video clock standing still at noon of the fixed test day.
+// Starts the service library on the demo site in a temporary data folder:
+// SvcFixture with the video clock standing still at noon of the fixed test
+// day, DemoSite with the clock running.
 
 #include "video_test_util.h"
+
+#include "video/record_search.h"
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -25,16 +28,37 @@ inline CHN_ID DemoChannel2()
     return MakeChnId(2, 101);
 }
 
+// A new temporary folder for the library's data (and module files, with
+// bModules), and the demo site; null when the folder cannot be made.
+inline std::unique_ptr<QTemporaryDir> UseDemoSite(bool bModules)
+{
+    std::unique_ptr<QTemporaryDir> pDir(new QTemporaryDir);
+    if (!pDir->isValid())
+        return nullptr;
+    const QString strPath = pDir->path() + QLatin1Char('/');
+    if (bModules)
+        svc_test::SetModulePath(strPath);
+    svc_test::SetDataPath(strPath);
+    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
+    return pDir;
+}
+
+// A day and its search span.
+struct DaySpan
+{
+    QDate oDate;
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+};
+
 class SvcFixture
 {
 public:
     bool Start()
     {
-        m_pDir.reset(new QTemporaryDir);
-        if (!m_pDir->isValid())
+        m_pDir = UseDemoSite(false);
+        if (!m_pDir)
             return false;
-        svc_test::SetDataPath(m_pDir->path() + QStringLiteral("/"));
-        svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
         svc_test::ResetVideo();
         svc_test::UseManualClock(QDateTime(Day(), QTime(12, 0)).toSecsSinceEpoch());
         return CServiceManager::GetInstance()->StartupService() == 0;
@@ -75,12 +99,58 @@ public:
         return QDate();
     }
 
+    // FullDay() with its search span; an invalid date when there is none.
+    static DaySpan FullDaySpan(CHN_ID lChnId)
+    {
+        DaySpan oDay;
+        oDay.oDate = FullDay(lChnId);
+        RecordSearch::DayRange(oDay.oDate, oDay.lBegin, oDay.lEnd);
+        return oDay;
+    }
+
     static RECORD_LIST Search(CHN_ID lChnId, int nSrc, N_TIME_T lBegin, N_TIME_T lEnd)
     {
         RECORD_LIST lstRecord;
         CServiceManager::GetInstance()->AvSearchRecord(lChnId, static_cast<tagRecordSrc>(nSrc), RECTYPE_ALL, lBegin,
                                                        lEnd, lstRecord);
         return lstRecord;
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_pDir;
+};
+
+// The service library on the demo site with its data and module files in a
+// temporary folder; the clock runs.
+class DemoSite
+{
+public:
+    bool Start()
+    {
+        m_pDir = UseDemoSite(true);
+        return m_pDir && CServiceManager::GetInstance()->StartupService() == 0;
+    }
+
+    void Stop()
+    {
+        CServiceManager::DelInstance();
+        svc_test::SetDataPath(QString());
+        svc_test::SetSiteFile(QString());
+        svc_test::SetModulePath(QString());
+        m_pDir.reset();
+    }
+
+    // The first camera of the demo recorder 101; lChnId stays -1 when there
+    // is none.
+    static CChannelBean FirstCamera()
+    {
+        CChannelBean oCamera;
+        oCamera.lChnId = -1;
+        std::list<CChannelBean> lst;
+        CServiceManager::GetInstance()->DevGetChannelList(101, CHANNEL_TYPE_VIDEO, 0, lst);
+        if (!lst.empty())
+            oCamera = lst.front();
+        return oCamera;
     }
 
 private:

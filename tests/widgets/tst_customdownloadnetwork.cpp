@@ -1,6 +1,8 @@
 #include "widgets/customdownloadnetwork.h"
 
 #include "framework/mymessagbox.h"
+#include "tests/app/local_http_server.h"
+#include "tests/app/message_box_watcher.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,14 +21,6 @@
 
 namespace {
 
-QByteArray body(int nSize, char cSeed)
-{
-    QByteArray data(nSize, '\0');
-    for (int i = 0; i < nSize; ++i)
-        data[i] = static_cast<char>(cSeed + i % 61);
-    return data;
-}
-
 QByteArray readFile(const QString& strPath)
 {
     QFile f(strPath);
@@ -39,40 +33,15 @@ QByteArray readFile(const QString& strPath)
 //   /moved         302 to /ok
 //   /cut           announces 200000 bytes, sends 5000 of them, then closes
 //   /hang          never answers
-class LocalHttpServer : public QObject
+class LocalHttpServer : public LocalHttpServerBase
 {
 public:
-    QByteArray okBody = body(150000, 'a');
-    QByteArray ok2Body = body(3000, 'k');
-    int nRequests = 0;
+    QByteArray okBody = TestBody(150000, 'a', 61);
+    QByteArray ok2Body = TestBody(3000, 'k', 61);
 
-    bool Start() { return m_server.listen(QHostAddress::LocalHost, 0); }
-    QString Url(const QString& strPath) const
+protected:
+    void Serve(QTcpSocket* pSocket, const QByteArray& path) override
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(strPath);
-    }
-
-    LocalHttpServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* pSocket = m_server.nextPendingConnection()) {
-                connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { OnData(pSocket); });
-                connect(pSocket, &QTcpSocket::disconnected, pSocket, &QObject::deleteLater);
-            }
-        });
-    }
-
-private:
-    void OnData(QTcpSocket* pSocket)
-    {
-        QByteArray& buf = m_pending[pSocket];
-        buf += pSocket->readAll();
-        if (!buf.contains("\r\n\r\n"))
-            return;
-        const QByteArray line = buf.left(buf.indexOf("\r\n"));
-        m_pending.remove(pSocket);
-        ++nRequests;
-        const QByteArray path = line.split(' ').value(1);
         if (path == "/ok")
             Reply(pSocket, "200 OK", okBody);
         else if (path == "/ok2")
@@ -90,44 +59,6 @@ private:
             Reply(pSocket, "404 Not Found", "no such file");
         }
     }
-
-    static void Reply(QTcpSocket* pSocket, const QByteArray& status, const QByteArray& data,
-                      const QByteArray& extraHeaders = QByteArray())
-    {
-        pSocket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(data.size())
-                       + "\r\nConnection: close\r\n" + extraHeaders + "\r\n");
-        pSocket->write(data);
-        pSocket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_pending;
-};
-
-// Answers every message box that opens with OK and keeps its text.
-class MessageBoxWatcher
-{
-public:
-    MessageBoxWatcher()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!pBox || !pBox->isVisible() || !pBox->inherits("MyMessagBox"))
-                return;
-            auto* pLabel = pBox->findChild<QLabel*>(QStringLiteral("Poplabel"));
-            texts << (pLabel ? pLabel->text() : QString());
-            if (auto* pOk = pBox->findChild<QPushButton*>(QStringLiteral("btnOk")))
-                pOk->click();
-            else
-                pBox->reject();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
 };
 
 } // namespace

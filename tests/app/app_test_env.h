@@ -1,0 +1,110 @@
+#pragma once
+// For tests of the program's windows: the service started on a fresh data
+// folder with the demo site, the program folder for pictures, and saved
+// screen grabs of windows.
+
+#include "app/login_dlg.h"
+#include "app/login_progress.h"
+#include "app/startup.h"
+
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include <list>
+#include <string>
+
+namespace app_test {
+
+#ifdef WC_DEMO_SITE
+// Points the service at the folder strDataDir and the demo site and starts
+// it; returns the service's answer (0 when it runs).
+inline int StartDemoService(const QString& strDataDir)
+{
+    svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
+    return CServiceManager::GetInstance()->StartupService();
+}
+#endif
+
+// Drops the service and forgets its data folder and site file.
+inline void DropDemoService()
+{
+    CServiceManager::DelInstance();
+    svc_test::SetDataPath(QString());
+    svc_test::SetSiteFile(QString());
+}
+
+// Logs in to the demo site's server as its administrator; returns the
+// service's answer (0 on success).
+inline int LoginDemoAdmin()
+{
+    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER,
+                                                        std::string());
+}
+
+// Gives the administrator's role every permission again.
+inline void GrantAllPermissions()
+{
+    std::list<int> all;
+    for (int n = 0; n <= 38; ++n)
+        all.push_back(n);
+    svc_test::SetRolePermissions(1, all);
+}
+
+// Offers every user interface capability again.
+inline void OfferAllCapabilities()
+{
+    for (int nCap = 0; nCap <= 27; ++nCap)
+        svc_test::SetUiCapability(nCap, true);
+}
+
+// Waits up to ten seconds for the login dialog's worker to end, then logs
+// out and closes the progress window. False when the worker does not end.
+inline bool LogoutWhenIdle(LoginDlg* pDlg)
+{
+    if (!QTest::qWaitFor([pDlg] { return !pDlg->IsTaskRunning(); }, 10000))
+        return false;
+    pDlg->Logout(true);
+    if (pDlg->GetProgress())
+        pDlg->GetProgress()->FinishProgress();
+    return true;
+}
+
+#ifdef WC_BIN_DIR
+// Makes the build's program folder the module and working folder (the
+// program's pictures are named relative to it) and applies the style sheet
+// from there. False when the working folder cannot be changed.
+inline bool UseProgramFolder()
+{
+    const QString strBin = QStringLiteral(WC_BIN_DIR "/");
+    svc_test::SetModulePath(strBin);
+    const bool bOk = QDir::setCurrent(strBin);
+    ApplyStyleSheet();
+    return bOk;
+}
+#endif
+
+// Shows the window on top, lets it settle and saves a grab of it from the
+// screen as strName in strDir. False when it is not shown or not saved.
+inline bool SaveWindowShot(QWidget* pWnd, const QString& strDir, const QString& strName)
+{
+    pWnd->show();
+    pWnd->raise();
+    if (!QTest::qWaitForWindowExposed(pWnd, 5000))
+        return false;
+    QTest::qWait(300);
+    QScreen* pScreen = pWnd->windowHandle() ? pWnd->windowHandle()->screen() : QGuiApplication::primaryScreen();
+    const QPixmap pix = pScreen->grabWindow(pWnd->winId());
+    return !pix.isNull() && pix.save(QDir(strDir).filePath(strName));
+}
+
+} // namespace app_test
