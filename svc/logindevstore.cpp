@@ -149,10 +149,7 @@ int CLoginDevStore::List(CStore& store, int subType, std::list<CDeviceBean>& out
     q.addBindValue(subType);
     if (!run(q, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    std::list<CDeviceBean> result;
-    while (q.next())
-        result.push_back(deviceFrom(q));
-    out.swap(result);
+    ReadRows(q, out, [](const QSqlQuery& row) { return deviceFrom(row); });
     return SVC_OK;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Running prepared store queries with their failure reported.
 
+#include <QSqlQuery>
 #include <QVariant>
 
+#include <list>
+
 class CStore;
-class QSqlQuery;
 class QString;
 
 // Runs a prepared query; on failure logs "<what>: <driver error>" at level 4
@@ -19,3 +21,14 @@ bool RunWithValues(QSqlQuery& q, const QVariantList& values, QString& error);
 // values in order and runs it: SVC_OK, SVC_ERR_DB_CONNECT when the store is
 // not open, SVC_ERR_DB_OPERATE when the query fails.
 int RunStoreQuery(CStore& store, QSqlQuery& q, const QString& sql, const QVariantList& values);
+
+// Replaces out with one record per remaining row of an executed query,
+// made by read(q).
+template <typename T, typename Read>
+void ReadRows(QSqlQuery& q, std::list<T>& out, Read read)
+{
+    std::list<T> rows;
+    while (q.next())
+        rows.push_back(read(q));
+    out.swap(rows);
+}

@@ -66,10 +66,7 @@ int CRightsStore::RolePermissions(CStore& store, qint64 roleId, std::list<int>& 
     q.addBindValue(roleId);
     if (!run(q, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    std::list<int> result;
-    while (q.next())
-        result.push_back(q.value(0).toInt());
-    out.swap(result);
+    ReadRows(q, out, [](const QSqlQuery& row) { return row.value(0).toInt(); });
     return SVC_OK;
 }
 

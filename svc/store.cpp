@@ -1,5 +1,6 @@
 #include "store.h"
 
+#include "queryrun.h"
 #include "resultcode.h"
 #include "schema.h"
 #include "servicemanager.h"
@@ -182,11 +183,7 @@ COrgBean orgFrom(const QSqlQuery& q)
 
 bool run(QSqlQuery& q, int line)
 {
-    if (q.exec())
-        return true;
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "store", line,
-                            QStringLiteral("Query failed: %1").arg(q.lastError().text()));
-    return false;
+    return RunLoggedQuery(q, "store", line, "Query failed");
 }
 
 // The channels of one kind, with any of the mask's capabilities (0: any),
@@ -204,10 +201,7 @@ int selectChannels(const QSqlDatabase& db, const char* pszFromWhere, qint64 owne
     q.addBindValue(static_cast<qint64>(mask));
     if (!run(q, line))
         return SVC_ERR_DB_OPERATE;
-    std::list<CChannelBean> result;
-    while (q.next())
-        result.push_back(channelFrom(q));
-    out.swap(result);
+    ReadRows(q, out, [](const QSqlQuery& row) { return channelFrom(row); });
     return SVC_OK;
 }
 
@@ -545,10 +539,7 @@ int CStore::LogicalRootIds(std::list<qint64>& out)
     q.prepare(QStringLiteral("SELECT id FROM organisations WHERE parent_id = 0 AND logical = 1 ORDER BY sort_order, id"));
     if (!run(q, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    std::list<qint64> result;
-    while (q.next())
-        result.push_back(q.value(0).toLongLong());
-    out.swap(result);
+    ReadRows(q, out, [](const QSqlQuery& row) { return row.value(0).toLongLong(); });
     return SVC_OK;
 }
 
@@ -572,10 +563,7 @@ int CStore::DevicesOfOrg(ORG_ID orgId, std::list<CDeviceBean>& out)
     q.addBindValue(orgId);
     if (!run(q, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    std::list<CDeviceBean> result;
-    while (q.next())
-        result.push_back(deviceFrom(q));
-    out.swap(result);
+    ReadRows(q, out, [](const QSqlQuery& row) { return deviceFrom(row); });
     return SVC_OK;
 }
 
@@ -616,10 +604,7 @@ int CStore::DeviceIdsOfClass(int devClass, std::list<qint64>& out)
     q.addBindValue(devClass);
     if (!run(q, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    std::list<qint64> result;
-    while (q.next())
-        result.push_back(q.value(0).toLongLong());
-    out.swap(result);
+    ReadRows(q, out, [](const QSqlQuery& row) { return row.value(0).toLongLong(); });
     return SVC_OK;
 }
 

@@ -3,6 +3,7 @@
 // folder with the demo site, the program folder for pictures, and saved
 // screen grabs of windows.
 
+#include "app/fullmode_notice.h"
 #include "app/login_dlg.h"
 #include "app/login_progress.h"
 #include "app/startup.h"
@@ -15,6 +16,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
@@ -23,6 +25,24 @@
 #include <string>
 
 namespace app_test {
+
+// Records the text of every notice and question of the direct-login forms
+// in the list and answers each question yes, until ReleaseFullModeTexts.
+inline void CaptureFullModeTexts(QStringList& lstTexts)
+{
+    QStringList* pList = &lstTexts;
+    FullModeNotice::SetNoticeHandler([pList](int, const QString& strText) { *pList << strText; });
+    FullModeNotice::SetAskHandler([pList](int, const QString& strText) {
+        *pList << strText;
+        return 1;
+    });
+}
+
+inline void ReleaseFullModeTexts()
+{
+    FullModeNotice::SetNoticeHandler(nullptr);
+    FullModeNotice::SetAskHandler(nullptr);
+}
 
 #ifdef WC_DEMO_SITE
 // Points the service at the folder strDataDir and the demo site and starts

@@ -93,17 +93,12 @@ void tst_FullModeLogin::initTestCase()
         m_lstDlgMsg << strText;
         return 1;
     });
-    FullModeNotice::SetNoticeHandler([this](int, const QString& strText) { m_lstNotice << strText; });
-    FullModeNotice::SetAskHandler([this](int, const QString& strText) {
-        m_lstNotice << strText;
-        return 1;
-    });
+    app_test::CaptureFullModeTexts(m_lstNotice);
 }
 
 void tst_FullModeLogin::cleanupTestCase()
 {
-    FullModeNotice::SetNoticeHandler(nullptr);
-    FullModeNotice::SetAskHandler(nullptr);
+    app_test::ReleaseFullModeTexts();
     Svc()->CleanupService();
 }
 

@@ -77,17 +77,12 @@ void tst_TitleDevSwitch::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
     QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
-    FullModeNotice::SetNoticeHandler([this](int, const QString& strText) { m_lstAsk << strText; });
-    FullModeNotice::SetAskHandler([this](int, const QString& strText) {
-        m_lstAsk << strText;
-        return 1;
-    });
+    app_test::CaptureFullModeTexts(m_lstAsk);
 }
 
 void tst_TitleDevSwitch::cleanupTestCase()
 {
-    FullModeNotice::SetNoticeHandler(nullptr);
-    FullModeNotice::SetAskHandler(nullptr);
+    app_test::ReleaseFullModeTexts();
     Svc()->CleanupService();
 }
 
