@@ -1,6 +1,8 @@
 // Frames drawn per second for 64 live sessions at once, each drawn into its
-// own native surface, and the CPU share per session. Run it under the
-// offscreen platform or under xvfb-run; it prints its figures.
+// own native surface, and the CPU share per session; then the same through a
+// pane grid of 64 panes, and how long a layout switch of that grid keeps the
+// caller. Run it under the offscreen platform or under xvfb-run; it prints
+// its figures.
 //
 //   bench_video [seconds]
 
@@ -9,15 +11,20 @@
 #include "svc/svc_testseam.h"
 #include "svc/video/frame_painter.h"
 #include "svc/video_testseam.h"
+#include "live/layout_manager.h"
+#include "video/video_manager.h"
+#include "video/video_play.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -46,11 +53,93 @@ void runFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// One grid of 64 panes (layout 20) playing live channels: frames per second
+// in all and per pane, process CPU, and the time layout switches take to
+// return to the caller.
+int runGrid(const std::vector<CHN_ID>& channels, int seconds)
+{
+    QWidget page;
+    page.resize(1920, 1080);
+    VideoManager* grid = new VideoManager(&page);
+    grid->resize(page.size());
+    grid->Init(0, true, 0);
+    page.show();
+    grid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(20));
+    runFor(300);
+    for (int i = 0; i < 64; ++i)
+        grid->GetPane(i)->PlayLive(channels[i % channels.size()], 1);
+    QElapsedTimer waitPlay;
+    waitPlay.start();
+    int playing = 0;
+    while (waitPlay.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        playing = 0;
+        for (int i = 0; i < 64; ++i)
+            playing += grid->GetPane(i)->GetPlayStatus().nPlayType == PLAYTYPE_LIVE ? 1 : 0;
+        if (playing == 64)
+            break;
+    }
+    runFor(500);
+
+    const qint64 frames0 = svc_test::FramesDrawn();
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(seconds * 1000);
+    const double elapsed = wall.elapsed() / 1000.0;
+    const double cpu = cpuSeconds() - cpu0;
+    const qint64 frames = svc_test::FramesDrawn() - frames0;
+    std::printf("grid of 64 panes (layout 20): %d panes playing after %.1f s\n", playing,
+                waitPlay.elapsed() / 1000.0);
+    std::printf("grid frames drawn: %lld in %.2f s = %.1f frames/s in all, %.1f frames/s per pane\n",
+                static_cast<long long>(frames), elapsed, frames / elapsed, frames / elapsed / 64);
+    std::printf("grid process CPU: %.1f %% of one core; per pane %.2f %% of one core\n", 100.0 * cpu / elapsed,
+                100.0 * cpu / elapsed / 64);
+
+    // Layout switches with every pane playing: time until SetPaneLayout
+    // returns (the grid's own work, the service calls and the stream
+    // requests it queues), events in between.
+    const int order[] = {3, 20, 15, 11, 20, 0, 17, 18, 19, 20, 3, 20};
+    std::vector<double> times;
+    for (int layout : order) {
+        QElapsedTimer t;
+        t.start();
+        grid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(layout));
+        times.push_back(t.nsecsElapsed() / 1e6);
+        runFor(300);
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("layout switch 20 -> 3 -> 20, 15, 11, 20, 0, 17, 18, 19, 20, 3, 20: median %.2f ms, max %.2f ms "
+                "(%zu switches)\n",
+                sorted[sorted.size() / 2], sorted.back(), sorted.size());
+
+    // The same switches through the layout engine alone (placing, showing
+    // and hiding the panes, no service calls), for comparison.
+    std::vector<double> engine;
+    for (int layout : order) {
+        QElapsedTimer t;
+        t.start();
+        grid->GetLayoutManager()->SetLayout(layout, true);
+        engine.push_back(t.nsecsElapsed() / 1e6);
+        runFor(300);
+    }
+    std::sort(engine.begin(), engine.end());
+    std::printf("the same switches in the layout engine alone: median %.2f ms, max %.2f ms\n",
+                engine[engine.size() / 2], engine.back());
+
+    QElapsedTimer closing;
+    closing.start();
+    delete grid;
+    std::printf("grid teardown (64 playing panes): %.1f ms\n", closing.nsecsElapsed() / 1e6);
+    return playing;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     const int sessions = 64;
 
@@ -135,6 +224,9 @@ int main(int argc, char** argv)
         svc->AvStopPlay(reinterpret_cast<void*>(panes[i]->winId()));
     panes.clear();
     svc_test::ResetVideo();
+
+    const int gridPlaying = runGrid(channels, seconds);
+    svc_test::ResetVideo();
     CServiceManager::DelInstance();
-    return played == sessions ? 0 : 2;
+    return played == sessions && gridPlaying == 64 ? 0 : 2;
 }

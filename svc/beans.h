@@ -3,11 +3,15 @@
 // 64-bit, times are 64-bit seconds since 1970 UTC, text fields are UTF-8.
 
 #include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QRect>
+#include <QString>
 #include <QtGlobal>
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 typedef qint64 CHN_ID;
 typedef qint64 DEV_ID;
@@ -789,4 +793,183 @@ struct CVoiceStateInfo
     CBroadcastInfo oBroadcast;
     int nSpeakerVol = 128;      // 0..255
     int nMicVol = 128;
+};
+
+// ---- channel groups, views, custom layouts, sequences ---------------------------
+
+// Event codes of groups 10 (views and custom layouts) and 11 (sequences; also
+// delivered in group 7).
+enum {
+    EVENT_VIEWS_CHANGED = 63,
+    EVENT_SEQUENCES_CHANGED = 64,   // lParam1 sequence id, lParam2 0 added, 1 deleted, 2 changed
+    EVENT_SEQUENCE_NUMBERS_CHANGED = 83     // group 32: resource numbers of sequences
+};
+
+// A camera of a camera group: lId is the channel id, strName the channel's
+// name (UTF-8).
+struct CCameraBean
+{
+    qint64 lId = 0;
+    std::string strName;
+};
+
+// A channel group: its video channels in the group's order, once as ids
+// (default live view) and once as cameras (camera groups).
+struct CGroupBean
+{
+    qint64 lGroupId = 0;
+    std::string strName;                // UTF-8
+    std::list<CHN_ID> lstChnId;         // ordered channel ids
+    std::list<CCameraBean> lstCamera;   // the same members, service order
+};
+
+// One step of a sequence, also the channel entry of a view window.
+struct CPatrolRes
+{
+    CHN_ID lChnId = 0;
+    int nStream = 0;            // 0 main, 1 sub, 2 third, 10 automatic
+    int nPreset = 0;            // recalled after the channel starts when above 0
+    int nPlayMode = 0;          // 11 for a source of kind 1
+};
+
+// Kinds of a view window's resource (CViewRes::nResType).
+enum {
+    VIEWRES_CHANNEL = 0,
+    VIEWRES_SEQUENCE = 1
+};
+
+// The resource of one view window: a channel (oChnRes) or a sequence.
+struct CViewRes
+{
+    int nResType = VIEWRES_CHANNEL;
+    qint64 nPatrolId = 0;       // sequence id (kind 1)
+    CPatrolRes oChnRes;         // channel, stream and preset (kind 0)
+};
+
+// Kinds of a view (CViewBean::nKind).
+enum {
+    VIEW_KIND_DEFAULT = 0,      // windows filled from the channel groups
+    VIEW_KIND_CUSTOM = 1        // one stored resource per window
+};
+
+struct CViewBean
+{
+    COMMON_ID lViewId = -1;     // -1 for a view not yet stored
+    int nLayout = 0;            // tagVideoLayout 0..29
+    std::string strName;        // UTF-8
+    int nKind = VIEW_KIND_DEFAULT;
+    std::string strDesc;        // UTF-8
+    std::map<int, CViewRes> mapRes;     // window index 0..63
+};
+
+// A custom pane layout 22..29. lstElems holds nRows x nCols cells row by
+// row: -1 a window of its own, 0..63 a join group (the cells of one group
+// form one window over their rectangle). A free slot has nRows, nCols and
+// nWndNum 0 and no cells.
+struct CCustomLayout
+{
+    unsigned int nId = 0;
+    int nRows = 0;
+    int nCols = 0;
+    int nWndNum = 0;
+    QList<int> lstElems;
+    QImage oIcon;               // drawn by the client; not stored
+};
+
+// A sequence (channel patrol): steps shown one after another for the stay time.
+struct CPatrolBean
+{
+    qint64 lId = -1;
+    int bEnable = 0;
+    int nInterval = 0;          // stay time per step, 5..300 s
+    std::string strName;        // UTF-8
+    std::string strDesc;
+    int nResId = 0;             // resource number, 0 none
+    std::vector<CPatrolRes> vecRes;
+};
+
+// ---- settings records 0..3 -------------------------------------------------------
+
+// Record 0: video.
+struct CVideoParam
+{
+    int nStreamType = 0;        // 0 main, 1 sub, 2 third, 10 automatic
+    int nTransProtocol = 0;     // 0 UDP, 1 TCP
+    int bMaxWndMainStream = 0;  // "Play Main Stream in Maximized Live View Window"
+    int bGpuMode = 0;
+    int bShowVcaRule = 0;
+    int bShortPtzCtrl = 0;
+};
+
+// Record 1: audio.
+struct CAudioParam
+{
+    int nAudioCodec = 0;        // 0 G.711A, 1 G.711U, 2 AAC
+    int nSampleRate = 0;        // Hz
+};
+
+// Record 2: snapshots.
+struct CSnapshotParam
+{
+    int nPicFormat = 0;         // 0 BMP, 1 JPEG
+    int nSnapCount = 0;         // continuous snapshots
+    int nSnapInterval = 0;      // seconds between continuous snapshots
+    int nSnapMode = 0;          // 0 auto, 1 manual (to the gallery)
+    QString strSavePath;        // folder, ending with "/"
+};
+
+// Record 3: local recordings and downloads.
+struct CRecordCfgParam
+{
+    int nLocalRecFormat = 0;    // 0 TS, 1 MP4
+    int nDownloadFormat = 0;    // 0 TS, 1 MP4
+    QString strLocalRecPath;    // folders, ending with "/"
+    QString strDownloadPath;
+    int nDownloadSpeed = 0;     // tagDownloadSpeed
+};
+
+// ---- downloads ---------------------------------------------------------------------
+
+enum tagDownloadSpeed {
+    DOWNLOAD_SPEED_NORMAL = 0,
+    DOWNLOAD_SPEED_HIGH = 1,
+    DOWNLOAD_SPEED_TOP = 2
+};
+
+// States of a download task.
+enum {
+    DOWNLOAD_STATE_RUNNING = 0,
+    DOWNLOAD_STATE_FINISHED = 1,
+    DOWNLOAD_STATE_STOPPED = 2,     // stopped or failed (nResult tells)
+    DOWNLOAD_STATE_WAITING = 3,
+    DOWNLOAD_STATE_NO_RECORD = 4
+};
+
+// Task progress of group 14: code 74, lParam1 task id, lParam3 1 with lParam2
+// pointing to a CDownloadTaskBean (valid during the callback).
+enum {
+    EVENT_TASK_PROGRESS = 74
+};
+
+struct CBatchTaskInfoBean
+{
+    qint64 nTaskId = 0;
+    int nProgress = 0;          // 0..100
+    int nState = DOWNLOAD_STATE_WAITING;
+    qint64 nTotalSize = 0;      // bytes
+    qint64 nDoneSize = 0;       // bytes written so far
+    qint64 nRate = 0;           // bytes per second
+};
+
+struct CDownloadTaskBean : CBatchTaskInfoBean
+{
+    CHN_ID lChnId = 0;
+    N_TIME_T nStartTime = 0;
+    N_TIME_T nEndTime = 0;
+    std::string strSavePath;    // folder, UTF-8
+    std::string strFileName;    // file name in that folder, UTF-8
+    int nSpeed = DOWNLOAD_SPEED_NORMAL;
+    int nRecordSrc = RECSRC_NONE;
+    int nRecordType = RECTYPE_ALL;
+    int nResult = 0;            // 0, or the code a stopped task failed with
 };

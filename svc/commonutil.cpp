@@ -1,7 +1,9 @@
 #include "commonutil.h"
 
 #include "secretbox.h"
+#include "servicemanager_p.h"
 #include "svcconfig.h"
+#include "viewstore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -278,10 +280,24 @@ int CCommonUtil::IsPlayForward(int speed)
 
 int CCommonUtil::GetWndCountByViewLayout(tagVideoLayout layout)
 {
-    // Built-in split layouts 0..21; custom layouts (22..29) have no fixed count.
-    static const int counts[22] = {1, 2, 3, 4, 5, 6, 6, 7, 8, 8, 10, 9, 12, 13, 14, 16, 20, 25, 32, 36, 64, 64};
+    // The panes the layout engine places for the built-in layouts 0..21
+    // (3, 5, 6 and 21 are the 2 x 2 arrangement).
+    static const int counts[22] = {1, 2, 3, 4, 4, 4, 4, 5, 6, 7, 8, 9, 10, 10, 13, 16, 17, 25, 32, 36, 64, 4};
     const int index = static_cast<int>(layout);
-    if (index < 0 || index >= 22)
+    if (index >= 0 && index < 22)
+        return counts[index];
+    if (index < VLAYOUT_CUSTOM_FIRST || index > VLAYOUT_CUSTOM_LAST)
         return 0;
-    return counts[index];
+    // A custom layout: its stored window count, 0 when it is a free slot or
+    // the service is not running. Only tried for the lock: the caller may
+    // already be inside an operation while the service is being stopped.
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    if (!d || !d->started.load() || !d->lifecycle.tryLockForRead())
+        return 0;
+    int count = 0;
+    CCustomLayout record;
+    if (d->started.load() && d->store && CViewStore::CustomLayout(*d->store, index, record) == 0)
+        count = record.nWndNum;
+    d->lifecycle.unlock();
+    return count;
 }

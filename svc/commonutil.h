@@ -56,6 +56,8 @@ public:
         return GetPlaybackSpeedMagnification(static_cast<tagPlaybackSpeed>(speed));
     }
     static int IsPlayForward(int speed);
-    // Window count of a layout; 0 for a custom or unknown layout.
+    // Window count of a layout: the panes the layout engine shows; for a
+    // custom layout (22..29) its stored count, 0 for a free slot, an unknown
+    // layout or while the service is not running.
     static int GetWndCountByViewLayout(tagVideoLayout layout);
 };

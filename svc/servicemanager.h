@@ -293,6 +293,75 @@ public:
     int AvSearchLockedRecord(const std::list<qint64>& lstChnId, N_TIME_T begin, N_TIME_T end, tagRecordSrc src,
                              std::map<qint64, std::list<CPlaybackLockInfo>>& mapLock);
 
+    // Clip download: one task per call, run on a worker. 0 = the task was
+    // created; its progress comes as group 14 code 74 (lParam3 1, lParam2 ->
+    // CDownloadTaskBean): waiting 3, downloading 0, then finished 1, no
+    // recording 4 or stopped 2 with the failure in nResult. The file goes to
+    // record 3's download folder. 2019 for an unknown channel, 2 for a bad
+    // source, type, speed or span (begin < end, at most a day).
+    int AvRecordStartDownload(qint64 chnId, int recordSrc, tagRecordType type, N_TIME_T start, N_TIME_T end,
+                              tagDownloadSpeed speed);
+    // Stops a waiting or running download (state stopped follows by notice);
+    // 0, 8 for an unknown task. Ended tasks stay as they are.
+    int BatchTaskStop(qint64 taskId);
+    // Forgets a task at once: no notice of it follows. 0, 8 for an unknown task.
+    int AvRecordDownloadTaskClear(qint64 taskId);
+    // Runs a stopped download again under its id (task.nTaskId), with its
+    // stored channel, span, source, type and speed: 0, 8 for an unknown
+    // task, 2 for one that is not stopped; task gets the waiting record.
+    int AvRecordReDownload(CDownloadTaskBean& task);
+
+    // Channel groups. Flag 0 or 1: every group in service order with its
+    // video channels both as ordered ids (lstChnId) and as cameras
+    // (lstCamera); other flags answer 2. GroupGetElement: 8 for an unknown id.
+    int GroupQueryElement(std::list<CGroupBean>& lstGroup, int flag);
+    int GroupGetElement(qint64 groupId, CGroupBean& group);
+
+    // Views. ViewQueryElement (flag 0 or 1): every stored view with its
+    // windows, default views (kind 0) first, in service order.
+    // ViewAddElement stores a view with id -1 and writes the new id into it;
+    // ViewModifyElement replaces a stored view. Names must not be empty nor
+    // used by another view (2033); layouts 0..29; windows 0..63. Every change
+    // emits group 10 code 63. ViewDelElements: lId of each item, per-item
+    // results, overall 0 only when every item succeeded.
+    // ViewCheckLinkChannel: 1 while the resource's channel (kind 0) or
+    // sequence (kind 1) exists, else 0.
+    int ViewQueryElement(std::list<CViewBean>& lstView, int flag);
+    int ViewGetElement(qint64 viewId, CViewBean& view);
+    int ViewAddElement(CViewBean& view);
+    int ViewModifyElement(CViewBean& view);
+    int ViewDelElements(std::list<CBatchTaskResult>& lstItem);
+    int ViewCheckLinkChannel(CViewRes& res);
+
+    // Custom layouts 22..29: always eight records in number order, free
+    // slots with nWndNum 0. CustomLayoutSetElement stores the records passed
+    // (each checked: id 22..29 once, rows and columns 1..8 with
+    // rows x columns cells forming rectangles, or a free slot), all or
+    // nothing, and emits group 10 code 63; the window count is computed from
+    // the cells. CustomLayoutGetById: 2 for a number outside 22..29, 8 (and
+    // nRows 0) for a free slot.
+    int CustomLayoutGetElement(QList<CCustomLayout>& lstLayout);
+    int CustomLayoutSetElement(QList<CCustomLayout>& lstLayout);
+    int CustomLayoutGetById(int layoutId, CCustomLayout& layout);
+
+    // Sequences. PatrolQueryElement (flag 0 or 1): every sequence, enabled or
+    // not, with its steps, in service order. PatrolGetElement: 8 for an
+    // unknown id. Add/Modify check the name (not empty, 2033 when another
+    // sequence has it), the stay time 5..300 s and the steps (existing video
+    // channels); every change emits code 64 in groups 11 and 7.
+    int PatrolQueryElement(std::list<CPatrolBean>& lstPatrol, int flag);
+    int PatrolGetElement(qint64 patrolId, CPatrolBean& patrol);
+    int PatrolAddElement(CPatrolBean& patrol);
+    int PatrolModifyElement(CPatrolBean& patrol);
+    int PatrolDelElements(std::list<CBatchTaskResult>& lstItem);
+    // Enables (1) or disables (0) the sequences lId of the items: per-item
+    // results (8 unknown), overall the first failure; 2 for another value.
+    int PatrolEnable(int enable, std::list<CBatchTaskResult>& lstItem);
+    // Sets the resource number (patrol.nResId, 0 none, up to 65535) of the
+    // sequence patrol.lId; 8 unknown, 2 out of range. Emits group 32 code 83
+    // and code 64.
+    int PatrolResModifylement(CPatrolBean& patrol);
+
 private:
     // SessionLogin in mode 1: a session to a login device of the full mode.
     int LoginDevSession(const std::string& address, int port, const std::string& user, const std::string& password,

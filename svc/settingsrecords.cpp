@@ -6,9 +6,11 @@
 #include "servicemanager.h"
 #include "session.h"
 #include "store.h"
+#include "video/video_sim.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,10 +38,6 @@ QString keyOf(int type)
 bool knownUnsupported(int type)
 {
     switch (type) {
-    case SYSCFG_VIDEO:
-    case SYSCFG_AUDIO:
-    case SYSCFG_SNAPSHOT:
-    case SYSCFG_RECORD:
     case SYSCFG_LOG:
     case SYSCFG_ALARM:
     case SYSCFG_SERVICE:
@@ -55,6 +53,14 @@ bool knownUnsupported(int type)
 const std::type_info* recordClass(int type)
 {
     switch (type) {
+    case SYSCFG_VIDEO:
+        return &typeid(CVideoParam);
+    case SYSCFG_AUDIO:
+        return &typeid(CAudioParam);
+    case SYSCFG_SNAPSHOT:
+        return &typeid(CSnapshotParam);
+    case SYSCFG_RECORD:
+        return &typeid(CRecordCfgParam);
     case SYSCFG_STARTUP:
         return &typeid(CStartupParam);
     case SYSCFG_LOCK:
@@ -170,6 +176,231 @@ int sealField(const std::string& in, std::string& out)
     return CCommonUtil::ClearTextEncrypt(in, out);
 }
 
+// ---- records 0..3: video, audio, snapshots, recordings ----
+
+bool isStream(int v)
+{
+    return v == 0 || v == 1 || v == 2 || v == 10;
+}
+
+bool isSampleRate(int v)
+{
+    return v == 8000 || v == 16000 || v == 32000 || v == 44100 || v == 48000;
+}
+
+// A folder as stored: absolute, "/" separators, ending with "/"; empty when
+// the text is no usable folder.
+QString folderOf(const QString& path)
+{
+    if (path.trimmed().isEmpty() || path.contains(QChar(0)))
+        return QString();
+    QString f = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (!QDir::isAbsolutePath(f))
+        return QString();
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return f;
+}
+
+QString textOr(const QJsonObject& o, const char* key, const QString& fallback)
+{
+    const QString v = folderOf(o.value(QLatin1String(key)).toString());
+    return v.isEmpty() ? fallback : v;
+}
+
+// A stored number when it passes the check, else the default.
+template <class Check>
+int checked(const QJsonObject& o, const char* key, int fallback, Check ok)
+{
+    const int v = number(o, key, fallback);
+    return ok(v) ? v : fallback;
+}
+
+CVideoParam defaultVideo()
+{
+    CVideoParam p;
+    p.nStreamType = 10;
+    p.nTransProtocol = 1;
+    p.bMaxWndMainStream = 1;
+    return p;
+}
+
+CAudioParam defaultAudio()
+{
+    CAudioParam p;
+    p.nAudioCodec = 0;
+    p.nSampleRate = 8000;
+    return p;
+}
+
+CSnapshotParam defaultSnapshot()
+{
+    CSnapshotParam p;
+    p.nPicFormat = 1;
+    p.nSnapCount = 3;
+    p.nSnapInterval = 1;
+    p.nSnapMode = 0;
+    p.strSavePath = folderOf(CVideoSim::SnapshotDir());
+    return p;
+}
+
+CRecordCfgParam defaultRecordCfg()
+{
+    CRecordCfgParam p;
+    p.strLocalRecPath = folderOf(CVideoSim::RecordDir());
+    p.strDownloadPath = folderOf(CCommonUtil::GetDefaultDataPath() + QStringLiteral("download/"));
+    p.nDownloadSpeed = 0;
+    return p;
+}
+
+bool validVideo(const CVideoParam& p)
+{
+    return isStream(p.nStreamType) && isFlag(p.nTransProtocol) && isFlag(p.bMaxWndMainStream) && isFlag(p.bGpuMode)
+           && isFlag(p.bShowVcaRule) && isFlag(p.bShortPtzCtrl);
+}
+
+bool validAudio(const CAudioParam& p)
+{
+    return p.nAudioCodec >= 0 && p.nAudioCodec <= 2 && isSampleRate(p.nSampleRate);
+}
+
+bool validSnapCount(int v)
+{
+    return v >= 1 && v <= 100;
+}
+
+bool validSnapInterval(int v)
+{
+    return v >= 1 && v <= 3600;
+}
+
+bool validSnapshot(const CSnapshotParam& p)
+{
+    return isFlag(p.nPicFormat) && validSnapCount(p.nSnapCount) && validSnapInterval(p.nSnapInterval)
+           && isFlag(p.nSnapMode) && !folderOf(p.strSavePath).isEmpty();
+}
+
+bool validRecordCfg(const CRecordCfgParam& p)
+{
+    return isFlag(p.nLocalRecFormat) && isFlag(p.nDownloadFormat) && p.nDownloadSpeed >= 0 && p.nDownloadSpeed <= 2
+           && !folderOf(p.strLocalRecPath).isEmpty() && !folderOf(p.strDownloadPath).isEmpty();
+}
+
+// Reads record 0..3 from its stored text (the defaults for what is missing
+// or damaged).
+void readMediaRecord(int type, const QString* stored, void* rec)
+{
+    QJsonObject o;
+    if (stored) {
+        const QJsonDocument doc = QJsonDocument::fromJson(stored->toUtf8());
+        if (doc.isObject())
+            o = doc.object();
+        else
+            RECORDS_LOG(3, QStringLiteral("The stored settings record %1 is damaged; using the defaults").arg(type));
+    }
+    switch (type) {
+    case SYSCFG_VIDEO: {
+        const CVideoParam def = defaultVideo();
+        CVideoParam p;
+        p.nStreamType = checked(o, "stream", def.nStreamType, isStream);
+        p.nTransProtocol = checked(o, "transport", def.nTransProtocol, isFlag);
+        p.bMaxWndMainStream = checked(o, "maxWndMainStream", def.bMaxWndMainStream, isFlag);
+        p.bGpuMode = checked(o, "gpu", def.bGpuMode, isFlag);
+        p.bShowVcaRule = checked(o, "vcaRule", def.bShowVcaRule, isFlag);
+        p.bShortPtzCtrl = checked(o, "shortPtz", def.bShortPtzCtrl, isFlag);
+        *static_cast<CVideoParam*>(rec) = p;
+        break;
+    }
+    case SYSCFG_AUDIO: {
+        const CAudioParam def = defaultAudio();
+        CAudioParam p;
+        p.nAudioCodec = checked(o, "codec", def.nAudioCodec, [](int v) { return v >= 0 && v <= 2; });
+        p.nSampleRate = checked(o, "sampleRate", def.nSampleRate, isSampleRate);
+        *static_cast<CAudioParam*>(rec) = p;
+        break;
+    }
+    case SYSCFG_SNAPSHOT: {
+        const CSnapshotParam def = defaultSnapshot();
+        CSnapshotParam p;
+        p.nPicFormat = checked(o, "format", def.nPicFormat, isFlag);
+        p.nSnapCount = checked(o, "count", def.nSnapCount, validSnapCount);
+        p.nSnapInterval = checked(o, "interval", def.nSnapInterval, validSnapInterval);
+        p.nSnapMode = checked(o, "mode", def.nSnapMode, isFlag);
+        p.strSavePath = textOr(o, "path", def.strSavePath);
+        *static_cast<CSnapshotParam*>(rec) = p;
+        break;
+    }
+    default: {
+        const CRecordCfgParam def = defaultRecordCfg();
+        CRecordCfgParam p;
+        p.nLocalRecFormat = checked(o, "localFormat", def.nLocalRecFormat, isFlag);
+        p.nDownloadFormat = checked(o, "downloadFormat", def.nDownloadFormat, isFlag);
+        p.strLocalRecPath = textOr(o, "localPath", def.strLocalRecPath);
+        p.strDownloadPath = textOr(o, "downloadPath", def.strDownloadPath);
+        p.nDownloadSpeed = checked(o, "downloadSpeed", def.nDownloadSpeed, [](int v) { return v >= 0 && v <= 2; });
+        *static_cast<CRecordCfgParam*>(rec) = p;
+        break;
+    }
+    }
+}
+
+// The text to store for record 0..3; false for a record with a bad field.
+bool writeMediaRecord(int type, const void* rec, QString& value)
+{
+    QJsonObject o;
+    switch (type) {
+    case SYSCFG_VIDEO: {
+        const CVideoParam& p = *static_cast<const CVideoParam*>(rec);
+        if (!validVideo(p))
+            return false;
+        o.insert(QStringLiteral("stream"), p.nStreamType);
+        o.insert(QStringLiteral("transport"), p.nTransProtocol);
+        o.insert(QStringLiteral("maxWndMainStream"), p.bMaxWndMainStream);
+        o.insert(QStringLiteral("gpu"), p.bGpuMode);
+        o.insert(QStringLiteral("vcaRule"), p.bShowVcaRule);
+        o.insert(QStringLiteral("shortPtz"), p.bShortPtzCtrl);
+        break;
+    }
+    case SYSCFG_AUDIO: {
+        const CAudioParam& p = *static_cast<const CAudioParam*>(rec);
+        if (!validAudio(p))
+            return false;
+        o.insert(QStringLiteral("codec"), p.nAudioCodec);
+        o.insert(QStringLiteral("sampleRate"), p.nSampleRate);
+        break;
+    }
+    case SYSCFG_SNAPSHOT: {
+        const CSnapshotParam& p = *static_cast<const CSnapshotParam*>(rec);
+        if (!validSnapshot(p))
+            return false;
+        o.insert(QStringLiteral("format"), p.nPicFormat);
+        o.insert(QStringLiteral("count"), p.nSnapCount);
+        o.insert(QStringLiteral("interval"), p.nSnapInterval);
+        o.insert(QStringLiteral("mode"), p.nSnapMode);
+        o.insert(QStringLiteral("path"), folderOf(p.strSavePath));
+        break;
+    }
+    default: {
+        const CRecordCfgParam& p = *static_cast<const CRecordCfgParam*>(rec);
+        if (!validRecordCfg(p))
+            return false;
+        o.insert(QStringLiteral("localFormat"), p.nLocalRecFormat);
+        o.insert(QStringLiteral("downloadFormat"), p.nDownloadFormat);
+        o.insert(QStringLiteral("localPath"), folderOf(p.strLocalRecPath));
+        o.insert(QStringLiteral("downloadPath"), folderOf(p.strDownloadPath));
+        o.insert(QStringLiteral("downloadSpeed"), p.nDownloadSpeed);
+        break;
+    }
+    }
+    value = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    return true;
+}
+
+bool isMediaRecord(int type)
+{
+    return type == SYSCFG_VIDEO || type == SYSCFG_AUDIO || type == SYSCFG_SNAPSHOT || type == SYSCFG_RECORD;
+}
+
 // Record 14 while the service is not running: straight from the database
 // file, opened read-only; the default when there is none yet.
 std::string languageBeforeStart()
@@ -237,6 +468,10 @@ int CSettingsRecords::Get(CStore* store, int type, void* rec, const std::type_in
         return SVC_ERR_FAILED;
     QString value;
     const bool stored = store->ReadSetting(keyOf(type), value);
+    if (isMediaRecord(type)) {
+        readMediaRecord(type, stored ? &value : nullptr, rec);
+        return SVC_OK;
+    }
     if (type == SYSCFG_LOCK) {
         CLockAppParam& out = *static_cast<CLockAppParam*>(rec);
         out = CLockAppParam();
@@ -300,6 +535,13 @@ int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::t
         value = QString::number(mode);
         break;
     }
+    case SYSCFG_VIDEO:
+    case SYSCFG_AUDIO:
+    case SYSCFG_SNAPSHOT:
+    case SYSCFG_RECORD:
+        if (!writeMediaRecord(type, rec, value))
+            return SVC_ERR_INVALID_PARAM;
+        break;
     default: {
         CStartupParam p = *static_cast<const CStartupParam*>(rec);
         if (!isFlag(p.nAutoLogin) || !isFlag(p.nSavePwd) || !isFlag(p.bWinAutoLogin) || !isFlag(p.nLoginType)
@@ -337,6 +579,18 @@ void CSettingsRecords::Clear(int type, void* rec, const std::type_info* recType)
         break;
     case SYSCFG_LOCK:
         *static_cast<CLockAppParam*>(rec) = CLockAppParam();
+        break;
+    case SYSCFG_VIDEO:
+        *static_cast<CVideoParam*>(rec) = CVideoParam();
+        break;
+    case SYSCFG_AUDIO:
+        *static_cast<CAudioParam*>(rec) = CAudioParam();
+        break;
+    case SYSCFG_SNAPSHOT:
+        *static_cast<CSnapshotParam*>(rec) = CSnapshotParam();
+        break;
+    case SYSCFG_RECORD:
+        *static_cast<CRecordCfgParam*>(rec) = CRecordCfgParam();
         break;
     default:
         break;

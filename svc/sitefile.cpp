@@ -4,6 +4,7 @@
 
 #include "logindevstore.h"
 #include "rightsstore.h"
+#include "viewstore.h"
 
 #include "beans.h"
 #include "jsonitems.h"
@@ -141,6 +142,7 @@ struct Site
     int serverPort = 0;
     QJsonArray loginDevices;    // "login_devices": devices of the simulated network
     CCloudStore::Site cloudAccounts; // "cloudAccounts"
+    CViewStore::Site views;     // "groups", "views", "customLayouts", "sequences"
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -630,7 +632,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && parseUsers(users, site, error) && parseServer(root, site, error) && parseRights(root, site, error)
            && r.Array("login_devices", site.loginDevices, false)
            && CLoginDevStore::ValidateSeed(site.loginDevices, error)
-           && CCloudStore::ParseSite(root, site.cloudAccounts, error);
+           && CCloudStore::ParseSite(root, site.cloudAccounts, error)
+           && CViewStore::ParseSite(root, site.views, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -742,6 +745,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CLoginDevStore::InsertSeed(db, site.loginDevices, error))
         return false;
     if (!CCloudStore::InsertSite(db, site.cloudAccounts, error))
+        return false;
+    if (!CViewStore::InsertSite(db, site.views, error))
         return false;
     return RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);
 }

@@ -591,6 +591,13 @@ int VideoBackground::SearchRecordSync(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME
     return RecordSearch::SearchSync(lChnId, lBeginTime, lEndTime, ulSrc, pOut, pFoundSrc);
 }
 
+void VideoBackground::OnSearchInstant(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint ulSrc)
+{
+    auto* pResult = new RECORD_LIST;
+    const int nRet = SearchRecordSync(lChnId, lBeginTime, lEndTime, ulSrc, pResult);
+    emit finish_instant_search(lChnId, nRet, lBeginTime, lEndTime, pResult);
+}
+
 void VideoBackground::SearchDayTagsAndLocks(CHN_ID lChnId, const QDate& oDate)
 {
     OnSearchOneChnIdTag(lChnId, oDate, RECORD_SRC_CENTER);

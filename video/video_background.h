@@ -44,8 +44,8 @@ public:
     ~VideoBackground() override;
 
     // Searches the span of a channel over the sources of the mask with type
-    // 20 and waits for the answer (the pane's instant playback calls it on
-    // the GUI thread). 0 with the records of the first source (order 1, 2, 4)
+    // 20 and waits for the answer (OnSearchInstant runs it on the worker for
+    // the pane's instant playback). 0 with the records of the first source (order 1, 2, 4)
     // that found any copied to pOut, and that source in pFoundSrc; 0 with
     // pOut untouched when nothing was found; 1 when every source failed.
     int SearchRecordSync(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint ulSrc, RECORD_LIST* pOut,
@@ -98,6 +98,10 @@ signals:
     void finish_onsetplaypos(N_TIME_T lTime);
     void finish_changestream(int nStream);
     void sigShowMessage(int nCode);
+    // Answer of OnSearchInstant: 0 with the records found (possibly none), 1
+    // when every source failed. The receiver deletes pResult.
+    void finish_instant_search(CHN_ID lChnId, int lRet, N_TIME_T lBeginTime, N_TIME_T lEndTime,
+                               RECORD_LIST* pResult);
 
 public slots:
     // Sessions.
@@ -150,6 +154,9 @@ public slots:
     void OnStartSearchLocalRec(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime);
     void OnStartSearchPic(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime);
     void OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pMonthInfo);
+    // The instant playback's search of a span over the sources of the mask,
+    // answered by finish_instant_search.
+    void OnSearchInstant(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint ulSrc);
 
 private:
     // Emits the day's source-1 tags and locks of the channel.

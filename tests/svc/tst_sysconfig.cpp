@@ -294,7 +294,8 @@ void tst_SysConfig::mismatch_data()
     QTest::newRow("customisation as start-up") << 13 << 2 << int(SVC_ERR_INVALID_PARAM);
     QTest::newRow("unknown type") << 99 << 0 << int(SVC_ERR_INVALID_PARAM);
     QTest::newRow("negative type") << -1 << 1 << int(SVC_ERR_INVALID_PARAM);
-    QTest::newRow("video record not served") << 0 << 0 << int(SVC_ERR_NOT_SUPPORTED);
+    QTest::newRow("video record as int") << 0 << 0 << int(SVC_ERR_INVALID_PARAM);
+    QTest::newRow("log record not served") << 7 << 0 << int(SVC_ERR_NOT_SUPPORTED);
 }
 
 void tst_SysConfig::mismatch()

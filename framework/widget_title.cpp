@@ -1,0 +1,153 @@
+#include "framework/widget_title.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPushButton>
+#include <QSpacerItem>
+
+struct WidgetTitle::Form
+{
+    QHBoxLayout* pOuter = nullptr;
+    QFrame* pFrame = nullptr;
+    QHBoxLayout* pRow = nullptr;
+    QLabel* pAlarm = nullptr;
+    QLabel* pLabel = nullptr;
+    QPushButton* pMaxBtn = nullptr;
+    QPushButton* pCloseBtn = nullptr;
+
+    void Setup(QWidget* pOwner)
+    {
+        pOwner->resize(857, 34);
+        pOwner->setMinimumHeight(34);
+        pOwner->setMaximumHeight(34);
+        pOuter = new QHBoxLayout(pOwner);
+        pOuter->setSpacing(0);
+        pOuter->setContentsMargins(0, 0, 0, 0);
+        pFrame = new QFrame(pOwner);
+        pFrame->setObjectName(QStringLiteral("titleFrame"));
+        pOuter->addWidget(pFrame);
+
+        pRow = new QHBoxLayout(pFrame);
+        pRow->setSpacing(4);
+        pRow->setContentsMargins(5, 0, 2, 0);
+        pAlarm = new QLabel(pFrame);
+        pAlarm->setObjectName(QStringLiteral("lblAlarm"));
+        pRow->addWidget(pAlarm);
+        pLabel = new QLabel(pFrame);
+        pLabel->setObjectName(QStringLiteral("label"));
+        pRow->addWidget(pLabel, 1);
+        pRow->addItem(new QSpacerItem(52, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        pMaxBtn = new QPushButton(pFrame);
+        pMaxBtn->setObjectName(QStringLiteral("videoMaxBtn"));
+        pRow->addWidget(pMaxBtn);
+        pCloseBtn = new QPushButton(pFrame);
+        pCloseBtn->setObjectName(QStringLiteral("closeBtn"));
+        pRow->addWidget(pCloseBtn);
+
+        // The slots keep the form's names: bind them before the renaming.
+        QMetaObject::connectSlotsByName(pOwner);
+    }
+};
+
+WidgetTitle::WidgetTitle(QWidget* parent)
+    : QWidget(parent)
+    , m_pUi(new Form)
+{
+    m_pUi->Setup(this);
+    m_pUi->pFrame->setObjectName(QStringLiteral("WidgetTitle"));
+    m_pUi->pLabel->setObjectName(QStringLiteral("WidgetTitleLabel"));
+    m_pUi->pMaxBtn->setObjectName(QStringLiteral("FrameMaxRestore"));
+    m_pUi->pMaxBtn->setCheckable(true);
+    m_pUi->pCloseBtn->setObjectName(QStringLiteral("FrameClose"));
+
+    m_pUi->pAlarm->hide();
+    m_pMovie = new QMovie(QStringLiteral(":/pic/gif/alarm2.gif"));
+    m_pUi->pAlarm->setMovie(m_pMovie);
+    m_pMovie->start();
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+}
+
+WidgetTitle::~WidgetTitle()
+{
+    m_pUi->pAlarm->setMovie(nullptr);
+    delete m_pMovie;
+    delete m_pUi;
+}
+
+void WidgetTitle::SetTitle(const QString& strTitle)
+{
+    m_pUi->pLabel->setText(strTitle);
+}
+
+QString WidgetTitle::GetTitle() const
+{
+    return m_pUi->pLabel->text();
+}
+
+void WidgetTitle::HideMaxBtn()
+{
+    m_pUi->pMaxBtn->hide();
+}
+
+QPushButton* WidgetTitle::GetMaxBtn() const
+{
+    return m_pUi->pMaxBtn;
+}
+
+void WidgetTitle::SetMovable(bool bMovable)
+{
+    m_bMovable = bMovable;
+}
+
+void WidgetTitle::ShowAlarm(bool bShow)
+{
+    m_pUi->pAlarm->setVisible(bShow);
+}
+
+bool WidgetTitle::InButtonArea(int x) const
+{
+    return x + kButtonArea >= width();
+}
+
+void WidgetTitle::mousePressEvent(QMouseEvent* event)
+{
+    if (InButtonArea(event->pos().x()))
+        return;
+    m_ptLast = event->globalPos();
+    m_bPressed = true;
+}
+
+void WidgetTitle::mouseReleaseEvent(QMouseEvent* /*event*/)
+{
+    m_bPressed = false;
+}
+
+void WidgetTitle::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!InButtonArea(event->pos().x()))
+        emit maxWdtSig();
+}
+
+void WidgetTitle::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !m_bPressed || !m_bMovable)
+        return;
+    QWidget* pParent = parentWidget();
+    if (pParent)
+        pParent->move(pParent->pos() + (event->globalPos() - m_ptLast));
+    m_ptLast = event->globalPos();
+}
+
+void WidgetTitle::on_videoMaxBtn_clicked()
+{
+    emit maxWdtSig();
+}
+
+void WidgetTitle::on_closeBtn_clicked()
+{
+    emit closeWdtSig();
+}

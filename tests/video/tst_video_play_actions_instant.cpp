@@ -1,0 +1,171 @@
+// Instant playback of a live pane: the search runs on the pane's worker
+// while the GUI thread goes on, the pane then plays the last minutes and
+// pauses the grid's sequence; returning to live resumes that sequence.
+// Without recordings, or when every source fails, the pane stays live.
+
+#include "video/video_background.h"
+#include "video/video_play.h"
+#include "video/video_playstatusbean.h"
+
+#include "framework/popinfo.h"
+#include "framework/txt_errcode.h"
+
+#include "video_svc_fixture.h"
+
+#include <QSemaphore>
+#include <QTimer>
+#include <QtTest>
+
+using namespace video_test;
+
+namespace {
+
+// The grid's side of the sequence questions: a multi-pane sequence runs.
+struct GridSeq
+{
+    N_BOOL bRunning = 1;
+    N_BOOL bPaused = 0;
+    QList<QPair<N_BOOL, N_BOOL>> lstSet;
+
+    void Attach(VideoPlay& oPane, QObject* pContext)
+    {
+        QObject::connect(&oPane, &VideoPlay::sigGetMultiSeqStatus, pContext, [this](N_BOOL& bRun, N_BOOL& bPause) {
+            bRun = bRunning;
+            bPause = bPaused;
+        });
+        QObject::connect(&oPane, &VideoPlay::sigSetMultiSeqStatus, pContext, [this](N_BOOL bRun, N_BOOL bPause) {
+            lstSet << qMakePair(bRun, bPause);
+            bPaused = bPause;
+        });
+    }
+};
+
+} // namespace
+
+class tst_VideoPlayActionsInstant : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void searchOnWorkerThenPlayAndReturn();
+    void nothingToPlay_data();
+    void nothingToPlay();
+
+private:
+    bool PlayLive(VideoPlay& oPane);
+
+    SvcFixture m_oSvc;
+};
+
+void tst_VideoPlayActionsInstant::initTestCase()
+{
+    RegisterVideoMetaTypes();
+}
+
+void tst_VideoPlayActionsInstant::cleanup()
+{
+    PopInfo::ReleaseInstance();
+    m_oSvc.Stop();
+}
+
+bool tst_VideoPlayActionsInstant::PlayLive(VideoPlay& oPane)
+{
+    oPane.resize(400, 300);
+    oPane.show();
+    oPane.PlayLive(DemoChannel(), 0);
+    return QTest::qWaitFor([&] { return oPane.GetStatusBean()->GetPlayType() == PLAYTYPE_LIVE; }, 10000);
+}
+
+void tst_VideoPlayActionsInstant::searchOnWorkerThenPlayAndReturn()
+{
+    QVERIFY(m_oSvc.Start());
+    // The library's clock stands at the client's now, so the last minutes
+    // were recorded.
+    svc_test::UseManualClock(QDateTime::currentSecsSinceEpoch());
+    VideoPlay oPane(true, 0, 0);
+    QVERIFY(PlayLive(oPane));
+    GridSeq oGrid;
+    oGrid.Attach(oPane, this);
+    QSignalSpy oPtz(&oPane, &VideoPlay::show_ptz);
+    QSignalSpy oLive(&oPane, &VideoPlay::play_live);
+
+    // Hold the worker, so the search cannot finish before we look.
+    QSemaphore oEntered;
+    QSemaphore oRelease;
+    QMetaObject::invokeMethod(
+        oPane.GetBackground(),
+        [&] {
+            oEntered.release();
+            oRelease.acquire();
+        },
+        Qt::QueuedConnection);
+    QVERIFY(oEntered.tryAcquire(1, 5000));
+
+    oPane.OnClickPlayback();
+    // The click returned at once and the GUI thread keeps serving events.
+    QVERIFY(oPane.IsInstantSearching());
+    bool bTimerRan = false;
+    QTimer::singleShot(20, this, [&bTimerRan] { bTimerRan = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(bTimerRan, 2000);
+    QVERIFY(oPane.IsInstantSearching());
+    QCOMPARE(oPane.GetStatusBean()->GetPlayType(), int(PLAYTYPE_LIVE));
+    // A second click while searching starts no second search.
+    oPane.OnClickPlayback();
+
+    oRelease.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!oPane.IsInstantSearching(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(oPane.GetStatusBean()->GetPlayType(), int(PLAYTYPE_RECORD), 10000);
+    QCOMPARE(oPane.GetStatusBean()->GetPlayStatus().lChnId, DemoChannel());
+    QCOMPARE(oGrid.lstSet, (QList<QPair<N_BOOL, N_BOOL>>{qMakePair(N_BOOL(1), N_BOOL(1))}));
+    QCOMPARE(oPtz.count(), 1);
+    QCOMPARE(oPtz.at(0).at(0).toInt(), -1);
+
+    // Back to live: same channel and stream, and the grid's sequence goes on.
+    oPane.OnStopClicked();
+    QCOMPARE(oLive.count(), 1);
+    QCOMPARE(oLive.at(0).at(1).value<CHN_ID>(), DemoChannel());
+    QCOMPARE(oLive.at(0).at(2).toInt(), 0);
+    QCOMPARE(oGrid.lstSet.size(), 2);
+    QCOMPARE(oGrid.lstSet.at(1), qMakePair(N_BOOL(1), N_BOOL(0)));
+    QTRY_COMPARE_WITH_TIMEOUT(oPane.GetStatusBean()->GetPlayType(), int(PLAYTYPE_LIVE), 10000);
+}
+
+void tst_VideoPlayActionsInstant::nothingToPlay_data()
+{
+    QTest::addColumn<bool>("failSources");
+    QTest::newRow("nothing recorded") << false;
+    QTest::newRow("every source fails") << true;
+}
+
+void tst_VideoPlayActionsInstant::nothingToPlay()
+{
+    QFETCH(bool, failSources);
+    QVERIFY(m_oSvc.Start());
+    // The library's clock stands days before the client's now: nothing was
+    // recorded in the client's last minutes.
+    VideoPlay oPane(true, 0, 0);
+    QVERIFY(PlayLive(oPane));
+    GridSeq oGrid;
+    oGrid.Attach(oPane, this);
+    if (failSources)
+    {
+        for (int nSrc : {1, 2, 4})
+            svc_test::FailSource(nSrc, 2019);
+    }
+    PopInfo::ReleaseInstance();
+    QStringList lstNotices;
+    connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+            [&lstNotices](PopMsg& oMsg) { lstNotices << oMsg.strMsg; });
+
+    oPane.OnClickPlayback();
+    QTRY_VERIFY_WITH_TIMEOUT(!oPane.IsInstantSearching(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lstNotices.size(), 1, 5000);
+    QCOMPARE(lstNotices.first(), failSources ? TxtErrCode::GetInstance()->GetErrText(1)
+                                             : QStringLiteral("Instant playback failed."));
+    QCOMPARE(oPane.GetStatusBean()->GetPlayType(), int(PLAYTYPE_LIVE));
+    QVERIFY(oGrid.lstSet.isEmpty());
+}
+
+QTEST_MAIN(tst_VideoPlayActionsInstant)
+#include "tst_video_play_actions_instant.moc"

@@ -1,0 +1,126 @@
+#include "playing_channels.h"
+
+PlayingChannels* PlayingChannels::Instance()
+{
+    static PlayingChannels* s_pInstance = new PlayingChannels;
+    return s_pInstance;
+}
+
+bool PlayingChannels::KeepsMarks(int nScreen)
+{
+    switch (nScreen)
+    {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 9:
+    case 10:
+    case 12:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PlayingChannels::Set(int nScreen, N_HWND hWnd, CHN_ID lChnId)
+{
+    if (!KeepsMarks(nScreen) || !hWnd)
+        return;
+    if (lChnId <= 0)
+    {
+        Clear(nScreen, hWnd);
+        return;
+    }
+    QHash<N_HWND, CHN_ID>& mapWnd = m_mapScreens[nScreen];
+    auto it = mapWnd.find(hWnd);
+    if (it != mapWnd.end() && it.value() == lChnId)
+        return;
+    mapWnd.insert(hWnd, lChnId);
+    emit changed(nScreen);
+}
+
+void PlayingChannels::Clear(int nScreen, N_HWND hWnd)
+{
+    auto itScreen = m_mapScreens.find(nScreen);
+    if (itScreen == m_mapScreens.end())
+        return;
+    if (itScreen.value().remove(hWnd) > 0)
+        emit changed(nScreen);
+}
+
+void PlayingChannels::Forget(N_HWND hWnd)
+{
+    QList<int> lstChanged;
+    for (auto it = m_mapScreens.begin(); it != m_mapScreens.end(); ++it)
+    {
+        if (it.value().remove(hWnd) > 0)
+            lstChanged << it.key();
+    }
+    for (int nScreen : lstChanged)
+        emit changed(nScreen);
+}
+
+bool PlayingChannels::IsPlaying(int nScreen, CHN_ID lChnId) const
+{
+    const auto it = m_mapScreens.constFind(nScreen);
+    if (it == m_mapScreens.constEnd())
+        return false;
+    for (auto itWnd = it.value().constBegin(); itWnd != it.value().constEnd(); ++itWnd)
+    {
+        if (itWnd.value() == lChnId)
+            return true;
+    }
+    return false;
+}
+
+QList<CHN_ID> PlayingChannels::Channels(int nScreen) const
+{
+    QList<CHN_ID> lstChn;
+    const auto it = m_mapScreens.constFind(nScreen);
+    if (it == m_mapScreens.constEnd())
+        return lstChn;
+    for (auto itWnd = it.value().constBegin(); itWnd != it.value().constEnd(); ++itWnd)
+    {
+        if (!lstChn.contains(itWnd.value()))
+            lstChn << itWnd.value();
+    }
+    return lstChn;
+}
+
+QList<N_HWND> PlayingChannels::Windows(int nScreen, CHN_ID lChnId) const
+{
+    QList<N_HWND> lstWnd;
+    const auto it = m_mapScreens.constFind(nScreen);
+    if (it == m_mapScreens.constEnd())
+        return lstWnd;
+    for (auto itWnd = it.value().constBegin(); itWnd != it.value().constEnd(); ++itWnd)
+    {
+        if (itWnd.value() == lChnId)
+            lstWnd << itWnd.key();
+    }
+    return lstWnd;
+}
+
+CHN_ID PlayingChannels::ChannelOf(int nScreen, N_HWND hWnd) const
+{
+    const auto it = m_mapScreens.constFind(nScreen);
+    if (it == m_mapScreens.constEnd())
+        return -1;
+    return it.value().value(hWnd, -1);
+}
+
+int PlayingChannels::Count(int nScreen) const
+{
+    const auto it = m_mapScreens.constFind(nScreen);
+    return it == m_mapScreens.constEnd() ? 0 : it.value().size();
+}
+
+void PlayingChannels::ClearAll()
+{
+    const QList<int> lstScreens = m_mapScreens.keys();
+    m_mapScreens.clear();
+    for (int nScreen : lstScreens)
+        emit changed(nScreen);
+}

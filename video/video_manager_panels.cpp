@@ -1,0 +1,292 @@
+// The panels that follow the grid's selected pane (PTZ, fisheye, camera
+// information), the snapshot of all panes and the configuration dialog.
+
+#include "video_manager.h"
+
+#include "grid_panels.h"
+#include "pane_dialogs.h"
+#include "video_camerainfo.h"
+#include "video_play.h"
+#include "video_playstatusbean.h"
+
+#include "svc/servicemanager.h"
+
+#include <QRect>
+
+void VideoManager::OnShowPtz(int nId)
+{
+    const bool bValid = IsValidPane(nId);
+    if (!m_pPtz)
+        return;
+    if (!bValid || (nId == m_nSelPane && m_pPtzWidget->isVisible()))
+    {
+        m_pPtz->SetOpen(false);
+        m_pPtzWidget->hide();
+        return;
+    }
+    // The selection shows the panel when the pane's channel is accepted.
+    m_pPtz->SetOpen(true);
+    SetSelPane(nId);
+}
+
+void VideoManager::onShowFisheye(int nId)
+{
+    if (!m_pFisheye)
+        return;
+    if (nId < 0 || nId >= MAX_PANES || (nId == m_nSelPane && m_pFisheye->isVisible()))
+    {
+        m_pFisheye->SetOpen(false);
+        m_pFisheye->hide();
+        return;
+    }
+    m_pFisheye->SetOpen(true);
+    m_pFisheye->show();
+    SetSelPane(nId);
+}
+
+void VideoManager::UpdateSelPanels(int nPlayType)
+{
+    VideoPlay* pPane = GetPane(m_nSelPane);
+    if (!pPane)
+        return;
+    if (m_pPtz)
+    {
+        if (nPlayType != VIDEO_PLAY_NONE && m_pPtz->IsOpen() && pPane->IsSupportPtz() && SetPtzPane(m_nSelPane))
+            MovePtz(m_nSelPane);
+        else
+            m_pPtzWidget->hide();
+    }
+    if (m_pFisheye)
+    {
+        if (nPlayType != VIDEO_PLAY_NONE && m_pFisheye->IsOpen() && (*pPane->GetCapFlags())[PaneCapFlags::FISHEYE])
+        {
+            SetFisheyePane(m_nSelPane);
+            MoveFisheye(m_nSelPane);
+        }
+        else
+        {
+            m_pFisheye->hide();
+        }
+    }
+}
+
+void VideoManager::OnRefreshPlayStatus(int nId)
+{
+    if (nId < 0 || nId >= MAX_PANES || nId != m_nSelPane || !m_pPanes[nId])
+        return;
+    VideoPlay* pPane = m_pPanes[nId];
+    const int nPlayType = pPane->GetPlayStatus().nPlayType;
+    if (m_pPtz)
+    {
+        if (!(nPlayType != VIDEO_PLAY_NONE && m_pPtz->IsOpen() && pPane->IsSupportPtz() && SetPtzPane(nId)))
+            m_pPtzWidget->hide();
+    }
+    if (m_pFisheye)
+    {
+        if (nPlayType != VIDEO_PLAY_NONE && m_pFisheye->IsOpen() && (*pPane->GetCapFlags())[PaneCapFlags::FISHEYE])
+            SetFisheyePane(nId);
+        else
+            m_pFisheye->hide();
+    }
+    emit sel_pane_refresh();
+}
+
+void VideoManager::resetPtzPos(int paneId)
+{
+    if (paneId != m_nSelPane)
+        return;
+    resetPtzPos();
+}
+
+void VideoManager::resetPtzPos()
+{
+    if (m_pPtzWidget && m_pPtzWidget->isVisible())
+        MovePtz(m_nSelPane);
+    if (m_pFisheye && m_pFisheye->isVisible())
+        MoveFisheye(m_nSelPane);
+}
+
+bool VideoManager::SetPtzPane(int nPane)
+{
+    VideoPlay* pPane = GetPane(nPane);
+    if (!m_pPtz || !pPane)
+        return false;
+    const bool bAccepted = m_pPtz->SetChannel(tr("Window%1").arg(nPane + 1), pPane->GetPlayStatus().lChnId, nPane,
+                                              pPane->GetHwnd());
+    if (bAccepted)
+        m_nPtzPane = nPane;
+    return bAccepted;
+}
+
+void VideoManager::SetFisheyePane(int nPane)
+{
+    VideoPlay* pPane = GetPane(nPane);
+    if (!m_pFisheye || !pPane)
+        return;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CChannelBean oChn;
+    QString strName;
+    if (pSvc->GetChnInfo(pPane->GetPlayStatus().lChnId, oChn) == 0)
+        strName = QString::fromStdString(oChn.strName);
+    tagFisheyePlayerPtzMode ePtz = FISHEYE_PTZ_ORIGINAL;
+    tagFisheyePlayerfFixMode eFix = FISHEYE_FIX_CEILING;
+    int nFix = 0;
+    int nPtz = 0;
+    if (pSvc->AvGetFishEyePtzFixMode(pPane->GetHwnd(), ePtz, eFix) == 0)
+    {
+        nFix = static_cast<int>(eFix);
+        nPtz = static_cast<int>(ePtz);
+    }
+    m_pFisheye->SetModes(nFix, nPtz);
+    m_pFisheye->SetTitle(nPane, strName);
+}
+
+void VideoManager::OnSetFisheyeFixPtzMode(int lWndId, FISHEYE_FIX_MODE_E lFixMode, FISHEYE_PTZ_MODE_E lPtzMode,
+                                          bool bisFisheye)
+{
+    Q_UNUSED(bisFisheye)
+    if (!IsValidPane(lWndId))
+        return;
+    m_pPanes[lWndId]->SetFisheyeMode(lWndId, static_cast<int>(lFixMode), static_cast<int>(lPtzMode));
+}
+
+void VideoManager::GetPopupPos(int nPane, const QRect& oFrame, QPoint& oPos) const
+{
+    VideoPlay* pPane = GetPane(nPane);
+    if (!pPane)
+        return;
+    const QPoint oPaneTopLeft = pPane->mapToGlobal(QPoint(0, 0));
+    const int nGridTop = mapToGlobal(QPoint(0, 0)).y();
+    const int nGridBottom = nGridTop + height();
+    const int nPaneTop = oPaneTopLeft.y();
+    const int nHeight = oFrame.height();
+    int y = nPaneTop + pPane->height();
+    if (nPaneTop + pPane->height() + nHeight > nGridBottom)
+    {
+        y = nPaneTop - nHeight;
+        if (y < nGridTop)
+            y = nGridBottom - nHeight;
+    }
+    oPos = QPoint(oPaneTopLeft.x(), y);
+}
+
+namespace {
+
+// Moves a floating panel to a global position and shows it.
+void PlaceAt(QWidget* pPanel, const QPoint& oGlobal)
+{
+    QPoint oPos = oGlobal;
+    if (!pPanel->isWindow() && pPanel->parentWidget())
+        oPos = pPanel->parentWidget()->mapFromGlobal(oGlobal);
+    pPanel->move(oPos);
+    pPanel->show();
+    pPanel->raise();
+}
+
+} // namespace
+
+void VideoManager::MovePtz(int nPane)
+{
+    if (!m_pPtz)
+        return;
+    if (!IsValidPane(nPane))
+    {
+        m_pPtzWidget->hide();
+        return;
+    }
+    m_pPtz->SetOpen(true);
+    QPoint oPos;
+    GetPopupPos(nPane, m_pPtzWidget->frameGeometry(), oPos);
+    PlaceAt(m_pPtzWidget, oPos);
+    emit ptzOpened();
+}
+
+void VideoManager::MoveFisheye(int nPane)
+{
+    if (!m_pFisheye)
+        return;
+    if (!IsValidPane(nPane))
+    {
+        m_pFisheye->hide();
+        return;
+    }
+    m_pFisheye->SetOpen(true);
+    QPoint oPos;
+    GetPopupPos(nPane, m_pFisheye->frameGeometry(), oPos);
+    PlaceAt(m_pFisheye, oPos);
+}
+
+void VideoManager::OnViewCameraInfo(int nId)
+{
+    if (!m_pCameraInfo)
+        return;
+    m_pCameraInfo->show();
+    const QPoint oCentre = mapToGlobal(rect().center());
+    m_pCameraInfo->move(oCentre - QPoint(m_pCameraInfo->width() / 2, m_pCameraInfo->height() / 2));
+    UpdateCameraInfo(nId);
+}
+
+void VideoManager::UpdateCameraInfo(int nPane)
+{
+    if (!m_pCameraInfo || !m_pCameraInfo->isVisible())
+        return;
+    if (!IsValidPane(nPane))
+        return;
+    VideoPlay* pPane = m_pPanes[nPane];
+    const CPlayStatusBean& oStatus = pPane->GetPlayStatus();
+    m_pCameraInfo->SetPane(oStatus.lChnId, pPane->GetHwnd(), nPane, oStatus.nPlayType);
+}
+
+void VideoManager::SnapAll()
+{
+    for (VideoPlay* pPane : m_pPanes)
+    {
+        if (pPane && pPane->GetPlayStatus().bPlaying)
+            pPane->Snap();
+    }
+}
+
+void VideoManager::OnClickSnapAll()
+{
+    CSnapshotParam oParam;
+    const bool bManual = CServiceManager::GetInstance()->GetSysConfig(2, &oParam) == 0 && oParam.nSnapMode == 1;
+    const PaneDialogs::ManualSnapFactory& fnGallery = PaneDialogs::ManualSnap();
+    if (!bManual || !fnGallery)
+    {
+        SnapAll();
+        return;
+    }
+    // The panes take manual snapshots for the gallery while it is open; the
+    // stored snapshot settings stay as the operator set them.
+    std::unique_ptr<IManualSnapGallery> pGallery = fnGallery(nullptr, oParam.nPicFormat, [this]() { SnapAll(); });
+    if (!pGallery)
+    {
+        SnapAll();
+        return;
+    }
+    IManualSnapGallery* pRaw = pGallery.get();
+    QList<QMetaObject::Connection> lstConn;
+    for (VideoPlay* pPane : m_pPanes)
+    {
+        if (!pPane)
+            continue;
+        lstConn << connect(pPane, &VideoPlay::snap_finished, this, [pRaw](QString& strFile) {
+            pRaw->OnGetSnapItem(strFile);
+        });
+        pPane->SetManualSnapMode(true);
+    }
+    pGallery->Exec();
+    for (const QMetaObject::Connection& oConn : qAsConst(lstConn))
+        disconnect(oConn);
+    for (VideoPlay* pPane : m_pPanes)
+    {
+        if (pPane)
+            pPane->SetManualSnapMode(false);
+    }
+}
+
+void VideoManager::OnSysCfg()
+{
+    if (const GridPanels::SysConfigDialog& fnDialog = GridPanels::SysConfig())
+        fnDialog(this);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A small floating video window: a WidgetTitle over one VideoPlayDlg. The
+// opener sets the title and the channel, plays through GetVideoPlayDlg() and
+// forgets the window when it reports its own closing (wdtClosedSelf), with a
+// deferred deletion since the close is still in progress then.
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QVBoxLayout;
+class VideoPlayDlg;
+class WidgetTitle;
+
+class WidgetForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WidgetForm(bool bLive, QWidget* parent = nullptr);
+    ~WidgetForm() override;
+
+    VideoPlayDlg* GetVideoPlayDlg() const { return m_pPlayDlg; }
+    WidgetTitle* GetTitleBar() const { return m_pTitle; }
+    void SetTitle(const QString& strTitle);
+    QString GetTitle() const;
+    // Stops the video; the window stays open.
+    void StopPlay();
+    bool IsMaximizedByTitle() const { return m_bMaximized; }
+
+    // The channel shown; the opener writes and reads it directly.
+    qint64 m_lChnId = -1;
+
+signals:
+    void wdtClosedSelf(WidgetForm* pForm);
+    void closePlayView();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void maxWdtSlot();
+    void closeWdtSlot();
+
+private:
+    QHBoxLayout* m_pOuter = nullptr;
+    QVBoxLayout* m_pColumn = nullptr;
+    WidgetTitle* m_pTitle = nullptr;    // "widgetTitle"
+    VideoPlayDlg* m_pPlayDlg = nullptr;
+    bool m_bMaximized = false;
+    bool m_bCloseReported = false;
+};

@@ -1,0 +1,71 @@
+#include "widgets/preview_widget.h"
+
+#include "video/video_play.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+
+PreviewWidget::PreviewWidget(QWidget* parent)
+    : DialogEx(parent)
+    , ui(new Form)
+{
+    resize(400, 300);
+    setWindowTitle(QStringLiteral("PreviewWidget"));
+    ui->horizontalLayout_3 = new QHBoxLayout(this);
+    ui->horizontalLayout_3->setSpacing(0);
+    ui->horizontalLayout_3->setContentsMargins(0, 0, 0, 0);
+    ui->oFrame = new QFrame(this);
+    ui->oFrame->setObjectName(QStringLiteral("oFrame"));
+    ui->oFrame->setFrameShape(QFrame::NoFrame);
+    ui->oFrame->setFrameShadow(QFrame::Raised);
+    ui->horizontalLayout_3->addWidget(ui->oFrame);
+    ui->horizontalLayout_2 = new QHBoxLayout(ui->oFrame);
+    ui->horizontalLayout_2->setSpacing(0);
+    ui->horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
+    ui->horizontalLayout = new QHBoxLayout;
+    ui->horizontalLayout->setSpacing(6);
+    ui->horizontalLayout_2->addLayout(ui->horizontalLayout);
+
+    setObjectName(QStringLiteral("WidgetBK"));
+    m_bClosed = true;
+    m_pVideoPlay = new VideoPlay(true, 0, -1, this, 4);
+    m_pVideoPlay->setMouseTracking(false);
+    ui->horizontalLayout->addWidget(m_pVideoPlay);
+    ui->oFrame->setStyleSheet(QStringLiteral("QFrame#oFrame{border:2px solid #FFD493}"));
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+PreviewWidget::~PreviewWidget()
+{
+    delete m_pVideoPlay;
+    m_pVideoPlay = nullptr;
+    delete ui;
+}
+
+void PreviewWidget::PlayPreview(CHN_ID lChnId)
+{
+    if (m_bClosed)
+        return;
+    m_pVideoPlay->StopAndPlayLive(lChnId, 1);
+    show();
+}
+
+void PreviewWidget::SetPreviewGeometry(int x, int y, int w, int h)
+{
+    m_pVideoPlay->setMinimumSize(w, h);
+    m_pVideoPlay->setMaximumSize(w, h);
+    setGeometry(x, y, w, h);
+}
+
+void PreviewWidget::hideEvent(QHideEvent* event)
+{
+    // The pane stops only a session its state record shows: read it now. A
+    // session still opening (the pointer left at once) is not there yet: ask
+    // the worker to stop it after the queued play.
+    m_pVideoPlay->RefreshPlayStatus();
+    const bool bKnown = m_pVideoPlay->GetPlayStatus().nPlayType != PLAYTYPE_NONE;
+    m_pVideoPlay->StopPlay();
+    if (!bKnown)
+        emit m_pVideoPlay->stop_play(m_pVideoPlay->GetHwnd());
+    DialogEx::hideEvent(event);
+}
