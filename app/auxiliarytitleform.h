@@ -3,7 +3,7 @@
 // maximise/restore button and a close button. Dragging it moves the window
 // (not while maximised); a double click toggles maximisation.
 
-#include "app/title_drag.h"
+#include "framework/title_drag.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 // signals that the main window handles, and opens only the small dialogs of
 // its menus and the PDF documents beside the executable.
 
-#include "app/title_drag.h"
+#include "framework/title_drag.h"
 #include "svc/beans.h"
 
 #include <QString>

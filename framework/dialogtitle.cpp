@@ -60,13 +60,12 @@ void DialogTitle::mousePressEvent(QMouseEvent* event)
 {
     if (InButtonArea(event->pos().x()))
         return;
-    m_ptLast = event->globalPos();
-    m_bPressed = true;
+    m_oDrag.Press(event);
 }
 
 void DialogTitle::mouseReleaseEvent(QMouseEvent* /*event*/)
 {
-    m_bPressed = false;
+    m_oDrag.Release();
 }
 
 void DialogTitle::mouseDoubleClickEvent(QMouseEvent* event)
@@ -77,11 +76,7 @@ void DialogTitle::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DialogTitle::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || !m_bPressed || m_bMaximized)
-        return;
-    QWidget* pWindow = window();
-    pWindow->move(pWindow->pos() + (event->globalPos() - m_ptLast));
-    m_ptLast = event->globalPos();
+    m_oDrag.Move(window(), event, m_bMaximized);
 }
 
 void DialogTitle::on_videoMaxBtn_clicked()

@@ -3,6 +3,8 @@
 // close buttons. It drags its top-level window, except from its right-most
 // 70 pixels, which belong to the buttons.
 
+#include "framework/title_drag.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -56,6 +58,5 @@ private:
 
     bool m_bMaximized = false;
     Ui::DialogTitle* m_pUi = nullptr;
-    bool m_bPressed = false;
-    QPoint m_ptLast;
+    TitleDrag m_oDrag;
 };

@@ -117,13 +117,12 @@ void WidgetTitle::mousePressEvent(QMouseEvent* event)
 {
     if (InButtonArea(event->pos().x()))
         return;
-    m_ptLast = event->globalPos();
-    m_bPressed = true;
+    m_oDrag.Press(event);
 }
 
 void WidgetTitle::mouseReleaseEvent(QMouseEvent* /*event*/)
 {
-    m_bPressed = false;
+    m_oDrag.Release();
 }
 
 void WidgetTitle::mouseDoubleClickEvent(QMouseEvent* event)
@@ -134,12 +133,8 @@ void WidgetTitle::mouseDoubleClickEvent(QMouseEvent* event)
 
 void WidgetTitle::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || !m_bPressed || !m_bMovable)
-        return;
-    QWidget* pParent = parentWidget();
-    if (pParent)
-        pParent->move(pParent->pos() + (event->globalPos() - m_ptLast));
-    m_ptLast = event->globalPos();
+    if (QWidget* pParent = parentWidget())
+        m_oDrag.Move(pParent, event, !m_bMovable);
 }
 
 void WidgetTitle::on_videoMaxBtn_clicked()

@@ -4,6 +4,8 @@
 // close button. Dragging the bar moves its direct parent, except from its
 // right-most 70 pixels, which belong to the buttons.
 
+#include "framework/title_drag.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -56,8 +58,7 @@ private:
     bool InButtonArea(int x) const;
 
     Form* m_pUi = nullptr;
-    bool m_bPressed = false;
-    QPoint m_ptLast;
+    TitleDrag m_oDrag;
     QMovie* m_pMovie = nullptr;
     bool m_bMovable = true;
 };

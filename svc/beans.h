@@ -571,8 +571,8 @@ enum tagMouseMoveMode {
 // Fisheye dewarping: how the lens is mounted and how the picture is shown.
 enum tagFisheyePlayerfFixMode {
     FISHEYE_FIX_CEILING = 0,
-    FISHEYE_FIX_WALL = 1,
-    FISHEYE_FIX_TABLE = 2
+    FISHEYE_FIX_TABLE = 1,      // desktop
+    FISHEYE_FIX_WALL = 2
 };
 enum tagFisheyePlayerPtzMode {
     FISHEYE_PTZ_ORIGINAL = 0,

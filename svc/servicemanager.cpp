@@ -1,6 +1,7 @@
 #include "servicemanager.h"
 
 #include "commonutil.h"
+#include "downloadtasks.h"
 #include "eventroutes.h"
 #include "failureinjector.h"
 #include "resultcode.h"
@@ -182,6 +183,9 @@ void CServiceManager::CleanupService()
 {
     // New calls answer 1 from here on; notices still queued are dropped.
     const bool wasStarted = d->started.exchange(false);
+    // Downloads end while the bus still runs, so none of their notices
+    // reaches a service started again later.
+    CDownloadTasks::Instance().StopAll(2000);
     d->bus.Stop();
     QWriteLocker lock(&d->lifecycle);
     d->session.Reset();

@@ -6,6 +6,7 @@
 #include "eventroutes.h"
 #include "resultcode.h"
 #include "servicemanager_p.h"
+#include "settingsrecords.h"
 #include "store.h"
 #include "video/frame_painter.h"
 #include "video/local_file.h"
@@ -37,7 +38,8 @@ enum {
     ERR_RECORD_OPENED = 2075,       // "Recording already opened."
     ERR_SNAPSHOT_FAILED = 2078,     // "Single snapshot failed."
     ERR_NO_RECORDING = 5,           // nothing recorded in the span
-    ERR_MEDIA_NOT_READY = 5064      // "Media stream not ready."
+    ERR_MEDIA_NOT_READY = 5064,     // "Media stream not ready."
+    ERR_WRITE_FILE = 8010           // "Failed to write file."
 };
 
 CPlayEngine& engine()
@@ -84,14 +86,38 @@ void reportError(void* hwnd, CHN_ID chnId, int code)
     engine().Publish(hwnd, CEventBean(EVENT_PLAY_ERROR, chnId, code, 0));
 }
 
+// A stored settings record, read while a call holds the service.
+template <typename T>
+bool settingsRecord(CServiceManagerPrivate& d, int type, T& rec)
+{
+    return d.store && CSettingsRecords::Get(d.store.get(), type, &rec, &typeid(T)) == SVC_OK;
+}
+
+// The folder of a settings record made ready for writing: empty when it
+// cannot be created.
+QString readyFolder(const QString& folder)
+{
+    if (folder.trimmed().isEmpty())
+        return QString();
+    QString dir = QDir::cleanPath(folder);
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir())
+        return QString();
+    return dir;
+}
+
 // Ends a running local recording of the window: writes its file, files it
-// as a local recording and sends code 72 with the file's path.
-void finishLocalRecording(CServiceManagerPrivate& d, void* hwnd)
+// as a local recording and sends code 72 with the file's path. 0 also when
+// none was running; 8010 when the file cannot be written.
+int finishLocalRecording(CServiceManagerPrivate& d, void* hwnd)
 {
     CPlayEngine& e = engine();
     const qint64 now = e.NowMs();
     const qint64 wall = e.WallMs();
     CLocalFileInfo info;
+    QString dir;
+    QString ext;
     bool was = false;
     e.Modify(hwnd, [&](CPlaySession& s) {
         if (!s.bLocalRecord)
@@ -103,18 +129,22 @@ void finishLocalRecording(CServiceManagerPrivate& d, void* hwnd)
         info.nStream = s.nStream;
         info.nBegin = qMin(s.nLocalRecStartMs, endMs) / 1000;
         info.nEnd = qMax(s.nLocalRecStartMs, endMs) / 1000;
+        dir = s.strLocalRecDir;
+        ext = s.strLocalRecExt;
         s.bLocalRecord = false;
+        s.strLocalRecDir.clear();
+        s.strLocalRecExt.clear();
         return 0;
     }, true);
     if (!was)
-        return;
-    const QString dir = CVideoSim::RecordDir();
-    QDir().mkpath(dir);
-    const QString path = dir + QStringLiteral("%1_%2.ts").arg(info.lChnId).arg(info.nBegin);
+        return SVC_OK;
+    // The folder may have gone since the start.
+    const QString folder = readyFolder(dir);
+    const QString path = folder + QStringLiteral("%1_%2.%3").arg(info.lChnId).arg(info.nBegin).arg(ext);
     qint64 size = 0;
-    if (CLocalFile::Write(path, info, &size) != SVC_OK) {
+    if (folder.isEmpty() || CLocalFile::Write(path, info, &size) != SVC_OK) {
         AV_LOG(4, QStringLiteral("Cannot write the local recording %1").arg(path));
-        return;
+        return ERR_WRITE_FILE;
     }
     if (d.store) {
         CRecordBean rec;
@@ -129,6 +159,7 @@ void finishLocalRecording(CServiceManagerPrivate& d, void* hwnd)
     auto text = std::make_shared<QString>(path);
     d.bus.Publish(CEventBean(72, info.lChnId, reinterpret_cast<qint64>(text.get()), 0),
                   CEventRoutes::GroupsFor(72, EVENT_GROUP_LIVE), text);
+    return SVC_OK;
 }
 
 // The segments of a span in a source: those handed in, else the stored ones.
@@ -667,11 +698,17 @@ int CServiceManager::AvSnapshot(void* hwnd, int manual, QString& file)
         return SVC_ERR_NOT_FOUND;
     if (s.nPlayType == PLAYTYPE_LIVE_LOST || s.bConnecting)
         return ERR_MEDIA_NOT_READY;
-    const QImage picture = currentPicture(hwnd, s, true);
-    const QString dir = CVideoSim::SnapshotDir();
-    if (!QDir().mkpath(dir))
+    // Folder and format of the stored snapshot settings.
+    CSnapshotParam cfg;
+    if (!settingsRecord(*d, SYSCFG_SNAPSHOT, cfg))
         return ERR_SNAPSHOT_FAILED;
-    const QString format = CVideoSim::SnapshotFormat();
+    const QString dir = readyFolder(cfg.strSavePath);
+    if (dir.isEmpty()) {
+        AV_LOG(4, QStringLiteral("Cannot create the snapshot folder %1").arg(cfg.strSavePath));
+        return ERR_SNAPSHOT_FAILED;
+    }
+    const QString format = cfg.nPicFormat == 0 ? QStringLiteral("bmp") : QStringLiteral("jpg");
+    const QImage picture = currentPicture(hwnd, s, true);
     const qint64 shown = s.PictureMs(engine().NowMs(), engine().WallMs());
     QString path = dir + QStringLiteral("%1_%2.%3")
                              .arg(s.lChnId)
@@ -696,6 +733,20 @@ int CServiceManager::AvSnapshot(void* hwnd, int manual, QString& file)
 int CServiceManager::AvStartRecord(void* hwnd)
 {
     AV_CALL("AvStartRecord");
+    CPlaySession current;
+    if (!sessionOf(hwnd, current))
+        return SVC_ERR_NOT_FOUND;
+    // Folder and format of the stored recording settings, checked now so a
+    // recording that cannot be written is refused at its start.
+    CRecordCfgParam cfg;
+    if (!settingsRecord(*d, SYSCFG_RECORD, cfg))
+        return ERR_WRITE_FILE;
+    const QString dir = readyFolder(cfg.strLocalRecPath);
+    if (dir.isEmpty()) {
+        AV_LOG(4, QStringLiteral("Cannot create the local recording folder %1").arg(cfg.strLocalRecPath));
+        return ERR_WRITE_FILE;
+    }
+    const QString ext = cfg.nLocalRecFormat == 1 ? QStringLiteral("mp4") : QStringLiteral("ts");
     CPlayEngine& e = engine();
     const qint64 now = e.NowMs();
     const qint64 wall = e.WallMs();
@@ -706,6 +757,8 @@ int CServiceManager::AvStartRecord(void* hwnd)
             return int(ERR_RECORD_OPENED);
         s.bLocalRecord = true;
         s.nLocalRecStartMs = s.PictureMs(now, wall);
+        s.strLocalRecDir = dir;
+        s.strLocalRecExt = ext;
         return int(SVC_OK);
     }, true);
 }
@@ -716,8 +769,7 @@ int CServiceManager::AvStopRecord(void* hwnd)
     CPlaySession s;
     if (!sessionOf(hwnd, s) || !s.bLocalRecord)
         return SVC_ERR_NOT_FOUND;
-    finishLocalRecording(*d, hwnd);
-    return SVC_OK;
+    return finishLocalRecording(*d, hwnd);
 }
 
 int CServiceManager::QueryCpuUtilization(int* percent)

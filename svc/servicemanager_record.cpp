@@ -4,6 +4,7 @@
 
 #include "resultcode.h"
 #include "servicemanager_p.h"
+#include "settingsrecords.h"
 #include "store.h"
 #include "video/play_engine.h"
 #include "video/record_store.h"
@@ -98,7 +99,12 @@ int CServiceManager::AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T be
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
     // Snapshot files are named "<channel>_<yyyyMMddhhmmsszzz>[_n].<ext>".
-    const QDir dir(CVideoSim::SnapshotDir());
+    // The folder of the stored snapshot settings, where AvSnapshot writes.
+    CSnapshotParam cfg;
+    const bool stored = d->store
+        && CSettingsRecords::Get(d->store.get(), SYSCFG_SNAPSHOT, &cfg, &typeid(cfg)) == SVC_OK
+        && !cfg.strSavePath.trimmed().isEmpty();
+    const QDir dir(stored ? cfg.strSavePath : CVideoSim::SnapshotDir());
     std::map<qint64, std::list<CSnapBean>> found;
     const QStringList files = dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
     for (qint64 chn : lstChnId) {

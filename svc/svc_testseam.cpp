@@ -11,6 +11,8 @@
 #include "svcconfig.h"
 #include "svclog.h"
 
+#include <QSqlQuery>
+
 namespace svc_test {
 
 void StartLogCapture()
@@ -76,6 +78,22 @@ static int withRunning(const std::function<int(CServiceManagerPrivate&)>& fn)
 static int withStore(const std::function<int(CStore&)>& fn)
 {
     return withRunning([&](CServiceManagerPrivate& p) { return fn(*p.store); });
+}
+
+int SetChannelPrivilege(CHN_ID chnId, int privilege)
+{
+    return withRunning([&](CServiceManagerPrivate& p) {
+        QSqlQuery q(p.store->Connection());
+        q.prepare(QStringLiteral("UPDATE channels SET privilege = ? WHERE id = ?"));
+        q.addBindValue(privilege);
+        q.addBindValue(chnId);
+        if (!q.exec())
+            return int(SVC_ERR_DB_OPERATE);
+        if (q.numRowsAffected() < 1)
+            return int(SVC_ERR_NOT_FOUND);
+        p.Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+        return int(SVC_OK);
+    });
 }
 
 int SetWallAutoStream(bool supported)

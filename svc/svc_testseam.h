@@ -43,6 +43,11 @@ void SetSiteFile(const QString& path);
 // when the state changed. 0, 1 before start-up, 8 for an unknown device.
 int SetDeviceStatus(DEV_ID devId, int status);
 
+// Simulation: replaces a channel's privilege word (bit 0 live, ...); GetChnInfo
+// answers the new word and group 0 hears that the channels changed. 0, 1
+// before start-up, 8 for an unknown channel.
+int SetChannelPrivilege(CHN_ID chnId, int privilege);
+
 // Simulation: whether the walls' decoders take the automatic stream, as
 // VideoWallGetCap reports it. 0, 1 before start-up.
 int SetWallAutoStream(bool supported);

@@ -1,5 +1,6 @@
 #include "video_testseam.h"
 
+#include "servicemanager.h"
 #include "servicemanager_p.h"
 #include "video/frame_painter.h"
 #include "video/play_engine.h"
@@ -109,9 +110,14 @@ void SetRecordDir(const QString& dir)
     CVideoSim::SetRecordDir(dir);
 }
 
-void SetSnapshotFormat(const QString& format)
+int SetSnapshotFormat(const QString& format)
 {
-    CVideoSim::SetSnapshotFormat(format);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CSnapshotParam cfg;
+    if (int rc = svc->GetSysConfig(SYSCFG_SNAPSHOT, &cfg))
+        return rc;
+    cfg.nPicFormat = format.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0 ? 0 : 1;
+    return svc->SetSysConfig(SYSCFG_SNAPSHOT, &cfg);
 }
 
 void UseManualClock(N_TIME_T wallSecs)
@@ -143,6 +149,17 @@ qint64 StoredRecordSegments()
 void SetWindowResolver(std::function<QWindow*(WId)> resolver)
 {
     CSurfaceHub::SetWindowResolver(std::move(resolver));
+}
+
+QVector<void*> LastScreenWnds(int screen)
+{
+    const std::vector<void*> wnds = CPlayEngine::Instance().ScreenWnds(screen);
+    return QVector<void*>(wnds.begin(), wnds.end());
+}
+
+int ScreenWndCalls(int screen)
+{
+    return CPlayEngine::Instance().ScreenWndCalls(screen);
 }
 
 void ResetVideo()

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <qwindowdefs.h>
 
@@ -44,9 +45,13 @@ void FailSource(int src, int code);
 // The figure QueryCpuUtilization answers (negative: measured).
 void SetCpu(int percent);
 void SetConnectDelay(int ms);
+// Default folders of the snapshot and recording settings records (used
+// while the records were never stored; empty: under the data folder).
 void SetSnapshotDir(const QString& dir);
 void SetRecordDir(const QString& dir);
-void SetSnapshotFormat(const QString& format);     // "jpg" or "bmp"
+// Stores "jpg" or "bmp" as the snapshot settings record's format; needs the
+// service running. The answer of SetSysConfig.
+int SetSnapshotFormat(const QString& format);
 
 // Manual clock: time stands still, the wall time starts at wallSecs;
 // AdvanceClock moves it and runs the engine's checks.
@@ -57,6 +62,11 @@ void AdvanceClock(qint64 ms);
 // Whether missing recording days are made; stored segments.
 void SetRecordGeneration(bool on);
 qint64 StoredRecordSegments();
+
+// The 64 handles of the latest AvSetScreenWnd of the screen, in order
+// (empty when none), and how many calls the screen got since ResetVideo.
+QVector<void*> LastScreenWnds(int screen);
+int ScreenWndCalls(int screen);
 
 // The window lookup of the drawing side (null restores the default).
 void SetWindowResolver(std::function<QWindow*(WId)> resolver);

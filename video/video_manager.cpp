@@ -237,10 +237,14 @@ void VideoManager::ConnectPane(int nPane)
     connect(pPane, SIGNAL(swap_wnd(int, int)), this, SLOT(OnSwapWnd(int, int)));
     connect(pPane, SIGNAL(click_pane(int)), this, SLOT(SetSelPane(int)));
     connect(pPane, SIGNAL(double_click_pane(int)), this, SLOT(OnDoubleClickPane(int)));
-    connect(pPane, SIGNAL(show_ptz(int)), this, SLOT(OnShowPtz(int)));
+    // Without a PTZ panel or a configuration dialog nobody listens, and the
+    // pane leaves those entries out of its menu and bar.
+    if (m_pPtz)
+        connect(pPane, SIGNAL(show_ptz(int)), this, SLOT(OnShowPtz(int)));
     connect(pPane, SIGNAL(full_screen()), this, SIGNAL(sig_full_screen()));
     connect(pPane, SIGNAL(close_all_inthread()), this, SLOT(OnCloseAllInThread()));
-    connect(pPane, SIGNAL(sys_config()), this, SLOT(OnSysCfg()));
+    if (GridPanels::SysConfig())
+        connect(pPane, SIGNAL(sys_config()), this, SLOT(OnSysCfg()));
     connect(pPane, SIGNAL(close_wnd(int)), this, SLOT(OnCloseWnd(int)));
     connect(pPane, SIGNAL(view_CameraInfo(int)), this, SLOT(OnViewCameraInfo(int)));
     connect(pPane, SIGNAL(size_changed(int)), this, SLOT(resetPtzPos(int)));

@@ -119,6 +119,7 @@ VideoPlay::VideoPlay(bool bLive, int nPaneIndex, int nScreen, QWidget* parent, i
 
     // 7.
     ConnectParts();
+    TrackPlayRequests();
 
     // 8. The worker's thread. The sequence display is reset here, on the GUI
     // thread, before anything else can use it; its 30 s tick waits in the
@@ -410,6 +411,40 @@ void VideoPlay::ConnectParts()
     connect(m_pSlider, &CustomSlider::mousemove, m, &M::MouseOnSliderMove);
 }
 
+void VideoPlay::TrackPlayRequests()
+{
+    using M = VideoPlaybackMgr;
+    VideoPlaybackMgr* m = m_pPlaybackMgr;
+    m_pUnservedPlays = std::make_shared<std::atomic<int>>(0);
+    auto onPlay = [this]() { NotePlayRequest(false); };
+    connect(this, &VideoPlay::play_live, this, onPlay);
+    connect(this, &VideoPlay::play_trans, this, onPlay);
+    connect(this, &VideoPlay::play_file, this, [this]() { NotePlayRequest(true); });
+    connect(m, &M::search_and_playback, this, onPlay);
+    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record), this,
+            onPlay);
+    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onPlay);
+    connect(m, QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, int>::of(&M::play_record), this,
+            onPlay);
+    connect(m, &M::sigPlayRecordByFile, this, onPlay);
+}
+
+void VideoPlay::NotePlayRequest(bool bFile)
+{
+    m_bPlayPending = true;
+    ++m_nPlayRequestSeq;
+    if (bFile)
+    {
+        // Queued behind the file request on this thread.
+        ++m_nQueuedFiles;
+        QMetaObject::invokeMethod(m_pPlaybackMgr, [this]() { --m_nQueuedFiles; }, Qt::QueuedConnection);
+        return;
+    }
+    // Queued behind the request in the worker's queue; runs on its thread.
+    ++*m_pUnservedPlays;
+    QMetaObject::invokeMethod(m_pBackground, [pCount = m_pUnservedPlays]() { --*pCount; }, Qt::QueuedConnection);
+}
+
 void VideoPlay::OnVideoAreaWinIdChange()
 {
     const N_HWND hNew = reinterpret_cast<N_HWND>(m_pVideoArea->internalWinId());
@@ -442,9 +477,23 @@ void VideoPlay::StopPlay()
     if (m_pSeqDisplay->IsRunning())
         m_pSeqDisplay->Stop();
     m_pPlaybackMgr->StopSliderTimer();
-    if (m_pStatusBean->GetPlayType() != PLAYTYPE_NONE)
+    // A session still opening is not in the state record yet; the worker
+    // serves the stop after the queued play.
+    if (m_pStatusBean->GetPlayType() != PLAYTYPE_NONE || m_bPlayPending)
     {
         emit stop_play(m_hWnd);
+        if (m_nQueuedFiles > 0)
+        {
+            // A local file opens on this thread when its queued request runs,
+            // possibly after the worker served this stop: stop again behind
+            // it, unless a newer request came meanwhile.
+            const quint64 nSeq = m_nPlayRequestSeq;
+            QMetaObject::invokeMethod(m_pPlaybackMgr, [this, nSeq]() {
+                if (nSeq == m_nPlayRequestSeq)
+                    emit stop_play(m_hWnd);
+            }, Qt::QueuedConnection);
+        }
+        m_bPlayPending = false;
         m_pPlayStatus->SetAlarm(false);
     }
     m_strMessage.clear();

@@ -22,7 +22,9 @@
 #include <QTime>
 #include <QWidget>
 
+#include <atomic>
 #include <list>
+#include <memory>
 
 class ActionManager;
 class CustomSlider;
@@ -341,6 +343,12 @@ private:
     void ShowErrorNotice(int nCode);
     // The video area's native window was re-created.
     void OnVideoAreaWinIdChange();
+    // Wires the bookkeeping of play requests (after the worker connections,
+    // so that each mark is queued behind its request).
+    void TrackPlayRequests();
+    // A request that opens a session left the pane (bFile: a local file,
+    // opened by the playback state on this thread).
+    void NotePlayRequest(bool bFile);
 
     // The form "VideoPlay".
     QFrame* m_pVideoFrame = nullptr;        // "VideoFrame"
@@ -388,6 +396,15 @@ private:
 
     N_HWND m_hWnd = nullptr;
     QObject* m_pAreaWatcher = nullptr;
+    // A play request was sent and no refresh has shown its result yet, so a
+    // stop must go to the worker even while the state record shows nothing.
+    bool m_bPlayPending = false;
+    // Play requests queued to the worker and not yet served; the worker's
+    // thread counts them down.
+    std::shared_ptr<std::atomic<int>> m_pUnservedPlays;
+    // Local-file requests queued to the playback state, not yet served.
+    int m_nQueuedFiles = 0;
+    quint64 m_nPlayRequestSeq = 0;
     bool m_bCloseBegun = false;
     bool m_bWaited = false;
     bool m_bThreadDone = false;

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -140,6 +141,9 @@ void VideoPlay::HideUnhookedButtons()
         m_pPlayCtrl->btnZoom->hide();
         m_pPlayCtrl->btn5ePTZ->hide();
     }
+    // No owner with a PTZ panel listens.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&VideoPlay::show_ptz)))
+        m_pPlayCtrl->btnPtz->hide();
 }
 
 // ---- display ratio, maximise, streams ------------------------------------------------

@@ -45,11 +45,18 @@ void VideoPlay::RefreshPlayStatus()
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
 
+    // Whether every play request had been served before the status is read
+    // (taken first: the worker may serve one while the status is read).
+    const bool bAllServed = *m_pUnservedPlays == 0 && m_nQueuedFiles == 0;
+
     // 1. The result is not looked at: a fresh record goes on, filled or not.
     CPlayStatusBean oStatus;
     pSvc->AvPlayGetStatus(m_hWnd, oStatus);
     m_pStatusBean->UpdateStatus(oStatus, m_bLive);
     const int nPlayType = m_pStatusBean->GetPlayType();
+    // The record now shows what the requests sent so far led to.
+    if (bAllServed)
+        m_bPlayPending = false;
 
     // 2.
     m_pPlaybackMgr->UpdateByPlayState();

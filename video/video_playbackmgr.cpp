@@ -96,9 +96,28 @@ bool VideoPlaybackMgr::InSessionSpan(N_TIME_T lTime) const
     return SpanBegin() <= lTime && lTime <= SpanEnd();
 }
 
+bool VideoPlaybackMgr::IsValidSpeed(int nSpeed)
+{
+    const int nStep = nSpeed % 100;
+    switch (nSpeed / 100)
+    {
+    case 0:
+    case 1:
+        return nSpeed > 0 && nStep >= PBSPEED_F_1_4 && nStep <= PBSPEED_F_16;
+    case 2:
+    case 3:
+        return nStep >= 1 && nStep <= 8;
+    default:
+        return false;
+    }
+}
+
 int VideoPlaybackMgr::StatusSpeed() const
 {
-    return m_pStatus ? m_pStatus->GetPlayStatus().nSpeed : PLAY_SPEED_NORMAL;
+    // An idle pane's record says 0, which the worker would take for a play
+    // backwards: start such a pane at normal speed.
+    const int nSpeed = m_pStatus ? m_pStatus->GetPlayStatus().nSpeed : PLAY_SPEED_NORMAL;
+    return IsValidSpeed(nSpeed) ? nSpeed : PLAY_SPEED_NORMAL;
 }
 
 void VideoPlaybackMgr::SetStatusSpeed(int nSpeed)
@@ -329,6 +348,8 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T lTime, RECORD_SRC_E enSrc, int nSpeed
     }
     m_bSlider = false;
     m_bRecordMode = false;
+    if (!IsValidSpeed(nSpeed))
+        nSpeed = PLAY_SPEED_NORMAL;
     SetStatusSpeed(nSpeed);
 
     const QDate oDate = RecordSearch::DateOf(lTime);
@@ -406,7 +427,8 @@ void VideoPlaybackMgr::SyncPlayTime(RECORD_SRC_E enSrc, N_TIME_T lRefTime, N_TIM
 
 void VideoPlaybackMgr::SetPlaySpeed(int nSpeed)
 {
-    if (nSpeed == StatusSpeed() || PlayType() == PLAYTYPE_NONE)
+    const int nStored = m_pStatus ? m_pStatus->GetPlayStatus().nSpeed : PLAY_SPEED_NORMAL;
+    if (nSpeed == nStored || PlayType() == PLAYTYPE_NONE)
         return;
     SetStatusSpeed(nSpeed);
     emit set_play_speed(m_hWnd, nSpeed);

@@ -89,6 +89,10 @@ public:
     const QMap<QDate,RECORDTAG_LIST>& GetTagCache() const { return m_mapTag; }
     const QMap<QDate,RECORDLOCK_LIST>& GetLockCache() const { return m_mapLock; }
 
+    // Whether nSpeed is a playback speed code (1..7, 101..107, 201..208,
+    // 301..308).
+    static bool IsValidSpeed(int nSpeed);
+
     // Slider positions 0..1000 over a span, in integer arithmetic.
     static N_TIME_T SliderTime(N_TIME_T lBegin, N_TIME_T lEnd, int nPos);
     static int SliderPos(N_TIME_T lBegin, N_TIME_T lEnd, N_TIME_T lTime);
@@ -194,6 +198,7 @@ private:
     N_TIME_T SpanBegin() const;
     N_TIME_T SpanEnd() const;
     bool InSessionSpan(N_TIME_T lTime) const;
+    // The record's speed, normal speed when it holds no valid code.
     int StatusSpeed() const;
     void SetStatusSpeed(int nSpeed);
 

@@ -62,15 +62,7 @@ void VideoPlayDlg::PlayRecords(CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, RE
 
 void VideoPlayDlg::Stop()
 {
-    // The pane asks its worker to stop only when its state record shows a
-    // session, and that record may lag behind: read it now. A session still
-    // opening (its request queued) is not there yet and must end too; the
-    // worker serves requests in order and stopping twice is harmless.
-    m_pVideoPlay->RefreshPlayStatus();
-    const bool bKnown = m_pVideoPlay->GetPlayStatus().nPlayType != PLAYTYPE_NONE;
     m_pVideoPlay->StopPlay();
-    if (!bKnown)
-        emit m_pVideoPlay->stop_play(m_pVideoPlay->GetHwnd());
 }
 
 void VideoPlayDlg::resizeEvent(QResizeEvent* event)

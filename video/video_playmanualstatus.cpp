@@ -29,6 +29,8 @@ video_playmanualstatus::video_playmanualstatus(QWidget* parent)
     pLayout->addWidget(labelManualExplain);
 
     setAttribute(Qt::WA_NativeWindow);
+    // Painted from the style sheet: over the video there is no parent background to show through.
+    setAttribute(Qt::WA_StyledBackground);
     labelManualStaus->hide();
     labelManualExplain->hide();
 

@@ -68,6 +68,8 @@ VideoPlayStatus::VideoPlayStatus(video_playmanualstatus* manual, QWidget* parent
         pLayout->addWidget(p);
 
     setAttribute(Qt::WA_NativeWindow);
+    // Painted from the style sheet: over the video there is no parent background to show through.
+    setAttribute(Qt::WA_StyledBackground);
     labelInstant->setObjectName(QStringLiteral("InstantPlayback"));
     btnClose->setObjectName(QStringLiteral("CloseBtn3"));
     setObjectName(QStringLiteral("VideoFrame"));

@@ -226,17 +226,10 @@ void CommonVideoPlayWdt::SetPaused(bool bPaused)
 
 void CommonVideoPlayWdt::StopPane(bool bClose)
 {
-    // The pane stops only a session its state record shows, and that record
-    // may lag behind: read it now. A session still opening is not there yet
-    // and must end as well (the worker serves requests in order).
-    m_pVideoPlay->RefreshPlayStatus();
-    const bool bKnown = m_pVideoPlay->GetPlayStatus().nPlayType != PLAYTYPE_NONE;
     if (bClose)
         m_pVideoPlay->OnClickClose();
     else
         m_pVideoPlay->StopPlay();
-    if (!bKnown)
-        emit m_pVideoPlay->stop_play(m_pVideoPlay->GetHwnd());
 }
 
 void CommonVideoPlayWdt::ClosePlay()
@@ -284,15 +277,6 @@ void CommonVideoPlayWdt::OnBtnPlayClicked()
         m_bPaused = false;
         m_pVideoPlay->GetPlaybackMgr()->PausePlay(false);
         return;
-    }
-    // The record plays at the pane's current speed, which an idle pane
-    // reports as 0: that would start it backwards from its end. Use the
-    // speed the slider shows.
-    CPlayStatusBean& oStatus = m_pVideoPlay->GetPlayStatus();
-    if (oStatus.nSpeed <= 0)
-    {
-        const int nPos = ui->sldSpeed->value();
-        oStatus.nSpeed = (nPos >= 0 && nPos < m_nSpeedCount) ? m_pSpeedList[nPos] : PBSPEED_F_1;
     }
     m_pVideoPlay->GetPlaybackMgr()->PlayRecordByFile(&m_oRecord);
 }

@@ -59,13 +59,6 @@ void PreviewWidget::SetPreviewGeometry(int x, int y, int w, int h)
 
 void PreviewWidget::hideEvent(QHideEvent* event)
 {
-    // The pane stops only a session its state record shows: read it now. A
-    // session still opening (the pointer left at once) is not there yet: ask
-    // the worker to stop it after the queued play.
-    m_pVideoPlay->RefreshPlayStatus();
-    const bool bKnown = m_pVideoPlay->GetPlayStatus().nPlayType != PLAYTYPE_NONE;
     m_pVideoPlay->StopPlay();
-    if (!bKnown)
-        emit m_pVideoPlay->stop_play(m_pVideoPlay->GetHwnd());
     DialogEx::hideEvent(event);
 }

@@ -61,13 +61,7 @@ N_TIME_T ZoomPreviewWidget::DayStartTime(const QDate& oDate)
 
 void ZoomPreviewWidget::StopPreview()
 {
-    // Read the pane's state first; a run still opening is not in it yet and
-    // is stopped after its queued request.
-    m_pVideoPlay->RefreshPlayStatus();
-    const bool bKnown = m_pVideoPlay->GetPlayStatus().nPlayType != PLAYTYPE_NONE;
     m_pVideoPlay->StopPlay();
-    if (!bKnown)
-        emit m_pVideoPlay->stop_play(m_pVideoPlay->GetHwnd());
     m_pVideoPlay->GetPlaybackMgr()->ResetPlayback();
 }
 
@@ -99,8 +93,8 @@ void ZoomPreviewWidget::TakeRecords(VideoPlay* pMainPane, const SrcRecordMap& ma
 
 int ZoomPreviewWidget::PlaySpeed()
 {
-    const int nSpeed = m_pVideoPlay->GetPlayStatus().nSpeed;
-    return nSpeed > 0 ? nSpeed : PLAY_SPEED_NORMAL;
+    // An idle pane's 0 is played at normal speed by the playback state.
+    return m_pVideoPlay->GetPlayStatus().nSpeed;
 }
 
 bool ZoomPreviewWidget::PaneSessionOpen()
@@ -138,10 +132,6 @@ void ZoomPreviewWidget::PreviewAt(VideoPlay* pMainPane, RECORD_SRC_E enSrc)
     SrcRecordMap mapDay;
     if (!FindDayRecords(pMainPane, pMain->GetDate(), mapDay))
     {
-        // The search plays at the pane's speed, which an idle pane reports
-        // as 0 (played backwards from the day's start: no run found).
-        if (m_pVideoPlay->GetPlayStatus().nSpeed <= 0)
-            m_pVideoPlay->GetPlayStatus().nSpeed = PLAY_SPEED_NORMAL;
         pMgr->SearchAndPlayback(pMain->GetChannel(), static_cast<uint>(enSrc), pMain->GetRecordType(),
                                 pMain->GetDate());
     }

@@ -242,6 +242,8 @@ void CPlayEngine::Reset()
             windows.push_back(entry.first);
         m_sessions.clear();
         m_screenOf.clear();
+        m_screenWnds.clear();
+        m_screenWndCalls.clear();
         m_layouts.clear();
         m_lastState.clear();
         m_connectDelay = 0;
@@ -259,10 +261,29 @@ void CPlayEngine::SetScreenWnds(int screen, void* const* hwnds, int count)
         else
             ++it;
     }
+    std::vector<void*>& kept = m_screenWnds[screen];
+    kept.clear();
+    if (hwnds)
+        kept.assign(hwnds, hwnds + qMax(0, count));
+    ++m_screenWndCalls[screen];
     for (int i = 0; hwnds && i < count; ++i) {
         if (hwnds[i])
             m_screenOf[hwnds[i]] = screen;
     }
+}
+
+std::vector<void*> CPlayEngine::ScreenWnds(int screen) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_screenWnds.find(screen);
+    return it == m_screenWnds.end() ? std::vector<void*>() : it->second;
+}
+
+int CPlayEngine::ScreenWndCalls(int screen) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_screenWndCalls.find(screen);
+    return it == m_screenWndCalls.end() ? 0 : it->second;
 }
 
 void CPlayEngine::SetLayout(int screen, int layout)

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 class CPlayEngine
 {
@@ -63,6 +64,10 @@ public:
 
     // Screens and layouts (adaptive stream).
     void SetScreenWnds(int screen, void* const* hwnds, int count);
+    // The handles of the screen's latest SetScreenWnds (empty when none) and
+    // how many it got since the last Reset.
+    std::vector<void*> ScreenWnds(int screen) const;
+    int ScreenWndCalls(int screen) const;
     void SetLayout(int screen, int layout);
     int Layout(int screen) const;
     void SetLastScreenState(int screen, int layout, qint64 viewId);
@@ -99,6 +104,8 @@ private:
     std::map<void*, CPlaySession> m_sessions;
     std::map<void*, IObserver<CEventBean>*> m_observers;
     std::map<void*, int> m_screenOf;
+    std::map<int, std::vector<void*>> m_screenWnds;
+    std::map<int, int> m_screenWndCalls;
     std::map<int, int> m_layouts;
     std::map<int, std::pair<int, qint64>> m_lastState;
     std::set<void*> m_statusQueued;

@@ -38,6 +38,8 @@ struct CPlaySession
 
     bool bLocalRecord = false;
     qint64 nLocalRecStartMs = 0;    // media time where the local recording began
+    QString strLocalRecDir;         // folder of that recording, ending with "/"
+    QString strLocalRecExt;         // its file extension ("ts" or "mp4")
     bool bManualRecord = false;
     bool bSound = false;
     bool bIntercom = false;

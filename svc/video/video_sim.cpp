@@ -18,7 +18,6 @@ struct Sim
     int cpu = -1;
     QString snapshotDir;
     QString recordDir;
-    QString format = QStringLiteral("jpg");
     CVoiceStateInfo voice;
     std::map<CHN_ID, CImageEnhanceInfo> enhance;
     // CPU measurement: process time and wall time at the last reading.
@@ -138,19 +137,6 @@ QString CVideoSim::RecordDir()
     return dirOr(&Sim::recordDir, QStringLiteral("record/"));
 }
 
-void CVideoSim::SetSnapshotFormat(const QString& format)
-{
-    QMutexLocker lock(&sim().mutex);
-    sim().format = format.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0 ? QStringLiteral("bmp")
-                                                                                  : QStringLiteral("jpg");
-}
-
-QString CVideoSim::SnapshotFormat()
-{
-    QMutexLocker lock(&sim().mutex);
-    return sim().format;
-}
-
 CVoiceStateInfo CVideoSim::Voice()
 {
     QMutexLocker lock(&sim().mutex);
@@ -184,7 +170,6 @@ void CVideoSim::Reset()
     sim().cpu = -1;
     sim().snapshotDir.clear();
     sim().recordDir.clear();
-    sim().format = QStringLiteral("jpg");
     sim().voice = CVoiceStateInfo();
     sim().enhance.clear();
 }

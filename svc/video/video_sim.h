@@ -19,15 +19,12 @@ public:
     // The CPU figure QueryCpuUtilization answers; negative = measure.
     static void SetCpu(int percent);
     static int Cpu();
-    // Folders for snapshots and local recordings (ending with "/"); empty =
-    // "snapshot/" and "record/" in the data folder.
+    // Default folders of the snapshot and recording settings (ending with
+    // "/"); empty = "snapshot/" and "record/" in the data folder.
     static void SetSnapshotDir(const QString& dir);
     static QString SnapshotDir();
     static void SetRecordDir(const QString& dir);
     static QString RecordDir();
-    // Snapshot format: "jpg" (default) or "bmp".
-    static void SetSnapshotFormat(const QString& format);
-    static QString SnapshotFormat();
 
     static CVoiceStateInfo Voice();
     static void SetVoice(const CVoiceStateInfo& voice);

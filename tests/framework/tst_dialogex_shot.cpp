@@ -5,6 +5,7 @@
 
 #include "framework/dialogex.h"
 #include "framework/mymessagbox.h"
+#include "tests/shot_util.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,12 +50,7 @@ private slots:
 
 void tst_DialogExShot::shot()
 {
-    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
-    if (strDir.isEmpty())
-        QSKIP("WC_SHOT_DIR is not set");
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("needs a real X server (xvfb-run)");
-    QVERIFY(QDir().mkpath(strDir));
+    WC_SHOT_DIR_OR_SKIP(strDir);
     qApp->setStyleSheet(QString::fromLatin1(kSheet));
 
     DialogEx dialog;

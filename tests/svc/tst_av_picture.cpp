@@ -346,7 +346,7 @@ void tst_AvPicture::snapshotFile()
     QFETCH(QSize, size);
     QFETCH(QByteArray, decodedAs);
 
-    svc_test::SetSnapshotFormat(format);
+    QCOMPARE(svc_test::SetSnapshotFormat(format), int(SVC_OK));
     void* hwnd = reinterpret_cast<void*>(quintptr(0x401));
     QCOMPARE(m_svc->AvPlayLive(kChn, hwnd, stream), int(SVC_OK));
     QString file;

@@ -12,8 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -83,25 +81,10 @@ public:
     // installation, as the server's administrator would.
     bool SetLive(int nNo, bool bLive)
     {
-        if (!m_pDir)
+        if (!m_pDir || svc_test::SetChannelPrivilege(Channel(nNo), bLive ? 3 : 2) != 0)
             return false;
-        bool bDone = false;
-        {
-            QSqlDatabase oDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seqsite"));
-            oDb.setDatabaseName(m_pDir->path() + QStringLiteral("/wallclient.db"));
-            if (oDb.open())
-            {
-                QSqlQuery oQuery(oDb);
-                oQuery.prepare(QStringLiteral("UPDATE channels SET privilege = ? WHERE id = ?"));
-                oQuery.addBindValue(bLive ? 3 : 2);
-                oQuery.addBindValue(Channel(nNo));
-                bDone = oQuery.exec() && oQuery.numRowsAffected() == 1;
-                oDb.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("seqsite"));
         CChannelBean oChn;
-        return bDone && CServiceManager::GetInstance()->GetChnInfo(Channel(nNo), oChn) == 0
+        return CServiceManager::GetInstance()->GetChnInfo(Channel(nNo), oChn) == 0
                && ((oChn.nPrivilege & 1) != 0) == bLive;
     }
 

@@ -7,6 +7,7 @@
 #include "video/video_background.h"
 
 #include "video_svc_fixture.h"
+#include "tests/shot_util.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,21 +18,7 @@
 #include <QtTest>
 
 using namespace video_test;
-
-namespace {
-
-int DistinctColours(const QImage& oImage)
-{
-    QSet<QRgb> setColours;
-    for (int y = 0; y < oImage.height(); y += 4)
-    {
-        for (int x = 0; x < oImage.width(); x += 4)
-            setColours.insert(oImage.pixel(x, y));
-    }
-    return setColours.size();
-}
-
-} // namespace
+using shot_test::DistinctColours;
 
 class tst_VideoBackgroundShot : public QObject
 {
@@ -42,12 +29,7 @@ private slots:
 
 void tst_VideoBackgroundShot::shot()
 {
-    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
-    if (strDir.isEmpty())
-        QSKIP("WC_SHOT_DIR is not set");
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("needs a real X server (xvfb-run)");
-    QVERIFY(QDir().mkpath(strDir));
+    WC_SHOT_DIR_OR_SKIP(strDir);
 
     SvcFixture oSvc;
     QVERIFY(oSvc.Start());

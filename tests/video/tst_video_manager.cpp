@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <utility>
+
 using namespace video_test;
 
 class tst_VideoManager : public QObject
@@ -59,11 +61,13 @@ private slots:
         QTest::addColumn<int>("panes");
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("shown");
-        QTest::newRow("alarm view") << 5 << true << 0 << 4 << 3 << 4;
-        QTest::newRow("live page") << 0 << true << 0 << 4 << 3 << 4;
-        QTest::newRow("face monitoring") << 9 << true << 0 << 1 << 0 << 1;
-        QTest::newRow("mixed traffic") << 10 << true << 0 << 2 << 1 << 2;
-        QTest::newRow("playback page") << 1 << false << 16 << 16 << 3 << 4;
+        QTest::addColumn<int>("handleCalls");
+        // The handle array goes out once by the layout change, once by Init.
+        QTest::newRow("alarm view") << 5 << true << 0 << 4 << 3 << 4 << 2;
+        QTest::newRow("live page") << 0 << true << 0 << 4 << 3 << 4 << 2;
+        QTest::newRow("face monitoring") << 9 << true << 0 << 1 << 0 << 1 << 2;
+        QTest::newRow("mixed traffic") << 10 << true << 0 << 2 << 1 << 2 << 2;
+        QTest::newRow("playback page") << 1 << false << 16 << 16 << 3 << 4 << 2;
     }
 
     void initCreatesPanesPerScreen()
@@ -74,6 +78,7 @@ private slots:
         QFETCH(int, panes);
         QFETCH(int, layout);
         QFETCH(int, shown);
+        QFETCH(int, handleCalls);
         VideoManager* pGrid = m_oHost.Make(screen, live, count);
         QCOMPARE(pGrid->objectName(), QStringLiteral("VideoManager"));
         QCOMPARE(pGrid->GetScreen(), screen);
@@ -92,6 +97,15 @@ private slots:
                 QCOMPARE(pGrid->GetPane(i)->IsLive(), live);
                 QCOMPARE(pGrid->GetPane(i)->isVisible(), i < shown);
             }
+        }
+        // The service holds every pane's window in its place, the rest empty.
+        QCOMPARE(svc_test::ScreenWndCalls(screen), handleCalls);
+        const QVector<void*> vecWnds = svc_test::LastScreenWnds(screen);
+        QCOMPARE(vecWnds.size(), int(VideoManager::MAX_PANES));
+        for (int i = 0; i < VideoManager::MAX_PANES; ++i)
+        {
+            QCOMPARE(vecWnds.at(i), static_cast<void*>(pGrid->GetPaneWnd(i)));
+            QCOMPARE(vecWnds.at(i) != nullptr, i < panes);
         }
         tagVideoLayout eLayout = VLAYOUT_1;
         qint64 lViewId = 0;
@@ -427,7 +441,16 @@ private slots:
             return QPoint(c, r);
         };
         svc_test::ClearCallJournal();
+        const QVector<void*> vecBefore = svc_test::LastScreenWnds(0);
+        const int nCallsBefore = svc_test::ScreenWndCalls(0);
         pGrid->OnSwapWnd(2, 5);
+        // One new handle array with the two windows exchanged, the rest as before.
+        QCOMPARE(svc_test::ScreenWndCalls(0), nCallsBefore + 1);
+        QVector<void*> vecExpected = vecBefore;
+        QCOMPARE(vecExpected.at(2), static_cast<void*>(hTwo));
+        QCOMPARE(vecExpected.at(5), static_cast<void*>(hFive));
+        std::swap(vecExpected[2], vecExpected[5]);
+        QCOMPARE(svc_test::LastScreenWnds(0), vecExpected);
         QCOMPARE(pGrid->GetPane(5), pTwo);
         QCOMPARE(pGrid->GetPane(2), pFive);
         QCOMPARE(pTwo->GetPaneIndex(), 5);

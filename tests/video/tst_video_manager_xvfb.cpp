@@ -6,6 +6,7 @@
 //   WC_SHOT_DIR=/work/shots xvfb-run -a -s "-screen 0 1280x800x24" tst_video_manager_xvfb
 
 #include "tst_video_manager_fixture.h"
+#include "tests/shot_util.h"
 
 #include "live/layout_manager.h"
 #include "svc/commonutil.h"
@@ -19,33 +20,8 @@
 #include <QTemporaryDir>
 
 using namespace video_test;
-
-namespace {
-
-int DistinctColours(const QImage& oImage)
-{
-    QSet<QRgb> setColours;
-    for (int y = 0; y < oImage.height(); y += 3)
-    {
-        for (int x = 0; x < oImage.width(); x += 3)
-        {
-            setColours.insert(oImage.pixel(x, y));
-            if (setColours.size() > 64)
-                return setColours.size();
-        }
-    }
-    return setColours.size();
-}
-
-// What the X server shows of a widget, native children included.
-QImage ScreenOf(QWidget* pWidget)
-{
-    QScreen* pScreen = pWidget->screen();
-    const QPoint oTopLeft = pWidget->mapToGlobal(QPoint(0, 0));
-    return pScreen->grabWindow(0, oTopLeft.x(), oTopLeft.y(), pWidget->width(), pWidget->height()).toImage();
-}
-
-} // namespace
+using shot_test::DistinctColours;
+using shot_test::ScreenOf;
 
 class tst_VideoManagerXvfb : public QObject
 {
@@ -53,7 +29,7 @@ class tst_VideoManagerXvfb : public QObject
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        if (shot_test::Offscreen())
             QSKIP("needs a real X server (xvfb-run)");
         RegisterVideoMetaTypes();
         QVERIFY(m_oSvc.Start());
@@ -148,6 +124,8 @@ private slots:
         const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
         if (strDir.isEmpty())
             return;
+        // The look of the running client.
+        QVERIFY(shot_test::LoadAppStyleSheet());
         pGrid->SetSelPane(5);
         QTest::qWait(1000);
         const QImage oShot = ScreenOf(m_oHost.Page());

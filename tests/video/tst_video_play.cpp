@@ -8,6 +8,7 @@
 #include "video/pane_mouseptz.h"
 #include "video/pane_smartsearch.h"
 #include "video/playing_channels.h"
+#include "video/video_background.h"
 #include "video/video_backthread.h"
 #include "video/video_label.h"
 #include "video/video_playbackmgr.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using namespace video_test;
@@ -103,6 +105,17 @@ public:
     QRect rcPane;
 };
 
+// Returns once the pane's worker has served every request queued so far.
+bool WorkerServed(VideoPlay* pPane)
+{
+    auto pDone = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(pPane->GetBackground(), [pDone]() { *pDone = true; }, Qt::QueuedConnection);
+    QDeadlineTimer oDeadline(10000);
+    while (!*pDone && !oDeadline.hasExpired())
+        QTest::qWait(5);
+    return *pDone;
+}
+
 } // namespace
 
 class tst_VideoPlay : public QObject
@@ -120,6 +133,8 @@ private slots:
     void stopPlayByPlayType_data();
     void stopPlayByPlayType();
     void stopPlayStopsALoadedSequenceWhenIdle();
+    void stopRightAfterAPlayRequest_data();
+    void stopRightAfterAPlayRequest();
     void changeStreamRule_data();
     void changeStreamRule();
     void playRes_data();
@@ -261,20 +276,93 @@ void tst_VideoPlay::stopPlayStopsALoadedSequenceWhenIdle()
     VideoPlay* p = MakePane(true);
     p->StartSeqDisplay(oPatrol.lId);
     QVERIFY(p->GetSeqDisplay()->IsRunning());
-    // The pane may still read idle: the stop request is not sent, the
-    // sequence stops all the same.
+    // The pane may still read idle: the sequence stops all the same, and so
+    // does the session its first step asked for.
     p->GetPlayStatus().nPlayType = PLAYTYPE_NONE;
     QSignalSpy oStop(p, &VideoPlay::stop_play);
     p->StopPlay();
-    QCOMPARE(oStop.count(), 0);
+    QCOMPARE(oStop.count(), 1);
     QVERIFY(!p->GetSeqDisplay()->IsRunning());
     QCOMPARE(p->GetSeqDisplay()->GetPatrolId(), qint64(-1));
+    QVERIFY(WorkerServed(p));
+    CPlayStatusBean oSession;
+    QVERIFY(!svc_test::SessionState(p->GetHwnd(), oSession));
 
     std::list<CBatchTaskResult> lstDel;
     CBatchTaskResult oItem;
     oItem.lId = oPatrol.lId;
     lstDel.push_back(oItem);
     CServiceManager::GetInstance()->PatrolDelElements(lstDel);
+}
+
+void tst_VideoPlay::stopRightAfterAPlayRequest_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("playType");   // the session's without the stop
+    const QStringList lstRequests{"live", "stop and play live", "trans", "search and play", "record by time"};
+    const QList<int> lstTypes{PLAYTYPE_LIVE, PLAYTYPE_LIVE, PLAYTYPE_RECORD, PLAYTYPE_RECORD, PLAYTYPE_RECORD};
+    for (int i = 0; i < lstRequests.size(); ++i)
+    {
+        const QString& strRequest = lstRequests.at(i);
+        QTest::newRow(qPrintable(strRequest + QStringLiteral(", stopped at once"))) << strRequest << true
+                                                                                   << lstTypes.at(i);
+        QTest::newRow(qPrintable(strRequest + QStringLiteral(", left playing"))) << strRequest << false
+                                                                                << lstTypes.at(i);
+    }
+}
+
+void tst_VideoPlay::stopRightAfterAPlayRequest()
+{
+    QFETCH(QString, request);
+    QFETCH(bool, stop);
+    QFETCH(int, playType);
+
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), RECORD_SRC_DEVICE, oDay.lBegin, oDay.lEnd);
+    QVERIFY(!lstDay.empty());
+
+    const bool bLive = request.contains(QLatin1String("live"));
+    VideoPlay* p = MakePane(bLive);
+    const N_HWND hWnd = p->GetHwnd();
+    QSignalSpy oStop(p, &VideoPlay::stop_play);
+    if (request == QLatin1String("live"))
+        p->PlayLive(DemoChannel(), VIDEO_STREAM_MAIN);
+    else if (request == QLatin1String("stop and play live"))
+        p->StopAndPlayLive(DemoChannel(), VIDEO_STREAM_MAIN);
+    else if (request == QLatin1String("trans"))
+        p->PlayTrans(DemoChannel(), lstDay.front().nStartTime, lstDay.front().nEndTime, RECORD_SRC_DEVICE, 0);
+    else if (request == QLatin1String("search and play"))
+        p->GetPlaybackMgr()->SearchAndPlayback(DemoChannel(), RECORD_SRC_DEVICE, RECORD_TYPE_NORMAL, oDay.oDate);
+    else
+    {
+        CRecordBean oRecord = lstDay.front();
+        p->GetPlaybackMgr()->PlayRecordByTime(&oRecord, 0);
+    }
+    // The pane has not seen any session yet.
+    QCOMPARE(p->GetStatusBean()->GetPlayType(), int(PLAYTYPE_NONE));
+    // An idle pane sends no stop before a play (StopAndPlayLive).
+    QCOMPARE(oStop.count(), 0);
+    if (stop)
+    {
+        p->StopPlay();
+        QCOMPARE(oStop.count(), 1);
+    }
+    QVERIFY(WorkerServed(p));
+    CPlayStatusBean oSession;
+    const bool bSession = svc_test::SessionState(hWnd, oSession);
+    QCOMPARE(bSession, !stop);
+    if (bSession)
+        QCOMPARE(oSession.nPlayType == PLAYTYPE_LIVE ? int(PLAYTYPE_LIVE) : int(PLAYTYPE_RECORD), playType);
+
+    // Once the stop was sent, a further stop of the idle pane sends nothing.
+    if (stop)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(p->GetStatusBean()->GetPlayType(), int(PLAYTYPE_NONE), 5000);
+        p->StopPlay();
+        QCOMPARE(oStop.count(), 1);
+    }
 }
 
 void tst_VideoPlay::changeStreamRule_data()

@@ -5,6 +5,8 @@
 #include "playbackmgr_log.h"
 #include "video_svc_fixture.h"
 
+#include "video/video_background.h"
+
 #include <QDir>
 #include <QTimer>
 #include <QtTest>
@@ -62,6 +64,9 @@ private slots:
     void syncPlayTime();
     void stepSliderTime();
     void playLocalFile();
+    void requestSpeedOfTheStoredCode_data();
+    void requestSpeedOfTheStoredCode();
+    void idlePaneSearchAndPlayStartsForward();
 
 private:
     SvcFixture m_oSvc;
@@ -555,6 +560,106 @@ void tst_VideoPlaybackMgr::playLocalFile()
     CPlayStatusBean oStatus;
     QVERIFY(svc_test::SessionState(hWnd, oStatus));
     QVERIFY(oStatus.nPlayType >= PLAYTYPE_FILE && oStatus.nPlayType <= PLAYTYPE_RECORD_SPEED);
+}
+
+void tst_VideoPlaybackMgr::requestSpeedOfTheStoredCode_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("stored");     // the state record's speed
+    QTest::addColumn<int>("expected");   // the speed the worker is asked for
+
+    const QStringList lstRequests{"search and play", "by time", "by file", "replay", "play with speed"};
+    for (const QString& strRequest : lstRequests)
+    {
+        const QByteArray strName = strRequest.toLatin1();
+        QTest::newRow((strName + ", idle 0").constData()) << strRequest << 0 << 3;
+        QTest::newRow((strName + ", negative").constData()) << strRequest << -3 << 3;
+        QTest::newRow((strName + ", between the ranges").constData()) << strRequest << 8 << 3;
+        QTest::newRow((strName + ", past the last code").constData()) << strRequest << 309 << 3;
+        QTest::newRow((strName + ", 1/4 kept").constData()) << strRequest << 1 << 1;
+        QTest::newRow((strName + ", backwards kept").constData()) << strRequest << 103 << 103;
+        QTest::newRow((strName + ", fast forward kept").constData()) << strRequest << 208 << 208;
+        QTest::newRow((strName + ", fast backwards kept").constData()) << strRequest << 301 << 301;
+    }
+}
+
+void tst_VideoPlaybackMgr::requestSpeedOfTheStoredCode()
+{
+    QFETCH(QString, request);
+    QFETCH(int, stored);
+    QFETCH(int, expected);
+
+    QList<int> lstSpeeds;
+    connect(m_pMgr.get(), &VideoPlaybackMgr::search_and_playback, this,
+            [&](CSearchRecordInfo*, uint, QDate, N_HWND, int nSpeed) { lstSpeeds << nSpeed; });
+    connect(m_pMgr.get(), QOverload<RecordPair*, N_TIME_T, N_HWND, int>::of(&VideoPlaybackMgr::play_record), this,
+            [&](RecordPair*, N_TIME_T, N_HWND, int nSpeed) { lstSpeeds << nSpeed; });
+    connect(m_pMgr.get(),
+            QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int, bool>::of(&VideoPlaybackMgr::play_record),
+            this, [&](CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int nSpeed, bool) { lstSpeeds << nSpeed; });
+    connect(m_pMgr.get(), &VideoPlaybackMgr::sigPlayRecordByFile, this,
+            [&](CRecordBean* pRecord, N_HWND, int nSpeed) {
+                lstSpeeds << nSpeed;
+                delete pRecord;
+            });
+
+    CRecordBean oRecord = Segments(QStringLiteral("10:00:00~10:10:00")).front();
+    m_pMgr->OnFinishRecSearch(kChn, 0, Day(), MapOf(QString(), QStringLiteral("10:00:00~10:10:00")));
+    m_pMgr->OnFinishPlayback(kChn, 0, RECORD_SRC_DEVICE);
+    m_pState->Status().nSpeed = stored;
+    if (request == QLatin1String("search and play"))
+        m_pMgr->SearchAndPlayback(kChn, RECORD_SRC_DEVICE, RECORD_TYPE_NORMAL, Day());
+    else if (request == QLatin1String("by time"))
+        m_pMgr->PlayRecordByTime(&oRecord, 0);
+    else if (request == QLatin1String("by file"))
+        m_pMgr->PlayRecordByFile(&oRecord);
+    else if (request == QLatin1String("replay"))
+        m_pMgr->Replay(T("10:05:00"), false, true);
+    else
+        m_pMgr->PlayRecord(T("10:05:00"), RECORD_SRC_DEVICE, stored, false, true, false);
+    QCOMPARE(lstSpeeds, QList<int>{expected});
+    QCOMPARE(VideoPlaybackMgr::IsValidSpeed(stored), stored == expected);
+}
+
+void tst_VideoPlaybackMgr::idlePaneSearchAndPlayStartsForward()
+{
+    m_bSvc = m_oSvc.Start();
+    QVERIFY(m_bSvc);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+
+    // The worker serves the requests at once; the log would take the
+    // request's ownership, so it goes.
+    m_pLog.reset();
+    VideoBackground oWorker;
+    connect(m_pMgr.get(), &VideoPlaybackMgr::search_and_playback, &oWorker, &VideoBackground::OnSearchAndPlayback);
+    connect(&oWorker, &VideoBackground::finish_recsearch, m_pMgr.get(), &VideoPlaybackMgr::OnFinishRecSearch);
+    connect(&oWorker, &VideoBackground::finish_playback, m_pMgr.get(), &VideoPlaybackMgr::OnFinishPlayback);
+
+    // A pane that never played: its record says speed 0.
+    QCOMPARE(m_pState->Status().nPlayType, int(PLAYTYPE_NONE));
+    QCOMPARE(m_pState->Status().nSpeed, 0);
+    m_pMgr->SearchAndPlayback(DemoChannel(), RECORD_SRC_DEVICE, RECORD_TYPE_NORMAL, oDay.oDate);
+
+    const N_HWND hWnd = m_pMgr->GetHwnd();
+    CPlayStatusBean oSession;
+    QVERIFY(svc_test::SessionState(hWnd, oSession));
+    QCOMPARE(oSession.nSpeed, int(PLAY_SPEED_NORMAL));
+    // At the start of the day's first run the worker found (smart-search
+    // records are not played).
+    const RECORD_LIST lstFound = m_pMgr->GetRecordCache().value(oDay.oDate).value(RECORD_SRC_DEVICE);
+    QVERIFY(!lstFound.empty());
+    N_TIME_T lFirst = oDay.lEnd;
+    for (const CRecordBean& oSeg : lstFound)
+    {
+        if (oSeg.nRecordType != RECTYPE_SMART && oSeg.nEndTime >= oDay.lBegin)
+            lFirst = std::min(lFirst, std::max(oDay.lBegin, oSeg.nStartTime));
+    }
+    N_TIME_T lTime = 0;
+    QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(hWnd, lTime), 0);
+    QCOMPARE(Text(lTime), Text(lFirst));
+    QCOMPARE(m_pMgr->GetPlaySrc(), uint(RECORD_SRC_DEVICE));
+    CServiceManager::GetInstance()->AvStopPlay(hWnd);
 }
 
 QTEST_MAIN(tst_VideoPlaybackMgr)

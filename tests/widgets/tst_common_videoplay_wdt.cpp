@@ -8,6 +8,7 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 
+#include "tests/shot_util.h"
 #include "tests/video/video_svc_fixture.h"
 
 #include <QDir>
@@ -427,15 +428,8 @@ void tst_CommonVideoPlayWdt::closePlay()
 
 void tst_CommonVideoPlayWdt::shot()
 {
-    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
-    if (strDir.isEmpty())
-        QSKIP("WC_SHOT_DIR is not set");
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("needs a real X server (xvfb-run)");
-    QVERIFY(QDir().mkpath(strDir));
-    QFile oQss(QStringLiteral(WC_SOURCE_DIR "/resources/res/style_wall.qss"));
-    QVERIFY(oQss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(oQss.readAll()));
+    WC_SHOT_DIR_OR_SKIP(strDir);
+    QVERIFY(shot_test::LoadAppStyleSheet());
     {
         CommonVideoPlayWdt oStrip;
         oStrip.setWindowTitle(QStringLiteral("Alarm video"));

@@ -9,6 +9,7 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 
+#include "tests/shot_util.h"
 #include "tests/video/video_svc_fixture.h"
 
 #include <QDir>
@@ -479,12 +480,7 @@ void tst_PreviewWidget::zoomPlayRecord()
 
 void tst_PreviewWidget::shot()
 {
-    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
-    if (strDir.isEmpty())
-        QSKIP("WC_SHOT_DIR is not set");
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("needs a real X server (xvfb-run)");
-    QVERIFY(QDir().mkpath(strDir));
+    WC_SHOT_DIR_OR_SKIP(strDir);
     svc_test::UseRealClock();
     {
         PreviewWidget oPreview;

@@ -1,4 +1,4 @@
-#include "app/title_drag.h"
+#include "framework/title_drag.h"
 
 #include <QMouseEvent>
 #include <QWidget>

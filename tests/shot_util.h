@@ -1,0 +1,69 @@
+#pragma once
+// Helpers of the tests that look at real windows: the screenshot folder, the
+// program's style sheet, what the X server shows of a widget and a rough
+// measure of how much picture it holds.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSet>
+#include <QWidget>
+#include <QtTest>
+
+namespace shot_test {
+
+// True on the offscreen platform, where native windows show nothing.
+inline bool Offscreen()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+// The program's style sheet, as the running client applies it.
+inline bool LoadAppStyleSheet()
+{
+    QFile oSheet(QStringLiteral(WC_SOURCE_DIR "/resources/res/style_wall.qss"));
+    if (!oSheet.open(QIODevice::ReadOnly))
+        return false;
+    qApp->setStyleSheet(QString::fromUtf8(oSheet.readAll()));
+    return true;
+}
+
+// What the X server shows of a widget, native children and windows over it included.
+inline QImage ScreenOf(QWidget* pWidget)
+{
+    const QPoint oTopLeft = pWidget->mapToGlobal(QPoint(0, 0));
+    return pWidget->screen()
+        ->grabWindow(0, oTopLeft.x(), oTopLeft.y(), pWidget->width(), pWidget->height())
+        .toImage();
+}
+
+// Colours seen on a grid of every nStep-th pixel, counted up to nMost.
+inline int DistinctColours(const QImage& oImage, int nStep = 3, int nMost = 1 << 30)
+{
+    QSet<QRgb> setColours;
+    for (int y = 0; y < oImage.height(); y += nStep)
+    {
+        for (int x = 0; x < oImage.width(); x += nStep)
+        {
+            setColours.insert(oImage.pixel(x, y));
+            if (setColours.size() > nMost)
+                return setColours.size();
+        }
+    }
+    return setColours.size();
+}
+
+} // namespace shot_test
+
+// Skips the running test unless WC_SHOT_DIR names a folder (made ready and
+// left in strDir) and a real X server runs.
+#define WC_SHOT_DIR_OR_SKIP(strDir)                                          \
+    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");              \
+    if (strDir.isEmpty())                                                    \
+        QSKIP("WC_SHOT_DIR is not set");                                     \
+    if (shot_test::Offscreen())                                              \
+        QSKIP("needs a real X server (xvfb-run)");                           \
+    QVERIFY(QDir().mkpath(strDir))
