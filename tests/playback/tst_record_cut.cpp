@@ -3,6 +3,7 @@
 // speed, the time-order check, and a download the service refuses.
 
 #include "playback/record_cut.h"
+#include "tests/notices_capture.h"
 
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
@@ -54,27 +55,7 @@ private:
     QMap<qint64, CDownloadTaskBean> m_mapTasks;
 };
 
-class Notices
-{
-public:
-    Notices()
-    {
-        PopInfo::ReleaseInstance();
-        QObject::connect(PopInfo::GetInstance(), &PopInfo::already_show_msg,
-                         [this](PopMsg& oMsg) { m_lstShown << oMsg.strMsg; });
-    }
-    ~Notices() { PopInfo::ReleaseInstance(); }
-    // Shown and still queued notices, the queued ones by showing them.
-    QStringList Texts()
-    {
-        for (int n = PopInfo::GetInstance()->GetQueueSize(); n > 0; --n)
-            QMetaObject::invokeMethod(PopInfo::GetInstance(), "on_btnNext_clicked");
-        return m_lstShown;
-    }
-
-private:
-    QStringList m_lstShown;
-};
+using test_notices::Notices;
 
 int StoredSpeed()
 {

@@ -3,6 +3,7 @@
 // a fresh data folder, a text dump of a tree and a count of the notices.
 
 #include "framework/popinfo.h"
+#include "tests/notices_capture.h"
 #include "svc/servicemanager.h"
 #include "svc/sitefile.h"
 #include "svc/svc_testseam.h"
@@ -138,24 +139,7 @@ inline TreeItem* FindText(const TreeModel& model, const QString& text)
     return nullptr;
 }
 
-// Notices given to the notice window from construction on: the ones shown
-// plus the ones still queued.
-class Notices
-{
-public:
-    Notices()
-    {
-        PopInfo::ReleaseInstance();
-        QObject::connect(PopInfo::GetInstance(), &PopInfo::already_show_msg,
-                         [this](PopMsg& msg) { m_lstShown << msg.strMsg; });
-    }
-    ~Notices() { PopInfo::ReleaseInstance(); }
-    int Count() const { return m_lstShown.size() + PopInfo::GetInstance()->GetQueueSize(); }
-    QStringList Shown() const { return m_lstShown; }
-
-private:
-    QStringList m_lstShown;
-};
+using test_notices::Notices;
 
 // Answers the next modal message box with its OK/Yes (true) or Cancel/No
 // button as soon as it is open.

@@ -3,6 +3,7 @@
 // index bounds, the tooltip, the screen's wall flag and the alarm indicator.
 
 #include "video/video_play.h"
+#include "mouseptz_double.h"
 
 #include "video/custom_slider.h"
 #include "video/pane_mouseptz.h"
@@ -45,7 +46,7 @@ CViewRes ChannelRes(CHN_ID lChnId, int nStream, int nPreset)
 }
 
 // Records what a pane hands to its PTZ manager.
-class FakeMousePtz : public QObject, public PaneMousePtz
+class FakeMousePtz : public video_test::NullMousePtz
 {
 public:
     FakeMousePtz(N_HWND hWnd, int nIndex)
@@ -56,25 +57,8 @@ public:
     }
     ~FakeMousePtz() override { --s_nLive; }
 
-    QObject* AsObject() override { return this; }
-    void MousePress(int, int) override {}
-    void MouseRelease(int, int) override {}
-    bool MouseMove(int, int) override { return false; }
-    void TrackMove(const QPoint&) override {}
-    void Wheel(int, int, int) override {}
-    QCursor GetCursor(const QPoint&) override { return QCursor(); }
-    void SetDoubleClicked() override {}
     void StartCursorTimer() override { ++nCursorStarts; }
-    void StopCursorTimer() override {}
     void SetPaneIndex(int n) override { nIndex = n; }
-    void SetPaneRect(const QRect&) override {}
-    void SetPaneSize(int, int) override {}
-    void UpdateRect() override {}
-    void ptzOpenedSlot() override {}
-    void ptzClosedSlot() override {}
-    QRect GetPaneRect() const override { return QRect(); }
-    QRect GetZoomRect() const override { return QRect(); }
-    void ResetMouseMode() override {}
 
     N_HWND hWnd;
     int nIndex;

@@ -4,6 +4,8 @@
 // local file, the wall picker and the clip dialog.
 
 #include "video/pane_dialogs.h"
+#include "mouseptz_double.h"
+#include "tests/notices_capture.h"
 #include "video/pane_mouseptz.h"
 #include "video/video_play.h"
 #include "video/video_playstatus.h"
@@ -32,58 +34,15 @@ using namespace video_test;
 
 namespace {
 
-class Notices
-{
-public:
-    Notices()
-    {
-        PopInfo::ReleaseInstance();
-        QObject::connect(PopInfo::GetInstance(), &PopInfo::already_show_msg,
-                         [this](PopMsg& oMsg) { m_lstShown << oMsg; });
-    }
-    ~Notices() { PopInfo::ReleaseInstance(); }
-    QList<PopMsg> All()
-    {
-        for (int n = PopInfo::GetInstance()->GetQueueSize(); n > 0; --n)
-            QMetaObject::invokeMethod(PopInfo::GetInstance(), "on_btnNext_clicked");
-        return m_lstShown;
-    }
-    QStringList Texts()
-    {
-        QStringList lst;
-        for (const PopMsg& oMsg : All())
-            lst << oMsg.strMsg;
-        return lst;
-    }
-
-private:
-    QList<PopMsg> m_lstShown;
-};
+using test_notices::Notices;
 
 // A mouse PTZ manager that only reports a zoom region.
-class ZoomReporter : public QObject, public PaneMousePtz
+class ZoomReporter : public video_test::NullMousePtz
 {
 public:
     ZoomReporter(const QRect& rcPane, const QRect& rcZoom) : m_rcPane(rcPane), m_rcZoom(rcZoom) {}
-    QObject* AsObject() override { return this; }
-    void MousePress(int, int) override {}
-    void MouseRelease(int, int) override {}
-    bool MouseMove(int, int) override { return false; }
-    void TrackMove(const QPoint&) override {}
-    void Wheel(int, int, int) override {}
-    QCursor GetCursor(const QPoint&) override { return QCursor(); }
-    void SetDoubleClicked() override {}
-    void StartCursorTimer() override {}
-    void StopCursorTimer() override {}
-    void SetPaneIndex(int) override {}
-    void SetPaneRect(const QRect&) override {}
-    void SetPaneSize(int, int) override {}
-    void UpdateRect() override {}
-    void ptzOpenedSlot() override {}
-    void ptzClosedSlot() override {}
     QRect GetPaneRect() const override { return m_rcPane; }
     QRect GetZoomRect() const override { return m_rcZoom; }
-    void ResetMouseMode() override {}
 
 private:
     QRect m_rcPane;

@@ -4,6 +4,7 @@
 // out.
 
 #include "video/action_manager.h"
+#include "tests/notices_capture.h"
 #include "video/pane_dialogs.h"
 #include "video/video_label.h"
 #include "video/video_play.h"
@@ -36,22 +37,7 @@ QStringList MenuTexts(const QMenu& oMenu)
     return lstTexts;
 }
 
-// Notices given to the notice window since construction.
-class Notices
-{
-public:
-    Notices()
-    {
-        PopInfo::ReleaseInstance();
-        QObject::connect(PopInfo::GetInstance(), &PopInfo::already_show_msg,
-                         [this](PopMsg& oMsg) { m_lstShown << oMsg.strMsg; });
-    }
-    ~Notices() { PopInfo::ReleaseInstance(); }
-    int Count() const { return m_lstShown.size() + PopInfo::GetInstance()->GetQueueSize(); }
-
-private:
-    QStringList m_lstShown;
-};
+using test_notices::Notices;
 
 } // namespace
 
