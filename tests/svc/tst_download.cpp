@@ -104,6 +104,8 @@ private:
     // A span of a past day that lies inside a recorded segment of kChn.
     bool recordedSpan(N_TIME_T& begin, N_TIME_T& end);
     qint64 lastTaskId();
+    // A download with long steps, surely still running when the test acts on it.
+    bool startSlowDownload(qint64& id);
     QString downloads() const { return m_dir->path() + QStringLiteral("/clips/"); }
 
     TaskLog m_log;
@@ -133,6 +135,20 @@ void tst_Download::cleanup()
     CDownloadTasks::SetStepDelay(-1);
     svc_test::ResetVideo();
     LeaveDemoSite();
+}
+
+bool tst_Download::startSlowDownload(qint64& id)
+{
+    CDownloadTasks::SetStepDelay(5000);
+    N_TIME_T begin = 0, end = 0;
+    if (!recordedSpan(begin, end))
+        return false;
+    if (m_svc->AvRecordStartDownload(kChn, RECSRC_DEVICE, RECTYPE_ALL, begin, end, DOWNLOAD_SPEED_NORMAL) != SVC_OK)
+        return false;
+    if (!QTest::qWaitFor([this] { return lastTaskId() != 0; }, 5000))
+        return false;
+    id = lastTaskId();
+    return true;
 }
 
 bool tst_Download::recordedSpan(N_TIME_T& begin, N_TIME_T& end)
@@ -319,14 +335,8 @@ void tst_Download::failureInjected()
 
 void tst_Download::stopThenDownloadAgain()
 {
-    // Long steps: the task is surely still running when it is stopped.
-    CDownloadTasks::SetStepDelay(5000);
-    N_TIME_T begin = 0, end = 0;
-    QVERIFY(recordedSpan(begin, end));
-    QCOMPARE(m_svc->AvRecordStartDownload(kChn, RECSRC_DEVICE, RECTYPE_ALL, begin, end, DOWNLOAD_SPEED_NORMAL),
-             int(SVC_OK));
-    QTRY_VERIFY_WITH_TIMEOUT(lastTaskId() != 0, 5000);
-    const qint64 id = lastTaskId();
+    qint64 id = 0;
+    QVERIFY(startSlowDownload(id));
     QCOMPARE(m_svc->BatchTaskStop(id), int(SVC_OK));
     QTRY_VERIFY_WITH_TIMEOUT(m_log.Ended(id), 5000);
     QCOMPARE(m_log.Of(id).back().nState, int(DOWNLOAD_STATE_STOPPED));
@@ -349,13 +359,8 @@ void tst_Download::stopThenDownloadAgain()
 
 void tst_Download::clearForgetsTask()
 {
-    CDownloadTasks::SetStepDelay(5000);
-    N_TIME_T begin = 0, end = 0;
-    QVERIFY(recordedSpan(begin, end));
-    QCOMPARE(m_svc->AvRecordStartDownload(kChn, RECSRC_DEVICE, RECTYPE_ALL, begin, end, DOWNLOAD_SPEED_NORMAL),
-             int(SVC_OK));
-    QTRY_VERIFY_WITH_TIMEOUT(lastTaskId() != 0, 5000);
-    const qint64 id = lastTaskId();
+    qint64 id = 0;
+    QVERIFY(startSlowDownload(id));
     QCOMPARE(m_svc->AvRecordDownloadTaskClear(id), int(SVC_OK));
     QVERIFY(CDownloadTasks::Instance().WaitIdle(5000));
     QVERIFY(svc_test::WaitForEvents());
