@@ -53,6 +53,29 @@ void runFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Frames drawn, wall seconds and process CPU seconds over a run of the
+// event loop.
+struct FrameRun
+{
+    qint64 frames = 0;
+    double elapsed = 0;
+    double cpu = 0;
+};
+
+FrameRun measureFrames(int seconds)
+{
+    const qint64 frames0 = svc_test::FramesDrawn();
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(seconds * 1000);
+    FrameRun run;
+    run.elapsed = wall.elapsed() / 1000.0;
+    run.cpu = cpuSeconds() - cpu0;
+    run.frames = svc_test::FramesDrawn() - frames0;
+    return run;
+}
+
 // One grid of 64 panes (layout 20) playing live channels: frames per second
 // in all and per pane, process CPU, and the time layout switches take to
 // return to the caller.
@@ -81,14 +104,10 @@ int runGrid(const std::vector<CHN_ID>& channels, int seconds)
     }
     runFor(500);
 
-    const qint64 frames0 = svc_test::FramesDrawn();
-    const double cpu0 = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    runFor(seconds * 1000);
-    const double elapsed = wall.elapsed() / 1000.0;
-    const double cpu = cpuSeconds() - cpu0;
-    const qint64 frames = svc_test::FramesDrawn() - frames0;
+    const FrameRun run = measureFrames(seconds);
+    const qint64 frames = run.frames;
+    const double elapsed = run.elapsed;
+    const double cpu = run.cpu;
     std::printf("grid of 64 panes (layout 20): %d panes playing after %.1f s\n", playing,
                 waitPlay.elapsed() / 1000.0);
     std::printf("grid frames drawn: %lld in %.2f s = %.1f frames/s in all, %.1f frames/s per pane\n",
@@ -204,14 +223,10 @@ int main(int argc, char** argv)
     }
     runFor(500);   // surfaces attached, first frames drawn
 
-    const qint64 frames0 = svc_test::FramesDrawn();
-    const double cpu0 = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    runFor(seconds * 1000);
-    const double elapsed = wall.elapsed() / 1000.0;
-    const double cpu = cpuSeconds() - cpu0;
-    const qint64 frames = svc_test::FramesDrawn() - frames0;
+    const FrameRun run = measureFrames(seconds);
+    const qint64 frames = run.frames;
+    const double elapsed = run.elapsed;
+    const double cpu = run.cpu;
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("sessions playing: %d of %d\n", played, sessions);

@@ -3,6 +3,8 @@
 // folder with the demo site, the program folder for pictures, and saved
 // screen grabs of windows.
 
+#include "app/fullmode_devlist.h"
+#include "app/login_devtable_model.h"
 #include "app/fullmode_notice.h"
 #include "app/login_dlg.h"
 #include "app/login_progress.h"
@@ -25,6 +27,20 @@
 #include <string>
 
 namespace app_test {
+
+// Marks the device row of that address alone in a direct-login list, as the
+// list's view does when the operator ticks it.
+inline void MarkRow(FullModeDevListForm* pList, const std::string& ip)
+{
+    LoginDevModelEx* pModel = pList->Model();
+    for (int i = 0; i < pList->Devices().size(); ++i)
+        pModel->setData(pModel->index(i, 0), Qt::Unchecked, Qt::CheckStateRole);
+    for (int i = 0; i < pList->Devices().size(); ++i) {
+        if (pList->Devices().at(i).strIp == ip)
+            pModel->setData(pModel->index(i, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+    pList->UpdateLoginButtonText();
+}
 
 // Records the text of every notice and question of the direct-login forms
 // in the list and answers each question yes, until ReleaseFullModeTexts.

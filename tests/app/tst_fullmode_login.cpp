@@ -41,18 +41,7 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-void MarkRow(FullModeDevListForm* pList, const std::string& ip)
-{
-    LoginDevModelEx* pModel = pList->Model();
-    // As the view does: unmark every row, then mark the chosen one.
-    for (int i = 0; i < pList->Devices().size(); ++i)
-        pModel->setData(pModel->index(i, 0), Qt::Unchecked, Qt::CheckStateRole);
-    for (int i = 0; i < pList->Devices().size(); ++i) {
-        if (pList->Devices().at(i).strIp == ip)
-            pModel->setData(pModel->index(i, 0), Qt::Checked, Qt::CheckStateRole);
-    }
-    pList->UpdateLoginButtonText();
-}
+using app_test::MarkRow;
 
 } // namespace
 
