@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 #include <list>
@@ -193,6 +194,8 @@ struct CDeviceBean
     int nDevSubType = 0;
     int bDecoder = 0;
     int nProtocol = 0;          // 0 ONVIF, 1 decoder, 2 GB28181, 3 RTSP, 4 other
+    int nTransProtocol = 0;     // stream transport: 0 UDP, 1 TCP
+    int nGbTransProtocol = 0;   // stream transport under protocol 2
     int nAccessKind = 0;
     int nStatus = 0;            // 1 online
     int nLoginState = 0;        // connection state code
@@ -259,6 +262,8 @@ struct CVideoStreamDetailInfo
     int nCodec = 0;
 };
 
+enum tagVideoLayout : int;     // pane layouts, below
+
 struct CChannelBean
 {
     CHN_ID lChnId = 0;
@@ -292,6 +297,8 @@ struct CChannelBean
     int bFishEye = 0;           // fisheye lens
     int bMultiLens = 0;         // multi-lens camera
     int bCameraAudio = 0;       // audio channel of a camera (not of a recorder)
+    std::list<tagVideoLayout> lstLayout;  // a decoder's own record: the split layouts of its windows
+    int bHasSignal = 1;         // decoder local input (types 8, 10): 1 a signal arrives, 0 none
 };
 
 // One entry of the custom protocol list.
@@ -337,8 +344,114 @@ struct CResourceBean
     std::string strName;        // UTF-8
 };
 
+// ---- video walls ------------------------------------------------------------------
+
+// 10080 position units span one screen column and one screen row of a wall.
+enum { WALL_POS_UNITS = 10080 };
+
+enum tagVideoWallType {
+    VIDEOWALL_TYPE_DECODER = 0,     // decoder wall
+    VIDEOWALL_TYPE_RXC = 1,         // RXC unit: windows roam and overlap
+    VIDEOWALL_TYPE_CARD = 2,        // decoding card
+    VIDEOWALL_TYPE_KVM = 3          // operator (KVM) wall
+};
+
+// Output formats of a wall's screens (the numbered table 0..28 is the
+// wall configuration's).
+enum tagVideoFmt {
+    VIDEO_FMT_NONE = 29,            // none: follow the wall
+    VIDEO_FMT_CUSTOM = 100          // custom timing (CVideoWallInfo::stCustom)
+};
+
+// What a wall sub-window plays (CVideoWallSceneSubWndInfo::nPlayType).
+enum {
+    WALL_PLAY_NONE = 0,
+    WALL_PLAY_LIVE = 2,
+    WALL_PLAY_PLAYBACK = 4,
+    WALL_PLAY_ALARM_LIVE = 10,      // alarm-linked live, carries a task number
+    WALL_PLAY_LOCAL_INPUT = 11      // a decoder's local input
+};
+
+// Maximise state of a wall window (CVideoWallSceneWndInfo::m_nMaxState).
+enum {
+    WALL_MAX_NONE = 0,
+    WALL_MAX_SUB_WND = 1,           // one sub-window maximised inside the window
+    WALL_MAX_SCREENS = 2,           // the window over the screens it touches
+    WALL_MAX_WALL = 3               // the window over the whole wall
+};
+
+// How VideoWallMaxWnd placed a window.
+enum tagZoomMode {
+    ZOOM_MODE_NONE = 0,
+    ZOOM_MODE_SCREENS = 1,
+    ZOOM_MODE_WALL = 2
+};
+
+// Window opening modes of a wall decoder (CRXCCapability::nOpenMode).
+enum {
+    WALL_OPEN_NONE = 0,
+    WALL_OPEN_PER_SCREEN = 1,
+    WALL_OPEN_WHOLE_SCREENS = 2,
+    WALL_OPEN_ANYWHERE = 3
+};
+
+// Wall sequences: the whole wall (1) or one window (0).
+enum tagResourceType {
+    RESOURCE_TYPE_WINDOW = 0,
+    RESOURCE_TYPE_WALL_GROUP = 1
+};
+
+// Event codes of group 7 (walls) and 2 (decoder channels). 47, 49, 50 and 53
+// carry lParam1 -> std::list<CEventRes> (lId the item, lWallId its wall; valid
+// during the callback) and the kind in lParam2; 45 the wall in lParam1 and
+// the kind in the low 32 bits of lParam2.
+enum {
+    EVENT_WALL_ALARM_PLAY = 23,
+    EVENT_DECODER_CHANNELS_CHANGED = 40,
+    EVENT_DECODER_CHANNELS_CHANGED_2 = 41,
+    EVENT_WALL_CHANGED = 45,
+    EVENT_WALL_CHANGED_2 = 46,
+    EVENT_WALL_SCENES_CHANGED = 47,
+    EVENT_WALL_AUDIO_CHANGED = 48,
+    EVENT_WALL_WNDS_CHANGED = 49,
+    EVENT_WALL_LEDS_CHANGED = 50,
+    EVENT_WALL_PICTURES_CHANGED = 53
+};
+
+// Kinds of the wall notices.
+enum {
+    WALL_EVENT_ADDED = 0,
+    WALL_EVENT_DELETED = 1,
+    WALL_EVENT_CHANGED = 2,
+    WALL_EVENT_KVM_ON = 3,          // code 45 only
+    WALL_EVENT_KVM_OFF = 4
+};
+
+// The decoder output bound to one screen of a wall.
+struct CVideoWallBindInfo
+{
+    CHN_ID lChnId = 0;              // output channel, 0 none
+    DEV_ID lDevId = 0;              // its decoder
+};
+
+// Custom output timing (format 100).
+struct CVideoWallCustomOutputInfo
+{
+    int eHSyncPorch = 0;
+    int eHSyncWidth = 0;
+    int eTotalHPixel = 0;
+    int eVSyncPorch = 0;
+    int eVSyncWidth = 0;
+    int eTotalVPixel = 0;
+    int nHPolarity = 0;
+    int nVPolarity = 0;
+    int nAdvanced = 0;
+    std::string strFormat;          // width, height and rate, e.g. "1920*1080/60"
+};
+
 // A video wall. A default-constructed record (lWallId 0) stands for "no
-// particular wall" where an operation accepts that.
+// particular wall" where an operation accepts that. Screens are numbered from
+// 1 row by row: row x nColumns + column + 1.
 struct CVideoWallInfo
 {
     WALL_ID lWallId = 0;
@@ -349,12 +462,261 @@ struct CVideoWallInfo
     int nColumns = 0;
     int nRows = 0;
     int nVideoFmt = 0;          // tagVideoFmt
+    std::map<qint64, CVideoWallBindInfo> mapBind;  // screen number -> bound output; bound screens only
+    std::map<qint64, int> mapScreenFmt;            // screen number -> format of its own (29 none)
+    int nSizeSet = 0;           // 1: columns and rows have resolutions of their own
+    QSize szScreen;             // pixels of one screen: the reference column width and row height
+    QSize szScreenLast;
+    std::string strCustomFmt;   // custom resolution text "width*height..." (format 100)
+    CVideoWallCustomOutputInfo stCustom;
+    QList<int> lstColWidth;     // pixels per column (nSizeSet 1)
+    QList<int> lstRowHeight;    // pixels per row (nSizeSet 1)
+    int nLoginState = 0;        // operator walls: 2 logged in ("Login")
+    int nSceneCtrl = 0;         // scene control value
+
+    tagVideoWallType GetType() const { return static_cast<tagVideoWallType>(nType); }
 };
 
-// Capability of the walls' decoders (VideoWallGetCap).
+// Capability of a wall's decoder (VideoWallGetCap, GhDevGetCap).
 struct CRXCCapability
 {
+    int nMaxWall = 0;           // walls one unit carries
+    int nUserWallRight = 0;
+    int nMaxRows = 0;
+    int nMaxColumns = 0;
+    int nMaxScreens = 0;        // 0: rows and columns limited on their own
+    int nDefaultFmt = VIDEO_FMT_NONE;
+    QList<int> lstFmt;          // output formats offered
+    quint8 bCustomFmt = 0;
+    int nSwitchDevice = 0;
+    quint8 bNodeMode = 0;
+    quint8 bRoaming = 0;        // windows may move and resize freely
+    quint8 bSplice = 0;
     quint8 bAutoStream = 0;     // the decoders take the automatic stream (stream type 10)
+    quint8 bOwnPassword = 0;
+    quint8 bWeekPlan = 0;       // weekly screen power plan
+    quint8 bAudioPort = 0;      // audio outputs reported as named ports
+    quint8 bDecodeSupport = 0;  // decoding status per sub-window
+    quint8 bPreview = 0;        // local preview of a sub-window
+    int nMaxPatrol = 0;         // sequence bindings per wall
+    int nMaxPatrolChn = 0;
+    int nMaxScene = 0;
+    int nMaxLed = 0;
+    int nBaseMapMaxNum = 0;
+    std::string strBaseMapFormat;
+    int nBaseMapMaxWidth = 0;
+    int nBaseMapMaxHeight = 0;
+    int nBaseMapMinWidth = 0;
+    int nBaseMapMinHeight = 0;
+    int nMaxWnd = 0;            // windows on the wall
+    int nWndPerScreen = 0;      // windows per screen
+    int nMinWndWidth = 0;       // output pixels
+    int nMinWndHeight = 0;
+    int bOverlap = 0;           // windows may overlap
+    int nOpenMode = WALL_OPEN_NONE;
+    std::list<std::string> lstDisplayProtocol;
+
+    int IsRoaming() const { return bRoaming ? 1 : 0; }
+    int IsSplice() const { return bSplice ? 1 : 0; }
+};
+
+// Audio output of a sub-window.
+struct CAudioOutInfo
+{
+    virtual ~CAudioOutInfo() = default;
+    qint64 lChnId = 0;          // audio output channel; > 0 = set
+    int nVolume = 0;
+    int nMute = 0;              // 1 muted
+
+    bool operator==(const CAudioOutInfo& o) const
+    {
+        return lChnId == o.lChnId && nVolume == o.nVolume && nMute == o.nMute;
+    }
+    bool operator!=(const CAudioOutInfo& o) const { return !(*this == o); }
+};
+
+struct CVideoWallAudioOut
+{
+    virtual ~CVideoWallAudioOut() = default;
+    WALL_ID lWallId = 0;
+    int nWndId = 0;
+    int nSubWndId = 0;
+    CAudioOutInfo oAudioOut;
+};
+
+// One sub-window of a wall window.
+struct CVideoWallSceneSubWndInfo
+{
+    int nSubWndId = 0;          // index in the window's layout, from 0
+    CHN_ID lChnId = 0;          // bound channel, 0 none, -1 invalid
+    int nChnType = 0;           // 10 for a decoder's local input
+    int nStream = 0;            // 10 = automatic in a request
+    int nPlayType = WALL_PLAY_NONE;
+    int nSessionId = 0;         // playback session, or the task number of an alarm-linked live
+    int nPreset = 0;
+    int nSignalState = 0;       // input state: 1 a signal arrives (CChannelBean::bHasSignal), 0 none
+    int nInputState = 0;        // input state: the input's interface kind (CChannelBean::nInterfaceType)
+    CAudioOutInfo oAudioOut;
+
+    bool operator==(const CVideoWallSceneSubWndInfo& o) const
+    {
+        return nSubWndId == o.nSubWndId && lChnId == o.lChnId && nChnType == o.nChnType && nStream == o.nStream
+               && nPlayType == o.nPlayType && nSessionId == o.nSessionId && nPreset == o.nPreset
+               && nSignalState == o.nSignalState && nInputState == o.nInputState && oAudioOut == o.oAudioOut;
+    }
+    bool operator!=(const CVideoWallSceneSubWndInfo& o) const { return !(*this == o); }
+};
+
+// The window part of a wall window. Areas are in wall position units.
+struct CVideoWallSceneWndInfo
+{
+    int m_nWndId = 0;           // unique per wall, from 1; negative = not stored
+    int m_nWndNo = 0;           // shown to the operator, from 1
+    int m_nLocked = 0;
+    int m_nLayout = 0;          // tagVideoLayout; its window count = sub-windows
+    int m_nLayer = 0;
+    QRectF m_rcWnd;
+    DEV_ID m_lDevId = 0;        // the device that drives the window
+    int m_nFull = 0;
+    int m_nMaxState = WALL_MAX_NONE;
+    int m_nSplitIndex = 0;      // maximised (state 1) or last selected sub-window
+    qint64 m_lSeqId = -1;       // sequence binding holding the window; > 0 bound
+    int m_bSeqPaused = 0;
+
+    bool operator==(const CVideoWallSceneWndInfo& o) const
+    {
+        return m_nWndId == o.m_nWndId && m_nWndNo == o.m_nWndNo && m_nLocked == o.m_nLocked
+               && m_nLayout == o.m_nLayout && m_nLayer == o.m_nLayer && m_rcWnd == o.m_rcWnd
+               && m_lDevId == o.m_lDevId && m_nFull == o.m_nFull && m_nMaxState == o.m_nMaxState
+               && m_nSplitIndex == o.m_nSplitIndex && m_lSeqId == o.m_lSeqId && m_bSeqPaused == o.m_bSeqPaused;
+    }
+    bool operator!=(const CVideoWallSceneWndInfo& o) const { return !(*this == o); }
+};
+
+// A wall window with its sub-windows, keyed by sub-window index.
+struct CVideoWallSceneWndBean : CVideoWallSceneWndInfo
+{
+    std::map<int, CVideoWallSceneSubWndInfo> m_mapSubWnd;
+
+    bool operator==(const CVideoWallSceneWndBean& o) const
+    {
+        return CVideoWallSceneWndInfo::operator==(o) && m_mapSubWnd == o.m_mapSubWnd;
+    }
+    bool operator!=(const CVideoWallSceneWndBean& o) const { return !(*this == o); }
+};
+
+// The group window of a scene or alarm-to-wall task.
+struct CVideoWallSceneGroupWndBean
+{
+    int m_nWndId = -1;
+    QRectF m_rcWnd;
+};
+
+// A sequence bound to windows of a wall's scene.
+struct CPatrolSceneWndsBindInfo
+{
+    qint64 lBindId = -1;        // given by the library
+    qint64 lSeqId = 0;          // the sequence (CPatrolBean)
+    int nStayTime = 0;          // seconds per step
+    int nPlayState = 0;         // 1 playing, 2 paused, 3 resumed
+    int nWndCount = 0;
+    std::list<int> lstWndId;
+};
+
+// Text of a virtual LED.
+struct CVideoWallFontInfo
+{
+    int nFont = 0;              // 0..3
+    int nSizeType = 0;          // 0..6, 7 automatic
+    int nSize = 0;              // laid-out size
+    int nSpacing = 0;
+    int nColor = 0;             // 0xRRGGBB
+    int nAlign = 0;
+    int nScrollMode = 0;
+    int nScrollSpeed = 0;
+    int nBold = 0;
+    int nReserved = 0;
+};
+
+struct CWallDigitalClockStyle
+{
+    int nDateFormat = 0;        // one of eleven
+    int nTimeFormat = 0;
+    int nWeekFormat = 0;
+};
+
+// A virtual LED of a wall.
+struct CVideoWallLEDBean
+{
+    COMMON_ID lId = -1;         // -1 new
+    int nEnable = 0;
+    int nLedType = 0;           // 0 text, 1 clock
+    QRectF rcArea;              // wall position units
+    int nBgColor = 0;           // 0xRRGGBB
+    int nTransparency = 0;      // %
+    CVideoWallFontInfo oFont;
+    std::string strText;        // UTF-8, "\r" line breaks
+    CWallDigitalClockStyle oClockStyle;
+    int nDateColor = 0;
+    int nTimeColor = 0;
+    int nWeekColor = 0;
+};
+
+// A background picture of a wall.
+struct CVideoWallBaseMapStatus
+{
+    qint64 lId = -1;            // -1 new
+    int nEnable = 0;            // shown
+    QString strName;
+    QString strPath;
+    QRectF rcArea;              // wall position units
+    QString strLocalFile;
+};
+
+// A saved scene (or an alarm-to-wall task) of a wall.
+struct CVideoWallSceneInfo
+{
+    COMMON_ID m_lSceneId = 0;
+    WALL_ID m_lWallId = 0;
+    std::string m_strName;      // UTF-8
+};
+
+// The scene on a wall: its windows, LEDs, pictures and sequence bindings.
+struct CVideoWallScene
+{
+    COMMON_ID m_lSceneId = 0;
+    WALL_ID m_lWallId = 0;
+    std::string m_strName;      // UTF-8
+    std::string m_strDesc;
+    QString m_strAlarmText;
+    int m_nFontSize = 0;
+    int m_nTextPos = 0;
+    CVideoWallSceneGroupWndBean m_oGroupWnd;
+    std::list<CVideoWallLEDBean> m_lstLed;
+    QList<CVideoWallBaseMapStatus> m_lstBaseMap;
+    std::list<CVideoWallSceneWndBean> m_lstWnd;
+    qint64 m_lGroupId = 0;      // names the whole-wall sequence
+    int m_nSeqType = 0;         // 1: new windows take m_lSeqId
+    qint64 m_lSeqId = 0;
+    int m_nPatrolCount = 0;     // entries of m_lstPatrol
+    std::list<CPatrolSceneWndsBindInfo> m_lstPatrol;
+};
+
+// Request to play a channel live in one wall sub-window. The library leaves in
+// it the task number (alarm-linked live) and the input state it found.
+struct CVideoWallLiveParam
+{
+    WALL_ID lWallId = 0;
+    int nWndId = 0;
+    int nSubWndId = 0;
+    CHN_ID lChnId = 0;
+    int nStream = 0;            // 0 main, 1 sub, 2 third, 10 automatic
+    int nTransport = 0;         // 0 UDP, 1 TCP
+    int nTaskNo = 0;            // out: alarm-linked live
+    int nPlayType = WALL_PLAY_LIVE;  // 2 live, 10 alarm-linked, 11 local input
+    int nChnType = 0;           // 10 for a decoder's local input
+    int nSignalState = 0;       // input state (in/out): 1 a signal arrives (CChannelBean::bHasSignal)
+    int nInputState = 0;        // input state (in/out): interface kind (CChannelBean::nInterfaceType)
 };
 
 // ---- sessions, users, settings records ----------------------------------------
@@ -548,7 +910,7 @@ enum tagVideoAreaStatus {
 
 // Pane layouts: 0..21 built in (0 = 1 pane, 3 = 4, 11 = 9, 15 = 16, 17 = 25,
 // 18 = 32, 19 = 36, 20 = 64), 22..29 custom.
-enum tagVideoLayout {
+enum tagVideoLayout : int {
     VLAYOUT_1 = 0,
     VLAYOUT_4 = 3,
     VLAYOUT_9 = 11,
@@ -926,6 +1288,23 @@ struct CRecordCfgParam
     QString strLocalRecPath;    // folders, ending with "/"
     QString strDownloadPath;
     int nDownloadSpeed = 0;     // tagDownloadSpeed
+};
+
+// Record 16: the wall client.
+struct CWallParam
+{
+    int bSelWndOnTop = 0;       // "Selected window always on top": 0/1
+    bool operator==(const CWallParam& o) const { return bSelWndOnTop == o.bSelWndOnTop; }
+    bool operator!=(const CWallParam& o) const { return !(*this == o); }
+};
+
+// The wall window chosen to show alarm-linked video, and its split layout
+// before an alarm took it over. -1 ids: no window chosen.
+struct CTKWndIniInfo
+{
+    WALL_ID lTVWallId = -1;
+    qint64 lWndId = -1;         // a window id (32-bit), kept sign-extended
+    int nPaneLayout = 0;        // tagVideoLayout
 };
 
 // ---- downloads ---------------------------------------------------------------------

@@ -301,3 +301,79 @@ int CCommonUtil::GetWndCountByViewLayout(tagVideoLayout layout)
     d->lifecycle.unlock();
     return count;
 }
+
+// ---- wall outputs and stream choice ----------------------------------------------
+
+namespace {
+
+struct OutputSize
+{
+    int w;
+    int h;
+};
+
+// tagVideoFmt 0..28 in code order ("720*486/30Hz" ... "7680*4320/60Hz").
+const OutputSize kOutputSizes[] = {
+    {720, 486},   {720, 576},   {1024, 768},  {1280, 720},  {1280, 720},  {1280, 720},  {1280, 720},
+    {1280, 720},  {1280, 1024}, {1366, 768},  {1400, 1050}, {1440, 900},  {1600, 1200}, {1920, 1080},
+    {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080},
+    {1920, 1200}, {2048, 1536}, {2560, 1600}, {2560, 1440}, {3840, 2160}, {3840, 2160}, {7680, 4320},
+    {7680, 4320}};
+
+// Windows of at most this many panes get the main stream.
+const int kMainStreamMaxPanes = 4;
+const int kStreamMain = 0;
+const int kStreamSub = 1;
+const int kStreamAuto = 10;
+
+// The rule for both panes and wall windows: stream 10 becomes the main
+// stream in a layout of 1..4 windows and the sub stream in a larger layout
+// or one whose window count is not known (an empty custom slot, a code out
+// of range), where many pictures share the screen.
+void switchAutoStream(int layout, int& stream)
+{
+    if (stream != kStreamAuto)
+        return;
+    int count = 0;
+    if (layout >= 0 && layout <= VLAYOUT_CUSTOM_LAST)
+        count = CCommonUtil::GetWndCountByViewLayout(static_cast<tagVideoLayout>(layout));
+    stream = count >= 1 && count <= kMainStreamMaxPanes ? kStreamMain : kStreamSub;
+}
+
+} // namespace
+
+int CCommonUtil::GetRealPixel(int videoFmt, int& w, int& h)
+{
+    const int known = static_cast<int>(sizeof(kOutputSizes) / sizeof(kOutputSizes[0]));
+    if (videoFmt < 0 || videoFmt >= known) {
+        w = 0;
+        h = 0;
+        return 0;
+    }
+    w = kOutputSizes[videoFmt].w;
+    h = kOutputSizes[videoFmt].h;
+    return 1;
+}
+
+void CCommonUtil::GetDefaultWallLayout(int count, int& rows, int& cols)
+{
+    if (count <= 0) {
+        rows = 0;
+        cols = 0;
+        return;
+    }
+    cols = 1;
+    while (cols * cols < count)
+        ++cols;
+    rows = (count + cols - 1) / cols;
+}
+
+void CCommonUtil::SwitchStreamId(int layout, int& stream)
+{
+    switchAutoStream(layout, stream);
+}
+
+void CCommonUtil::SwitchWallStreamId(int layout, int& stream)
+{
+    switchAutoStream(layout, stream);
+}

@@ -60,4 +60,23 @@ public:
     // custom layout (22..29) its stored count, 0 for a free slot, an unknown
     // layout or while the service is not running.
     static int GetWndCountByViewLayout(tagVideoLayout layout);
+
+    // Pixel size of one decoder output in a standard format (tagVideoFmt
+    // 0..28): non-zero with w and h set. 0 with w = h = 0 for 29 (no format
+    // set), 100 (custom timing, sized elsewhere) and any unknown code.
+    static int GetRealPixel(int videoFmt, int& w, int& h);
+    // Rows and columns proposed for a wall of count outputs: the squarest
+    // grid with at least count cells, never more rows than columns; 0 x 0
+    // for count <= 0.
+    static void GetDefaultWallLayout(int count, int& rows, int& cols);
+    // Replace stream 10 (automatic) by the stream that suits a pane layout
+    // (SwitchStreamId) or the layout of the wall window that takes an
+    // alarm-linked live (SwitchWallStreamId); other values stay.
+    static void SwitchStreamId(int layout, int& stream);
+    static void SwitchStreamId(tagVideoLayout layout, int& stream) { SwitchStreamId(static_cast<int>(layout), stream); }
+    static void SwitchWallStreamId(int layout, int& stream);
+    static void SwitchWallStreamId(tagVideoLayout layout, int& stream)
+    {
+        SwitchWallStreamId(static_cast<int>(layout), stream);
+    }
 };

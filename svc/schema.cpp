@@ -305,6 +305,54 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " play_mode INTEGER NOT NULL DEFAULT 0,"
                             " PRIMARY KEY (patrol_id, step_no))"),
          }},
+        {11,
+         QStringLiteral("wall screen sizes, login state and the windows of the walls' current scenes"),
+         {
+             QStringLiteral("ALTER TABLE walls ADD COLUMN custom_fmt TEXT NOT NULL DEFAULT ''"),
+             QStringLiteral("ALTER TABLE walls ADD COLUMN size_set INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("ALTER TABLE walls ADD COLUMN screen_width INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("ALTER TABLE walls ADD COLUMN screen_height INTEGER NOT NULL DEFAULT 0"),
+             // Comma lists of pixels, one entry per column / row.
+             QStringLiteral("ALTER TABLE walls ADD COLUMN col_widths TEXT NOT NULL DEFAULT ''"),
+             QStringLiteral("ALTER TABLE walls ADD COLUMN row_heights TEXT NOT NULL DEFAULT ''"),
+             QStringLiteral("ALTER TABLE walls ADD COLUMN login_state INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("ALTER TABLE walls ADD COLUMN scene_ctrl INTEGER NOT NULL DEFAULT 0"),
+             // Areas in wall position units (10080 per screen), kept as sent.
+             QStringLiteral("CREATE TABLE wall_windows ("
+                            " wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
+                            " wnd_id INTEGER NOT NULL CHECK (wnd_id > 0),"
+                            " wnd_no INTEGER NOT NULL DEFAULT 0,"
+                            " layout INTEGER NOT NULL DEFAULT 0 CHECK (layout BETWEEN 0 AND 29),"
+                            " layer INTEGER NOT NULL DEFAULT 0,"
+                            " x REAL NOT NULL, y REAL NOT NULL,"
+                            " width REAL NOT NULL CHECK (width > 0), height REAL NOT NULL CHECK (height > 0),"
+                            " device_id INTEGER NOT NULL DEFAULT 0,"
+                            " locked INTEGER NOT NULL DEFAULT 0,"
+                            " full_flag INTEGER NOT NULL DEFAULT 0,"
+                            " max_state INTEGER NOT NULL DEFAULT 0,"
+                            " split_index INTEGER NOT NULL DEFAULT 0,"
+                            " seq_id INTEGER NOT NULL DEFAULT -1,"
+                            " seq_paused INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (wall_id, wnd_id))"),
+             // Only sub-windows with something bound have a row.
+             QStringLiteral("CREATE TABLE wall_subwindows ("
+                            " wall_id INTEGER NOT NULL,"
+                            " wnd_id INTEGER NOT NULL,"
+                            " sub_wnd INTEGER NOT NULL CHECK (sub_wnd BETWEEN 0 AND 63),"
+                            " chn_id INTEGER NOT NULL DEFAULT 0,"
+                            " chn_type INTEGER NOT NULL DEFAULT 0,"
+                            " stream INTEGER NOT NULL DEFAULT 0,"
+                            " play_type INTEGER NOT NULL DEFAULT 0,"
+                            " session_id INTEGER NOT NULL DEFAULT 0,"
+                            " preset INTEGER NOT NULL DEFAULT 0,"
+                            " signal_state INTEGER NOT NULL DEFAULT 0,"
+                            " input_state INTEGER NOT NULL DEFAULT 0,"
+                            " audio_chn_id INTEGER NOT NULL DEFAULT 0,"
+                            " audio_volume INTEGER NOT NULL DEFAULT 0,"
+                            " audio_mute INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (wall_id, wnd_id, sub_wnd),"
+                            " FOREIGN KEY (wall_id, wnd_id) REFERENCES wall_windows(wall_id, wnd_id) ON DELETE CASCADE)"),
+         }},
     };
     return steps;
 }

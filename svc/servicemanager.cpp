@@ -436,15 +436,4 @@ int CServiceManager::PtzGetPresetList(CHN_ID chnId, std::list<CResourceBean>& ls
     return d->store->PtzPresets(chnId, lstPreset);
 }
 
-// ---- walls --------------------------------------------------------------------
-
-int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)
-{
-    cap = CRXCCapability();
-    CServiceManagerPrivate::Call call(*d, "VideoWallGetCap");
-    if (call.rc)
-        return call.rc;
-    if (wall.lWallId < 0)
-        return SVC_ERR_NOT_FOUND;
-    return d->store->WallCapability(wall.lWallId, cap);
-}
+// Walls: servicemanager_wall.cpp.

@@ -74,6 +74,10 @@ public:
     bool GetRealSupportStream(CChannelBean& chn, int& stream);
     // Leaves in chn.lstStream the streams to offer (main, sub, third).
     bool ReserveSupportStream(CChannelBean& chn);
+    // Split layouts of the windows of an RXC wall without a device (devId
+    // 0); a decoder's own list is its GetChnInfo record's lstLayout. 8 for
+    // another device id.
+    int RxcGetLayoutItems(qint64 devId, std::list<tagVideoLayout>& lstLayout);
     // A recorder or camera that records on demand ("Central Recording").
     bool GetDevEnhanedCfg(const CDeviceBean& dev);
     int DevRefreshAll();
@@ -82,6 +86,46 @@ public:
     // wall record (lWallId 0) asks for no particular wall, another id must
     // name a wall (8 otherwise).
     int VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap);
+    // Every wall in service order; one wall (8 for an unknown id).
+    int VideoWallGetList(std::list<CVideoWallInfo>& lstWall);
+    int VideoWallGetWall(WALL_ID wallId, CVideoWallInfo& wall);
+    // The wall's current scene: its windows in layer order with their
+    // sub-windows (LED and picture lists empty). 8 for an unknown wall, 2
+    // when the type given is not the wall's.
+    int VideoWallGetCurScene(qint64 wallId, tagVideoWallType type, CVideoWallScene& scene);
+    int VideoWallGetSceneWndList(WALL_ID wallId, std::list<CVideoWallSceneWndBean>& lstWnd);
+    // One window with one record per sub-window of its layout; 8 for an
+    // unknown wall or window.
+    int VideoWallGetSceneWnd(qint64 wallId, int wndId, CVideoWallSceneWndBean& wnd);
+    // Opens windows (areas in wall units, kept as sent): each record gets its
+    // new id (unique per wall, from 1), a number when it has none and the
+    // wall's device. All or none: 8 unknown wall; 2 a layout without
+    // sub-windows or an area empty or off the wall (a far edge may pass it
+    // by one unit); 12443 more windows than the capability's nMaxWnd.
+    // Emits 49 kind 0 with the new windows.
+    int VideoWallAddSceneWnd(qint64 wallId, CVideoWallSceneWndInfo& wnd);
+    int VideoWallAddSceneWnds(qint64 wallId, std::list<CVideoWallSceneWndInfo>& lstWnd);
+    // Live in a sub-window. Checks the wall (8), window (8), sub-window
+    // index (2), channel: a video channel (2019 unknown, 2020 offline) or,
+    // with play type 11 / channel type 10, a local input of the wall's own
+    // decoder (2019 otherwise); stream 0, 1, 2 or 10 (2); 2059 while the
+    // decoder is offline; 2091 over an alarm-linked live. Stores channel,
+    // channel type, stream (10 is kept: the decoder chooses), play type 2 or
+    // 11, and leaves the input state in param. Emits 49 kind 2.
+    int VideoWallRealPlay(CVideoWallLiveParam& param);
+    // Alarm-linked live (play type 10): the same checks for a video channel;
+    // replaces what the sub-window plays and writes the new task number.
+    int VideoWallStartLive(CVideoWallLiveParam& param);
+    // Stops live or local input (play types 2, 11): play type 0, the channel
+    // stays bound. 0 also when nothing plays; 2 for another play type.
+    int VideoWallStopPlay(qint64 wallId, int wndId, int subWnd);
+    // Stops an alarm-linked live: 8 when its task number is another one (or
+    // none runs).
+    int VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd, int taskNo);
+    // bind 1 binds the channel to the sub-window without playing it (what
+    // played stops); 0 releases the channel and stops what plays. Channel
+    // and stream are checked as for VideoWallRealPlay when binding.
+    int VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd, qint64 chnId, int stream, int bind);
 
     // Sessions. SessionLogin checks the user's salted hash against the demo
     // installation's server (site file "server"); a password may also come in

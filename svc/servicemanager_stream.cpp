@@ -1,11 +1,15 @@
-// CServiceManager: which streams of a channel the client can play, and the
-// enhanced configuration of recorders and cameras.
+// CServiceManager: which streams of a channel the client can play, the
+// split layouts of RXC wall windows, and the enhanced configuration of
+// recorders and cameras.
 #include "servicemanager.h"
 
 #include "failureinjector.h"
 #include "resultcode.h"
 #include "servicemanager_p.h"
 #include "store.h"
+#include "wall_layouts.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +24,8 @@ bool Offered(const CVideoStreamDetailInfo& s)
     return s.nStreamType >= 0 && s.nStreamType <= 2 && Decodable(s);
 }
 
+const int kStreamAuto = 10;
+
 } // namespace
 
 bool CServiceManager::GetRealSupportStream(CChannelBean& chn, int& stream)
@@ -27,6 +33,14 @@ bool CServiceManager::GetRealSupportStream(CChannelBean& chn, int& stream)
     CServiceManagerPrivate::Call call(*d, "GetRealSupportStream");
     if (call.rc)
         return false;
+    // A decoder's local input is shown by the decoder itself, whatever the
+    // stream.
+    if (chn.nChnType == CHANNEL_TYPE_LOCAL_INPUT || chn.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2)
+        return true;
+    // The automatic stream stays automatic (the player or decoder picks one)
+    // as long as the channel has a stream that decodes.
+    if (stream == kStreamAuto)
+        return std::any_of(chn.lstStream.begin(), chn.lstStream.end(), Offered);
     const CVideoStreamDetailInfo* best = nullptr;
     for (const CVideoStreamDetailInfo& s : chn.lstStream) {
         if (!Offered(s))
@@ -57,6 +71,18 @@ bool CServiceManager::ReserveSupportStream(CChannelBean& chn)
     }
     chn.lstStream.remove_if([](const CVideoStreamDetailInfo& s) { return !Offered(s); });
     return !chn.lstStream.empty();
+}
+
+int CServiceManager::RxcGetLayoutItems(qint64 devId, std::list<tagVideoLayout>& lstLayout)
+{
+    lstLayout.clear();
+    CServiceManagerPrivate::Call call(*d, "RxcGetLayoutItems");
+    if (call.rc)
+        return call.rc;
+    if (devId != 0)
+        return SVC_ERR_NOT_FOUND;
+    lstLayout = WallLayoutItems();
+    return SVC_OK;
 }
 
 bool CServiceManager::GetDevEnhanedCfg(const CDeviceBean& dev)

@@ -42,7 +42,6 @@ bool knownUnsupported(int type)
     case SYSCFG_ALARM:
     case SYSCFG_SERVICE:
     case SYSCFG_EMAIL:
-    case SYSCFG_WALL:
         return true;
     default:
         return false;
@@ -71,6 +70,8 @@ const std::type_info* recordClass(int type)
         return &typeid(std::string);
     case SYSCFG_LOGIN_FORM_MODE:
         return &typeid(int);
+    case SYSCFG_WALL:
+        return &typeid(CWallParam);
     default:
         return nullptr;
     }
@@ -481,6 +482,14 @@ int CSettingsRecords::Get(CStore* store, int type, void* rec, const std::type_in
         out.nLockMinutes = minutes >= 0 && minutes <= kMaxLockMinutes ? static_cast<unsigned>(minutes) : 5u;
         return SVC_OK;
     }
+    if (type == SYSCFG_WALL) {
+        // Record 16: {"selWndOnTop": 0/1}; anything else reads as the default.
+        CWallParam& out = *static_cast<CWallParam*>(rec);
+        out = CWallParam();
+        const QJsonObject o = stored ? QJsonDocument::fromJson(value.toUtf8()).object() : QJsonObject();
+        out.bSelWndOnTop = checked(o, "selWndOnTop", out.bSelWndOnTop, isFlag);
+        return SVC_OK;
+    }
     if (type == SYSCFG_LOGIN_FORM_MODE) {
         bool ok = false;
         const int mode = stored ? value.toInt(&ok) : 0;
@@ -535,6 +544,15 @@ int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::t
         value = QString::number(mode);
         break;
     }
+    case SYSCFG_WALL: {
+        const CWallParam& p = *static_cast<const CWallParam*>(rec);
+        if (!isFlag(p.bSelWndOnTop))
+            return SVC_ERR_INVALID_PARAM;
+        QJsonObject o;
+        o.insert(QStringLiteral("selWndOnTop"), p.bSelWndOnTop);
+        value = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+        break;
+    }
     case SYSCFG_VIDEO:
     case SYSCFG_AUDIO:
     case SYSCFG_SNAPSHOT:
@@ -576,6 +594,9 @@ void CSettingsRecords::Clear(int type, void* rec, const std::type_info* recType)
         break;
     case SYSCFG_LOGIN_FORM_MODE:
         *static_cast<int*>(rec) = 0;
+        break;
+    case SYSCFG_WALL:
+        *static_cast<CWallParam*>(rec) = CWallParam();
         break;
     case SYSCFG_LOCK:
         *static_cast<CLockAppParam*>(rec) = CLockAppParam();

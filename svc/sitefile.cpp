@@ -5,6 +5,7 @@
 #include "logindevstore.h"
 #include "rightsstore.h"
 #include "viewstore.h"
+#include "wallstore.h"
 
 #include "beans.h"
 #include "jsonitems.h"
@@ -143,6 +144,7 @@ struct Site
     QJsonArray loginDevices;    // "login_devices": devices of the simulated network
     CCloudStore::Site cloudAccounts; // "cloudAccounts"
     CViewStore::Site views;     // "groups", "views", "customLayouts", "sequences"
+    CWallStore::Site wallExtras; // screen sizes, login state and windows of "walls"
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -633,7 +635,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && r.Array("login_devices", site.loginDevices, false)
            && CLoginDevStore::ValidateSeed(site.loginDevices, error)
            && CCloudStore::ParseSite(root, site.cloudAccounts, error)
-           && CViewStore::ParseSite(root, site.views, error);
+           && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -747,6 +749,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CCloudStore::InsertSite(db, site.cloudAccounts, error))
         return false;
     if (!CViewStore::InsertSite(db, site.views, error))
+        return false;
+    if (!CWallStore::InsertSite(db, site.wallExtras, error))
         return false;
     return RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);
 }

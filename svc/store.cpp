@@ -5,6 +5,7 @@
 #include "schema.h"
 #include "servicemanager.h"
 #include "treecache.h"
+#include "wall_layouts.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -145,6 +146,8 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
     c.nFeature = static_cast<quint32>(q.value(9).toLongLong());
     c.bPtz = q.value(10).toInt();
     c.bIpc = deviceType == 2 ? 1 : 0;
+    if (c.nChnType == CHANNEL_TYPE_LOCAL_INPUT || c.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2)
+        c.bHasSignal = c.nStatus == 1 && c.nSignalState == 0 ? 1 : 0;
     if (c.nChnType == CHANNEL_TYPE_VIDEO) {
         c.lVideoChnId = c.lChnId;
         CVideoStreamDetailInfo main;
@@ -735,7 +738,7 @@ int CStore::Channel(CHN_ID chnId, CChannelBean& out)
     QSqlQuery q(Connection());
     if (ChnNoOfChn(chnId) == 0) {
         // A device id: the device's own record.
-        q.prepare(QStringLiteral("SELECT id, name, status, dev_type FROM devices WHERE id = ?"));
+        q.prepare(QStringLiteral("SELECT id, name, status, dev_type, dev_class FROM devices WHERE id = ?"));
         q.addBindValue(chnId);
         if (!run(q, __LINE__))
             return SVC_ERR_DB_OPERATE;
@@ -747,6 +750,8 @@ int CStore::Channel(CHN_ID chnId, CChannelBean& out)
         out.nStatus = q.value(2).toInt() == 1 ? 1 : 0;
         out.nChnStatus = out.nStatus;
         out.bIpc = q.value(3).toInt() == 2 ? 1 : 0;
+        if (q.value(4).toInt() == DEVICE_TYPE_DECODER)
+            out.lstLayout = WallLayoutItems();
         return SVC_OK;
     }
     q.prepare(QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?")

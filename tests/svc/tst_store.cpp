@@ -158,7 +158,7 @@ void tst_Store::firstStartSeedsDemoSite()
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 0")), 5 * 8 + 4);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 1")), 4 + 9);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 8")), 3);
-    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM walls")), 2);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM walls")), 3);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM wall_screens WHERE output_chn_id IS NOT NULL")), 13);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM users")), 2);
     // Channel ids carry their device id in the low 32 bits.

@@ -1,0 +1,194 @@
+// Walls, their capabilities and what their windows' sub-windows play.
+
+#include "servicemanager.h"
+
+#include "eventroutes.h"
+#include "resultcode.h"
+#include "servicemanager_p.h"
+#include "store.h"
+#include "wallstore.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <memory>
+
+#define WALL_LOG(level, text) \
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
+                            "servicemanager_wall", __LINE__, text)
+
+#define WALL_CALL(name)                          \
+    CServiceManagerPrivate::Call call(*d, name); \
+    if (call.rc)                                 \
+        return call.rc
+
+namespace {
+
+// Code 49 with the windows and the kind, to every observer of walls (the
+// caller's too); the list lives until the notice has been delivered.
+void emitWnds(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<int>& wndIds, int kind)
+{
+    auto list = std::make_shared<std::list<CEventRes>>();
+    for (int id : wndIds) {
+        CEventRes res;
+        res.lId = id;
+        res.lWallId = wallId;
+        list->push_back(res);
+    }
+    d.bus.Publish(CEventBean(EVENT_WALL_WNDS_CHANGED, reinterpret_cast<qint64>(list.get()), kind, 0),
+                  CEventRoutes::GroupsFor(EVENT_WALL_WNDS_CHANGED, EVENT_GROUP_WALL), list);
+}
+
+void emitWndChanged(CServiceManagerPrivate& d, WALL_ID wallId, int wndId)
+{
+    emitWnds(d, wallId, {wndId}, WALL_EVENT_CHANGED);
+}
+
+// Logs a refused or failed play operation and passes its code on.
+int logged(int rc, const char* operation, WALL_ID wallId, int wndId, int subWnd)
+{
+    if (rc != SVC_OK)
+        WALL_LOG(rc == SVC_ERR_INVALID_PARAM ? 3 : 4, QStringLiteral("%1 wall %2 window %3 sub-window %4 failed: %5")
+                                                          .arg(QLatin1String(operation))
+                                                          .arg(wallId)
+                                                          .arg(wndId)
+                                                          .arg(subWnd)
+                                                          .arg(rc));
+    return rc;
+}
+
+} // namespace
+
+int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)
+{
+    cap = CRXCCapability();
+    WALL_CALL("VideoWallGetCap");
+    if (wall.lWallId < 0)
+        return SVC_ERR_NOT_FOUND;
+    return CWallStore::Capability(*d->store, wall.lWallId, cap);
+}
+
+int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& lstWall)
+{
+    lstWall.clear();
+    WALL_CALL("VideoWallGetList");
+    return CWallStore::Walls(*d->store, lstWall);
+}
+
+int CServiceManager::VideoWallGetWall(WALL_ID wallId, CVideoWallInfo& wall)
+{
+    wall = CVideoWallInfo();
+    WALL_CALL("VideoWallGetWall");
+    return CWallStore::Wall(*d->store, wallId, wall);
+}
+
+int CServiceManager::VideoWallGetCurScene(qint64 wallId, tagVideoWallType type, CVideoWallScene& scene)
+{
+    scene = CVideoWallScene();
+    WALL_CALL("VideoWallGetCurScene");
+    CVideoWallInfo wall;
+    int rc = CWallStore::Wall(*d->store, wallId, wall);
+    if (rc != SVC_OK)
+        return rc;
+    if (wall.nType != static_cast<int>(type))
+        return SVC_ERR_INVALID_PARAM;
+    CVideoWallScene result;
+    result.m_lWallId = wallId;
+    rc = CWallStore::Windows(*d->store, wallId, result.m_lstWnd);
+    if (rc != SVC_OK)
+        return rc;
+    scene = result;
+    return SVC_OK;
+}
+
+int CServiceManager::VideoWallGetSceneWndList(WALL_ID wallId, std::list<CVideoWallSceneWndBean>& lstWnd)
+{
+    lstWnd.clear();
+    WALL_CALL("VideoWallGetSceneWndList");
+    return CWallStore::Windows(*d->store, wallId, lstWnd);
+}
+
+int CServiceManager::VideoWallGetSceneWnd(qint64 wallId, int wndId, CVideoWallSceneWndBean& wnd)
+{
+    wnd = CVideoWallSceneWndBean();
+    WALL_CALL("VideoWallGetSceneWnd");
+    return CWallStore::Window(*d->store, wallId, wndId, wnd);
+}
+
+int CServiceManager::VideoWallAddSceneWnd(qint64 wallId, CVideoWallSceneWndInfo& wnd)
+{
+    std::list<CVideoWallSceneWndInfo> one{wnd};
+    WALL_CALL("VideoWallAddSceneWnd");
+    const int rc = CWallStore::AddWindows(*d->store, wallId, one);
+    if (rc != SVC_OK)
+        return logged(rc, "VideoWallAddSceneWnd", wallId, wnd.m_nWndId, -1);
+    wnd = one.front();
+    emitWnds(*d, wallId, {wnd.m_nWndId}, WALL_EVENT_ADDED);
+    return SVC_OK;
+}
+
+int CServiceManager::VideoWallAddSceneWnds(qint64 wallId, std::list<CVideoWallSceneWndInfo>& lstWnd)
+{
+    WALL_CALL("VideoWallAddSceneWnds");
+    if (lstWnd.empty())
+        return SVC_OK;
+    std::list<CVideoWallSceneWndInfo> added = lstWnd;
+    const int rc = CWallStore::AddWindows(*d->store, wallId, added);
+    if (rc != SVC_OK)
+        return logged(rc, "VideoWallAddSceneWnds", wallId, -1, -1);
+    lstWnd.swap(added);
+    std::list<int> ids;
+    for (const CVideoWallSceneWndInfo& w : lstWnd)
+        ids.push_back(w.m_nWndId);
+    emitWnds(*d, wallId, ids, WALL_EVENT_ADDED);
+    return SVC_OK;
+}
+
+int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
+{
+    WALL_CALL("VideoWallRealPlay");
+    bool changed = false;
+    const int rc = CWallStore::RealPlay(*d->store, param, changed);
+    if (changed)
+        emitWndChanged(*d, param.lWallId, param.nWndId);
+    return logged(rc, "VideoWallRealPlay", param.lWallId, param.nWndId, param.nSubWndId);
+}
+
+int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
+{
+    WALL_CALL("VideoWallStartLive");
+    bool changed = false;
+    const int rc = CWallStore::StartLinkLive(*d->store, param, changed);
+    if (changed)
+        emitWndChanged(*d, param.lWallId, param.nWndId);
+    return logged(rc, "VideoWallStartLive", param.lWallId, param.nWndId, param.nSubWndId);
+}
+
+int CServiceManager::VideoWallStopPlay(qint64 wallId, int wndId, int subWnd)
+{
+    WALL_CALL("VideoWallStopPlay");
+    bool changed = false;
+    const int rc = CWallStore::StopPlay(*d->store, wallId, wndId, subWnd, changed);
+    if (changed)
+        emitWndChanged(*d, wallId, wndId);
+    return logged(rc, "VideoWallStopPlay", wallId, wndId, subWnd);
+}
+
+int CServiceManager::VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd, int taskNo)
+{
+    WALL_CALL("VideoWallStopLinkLive");
+    bool changed = false;
+    const int rc = CWallStore::StopLinkLive(*d->store, wallId, wndId, subWnd, taskNo, changed);
+    if (changed)
+        emitWndChanged(*d, wallId, wndId);
+    return logged(rc, "VideoWallStopLinkLive", wallId, wndId, subWnd);
+}
+
+int CServiceManager::VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd, qint64 chnId, int stream, int bind)
+{
+    WALL_CALL("VideoWallSubWndBindChn");
+    bool changed = false;
+    const int rc = CWallStore::BindChannel(*d->store, wallId, wndId, subWnd, chnId, stream, bind, changed);
+    if (changed)
+        emitWndChanged(*d, wallId, wndId);
+    return logged(rc, "VideoWallSubWndBindChn", wallId, wndId, subWnd);
+}

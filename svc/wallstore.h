@@ -1,0 +1,102 @@
+#pragma once
+// Walls, their decoders' capabilities and the windows and sub-windows of
+// their current scenes in the store, and the walls' part of the site file.
+// Every statement uses bound parameters; outputs are left empty on failure;
+// a change runs in one write transaction that takes the write lock at once,
+// so a check made inside it still holds when it commits.
+
+#include "beans.h"
+
+#include <QString>
+#include <list>
+#include <vector>
+
+class CStore;
+class QJsonObject;
+class QSqlDatabase;
+
+class CWallStore
+{
+public:
+    // ---- walls ----
+    // Every wall in service order with its screens' bindings.
+    static int Walls(CStore& store, std::list<CVideoWallInfo>& out);
+    // 8 for an unknown wall.
+    static int Wall(CStore& store, WALL_ID wallId, CVideoWallInfo& out);
+    // The capability by the wall's type: 0 asks for the installation as a
+    // whole (no particular wall), another id for that wall (8 when unknown).
+    static int Capability(CStore& store, WALL_ID wallId, CRXCCapability& out);
+    // The wall's record of capability by type, with the number of bound
+    // screens (pure: for the tests and the capability above).
+    static CRXCCapability CapabilityOfType(int wallType, int boundScreens);
+
+    // ---- windows of the current scene ----
+    // The windows in layer order (then id), each with one record per
+    // sub-window of its layout. 8 for an unknown wall.
+    static int Windows(CStore& store, WALL_ID wallId, std::list<CVideoWallSceneWndBean>& out);
+    // 8 for an unknown wall or window.
+    static int Window(CStore& store, WALL_ID wallId, int wndId, CVideoWallSceneWndBean& out);
+    // Sub-windows of a layout: its window count (custom layouts 22..29 as
+    // stored), 0 for an unknown layout or a free custom slot.
+    static int SubWindowCount(CStore& store, int layout);
+    // The same for the built-in layouts 0..21 (0 otherwise).
+    static int BuiltInSubWindowCount(int layout);
+
+    // Opens windows on the wall, all or none: each record gets its new id
+    // (from 1, unique per wall), a number when it has none (the smallest
+    // free one) and the wall's device when it names none; the area is kept
+    // as sent. 8 for an unknown wall; 2 for a layout without sub-windows or
+    // an area that is empty or lies off the wall (a far edge may pass the
+    // wall by one unit); 12443 beyond the capability's window count.
+    static int AddWindows(CStore& store, WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds);
+
+    // ---- what the sub-windows play ----
+    // Each answers 0 or a result code and changes nothing on failure;
+    // changed tells whether the sub-window's record differs afterwards.
+    // Live (play type 2) or a local input (11): see VideoWallRealPlay.
+    static int RealPlay(CStore& store, CVideoWallLiveParam& param, bool& changed);
+    // Alarm-linked live (play type 10) with a new task number in param.
+    static int StartLinkLive(CStore& store, CVideoWallLiveParam& param, bool& changed);
+    static int StopPlay(CStore& store, WALL_ID wallId, int wndId, int subWnd, bool& changed);
+    static int StopLinkLive(CStore& store, WALL_ID wallId, int wndId, int subWnd, int taskNo, bool& changed);
+    static int BindChannel(CStore& store, WALL_ID wallId, int wndId, int subWnd, CHN_ID chnId, int stream, int bind,
+                           bool& changed);
+
+    // ---- site file: wall keys of "walls" beyond those of the site reader ----
+    struct SiteSubWnd
+    {
+        int index = 0;
+        CHN_ID chnId = 0;
+        int chnType = 0;        // the channel's own type (0 video, 8/10 local input)
+        int stream = 0;
+    };
+    struct SiteWnd
+    {
+        int id = 0;
+        int no = 0;
+        int layout = 0;
+        int layer = 0;
+        int locked = 0;
+        double x = 0, y = 0, w = 0, h = 0;
+        std::vector<SiteSubWnd> subWnds;
+    };
+    struct SiteWall
+    {
+        qint64 id = 0;
+        QString customFmt;
+        int sizeSet = 0;
+        int screenWidth = 0, screenHeight = 0;
+        QList<int> colWidths, rowHeights;
+        int loginState = 0;
+        std::vector<SiteWnd> windows;
+    };
+    struct Site
+    {
+        std::vector<SiteWall> walls;
+    };
+    // Checks the wall keys of this module against the site's walls and
+    // devices (the site reader has checked the walls themselves).
+    static bool ParseSite(const QJsonObject& root, Site& out, QString& error);
+    // Runs after the walls are inserted.
+    static bool InsertSite(QSqlDatabase& db, const Site& site, QString& error);
+};

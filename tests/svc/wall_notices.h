@@ -1,0 +1,60 @@
+#pragma once
+// Wall notices (group 7) as an observer saw them, with the window lists of
+// code 49 copied during the callback (they live only that long).
+
+#include "svc/beans.h"
+#include "svc/observer.h"
+
+#include <QList>
+#include <QPair>
+#include <mutex>
+#include <vector>
+
+namespace wall_test {
+
+struct SeenNotice
+{
+    int code = 0;
+    qint64 kind = 0;                        // lParam2
+    QList<QPair<qint64, qint64>> items;     // (lId, lWallId) of the CEventRes list
+};
+
+class WallNotices : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        SeenNotice n;
+        n.code = e->nType;
+        n.kind = e->lParam2;
+        if (e->nType == EVENT_WALL_WNDS_CHANGED && e->lParam1 != 0) {
+            for (const CEventRes& r : *reinterpret_cast<const std::list<CEventRes>*>(e->lParam1))
+                n.items << qMakePair(r.lId, r.lWallId);
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_seen.push_back(n);
+    }
+
+    std::vector<SeenNotice> Of(int code)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<SeenNotice> out;
+        for (const SeenNotice& n : m_seen) {
+            if (n.code == code)
+                out.push_back(n);
+        }
+        return out;
+    }
+
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_seen.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<SeenNotice> m_seen;
+};
+
+} // namespace wall_test

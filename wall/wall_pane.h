@@ -1,0 +1,135 @@
+#pragma once
+// One decoder sub-window of a wall window: takes drops of cameras, local
+// inputs and checked channel lists, and plays them in its sub-window through
+// the service (VideoWallRealPlay in a WallDropPlayThread behind the pane's
+// own wait overlay).
+
+#include "framework/waitingdlg.h"
+#include "svc/beans.h"
+#include "video/video_types.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+
+class QMenu;
+class TaskThread;
+class WallScreen;
+
+namespace Ui {
+class WallPane;
+}
+
+class WallPane : public WaitTaskWidget
+{
+    Q_OBJECT
+public:
+    // Built by the window's pane builder, which hides the pane and connects it.
+    // nSceneMode 2 (alarm-to-wall task editor): no bind, stop or play call
+    // reaches the service.
+    WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScreen);
+    ~WallPane() override;
+
+    // Takes a copy of the record (window layout builds, batch results).
+    void SetSubWndInfo(CVideoWallSceneSubWndInfo* pInfo);
+    CVideoWallSceneSubWndInfo& GetSubWndInfo() { return m_oSubWndInfo; }
+    int GetSubWndIndex() const;
+    WallScreen* GetScreen() const { return m_pScreen; }
+    // Rights bits of the bound channel (bit 0 live, bit 1 playback); 0 unbound.
+    int GetChnRights() const { return m_nChnRights; }
+    QDate* GetPlaybackDate() { return &m_oPlaybackDate; }
+    QMap<RECORD_SRC_E, RECORD_LIST>* GetRecordList(RECORD_SRC_E& enSrc);
+
+    qint64 GetWallId() const { return m_lWallId; }
+    int GetWndId() const { return m_nWndId; }
+    int GetSceneMode() const { return m_nSceneMode; }
+    int GetWallType() const { return m_nWallType; }
+    bool HasPreviewCap() const { return m_bPreviewCap; }
+    bool IsLocalInput() const { return m_bLocalInput; }
+    bool IsAlarmLive() const { return m_bAlarmLive; }
+
+    // Selection within the window.
+    void SetSelected(bool bSel);
+    bool IsSelected() const { return m_bSelected; }
+    // Result code of the last play, for the pane's label.
+    void SetErrCode(int nCode);
+    int GetErrCode() const { return m_nErrCode; }
+    // While the canvas draws a new window the pane ignores every event.
+    void SetDrawing(bool bDrawing);
+    bool IsDrawing() const { return m_bDrawing; }
+
+    // Playing (GUI thread; the result comes back through OnTaskResult).
+    // PlayStream stops what plays and then plays the channel; nChnType 8
+    // marks a decoder's local input.
+    void PlayStream(CHN_ID lChnId, int nStream, int nChnType);
+    // Builds the request and starts the worker; called by PlayStream.
+    void PlayChannel(CHN_ID lChnId, int nStream, int nChnType);
+    void PlayLocalInput(CHN_ID lChnId);
+    // Alarm-linked live, on the GUI thread; 1 without a window, else 0.
+    int StartLinkLive(CHN_ID lChnId);
+    // Plays the record's channel again with its stream and channel type.
+    void Replay();
+    // The same, only when a channel is bound.
+    void ReplayBound();
+    // Asks the window to fill this and the following sub-windows.
+    void BatchPlay(QList<CHN_ID>& lstChn, int nStream, bool bScreen);
+
+    // Releases the bound channel.
+    void UnbindChannel();
+    // Stops and, when the stop succeeded, releases the channel.
+    int CloseSubWnd();
+
+public slots:
+    // Stops what the sub-window plays; the channel stays bound. Non-zero:
+    // the service's code (shown as a notice), the record is unchanged.
+    int OnStop();
+
+signals:
+    void pane_selected(WallPane* pPane, bool bMultiSel);
+    void show_ptz(bool bShow);
+    void support_ptz();
+    void sel_chn(CHN_ID lChnId);
+    void start_preview();
+    void pane_double_click();
+    void finish_playback(WallPane* pPane);
+    void refresh_play_time(N_TIME_T lTime, WallPane* pPane);
+    void batch_play(COMMON_ID lSubWndId, QList<CHN_ID>& lstChn, int nStream, bool bScreen);
+    void recover_play();
+    void screen_contextmenuevent(QMenu& oMenu);
+    void refresh_audioInfo();
+
+protected:
+    void OnTaskResult(int nRet, TaskThread* pThread) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Log(int nLevel, int nLine, const QString& strText) const;
+    void ReadChnRights(CHN_ID lChnId);
+
+    Ui::WallPane* ui = nullptr;
+    qint64 m_lWallId = 0;
+    int m_nWndId = 0;
+    int m_nSceneMode = 1;
+    WallScreen* m_pScreen = nullptr;    // the parent window, not owned
+    int m_nWallType = 0;                // tagVideoWallType of the window
+    CVideoWallSceneSubWndInfo m_oSubWndInfo;
+    int m_nChnRights = 0;
+    bool m_bSelected = false;
+    bool m_bHover = false;
+    bool m_bStateIconShown = false;
+    bool m_bAlarmLive = false;
+    bool m_bAudioIconShown = false;
+    bool m_bPreviewCap = false;         // the wall's decoders offer a local preview
+    bool m_bLocalInput = false;         // the next request takes the local-input form
+    bool m_bDrawing = false;
+    int m_nErrCode = 0;
+    // Wall playback state.
+    QDate m_oPlaybackDate;
+    QMap<RECORD_SRC_E, RECORD_LIST> m_mapRecord;
+    int m_nRecordSrc = 0;
+    N_TIME_T m_lSeekTime = 0;
+    N_TIME_T m_lPlaybackStart = 0;
+    N_TIME_T m_lNowTime = 0;
+};

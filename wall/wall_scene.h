@@ -1,0 +1,213 @@
+#pragma once
+// The wall canvas: one video wall drawn in proportion inside the widget, its
+// screen cells, the window panes of the current scene, and the conversions
+// between wall position units (10080 per screen column and row), widget
+// pixels and the decoders' real output pixels.
+
+#include "framework/waitingdlg.h"
+#include "svc/beans.h"
+#include "svc/observer.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+class QPaintEvent;
+class QPixmap;
+class QResizeEvent;
+class QTimer;
+class WallPane;
+class WallScreen;
+
+// One screen cell of the wall, row by row.
+struct WallCell
+{
+    qint64 lBindChnId = 0;      // bound decoder output channel; 0 or less: unbound
+    QRectF oPosRect;            // the cell in position units
+};
+
+class WallScene : public WaitTaskWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit WallScene(bool bLoadScene, QWidget* parent = nullptr);
+    ~WallScene() override;
+
+    // 1 wall operation (default), 0 picker dialogs, 2 alarm-to-wall task editor.
+    void SetSceneMode(int nMode);
+    int GetSceneMode() const { return m_nSceneMode; }
+    void SetKvmMode(bool bKvm);
+    bool IsKvmMode() const { return m_bKvmMode; }
+
+    // Takes a wall: maximum positions, records, output size, cells; redraws.
+    void SetWallInfo(CVideoWallInfo& oWall, CRXCCapability& oCap);
+    // Total output size of the wall in real pixels (m_nRealWidth/Height).
+    // A format whose pixel size is unknown leaves both at 0.
+    void CalcRealSize();
+
+    const CVideoWallInfo& GetWall() const { return m_oWallInfo; }
+    void GetWallInfo(CVideoWallInfo& oWall, CRXCCapability& oCap, int& nSceneMode) const
+    {
+        oWall = m_oWallInfo;
+        oCap = m_oCapability;
+        nSceneMode = m_nSceneMode;
+    }
+    const CRXCCapability& GetCapability() const { return m_oCapability; }
+    int GetShowType() const { return m_nShowType; }
+    const QList<WallCell>& GetCellList() const { return m_lstCell; }
+    const QList<WallScreen*>& GetScreenList() const { return m_lstScreen; }
+    qint64 GetMaxXPos() const { return m_lMaxXPos; }
+    qint64 GetMaxYPos() const { return m_lMaxYPos; }
+    int GetRealWidth() const { return m_nRealWidth; }
+    int GetRealHeight() const { return m_nRealHeight; }
+
+    // The drawing area (lWidth x lHeight) at the widget's top-left: the wall
+    // in the proportions of its real output; 0 x 0 without a usable wall.
+    int GetDrawWidth() const;
+    int GetDrawHeight() const;
+
+    // Position units <-> widget pixels.
+    double PosToScreenX(double dPos) const;
+    double PosToScreenY(double dPos) const;
+    double ScreenToPosX(double dX) const;
+    double ScreenToPosY(double dY) const;
+    QPointF PosToScreenPt(const QPointF& pt) const;
+    QPointF ScreenToPosPt(const QPointF& pt) const;
+    QRectF PosToScreenRect(const QRectF& rc) const;
+    QRectF ScreenToPosRect(const QRectF& rc) const;
+
+    // Minimum size of a window pane from the decoder's minimum window size.
+    void SetPaneMinSize(QWidget* pPane);
+
+    // Size and zoom. The container fixes the canvas to the base size itself.
+    void SetBaseSize(int nWidth, int nHeight);
+    QSize GetBaseSize() const { return m_oBaseSize; }
+    void ResetSize();
+
+public slots:
+    // Answers of the panes' conversion signals (direct connections only).
+    void OnScreen2PosX(const int& nX, qint32& lPos);
+    void OnScreen2PosY(const int& nY, qint32& lPos);
+    void OnPos2Screen(const QRectF& oPos, QRectF& oScreen);
+    void OnPos2Pixel(const QRectF& oPos, QRectF& oPixel);
+    void OnPixel2Pos(const QRectF& oPixel, QRectF& oPos);
+    // A size in output pixels (an LED font size) scaled to widget pixels.
+    void OnCalRealPointSize(qint32 nSize, double& dSize);
+
+    void on_enLargeBtn_clicked();
+    void on_narrowBtn_clicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The wall's columns and rows have pixel sizes of their own, with one
+    // entry per column and per row.
+    bool HasOwnSizes() const;
+    void CalcDrawArea(int& lWidth, int& lHeight) const;
+    double PosToScreen(double dPos, bool bX) const;
+    double ScreenToPos(double dPix, bool bX) const;
+    double PosToPixelEdge(double dPos, bool bX) const;
+    double PixelToPosEdge(double dPix, bool bX) const;
+
+    // ---- drawing and scene: wall_scene_draw.cpp, wall_scene_load.cpp ----
+public:
+    void DrawBackground();
+    QString GetCellText(CHN_ID lChnId);
+    QString GetHintText();
+    void SetDrawing(bool bRightDown);
+    WallScreen* CreateScreen(CVideoWallSceneWndBean& oBean);
+    void SortByLayer();
+    void ApplyMinSize(QRectF& oArea);
+    bool IsOnUnboundCell(QRectF& oArea);
+    void SetScene(CVideoWallScene& oScene);
+    void LoadCurScene();
+    CVideoWallScene& GetCurScene();
+    void CollectScene();
+    bool IsSceneEmpty();
+    void ClearAllPanes();
+    void ClearWndPanes();
+    void ClearSelScreen();
+    void SetShowType(int nType);
+    void RefreshBackground();
+    WallScreen* GetSelScreen();
+    WallPane* GetSelPane();
+    void StartPreviewAll();
+    void StopPreviewAll();
+    static bool LessByWndNo(WallScreen* a, WallScreen* b);
+    static bool LessByPos(WallScreen* a, WallScreen* b);
+    // Service notices of group 7, on a library thread.
+    void Update(CEventBean* pData) override;
+
+public slots:
+    void OnScreenSelected(WallScreen* pScreen, bool bMulti);
+    void OnUpdateWall();
+
+signals:
+    void select_changed();
+    void closeCamSignal();
+    void finish_playback(WallPane* pPane);
+    void refresh_play_time(N_TIME_T tTime, WallPane* pPane);
+    void sel_chn(CHN_ID lChnId);
+    void support_ptz(WallScreen* pScreen);
+    void show_ptz(WallScreen* pScreen, bool bShow);
+    void alarm_screen_changed();
+    void show_screen_coord(bool bShow);
+    void sel_patrol(qint64 lPatrolId);
+    void sig_SelectScreen(WallScreen* pPrev, WallScreen* pScreen);
+    void sig_UpdateBindInfo(CEventBean oEvent);
+    void sig_WallUpdate();
+    void sig_preview_all(bool bPreview);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawCells(QPainter& painter);
+    void DrawGrid(QPainter& painter);
+    void DrawMargins(QPainter& painter);
+    void DrawWndBoxes(QPainter& painter);
+    void DrawHint(QPainter& painter);
+    // Window panes of a newly set scene, in layer order.
+    void BuildScenePanes();
+    // The screens a window area touches; the whole wall.
+    QRectF GetCoveredScreens(const QRectF& oArea) const;
+    QRectF GetWholeWall() const;
+    // ---- end of drawing and scene ----
+
+private:
+    CVideoWallInfo m_oWallInfo;
+    CVideoWallScene m_oScene;
+    CRXCCapability m_oCapability;
+    int m_nSceneMode = 1;
+    qint64 m_lMaxXPos = 10080;
+    qint64 m_lMaxYPos = 10080;
+    int m_nNextLayer = 1024;
+    int m_nRealWidth = 0;
+    int m_nRealHeight = 0;
+    QList<WallCell> m_lstCell;
+    QList<WallScreen*> m_lstScreen;     // layer order; owned
+    WallScreen* m_pSelScreen = nullptr;
+    int m_nShowType = 0;                // 0 windows, 1 virtual LEDs, 2 background pictures
+    bool m_bLoadScene = false;
+    bool m_bKvmMode = false;
+    bool m_bCheckBoxMode = false;
+    bool m_bShowWndCode = false;
+    bool m_bOsdWndCode = false;
+    bool m_bRightDown = false;
+    bool m_bDragOpen = false;
+    bool m_bBand = false;
+    QPoint m_ptPress;
+    QPoint m_ptCurrent;
+    QPoint m_ptBandEnd;
+    bool m_bLedEditing = false;
+    QPixmap* m_pBackground = nullptr;   // owned
+    QTimer* m_pRefreshTimer = nullptr;  // child
+    WallScreen* m_pDelayRefreshScreen = nullptr;
+    QSize m_oBaseSize;
+    qint64 m_lAudioChn = 0;             // the wall's audio output channel
+};
