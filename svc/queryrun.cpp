@@ -49,3 +49,26 @@ int RunStoreQuery(CStore& store, QSqlQuery& q, const QString& sql, const QVarian
     bindInOrder(q, values);
     return q.exec() ? SVC_OK : SVC_ERR_DB_OPERATE;
 }
+
+CWriteTx::CWriteTx(const QSqlDatabase& db) : m_db(db)
+{
+    if (m_db.isOpen()) {
+        QSqlQuery q(m_db);
+        m_open = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+}
+
+CWriteTx::~CWriteTx()
+{
+    if (m_open && !m_done) {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+}
+
+bool CWriteTx::Commit()
+{
+    QSqlQuery q(m_db);
+    m_done = q.exec(QStringLiteral("COMMIT"));
+    return m_done;
+}

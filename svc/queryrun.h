@@ -1,6 +1,9 @@
 #pragma once
 // Running prepared store queries with their failure reported.
 
+#include "resultcode.h"
+
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -32,3 +35,36 @@ void ReadRows(QSqlQuery& q, std::list<T>& out, Read read)
         rows.push_back(read(q));
     out.swap(rows);
 }
+
+// What a read of one record answers: rc of the read when it failed, not
+// found when it found nothing, else 0 with the first record in out.
+template <typename T>
+int OnlyRecord(int rc, const std::list<T>& found, T& out)
+{
+    if (rc != SVC_OK)
+        return rc;
+    if (found.empty())
+        return SVC_ERR_NOT_FOUND;
+    out = found.front();
+    return SVC_OK;
+}
+
+// A write transaction that takes the write lock at once, so that checks made
+// inside it still hold when it commits. Rolled back unless committed.
+class CWriteTx
+{
+public:
+    explicit CWriteTx(const QSqlDatabase& db);
+    ~CWriteTx();
+    CWriteTx(const CWriteTx&) = delete;
+    CWriteTx& operator=(const CWriteTx&) = delete;
+
+    bool IsOpen() const { return m_open; }
+    bool Commit();
+    QSqlDatabase& Db() { return m_db; }
+
+private:
+    QSqlDatabase m_db;
+    bool m_open = false;
+    bool m_done = false;
+};

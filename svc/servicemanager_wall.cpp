@@ -56,6 +56,18 @@ int logged(int rc, const char* operation, WALL_ID wallId, int wndId, int subWnd)
     return rc;
 }
 
+// Runs a change of one sub-window (change(changed) answers its code), tells
+// the observers of walls when the window changed and logs a refusal.
+template <class Change>
+int changeSubWnd(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, int wndId, int subWnd, Change change)
+{
+    bool changed = false;
+    const int rc = change(changed);
+    if (changed)
+        emitWndChanged(d, wallId, wndId);
+    return logged(rc, operation, wallId, wndId, subWnd);
+}
+
 } // namespace
 
 int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)
@@ -146,49 +158,39 @@ int CServiceManager::VideoWallAddSceneWnds(qint64 wallId, std::list<CVideoWallSc
 int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
     WALL_CALL("VideoWallRealPlay");
-    bool changed = false;
-    const int rc = CWallStore::RealPlay(*d->store, param, changed);
-    if (changed)
-        emitWndChanged(*d, param.lWallId, param.nWndId);
-    return logged(rc, "VideoWallRealPlay", param.lWallId, param.nWndId, param.nSubWndId);
+    return changeSubWnd(*d, "VideoWallRealPlay", param.lWallId, param.nWndId, param.nSubWndId,
+                        [&](bool& changed) { return CWallStore::RealPlay(*d->store, param, changed); });
 }
 
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 {
     WALL_CALL("VideoWallStartLive");
-    bool changed = false;
-    const int rc = CWallStore::StartLinkLive(*d->store, param, changed);
-    if (changed)
-        emitWndChanged(*d, param.lWallId, param.nWndId);
-    return logged(rc, "VideoWallStartLive", param.lWallId, param.nWndId, param.nSubWndId);
+    return changeSubWnd(*d, "VideoWallStartLive", param.lWallId, param.nWndId, param.nSubWndId,
+                        [&](bool& changed) { return CWallStore::StartLinkLive(*d->store, param, changed); });
 }
 
 int CServiceManager::VideoWallStopPlay(qint64 wallId, int wndId, int subWnd)
 {
     WALL_CALL("VideoWallStopPlay");
-    bool changed = false;
-    const int rc = CWallStore::StopPlay(*d->store, wallId, wndId, subWnd, changed);
-    if (changed)
-        emitWndChanged(*d, wallId, wndId);
-    return logged(rc, "VideoWallStopPlay", wallId, wndId, subWnd);
+    return changeSubWnd(*d, "VideoWallStopPlay", wallId, wndId, subWnd,
+                        [&](bool& changed) { return CWallStore::StopPlay(*d->store, wallId, wndId, subWnd, changed); });
 }
 
 int CServiceManager::VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd, int taskNo)
 {
     WALL_CALL("VideoWallStopLinkLive");
-    bool changed = false;
-    const int rc = CWallStore::StopLinkLive(*d->store, wallId, wndId, subWnd, taskNo, changed);
-    if (changed)
-        emitWndChanged(*d, wallId, wndId);
-    return logged(rc, "VideoWallStopLinkLive", wallId, wndId, subWnd);
+    return changeSubWnd(*d, "VideoWallStopLinkLive", wallId, wndId, subWnd,
+                        [&](bool& changed) {
+                            return CWallStore::StopLinkLive(*d->store, wallId, wndId, subWnd, taskNo, changed);
+                        });
 }
 
 int CServiceManager::VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd, qint64 chnId, int stream, int bind)
 {
     WALL_CALL("VideoWallSubWndBindChn");
-    bool changed = false;
-    const int rc = CWallStore::BindChannel(*d->store, wallId, wndId, subWnd, chnId, stream, bind, changed);
-    if (changed)
-        emitWndChanged(*d, wallId, wndId);
-    return logged(rc, "VideoWallSubWndBindChn", wallId, wndId, subWnd);
+    return changeSubWnd(*d, "VideoWallSubWndBindChn", wallId, wndId, subWnd,
+                        [&](bool& changed) {
+                            return CWallStore::BindChannel(*d->store, wallId, wndId, subWnd, chnId, stream, bind,
+                                                           changed);
+                        });
 }

@@ -29,7 +29,6 @@
 #include <QThread>
 #include <QVariant>
 
-#include <cmath>
 #include <vector>
 
 const char* const CSiteFile::kFormat = "wallclient-site";
@@ -156,47 +155,17 @@ public:
 
     bool Int(const char* key, qint64& out, qint64 min, qint64 max, bool required, qint64 def = 0)
     {
-        const QJsonValue v = m_obj.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull()) {
-            if (required)
-                return Fail(QStringLiteral("%1.%2 is missing").arg(m_path, QLatin1String(key)));
-            out = def;
-            return true;
-        }
-        const double d = v.toDouble(std::nan(""));
-        if (!v.isDouble() || std::isnan(d) || std::floor(d) != d || d < double(min) || d > double(max))
-            return Fail(QStringLiteral("%1.%2 must be a whole number from %3 to %4")
-                            .arg(m_path, QLatin1String(key))
-                            .arg(min)
-                            .arg(max));
-        out = static_cast<qint64>(d);
-        return true;
+        return JsonInt(m_obj, key, m_path, min, max, required, def, out, m_error);
     }
 
     bool Int(const char* key, int& out, int min, int max, bool required, int def = 0)
     {
-        qint64 v = 0;
-        if (!Int(key, v, min, max, required, def))
-            return false;
-        out = static_cast<int>(v);
-        return true;
+        return JsonInt(m_obj, key, m_path, min, max, required, def, out, m_error);
     }
 
     bool Text(const char* key, QString& out, bool required, bool nonEmpty = false)
     {
-        const QJsonValue v = m_obj.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull()) {
-            if (required)
-                return Fail(QStringLiteral("%1.%2 is missing").arg(m_path, QLatin1String(key)));
-            out.clear();
-            return true;
-        }
-        if (!v.isString())
-            return Fail(QStringLiteral("%1.%2 must be a text").arg(m_path, QLatin1String(key)));
-        out = v.toString();
-        if (nonEmpty && out.trimmed().isEmpty())
-            return Fail(QStringLiteral("%1.%2 must not be empty").arg(m_path, QLatin1String(key)));
-        return true;
+        return JsonText(m_obj, key, m_path, required, nonEmpty, out, m_error);
     }
 
     bool Flag(const char* key, bool& out)
@@ -219,23 +188,10 @@ public:
 
     bool Array(const char* key, QJsonArray& out, bool required)
     {
-        const QJsonValue v = m_obj.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull()) {
-            out = QJsonArray();
-            return required ? Fail(QStringLiteral("%1.%2 is missing").arg(m_path, QLatin1String(key))) : true;
-        }
-        if (!v.isArray())
-            return Fail(QStringLiteral("%1.%2 must be a list").arg(m_path, QLatin1String(key)));
-        out = v.toArray();
-        return true;
+        return JsonList(m_obj, key, m_path, required, out, m_error);
     }
 
-    bool Fail(const QString& text)
-    {
-        if (m_error.isEmpty())
-            m_error = text;
-        return false;
-    }
+    bool Fail(const QString& text) { return JsonFail(m_error, text); }
 
 private:
     const QJsonObject& m_obj;

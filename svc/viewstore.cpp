@@ -29,43 +29,6 @@ bool run(QSqlQuery& q, int line)
     return RunLoggedQuery(q, "viewstore", line, "view store query");
 }
 
-// A write transaction that takes the write lock at once, so that checks made
-// inside it still hold when it commits. Rolled back unless committed.
-class WriteTx
-{
-public:
-    explicit WriteTx(const QSqlDatabase& db) : m_db(db)
-    {
-        if (m_db.isOpen()) {
-            QSqlQuery q(m_db);
-            m_open = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        }
-    }
-    ~WriteTx()
-    {
-        if (m_open && !m_done) {
-            QSqlQuery q(m_db);
-            q.exec(QStringLiteral("ROLLBACK"));
-        }
-    }
-    WriteTx(const WriteTx&) = delete;
-    WriteTx& operator=(const WriteTx&) = delete;
-
-    bool IsOpen() const { return m_open; }
-    bool Commit()
-    {
-        QSqlQuery q(m_db);
-        m_done = q.exec(QStringLiteral("COMMIT"));
-        return m_done;
-    }
-    QSqlDatabase& Db() { return m_db; }
-
-private:
-    QSqlDatabase m_db;
-    bool m_open = false;
-    bool m_done = false;
-};
-
 bool validStream(int stream)
 {
     return stream == 0 || stream == 1 || stream == 2 || stream == 10;
@@ -395,12 +358,7 @@ int CViewStore::Group(CStore& store, qint64 groupId, CGroupBean& out)
     if (groupId <= 0)
         return SVC_ERR_NOT_FOUND;
     std::list<CGroupBean> found;
-    if (int rc = readGroups(store, groupId, found))
-        return rc;
-    if (found.empty())
-        return SVC_ERR_NOT_FOUND;
-    out = found.front();
-    return SVC_OK;
+    return OnlyRecord(readGroups(store, groupId, found), found, out);
 }
 
 // ---- views --------------------------------------------------------------------------
@@ -416,12 +374,7 @@ int CViewStore::View(CStore& store, qint64 viewId, CViewBean& out)
     if (viewId == -1)
         return SVC_ERR_NOT_FOUND;
     std::list<CViewBean> found;
-    if (int rc = readViews(store, viewId, found))
-        return rc;
-    if (found.empty())
-        return SVC_ERR_NOT_FOUND;
-    out = found.front();
-    return SVC_OK;
+    return OnlyRecord(readViews(store, viewId, found), found, out);
 }
 
 int CViewStore::CheckView(const CViewBean& view)
@@ -442,7 +395,7 @@ int CViewStore::AddView(CStore& store, CViewBean& view)
 {
     if (int rc = CheckView(view))
         return rc;
-    WriteTx tx(store.Connection());
+    CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_OPERATE;
     if (int rc = checkNameFree(tx.Db(), "views", view.strName, -1))
@@ -470,7 +423,7 @@ int CViewStore::ModifyView(CStore& store, const CViewBean& view)
 {
     if (int rc = CheckView(view))
         return rc;
-    WriteTx tx(store.Connection());
+    CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_OPERATE;
     bool exists = false;
@@ -634,7 +587,7 @@ int CViewStore::SetCustomLayouts(CStore& store, const QList<CCustomLayout>& layo
         seen.insert(l.nId);
         counts.push_back(count);
     }
-    WriteTx tx(store.Connection());
+    CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_OPERATE;
     QSqlQuery q(tx.Db());
@@ -666,19 +619,14 @@ int CViewStore::Patrol(CStore& store, qint64 patrolId, CPatrolBean& out)
     if (patrolId == -1)
         return SVC_ERR_NOT_FOUND;
     std::list<CPatrolBean> found;
-    if (int rc = readPatrols(store, patrolId, found))
-        return rc;
-    if (found.empty())
-        return SVC_ERR_NOT_FOUND;
-    out = found.front();
-    return SVC_OK;
+    return OnlyRecord(readPatrols(store, patrolId, found), found, out);
 }
 
 int CViewStore::AddPatrol(CStore& store, CPatrolBean& patrol)
 {
     if (int rc = checkPatrolFields(patrol))
         return rc;
-    WriteTx tx(store.Connection());
+    CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_OPERATE;
     if (int rc = checkPatrolSteps(tx.Db(), patrol))
@@ -711,7 +659,7 @@ int CViewStore::ModifyPatrol(CStore& store, const CPatrolBean& patrol)
 {
     if (int rc = checkPatrolFields(patrol))
         return rc;
-    WriteTx tx(store.Connection());
+    CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_OPERATE;
     bool exists = false;
@@ -768,83 +716,15 @@ int CViewStore::SetPatrolResId(CStore& store, qint64 patrolId, int resId)
 
 namespace {
 
-bool fail(QString& error, const QString& text)
-{
-    if (error.isEmpty())
-        error = text;
-    return false;
-}
-
-bool siteInt(const QJsonObject& o, const char* key, const QString& path, qint64 min, qint64 max, bool required,
-             qint64 def, qint64& out, QString& error)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull()) {
-        out = def;
-        return required ? fail(error, QStringLiteral("%1.%2 is missing").arg(path, QLatin1String(key))) : true;
-    }
-    const double d = v.toDouble(std::nan(""));
-    if (!v.isDouble() || std::isnan(d) || std::floor(d) != d || d < double(min) || d > double(max))
-        return fail(error, QStringLiteral("%1.%2 must be a whole number from %3 to %4")
-                               .arg(path, QLatin1String(key))
-                               .arg(min)
-                               .arg(max));
-    out = static_cast<qint64>(d);
-    return true;
-}
-
-bool siteInt(const QJsonObject& o, const char* key, const QString& path, int min, int max, bool required, int def,
-             int& out, QString& error)
-{
-    qint64 v = 0;
-    if (!siteInt(o, key, path, min, max, required, def, v, error))
-        return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
+// A required text must hold more than blanks.
 bool siteText(const QJsonObject& o, const char* key, const QString& path, bool required, std::string& out,
               QString& error)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull()) {
-        out.clear();
-        return required ? fail(error, QStringLiteral("%1.%2 is missing").arg(path, QLatin1String(key))) : true;
-    }
-    if (!v.isString())
-        return fail(error, QStringLiteral("%1.%2 must be a text").arg(path, QLatin1String(key)));
-    if (required && v.toString().trimmed().isEmpty())
-        return fail(error, QStringLiteral("%1.%2 must not be empty").arg(path, QLatin1String(key)));
-    out = v.toString().toStdString();
+    QString text;
+    if (!JsonText(o, key, path, required, required, text, error))
+        return false;
+    out = text.toStdString();
     return true;
-}
-
-bool siteList(const QJsonObject& o, const char* key, const QString& path, QJsonArray& out, QString& error)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    out = QJsonArray();
-    if (v.isUndefined() || v.isNull())
-        return true;
-    if (!v.isArray())
-        return fail(error, QStringLiteral("%1.%2 must be a list").arg(path, QLatin1String(key)));
-    out = v.toArray();
-    return true;
-}
-
-// The video channels of the site's devices: channel id -> channel type.
-QHash<qint64, int> siteChannels(const QJsonObject& root)
-{
-    QHash<qint64, int> channels;
-    for (const QJsonValue& dv : root.value(QLatin1String("devices")).toArray()) {
-        const QJsonObject dev = dv.toObject();
-        const qint64 devId = static_cast<qint64>(dev.value(QLatin1String("id")).toDouble());
-        for (const QJsonValue& cv : dev.value(QLatin1String("channels")).toArray()) {
-            const QJsonObject chn = cv.toObject();
-            const qint64 no = static_cast<qint64>(chn.value(QLatin1String("no")).toDouble());
-            channels.insert(MakeChnId(no, devId), chn.value(QLatin1String("type")).toInt(0));
-        }
-    }
-    return channels;
 }
 
 // {"device", "no"} naming a video channel of the site.
@@ -852,13 +732,13 @@ bool siteChannel(const QJsonObject& o, const QString& path, const QHash<qint64, 
                  QString& error)
 {
     qint64 device = 0, no = 0;
-    if (!siteInt(o, "device", path, 1, kMaxId, true, 0, device, error)
-        || !siteInt(o, "no", path, 1, kMaxId, true, 0, no, error))
+    if (!JsonInt(o, "device", path, 1, kMaxId, true, 0, device, error)
+        || !JsonInt(o, "no", path, 1, kMaxId, true, 0, no, error))
         return false;
     out = MakeChnId(no, device);
     const auto it = channels.constFind(out);
     if (it == channels.constEnd() || it.value() != CHANNEL_TYPE_VIDEO)
-        return fail(error, QStringLiteral("%1: device %2 has no video channel %3").arg(path).arg(device).arg(no));
+        return JsonFail(error, QStringLiteral("%1: device %2 has no video channel %3").arg(path).arg(device).arg(no));
     return true;
 }
 
@@ -866,18 +746,19 @@ bool siteChannel(const QJsonObject& o, const QString& path, const QHash<qint64, 
 bool siteStep(const QJsonObject& o, const QString& path, const QHash<qint64, int>& channels, CPatrolRes& out,
               QString& error)
 {
-    if (!siteChannel(o, path, channels, out.lChnId, error) || !siteInt(o, "stream", path, 0, 10, false, 0, out.nStream, error)
-        || !siteInt(o, "preset", path, 0, 255, false, 0, out.nPreset, error))
+    if (!siteChannel(o, path, channels, out.lChnId, error)
+        || !JsonInt(o, "stream", path, 0, 10, false, 0, out.nStream, error)
+        || !JsonInt(o, "preset", path, 0, 255, false, 0, out.nPreset, error))
         return false;
     if (!validStream(out.nStream))
-        return fail(error, QStringLiteral("%1.stream must be 0, 1, 2 or 10").arg(path));
+        return JsonFail(error, QStringLiteral("%1.stream must be 0, 1, 2 or 10").arg(path));
     return true;
 }
 
 bool parseGroups(const QJsonObject& root, const QHash<qint64, int>& channels, CViewStore::Site& out, QString& error)
 {
     QJsonArray list;
-    if (!siteList(root, "groups", QStringLiteral("site"), list, error))
+    if (!JsonList(root, "groups", QStringLiteral("site"), false, list, error))
         return false;
     QSet<qint64> ids;
     for (int i = 0; i < list.size(); ++i) {
@@ -887,11 +768,12 @@ bool parseGroups(const QJsonObject& root, const QHash<qint64, int>& channels, CV
             return false;
         CGroupBean g;
         QJsonArray members;
-        if (!siteInt(obj, "id", path, 1, kMaxId, true, 0, g.lGroupId, error)
-            || !siteText(obj, "name", path, true, g.strName, error) || !siteList(obj, "channels", path, members, error))
+        if (!JsonInt(obj, "id", path, 1, kMaxId, true, 0, g.lGroupId, error)
+            || !siteText(obj, "name", path, true, g.strName, error)
+            || !JsonList(obj, "channels", path, false, members, error))
             return false;
         if (ids.contains(g.lGroupId))
-            return fail(error, QStringLiteral("%1.id %2 is used twice").arg(path).arg(g.lGroupId));
+            return JsonFail(error, QStringLiteral("%1.id %2 is used twice").arg(path).arg(g.lGroupId));
         ids.insert(g.lGroupId);
         QSet<qint64> listed;
         for (int m = 0; m < members.size(); ++m) {
@@ -901,7 +783,7 @@ bool parseGroups(const QJsonObject& root, const QHash<qint64, int>& channels, CV
             if (!JsonObjectAt(members, m, mpath, mobj, error) || !siteChannel(mobj, mpath, channels, chn, error))
                 return false;
             if (listed.contains(chn))
-                return fail(error, QStringLiteral("%1: the channel is listed twice").arg(mpath));
+                return JsonFail(error, QStringLiteral("%1: the channel is listed twice").arg(mpath));
             listed.insert(chn);
             g.lstChnId.push_back(chn);
         }
@@ -913,7 +795,7 @@ bool parseGroups(const QJsonObject& root, const QHash<qint64, int>& channels, CV
 bool parsePatrols(const QJsonObject& root, const QHash<qint64, int>& channels, CViewStore::Site& out, QString& error)
 {
     QJsonArray list;
-    if (!siteList(root, "sequences", QStringLiteral("site"), list, error))
+    if (!JsonList(root, "sequences", QStringLiteral("site"), false, list, error))
         return false;
     QSet<qint64> ids;
     QSet<QString> names;
@@ -925,21 +807,21 @@ bool parsePatrols(const QJsonObject& root, const QHash<qint64, int>& channels, C
         CPatrolBean p;
         QJsonArray steps;
         int enabled = 1;
-        if (!siteInt(obj, "id", path, 1, kMaxId, true, 0, p.lId, error)
+        if (!JsonInt(obj, "id", path, 1, kMaxId, true, 0, p.lId, error)
             || !siteText(obj, "name", path, true, p.strName, error)
             || !siteText(obj, "description", path, false, p.strDesc, error)
-            || !siteInt(obj, "stay", path, 5, 300, true, 0, p.nInterval, error)
-            || !siteInt(obj, "enabled", path, 0, 1, false, 1, enabled, error)
-            || !siteInt(obj, "resId", path, 0, 65535, false, 0, p.nResId, error)
-            || !siteList(obj, "steps", path, steps, error))
+            || !JsonInt(obj, "stay", path, 5, 300, true, 0, p.nInterval, error)
+            || !JsonInt(obj, "enabled", path, 0, 1, false, 1, enabled, error)
+            || !JsonInt(obj, "resId", path, 0, 65535, false, 0, p.nResId, error)
+            || !JsonList(obj, "steps", path, false, steps, error))
             return false;
         p.bEnable = enabled;
         if (ids.contains(p.lId) || names.contains(QString::fromStdString(p.strName)))
-            return fail(error, QStringLiteral("%1: id or name used twice").arg(path));
+            return JsonFail(error, QStringLiteral("%1: id or name used twice").arg(path));
         ids.insert(p.lId);
         names.insert(QString::fromStdString(p.strName));
         if (steps.size() > kMaxSteps)
-            return fail(error, QStringLiteral("%1.steps: at most %2 steps").arg(path).arg(kMaxSteps));
+            return JsonFail(error, QStringLiteral("%1.steps: at most %2 steps").arg(path).arg(kMaxSteps));
         for (int s = 0; s < steps.size(); ++s) {
             const QString spath = QStringLiteral("%1.steps[%2]").arg(path).arg(s);
             QJsonObject sobj;
@@ -956,7 +838,7 @@ bool parsePatrols(const QJsonObject& root, const QHash<qint64, int>& channels, C
 bool parseViews(const QJsonObject& root, const QHash<qint64, int>& channels, CViewStore::Site& out, QString& error)
 {
     QJsonArray list;
-    if (!siteList(root, "views", QStringLiteral("site"), list, error))
+    if (!JsonList(root, "views", QStringLiteral("site"), false, list, error))
         return false;
     QSet<qint64> patrolIds;
     for (const CPatrolBean& p : out.patrols)
@@ -970,32 +852,33 @@ bool parseViews(const QJsonObject& root, const QHash<qint64, int>& channels, CVi
             return false;
         CViewBean v;
         QJsonArray windows;
-        if (!siteInt(obj, "id", path, 1, kMaxId, true, 0, v.lViewId, error)
+        if (!JsonInt(obj, "id", path, 1, kMaxId, true, 0, v.lViewId, error)
             || !siteText(obj, "name", path, true, v.strName, error)
             || !siteText(obj, "description", path, false, v.strDesc, error)
-            || !siteInt(obj, "kind", path, 0, 1, true, 0, v.nKind, error)
-            || !siteInt(obj, "layout", path, 0, VLAYOUT_CUSTOM_LAST, true, 0, v.nLayout, error)
-            || !siteList(obj, "windows", path, windows, error))
+            || !JsonInt(obj, "kind", path, 0, 1, true, 0, v.nKind, error)
+            || !JsonInt(obj, "layout", path, 0, VLAYOUT_CUSTOM_LAST, true, 0, v.nLayout, error)
+            || !JsonList(obj, "windows", path, false, windows, error))
             return false;
         if (ids.contains(v.lViewId) || names.contains(QString::fromStdString(v.strName)))
-            return fail(error, QStringLiteral("%1: id or name used twice").arg(path));
+            return JsonFail(error, QStringLiteral("%1: id or name used twice").arg(path));
         ids.insert(v.lViewId);
         names.insert(QString::fromStdString(v.strName));
         for (int w = 0; w < windows.size(); ++w) {
             const QString wpath = QStringLiteral("%1.windows[%2]").arg(path).arg(w);
             QJsonObject wobj;
             int wnd = 0;
-            if (!JsonObjectAt(windows, w, wpath, wobj, error) || !siteInt(wobj, "wnd", wpath, 0, 63, true, 0, wnd, error))
+            if (!JsonObjectAt(windows, w, wpath, wobj, error)
+                || !JsonInt(wobj, "wnd", wpath, 0, 63, true, 0, wnd, error))
                 return false;
             if (v.mapRes.count(wnd))
-                return fail(error, QStringLiteral("%1.wnd %2 is used twice").arg(wpath).arg(wnd));
+                return JsonFail(error, QStringLiteral("%1.wnd %2 is used twice").arg(wpath).arg(wnd));
             CViewRes res;
             if (wobj.contains(QLatin1String("sequence"))) {
                 res.nResType = VIEWRES_SEQUENCE;
-                if (!siteInt(wobj, "sequence", wpath, 1, kMaxId, true, 0, res.nPatrolId, error))
+                if (!JsonInt(wobj, "sequence", wpath, 1, kMaxId, true, 0, res.nPatrolId, error))
                     return false;
                 if (!patrolIds.contains(res.nPatrolId))
-                    return fail(error, QStringLiteral("%1: no sequence %2").arg(wpath).arg(res.nPatrolId));
+                    return JsonFail(error, QStringLiteral("%1: no sequence %2").arg(wpath).arg(res.nPatrolId));
             } else if (!siteStep(wobj, wpath, channels, res.oChnRes, error)) {
                 return false;
             }
@@ -1009,7 +892,7 @@ bool parseViews(const QJsonObject& root, const QHash<qint64, int>& channels, CVi
 bool parseLayouts(const QJsonObject& root, CViewStore::Site& out, QString& error)
 {
     QJsonArray list;
-    if (!siteList(root, "customLayouts", QStringLiteral("site"), list, error))
+    if (!JsonList(root, "customLayouts", QStringLiteral("site"), false, list, error))
         return false;
     QSet<unsigned> ids;
     for (int i = 0; i < list.size(); ++i) {
@@ -1020,24 +903,24 @@ bool parseLayouts(const QJsonObject& root, CViewStore::Site& out, QString& error
         CCustomLayout l;
         int id = 0;
         QJsonArray cells;
-        if (!siteInt(obj, "id", path, VLAYOUT_CUSTOM_FIRST, VLAYOUT_CUSTOM_LAST, true, 0, id, error)
-            || !siteInt(obj, "rows", path, 1, 8, true, 0, l.nRows, error)
-            || !siteInt(obj, "columns", path, 1, 8, true, 0, l.nCols, error)
-            || !siteList(obj, "cells", path, cells, error))
+        if (!JsonInt(obj, "id", path, VLAYOUT_CUSTOM_FIRST, VLAYOUT_CUSTOM_LAST, true, 0, id, error)
+            || !JsonInt(obj, "rows", path, 1, 8, true, 0, l.nRows, error)
+            || !JsonInt(obj, "columns", path, 1, 8, true, 0, l.nCols, error)
+            || !JsonList(obj, "cells", path, false, cells, error))
             return false;
         l.nId = static_cast<unsigned>(id);
         if (ids.contains(l.nId))
-            return fail(error, QStringLiteral("%1.id %2 is used twice").arg(path).arg(id));
+            return JsonFail(error, QStringLiteral("%1.id %2 is used twice").arg(path).arg(id));
         ids.insert(l.nId);
         for (const QJsonValue& c : cells) {
             if (!c.isDouble() || c.toDouble() != std::floor(c.toDouble()))
-                return fail(error, QStringLiteral("%1.cells must hold whole numbers").arg(path));
+                return JsonFail(error, QStringLiteral("%1.cells must hold whole numbers").arg(path));
             l.lstElems << c.toInt();
         }
         if (CViewStore::CheckCustomLayout(l, l.nWndNum) != SVC_OK)
-            return fail(error, QStringLiteral("%1: rows x columns cells of -1 or join groups 0..63 forming rectangles"
-                                              " expected")
-                                   .arg(path));
+            return JsonFail(error, QStringLiteral("%1: rows x columns cells of -1 or join groups 0..63 forming"
+                                                  " rectangles expected")
+                                       .arg(path));
         out.layouts.push_back(l);
     }
     return true;
@@ -1053,7 +936,7 @@ bool runValues(QSqlQuery& q, const QVariantList& values, QString& error)
 bool CViewStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
 {
     out = Site();
-    const QHash<qint64, int> channels = siteChannels(root);
+    const QHash<qint64, int> channels = SiteChannelTypes(root);
     Site site;
     if (!parseGroups(root, channels, site, error) || !parsePatrols(root, channels, site, error)
         || !parseViews(root, channels, site, error) || !parseLayouts(root, site, error))

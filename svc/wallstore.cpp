@@ -48,42 +48,14 @@ bool exec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList
     return run(q, line);
 }
 
-// A write transaction that takes the write lock at once. Rolled back unless
-// committed.
-class WriteTx
+// Runs sql like exec and moves to its first row: 0 there, none without a row,
+// SVC_ERR_DB_OPERATE when the query fails.
+int firstRow(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line, int none)
 {
-public:
-    explicit WriteTx(const QSqlDatabase& db) : m_db(db)
-    {
-        if (m_db.isOpen()) {
-            QSqlQuery q(m_db);
-            m_open = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        }
-    }
-    ~WriteTx()
-    {
-        if (m_open && !m_done) {
-            QSqlQuery q(m_db);
-            q.exec(QStringLiteral("ROLLBACK"));
-        }
-    }
-    WriteTx(const WriteTx&) = delete;
-    WriteTx& operator=(const WriteTx&) = delete;
-
-    bool IsOpen() const { return m_open; }
-    bool Commit()
-    {
-        QSqlQuery q(m_db);
-        m_done = q.exec(QStringLiteral("COMMIT"));
-        return m_done;
-    }
-    QSqlDatabase& Db() { return m_db; }
-
-private:
-    QSqlDatabase m_db;
-    bool m_open = false;
-    bool m_done = false;
-};
+    if (!exec(db, q, sql, values, line))
+        return SVC_ERR_DB_OPERATE;
+    return q.next() ? int(SVC_OK) : none;
+}
 
 QString listText(const QList<int>& values)
 {
@@ -203,15 +175,8 @@ const char kSubColumns[] = "sub_wnd, chn_id, chn_type, stream, play_type, sessio
 bool wallExists(QSqlDatabase& db, WALL_ID wallId, int& rc)
 {
     QSqlQuery q;
-    if (!exec(db, q, QStringLiteral("SELECT 1 FROM walls WHERE id = ?"), {wallId}, __LINE__)) {
-        rc = SVC_ERR_DB_OPERATE;
-        return false;
-    }
-    if (!q.next()) {
-        rc = SVC_ERR_NOT_FOUND;
-        return false;
-    }
-    return true;
+    rc = firstRow(db, q, QStringLiteral("SELECT 1 FROM walls WHERE id = ?"), {wallId}, __LINE__, SVC_ERR_NOT_FOUND);
+    return rc == SVC_OK;
 }
 
 // Windows of a wall (all, or the one of wndId > 0) with their sub-windows.
@@ -282,21 +247,19 @@ struct Target
 int loadTarget(CStore& store, QSqlDatabase& db, WALL_ID wallId, int wndId, int subWnd, Target& t)
 {
     QSqlQuery q;
-    if (!exec(db, q,
-              QStringLiteral("SELECT w.wall_type, w.device_id, d.status FROM walls w JOIN devices d ON d.id = w.device_id"
-                             " WHERE w.id = ?"),
-              {wallId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
+    int rc = firstRow(db, q,
+                      QStringLiteral("SELECT w.wall_type, w.device_id, d.status FROM walls w"
+                                     " JOIN devices d ON d.id = w.device_id WHERE w.id = ?"),
+                      {wallId}, __LINE__, SVC_ERR_NOT_FOUND);
+    if (rc != SVC_OK)
+        return rc;
     t.wallType = q.value(0).toInt();
     t.decoder = q.value(1).toLongLong();
     t.decoderStatus = q.value(2).toInt();
-    if (!exec(db, q, QStringLiteral("SELECT layout FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"), {wallId, wndId},
-              __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
+    rc = firstRow(db, q, QStringLiteral("SELECT layout FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"),
+                  {wallId, wndId}, __LINE__, SVC_ERR_NOT_FOUND);
+    if (rc != SVC_OK)
+        return rc;
     t.layout = q.value(0).toInt();
     if (subWnd < 0 || subWnd >= CWallStore::SubWindowCount(store, t.layout))
         return SVC_ERR_INVALID_PARAM;
@@ -326,13 +289,13 @@ struct ChannelFacts
 int loadChannel(QSqlDatabase& db, CHN_ID chnId, ChannelFacts& c)
 {
     QSqlQuery q;
-    if (!exec(db, q,
-              QStringLiteral("SELECT c.chn_type, c.status, c.signal_state, c.interface_type, c.device_id, d.status"
-                             " FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?"),
-              {chnId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return kErrNoCamera;
+    const int rc = firstRow(db, q,
+                            QStringLiteral("SELECT c.chn_type, c.status, c.signal_state, c.interface_type,"
+                                           " c.device_id, d.status FROM channels c"
+                                           " JOIN devices d ON d.id = c.device_id WHERE c.id = ?"),
+                            {chnId}, __LINE__, kErrNoCamera);
+    if (rc != SVC_OK)
+        return rc;
     c.type = q.value(0).toInt();
     c.status = q.value(1).toInt();
     // The input-state pair: has a signal (as CChannelBean::bHasSignal), interface kind.
@@ -403,7 +366,7 @@ template <class Change>
 int changeSub(CStore& store, WALL_ID wallId, int wndId, int subWnd, bool& changed, Change change)
 {
     changed = false;
-    WriteTx tx(store.Connection());
+    CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
     Target t;
@@ -439,6 +402,45 @@ int nextTaskNo(QSqlDatabase& db, int& taskNo)
     return SVC_OK;
 }
 
+// Makes sub show chnId as playType (session: the task number of an
+// alarm-linked live) and tells result the play type, task and input state.
+void showChannel(const ChannelFacts& c, CHN_ID chnId, int chnType, int stream, int playType, int session,
+                 CVideoWallSceneSubWndInfo& sub, CVideoWallLiveParam& result)
+{
+    sub.lChnId = chnId;
+    sub.nChnType = chnType;
+    sub.nStream = stream;
+    sub.nPlayType = playType;
+    sub.nSessionId = session;
+    sub.nPreset = 0;
+    sub.nSignalState = c.signal;
+    sub.nInputState = c.interfaceType;
+    result.nPlayType = playType;
+    result.nTaskNo = session;
+    result.nSignalState = c.signal;
+    result.nInputState = c.interfaceType;
+}
+
+// Plays param's channel in its sub-window: the wall's decoder must be online
+// and the channel known; show(db, target, channel, record, result) checks the
+// rest and fills the record in. param becomes result when all went well.
+template <class Show>
+int playChannel(CStore& store, CVideoWallLiveParam& param, bool& changed, Show show)
+{
+    CVideoWallLiveParam result = param;
+    const int rc = changeSub(store, param.lWallId, param.nWndId, param.nSubWndId, changed,
+                             [&](QSqlDatabase& db, const Target& t, CVideoWallSceneSubWndInfo& sub) -> int {
+                                 if (t.decoderStatus != 1)
+                                     return kErrDecoderOffline;
+                                 ChannelFacts c;
+                                 const int code = loadChannel(db, param.lChnId, c);
+                                 return code == SVC_OK ? show(db, t, c, sub, result) : code;
+                             });
+    if (rc == SVC_OK)
+        param = result;
+    return rc;
+}
+
 } // namespace
 
 // ---- walls ------------------------------------------------------------------------
@@ -454,13 +456,7 @@ int CWallStore::Wall(CStore& store, WALL_ID wallId, CVideoWallInfo& out)
     if (wallId <= 0)
         return SVC_ERR_NOT_FOUND;
     std::list<CVideoWallInfo> walls;
-    const int rc = readWalls(store, wallId, walls);
-    if (rc != SVC_OK)
-        return rc;
-    if (walls.empty())
-        return SVC_ERR_NOT_FOUND;
-    out = walls.front();
-    return SVC_OK;
+    return OnlyRecord(readWalls(store, wallId, walls), walls, out);
 }
 
 CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
@@ -583,13 +579,7 @@ int CWallStore::Window(CStore& store, WALL_ID wallId, int wndId, CVideoWallScene
     if (wndId <= 0)
         return SVC_ERR_NOT_FOUND;
     std::list<CVideoWallSceneWndBean> windows;
-    const int rc = readWindows(store, db, wallId, wndId, windows);
-    if (rc != SVC_OK)
-        return rc;
-    if (windows.empty())
-        return SVC_ERR_NOT_FOUND;
-    out = windows.front();
-    return SVC_OK;
+    return OnlyRecord(readWindows(store, db, wallId, wndId, windows), windows, out);
 }
 
 int CWallStore::AddWindows(CStore& store, WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds)
@@ -611,7 +601,7 @@ int CWallStore::AddWindows(CStore& store, WALL_ID wallId, std::list<CVideoWallSc
             || r.x() + r.width() > maxX + 1 || r.y() + r.height() > maxY + 1 || SubWindowCount(store, w.m_nLayout) <= 0)
             return SVC_ERR_INVALID_PARAM;
     }
-    WriteTx tx(store.Connection());
+    CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
     QSqlQuery q;
@@ -666,39 +656,26 @@ int CWallStore::RealPlay(CStore& store, CVideoWallLiveParam& param, bool& change
     if (!validStream(param.nStream) || param.lChnId <= 0
         || (param.nPlayType != WALL_PLAY_LIVE && param.nPlayType != WALL_PLAY_LOCAL_INPUT))
         return SVC_ERR_INVALID_PARAM;
-    CVideoWallLiveParam result = param;
-    const int rc = changeSub(store, param.lWallId, param.nWndId, param.nSubWndId, changed,
-                             [&](QSqlDatabase& db, const Target& t, CVideoWallSceneSubWndInfo& sub) {
-                                 if (t.decoderStatus != 1)
-                                     return kErrDecoderOffline;
-                                 ChannelFacts c;
-                                 int code = loadChannel(db, param.lChnId, c);
-                                 if (code == SVC_OK)
-                                     code = checkSource(c, t, asInput, true);
-                                 if (code != SVC_OK)
-                                     return code;
-                                 if (t.cur.nPlayType == WALL_PLAY_ALARM_LIVE)
-                                     return kErrAlarmLivePlaying;
-                                 const bool input = isLocalInput(c.type);
-                                 sub.lChnId = param.lChnId;
-                                 sub.nChnType = input ? int(CHANNEL_TYPE_LOCAL_INPUT_2) : int(CHANNEL_TYPE_VIDEO);
-                                 // A local input has one picture: stream 0.
-                                 sub.nStream = input ? 0 : resolveStream(store, param.nStream, t.layout);
-                                 sub.nPlayType = input ? int(WALL_PLAY_LOCAL_INPUT) : int(WALL_PLAY_LIVE);
-                                 sub.nSessionId = 0;
-                                 sub.nPreset = 0;
-                                 sub.nSignalState = c.signal;
-                                 sub.nInputState = c.interfaceType;
-                                 result.nPlayType = sub.nPlayType;
-                                 result.nChnType = input ? sub.nChnType : param.nChnType;
-                                 result.nTaskNo = 0;
-                                 result.nSignalState = c.signal;
-                                 result.nInputState = c.interfaceType;
-                                 return int(SVC_OK);
-                             });
-    if (rc == SVC_OK)
-        param = result;
-    return rc;
+    return playChannel(store, param, changed,
+                       [&](QSqlDatabase&, const Target& t, const ChannelFacts& c, CVideoWallSceneSubWndInfo& sub,
+                           CVideoWallLiveParam& result) -> int {
+                           const int code = checkSource(c, t, asInput, true);
+                           if (code != SVC_OK)
+                               return code;
+                           if (t.cur.nPlayType == WALL_PLAY_ALARM_LIVE)
+                               return kErrAlarmLivePlaying;
+                           // A local input has one picture: stream 0.
+                           if (isLocalInput(c.type)) {
+                               showChannel(c, param.lChnId, CHANNEL_TYPE_LOCAL_INPUT_2, 0, WALL_PLAY_LOCAL_INPUT, 0,
+                                           sub, result);
+                               result.nChnType = sub.nChnType;
+                           } else {
+                               const int stream = resolveStream(store, param.nStream, t.layout);
+                               showChannel(c, param.lChnId, CHANNEL_TYPE_VIDEO, stream, WALL_PLAY_LIVE, 0, sub,
+                                           result);
+                           }
+                           return SVC_OK;
+                       });
 }
 
 int CWallStore::StartLinkLive(CStore& store, CVideoWallLiveParam& param, bool& changed)
@@ -706,39 +683,21 @@ int CWallStore::StartLinkLive(CStore& store, CVideoWallLiveParam& param, bool& c
     changed = false;
     if (!validStream(param.nStream) || param.lChnId <= 0)
         return SVC_ERR_INVALID_PARAM;
-    CVideoWallLiveParam result = param;
-    const int rc = changeSub(store, param.lWallId, param.nWndId, param.nSubWndId, changed,
-                             [&](QSqlDatabase& db, const Target& t, CVideoWallSceneSubWndInfo& sub) {
-                                 if (t.decoderStatus != 1)
-                                     return kErrDecoderOffline;
-                                 ChannelFacts c;
-                                 int code = loadChannel(db, param.lChnId, c);
-                                 if (code == SVC_OK && isLocalInput(c.type))
-                                     code = SVC_ERR_INVALID_PARAM;
-                                 if (code == SVC_OK)
-                                     code = checkSource(c, t, false, true);
-                                 int taskNo = 0;
-                                 if (code == SVC_OK)
-                                     code = nextTaskNo(db, taskNo);
-                                 if (code != SVC_OK)
-                                     return code;
-                                 sub.lChnId = param.lChnId;
-                                 sub.nChnType = CHANNEL_TYPE_VIDEO;
-                                 sub.nStream = resolveStream(store, param.nStream, t.layout);
-                                 sub.nPlayType = WALL_PLAY_ALARM_LIVE;
-                                 sub.nSessionId = taskNo;
-                                 sub.nPreset = 0;
-                                 sub.nSignalState = c.signal;
-                                 sub.nInputState = c.interfaceType;
-                                 result.nPlayType = WALL_PLAY_ALARM_LIVE;
-                                 result.nTaskNo = taskNo;
-                                 result.nSignalState = c.signal;
-                                 result.nInputState = c.interfaceType;
-                                 return int(SVC_OK);
-                             });
-    if (rc == SVC_OK)
-        param = result;
-    return rc;
+    return playChannel(store, param, changed,
+                       [&](QSqlDatabase& db, const Target& t, const ChannelFacts& c, CVideoWallSceneSubWndInfo& sub,
+                           CVideoWallLiveParam& result) -> int {
+                           int code = isLocalInput(c.type) ? int(SVC_ERR_INVALID_PARAM)
+                                                           : checkSource(c, t, false, true);
+                           int taskNo = 0;
+                           if (code == SVC_OK)
+                               code = nextTaskNo(db, taskNo);
+                           if (code != SVC_OK)
+                               return code;
+                           const int stream = resolveStream(store, param.nStream, t.layout);
+                           showChannel(c, param.lChnId, CHANNEL_TYPE_VIDEO, stream, WALL_PLAY_ALARM_LIVE, taskNo, sub,
+                                       result);
+                           return SVC_OK;
+                       });
 }
 
 int CWallStore::StopPlay(CStore& store, WALL_ID wallId, int wndId, int subWnd, bool& changed)
@@ -805,124 +764,53 @@ int CWallStore::BindChannel(CStore& store, WALL_ID wallId, int wndId, int subWnd
 
 namespace {
 
-bool fail(QString& error, const QString& text)
-{
-    if (error.isEmpty())
-        error = text;
-    return false;
-}
-
-bool number(const QJsonObject& o, const char* key, const QString& path, double min, double max, bool whole,
-            bool required, double def, double& out, QString& error)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull()) {
-        out = def;
-        return required ? fail(error, QStringLiteral("%1.%2 is missing").arg(path, QLatin1String(key))) : true;
-    }
-    const double d = v.toDouble(std::nan(""));
-    if (!v.isDouble() || std::isnan(d) || (whole && std::floor(d) != d) || d < min || d > max)
-        return fail(error, QStringLiteral("%1.%2 must be a %3 from %4 to %5")
-                               .arg(path, QLatin1String(key),
-                                    whole ? QStringLiteral("whole number") : QStringLiteral("number"))
-                               .arg(min)
-                               .arg(max));
-    out = d;
-    return true;
-}
-
-bool wholeNumber(const QJsonObject& o, const char* key, const QString& path, qint64 min, qint64 max, bool required,
-                 qint64 def, qint64& out, QString& error)
-{
-    double d = 0;
-    if (!number(o, key, path, double(min), double(max), true, required, double(def), d, error))
-        return false;
-    out = static_cast<qint64>(d);
-    return true;
-}
-
-bool wholeNumber(const QJsonObject& o, const char* key, const QString& path, int min, int max, bool required, int def,
-                 int& out, QString& error)
-{
-    qint64 v = 0;
-    if (!wholeNumber(o, key, path, qint64(min), qint64(max), required, qint64(def), v, error))
-        return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-bool listOf(const QJsonObject& o, const char* key, const QString& path, QJsonArray& out, QString& error)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    out = QJsonArray();
-    if (v.isUndefined() || v.isNull())
-        return true;
-    if (!v.isArray())
-        return fail(error, QStringLiteral("%1.%2 must be a list").arg(path, QLatin1String(key)));
-    out = v.toArray();
-    return true;
-}
-
 // A list of whole numbers min..max with exactly count entries.
 bool pixelList(const QJsonObject& o, const char* key, const QString& path, int count, QList<int>& out, QString& error)
 {
     QJsonArray list;
-    if (!listOf(o, key, path, list, error))
+    if (!JsonList(o, key, path, false, list, error))
         return false;
     out.clear();
     if (list.isEmpty())
         return true;
     if (list.size() != count)
-        return fail(error, QStringLiteral("%1.%2 must list %3 entries").arg(path, QLatin1String(key)).arg(count));
+        return JsonFail(error, QStringLiteral("%1.%2 must list %3 entries").arg(path, QLatin1String(key)).arg(count));
     for (const QJsonValue& v : list) {
         const double d = v.toDouble(-1);
         if (!v.isDouble() || std::floor(d) != d || d < 1 || d > 16384)
-            return fail(error, QStringLiteral("%1.%2 must hold whole numbers from 1 to 16384").arg(path, QLatin1String(key)));
+            return JsonFail(error, QStringLiteral("%1.%2 must hold whole numbers from 1 to 16384")
+                                       .arg(path, QLatin1String(key)));
         out << static_cast<int>(d);
     }
     return true;
-}
-
-QHash<qint64, int> siteChannelTypes(const QJsonObject& root)
-{
-    QHash<qint64, int> channels;
-    for (const QJsonValue& dv : root.value(QLatin1String("devices")).toArray()) {
-        const QJsonObject dev = dv.toObject();
-        const qint64 devId = static_cast<qint64>(dev.value(QLatin1String("id")).toDouble());
-        for (const QJsonValue& cv : dev.value(QLatin1String("channels")).toArray()) {
-            const QJsonObject chn = cv.toObject();
-            const qint64 no = static_cast<qint64>(chn.value(QLatin1String("no")).toDouble());
-            channels.insert(MakeChnId(no, devId), chn.value(QLatin1String("type")).toInt(0));
-        }
-    }
-    return channels;
 }
 
 bool parseSubWnd(const QJsonObject& obj, const QString& path, int count, qint64 decoder,
                  const QHash<qint64, int>& channels, CWallStore::SiteSubWnd& s, QString& error)
 {
     qint64 device = 0, no = 0;
-    if (!wholeNumber(obj, "index", path, 0, qMax(0, count - 1), true, 0, s.index, error)
-        || !wholeNumber(obj, "device", path, qint64(1), kMaxId, true, qint64(0), device, error)
-        || !wholeNumber(obj, "no", path, qint64(1), kMaxId, true, qint64(0), no, error)
-        || !wholeNumber(obj, "stream", path, 0, kStreamAuto, false, 0, s.stream, error))
+    if (!JsonInt(obj, "index", path, 0, qMax(0, count - 1), true, 0, s.index, error)
+        || !JsonInt(obj, "device", path, qint64(1), kMaxId, true, qint64(0), device, error)
+        || !JsonInt(obj, "no", path, qint64(1), kMaxId, true, qint64(0), no, error)
+        || !JsonInt(obj, "stream", path, 0, kStreamAuto, false, 0, s.stream, error))
         return false;
     if (!validStream(s.stream))
-        return fail(error, QStringLiteral("%1.stream must be 0, 1, 2 or 10").arg(path));
+        return JsonFail(error, QStringLiteral("%1.stream must be 0, 1, 2 or 10").arg(path));
     s.chnId = MakeChnId(no, device);
     const auto it = channels.constFind(s.chnId);
     if (it == channels.constEnd())
-        return fail(error, QStringLiteral("%1: device %2 has no channel %3").arg(path).arg(device).arg(no));
+        return JsonFail(error, QStringLiteral("%1: device %2 has no channel %3").arg(path).arg(device).arg(no));
     s.chnType = it.value();
     if (isLocalInput(s.chnType)) {
         if (device != decoder)
-            return fail(error, QStringLiteral("%1: a local input must be one of the wall's decoder").arg(path));
+            return JsonFail(error, QStringLiteral("%1: a local input must be one of the wall's decoder").arg(path));
         s.stream = 0;
     } else if (s.chnType != CHANNEL_TYPE_VIDEO) {
-        return fail(error, QStringLiteral("%1: channel %2 of device %3 is neither a video channel nor a local input")
-                               .arg(path)
-                               .arg(no)
-                               .arg(device));
+        return JsonFail(error,
+                        QStringLiteral("%1: channel %2 of device %3 is neither a video channel nor a local input")
+                            .arg(path)
+                            .arg(no)
+                            .arg(device));
     }
     return true;
 }
@@ -931,12 +819,13 @@ bool parseWindow(const QJsonObject& obj, const QString& path, int rows, int colu
                  const QHash<qint64, int>& channels, CWallStore::SiteWnd& w, QString& error)
 {
     QJsonArray area, subs;
-    if (!wholeNumber(obj, "id", path, 1, 0x7fffffff, true, 0, w.id, error)
-        || !wholeNumber(obj, "no", path, 0, 0x7fffffff, false, 0, w.no, error)
-        || !wholeNumber(obj, "layout", path, 0, VLAYOUT_CUSTOM_FIRST - 1, false, 0, w.layout, error)
-        || !wholeNumber(obj, "layer", path, 0, 0x7fffffff, false, 0, w.layer, error)
-        || !wholeNumber(obj, "locked", path, 0, 1, false, 0, w.locked, error) || !listOf(obj, "area", path, area, error)
-        || !listOf(obj, "subWindows", path, subs, error))
+    if (!JsonInt(obj, "id", path, 1, 0x7fffffff, true, 0, w.id, error)
+        || !JsonInt(obj, "no", path, 0, 0x7fffffff, false, 0, w.no, error)
+        || !JsonInt(obj, "layout", path, 0, VLAYOUT_CUSTOM_FIRST - 1, false, 0, w.layout, error)
+        || !JsonInt(obj, "layer", path, 0, 0x7fffffff, false, 0, w.layer, error)
+        || !JsonInt(obj, "locked", path, 0, 1, false, 0, w.locked, error)
+        || !JsonList(obj, "area", path, false, area, error)
+        || !JsonList(obj, "subWindows", path, false, subs, error))
         return false;
     if (w.no == 0)
         w.no = w.id;
@@ -950,10 +839,10 @@ bool parseWindow(const QJsonObject& obj, const QString& path, int rows, int colu
     // Inside the wall, one unit of slack at the far edges.
     ok = ok && v[0] >= 0 && v[1] >= 0 && v[2] > 0 && v[3] > 0 && v[0] + v[2] <= maxX + 1 && v[1] + v[3] <= maxY + 1;
     if (!ok)
-        return fail(error, QStringLiteral("%1.area must be [x, y, width, height] inside the wall (%2 x %3 units)")
-                               .arg(path)
-                               .arg(maxX)
-                               .arg(maxY));
+        return JsonFail(error, QStringLiteral("%1.area must be [x, y, width, height] inside the wall (%2 x %3 units)")
+                                   .arg(path)
+                                   .arg(maxX)
+                                   .arg(maxY));
     w.x = v[0];
     w.y = v[1];
     w.w = v[2];
@@ -967,7 +856,7 @@ bool parseWindow(const QJsonObject& obj, const QString& path, int rows, int colu
         if (!JsonObjectAt(subs, s, spath, sobj, error) || !parseSubWnd(sobj, spath, count, decoder, channels, sub, error))
             return false;
         if (used.contains(sub.index))
-            return fail(error, QStringLiteral("%1.index %2 is listed twice").arg(spath).arg(sub.index));
+            return JsonFail(error, QStringLiteral("%1.index %2 is listed twice").arg(spath).arg(sub.index));
         used.insert(sub.index);
         w.subWnds.push_back(sub);
     }
@@ -979,9 +868,9 @@ bool parseWindow(const QJsonObject& obj, const QString& path, int rows, int colu
 bool CWallStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
 {
     out = Site();
-    const QHash<qint64, int> channels = siteChannelTypes(root);
+    const QHash<qint64, int> channels = SiteChannelTypes(root);
     QJsonArray walls;
-    if (!listOf(root, "walls", QStringLiteral("site"), walls, error))
+    if (!JsonList(root, "walls", QStringLiteral("site"), false, walls, error))
         return false;
     Site site;
     for (int i = 0; i < walls.size(); ++i) {
@@ -993,30 +882,31 @@ bool CWallStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
         int rows = 0, columns = 0;
         qint64 decoder = 0;
         QJsonArray size, windows;
-        if (!wholeNumber(obj, "id", path, qint64(1), kMaxId, true, qint64(0), w.id, error)
-            || !wholeNumber(obj, "rows", path, 1, 64, true, 0, rows, error)
-            || !wholeNumber(obj, "columns", path, 1, 64, true, 0, columns, error)
-            || !wholeNumber(obj, "device", path, qint64(1), kMaxId, true, qint64(0), decoder, error)
-            || !wholeNumber(obj, "sizeSet", path, 0, 1, false, 0, w.sizeSet, error)
-            || !wholeNumber(obj, "loginState", path, 0, 255, false, 0, w.loginState, error)
-            || !listOf(obj, "screenSize", path, size, error)
+        if (!JsonInt(obj, "id", path, qint64(1), kMaxId, true, qint64(0), w.id, error)
+            || !JsonInt(obj, "rows", path, 1, 64, true, 0, rows, error)
+            || !JsonInt(obj, "columns", path, 1, 64, true, 0, columns, error)
+            || !JsonInt(obj, "device", path, qint64(1), kMaxId, true, qint64(0), decoder, error)
+            || !JsonInt(obj, "sizeSet", path, 0, 1, false, 0, w.sizeSet, error)
+            || !JsonInt(obj, "loginState", path, 0, 255, false, 0, w.loginState, error)
+            || !JsonList(obj, "screenSize", path, false, size, error)
             || !pixelList(obj, "columnWidths", path, columns, w.colWidths, error)
-            || !pixelList(obj, "rowHeights", path, rows, w.rowHeights, error) || !listOf(obj, "windows", path, windows, error))
+            || !pixelList(obj, "rowHeights", path, rows, w.rowHeights, error)
+            || !JsonList(obj, "windows", path, false, windows, error))
             return false;
         const QJsonValue custom = obj.value(QLatin1String("customFormat"));
         if (!custom.isUndefined() && !custom.isNull() && !custom.isString())
-            return fail(error, QStringLiteral("%1.customFormat must be a text").arg(path));
+            return JsonFail(error, QStringLiteral("%1.customFormat must be a text").arg(path));
         w.customFmt = custom.toString();
         if (!size.isEmpty()) {
             const double sw = size.size() == 2 ? size.at(0).toDouble(-1) : -1;
             const double sh = size.size() == 2 ? size.at(1).toDouble(-1) : -1;
             if (sw < 1 || sh < 1 || sw > 16384 || sh > 16384 || std::floor(sw) != sw || std::floor(sh) != sh)
-                return fail(error, QStringLiteral("%1.screenSize must be [width, height] in pixels").arg(path));
+                return JsonFail(error, QStringLiteral("%1.screenSize must be [width, height] in pixels").arg(path));
             w.screenWidth = static_cast<int>(sw);
             w.screenHeight = static_cast<int>(sh);
         }
         if (w.sizeSet == 1 && (w.colWidths.isEmpty() || w.rowHeights.isEmpty()))
-            return fail(error, QStringLiteral("%1: sizeSet 1 needs columnWidths and rowHeights").arg(path));
+            return JsonFail(error, QStringLiteral("%1: sizeSet 1 needs columnWidths and rowHeights").arg(path));
         QSet<int> ids;
         for (int k = 0; k < windows.size(); ++k) {
             const QString wpath = QStringLiteral("%1.windows[%2]").arg(path).arg(k);
@@ -1026,7 +916,7 @@ bool CWallStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
                 || !parseWindow(wobj, wpath, rows, columns, decoder, channels, wnd, error))
                 return false;
             if (ids.contains(wnd.id))
-                return fail(error, QStringLiteral("%1.id %2 is used twice").arg(wpath).arg(wnd.id));
+                return JsonFail(error, QStringLiteral("%1.id %2 is used twice").arg(wpath).arg(wnd.id));
             ids.insert(wnd.id);
             w.windows.push_back(wnd);
         }

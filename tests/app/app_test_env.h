@@ -13,6 +13,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "../demo_service.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -65,26 +67,21 @@ inline void ReleaseFullModeTexts()
 // it; returns the service's answer (0 when it runs).
 inline int StartDemoService(const QString& strDataDir)
 {
-    svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    return CServiceManager::GetInstance()->StartupService();
+    return demo_service::StartOnDemoSite(strDataDir);
 }
 #endif
 
 // Drops the service and forgets its data folder and site file.
 inline void DropDemoService()
 {
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    demo_service::Drop();
 }
 
 // Logs in to the demo site's server as its administrator; returns the
 // service's answer (0 on success).
 inline int LoginDemoAdmin()
 {
-    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER,
-                                                        std::string());
+    return demo_service::LoginAdmin();
 }
 
 // Gives the administrator's role every permission again.

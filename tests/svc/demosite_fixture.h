@@ -5,7 +5,10 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -36,6 +39,29 @@ protected:
         svc_test::SetDataPath(QString());
         svc_test::SetSiteFile(QString());
         m_dir.reset();
+    }
+
+    // Stops the service, writes value under key in the settings table of its
+    // store behind its back and starts it again; false when a step fails.
+    bool WriteStoredSetting(const QString& key, const QString& value)
+    {
+        const QString connection = QStringLiteral("demosite_fixture_raw");
+        m_svc->CleanupService();
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_dir->path() + QStringLiteral("/wallclient.db"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"));
+                q.addBindValue(key);
+                q.addBindValue(value);
+                ok = q.exec();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return ok && m_svc->StartupService() == 0;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

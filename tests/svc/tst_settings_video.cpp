@@ -4,8 +4,6 @@
 
 #include "svc/resultcode.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -90,25 +88,10 @@ void tst_SettingsVideo::restart()
     QCOMPARE(m_svc->StartupService(), int(SVC_OK));
 }
 
-// Writes a stored record's text behind the service's back (service stopped).
+// Writes a stored record's text behind the service's back.
 bool tst_SettingsVideo::writeStored(int type, const QString& text)
 {
-    m_svc->CleanupService();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_settings_raw"));
-        db.setDatabaseName(data() + QStringLiteral("wallclient.db"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"));
-            q.addBindValue(QStringLiteral("sysconfig.%1").arg(type));
-            q.addBindValue(text);
-            ok = q.exec();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tst_settings_raw"));
-    return ok && m_svc->StartupService() == SVC_OK;
+    return WriteStoredSetting(QStringLiteral("sysconfig.%1").arg(type), text);
 }
 
 void tst_SettingsVideo::defaults()

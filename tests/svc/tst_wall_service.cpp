@@ -538,6 +538,9 @@ void tst_WallService::siteWallKeysRefused_data()
     QTest::newRow("decoder output in a sub-window")
         << 1 << "windows" << QJsonValue(window(cell, sub(0, 302, 1)))
         << "neither a video channel nor a local input";
+    QTest::newRow("sub-window device 0")
+        << 1 << "windows" << QJsonValue(window(cell, sub(0, 0, 1)))
+        << "walls[1].windows[0].subWindows[0].device must be a whole number from 1 to 2147483647";
     QTest::newRow("unknown channel") << 1 << "windows" << QJsonValue(window(cell, sub(0, 101, 99)))
                                      << "walls[1].windows[0].subWindows[0]: device 101 has no channel 99";
     QTest::newRow("window id twice")

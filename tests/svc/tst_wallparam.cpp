@@ -4,8 +4,6 @@
 
 #include "svc/resultcode.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 class tst_WallParam : public QObject, private DemoSiteFixture
@@ -28,7 +26,6 @@ private slots:
 
 private:
     int readFlag();
-    bool writeStored(const QString& text);
 };
 
 void tst_WallParam::init()
@@ -48,27 +45,6 @@ int tst_WallParam::readFlag()
     CWallParam p;
     p.bSelWndOnTop = 7;
     return m_svc->GetSysConfig(SYSCFG_WALL, p) == SVC_OK ? p.bSelWndOnTop : -1;
-}
-
-// Writes the stored text of record 16 behind the service's back.
-bool tst_WallParam::writeStored(const QString& text)
-{
-    m_svc->CleanupService();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_wallparam_raw"));
-        db.setDatabaseName(m_dir->path() + QStringLiteral("/wallclient.db"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"));
-            q.addBindValue(QStringLiteral("sysconfig.16"));
-            q.addBindValue(text);
-            ok = q.exec();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tst_wallparam_raw"));
-    return ok && m_svc->StartupService() == SVC_OK;
 }
 
 void tst_WallParam::defaultIsOff()
@@ -150,7 +126,7 @@ void tst_WallParam::damagedStoredRecord()
 {
     QFETCH(QString, stored);
     QFETCH(int, flag);
-    QVERIFY(writeStored(stored));
+    QVERIFY(WriteStoredSetting(QStringLiteral("sysconfig.16"), stored));
     QCOMPARE(readFlag(), flag);
 }
 

@@ -11,6 +11,8 @@
 #include "svc/svc_testseam.h"
 #include "svc/video_testseam.h"
 
+#include "../demo_service.h"
+
 #include <QTemporaryDir>
 
 #include <memory>
@@ -35,11 +37,9 @@ inline std::unique_ptr<QTemporaryDir> UseDemoSite(bool bModules)
     std::unique_ptr<QTemporaryDir> pDir(new QTemporaryDir);
     if (!pDir->isValid())
         return nullptr;
-    const QString strPath = pDir->path() + QLatin1Char('/');
     if (bModules)
-        svc_test::SetModulePath(strPath);
-    svc_test::SetDataPath(strPath);
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
+        svc_test::SetModulePath(pDir->path() + QLatin1Char('/'));
+    demo_service::UseDemoSite(pDir->path());
     return pDir;
 }
 
@@ -133,9 +133,7 @@ public:
 
     void Stop()
     {
-        CServiceManager::DelInstance();
-        svc_test::SetDataPath(QString());
-        svc_test::SetSiteFile(QString());
+        demo_service::Drop();
         svc_test::SetModulePath(QString());
         m_pDir.reset();
     }

@@ -11,6 +11,7 @@
 #include "wall/wall_screen.h"
 
 #include "tests/shot_util.h"
+#include "wall_test_util.h"
 #include "trees/device_panel.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
@@ -27,7 +28,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -55,7 +55,7 @@ private:
     // The first online camera node of the panel's tree; null when none.
     TreeItem* OnlineCamera() const;
 
-    QTemporaryDir m_oDir;
+    wall_test::DemoService m_oSvc;
     std::unique_ptr<QWidget> m_pPage;
     DevicePanel* m_pPanel = nullptr;
     WallScene* m_pCanvas = nullptr;
@@ -69,12 +69,9 @@ void tst_WallCanvasXvfb::initTestCase()
     qRegisterMetaType<N_TIME_T>("N_TIME_T");
     QVERIFY(shot_test::LoadAppStyleSheet());
 
-    QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
+    QCOMPARE(m_oSvc.Start(), 0);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    QCOMPARE(pSvc->StartupService(), 0);
-    QCOMPARE(pSvc->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
 
     m_pPage.reset(new QWidget);
     m_pPage->setWindowTitle(QStringLiteral("Wall canvas"));
@@ -106,9 +103,7 @@ void tst_WallCanvasXvfb::cleanupTestCase()
 {
     trees_test::SetDragRunner(nullptr);
     m_pPage.reset();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    m_oSvc.Stop();
 }
 
 WallScreen* tst_WallCanvasXvfb::Window(int nWndId) const

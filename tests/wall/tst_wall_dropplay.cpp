@@ -6,28 +6,26 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
-#include <QTemporaryDir>
-#include <QtTest>
+#include "wall_test_util.h"
 
-#include <memory>
+#include <QtTest>
 
 namespace {
 
 // The demo site's roaming wall: window 2 is one empty sub-window.
-const qint64 kWall = 2;
+const qint64 kWall = wall_test::kRoamingWall;
 const int kWnd = 2;
 const int kSubWnd = 0;
-const DEV_ID kDecoder = 302;
 
 CHN_ID Camera()
 {
-    return MakeChnId(1, 101);
+    return wall_test::DemoCamera(1);
 }
 
 // A local input of the wall's own decoder.
 CHN_ID LocalInput()
 {
-    return MakeChnId(202, kDecoder);
+    return wall_test::DecoderInput(202);
 }
 
 CVideoWallLiveParam Request(CHN_ID lChnId, int nStream)
@@ -55,23 +53,14 @@ class tst_WallDropPlay : public QObject
     Q_OBJECT
 
 private:
-    CVideoWallSceneSubWndInfo ServiceSubWnd()
-    {
-        CVideoWallSceneWndBean oWnd;
-        CServiceManager::GetInstance()->VideoWallGetSceneWnd(kWall, kWnd, oWnd);
-        return oWnd.m_mapSubWnd[kSubWnd];
-    }
+    static CVideoWallSceneSubWndInfo ServiceSubWnd() { return wall_test::ServiceSubWnd(kWall, kWnd, kSubWnd); }
 
-    std::unique_ptr<QTemporaryDir> m_pDir;
+    wall_test::DemoService m_oSvc;
 
 private slots:
     void init()
     {
-        m_pDir.reset(new QTemporaryDir);
-        QVERIFY(m_pDir->isValid());
-        svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
-        svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
-        QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+        QCOMPARE(m_oSvc.Start(), 0);
         CVideoWallSceneWndBean oWnd;
         QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWnd(kWall, kWnd, oWnd), 0);
         QCOMPARE(ServiceSubWnd().nPlayType, int(WALL_PLAY_NONE));
@@ -79,11 +68,7 @@ private slots:
 
     void cleanup()
     {
-        svc_test::ClearFailures();
-        CServiceManager::DelInstance();
-        svc_test::SetDataPath(QString());
-        svc_test::SetSiteFile(QString());
-        m_pDir.reset();
+        m_oSvc.Stop();
     }
 
     void outcome_data()

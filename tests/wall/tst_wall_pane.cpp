@@ -6,6 +6,7 @@
 #include "wall/wall_screen.h"
 
 #include "../notices_capture.h"
+#include "wall_test_util.h"
 
 #include "framework/taskthread.h"
 #include "framework/txt_errcode.h"
@@ -20,7 +21,6 @@
 #include <QMimeData>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -30,25 +30,25 @@ namespace {
 // The demo site's roaming wall 2 on decoder 302: window 1 (four sub-windows,
 // sub-window 0 plays channel 1 of recorder 101), window 2 (one empty
 // sub-window).
-const qint64 kWall = 2;
+const qint64 kWall = wall_test::kRoamingWall;
 const int kBusyWnd = 1;
 const int kFreeWnd = 2;
-const DEV_ID kDecoder = 302;
+const DEV_ID kDecoder = wall_test::kRoamingDecoder;
 
 CHN_ID CameraA()
 {
-    return MakeChnId(1, 101);
+    return wall_test::DemoCamera(1);
 }
 
 CHN_ID CameraB()
 {
-    return MakeChnId(2, 101);
+    return wall_test::DemoCamera(2);
 }
 
 // A local input (HDMI) of the wall's decoder.
 CHN_ID LocalInput()
 {
-    return MakeChnId(101, kDecoder);
+    return wall_test::DecoderInput(101);
 }
 
 // Holds the pane's task slot until released.
@@ -72,12 +72,9 @@ class tst_WallPane : public QObject
     Q_OBJECT
 
 private:
-    CVideoWallSceneSubWndInfo ServiceSubWnd(int nWnd, int nSubWnd)
+    static CVideoWallSceneSubWndInfo ServiceSubWnd(int nWnd, int nSubWnd)
     {
-        CVideoWallSceneWndBean oWnd;
-        CServiceManager::GetInstance()->VideoWallGetSceneWnd(kWall, nWnd, oWnd);
-        CVideoWallSceneSubWndInfo oSub = oWnd.m_mapSubWnd[nSubWnd];
-        return oSub;
+        return wall_test::ServiceSubWnd(kWall, nWnd, nSubWnd);
     }
 
     // A window of the wall as the canvas would build it, and one pane of it
@@ -161,7 +158,7 @@ private:
         }
     }
 
-    std::unique_ptr<QTemporaryDir> m_pDir;
+    wall_test::DemoService m_oSvc;
     std::unique_ptr<WallScreen> m_pScreen;
     CRXCCapability m_oCap;
     qint64 m_lMaxX = 3 * WALL_POS_UNITS;
@@ -175,11 +172,7 @@ private slots:
 
     void init()
     {
-        m_pDir.reset(new QTemporaryDir);
-        QVERIFY(m_pDir->isValid());
-        svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
-        svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
-        QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+        QCOMPARE(m_oSvc.Start(), 0);
         QCOMPARE(ServiceSubWnd(kBusyWnd, 0).lChnId, CameraA());
         QCOMPARE(ServiceSubWnd(kBusyWnd, 0).nPlayType, int(WALL_PLAY_LIVE));
         QCOMPARE(ServiceSubWnd(kFreeWnd, 0).nPlayType, int(WALL_PLAY_NONE));
@@ -188,11 +181,7 @@ private slots:
     void cleanup()
     {
         m_pScreen.reset();
-        svc_test::ClearFailures();
-        CServiceManager::DelInstance();
-        svc_test::SetDataPath(QString());
-        svc_test::SetSiteFile(QString());
-        m_pDir.reset();
+        m_oSvc.Stop();
     }
 
     void construction()
@@ -513,11 +502,7 @@ private slots:
         QCOMPARE(pPane->GetSubWndInfo().nPlayType, int(WALL_PLAY_NONE));
         QCOMPARE(ServiceSubWnd(kFreeWnd, 0).nPlayType, int(WALL_PLAY_NONE));
 
-        bool bLogged = false;
-        for (const svc_test::LogLine& oLine : lstLog)
-            bLogged |= oLine.source == QLatin1String("wall_pane") && oLine.level == 2
-                       && oLine.text == QStringLiteral("Chn [%1] no live privilege").arg(CameraB());
-        QVERIFY(bLogged);
+        QVERIFY(wall_test::HasLine(lstLog, "wall_pane", 2, QStringLiteral("Chn [%1] no live privilege").arg(CameraB())));
     }
 
     void streamChoice_data()
@@ -578,11 +563,7 @@ private slots:
         svc_test::StopLogCapture();
         QTRY_VERIFY_WITH_TIMEOUT(!pPane->IsTaskRunning(), 10000);
 
-        bool bLogged = false;
-        for (const svc_test::LogLine& oLine : lstLog)
-            bLogged |= oLine.source == QLatin1String("wall_pane") && oLine.level == 4
-                       && oLine.text == QLatin1String("Unsupported encoding format");
-        QVERIFY(bLogged);
+        QVERIFY(wall_test::HasLine(lstLog, "wall_pane", 4, QStringLiteral("Unsupported encoding format")));
         QCOMPARE(pPane->GetErrCode(), 0);
         QCOMPARE(ServiceSubWnd(kFreeWnd, 0).lChnId, CameraB());
         QCOMPARE(ServiceSubWnd(kFreeWnd, 0).nStream, 1);

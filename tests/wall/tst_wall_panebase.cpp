@@ -2,14 +2,11 @@
 // proposed at release, and the pane under a canvas that answers its
 // conversion signals.
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QLabel>
 #include <QFrame>
 #include <QLayout>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -19,69 +16,19 @@
 #include "wall/wall_panebase.h"
 #include "wall/wall_screenstatus.h"
 
+#include "wall_test_util.h"
+
 namespace {
 
 // Position units per canvas pixel of the test canvas: a 4 x 2 wall drawn
 // on 400 x 200 pixels.
 const double kUnits = 10080.0 / 100.0;
 
-// A canvas that answers the pane's conversions synchronously.
-class TestCanvas : public QWidget
-{
-    Q_OBJECT
-
-public:
-    TestCanvas()
-    {
-        resize(400, 200);
-    }
-
-    qint64 m_lMaxX = 4 * 10080;
-    qint64 m_lMaxY = 2 * 10080;
-
-public slots:
-    void OnScreen2PosX(int nX, qint32& lPos) { lPos = static_cast<qint32>(nX * kUnits); }
-    void OnScreen2PosY(int nY, qint32& lPos) { lPos = static_cast<qint32>(nY * kUnits); }
-    void OnPos2Screen(QRectF oPos, QRectF& oRect)
-    {
-        oRect = QRectF(oPos.x() / kUnits, oPos.y() / kUnits, oPos.width() / kUnits, oPos.height() / kUnits);
-    }
-};
-
-void Connect(WallPaneBase* pPane, TestCanvas* pCanvas)
-{
-    QObject::connect(pPane, &WallPaneBase::convert_screen_2_pos_x, pCanvas, &TestCanvas::OnScreen2PosX);
-    QObject::connect(pPane, &WallPaneBase::convert_screen_2_pos_y, pCanvas, &TestCanvas::OnScreen2PosY);
-    QObject::connect(pPane, &WallPaneBase::convert_pos_2_screen, pCanvas, &TestCanvas::OnPos2Screen);
-}
-
-// Sends a mouse event at a global position to the pane.
-void SendMouse(QWidget* pWidget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
-               const QPoint& ptGlobal)
-{
-    QMouseEvent oEvent(type, pWidget->mapFromGlobal(ptGlobal), ptGlobal, button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(pWidget, &oEvent);
-}
-
-void Hover(QWidget* pWidget, const QPoint& ptGlobal)
-{
-    SendMouse(pWidget, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, ptGlobal);
-}
-
-void Press(QWidget* pWidget, const QPoint& ptGlobal, Qt::MouseButton button = Qt::LeftButton)
-{
-    SendMouse(pWidget, QEvent::MouseButtonPress, button, button, ptGlobal);
-}
-
-void Drag(QWidget* pWidget, const QPoint& ptGlobal)
-{
-    SendMouse(pWidget, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, ptGlobal);
-}
-
-void Release(QWidget* pWidget, const QPoint& ptGlobal, Qt::MouseButton button = Qt::LeftButton)
-{
-    SendMouse(pWidget, QEvent::MouseButtonRelease, button, Qt::NoButton, ptGlobal);
-}
+using wall_test::Drag;
+using wall_test::Hover;
+using wall_test::Press;
+using wall_test::Release;
+using wall_test::TestCanvas;
 
 } // namespace
 
@@ -128,32 +75,25 @@ private:
     WallPaneBase* NewPane();
     void SetOnTop(int nOnTop);
 
-    std::unique_ptr<QTemporaryDir> m_pDir;
+    wall_test::DemoService m_oSvc;
     std::unique_ptr<TestCanvas> m_pCanvas;
     QList<QRect> m_lstMoved;
 };
 
 void tst_WallPaneBase::initTestCase()
 {
-    m_pDir.reset(new QTemporaryDir);
-    QVERIFY(m_pDir->isValid());
-    svc_test::SetDataPath(m_pDir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(m_oSvc.Start(), 0);
 }
 
 void tst_WallPaneBase::cleanupTestCase()
 {
     m_pCanvas.reset();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
-    m_pDir.reset();
+    m_oSvc.Stop();
 }
 
 void tst_WallPaneBase::init()
 {
-    m_pCanvas.reset(new TestCanvas);
+    m_pCanvas.reset(new TestCanvas(400, 200, 4, 2, kUnits));
     m_pCanvas->move(30, 40);
     m_pCanvas->show();
     m_lstMoved.clear();
@@ -163,7 +103,7 @@ void tst_WallPaneBase::init()
 WallPaneBase* tst_WallPaneBase::NewPane()
 {
     auto* pPane = new WallPaneBase(&m_pCanvas->m_lMaxX, &m_pCanvas->m_lMaxY, m_pCanvas.get());
-    Connect(pPane, m_pCanvas.get());
+    m_pCanvas->Connect(pPane);
     QObject::connect(pPane, &WallPaneBase::pane_moved, this, [this](QRect& oArea) { m_lstMoved.append(oArea); });
     // hover feedback needs tracking, which the derived panes switch on
     pPane->setMouseTracking(true);
@@ -447,7 +387,7 @@ void tst_WallPaneBase::setArea()
 
     WallPaneBase oPane(&m_pCanvas->m_lMaxX, &m_pCanvas->m_lMaxY, m_pCanvas.get());
     if (connected)
-        Connect(&oPane, m_pCanvas.get());
+        m_pCanvas->Connect(&oPane);
     oPane.SetArea(area);
     QCOMPARE(oPane.GetArea(), area);
     QCOMPARE(oPane.geometry(), geometry);
@@ -473,11 +413,7 @@ void tst_WallPaneBase::setAreaWithoutWall()
 
     QCOMPARE(pPane->GetArea(), QRectF(10080, 0, 10080, 10080));
     QCOMPARE(pPane->geometry(), oGeometry);
-    bool bFound = false;
-    for (const svc_test::LogLine& oLine : lstLog)
-        bFound = bFound || (oLine.level == 4 && oLine.source == QLatin1String("wall_panebase")
-                            && oLine.text == QLatin1String("Invalid param: 0 20160"));
-    QVERIFY2(bFound, "no log line");
+    QVERIFY2(wall_test::HasLine(lstLog, "wall_panebase", 4, QStringLiteral("Invalid param: 0 20160")), "no log line");
 
     // the pointers are read afresh: with a wall again the area is taken
     m_pCanvas->m_lMaxX = 4 * 10080;
@@ -619,7 +555,7 @@ void tst_WallPaneBase::otherButtonsDoNothing()
     const QPoint ptStart = pPane->mapToGlobal(QPoint(50, 50));
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         Press(pPane, ptStart, button);
-        SendMouse(pPane, QEvent::MouseMove, Qt::NoButton, button, ptStart + QPoint(40, 40));
+        wall_test::SendMouse(pPane, QEvent::MouseMove, Qt::NoButton, button, ptStart + QPoint(40, 40));
         Release(pPane, ptStart + QPoint(40, 40), button);
     }
     QCOMPARE(pPane->geometry(), QRect(100, 0, 100, 100));
@@ -654,7 +590,7 @@ void tst_WallPaneBase::handlersTrace()
     const QPoint pt = pPane->mapToGlobal(QPoint(50, 50));
     g_lstDebug.clear();
     const QtMessageHandler pOld = qInstallMessageHandler(CaptureDebug);
-    SendMouse(pPane, QEvent::Type(type), Qt::LeftButton, Qt::LeftButton, pt);
+    wall_test::SendMouse(pPane, QEvent::Type(type), Qt::LeftButton, Qt::LeftButton, pt);
     qInstallMessageHandler(pOld);
 
     QCOMPARE(g_lstDebug.size(), 2);

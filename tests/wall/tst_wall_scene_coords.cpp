@@ -7,8 +7,9 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "wall_test_util.h"
+
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
@@ -51,12 +52,7 @@ std::unique_ptr<WallScene> MakeScene(CVideoWallInfo oWall, const QSize& size,
 
 bool Logged(int nLevel, const QString& strText)
 {
-    const QList<svc_test::LogLine> lstLine = svc_test::CapturedLog();
-    for (const svc_test::LogLine& oLine : lstLine) {
-        if (oLine.level == nLevel && oLine.source == QLatin1String("wall_scene") && oLine.text == strText)
-            return true;
-    }
-    return false;
+    return wall_test::HasLine(svc_test::CapturedLog(), "wall_scene", nLevel, strText);
 }
 
 bool Near(double a, double b)
@@ -659,12 +655,9 @@ void tst_WallSceneCoords::zoomWithoutBase()
 // The canvas hears the wall notices from construction to destruction.
 void tst_WallSceneCoords::noticesFollowLifetime()
 {
-    QTemporaryDir oDir;
-    QVERIFY(oDir.isValid());
-    svc_test::SetDataPath(oDir.path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
+    wall_test::DemoService oSvc;
     CServiceManager::DelInstance();
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(oSvc.Start(), 0);
 
     std::unique_ptr<WallScene> pScene(new WallScene(false));
     QSignalSpy oSpy(pScene.get(), &WallScene::sig_WallUpdate);
@@ -676,9 +669,7 @@ void tst_WallSceneCoords::noticesFollowLifetime()
     svc_test::InjectEvent(CEventBean(EVENT_WALL_CHANGED, 7, WALL_EVENT_KVM_ON, 0), EVENT_GROUP_WALL);
     QVERIFY(svc_test::WaitForEvents());
 
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    oSvc.Stop();
 }
 
 QTEST_MAIN(tst_WallSceneCoords)

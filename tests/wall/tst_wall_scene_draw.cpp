@@ -11,10 +11,11 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "wall_test_util.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -82,7 +83,7 @@ private:
                                           int nSceneMode = 1);
     QImage Shot(WallScene* pCanvas) { return pCanvas->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    QTemporaryDir m_oDir;
+    wall_test::DemoService m_oDemo;
     CServiceManager* m_pSvc = nullptr;
     CVideoWallInfo m_oWall;
     CRXCCapability m_oCap;
@@ -90,11 +91,8 @@ private:
 
 void tst_WallSceneDraw::initTestCase()
 {
-    QVERIFY(m_oDir.isValid());
-    svc_test::SetDataPath(m_oDir.path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
+    QCOMPARE(m_oDemo.Start(), 0);
     m_pSvc = CServiceManager::GetInstance();
-    QCOMPARE(m_pSvc->StartupService(), 0);
     QCOMPARE(m_pSvc->VideoWallGetWall(DEMO_WALL, m_oWall), 0);
     QCOMPARE(m_pSvc->VideoWallGetCap(m_oWall, m_oCap), 0);
     QCOMPARE(m_oWall.nColumns, 2);
@@ -107,9 +105,7 @@ void tst_WallSceneDraw::initTestCase()
 
 void tst_WallSceneDraw::cleanupTestCase()
 {
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
+    m_oDemo.Stop();
 }
 
 void tst_WallSceneDraw::cleanup()

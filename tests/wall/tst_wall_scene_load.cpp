@@ -12,9 +12,10 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "wall_test_util.h"
+
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -97,7 +98,7 @@ private:
                                           const std::function<void(CVideoWallInfo&, CRXCCapability&)>& fnEdit = {});
     CVideoWallScene ServiceScene(WALL_ID lWallId);
 
-    std::unique_ptr<QTemporaryDir> m_pDir;
+    wall_test::DemoService m_oDemo;
     CServiceManager* m_pSvc = nullptr;
 };
 
@@ -113,23 +114,15 @@ void tst_WallSceneLoad::initTestCase()
 void tst_WallSceneLoad::init()
 {
     // A service of its own per test: loading may add windows to a wall.
-    m_pDir.reset(new QTemporaryDir);
-    QVERIFY(m_pDir->isValid());
-    svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
+    QCOMPARE(m_oDemo.Start(), 0);
     m_pSvc = CServiceManager::GetInstance();
-    QCOMPARE(m_pSvc->StartupService(), 0);
 }
 
 void tst_WallSceneLoad::cleanup()
 {
-    svc_test::ClearFailures();
     svc_test::StopLogCapture();
-    CServiceManager::DelInstance();
+    m_oDemo.Stop();
     m_pSvc = nullptr;
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
-    m_pDir.reset();
 }
 
 std::unique_ptr<WallScene> tst_WallSceneLoad::MakeCanvas(
@@ -440,13 +433,9 @@ void tst_WallSceneLoad::showType()
     QCOMPARE(pCanvas->GetShowType(), showType);
     for (WallScreen* pScreen : pCanvas->GetScreenList())
         QCOMPARE(pScreen->isVisible(), windowsShown);
-    bool bLogged = false;
-    for (const svc_test::LogLine& oLine : svc_test::CapturedLog()) {
-        if (oLine.source == QLatin1String("wall_scene") && oLine.level == 3
-            && oLine.text == QStringLiteral("Invalid show type [%1]").arg(showType))
-            bLogged = true;
-    }
-    QCOMPARE(bLogged, logged);
+    QCOMPARE(wall_test::HasLine(svc_test::CapturedLog(), "wall_scene", 3,
+                                QStringLiteral("Invalid show type [%1]").arg(showType)),
+             logged);
 }
 
 void tst_WallSceneLoad::wallNoticesQueued_data()

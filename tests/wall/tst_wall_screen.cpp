@@ -5,11 +5,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +18,8 @@
 #include "wall/wall_screen.h"
 #include "wall/wall_screenstatus.h"
 
+#include "wall_test_util.h"
+
 Q_DECLARE_METATYPE(WallScreen*)
 
 namespace {
@@ -27,43 +27,6 @@ namespace {
 // Demo walls: 1 a decoder wall (type 0), 2 an RXC wall (type 1).
 const qint64 kDecoderWall = 1;
 const qint64 kRxcWall = 2;
-
-// Position units per canvas pixel: a 4 x 3 wall drawn on 400 x 300 pixels.
-const double kUnits = 10080.0 / 100.0;
-
-// Stands in for the canvas: answers the window's conversions.
-class TestCanvas : public QWidget
-{
-    Q_OBJECT
-
-public:
-    TestCanvas() { resize(400, 300); }
-
-    qint64 m_lMaxX = 4 * 10080;
-    qint64 m_lMaxY = 3 * 10080;
-    QRectF m_oPixel;          // the answer to convert_pos_2_pixel
-    QList<QRectF> m_lstAsked; // areas asked to convert to output pixels
-
-public slots:
-    void OnScreen2PosX(int nX, qint32& lPos) { lPos = static_cast<qint32>(nX * kUnits); }
-    void OnScreen2PosY(int nY, qint32& lPos) { lPos = static_cast<qint32>(nY * kUnits); }
-    void OnPos2Screen(QRectF oPos, QRectF& oRect)
-    {
-        oRect = QRectF(oPos.x() / kUnits, oPos.y() / kUnits, oPos.width() / kUnits, oPos.height() / kUnits);
-    }
-    void OnPos2Pixel(QRectF oPos, QRectF& oPixel)
-    {
-        m_lstAsked.append(oPos);
-        oPixel = m_oPixel;
-    }
-};
-
-void SendMouse(QWidget* pWidget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
-               const QPoint& ptGlobal)
-{
-    QMouseEvent oEvent(type, pWidget->mapFromGlobal(ptGlobal), ptGlobal, button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(pWidget, &oEvent);
-}
 
 CVideoWallSceneSubWndInfo SubWnd(int nIndex, CHN_ID lChn, int nPlayType)
 {
@@ -81,18 +44,6 @@ CVideoWallSceneSubWndInfo SubWnd(int nIndex, CHN_ID lChn, int nPlayType)
     oSub.oAudioOut.nVolume = 60;
     oSub.oAudioOut.nMute = nIndex == 1 ? 1 : 0;
     return oSub;
-}
-
-QList<svc_test::LogLine> ScreenLog()
-{
-    QList<svc_test::LogLine> lstLines;
-    const QList<svc_test::LogLine> lstAll = svc_test::CapturedLog();
-    for (const svc_test::LogLine& line : lstAll)
-    {
-        if (line.source == QLatin1String("wall_screen"))
-            lstLines.append(line);
-    }
-    return lstLines;
 }
 
 }  // namespace
@@ -149,33 +100,27 @@ private:
     static WallScreenStatus* Title(WallScreen* pScreen);
     static QLabel* NumberLabel(WallScreen* pScreen);
 
-    std::unique_ptr<QTemporaryDir> m_pDir;
-    std::unique_ptr<TestCanvas> m_pCanvas;
+    wall_test::DemoService m_oSvc;
+    std::unique_ptr<wall_test::TestCanvas> m_pCanvas;
     CRXCCapability m_oCap;
 };
 
 void tst_WallScreen::initTestCase()
 {
     qRegisterMetaType<WallScreen*>();
-    m_pDir.reset(new QTemporaryDir);
-    QVERIFY(m_pDir->isValid());
-    svc_test::SetDataPath(m_pDir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(m_oSvc.Start(), 0);
 }
 
 void tst_WallScreen::cleanupTestCase()
 {
     m_pCanvas.reset();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
-    m_pDir.reset();
+    m_oSvc.Stop();
 }
 
 void tst_WallScreen::init()
 {
-    m_pCanvas.reset(new TestCanvas);
+    // a 4 x 3 wall drawn on 400 x 300 pixels
+    m_pCanvas.reset(new wall_test::TestCanvas(400, 300, 4, 3, 10080.0 / 100.0));
     m_pCanvas->move(30, 40);
     m_pCanvas->show();
     m_oCap = CRXCCapability();
@@ -208,10 +153,8 @@ WallScreen* tst_WallScreen::NewScreen(const CVideoWallSceneWndBean& oBean, tagVi
     CVideoWallSceneWndBean oCopy = oBean;
     auto* pScreen = new WallScreen(&m_pCanvas->m_lMaxX, &m_pCanvas->m_lMaxY, lWallId, oCopy, &m_oCap, enType,
                                    nSceneMode, m_pCanvas.get());
-    QObject::connect(pScreen, &WallPaneBase::convert_screen_2_pos_x, m_pCanvas.get(), &TestCanvas::OnScreen2PosX);
-    QObject::connect(pScreen, &WallPaneBase::convert_screen_2_pos_y, m_pCanvas.get(), &TestCanvas::OnScreen2PosY);
-    QObject::connect(pScreen, &WallPaneBase::convert_pos_2_screen, m_pCanvas.get(), &TestCanvas::OnPos2Screen);
-    QObject::connect(pScreen, &WallPaneBase::convert_pos_2_pixel, m_pCanvas.get(), &TestCanvas::OnPos2Pixel);
+    m_pCanvas->Connect(pScreen);
+    m_pCanvas->ConnectPixel(pScreen);
     pScreen->SetWndArea(oBean.m_rcWnd, false);
     pScreen->show();
     return pScreen;
@@ -465,7 +408,7 @@ void tst_WallScreen::updateSubWnd()
     CVideoWallSceneSubWndInfo oInfo = SubWnd(index, 4294967397LL, WALL_PLAY_LIVE);
     pScreen->UpdateSubWnd(&oInfo, 17);
 
-    const QList<svc_test::LogLine> lstLog = ScreenLog();
+    const QList<svc_test::LogLine> lstLog = wall_test::LogOf("wall_screen");
     for (int i = 0; i < 4; ++i)
     {
         WallPane* pPane = pScreen->GetPaneList().at(i);
@@ -795,10 +738,10 @@ void tst_WallScreen::titleIsDragHandle()
     QWidget* pHandle = label ? static_cast<QWidget*>(NumberLabel(pScreen)) : Title(pScreen)->GetFrame();
     QVERIFY(pHandle);
     const QPoint ptStart = pHandle->mapToGlobal(QPoint(4, 4));
-    SendMouse(pHandle, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, ptStart);
-    SendMouse(pHandle, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, ptStart + QPoint(10, 5));
-    SendMouse(pHandle, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, ptStart + QPoint(30, 50));
-    SendMouse(pHandle, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, ptStart + QPoint(30, 50));
+    wall_test::Press(pHandle, ptStart);
+    wall_test::Drag(pHandle, ptStart + QPoint(10, 5));
+    wall_test::Drag(pHandle, ptStart + QPoint(30, 50));
+    wall_test::Release(pHandle, ptStart + QPoint(30, 50));
 
     if (locked)
     {

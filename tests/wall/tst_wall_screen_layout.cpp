@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -14,6 +13,8 @@
 #include "svc/svc_testseam.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_screen.h"
+
+#include "wall_test_util.h"
 
 Q_DECLARE_METATYPE(WallScreen*)
 
@@ -36,18 +37,6 @@ QMap<int, WallScreen::PaneCell> ParseSpans(const QString& strSpans)
         mapSpans.insert(lstParts.at(0).toInt(), cell);
     }
     return mapSpans;
-}
-
-QList<svc_test::LogLine> ScreenLog()
-{
-    QList<svc_test::LogLine> lstLines;
-    const QList<svc_test::LogLine> lstAll = svc_test::CapturedLog();
-    for (const svc_test::LogLine& line : lstAll)
-    {
-        if (line.source == QLatin1String("wall_screen"))
-            lstLines.append(line);
-    }
-    return lstLines;
 }
 
 }  // namespace
@@ -85,7 +74,7 @@ private:
     WallScreen* NewScreen(int nLayout);
     QGridLayout* Grid(WallScreen* pScreen) const;
 
-    std::unique_ptr<QTemporaryDir> m_pDir;
+    wall_test::DemoService m_oSvc;
     std::unique_ptr<QWidget> m_pParent;
     qint64 m_lMaxX = 3 * 10080;
     qint64 m_lMaxY = 3 * 10080;
@@ -95,21 +84,14 @@ private:
 void tst_WallScreenLayout::initTestCase()
 {
     qRegisterMetaType<WallScreen*>();
-    m_pDir.reset(new QTemporaryDir);
-    QVERIFY(m_pDir->isValid());
-    svc_test::SetDataPath(m_pDir->path() + QStringLiteral("/"));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(m_oSvc.Start(), 0);
     m_oCap.bRoaming = 1;
 }
 
 void tst_WallScreenLayout::cleanupTestCase()
 {
     m_pParent.reset();
-    CServiceManager::DelInstance();
-    svc_test::SetDataPath(QString());
-    svc_test::SetSiteFile(QString());
-    m_pDir.reset();
+    m_oSvc.Stop();
 }
 
 void tst_WallScreenLayout::init()
@@ -289,7 +271,7 @@ void tst_WallScreenLayout::placesPanes()
         QCOMPARE(pGrid->rowStretch(i), i < oGrid.nRows ? 1 : 0);
         QCOMPARE(pGrid->columnStretch(i), i < oGrid.nCols ? 1 : 0);
     }
-    QVERIFY(ScreenLog().isEmpty());
+    QVERIFY(wall_test::LogOf("wall_screen").isEmpty());
 }
 
 void tst_WallScreenLayout::shrinkDeletesSurplusAndSelectedPane()
@@ -413,7 +395,7 @@ void tst_WallScreenLayout::maximisedSplitIndexOutOfRange()
     pScreen->GetWndBean().m_nSplitIndex = 4;
     pScreen->RefreshLayout();
 
-    const QList<svc_test::LogLine> lstLog = ScreenLog();
+    const QList<svc_test::LogLine> lstLog = wall_test::LogOf("wall_screen");
     QCOMPARE(lstLog.size(), 1);
     QCOMPARE(lstLog.at(0).level, 3);
     QCOMPARE(lstLog.at(0).text, QStringLiteral("Invalid splitIndex [4](pane count: 4)"));
@@ -436,7 +418,7 @@ void tst_WallScreenLayout::sequenceShowsFirstPaneOnly()
     for (int i = 1; i < 16; ++i)
         QVERIFY(pScreen->GetPaneList().at(i)->isHidden());
     QCOMPARE(pGrid->rowStretch(1), 0);
-    QVERIFY(ScreenLog().isEmpty());
+    QVERIFY(wall_test::LogOf("wall_screen").isEmpty());
 
     // A maximised sub-window wins over the sequence.
     pScreen->GetWndBean().m_nMaxState = WALL_MAX_SUB_WND;
@@ -449,7 +431,7 @@ void tst_WallScreenLayout::sequenceShowsFirstPaneOnly()
 void tst_WallScreenLayout::layoutWithoutGeometryShowsFirstPane()
 {
     WallScreen* pScreen = NewScreen(5);
-    const QList<svc_test::LogLine> lstLog = ScreenLog();
+    const QList<svc_test::LogLine> lstLog = wall_test::LogOf("wall_screen");
     QCOMPARE(lstLog.size(), 1);
     QCOMPARE(lstLog.at(0).level, 3);
     QCOMPARE(lstLog.at(0).text, QStringLiteral("Invalid layout [5]"));

@@ -1,0 +1,46 @@
+#pragma once
+// The service library pointed at the demo site with its data in a given
+// folder, and the demo site's administrator login; shared by the tests of
+// several folders.
+
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include <QLatin1Char>
+#include <QString>
+
+#include <string>
+
+namespace demo_service {
+
+// Points the service at the data folder strDataDir and the demo site.
+inline void UseDemoSite(const QString& strDataDir)
+{
+    svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
+}
+
+// UseDemoSite, then starts the service; its answer (0 when it runs).
+inline int StartOnDemoSite(const QString& strDataDir)
+{
+    UseDemoSite(strDataDir);
+    return CServiceManager::GetInstance()->StartupService();
+}
+
+// Drops the service and forgets its data folder and site file.
+inline void Drop()
+{
+    CServiceManager::DelInstance();
+    svc_test::SetDataPath(QString());
+    svc_test::SetSiteFile(QString());
+}
+
+// Logs in to the demo site's server as its administrator; the service's
+// answer (0 on success).
+inline int LoginAdmin()
+{
+    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER,
+                                                        std::string());
+}
+
+} // namespace demo_service
