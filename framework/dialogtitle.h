@@ -5,7 +5,6 @@
 
 #include "framework/title_drag.h"
 
-#include <QPoint>
 #include <QWidget>
 
 class QPushButton;

@@ -6,7 +6,6 @@
 
 #include "framework/title_drag.h"
 
-#include <QPoint>
 #include <QWidget>
 
 class QLabel;

@@ -68,6 +68,15 @@ struct CDownloadTasks::Data
         pool.setMaxThreadCount(2);
     }
     ~Data() { pool.waitForDone(); }
+
+    // The id of a task to register: wanted when it names a task that has
+    // ended (it runs again under its id), else a new one. Under mutex.
+    qint64 idFor(qint64 wanted)
+    {
+        if (wanted > 0 && tasks.count(wanted) && !active.count(wanted))
+            return wanted;
+        return nextId++;
+    }
 };
 
 CDownloadTasks& CDownloadTasks::Instance()
@@ -105,10 +114,7 @@ qint64 CDownloadTasks::Start(const Job& job, CDownloadTaskBean* reported)
     auto stop = std::make_shared<std::atomic<bool>>(false);
     {
         QMutexLocker lock(&d->mutex);
-        const bool restart = queued.task.nTaskId > 0 && d->tasks.count(queued.task.nTaskId)
-                             && !d->active.count(queued.task.nTaskId);
-        if (!restart)
-            queued.task.nTaskId = d->nextId++;
+        queued.task.nTaskId = d->idFor(queued.task.nTaskId);
         d->active[queued.task.nTaskId] = stop;
     }
     queued.task.nState = DOWNLOAD_STATE_WAITING;
@@ -130,9 +136,7 @@ qint64 CDownloadTasks::Finish(const CDownloadTaskBean& task, int state, int resu
     done.nResult = result;
     {
         QMutexLocker lock(&d->mutex);
-        const bool again = done.nTaskId > 0 && d->tasks.count(done.nTaskId) && !d->active.count(done.nTaskId);
-        if (!again)
-            done.nTaskId = d->nextId++;
+        done.nTaskId = d->idFor(done.nTaskId);
         d->tasks[done.nTaskId] = done;
     }
     Report(done);

@@ -255,11 +255,9 @@ QImage currentPicture(void* hwnd, const CPlaySession& s, bool fullSize)
 
 } // namespace
 
-#define AV_CALL(name)                                   \
-    engine().Journal(name, hwnd);                       \
-    CServiceManagerPrivate::Call call(*d, name);        \
-    if (call.rc)                                        \
-        return call.rc
+#define AV_CALL(name)             \
+    engine().Journal(name, hwnd); \
+    SVC_CALL(name)
 
 // ---- screens ----------------------------------------------------------------------
 

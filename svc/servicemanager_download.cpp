@@ -109,34 +109,29 @@ int startDownload(CStore& store, qint64 chnId, int recordSrc, int type, N_TIME_T
 
 } // namespace
 
-#define DL_CALL(name)                                   \
-    CServiceManagerPrivate::Call call(*d, name);        \
-    if (call.rc)                                        \
-        return call.rc
-
 int CServiceManager::AvRecordStartDownload(qint64 chnId, int recordSrc, tagRecordType type, N_TIME_T start,
                                            N_TIME_T end, tagDownloadSpeed speed)
 {
-    DL_CALL("AvRecordStartDownload");
+    SVC_CALL("AvRecordStartDownload");
     CDownloadTaskBean reported;
     return startDownload(*d->store, chnId, recordSrc, type, start, end, speed, 0, reported);
 }
 
 int CServiceManager::BatchTaskStop(qint64 taskId)
 {
-    DL_CALL("BatchTaskStop");
+    SVC_CALL("BatchTaskStop");
     return CDownloadTasks::Instance().Stop(taskId);
 }
 
 int CServiceManager::AvRecordDownloadTaskClear(qint64 taskId)
 {
-    DL_CALL("AvRecordDownloadTaskClear");
+    SVC_CALL("AvRecordDownloadTaskClear");
     return CDownloadTasks::Instance().Clear(taskId);
 }
 
 int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
 {
-    DL_CALL("AvRecordReDownload");
+    SVC_CALL("AvRecordReDownload");
     CDownloadTaskBean stored;
     if (!CDownloadTasks::Instance().Task(task.nTaskId, stored))
         return SVC_ERR_NOT_FOUND;

@@ -57,3 +57,10 @@ public:
     // Organisations, devices and channels for the tree queries.
     CTreeCache treeCache;
 };
+
+// Opens an operation of CServiceManager (its d holds the inside) and returns
+// the call's code when the operation may not run.
+#define SVC_CALL(name)                           \
+    CServiceManagerPrivate::Call call(*d, name); \
+    if (call.rc)                                 \
+        return call.rc

@@ -49,16 +49,11 @@ int perChannel(const std::list<qint64>& channels, std::map<qint64, std::list<T>>
 
 } // namespace
 
-#define REC_CALL(name)                                  \
-    CServiceManagerPrivate::Call call(*d, name);        \
-    if (call.rc)                                        \
-        return call.rc
-
 int CServiceManager::AvSearchRecord(qint64 chnId, tagRecordSrc src, tagRecordType type, N_TIME_T begin, N_TIME_T end,
                                     std::list<CRecordBean>& lstRecord)
 {
     lstRecord.clear();
-    REC_CALL("AvSearchRecord");
+    SVC_CALL("AvSearchRecord");
     if (int rc = checkChannel(*d->store, chnId))
         return rc;
     if (int rc = CVideoSim::SourceFailure(src))
@@ -70,7 +65,7 @@ int CServiceManager::AvSmartRecordSearch(qint64 chnId, tagRecordSrc src, N_TIME_
                                          int sensitivity, std::list<CRecordBean>& lstRecord)
 {
     lstRecord.clear();
-    REC_CALL("AvSmartRecordSearch");
+    SVC_CALL("AvSmartRecordSearch");
     if (int rc = checkChannel(*d->store, chnId))
         return rc;
     if (int rc = CVideoSim::SourceFailure(src))
@@ -81,7 +76,7 @@ int CServiceManager::AvSmartRecordSearch(qint64 chnId, tagRecordSrc src, N_TIME_
 int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& info, CRecMonthResult& result)
 {
     result = CRecMonthResult();
-    REC_CALL("AvQureryRecordMonthStatus");
+    SVC_CALL("AvQureryRecordMonthStatus");
     for (qint64 chn : info.lstChnId) {
         if (int rc = checkChannel(*d->store, chn))
             return rc;
@@ -95,7 +90,7 @@ int CServiceManager::AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T be
                                   std::map<qint64, std::list<CSnapBean>>& mapSnap)
 {
     mapSnap.clear();
-    REC_CALL("AvSearchSnap");
+    SVC_CALL("AvSearchSnap");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
     // Snapshot files are named "<channel>_<yyyyMMddhhmmsszzz>[_n].<ext>".
@@ -132,7 +127,7 @@ int CServiceManager::AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T be
 int CServiceManager::AvAddChnTag(CPlaybackTagInfo& tag, tagRecordSrc src, std::string& tagId)
 {
     tagId.clear();
-    REC_CALL("AvAddChnTag");
+    SVC_CALL("AvAddChnTag");
     if (src != RECSRC_CENTER && src != RECSRC_DEVICE && src != RECSRC_BACKUP && src != RECSRC_LOCAL)
         return SVC_ERR_INVALID_PARAM;
     if (tag.lTagTime <= 0 || tag.strTagName.size() > 256)
@@ -145,7 +140,7 @@ int CServiceManager::AvAddChnTag(CPlaybackTagInfo& tag, tagRecordSrc src, std::s
 int CServiceManager::AvModifyTagName(CPlaybackTagInfo& tag, tagRecordSrc src)
 {
     Q_UNUSED(src);
-    REC_CALL("AvModifyTagName");
+    SVC_CALL("AvModifyTagName");
     if (tag.strTagId.empty() || tag.strTagName.size() > 256)
         return SVC_ERR_INVALID_PARAM;
     return CRecordStore::RenameTag(*d->store, tag);
@@ -154,7 +149,7 @@ int CServiceManager::AvModifyTagName(CPlaybackTagInfo& tag, tagRecordSrc src)
 int CServiceManager::AvDeleteTag(CPlaybackTagInfo& tag, tagRecordSrc src)
 {
     Q_UNUSED(src);
-    REC_CALL("AvDeleteTag");
+    SVC_CALL("AvDeleteTag");
     if (tag.strTagId.empty())
         return SVC_ERR_INVALID_PARAM;
     return CRecordStore::DeleteTag(*d->store, tag);
@@ -164,7 +159,7 @@ int CServiceManager::AvSearchRecordTags(qint64 chnId, tagRecordSrc src, N_TIME_T
                                         std::string& keyWords, std::list<CPlaybackTagInfo>& lstTag)
 {
     lstTag.clear();
-    REC_CALL("AvSearchRecordTags");
+    SVC_CALL("AvSearchRecordTags");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
     return CRecordStore::SearchTags(*d->store, chnId, src, begin, end, keyWords, lstTag);
@@ -175,7 +170,7 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<qint64>& lstChnId, tagR
                                          std::map<qint64, std::list<CPlaybackTagInfo>>& mapTag)
 {
     mapTag.clear();
-    REC_CALL("AvSearchChnsRecTags");
+    SVC_CALL("AvSearchChnsRecTags");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
     return perChannel(lstChnId, mapTag, [&](qint64 chn, std::list<CPlaybackTagInfo>& tags) {
@@ -186,7 +181,7 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<qint64>& lstChnId, tagR
 int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lock)
 {
     lock.strLockId.clear();             // set only when stored
-    REC_CALL("AvAddRecordLock");
+    SVC_CALL("AvAddRecordLock");
     if (lock.nStartTime <= 0 || lock.nEndTime < lock.nStartTime || lock.strRemarks.size() > 1024)
         return SVC_ERR_INVALID_PARAM;
     if (int rc = checkChannel(*d->store, lock.lChnId))
@@ -196,7 +191,7 @@ int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lock)
 
 int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& lock)
 {
-    REC_CALL("AvDeleteReordLock");
+    SVC_CALL("AvDeleteReordLock");
     if (lock.strLockId.empty())
         return SVC_ERR_INVALID_PARAM;
     return CRecordStore::DeleteLock(*d->store, lock);
@@ -206,7 +201,7 @@ int CServiceManager::AvSearchLockedRecord(qint64 chnId, N_TIME_T begin, N_TIME_T
                                           std::list<CPlaybackLockInfo>& lstLock)
 {
     lstLock.clear();
-    REC_CALL("AvSearchLockedRecord");
+    SVC_CALL("AvSearchLockedRecord");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
     return CRecordStore::SearchLocks(*d->store, chnId, begin, end, src, lstLock);
@@ -216,7 +211,7 @@ int CServiceManager::AvSearchLockedRecord(const std::list<qint64>& lstChnId, N_T
                                           tagRecordSrc src, std::map<qint64, std::list<CPlaybackLockInfo>>& mapLock)
 {
     mapLock.clear();
-    REC_CALL("AvSearchLockedRecord");
+    SVC_CALL("AvSearchLockedRecord");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
     return perChannel(lstChnId, mapLock, [&](qint64 chn, std::list<CPlaybackLockInfo>& locks) {

@@ -14,11 +14,6 @@
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
                             "servicemanager_view", __LINE__, text)
 
-#define VIEW_CALL(name)                                 \
-    CServiceManagerPrivate::Call call(*d, name);        \
-    if (call.rc)                                        \
-        return call.rc
-
 namespace {
 
 // Flags of the list queries: 0 and 1 both list everything.
@@ -50,7 +45,7 @@ int runBatch(std::list<CBatchTaskResult>& items, Op op, std::list<qint64>& done)
 int CServiceManager::GroupQueryElement(std::list<CGroupBean>& lstGroup, int flag)
 {
     lstGroup.clear();
-    VIEW_CALL("GroupQueryElement");
+    SVC_CALL("GroupQueryElement");
     if (!validListFlag(flag))
         return SVC_ERR_INVALID_PARAM;
     return CViewStore::Groups(*d->store, lstGroup);
@@ -59,7 +54,7 @@ int CServiceManager::GroupQueryElement(std::list<CGroupBean>& lstGroup, int flag
 int CServiceManager::GroupGetElement(qint64 groupId, CGroupBean& group)
 {
     group = CGroupBean();
-    VIEW_CALL("GroupGetElement");
+    SVC_CALL("GroupGetElement");
     return CViewStore::Group(*d->store, groupId, group);
 }
 
@@ -68,7 +63,7 @@ int CServiceManager::GroupGetElement(qint64 groupId, CGroupBean& group)
 int CServiceManager::ViewQueryElement(std::list<CViewBean>& lstView, int flag)
 {
     lstView.clear();
-    VIEW_CALL("ViewQueryElement");
+    SVC_CALL("ViewQueryElement");
     if (!validListFlag(flag))
         return SVC_ERR_INVALID_PARAM;
     return CViewStore::Views(*d->store, lstView);
@@ -77,13 +72,13 @@ int CServiceManager::ViewQueryElement(std::list<CViewBean>& lstView, int flag)
 int CServiceManager::ViewGetElement(qint64 viewId, CViewBean& view)
 {
     view = CViewBean();
-    VIEW_CALL("ViewGetElement");
+    SVC_CALL("ViewGetElement");
     return CViewStore::View(*d->store, viewId, view);
 }
 
 int CServiceManager::ViewAddElement(CViewBean& view)
 {
-    VIEW_CALL("ViewAddElement");
+    SVC_CALL("ViewAddElement");
     const int rc = CViewStore::AddView(*d->store, view);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("View [%1] not added: %2").arg(QString::fromStdString(view.strName)).arg(rc));
@@ -95,7 +90,7 @@ int CServiceManager::ViewAddElement(CViewBean& view)
 
 int CServiceManager::ViewModifyElement(CViewBean& view)
 {
-    VIEW_CALL("ViewModifyElement");
+    SVC_CALL("ViewModifyElement");
     const int rc = CViewStore::ModifyView(*d->store, view);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("View [%1] not modified: %2").arg(view.lViewId).arg(rc));
@@ -107,7 +102,7 @@ int CServiceManager::ViewModifyElement(CViewBean& view)
 
 int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& lstItem)
 {
-    VIEW_CALL("ViewDelElements");
+    SVC_CALL("ViewDelElements");
     if (lstItem.empty())
         return SVC_ERR_INVALID_PARAM;
     std::list<qint64> deleted;
@@ -133,13 +128,13 @@ int CServiceManager::ViewCheckLinkChannel(CViewRes& res)
 int CServiceManager::CustomLayoutGetElement(QList<CCustomLayout>& lstLayout)
 {
     lstLayout.clear();
-    VIEW_CALL("CustomLayoutGetElement");
+    SVC_CALL("CustomLayoutGetElement");
     return CViewStore::CustomLayouts(*d->store, lstLayout);
 }
 
 int CServiceManager::CustomLayoutSetElement(QList<CCustomLayout>& lstLayout)
 {
-    VIEW_CALL("CustomLayoutSetElement");
+    SVC_CALL("CustomLayoutSetElement");
     const int rc = CViewStore::SetCustomLayouts(*d->store, lstLayout);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("Custom layouts not stored: %1").arg(rc));
@@ -162,7 +157,7 @@ int CServiceManager::CustomLayoutSetElement(QList<CCustomLayout>& lstLayout)
 int CServiceManager::CustomLayoutGetById(int layoutId, CCustomLayout& layout)
 {
     layout = CCustomLayout();
-    VIEW_CALL("CustomLayoutGetById");
+    SVC_CALL("CustomLayoutGetById");
     return CViewStore::CustomLayout(*d->store, layoutId, layout);
 }
 
@@ -171,7 +166,7 @@ int CServiceManager::CustomLayoutGetById(int layoutId, CCustomLayout& layout)
 int CServiceManager::PatrolQueryElement(std::list<CPatrolBean>& lstPatrol, int flag)
 {
     lstPatrol.clear();
-    VIEW_CALL("PatrolQueryElement");
+    SVC_CALL("PatrolQueryElement");
     if (!validListFlag(flag))
         return SVC_ERR_INVALID_PARAM;
     return CViewStore::Patrols(*d->store, lstPatrol);
@@ -180,13 +175,13 @@ int CServiceManager::PatrolQueryElement(std::list<CPatrolBean>& lstPatrol, int f
 int CServiceManager::PatrolGetElement(qint64 patrolId, CPatrolBean& patrol)
 {
     patrol = CPatrolBean();
-    VIEW_CALL("PatrolGetElement");
+    SVC_CALL("PatrolGetElement");
     return CViewStore::Patrol(*d->store, patrolId, patrol);
 }
 
 int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
 {
-    VIEW_CALL("PatrolAddElement");
+    SVC_CALL("PatrolAddElement");
     const int rc = CViewStore::AddPatrol(*d->store, patrol);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("Sequence [%1] not added: %2").arg(QString::fromStdString(patrol.strName)).arg(rc));
@@ -198,7 +193,7 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
 
 int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 {
-    VIEW_CALL("PatrolModifyElement");
+    SVC_CALL("PatrolModifyElement");
     const int rc = CViewStore::ModifyPatrol(*d->store, patrol);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("Sequence [%1] not modified: %2").arg(patrol.lId).arg(rc));
@@ -210,7 +205,7 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 
 int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& lstItem)
 {
-    VIEW_CALL("PatrolDelElements");
+    SVC_CALL("PatrolDelElements");
     if (lstItem.empty())
         return SVC_ERR_INVALID_PARAM;
     std::list<qint64> deleted;
@@ -223,7 +218,7 @@ int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& lstItem)
 
 int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& lstItem)
 {
-    VIEW_CALL("PatrolEnable");
+    SVC_CALL("PatrolEnable");
     if ((enable != 0 && enable != 1) || lstItem.empty())
         return SVC_ERR_INVALID_PARAM;
     std::list<qint64> changed;
@@ -237,7 +232,7 @@ int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& lstIt
 
 int CServiceManager::PatrolResModifylement(CPatrolBean& patrol)
 {
-    VIEW_CALL("PatrolResModifylement");
+    SVC_CALL("PatrolResModifylement");
     const int rc = CViewStore::SetPatrolResId(*d->store, patrol.lId, patrol.nResId);
     if (rc != SVC_OK)
         return rc;

@@ -16,11 +16,6 @@
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
                             "servicemanager_wall", __LINE__, text)
 
-#define WALL_CALL(name)                          \
-    CServiceManagerPrivate::Call call(*d, name); \
-    if (call.rc)                                 \
-        return call.rc
-
 namespace {
 
 // Code 49 with the windows and the kind, to every observer of walls (the
@@ -73,7 +68,7 @@ int changeSubWnd(CServiceManagerPrivate& d, const char* operation, WALL_ID wallI
 int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)
 {
     cap = CRXCCapability();
-    WALL_CALL("VideoWallGetCap");
+    SVC_CALL("VideoWallGetCap");
     if (wall.lWallId < 0)
         return SVC_ERR_NOT_FOUND;
     return CWallStore::Capability(*d->store, wall.lWallId, cap);
@@ -82,21 +77,21 @@ int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)
 int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& lstWall)
 {
     lstWall.clear();
-    WALL_CALL("VideoWallGetList");
+    SVC_CALL("VideoWallGetList");
     return CWallStore::Walls(*d->store, lstWall);
 }
 
 int CServiceManager::VideoWallGetWall(WALL_ID wallId, CVideoWallInfo& wall)
 {
     wall = CVideoWallInfo();
-    WALL_CALL("VideoWallGetWall");
+    SVC_CALL("VideoWallGetWall");
     return CWallStore::Wall(*d->store, wallId, wall);
 }
 
 int CServiceManager::VideoWallGetCurScene(qint64 wallId, tagVideoWallType type, CVideoWallScene& scene)
 {
     scene = CVideoWallScene();
-    WALL_CALL("VideoWallGetCurScene");
+    SVC_CALL("VideoWallGetCurScene");
     CVideoWallInfo wall;
     int rc = CWallStore::Wall(*d->store, wallId, wall);
     if (rc != SVC_OK)
@@ -115,21 +110,21 @@ int CServiceManager::VideoWallGetCurScene(qint64 wallId, tagVideoWallType type, 
 int CServiceManager::VideoWallGetSceneWndList(WALL_ID wallId, std::list<CVideoWallSceneWndBean>& lstWnd)
 {
     lstWnd.clear();
-    WALL_CALL("VideoWallGetSceneWndList");
+    SVC_CALL("VideoWallGetSceneWndList");
     return CWallStore::Windows(*d->store, wallId, lstWnd);
 }
 
 int CServiceManager::VideoWallGetSceneWnd(qint64 wallId, int wndId, CVideoWallSceneWndBean& wnd)
 {
     wnd = CVideoWallSceneWndBean();
-    WALL_CALL("VideoWallGetSceneWnd");
+    SVC_CALL("VideoWallGetSceneWnd");
     return CWallStore::Window(*d->store, wallId, wndId, wnd);
 }
 
 int CServiceManager::VideoWallAddSceneWnd(qint64 wallId, CVideoWallSceneWndInfo& wnd)
 {
     std::list<CVideoWallSceneWndInfo> one{wnd};
-    WALL_CALL("VideoWallAddSceneWnd");
+    SVC_CALL("VideoWallAddSceneWnd");
     const int rc = CWallStore::AddWindows(*d->store, wallId, one);
     if (rc != SVC_OK)
         return logged(rc, "VideoWallAddSceneWnd", wallId, wnd.m_nWndId, -1);
@@ -140,7 +135,7 @@ int CServiceManager::VideoWallAddSceneWnd(qint64 wallId, CVideoWallSceneWndInfo&
 
 int CServiceManager::VideoWallAddSceneWnds(qint64 wallId, std::list<CVideoWallSceneWndInfo>& lstWnd)
 {
-    WALL_CALL("VideoWallAddSceneWnds");
+    SVC_CALL("VideoWallAddSceneWnds");
     if (lstWnd.empty())
         return SVC_OK;
     std::list<CVideoWallSceneWndInfo> added = lstWnd;
@@ -157,28 +152,28 @@ int CServiceManager::VideoWallAddSceneWnds(qint64 wallId, std::list<CVideoWallSc
 
 int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
-    WALL_CALL("VideoWallRealPlay");
+    SVC_CALL("VideoWallRealPlay");
     return changeSubWnd(*d, "VideoWallRealPlay", param.lWallId, param.nWndId, param.nSubWndId,
                         [&](bool& changed) { return CWallStore::RealPlay(*d->store, param, changed); });
 }
 
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 {
-    WALL_CALL("VideoWallStartLive");
+    SVC_CALL("VideoWallStartLive");
     return changeSubWnd(*d, "VideoWallStartLive", param.lWallId, param.nWndId, param.nSubWndId,
                         [&](bool& changed) { return CWallStore::StartLinkLive(*d->store, param, changed); });
 }
 
 int CServiceManager::VideoWallStopPlay(qint64 wallId, int wndId, int subWnd)
 {
-    WALL_CALL("VideoWallStopPlay");
+    SVC_CALL("VideoWallStopPlay");
     return changeSubWnd(*d, "VideoWallStopPlay", wallId, wndId, subWnd,
                         [&](bool& changed) { return CWallStore::StopPlay(*d->store, wallId, wndId, subWnd, changed); });
 }
 
 int CServiceManager::VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd, int taskNo)
 {
-    WALL_CALL("VideoWallStopLinkLive");
+    SVC_CALL("VideoWallStopLinkLive");
     return changeSubWnd(*d, "VideoWallStopLinkLive", wallId, wndId, subWnd,
                         [&](bool& changed) {
                             return CWallStore::StopLinkLive(*d->store, wallId, wndId, subWnd, taskNo, changed);
@@ -187,7 +182,7 @@ int CServiceManager::VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd,
 
 int CServiceManager::VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd, qint64 chnId, int stream, int bind)
 {
-    WALL_CALL("VideoWallSubWndBindChn");
+    SVC_CALL("VideoWallSubWndBindChn");
     return changeSubWnd(*d, "VideoWallSubWndBindChn", wallId, wndId, subWnd,
                         [&](bool& changed) {
                             return CWallStore::BindChannel(*d->store, wallId, wndId, subWnd, chnId, stream, bind,

@@ -926,11 +926,6 @@ bool parseLayouts(const QJsonObject& root, CViewStore::Site& out, QString& error
     return true;
 }
 
-bool runValues(QSqlQuery& q, const QVariantList& values, QString& error)
-{
-    return RunWithValues(q, values, error);
-}
-
 } // namespace
 
 bool CViewStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
@@ -966,42 +961,45 @@ bool CViewStore::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
     }
     int order = 0;
     for (const CGroupBean& g : site.groups) {
-        if (!runValues(group, {g.lGroupId, QString::fromStdString(g.strName), order++}, error))
+        if (!RunWithValues(group, {g.lGroupId, QString::fromStdString(g.strName), order++}, error))
             return false;
         int m = 0;
         for (CHN_ID chn : g.lstChnId) {
-            if (!runValues(member, {g.lGroupId, chn, m++}, error))
+            if (!RunWithValues(member, {g.lGroupId, chn, m++}, error))
                 return false;
         }
     }
     order = 0;
     for (const CPatrolBean& p : site.patrols) {
-        if (!runValues(patrol, {p.lId, QString::fromStdString(p.strName), QString::fromStdString(p.strDesc), p.bEnable,
-                                p.nInterval, p.nResId, order++},
-                       error))
+        if (!RunWithValues(patrol,
+                           {p.lId, QString::fromStdString(p.strName), QString::fromStdString(p.strDesc), p.bEnable,
+                            p.nInterval, p.nResId, order++},
+                           error))
             return false;
         int no = 0;
         for (const CPatrolRes& s : p.vecRes) {
-            if (!runValues(step, {p.lId, no++, s.lChnId, s.nStream, s.nPreset}, error))
+            if (!RunWithValues(step, {p.lId, no++, s.lChnId, s.nStream, s.nPreset}, error))
                 return false;
         }
     }
     order = 0;
     for (const CViewBean& v : site.views) {
-        if (!runValues(view, {v.lViewId, QString::fromStdString(v.strName), v.nKind, v.nLayout,
-                              QString::fromStdString(v.strDesc), order++},
-                       error))
+        if (!RunWithValues(view,
+                           {v.lViewId, QString::fromStdString(v.strName), v.nKind, v.nLayout,
+                            QString::fromStdString(v.strDesc), order++},
+                           error))
             return false;
         for (const auto& w : v.mapRes) {
             const CViewRes& r = w.second;
-            if (!runValues(window, {v.lViewId, w.first, r.nResType, r.nPatrolId, r.oChnRes.lChnId, r.oChnRes.nStream,
-                                    r.oChnRes.nPreset},
-                           error))
+            if (!RunWithValues(window,
+                               {v.lViewId, w.first, r.nResType, r.nPatrolId, r.oChnRes.lChnId, r.oChnRes.nStream,
+                                r.oChnRes.nPreset},
+                               error))
                 return false;
         }
     }
     for (const CCustomLayout& l : site.layouts) {
-        if (!runValues(layout, {l.nId, l.nRows, l.nCols, l.nWndNum, cellsText(l.lstElems)}, error))
+        if (!RunWithValues(layout, {l.nId, l.nRows, l.nCols, l.nWndNum, cellsText(l.lstElems)}, error))
             return false;
     }
     return true;

@@ -515,6 +515,19 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
     return cap;
 }
 
+namespace {
+
+// What the wall's decoder offers, by its type and screens (without the
+// installation-wide automatic stream).
+CRXCCapability capabilityOfWall(const CVideoWallInfo& wall)
+{
+    const int screens = wall.GetType() == VIDEOWALL_TYPE_KVM ? wall.nRows * wall.nColumns
+                                                              : static_cast<int>(wall.mapBind.size());
+    return CWallStore::CapabilityOfType(wall.nType, screens);
+}
+
+} // namespace
+
 int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
 {
     out = CRXCCapability();
@@ -528,9 +541,7 @@ int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
         rc = Wall(store, wallId, wall);
         if (rc != SVC_OK)
             return rc;
-        const int screens = wall.GetType() == VIDEOWALL_TYPE_KVM ? wall.nRows * wall.nColumns
-                                                                  : static_cast<int>(wall.mapBind.size());
-        cap = CapabilityOfType(wall.nType, screens);
+        cap = capabilityOfWall(wall);
     }
     cap.bAutoStream = base.bAutoStream;
     out = cap;
@@ -585,13 +596,10 @@ int CWallStore::Window(CStore& store, WALL_ID wallId, int wndId, CVideoWallScene
 int CWallStore::AddWindows(CStore& store, WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds)
 {
     CVideoWallInfo wall;
-    int rc = Wall(store, wallId, wall);
+    const int rc = Wall(store, wallId, wall);
     if (rc != SVC_OK)
         return rc;
-    CRXCCapability cap;
-    rc = Capability(store, wallId, cap);
-    if (rc != SVC_OK)
-        return rc;
+    const CRXCCapability cap = capabilityOfWall(wall);
     const double maxX = double(wall.nColumns) * WALL_POS_UNITS, maxY = double(wall.nRows) * WALL_POS_UNITS;
     for (const CVideoWallSceneWndInfo& w : wnds) {
         const QRectF& r = w.m_rcWnd;

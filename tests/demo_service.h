@@ -6,6 +6,9 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLatin1Char>
 #include <QString>
 
@@ -13,11 +16,26 @@
 
 namespace demo_service {
 
+// The demo site's file.
+inline QString SiteFile()
+{
+    return QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json");
+}
+
+// The demo site as read from its file; empty when it cannot be read.
+inline QJsonObject SiteJson()
+{
+    QFile oFile(SiteFile());
+    if (!oFile.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(oFile.readAll()).object();
+}
+
 // Points the service at the data folder strDataDir and the demo site.
 inline void UseDemoSite(const QString& strDataDir)
 {
     svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
+    svc_test::SetSiteFile(SiteFile());
 }
 
 // UseDemoSite, then starts the service; its answer (0 when it runs).

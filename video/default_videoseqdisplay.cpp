@@ -1,21 +1,8 @@
 #include "default_videoseqdisplay.h"
 
-#include "svc/commonutil.h"
+#include "video_manager.h"
+
 #include "svc/servicemanager.h"
-
-namespace {
-
-// Windows of a layout; a custom layout without a stored count shows 9, as
-// the grid does.
-int WindowCount(int nLayout)
-{
-    const int nCount = CCommonUtil::GetWndCountByViewLayout(static_cast<tagVideoLayout>(nLayout));
-    if (nCount == 0 && nLayout >= 22 && nLayout <= 29)
-        return 9;
-    return nCount;
-}
-
-} // namespace
 
 DefaultVideoSeqDisplay::DefaultVideoSeqDisplay(QObject* parent)
     : SeqDisplayBase(QStringLiteral("Stop default seq display"), parent)
@@ -48,7 +35,8 @@ void DefaultVideoSeqDisplay::Start(CViewBean& oView, int nInterval)
     BeginRun(nInterval, QStringLiteral("Start  default seq display "));
     m_nPageStart = 0;
     m_oView = oView;
-    m_nPageSize = WindowCount(m_oView.nLayout);
+    // A custom layout without a stored count shows 9, as the grid does.
+    m_nPageSize = VideoManager::WndCountOf(m_oView.nLayout);
     if (m_mapChannels.empty())
     {
         StopTimer();

@@ -7,14 +7,13 @@
 VideoBackThread::VideoBackThread(VideoSeqDisplay* pSeqDisplay, QObject* parent)
     : QThread(parent)
     , m_pTimer(new QTimer)
-    , m_pSeqDisplay(pSeqDisplay)
 {
     m_pTimer->moveToThread(this);
-    if (m_pSeqDisplay)
+    if (pSeqDisplay)
     {
-        connect(m_pTimer, &QTimer::timeout, m_pSeqDisplay, &VideoSeqDisplay::OnTimeout);
-        connect(m_pSeqDisplay, &VideoSeqDisplay::start_timer, m_pTimer, qOverload<int>(&QTimer::start));
-        connect(m_pSeqDisplay, &VideoSeqDisplay::stop_timer, m_pTimer, &QTimer::stop);
+        connect(m_pTimer, &QTimer::timeout, pSeqDisplay, &VideoSeqDisplay::OnTimeout);
+        connect(pSeqDisplay, &VideoSeqDisplay::start_timer, m_pTimer, qOverload<int>(&QTimer::start));
+        connect(pSeqDisplay, &VideoSeqDisplay::stop_timer, m_pTimer, &QTimer::stop);
     }
 }
 

@@ -29,5 +29,4 @@ protected:
 
 private:
     QTimer* m_pTimer = nullptr;
-    VideoSeqDisplay* m_pSeqDisplay = nullptr;  // not owned
 };

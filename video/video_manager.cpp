@@ -434,14 +434,9 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E nLayout)
 
 void VideoManager::SendLayout()
 {
-    int nLayout = m_pLayoutManager->GetLayout();
     const int nShown = m_pLayoutManager->GetWndNum();
-    int nTarget = -1;
-    if (nLayout != 0 && nShown == 1)
-    {
-        nLayout = 0;
-        nTarget = m_nSelPane;
-    }
+    const int nLayout = ServiceLayout();
+    const int nTarget = nLayout != m_pLayoutManager->GetLayout() ? m_nSelPane : -1;
     CServiceManager::GetInstance()->AvSetLayout(m_nScreen, static_cast<tagVideoLayout>(nLayout));
     if (nTarget >= 1 && nTarget < MAX_PANES)
     {
@@ -454,6 +449,13 @@ void VideoManager::SendLayout()
         if (m_pPanes[i])
             m_pPanes[i]->ChangeStream(VIDEO_STREAM_ADAPT, true);
     }
+}
+
+int VideoManager::ServiceLayout() const
+{
+    // A single shown pane is a one-pane layout for the service.
+    const int nLayout = m_pLayoutManager->GetLayout();
+    return nLayout != 0 && m_pLayoutManager->GetWndNum() == 1 ? 0 : nLayout;
 }
 
 void VideoManager::SetDefaultLayout()
@@ -499,10 +501,7 @@ void VideoManager::OnDoubleClickPane(int nPane)
         if (pPane)
             pPane->SetMaximized(m_bMaxPane);
     }
-    int nLayout = m_pLayoutManager->GetLayout();
-    if (nLayout != 0 && m_pLayoutManager->GetWndNum() == 1)
-        nLayout = 0;
-    CServiceManager::GetInstance()->AvSetLayout(m_nScreen, static_cast<tagVideoLayout>(nLayout));
+    CServiceManager::GetInstance()->AvSetLayout(m_nScreen, static_cast<tagVideoLayout>(ServiceLayout()));
     SetSelPane(nPane);
 }
 
@@ -590,26 +589,15 @@ void VideoManager::MovePrevNext()
 
 void VideoManager::OnNext()
 {
-    if (!m_pLayoutManager)
-        return;
-    RestorePaneStream(m_nSelPane, false);
-    const int n = WndCountOf(m_pLayoutManager->GetLayout());
-    if (n > 0)
-    {
-        const int nNext = (m_nSelPane + 1) % n;
-        PromotePaneStream(nNext, false);
-        m_pLayoutManager->MaximizePane(nNext);
-        SetPerLabel(nNext, n, 12);
-        SetSelPane(nNext);
-        return;
-    }
-    CreatePanes(9);
-    m_pLayoutManager->SetLayout(11, true);
-    m_bMaxPane = false;
-    ShowPrevNext(false);
+    StepMaxPane(1);
 }
 
 void VideoManager::OnPre()
+{
+    StepMaxPane(-1);
+}
+
+void VideoManager::StepMaxPane(int nStep)
 {
     if (!m_pLayoutManager)
         return;
@@ -617,11 +605,11 @@ void VideoManager::OnPre()
     const int n = WndCountOf(m_pLayoutManager->GetLayout());
     if (n > 0)
     {
-        const int nPrev = (n + m_nSelPane - 1) % n;
-        PromotePaneStream(nPrev, false);
-        m_pLayoutManager->MaximizePane(nPrev);
-        SetPerLabel(nPrev, n, 12);
-        SetSelPane(nPrev);
+        const int nPane = (n + m_nSelPane + nStep) % n;
+        PromotePaneStream(nPane, false);
+        m_pLayoutManager->MaximizePane(nPane);
+        SetPerLabel(nPane, n, 12);
+        SetSelPane(nPane);
         return;
     }
     CreatePanes(9);

@@ -134,6 +134,10 @@ protected:
     void CreatePanes(int nCount);
     void UpdateLayoutPanes();
     void SendLayout();
+    // The layout the service is told: 0 while a single pane is shown.
+    int ServiceLayout() const;
+    // Maximises the pane nStep after the selected one, round the layout.
+    void StepMaxPane(int nStep);
     void SetDefaultLayout();
     void LeaveMaximize();
     void PromotePaneStream(int nPane, bool bTip);
@@ -142,6 +146,10 @@ protected:
     void MovePrevNext();
     // False when the PTZ panel refused the pane's channel.
     bool SetPtzPane(int nPane);
+    // Fill the panel for pane nPane when it is open and the pane's play
+    // (nPlayType) suits it; false when the panel is to hide.
+    bool FillPtz(int nPane, int nPlayType);
+    bool FillFisheye(int nPane, int nPlayType);
     void SetFisheyePane(int nPane);
     void SetPerLabel(int nPane, int nCount, int nExtra);
     void InitHelpers();

@@ -46,48 +46,49 @@ void VideoManager::onShowFisheye(int nId)
 
 void VideoManager::UpdateSelPanels(int nPlayType)
 {
-    VideoPlay* pPane = GetPane(m_nSelPane);
-    if (!pPane)
+    if (!GetPane(m_nSelPane))
         return;
     if (m_pPtz)
     {
-        if (nPlayType != VIDEO_PLAY_NONE && m_pPtz->IsOpen() && pPane->IsSupportPtz() && SetPtzPane(m_nSelPane))
+        if (FillPtz(m_nSelPane, nPlayType))
             MovePtz(m_nSelPane);
         else
             m_pPtzWidget->hide();
     }
     if (m_pFisheye)
     {
-        if (nPlayType != VIDEO_PLAY_NONE && m_pFisheye->IsOpen() && (*pPane->GetCapFlags())[PaneCapFlags::FISHEYE])
-        {
-            SetFisheyePane(m_nSelPane);
+        if (FillFisheye(m_nSelPane, nPlayType))
             MoveFisheye(m_nSelPane);
-        }
         else
-        {
             m_pFisheye->hide();
-        }
     }
+}
+
+bool VideoManager::FillPtz(int nPane, int nPlayType)
+{
+    VideoPlay* pPane = GetPane(nPane);
+    return pPane && nPlayType != VIDEO_PLAY_NONE && m_pPtz->IsOpen() && pPane->IsSupportPtz() && SetPtzPane(nPane);
+}
+
+bool VideoManager::FillFisheye(int nPane, int nPlayType)
+{
+    VideoPlay* pPane = GetPane(nPane);
+    if (!pPane || nPlayType == VIDEO_PLAY_NONE || !m_pFisheye->IsOpen()
+        || !(*pPane->GetCapFlags())[PaneCapFlags::FISHEYE])
+        return false;
+    SetFisheyePane(nPane);
+    return true;
 }
 
 void VideoManager::OnRefreshPlayStatus(int nId)
 {
     if (nId < 0 || nId >= MAX_PANES || nId != m_nSelPane || !m_pPanes[nId])
         return;
-    VideoPlay* pPane = m_pPanes[nId];
-    const int nPlayType = pPane->GetPlayStatus().nPlayType;
-    if (m_pPtz)
-    {
-        if (!(nPlayType != VIDEO_PLAY_NONE && m_pPtz->IsOpen() && pPane->IsSupportPtz() && SetPtzPane(nId)))
-            m_pPtzWidget->hide();
-    }
-    if (m_pFisheye)
-    {
-        if (nPlayType != VIDEO_PLAY_NONE && m_pFisheye->IsOpen() && (*pPane->GetCapFlags())[PaneCapFlags::FISHEYE])
-            SetFisheyePane(nId);
-        else
-            m_pFisheye->hide();
-    }
+    const int nPlayType = m_pPanes[nId]->GetPlayStatus().nPlayType;
+    if (m_pPtz && !FillPtz(nId, nPlayType))
+        m_pPtzWidget->hide();
+    if (m_pFisheye && !FillFisheye(nId, nPlayType))
+        m_pFisheye->hide();
     emit sel_pane_refresh();
 }
 

@@ -85,11 +85,11 @@ VideoPlay::VideoPlay(bool bLive, int nPaneIndex, int nScreen, QWidget* parent, i
     m_pSlider->hide();
     m_pConSnapTimer = new QTimer(this);
     m_pFrameBK->setFrameShape(QFrame::NoFrame);
-    m_pRecordTimer = new QTimer;
+    m_pRecordTimer = new QTimer(this);
     m_pRecordTimer->setInterval(1000);
     connect(m_pRecordTimer, &QTimer::timeout, this, &VideoPlay::Ondisplay);
     m_oRecordTime = QTime(0, 0, 0);
-    m_pAlarmTimer = new QTimer;
+    m_pAlarmTimer = new QTimer(this);
     connect(m_pAlarmTimer, &QTimer::timeout, this, &VideoPlay::OnAlarmdisplay);
     m_pLabel->clear();
 
@@ -111,7 +111,6 @@ VideoPlay::VideoPlay(bool bLive, int nPaneIndex, int nScreen, QWidget* parent, i
 
     // 5.
     SetScreen(nScreen, false);
-    m_pSmartSearch = nullptr;
 
     // 6. Actions and buttons.
     WireActions();
@@ -138,8 +137,7 @@ VideoPlay::VideoPlay(bool bLive, int nPaneIndex, int nScreen, QWidget* parent, i
     m_pPlayRec->installEventFilter(this);
     m_pNoVideo->setMouseTracking(true);
     m_pPlayRec->setMouseTracking(true);
-    m_pAreaWatcher = new VideoAreaWatcher(this);
-    m_pVideoArea->installEventFilter(m_pAreaWatcher);
+    m_pVideoArea->installEventFilter(new VideoAreaWatcher(this));
 
     // 10. Per-pane notices.
     connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent, Qt::QueuedConnection);
@@ -169,18 +167,20 @@ VideoPlay::~VideoPlay()
         VideoBackground* pWorker = m_pBackground;
         VideoBackThread* pThread = m_pBackThread;
         Log(3, __LINE__, QStringLiteral("Pane [%1] closed while its worker is busy").arg(m_nPaneIndex));
-        connect(pThread, &QThread::finished, pThread, [pWorker, pThread, hWnd]() {
+        const auto fnRelease = [pWorker, hWnd]() {
             delete pWorker;
             CServiceManager::GetInstance()->AvStopPlay(hWnd);
             CServiceManager::GetInstance()->DetachPlayCtrl(hWnd);
+        };
+        connect(pThread, &QThread::finished, pThread, [fnRelease, pThread]() {
+            fnRelease();
             pThread->deleteLater();
         });
         // Finished already between the wait and the connection.
         if (pThread->isFinished())
         {
             pThread->disconnect(pThread);
-            delete pWorker;
-            pSvc->AvStopPlay(hWnd);
+            fnRelease();
             delete pThread;
         }
     }
@@ -198,8 +198,6 @@ VideoPlay::~VideoPlay()
     delete m_pPlayStatus;
     delete m_pManualStatus;
     delete m_pSlider;
-    delete m_pRecordTimer;
-    delete m_pAlarmTimer;
 }
 
 void VideoPlay::BeginClose()
@@ -621,32 +619,18 @@ void VideoPlay::SetPaneIndex(int nPaneIndex)
 void VideoPlay::SetScreen(int nScreen, bool bSound)
 {
     m_nScreen = nScreen;
+    m_bWall = (nScreen == 13 || nScreen == 14) && m_nPaneMode == 1;
     if (nScreen == 13)
-    {
-        m_bWall = m_nPaneMode == 1;
         m_pStatusBean->SetWallSound(bSound, m_bWall);
-    }
-    else if (nScreen == 14)
-    {
-        m_bWall = m_nPaneMode == 1;
-    }
-    else
-    {
-        m_bWall = false;
-    }
-    m_bWallSound = bSound;
 }
 
 void VideoPlay::SetSoundState(bool bSound)
 {
-    m_bWallSound = bSound;
-    m_pStatusBean->SetWallSound(m_bWallSound, m_bWall);
+    m_pStatusBean->SetWallSound(bSound, m_bWall);
 }
 
 void VideoPlay::SetWallState(int nValue, bool bFlag)
 {
-    m_nWallWindow = nValue;
-    m_bWallWindow = bFlag;
     m_pStatusBean->SetWallWindow(nValue, bFlag);
 }
 

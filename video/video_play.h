@@ -372,10 +372,7 @@ private:
     int m_nConSnapCount = 0;
     int m_nConSnapInterval = 0;             // seconds
     bool m_bManualSnap = false;
-    bool m_bWallSound = false;
     bool m_bWall = false;
-    bool m_bWallWindow = false;
-    int m_nWallWindow = 0;
     int m_nPaneMode = 4;
     VideoPlayCtrl* m_pPlayCtrl = nullptr;
     video_playmanualstatus* m_pManualStatus = nullptr;
@@ -395,7 +392,6 @@ private:
     QTimer* m_pAlarmTimer = nullptr;        // hides the alarm indicator
 
     N_HWND m_hWnd = nullptr;
-    QObject* m_pAreaWatcher = nullptr;
     // A play request was sent and no refresh has shown its result yet, so a
     // stop must go to the worker even while the state record shows nothing.
     bool m_bPlayPending = false;

@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -517,7 +516,7 @@ void VideoPlay::OnSetPlaySpeed(int nSpeed)
     if (nRet == 0)
         m_pPlayCtrl->SetSpeed(nSpeed);
     else
-        qDebug() << "AvSpeedPlay failed" << nRet;
+        Log(3, __LINE__, QStringLiteral("AvSpeedPlay failed (ret: %1)").arg(nRet));
 }
 
 // ---- sound and two-way audio -----------------------------------------------------------

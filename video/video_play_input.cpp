@@ -16,6 +16,8 @@
 
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
+#include "trees/tree_node_type.h"
+#include "trees/treeviewex.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,21 +38,6 @@
 
 namespace {
 
-enum {
-    DRAG_TYPE_PANE = 1001,
-    DRAG_TYPE_TREE = 1002
-};
-
-// Tree node types a pane takes.
-enum {
-    NODE_ORG = 0,
-    NODE_DEVICE = 2,
-    NODE_CHANNEL = 3,
-    NODE_AUDIO = 10,
-    NODE_SEQUENCE = 13,
-    NODE_GROUP = 19
-};
-
 const int kChildResizeQuietMs = 1000;
 
 void Log(int nLevel, int nLine, const QString& strText)
@@ -63,12 +50,12 @@ bool IsDroppableNode(int nNodeType)
 {
     switch (nNodeType)
     {
-    case NODE_ORG:
-    case NODE_DEVICE:
-    case NODE_CHANNEL:
-    case NODE_AUDIO:
-    case NODE_SEQUENCE:
-    case NODE_GROUP:
+    case TREE_NODE_ORG:
+    case TREE_NODE_DEVICE:
+    case TREE_NODE_CAMERA:
+    case TREE_NODE_AUDIO:
+    case TREE_NODE_SEQUENCE:
+    case TREE_NODE_CHN_CONTAINER:
         return true;
     default:
         return false;
@@ -140,7 +127,7 @@ void VideoPlay::mouseMoveEvent(QMouseEvent* event)
 void VideoPlay::StartPaneDrag()
 {
     auto* pMime = new QMimeData;
-    pMime->setProperty("type", int(DRAG_TYPE_PANE));
+    pMime->setProperty("type", int(TreeViewEx::DRAG_TYPE_PANE));
     pMime->setProperty("screenId", m_nScreen);
     pMime->setProperty("id", m_nPaneIndex);
     QDrag* pDrag = new QDrag(this);
@@ -328,11 +315,11 @@ void VideoPlay::dragEnterEvent(QDragEnterEvent* event)
     const QMimeData* pMime = event->mimeData();
     const int nType = pMime->property("type").toInt();
     bool bAccept = false;
-    if (nType == DRAG_TYPE_PANE)
+    if (nType == TreeViewEx::DRAG_TYPE_PANE)
         bAccept = pMime->property("screenId").toInt() == m_nScreen;
     else if (pMime->hasFormat(QStringLiteral("text/uri-list")))
         bAccept = true;
-    else if (nType == DRAG_TYPE_TREE)
+    else if (nType == TreeViewEx::DRAG_TYPE_NODE)
         bAccept = IsDroppableNode(pMime->property("lNodeType").toInt());
     if (bAccept)
         event->accept();
@@ -344,7 +331,7 @@ void VideoPlay::dropEvent(QDropEvent* event)
 {
     const QMimeData* pMime = event->mimeData();
     const int nType = pMime->property("type").toInt();
-    if (nType == DRAG_TYPE_PANE)
+    if (nType == TreeViewEx::DRAG_TYPE_PANE)
     {
         // Only panes of this grid's screen are swapped in.
         const int nFrom = pMime->property("id").toInt();
@@ -358,17 +345,17 @@ void VideoPlay::dropEvent(QDropEvent* event)
         PlayLocalFile(pMime->urls().constFirst().toLocalFile());
         return;
     }
-    if (nType != DRAG_TYPE_TREE)
+    if (nType != TreeViewEx::DRAG_TYPE_NODE)
         return;
     const qint64 lId = pMime->property("id").toLongLong();
     switch (pMime->property("lNodeType").toInt())
     {
-    case NODE_CHANNEL:
+    case TREE_NODE_CAMERA:
         emit play_videochn(m_nPaneIndex, lId);
         break;
-    case NODE_ORG:
-    case NODE_DEVICE:
-    case NODE_GROUP:
+    case TREE_NODE_ORG:
+    case TREE_NODE_DEVICE:
+    case TREE_NODE_CHN_CONTAINER:
     {
         std::list<CHN_ID> lstChn;
         const QVariantList lstIds = pMime->property("chnList").toList();
@@ -377,10 +364,10 @@ void VideoPlay::dropEvent(QDropEvent* event)
         emit play_group(lstChn);
         break;
     }
-    case NODE_AUDIO:
+    case TREE_NODE_AUDIO:
         emit play_audio(lId);
         break;
-    case NODE_SEQUENCE:
+    case TREE_NODE_SEQUENCE:
         StartSeqDisplay(lId);
         break;
     default:

@@ -172,11 +172,7 @@ void VideoPlayWidget::StopGrab()
     m_bStopped = true;
     FillBlack();
     m_pTimer->stop();
-    {
-        QWriteLocker oLocker(&m_oLock);
-        std::vector<uchar>().swap(m_vecRgb);
-        m_oFrame = CVideoData();
-    }
+    std::vector<uchar>().swap(m_vecRgb);
     m_bHasFrame = false;
     update();
 }
@@ -223,22 +219,15 @@ bool VideoPlayWidget::ShowFrame(const CVideoData& oFrame)
     }
     m_oRefusedSize = QSize();
 
-    QImage oImage;
-    {
-        QWriteLocker oLocker(&m_oLock);
-        m_oFrame = oFrame;
-        m_nWidth = oFrame.nWidth;
-        m_nHeight = oFrame.nHeight;
-        if (static_cast<qint64>(m_vecRgb.size()) < nRgb)
-            m_vecRgb.resize(static_cast<size_t>(nRgb));
-    }
-    {
-        QReadLocker oLocker(&m_oLock);
-        ConvertYuv420(reinterpret_cast<const uchar*>(m_oFrame.data.constData()), m_oFrame.data.size(), m_nWidth,
-                      m_nHeight, m_vecRgb.data(), static_cast<qint64>(m_vecRgb.size()));
-        oImage = QImage(m_vecRgb.data(), m_nWidth, m_nHeight, m_nWidth * 3, QImage::Format_RGB888).copy();
-    }
-    m_oPicture = QPixmap::fromImage(oImage);
+    m_nWidth = oFrame.nWidth;
+    m_nHeight = oFrame.nHeight;
+    if (static_cast<qint64>(m_vecRgb.size()) < nRgb)
+        m_vecRgb.resize(static_cast<size_t>(nRgb));
+    ConvertYuv420(reinterpret_cast<const uchar*>(oFrame.data.constData()), oFrame.data.size(), m_nWidth, m_nHeight,
+                  m_vecRgb.data(), static_cast<qint64>(m_vecRgb.size()));
+    // The buffer is reused for the next frame: the picture takes a copy.
+    m_oPicture = QPixmap::fromImage(
+        QImage(m_vecRgb.data(), m_nWidth, m_nHeight, m_nWidth * 3, QImage::Format_RGB888).copy());
     m_bHasFrame = true;
     update();
     emit showVideo();
@@ -280,9 +269,13 @@ void VideoPlayWidget::OnSet3DZoom(bool bOn)
 
 void VideoPlayWidget::SetText(const QString& strText)
 {
-    m_strText = strText;
     m_pLabel->setText(strText);
     m_pLabel->setVisible(!strText.isEmpty());
+}
+
+QString VideoPlayWidget::GetText() const
+{
+    return m_pLabel->text();
 }
 
 void VideoPlayWidget::SetGridShown(bool bShow)

@@ -13,7 +13,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPointF>
-#include <QReadWriteLock>
 #include <QRectF>
 #include <QVector>
 #include <QWidget>
@@ -59,7 +58,7 @@ public:
     const QPixmap& GetPicture() const { return m_oPicture; }
 
     void SetText(const QString& strText);
-    QString GetText() const { return m_strText; }
+    QString GetText() const;
 
     bool IsDigitalZoom() const { return m_bDigitalZoom; }
     bool Is3DZoom() const { return m_b3DZoom; }
@@ -108,13 +107,10 @@ private:
     QRectF SourceRect() const;
 
     N_HWND m_hWnd = nullptr;
-    CVideoData m_oFrame;
     int m_nWidth = 0;
     int m_nHeight = 0;
-    QReadWriteLock m_oLock;
     std::vector<uchar> m_vecRgb;
     QPixmap m_oPicture;
-    QString m_strText;
     QLabel* m_pLabel = nullptr;
     QColor m_clrBackground;
     QColor m_clrZoomFrame;

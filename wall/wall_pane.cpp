@@ -12,6 +12,8 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
+#include "trees/treeviewex.h"
+
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -19,18 +21,6 @@
 #include <QThread>
 
 namespace {
-
-// Drag data of the resource trees.
-enum {
-    DRAG_TYPE_NODE = 1002,      // one tree node: "id", "lNodeType"
-    DRAG_TYPE_CHECKED = 1004    // the checked channels: "idList"
-};
-
-// Node types a pane takes from a single-node drag.
-enum {
-    NODE_CAMERA = 3,
-    NODE_LOCAL_INPUT = 18
-};
 
 const int kErrNoLivePrivilege = 2026;
 
@@ -43,14 +33,14 @@ int DragKind(const QMimeData* pMime)
     const int nType = pMime->property("type").toInt(&bOk);
     if (!bOk)
         return 0;
-    if (nType == DRAG_TYPE_NODE) {
+    if (nType == TreeViewEx::DRAG_TYPE_NODE) {
         const int nNode = pMime->property("lNodeType").toInt();
-        if (nNode == NODE_CAMERA || nNode == NODE_LOCAL_INPUT)
-            return DRAG_TYPE_NODE;
+        if (nNode == TREE_NODE_CAMERA || nNode == TREE_NODE_LOCAL_INPUT)
+            return TreeViewEx::DRAG_TYPE_NODE;
         return 0;
     }
-    if (nType == DRAG_TYPE_CHECKED && pMime->property("idList").canConvert<QList<qint64>>())
-        return DRAG_TYPE_CHECKED;
+    if (nType == TreeViewEx::DRAG_TYPE_CHECKED && pMime->property("idList").canConvert<QList<qint64>>())
+        return TreeViewEx::DRAG_TYPE_CHECKED;
     return 0;
 }
 
@@ -124,7 +114,6 @@ void WallPane::SetSubWndInfo(CVideoWallSceneSubWndInfo* pInfo)
     if (!pInfo)
         return;
     if (*pInfo == m_oSubWndInfo) {
-        m_oSubWndInfo = *pInfo;
         if (m_pScreen && m_pScreen->IsInPatrol())
             SetErrCode(0);
         return;
@@ -403,7 +392,7 @@ void WallPane::dropEvent(QDropEvent* event)
     event->setDropAction(Qt::MoveAction);
     event->accept();
 
-    if (nKind == DRAG_TYPE_CHECKED) {
+    if (nKind == TreeViewEx::DRAG_TYPE_CHECKED) {
         // The ids travel by value; the raw list address in "id" is never read.
         QList<CHN_ID> lstChn = pMime->property("idList").value<QList<qint64>>();
         BatchPlay(lstChn, VIDEO_STREAM_ADAPT, true);
@@ -413,11 +402,11 @@ void WallPane::dropEvent(QDropEvent* event)
 
     const qint64 lId = pMime->property("id").toLongLong();
     switch (pMime->property("lNodeType").toInt()) {
-    case NODE_CAMERA:
+    case TREE_NODE_CAMERA:
         PlayStream(lId, VIDEO_STREAM_ADAPT, 0);
         emit pane_selected(this, false);
         break;
-    case NODE_LOCAL_INPUT:
+    case TREE_NODE_LOCAL_INPUT:
         PlayLocalInput(lId);
         break;
     default:

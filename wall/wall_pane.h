@@ -117,10 +117,7 @@ private:
     CVideoWallSceneSubWndInfo m_oSubWndInfo;
     int m_nChnRights = 0;
     bool m_bSelected = false;
-    bool m_bHover = false;
-    bool m_bStateIconShown = false;
     bool m_bAlarmLive = false;
-    bool m_bAudioIconShown = false;
     bool m_bPreviewCap = false;         // the wall's decoders offer a local preview
     bool m_bLocalInput = false;         // the next request takes the local-input form
     bool m_bDrawing = false;
@@ -129,7 +126,4 @@ private:
     QDate m_oPlaybackDate;
     QMap<RECORD_SRC_E, RECORD_LIST> m_mapRecord;
     int m_nRecordSrc = 0;
-    N_TIME_T m_lSeekTime = 0;
-    N_TIME_T m_lPlaybackStart = 0;
-    N_TIME_T m_lNowTime = 0;
 };

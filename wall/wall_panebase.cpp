@@ -338,9 +338,9 @@ void WallPaneBase::mouseReleaseEvent(QMouseEvent* event)
     const PosConv toY = [this](int nPixel, qint32& lPos) { emit convert_screen_2_pos_y(nPixel, lPos); };
 
     const int nGrip = m_nGrip;
-    if (nGrip == GRIP_NONE && m_bChanged)
-        m_bWallOwnRes = CanvasOwnRes();
-    QRect rc = ReleaseRect(m_oArea, nGrip, m_bChanged, m_bWallOwnRes, tl, br, toX, toY);
+    // Only a body move reads the wall's own resolutions.
+    const bool bOwnRes = nGrip == GRIP_NONE && m_bChanged && CanvasOwnRes();
+    QRect rc = ReleaseRect(m_oArea, nGrip, m_bChanged, bOwnRes, tl, br, toX, toY);
     if (nGrip != GRIP_NONE) {
         releaseMouse();
         setCursor(Qt::ArrowCursor);

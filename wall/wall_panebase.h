@@ -112,9 +112,6 @@ private:
     const qint64* m_pMaxX = nullptr;
     const qint64* m_pMaxY = nullptr;
     QWidget* m_pCanvas = nullptr;
-    // The copied wall record's flag that its columns and rows have
-    // resolutions of their own (refreshed at the end of every move).
-    bool m_bWallOwnRes = false;
     bool m_bFixed = false;
     bool m_bPressed = false;
     bool m_bChanged = false;

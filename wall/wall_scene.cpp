@@ -11,7 +11,6 @@
 #include <QResizeEvent>
 #include <QStringList>
 #include <QThread>
-#include <QTimer>
 
 #include <climits>
 #include <cmath>
@@ -55,9 +54,6 @@ WallScene::WallScene(bool bLoadScene, QWidget* parent)
     setWindowTitle(QString());
     setAcceptDrops(true);
     setAutoFillBackground(true);
-
-    m_pRefreshTimer = new QTimer(this);
-    m_pRefreshTimer->setSingleShot(true);
 
     connect(this, &WallScene::sig_WallUpdate, this, &WallScene::OnUpdateWall, Qt::QueuedConnection);
 

@@ -19,7 +19,6 @@ class QPainter;
 class QPaintEvent;
 class QPixmap;
 class QResizeEvent;
-class QTimer;
 class WallPane;
 class WallScreen;
 
@@ -172,6 +171,8 @@ private:
     void DrawMargins(QPainter& painter);
     void DrawWndBoxes(QPainter& painter);
     void DrawHint(QPainter& painter);
+    // Label of a looked-up decoder output channel.
+    QString CellLabel(const CChannelBean& oChn);
     // Window panes of a newly set scene, in layer order.
     void BuildScenePanes();
     // The screens a window area touches; the whole wall.
@@ -199,15 +200,10 @@ private:
     bool m_bShowWndCode = false;
     bool m_bOsdWndCode = false;
     bool m_bRightDown = false;
-    bool m_bDragOpen = false;
     bool m_bBand = false;
     QPoint m_ptPress;
-    QPoint m_ptCurrent;
     QPoint m_ptBandEnd;
     bool m_bLedEditing = false;
     QPixmap* m_pBackground = nullptr;   // owned
-    QTimer* m_pRefreshTimer = nullptr;  // child
-    WallScreen* m_pDelayRefreshScreen = nullptr;
     QSize m_oBaseSize;
-    qint64 m_lAudioChn = 0;             // the wall's audio output channel
 };

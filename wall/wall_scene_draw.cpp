@@ -85,7 +85,7 @@ void WallScene::DrawCells(QPainter& painter)
             painter.drawRect(rc);
             oPen = COLOR_LABEL_DIM;
         } else {
-            strLabel = GetCellText(oCell.lBindChnId);
+            strLabel = nRet == 0 ? CellLabel(oChn) : QString();
             oPen = COLOR_LABEL_ONLINE;
         }
 
@@ -110,11 +110,16 @@ QString WallScene::GetCellText(CHN_ID lChnId)
     oChn.nChnType = CHANNEL_TYPE_DECODER_OUTPUT;
     if (pSvc->GetChnInfo(lChnId, oChn) != 0)
         return QString();
+    return CellLabel(oChn);
+}
+
+QString WallScene::CellLabel(const CChannelBean& oChn)
+{
     if (oChn.nStatus != 1)
         return tr("Channel Offline");
 
     CDeviceBean oDev;
-    pSvc->DevGetElement(oChn.nDevId, oDev);
+    CServiceManager::GetInstance()->DevGetElement(oChn.nDevId, oDev);
 
     const QString strChn = QString::fromStdString(oChn.strName);
     if (m_bOsdWndCode)

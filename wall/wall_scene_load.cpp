@@ -48,7 +48,6 @@ WallScreen* WallScene::CreateScreen(CVideoWallSceneWndBean& oBean)
                                    m_oWallInfo.GetType(), m_nSceneMode, this);
     pScreen->SetShowWndCode(m_bShowWndCode);
     pScreen->SetKvmMode(m_bKvmMode);
-    m_pDelayRefreshScreen = pScreen;
 
     connect(pScreen, &WallScreen::ScreenSelected, this, &WallScene::OnScreenSelected);
     connect(pScreen, &WallScreen::sel_chn, this, &WallScene::sel_chn);
@@ -294,7 +293,6 @@ void WallScene::ClearAllPanes()
 void WallScene::ClearWndPanes()
 {
     m_pSelScreen = nullptr;
-    m_pDelayRefreshScreen = nullptr;
     // Taken out of the list first: nothing reaches a pane that is going.
     QList<WallScreen*> lstScreen;
     lstScreen.swap(m_lstScreen);

@@ -34,6 +34,9 @@ WallScreen::WallScreen(const qint64* pMaxXPos, const qint64* pMaxYPos, qint64 lW
                        CRXCCapability* pCap, tagVideoWallType enWallType, int nSceneMode, QWidget* parent)
     : WallPaneBase(pMaxXPos, pMaxYPos, parent)
     , ui(new Ui::WallScreen)
+    , m_nSceneMode(nSceneMode)
+    , m_lWallId(lWallId)
+    , m_oWndBean(oBean)
     , m_pCapability(pCap)
     , m_nWallType(enWallType)
 {
@@ -47,21 +50,7 @@ WallScreen::WallScreen(const qint64* pMaxXPos, const qint64* pMaxYPos, qint64 lW
     pTitle->GetFrame()->installEventFilter(this);
     pTitle->GetCloseButton()->installEventFilter(this);
 
-    m_nSceneMode = nSceneMode;
-    m_pSelPane = nullptr;
-    m_bDrawing = false;
-    m_bAlarmTakeover = false;
-    m_bAlarmScreen = false;
-    m_bRejoinPatrol = false;
-    m_lWallId = lWallId;
-    m_oWndBean = oBean;
-
     UpdateCoord();
-
-    m_pLabelWndNo = nullptr;
-    m_pCheckBox = nullptr;
-    m_bShowCoord = false;
-    m_bKvmMode = false;
 
     connect(pTitle->GetCloseButton(), &QPushButton::clicked, this, &WallScreen::OnClose);
     connect(pTitle->GetEditButton(), &QPushButton::clicked, this, &WallScreen::OnEdit);

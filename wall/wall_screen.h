@@ -163,9 +163,7 @@ private:
     QCheckBox* m_pCheckBox = nullptr;
     QList<WallPane*> m_lstPane;
     bool m_bShowCoord = false;
-    bool m_bAlarmTakeover = false;
     bool m_bAlarmScreen = false;
-    bool m_bRejoinPatrol = false;
     QPushButton* m_pBtnAlarm = nullptr;
     bool m_bKvmMode = false;
     bool m_bShowWndCode = false;

@@ -31,7 +31,6 @@ const PLAYBACK_SPEED_E s_arrSpeed[] = {
     PBSPEED_FB_256, PBSPEED_FB_128, PBSPEED_FB_64, PBSPEED_FB_32, PBSPEED_FB_16, PBSPEED_FB_8, PBSPEED_B_4,
     PBSPEED_B_2,    PBSPEED_B_1,    PBSPEED_F_1_4, PBSPEED_F_1_2, PBSPEED_F_1,   PBSPEED_F_2,  PBSPEED_F_4,
     PBSPEED_FF_8,   PBSPEED_FF_16,  PBSPEED_FF_32, PBSPEED_FF_64, PBSPEED_FF_128, PBSPEED_FF_256};
-const int s_nSpeedCount = int(sizeof(s_arrSpeed) / sizeof(s_arrSpeed[0]));
 
 QPushButton* MakeButton(QWidget* pParent, const char* pName, bool bCheckable, const QString& strTip)
 {
@@ -58,17 +57,13 @@ CommonVideoPlayWdt::CommonVideoPlayWdt(QWidget* parent)
     , ui(new Form)
 {
     SetupForm();
-    m_bPaused = false;
-    m_bFullScreen = false;
     ui->sldSpeed->hide();
     ui->label_speed->clear();
 
     m_pVideoPlay = new VideoPlay(false, 0, -1, ui->oVideoPlay, 4);
     ui->videoPlay_horizontalLayout->addWidget(m_pVideoPlay);
 
-    m_pSpeedList = s_arrSpeed;
-    m_nSpeedCount = s_nSpeedCount;
-    ui->sldSpeed->setRange(0, m_nSpeedCount - 1);
+    ui->sldSpeed->setRange(0, SpeedTable().size() - 1);
     {
         // The initial position shows no speed text.
         const QSignalBlocker oBlock(ui->sldSpeed);
@@ -242,14 +237,9 @@ void CommonVideoPlayWdt::ClosePlay()
 
 void CommonVideoPlayWdt::SetSliderSpeed(PLAYBACK_SPEED_E enSpeed)
 {
-    for (int i = 0; i < m_nSpeedCount; ++i)
-    {
-        if (m_pSpeedList[i] == enSpeed)
-        {
-            ui->sldSpeed->setValue(i);
-            return;
-        }
-    }
+    const int nPos = SpeedTable().indexOf(enSpeed);
+    if (nPos >= 0)
+        ui->sldSpeed->setValue(nPos);
 }
 
 void CommonVideoPlayWdt::ShowPlayButton()
@@ -343,10 +333,11 @@ void CommonVideoPlayWdt::OnBtnBackFullScreenClicked()
 
 void CommonVideoPlayWdt::OnSpeedChanged(int lValue)
 {
-    if (!m_pSpeedList || lValue < 0 || lValue >= m_nSpeedCount)
+    const QVector<PLAYBACK_SPEED_E>& vecSpeed = SpeedTable();
+    if (lValue < 0 || lValue >= vecSpeed.size())
         return;
-    ui->label_speed->setText(TxtRc::PlaySpeedText(m_pSpeedList[lValue]) + QStringLiteral("x"));
-    emit changePlaySpeed(m_pSpeedList[lValue]);
+    ui->label_speed->setText(TxtRc::PlaySpeedText(vecSpeed.at(lValue)) + QStringLiteral("x"));
+    emit changePlaySpeed(vecSpeed.at(lValue));
 }
 
 void CommonVideoPlayWdt::OnSpeedPlay(PLAYBACK_SPEED_E enSpeed)

@@ -97,8 +97,6 @@ private:
     Form* ui = nullptr;
     VideoPlay* m_pVideoPlay = nullptr;
     CRecordBean m_oRecord;
-    const PLAYBACK_SPEED_E* m_pSpeedList = nullptr;
-    int m_nSpeedCount = -1;
     bool m_bPaused = false;
     bool m_bFullScreen = false;
     bool m_bHasRecord = false;

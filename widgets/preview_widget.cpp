@@ -27,7 +27,6 @@ PreviewWidget::PreviewWidget(QWidget* parent)
     ui->horizontalLayout_2->addLayout(ui->horizontalLayout);
 
     setObjectName(QStringLiteral("WidgetBK"));
-    m_bClosed = true;
     m_pVideoPlay = new VideoPlay(true, 0, -1, this, 4);
     m_pVideoPlay->setMouseTracking(false);
     ui->horizontalLayout->addWidget(m_pVideoPlay);

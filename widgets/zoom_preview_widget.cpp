@@ -1,9 +1,9 @@
 #include "widgets/zoom_preview_widget.h"
 
+#include "video/record_search.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 
-#include <QDateTime>
 #include <QVBoxLayout>
 
 ZoomPreviewWidget::ZoomPreviewWidget(QWidget* parent)
@@ -56,7 +56,10 @@ void ZoomPreviewWidget::SetPreviewGeometry(int x, int y, int w, int h)
 
 N_TIME_T ZoomPreviewWidget::DayStartTime(const QDate& oDate)
 {
-    return static_cast<N_TIME_T>(QDateTime(oDate, QTime(0, 0, 0)).toSecsSinceEpoch());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    return lBegin;
 }
 
 void ZoomPreviewWidget::StopPreview()

@@ -5,6 +5,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "../demo_service.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -24,8 +26,7 @@ protected:
         m_dir.reset(new QTemporaryDir);
         if (!m_dir->isValid())
             return false;
-        svc_test::SetDataPath(m_dir->path() + QStringLiteral("/"));
-        svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
+        demo_service::UseDemoSite(m_dir->path());
         m_svc = CServiceManager::GetInstance();
         return true;
     }
@@ -34,11 +35,17 @@ protected:
     void LeaveDemoSite()
     {
         svc_test::ClearFailures();
-        CServiceManager::DelInstance();
+        demo_service::Drop();
         m_svc = nullptr;
-        svc_test::SetDataPath(QString());
-        svc_test::SetSiteFile(QString());
         m_dir.reset();
+    }
+
+    // Stops the service and starts it again on the same data; the answer of
+    // the start (0 when it runs).
+    int Restart()
+    {
+        m_svc->CleanupService();
+        return m_svc->StartupService();
     }
 
     // Stops the service, writes value under key in the settings table of its

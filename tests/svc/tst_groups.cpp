@@ -60,9 +60,6 @@ private slots:
 
     void siteRefused_data();
     void siteRefused();
-
-private:
-    QJsonObject demoSite();
 };
 
 void tst_Groups::init()
@@ -74,14 +71,6 @@ void tst_Groups::init()
 void tst_Groups::cleanup()
 {
     LeaveDemoSite();
-}
-
-QJsonObject tst_Groups::demoSite()
-{
-    QFile file(QStringLiteral(SVC_DEMO_SITE));
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 void tst_Groups::demoGroups()
@@ -199,8 +188,7 @@ void tst_Groups::survivesRestart()
 {
     std::list<CGroupBean> before, after;
     QCOMPARE(m_svc->GroupQueryElement(before, 0), int(SVC_OK));
-    m_svc->CleanupService();
-    QCOMPARE(m_svc->StartupService(), int(SVC_OK));
+    QCOMPARE(Restart(), int(SVC_OK));
     QCOMPARE(m_svc->GroupQueryElement(after, 0), int(SVC_OK));
     QCOMPARE(describe(after), describe(before));
 }
@@ -274,7 +262,7 @@ void tst_Groups::siteRefused()
     QFETCH(QString, list);
     QFETCH(QJsonValue, item);
     QFETCH(QString, where);
-    QJsonObject site = demoSite();
+    QJsonObject site = demo_service::SiteJson();
     QString error;
     QVERIFY2(CSiteFile::Validate(site, error), qPrintable(error));
     QJsonArray items = site.value(list).toArray();

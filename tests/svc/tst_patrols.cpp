@@ -1,41 +1,18 @@
 // Sequences (channel patrols): list, read, add, modify, delete.
 
+#include "av_test_util.h"
 #include "demosite_fixture.h"
 
 #include "svc/resultcode.h"
 
 #include <QtTest>
 
-#include <mutex>
-#include <vector>
 
 namespace {
 
 const CHN_ID kA1 = MakeChnId(1, 101);
 const CHN_ID kB2 = MakeChnId(2, 102);
 const CHN_ID kLobbyPtz = MakeChnId(1, 201);
-
-class Notices : public IObserver<CEventBean>
-{
-public:
-    void Update(CEventBean* e) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        events.push_back(*e);
-    }
-    std::vector<CEventBean> Of(int code)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        std::vector<CEventBean> out;
-        for (const CEventBean& e : events) {
-            if (e.nType == code)
-                out.push_back(e);
-        }
-        return out;
-    }
-    std::mutex mutex;
-    std::vector<CEventBean> events;
-};
 
 CPatrolBean patrolOf(const char* name, int stay)
 {
@@ -69,7 +46,7 @@ QString describe(const CPatrolBean& p)
 }
 
 // (code, id, kind) of the sequence notices seen.
-QList<QList<qint64>> seen(Notices& n)
+QList<QList<qint64>> seen(const PlayEventRecorder& n)
 {
     QList<QList<qint64>> out;
     for (const CEventBean& e : n.Of(EVENT_SEQUENCES_CHANGED))
@@ -102,8 +79,8 @@ private slots:
     void resourceNumber();
 
 private:
-    Notices m_sequences;    // group 11
-    Notices m_walls;        // group 7
+    PlayEventRecorder m_sequences; // group 11
+    PlayEventRecorder m_walls;     // group 7
 };
 
 void tst_Patrols::init()
@@ -120,8 +97,8 @@ void tst_Patrols::cleanup()
         m_svc->DetachServiceEvent(&m_sequences, EVENT_GROUP_SEQUENCE);
         m_svc->DetachServiceEvent(&m_walls, EVENT_GROUP_WALL);
     }
-    m_sequences.events.clear();
-    m_walls.events.clear();
+    m_sequences.Clear();
+    m_walls.Clear();
     LeaveDemoSite();
 }
 
@@ -335,8 +312,7 @@ void tst_Patrols::survivesRestart()
     QCOMPARE(m_svc->PatrolAddElement(p), int(SVC_OK));
     std::list<CPatrolBean> before, after;
     QCOMPARE(m_svc->PatrolQueryElement(before, 1), int(SVC_OK));
-    m_svc->CleanupService();
-    QCOMPARE(m_svc->StartupService(), int(SVC_OK));
+    QCOMPARE(Restart(), int(SVC_OK));
     QCOMPARE(m_svc->PatrolQueryElement(after, 1), int(SVC_OK));
     QCOMPARE(after.size(), before.size());
     auto b = before.begin();
@@ -393,7 +369,7 @@ void tst_Patrols::enable()
 
 void tst_Patrols::resourceNumber()
 {
-    Notices numbers;
+    PlayEventRecorder numbers;
     QCOMPARE(m_svc->AttachServiceEvent(&numbers, EVENT_GROUP_RES_NUMBER), 0);
     CPatrolBean p;
     p.lId = 1;

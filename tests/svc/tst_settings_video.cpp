@@ -66,7 +66,6 @@ private slots:
     void failureInjected();
 
 private:
-    void restart();
     bool writeStored(int type, const QString& text);
     QString data() const { return m_dir->path() + QStringLiteral("/"); }
 };
@@ -80,12 +79,6 @@ void tst_SettingsVideo::init()
 void tst_SettingsVideo::cleanup()
 {
     LeaveDemoSite();
-}
-
-void tst_SettingsVideo::restart()
-{
-    m_svc->CleanupService();
-    QCOMPARE(m_svc->StartupService(), int(SVC_OK));
 }
 
 // Writes a stored record's text behind the service's back.
@@ -162,7 +155,7 @@ void tst_SettingsVideo::roundTripAndRestart()
         QCOMPARE(describe(a), describe(audio));
         QCOMPARE(describe(s), describe(snap));
         QCOMPARE(describe(r), describe(rec));
-        restart();
+        QCOMPARE(Restart(), int(SVC_OK));
     }
 }
 

@@ -1,5 +1,6 @@
 // Views, custom layouts and the window counts of layouts.
 
+#include "av_test_util.h"
 #include "demosite_fixture.h"
 
 #include "svc/commonutil.h"
@@ -10,8 +11,6 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include <mutex>
-#include <vector>
 
 namespace {
 
@@ -19,31 +18,6 @@ const CHN_ID kLobbyPtz = MakeChnId(1, 201);
 const CHN_ID kA1 = MakeChnId(1, 101);
 const CHN_ID kA2 = MakeChnId(2, 101);
 const CHN_ID kDecoderOut = MakeChnId(1, 301);
-
-class Notices : public IObserver<CEventBean>
-{
-public:
-    void Update(CEventBean* e) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        events.push_back(*e);
-    }
-    int Count(int code)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        int n = 0;
-        for (const CEventBean& e : events)
-            n += e.nType == code ? 1 : 0;
-        return n;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        events.clear();
-    }
-    std::mutex mutex;
-    std::vector<CEventBean> events;
-};
 
 // Panes the layout engine places for a custom record: the window walk.
 int walkCount(const CCustomLayout& l)
@@ -154,8 +128,7 @@ private slots:
     void upgradeAddsFreeSlots();
 
 private:
-    void restart();
-    Notices m_views;
+    PlayEventRecorder m_views;
 };
 
 void tst_Views::init()
@@ -171,12 +144,6 @@ void tst_Views::cleanup()
     if (m_svc)
         m_svc->DetachServiceEvent(&m_views, EVENT_GROUP_VIEW);
     LeaveDemoSite();
-}
-
-void tst_Views::restart()
-{
-    m_svc->CleanupService();
-    QCOMPARE(m_svc->StartupService(), int(SVC_OK));
 }
 
 void tst_Views::demoViews()
@@ -407,7 +374,7 @@ void tst_Views::survivesRestart()
     CViewBean view = customView("Kept");
     view.strDesc = "über alles";
     QCOMPARE(m_svc->ViewAddElement(view), int(SVC_OK));
-    restart();
+    QCOMPARE(Restart(), int(SVC_OK));
     CViewBean stored;
     QCOMPARE(m_svc->ViewGetElement(view.lViewId, stored), int(SVC_OK));
     QCOMPARE(describe(stored), describe(view));
@@ -571,7 +538,7 @@ void tst_Views::customLayoutsSurviveRestart()
 {
     QList<CCustomLayout> list{layoutOf(27, 3, 2, {-1, -1, 5, 5, 5, 5})};
     QCOMPARE(m_svc->CustomLayoutSetElement(list), int(SVC_OK));
-    restart();
+    QCOMPARE(Restart(), int(SVC_OK));
     CCustomLayout l;
     QCOMPARE(m_svc->CustomLayoutGetById(27, l), int(SVC_OK));
     QCOMPARE(l.nRows, 3);

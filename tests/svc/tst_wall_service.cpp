@@ -4,9 +4,7 @@
 #include "svc/resultcode.h"
 #include "svc/sitefile.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -61,14 +59,6 @@ CVideoWallSceneWndInfo windowAt(double x, double y, double w, double h, int layo
     wnd.m_nLayout = layout;
     wnd.m_nWndNo = no;
     return wnd;
-}
-
-QJsonObject demoSite()
-{
-    QFile f(QStringLiteral(SVC_DEMO_SITE));
-    if (!f.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(f.readAll()).object();
 }
 
 } // namespace
@@ -560,7 +550,7 @@ void tst_WallService::siteWallKeysRefused()
     QFETCH(QJsonValue, value);
     QFETCH(QString, message);
 
-    QJsonObject site = demoSite();
+    QJsonObject site = demo_service::SiteJson();
     QString error;
     QVERIFY2(CSiteFile::Validate(site, error), qPrintable(error));
     QJsonArray walls = site.value(QStringLiteral("walls")).toArray();

@@ -68,8 +68,7 @@ void tst_WallParam::roundTripAndRestart()
     p.bSelWndOnTop = flag;
     QCOMPARE(m_svc->SetSysConfig(SYSCFG_WALL, p), int(SVC_OK));
     QCOMPARE(readFlag(), flag);
-    m_svc->CleanupService();
-    QCOMPARE(m_svc->StartupService(), int(SVC_OK));
+    QCOMPARE(Restart(), int(SVC_OK));
     QCOMPARE(readFlag(), flag);
 }
 

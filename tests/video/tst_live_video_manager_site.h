@@ -8,6 +8,8 @@
 #include "svc/svc_testseam.h"
 #include "svc/video_testseam.h"
 
+#include "../demo_service.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,9 +73,7 @@ public:
     {
         svc_test::ResetVideo();
         svc_test::ClearFailures();
-        CServiceManager::DelInstance();
-        svc_test::SetDataPath(QString());
-        svc_test::SetSiteFile(QString());
+        demo_service::Drop();
         m_pDir.reset();
     }
 

@@ -94,10 +94,7 @@ bool WorkerServed(VideoPlay* pPane)
 {
     auto pDone = std::make_shared<std::atomic<bool>>(false);
     QMetaObject::invokeMethod(pPane->GetBackground(), [pDone]() { *pDone = true; }, Qt::QueuedConnection);
-    QDeadlineTimer oDeadline(10000);
-    while (!*pDone && !oDeadline.hasExpired())
-        QTest::qWait(5);
-    return *pDone;
+    return QTest::qWaitFor([&]() { return pDone->load(); }, 10000);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "video/video_playwidget.h"
 
 #include "video_svc_fixture.h"
+#include "tests/shot_util.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -475,11 +476,7 @@ void tst_VideoPlayWidget::liveGrab()
     QCOMPARE(oWidget.GetBufferSize(), qint64(oFrame.nWidth) * oFrame.nHeight * 3);
     // A picture, not a plain fill.
     const QImage oImage = oWidget.GetPicture().toImage();
-    QSet<QRgb> setColours;
-    for (int y = 0; y < oImage.height(); y += 8)
-        for (int x = 0; x < oImage.width(); x += 8)
-            setColours.insert(oImage.pixel(x, y));
-    QVERIFY(setColours.size() > 8);
+    QVERIFY(shot_test::DistinctColours(oImage, 8) > 8);
 
     // Once the session ends the widget keeps no frame.
     oWorker.OnStopPlay(hWnd);

@@ -30,6 +30,16 @@ inline CHN_ID DemoChannel2()
     return MakeChnId(2, 101);
 }
 
+// The library's state of the session in the window; an empty state when there
+// is none.
+inline CPlayStatusBean SessionStatus(N_HWND hWnd)
+{
+    CPlayStatusBean oStatus;
+    if (!svc_test::SessionState(hWnd, oStatus))
+        oStatus = CPlayStatusBean();
+    return oStatus;
+}
+
 // A new temporary folder for the library's data (and module files, with
 // bModules), and the demo site; null when the folder cannot be made.
 inline std::unique_ptr<QTemporaryDir> UseDemoSite(bool bModules)

@@ -9,6 +9,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
+#include "video/video_types.h"
 
 #include "tests/shot_util.h"
 #include "wall_test_util.h"
@@ -65,8 +66,7 @@ void tst_WallCanvasXvfb::initTestCase()
 {
     if (shot_test::Offscreen())
         QSKIP("needs a real X server (xvfb-run)");
-    qRegisterMetaType<CHN_ID>("CHN_ID");
-    qRegisterMetaType<N_TIME_T>("N_TIME_T");
+    RegisterVideoMetaTypes();
     QVERIFY(shot_test::LoadAppStyleSheet());
 
     QCOMPARE(m_oSvc.Start(), 0);

@@ -73,7 +73,6 @@ private slots:
 private:
     // A pane on the canvas placed at pixels (100, 0, 100, 100).
     WallPaneBase* NewPane();
-    void SetOnTop(int nOnTop);
 
     wall_test::DemoService m_oSvc;
     std::unique_ptr<TestCanvas> m_pCanvas;
@@ -97,7 +96,7 @@ void tst_WallPaneBase::init()
     m_pCanvas->move(30, 40);
     m_pCanvas->show();
     m_lstMoved.clear();
-    SetOnTop(0);
+    QCOMPARE(wall_test::SetSelWndOnTop(0), 0);
 }
 
 WallPaneBase* tst_WallPaneBase::NewPane()
@@ -110,13 +109,6 @@ WallPaneBase* tst_WallPaneBase::NewPane()
     pPane->SetArea(QRectF(10080, 0, 10080, 10080));
     pPane->show();
     return pPane;
-}
-
-void tst_WallPaneBase::SetOnTop(int nOnTop)
-{
-    CWallParam oParam;
-    oParam.bSelWndOnTop = nOnTop;
-    QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCFG_WALL, oParam), 0);
 }
 
 // ---- geometry functions ----------------------------------------------------
@@ -621,7 +613,7 @@ void tst_WallPaneBase::selectedOnTop()
     QFETCH(bool, raisedAtPress);
     QFETCH(bool, raisedAtRelease);
 
-    SetOnTop(onTop);
+    QCOMPARE(wall_test::SetSelWndOnTop(onTop), 0);
     WallPaneBase* pLower = NewPane();
     WallPaneBase* pUpper = NewPane();
     QCOMPARE(m_pCanvas->children().last(), pUpper);

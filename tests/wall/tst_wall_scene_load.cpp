@@ -8,6 +8,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
+#include "video/video_types.h"
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -107,8 +108,7 @@ void tst_WallSceneLoad::initTestCase()
     qRegisterMetaType<WallScreen*>();
     qRegisterMetaType<WallPane*>();
     qRegisterMetaType<CEventBean>("CEventBean");
-    qRegisterMetaType<CHN_ID>("CHN_ID");
-    qRegisterMetaType<N_TIME_T>("N_TIME_T");
+    RegisterVideoMetaTypes();
 }
 
 void tst_WallSceneLoad::init()

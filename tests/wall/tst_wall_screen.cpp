@@ -96,7 +96,6 @@ private:
     WallScreen* NewScreen(const CVideoWallSceneWndBean& oBean, tagVideoWallType enType = VIDEOWALL_TYPE_RXC,
                           int nSceneMode = 1, qint64 lWallId = kRxcWall);
     static CVideoWallSceneWndBean Bean(int nLayout);
-    static void SetOnTop(int nOnTop);
     static WallScreenStatus* Title(WallScreen* pScreen);
     static QLabel* NumberLabel(WallScreen* pScreen);
 
@@ -125,7 +124,7 @@ void tst_WallScreen::init()
     m_pCanvas->show();
     m_oCap = CRXCCapability();
     m_oCap.bRoaming = 1;
-    SetOnTop(0);
+    QCOMPARE(wall_test::SetSelWndOnTop(0), 0);
     svc_test::StartLogCapture();
 }
 
@@ -158,13 +157,6 @@ WallScreen* tst_WallScreen::NewScreen(const CVideoWallSceneWndBean& oBean, tagVi
     pScreen->SetWndArea(oBean.m_rcWnd, false);
     pScreen->show();
     return pScreen;
-}
-
-void tst_WallScreen::SetOnTop(int nOnTop)
-{
-    CWallParam oParam;
-    oParam.bSelWndOnTop = nOnTop;
-    QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCFG_WALL, oParam), 0);
 }
 
 WallScreenStatus* tst_WallScreen::Title(WallScreen* pScreen)
@@ -656,7 +648,7 @@ void tst_WallScreen::paneSelected()
     QFETCH(int, onTop);
     QFETCH(bool, multi);
     QFETCH(bool, title);
-    SetOnTop(onTop);
+    QCOMPARE(wall_test::SetSelWndOnTop(onTop), 0);
     WallScreen* pScreen = NewScreen(Bean(11), VIDEOWALL_TYPE_RXC, sceneMode);
     pScreen->ShowCheckBox();
     QSignalSpy oSelected(pScreen, &WallScreen::ScreenSelected);

@@ -72,6 +72,15 @@ inline CVideoWallSceneSubWndInfo ServiceSubWnd(qint64 lWallId, int nWnd, int nSu
     return oWnd.m_mapSubWnd[nSubWnd];
 }
 
+// Sets whether a selected window comes to the top in the wall settings; the
+// service's answer (0 on success).
+inline int SetSelWndOnTop(int nOnTop)
+{
+    CWallParam oParam;
+    oParam.bSelWndOnTop = nOnTop;
+    return CServiceManager::GetInstance()->SetSysConfig(SYSCFG_WALL, oParam);
+}
+
 // Stands in for the canvas: answers a pane's conversions at once, at
 // dUnits position units per pixel.
 class TestCanvas : public QWidget

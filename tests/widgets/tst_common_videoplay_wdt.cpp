@@ -35,14 +35,6 @@ QPushButton* Button(QWidget& oWidget, const char* pName)
     return Part<QPushButton>(oWidget, pName);
 }
 
-CPlayStatusBean Status(N_HWND hWnd)
-{
-    CPlayStatusBean oStatus;
-    if (!svc_test::SessionState(hWnd, oStatus))
-        oStatus = CPlayStatusBean();
-    return oStatus;
-}
-
 void SendEvent(QWidget* pWidget, QEvent::Type type)
 {
     QEvent event(type);
@@ -345,10 +337,10 @@ void tst_CommonVideoPlayWdt::playback()
 
         // Play starts the record, from its beginning, forwards.
         Button(oStrip, "btnPlay")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(Status(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
-        QCOMPARE(Status(hWnd).lChnId, oRecord.lChnId);
+        QTRY_VERIFY_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
+        QCOMPARE(SessionStatus(hWnd).lChnId, oRecord.lChnId);
         QVERIFY(qAbs(svc_test::SessionMediaMs(hWnd) / 1000 - oRecord.nStartTime) <= 2);
-        QCOMPARE(Status(hWnd).nSpeed, int(PBSPEED_F_1));
+        QCOMPARE(SessionStatus(hWnd).nSpeed, int(PBSPEED_F_1));
         QVERIFY(!Button(oStrip, "btnPlay")->isVisible());
         QVERIFY(Button(oStrip, "btnPause")->isVisible());
         QVERIFY(Button(oStrip, "btnStop")->isEnabled());
@@ -358,7 +350,7 @@ void tst_CommonVideoPlayWdt::playback()
         Button(oStrip, "btnPause")->click();
         QVERIFY(oStrip.IsPaused());
         QVERIFY(Button(oStrip, "btnPlay")->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).bPause, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 1, 10000);
         const qint64 nPaused = svc_test::SessionMediaMs(hWnd);
         Button(oStrip, "btnNextFrame")->click();
         QTRY_VERIFY_WITH_TIMEOUT(svc_test::SessionMediaMs(hWnd) > nPaused, 10000);
@@ -372,29 +364,29 @@ void tst_CommonVideoPlayWdt::playback()
         // Play after pause and steps resumes where the steps left the picture.
         Button(oStrip, "btnPlay")->click();
         QVERIFY(!oStrip.IsPaused());
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).bPause, 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 0, 10000);
         QVERIFY(svc_test::SessionMediaMs(hWnd) >= nStepped);
 
         // Speed: the slider's value reaches the session.
         Part<QSlider>(oStrip, "PlaybackSpeed")->setValue(13);
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nSpeed, int(PBSPEED_F_4), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nSpeed, int(PBSPEED_F_4), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(oStrip.GetVideoPlay()->GetPlayStatus().nSpeed, int(PBSPEED_F_4), 10000);
         Part<QSlider>(oStrip, "PlaybackSpeed")->setValue(11);
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nSpeed, int(PBSPEED_F_1), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nSpeed, int(PBSPEED_F_1), 10000);
 
         // Stop ends the session; play starts the record again.
         Button(oStrip, "btnStop")->click();
         QVERIFY(!Button(oStrip, "btnStop")->isEnabled());
         QVERIFY(Button(oStrip, "btnPlay")->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
         Button(oStrip, "btnPlay")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(Status(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
 
         // The pane's own resume control counts as play.
         Button(oStrip, "btnPause")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).bPause, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 1, 10000);
         emit oStrip.GetVideoPlay()->play_record(0);
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).bPause, 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 0, 10000);
         QVERIFY(Button(oStrip, "btnPause")->isVisible());
     }
 }
@@ -408,13 +400,13 @@ void tst_CommonVideoPlayWdt::closePlay()
         QVERIFY(Prepare(oStrip, oRecord));
         const N_HWND hWnd = oStrip.GetVideoPlay()->GetHwnd();
         Button(oStrip, "btnPlay")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(Status(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
 
         QSignalSpy oClosed(oStrip.GetVideoPlay(), &VideoPlay::close_wnd);
         oStrip.ClosePlay();
         QCOMPARE(oClosed.count(), 1);
         QCOMPARE(oStrip.GetVideoPlay()->GetPlaybackMgr()->GetChannel(), CHN_ID(-1));
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
 
         // The next alarm without recordings does not replay this one.
         oStrip.SetPaused(false);
@@ -422,7 +414,7 @@ void tst_CommonVideoPlayWdt::closePlay()
         Button(oStrip, "btnPlay")->click();
         QVERIFY(Button(oStrip, "btnPlay")->isVisible());
         QTest::qWait(300);
-        QCOMPARE(Status(hWnd).nPlayType, int(PLAYTYPE_NONE));
+        QCOMPARE(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE));
     }
 }
 
@@ -441,7 +433,7 @@ void tst_CommonVideoPlayWdt::shot()
         svc_test::UseRealClock();
         const N_HWND hWnd = oStrip.GetVideoPlay()->GetHwnd();
         Button(oStrip, "btnPlay")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(Status(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
         const qint64 nFrames = svc_test::FramesDrawn();
         QTRY_VERIFY_WITH_TIMEOUT(svc_test::FramesDrawn() > nFrames + 10, 10000);
         QTest::qWait(300);

@@ -21,14 +21,6 @@ using namespace video_test;
 
 namespace {
 
-CPlayStatusBean Status(N_HWND hWnd)
-{
-    CPlayStatusBean oStatus;
-    if (!svc_test::SessionState(hWnd, oStatus))
-        oStatus = CPlayStatusBean();
-    return oStatus;
-}
-
 // Av* calls on one window since the journal was cleared.
 int CallsOn(N_HWND hWnd)
 {
@@ -142,7 +134,7 @@ bool tst_PreviewWidget::ReadyPreview(ZoomPreviewWidget& oZoom, RECORD_SRC_E enSr
     const N_HWND hWnd = oZoom.GetVideoPlay()->GetHwnd();
     if (!QTest::qWaitFor([&] { return oZoom.IsReady(); }, 10000))
         return false;
-    return QTest::qWaitFor([&] { return Status(hWnd).bPause == 1; }, 10000);
+    return QTest::qWaitFor([&] { return SessionStatus(hWnd).bPause == 1; }, 10000);
 }
 
 void tst_PreviewWidget::previewForm()
@@ -183,7 +175,7 @@ void tst_PreviewWidget::playWhileClosed()
         oPreview.PlayPreview(DemoChannel());
         QVERIFY(!oPreview.isVisible());
         QTest::qWait(300);
-        QCOMPARE(Status(oPreview.GetVideoPlay()->GetHwnd()).nPlayType, int(PLAYTYPE_NONE));
+        QCOMPARE(SessionStatus(oPreview.GetVideoPlay()->GetHwnd()).nPlayType, int(PLAYTYPE_NONE));
         QVERIFY(!svc_test::CallJournal().join(QLatin1Char(' ')).contains(QLatin1String("AvRealPlay")));
     }
 }
@@ -201,33 +193,33 @@ void tst_PreviewWidget::playSubStreamAndHide()
         oPreview.PlayPreview(DemoChannel());
         QVERIFY(oPreview.isVisible());
         const N_HWND hWnd = oPreview.GetVideoPlay()->GetHwnd();
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nPlayType, int(PLAYTYPE_LIVE), 10000);
-        QCOMPARE(Status(hWnd).lChnId, DemoChannel());
-        QCOMPARE(Status(hWnd).nStream, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_LIVE), 10000);
+        QCOMPARE(SessionStatus(hWnd).lChnId, DemoChannel());
+        QCOMPARE(SessionStatus(hWnd).nStream, 1);
 
         // Another channel replaces the first.
         oPreview.PlayPreview(DemoChannel2());
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).lChnId, DemoChannel2(), 10000);
-        QCOMPARE(Status(hWnd).nStream, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).lChnId, DemoChannel2(), 10000);
+        QCOMPARE(SessionStatus(hWnd).nStream, 1);
 
         // The owner sets the closed flag and hides it: the session ends.
         oPreview.SetClosed(true);
         oPreview.hide();
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
 
         // Hidden right after the request, before the pane saw the session.
         oPreview.SetClosed(false);
         oPreview.PlayPreview(DemoChannel2());
         oPreview.hide();
         QTest::qWait(500);
-        QCOMPARE(Status(hWnd).nPlayType, int(PLAYTYPE_NONE));
+        QCOMPARE(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE));
 
         // And again.
         oPreview.SetClosed(false);
         oPreview.PlayPreview(DemoChannel());
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nPlayType, int(PLAYTYPE_LIVE), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_LIVE), 10000);
         oPreview.hide();
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
     }
 }
 
@@ -284,7 +276,7 @@ void tst_PreviewWidget::zoomPrepareAndSeek()
         QCOMPARE(pMgr->GetDate(), m_oDay.oDate);
         QVERIFY(pMgr->GetRecordCache().value(m_oDay.oDate).contains(RECORD_SRC_DEVICE));
         QCOMPARE(oZoom.GetSource(), RECORD_SRC_DEVICE);
-        QCOMPARE(Status(hWnd).lChnId, DemoChannel());
+        QCOMPARE(SessionStatus(hWnd).lChnId, DemoChannel());
         QVERIFY(!oZoom.isVisible());
 
         // A seek shows the frame at the time, paused.
@@ -295,7 +287,7 @@ void tst_PreviewWidget::zoomPrepareAndSeek()
         QCOMPARE(oZoom.GetLastTime(), lTime);
         QVERIFY(oZoom.IsSeekPending());
         QTRY_VERIFY_WITH_TIMEOUT(oZoom.isVisible(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).bPause, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 1, 10000);
         QVERIFY(qAbs(svc_test::SessionMediaMs(hWnd) / 1000 - lTime) <= 2);
 
         // The same seek again is not sent.
@@ -367,7 +359,7 @@ void tst_PreviewWidget::zoomStops()
         oZoom.PreviewAt(m_pMain, static_cast<RECORD_SRC_E>(nSrc));
         QCOMPARE(oZoom.GetVideoPlay()->GetPlaybackMgr()->GetChannel(), CHN_ID(-1));
         QVERIFY(oZoom.GetVideoPlay()->GetPlaybackMgr()->GetRecordCache().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
     }
     StopMain();
 }
@@ -417,9 +409,9 @@ void tst_PreviewWidget::zoomNoShow()
         QVERIFY(ReadyPreview(oZoom, RECORD_SRC_DEVICE));
         const N_HWND hWnd = oZoom.GetVideoPlay()->GetHwnd();
         oZoom.GetVideoPlay()->GetPlaybackMgr()->PausePlay(false);
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).bPause, 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 0, 10000);
         oZoom.OnTimeOut();
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).bPause, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 1, 10000);
         QVERIFY(!oZoom.isVisible());
 
         oZoom.SetNoShow(false);
@@ -428,8 +420,8 @@ void tst_PreviewWidget::zoomNoShow()
         // Hiding does not stop the paused playback.
         oZoom.hide();
         QTest::qWait(100);
-        QCOMPARE(Status(hWnd).bPause, 1);
-        QVERIFY(Status(hWnd).nPlayType >= PLAYTYPE_RECORD);
+        QCOMPARE(SessionStatus(hWnd).bPause, 1);
+        QVERIFY(SessionStatus(hWnd).nPlayType >= PLAYTYPE_RECORD);
     }
     StopMain();
 }
@@ -464,7 +456,7 @@ void tst_PreviewWidget::zoomPlayRecord()
         oZoom.SetPlayRecord(&oRecord);
         QCOMPARE(oZoom.GetLastTime(), N_TIME_T(-1));
         const N_HWND hWnd = oZoom.GetVideoPlay()->GetHwnd();
-        QTRY_VERIFY_WITH_TIMEOUT(Status(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
         QVERIFY(oZoom.GetVideoPlay()->GetPlaybackMgr()->IsRecordMode());
 
         // A seek by file stays inside the kept recording and shows it paused.
@@ -472,7 +464,7 @@ void tst_PreviewWidget::zoomPlayRecord()
         oZoom.SeekPreview(lTime);
         QCOMPARE(oZoom.GetLastTime(), lTime);
         QTRY_VERIFY_WITH_TIMEOUT(oZoom.isVisible(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).bPause, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 1, 10000);
         QVERIFY(qAbs(svc_test::SessionMediaMs(hWnd) / 1000 - lTime) <= 2);
     }
     StopMain();
@@ -489,7 +481,7 @@ void tst_PreviewWidget::shot()
         oPreview.PlayPreview(DemoChannel());
         QVERIFY(QTest::qWaitForWindowExposed(&oPreview));
         const N_HWND hWnd = oPreview.GetVideoPlay()->GetHwnd();
-        QTRY_COMPARE_WITH_TIMEOUT(Status(hWnd).nPlayType, int(PLAYTYPE_LIVE), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_LIVE), 10000);
         const qint64 nFrames = svc_test::FramesDrawn();
         QTRY_VERIFY_WITH_TIMEOUT(svc_test::FramesDrawn() > nFrames + 10, 10000);
         QTest::qWait(300);
