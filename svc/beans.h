@@ -514,10 +514,49 @@ struct CRXCCapability
     int nMinWndHeight = 0;
     int bOverlap = 0;           // windows may overlap
     int nOpenMode = WALL_OPEN_NONE;
+    int nSplitMode = 0;         // split layouts of windows: 0 none, 1 only windows within one screen, other values no limit
     std::list<std::string> lstDisplayProtocol;
 
     int IsRoaming() const { return bRoaming ? 1 : 0; }
     int IsSplice() const { return bSplice ? 1 : 0; }
+};
+
+// On-screen display content kinds.
+enum {
+    OSD_KIND_WND_CODE = 30,         // window code
+    OSD_KIND_OUTPUT_LOCATING = 29   // output channel name on each screen
+};
+
+// On-screen display capability of a device (GetOsdCapability,
+// DecGetOsdCapability). The first nOsdKindCount entries of arrOsdKind are
+// the content kinds offered; nOsdSupport switches all of them.
+struct tagOsdCapabilities
+{
+    enum { MAX_KINDS = 26, MAX_DATE_FORMATS = 15, MAX_TIME_FORMATS = 7 };
+    int nOsdSupport = 0;            // non-zero: on-screen display content offered
+    int bFontSize = 0;              // non-zero: the font size can be set
+    int nWndCode = 0;               // non-zero: window codes can be shown
+    int nReserved = 0;
+    unsigned nAreaNum = 0;          // display areas offered
+    unsigned nRowNum = 0;           // rows of the content table
+    int bContent = 0;               // non-zero: the content table is offered
+    unsigned nOsdKindCount = 0;     // entries used in arrOsdKind
+    unsigned nTimeFormatNum = 0;
+    unsigned nDateFormatNum = 0;
+    int nDateFormatList[MAX_DATE_FORMATS] = {};
+    int nTimeFormatList[MAX_TIME_FORMATS] = {};
+    int arrOsdKind[MAX_KINDS] = {};
+
+    // Whether kind is among the listed entries (a count beyond the array
+    // is read as the array's size).
+    bool HasKind(int kind) const
+    {
+        const unsigned n = nOsdKindCount < unsigned(MAX_KINDS) ? nOsdKindCount : unsigned(MAX_KINDS);
+        for (unsigned i = 0; i < n; ++i)
+            if (arrOsdKind[i] == kind)
+                return true;
+        return false;
+    }
 };
 
 // Audio output of a sub-window.
@@ -700,6 +739,16 @@ struct CVideoWallScene
     qint64 m_lSeqId = 0;
     int m_nPatrolCount = 0;     // entries of m_lstPatrol
     std::list<CPatrolSceneWndsBindInfo> m_lstPatrol;
+};
+
+// Request to stop one wall sub-window's playback (bSeq 0) or one window's
+// sequence display (bSeq 1).
+struct CVideoWallStopParam
+{
+    WALL_ID lWallId = 0;
+    int nWndId = 0;
+    int nSubWndId = 0;
+    int bSeq = 0;
 };
 
 // Request to play a channel live in one wall sub-window. The library leaves in

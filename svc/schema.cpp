@@ -353,6 +353,18 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " PRIMARY KEY (wall_id, wnd_id, sub_wnd),"
                             " FOREIGN KEY (wall_id, wnd_id) REFERENCES wall_windows(wall_id, wnd_id) ON DELETE CASCADE)"),
          }},
+        {12,
+         QStringLiteral("split layouts and on-screen display capability of decoders"),
+         {
+             // wall_layouts: comma list of the layouts the decoder's windows
+             // offer, null for every wall layout; osd_kinds: comma list.
+             QStringLiteral("CREATE TABLE decoder_caps ("
+                            " device_id INTEGER PRIMARY KEY REFERENCES devices(id) ON DELETE CASCADE,"
+                            " wall_layouts TEXT,"
+                            " osd_support INTEGER NOT NULL DEFAULT 0,"
+                            " osd_kinds TEXT NOT NULL DEFAULT '',"
+                            " wnd_code INTEGER NOT NULL DEFAULT 0)"),
+         }},
     };
     return steps;
 }

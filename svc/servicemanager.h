@@ -126,6 +126,55 @@ public:
     // played stops); 0 releases the channel and stops what plays. Channel
     // and stream are checked as for VideoWallRealPlay when binding.
     int VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd, qint64 chnId, int stream, int bind);
+    // Window editing. Each checks, changes the store in one transaction and
+    // emits 49 (kind 2 changed, 1 deleted) with the window ids when the
+    // store changed; on failure nothing changes. 8 for an unknown wall or
+    // window. Safe from worker threads (each call runs on its own thread's
+    // connection inside one write transaction).
+    // VideoWallEditSceneWnd takes area, number (>= 1), layer (>= 0), lock
+    // and full flag (0/1), device (<= 0 keeps the stored one) and layout of
+    // the window wnd.m_nWndId; 2 for other values. A changed area follows the
+    // rules of VideoWallAddSceneWnds (2) and, by the wall's capability: with
+    // bOverlap 0 it may not overlap another window (2); with bRoaming 0 it
+    // must consist of whole screens, exactly one screen where the open mode
+    // is one window per screen (decoder and card walls) (2). A changed area
+    // ends a maximise over screens or wall (state 0). A changed layer where
+    // windows cannot roam: 4. A changed layout as VideoWallSetLayout.
+    int VideoWallEditSceneWnd(qint64 wallId, CVideoWallSceneWndInfo& wnd);
+    // Each item's lId is a window id; an unknown one (or one listed again)
+    // gets item code 8, the others are deleted with their sub-windows and
+    // what those played. The overall code is 0 once the request is taken (8
+    // unknown wall, items then untouched); one notice 49 kind 1 lists the
+    // deleted ids.
+    int VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskResult>& lstWnd);
+    // 4 on walls whose windows cannot roam; 2 for a negative layer.
+    int VideoWallSetLayer(qint64 wallId, int wndId, int layer);
+    // Only layouts the wall's decoder offers (its GetChnInfo lstLayout, or
+    // RxcGetLayoutItems(0) for a wall without device): 2 otherwise.
+    // Sub-windows beyond the new count are dropped with what they play; the
+    // others and the maximise state stay (a maximised sub-window beyond the
+    // new count is restored).
+    int VideoWallSetLayout(qint64 wallId, int wndId, tagVideoLayout layout);
+    // locked 0 or 1 (2 otherwise).
+    int VideoWallSetLocked(qint64 wallId, int wndId, int locked);
+    // max 1: the window shown over the screens it touches (zoom 1, state 2),
+    // or over the whole wall when its area fills those screens already (zoom
+    // 2, state 3); the stored area stays. max 0 restores (zoom 0, state 0).
+    // 2 for another max value; zoom 0 on failure.
+    int VideoWallMaxWnd(qint64 wallId, int wndId, int max, tagZoomMode& zoom);
+    // max 1: sub-window splitIndex maximised (state 1, split index kept);
+    // max 0 restores a maximised sub-window (state 0). 2 for another max
+    // value or an index outside the window's layout.
+    int VideoWallMaxSubWnd(qint64 wallId, int wndId, int splitIndex, int max);
+    // Type 0: id is a window id; what its sub-windows play stops (channels
+    // stay bound) and its sequence binding id goes back to -1. Whole-wall
+    // sequences (type 1) are not run by this service yet: 4. 2 for another
+    // type.
+    int VideoWallStopSeqDisplay(qint64 wallId, qint64 id, tagResourceType type);
+    // On-screen display capability of a decoder, by its device id or the id
+    // of one of its channels (e.g. an audio output); a decoder offers what
+    // the site file gives it (none by default). 8 for 0 and other ids.
+    int GetOsdCapability(qint64 id, tagOsdCapabilities& cap);
 
     // Sessions. SessionLogin checks the user's salted hash against the demo
     // installation's server (site file "server"); a password may also come in

@@ -189,3 +189,114 @@ int CServiceManager::VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd
                                                            changed);
                         });
 }
+
+// ---- editing windows ----------------------------------------------------------------
+
+namespace {
+
+// Logs a refused or failed window operation and passes its code on.
+int loggedWnd(int rc, const char* operation, WALL_ID wallId, qint64 wndId)
+{
+    if (rc != SVC_OK)
+        WALL_LOG(rc == SVC_ERR_INVALID_PARAM || rc == SVC_ERR_NOT_SUPPORTED ? 3 : 4,
+                 QStringLiteral("%1 wall %2 window %3 failed: %4")
+                     .arg(QLatin1String(operation))
+                     .arg(wallId)
+                     .arg(wndId)
+                     .arg(rc));
+    return rc;
+}
+
+// Runs a change of one window (change(changed) answers its code), tells the
+// observers of walls when the window changed and logs a refusal.
+template <class Change>
+int changeWnd(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, int wndId, Change change)
+{
+    bool changed = false;
+    const int rc = change(changed);
+    if (changed)
+        emitWndChanged(d, wallId, wndId);
+    return loggedWnd(rc, operation, wallId, wndId);
+}
+
+} // namespace
+
+int CServiceManager::VideoWallEditSceneWnd(qint64 wallId, CVideoWallSceneWndInfo& wnd)
+{
+    SVC_CALL("VideoWallEditSceneWnd");
+    return changeWnd(*d, "VideoWallEditSceneWnd", wallId, wnd.m_nWndId,
+                     [&](bool& changed) { return CWallStore::EditWindow(*d->store, wallId, wnd, changed); });
+}
+
+int CServiceManager::VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskResult>& lstWnd)
+{
+    SVC_CALL("VideoWallDelSceneWnd");
+    std::list<int> deleted;
+    const int rc = CWallStore::DeleteWindows(*d->store, wallId, lstWnd, deleted);
+    if (rc != SVC_OK)
+        return loggedWnd(rc, "VideoWallDelSceneWnd", wallId, -1);
+    for (const CBatchTaskResult& item : lstWnd)
+        loggedWnd(item.nResult, "VideoWallDelSceneWnd", wallId, item.lId);
+    if (!deleted.empty())
+        emitWnds(*d, wallId, deleted, WALL_EVENT_DELETED);
+    return SVC_OK;
+}
+
+int CServiceManager::VideoWallSetLayer(qint64 wallId, int wndId, int layer)
+{
+    SVC_CALL("VideoWallSetLayer");
+    return changeWnd(*d, "VideoWallSetLayer", wallId, wndId,
+                     [&](bool& changed) { return CWallStore::SetLayer(*d->store, wallId, wndId, layer, changed); });
+}
+
+int CServiceManager::VideoWallSetLayout(qint64 wallId, int wndId, tagVideoLayout layout)
+{
+    SVC_CALL("VideoWallSetLayout");
+    return changeWnd(*d, "VideoWallSetLayout", wallId, wndId,
+                     [&](bool& changed) { return CWallStore::SetLayout(*d->store, wallId, wndId, layout, changed); });
+}
+
+int CServiceManager::VideoWallSetLocked(qint64 wallId, int wndId, int locked)
+{
+    SVC_CALL("VideoWallSetLocked");
+    return changeWnd(*d, "VideoWallSetLocked", wallId, wndId,
+                     [&](bool& changed) { return CWallStore::SetLocked(*d->store, wallId, wndId, locked, changed); });
+}
+
+int CServiceManager::VideoWallMaxWnd(qint64 wallId, int wndId, int max, tagZoomMode& zoom)
+{
+    zoom = ZOOM_MODE_NONE;
+    SVC_CALL("VideoWallMaxWnd");
+    return changeWnd(*d, "VideoWallMaxWnd", wallId, wndId, [&](bool& changed) {
+        return CWallStore::MaxWindow(*d->store, wallId, wndId, max, zoom, changed);
+    });
+}
+
+int CServiceManager::VideoWallMaxSubWnd(qint64 wallId, int wndId, int splitIndex, int max)
+{
+    SVC_CALL("VideoWallMaxSubWnd");
+    return changeWnd(*d, "VideoWallMaxSubWnd", wallId, wndId, [&](bool& changed) {
+        return CWallStore::MaxSubWindow(*d->store, wallId, wndId, splitIndex, max, changed);
+    });
+}
+
+int CServiceManager::VideoWallStopSeqDisplay(qint64 wallId, qint64 id, tagResourceType type)
+{
+    SVC_CALL("VideoWallStopSeqDisplay");
+    if (type == RESOURCE_TYPE_WALL_GROUP)
+        return loggedWnd(SVC_ERR_NOT_SUPPORTED, "VideoWallStopSeqDisplay", wallId, id);
+    if (type != RESOURCE_TYPE_WINDOW)
+        return loggedWnd(SVC_ERR_INVALID_PARAM, "VideoWallStopSeqDisplay", wallId, id);
+    // Window ids are int: a wider id names no window.
+    const int wndId = id > 0 && id <= 0x7fffffff ? static_cast<int>(id) : 0;
+    return changeWnd(*d, "VideoWallStopSeqDisplay", wallId, wndId, [&](bool& changed) {
+        return CWallStore::StopWindowSequence(*d->store, wallId, wndId, changed);
+    });
+}
+
+int CServiceManager::GetOsdCapability(qint64 id, tagOsdCapabilities& cap)
+{
+    cap = tagOsdCapabilities();
+    SVC_CALL("GetOsdCapability");
+    return CWallStore::OsdCapability(*d->store, id, cap);
+}

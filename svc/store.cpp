@@ -5,7 +5,7 @@
 #include "schema.h"
 #include "servicemanager.h"
 #include "treecache.h"
-#include "wall_layouts.h"
+#include "wallstore.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -750,8 +750,10 @@ int CStore::Channel(CHN_ID chnId, CChannelBean& out)
         out.nStatus = q.value(2).toInt() == 1 ? 1 : 0;
         out.nChnStatus = out.nStatus;
         out.bIpc = q.value(3).toInt() == 2 ? 1 : 0;
-        if (q.value(4).toInt() == DEVICE_TYPE_DECODER)
-            out.lstLayout = WallLayoutItems();
+        if (q.value(4).toInt() == DEVICE_TYPE_DECODER) {
+            QSqlDatabase db = Connection();
+            CWallStore::DecoderLayouts(db, out.lChnId, out.lstLayout);
+        }
         return SVC_OK;
     }
     q.prepare(QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?")

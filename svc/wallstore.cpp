@@ -6,6 +6,7 @@
 #include "resultcode.h"
 #include "store.h"
 #include "viewstore.h"
+#include "wall_layouts.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -17,7 +18,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -483,6 +486,7 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
         cap.nOpenMode = WALL_OPEN_PER_SCREEN;
         cap.nWndPerScreen = 1;
         cap.nMaxWnd = boundScreens;
+        cap.nSplitMode = 1;
         break;
     case VIDEOWALL_TYPE_RXC:
         // Windows anywhere, moved, resized and stacked freely.
@@ -491,6 +495,7 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
         cap.bOverlap = 1;
         cap.bCustomFmt = 1;
         cap.nOpenMode = WALL_OPEN_ANYWHERE;
+        cap.nSplitMode = 2;
         cap.nWndPerScreen = 4;
         cap.nMaxWnd = 64;
         cap.nMinWndWidth = 160;
@@ -652,6 +657,435 @@ int CWallStore::AddWindows(CStore& store, WALL_ID wallId, std::list<CVideoWallSc
     if (!tx.Commit())
         return SVC_ERR_DB_OPERATE;
     wnds.swap(added);
+    return SVC_OK;
+}
+
+// ---- editing windows -----------------------------------------------------------------
+
+namespace {
+
+const double kScreenUnits = WALL_POS_UNITS;
+const double kSlack = 1.0;      // units an edge may be off a screen edge or another window
+
+struct WallFacts
+{
+    CVideoWallInfo wall;
+    CRXCCapability cap;
+};
+
+// The rules of AddWindows for an area: finite, not empty, on the wall (a far
+// edge may pass the wall by one unit).
+bool areaOnWall(const QRectF& r, const CVideoWallInfo& wall)
+{
+    const double maxX = double(wall.nColumns) * kScreenUnits, maxY = double(wall.nRows) * kScreenUnits;
+    const bool finite = std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width())
+                        && std::isfinite(r.height());
+    return finite && r.width() > 0 && r.height() > 0 && r.x() >= 0 && r.y() >= 0 && r.x() < maxX && r.y() < maxY
+           && r.x() + r.width() <= maxX + kSlack && r.y() + r.height() <= maxY + kSlack;
+}
+
+bool onScreenEdge(double v)
+{
+    return std::fabs(v - std::round(v / kScreenUnits) * kScreenUnits) <= kSlack;
+}
+
+bool sameArea(const QRectF& a, const QRectF& b)
+{
+    return std::fabs(a.left() - b.left()) <= kSlack && std::fabs(a.top() - b.top()) <= kSlack
+           && std::fabs(a.right() - b.right()) <= kSlack && std::fabs(a.bottom() - b.bottom()) <= kSlack;
+}
+
+void stopSub(CVideoWallSceneSubWndInfo& s)
+{
+    s.nPlayType = WALL_PLAY_NONE;
+    s.nSessionId = 0;
+    s.nPreset = 0;
+}
+
+bool writeWindow(QSqlDatabase& db, WALL_ID wallId, const CVideoWallSceneWndInfo& w)
+{
+    QSqlQuery q;
+    return exec(db, q,
+                QStringLiteral("UPDATE wall_windows SET wnd_no = ?, locked = ?, layout = ?, layer = ?, x = ?, y = ?,"
+                               " width = ?, height = ?, device_id = ?, full_flag = ?, max_state = ?, split_index = ?,"
+                               " seq_id = ?, seq_paused = ? WHERE wall_id = ? AND wnd_id = ?"),
+                {w.m_nWndNo, w.m_nLocked, w.m_nLayout, w.m_nLayer, w.m_rcWnd.x(), w.m_rcWnd.y(), w.m_rcWnd.width(),
+                 w.m_rcWnd.height(), w.m_lDevId, w.m_nFull, w.m_nMaxState, w.m_nSplitIndex, w.m_lSeqId,
+                 w.m_bSeqPaused, wallId, w.m_nWndId},
+                __LINE__);
+}
+
+// Runs change(db, facts, window) on the stored window in one write
+// transaction and stores what it leaves: the window's row, the sub-windows
+// that differ, and no rows beyond a changed layout.
+template <class Change>
+int changeWindow(CStore& store, WALL_ID wallId, int wndId, bool& changed, Change change)
+{
+    changed = false;
+    CWriteTx tx(store.Connection());
+    if (!tx.IsOpen())
+        return SVC_ERR_DB_CONNECT;
+    // The transaction's connection is this thread's: the reads below see it.
+    WallFacts facts;
+    int rc = CWallStore::Wall(store, wallId, facts.wall);
+    if (rc != SVC_OK)
+        return rc;
+    if (wndId <= 0)
+        return SVC_ERR_NOT_FOUND;
+    facts.cap = capabilityOfWall(facts.wall);
+    std::list<CVideoWallSceneWndBean> found;
+    rc = readWindows(store, tx.Db(), wallId, wndId, found);
+    if (rc != SVC_OK)
+        return rc;
+    if (found.empty())
+        return SVC_ERR_NOT_FOUND;
+    const CVideoWallSceneWndBean cur = found.front();
+    CVideoWallSceneWndBean next = cur;
+    rc = change(tx.Db(), facts, next);
+    if (rc != SVC_OK)
+        return rc;
+    if (next == cur)
+        return SVC_OK;
+    next.m_nWndId = cur.m_nWndId;
+    if (!writeWindow(tx.Db(), wallId, next))
+        return SVC_ERR_DB_OPERATE;
+    if (next.m_nLayout != cur.m_nLayout) {
+        QSqlQuery q;
+        if (!exec(tx.Db(), q,
+                  QStringLiteral("DELETE FROM wall_subwindows WHERE wall_id = ? AND wnd_id = ? AND sub_wnd >= ?"),
+                  {wallId, wndId, CWallStore::SubWindowCount(store, next.m_nLayout)}, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+    }
+    for (const auto& entry : next.m_mapSubWnd) {
+        const auto old = cur.m_mapSubWnd.find(entry.first);
+        const bool differs = old == cur.m_mapSubWnd.end() || old->second != entry.second;
+        if (differs && !writeSub(tx.Db(), wallId, wndId, entry.second))
+            return SVC_ERR_DB_OPERATE;
+    }
+    if (!tx.Commit())
+        return SVC_ERR_DB_OPERATE;
+    changed = true;
+    return SVC_OK;
+}
+
+// Gives the window a layout its wall's decoder offers (2 otherwise): the
+// sub-windows beyond the new count go with what they play; a maximised
+// sub-window beyond it is restored.
+int applyLayout(CStore& store, QSqlDatabase& db, const WallFacts& facts, CVideoWallSceneWndBean& w, int layout)
+{
+    if (layout == w.m_nLayout)
+        return SVC_OK;
+    std::list<tagVideoLayout> offered = WallLayoutItems();
+    if (facts.wall.lDevId != 0) {
+        const int rc = CWallStore::DecoderLayouts(db, facts.wall.lDevId, offered);
+        if (rc != SVC_OK)
+            return rc;
+    }
+    if (std::find(offered.begin(), offered.end(), static_cast<tagVideoLayout>(layout)) == offered.end())
+        return SVC_ERR_INVALID_PARAM;
+    const int count = CWallStore::SubWindowCount(store, layout);
+    if (count <= 0)
+        return SVC_ERR_INVALID_PARAM;
+    w.m_nLayout = layout;
+    for (auto it = w.m_mapSubWnd.begin(); it != w.m_mapSubWnd.end();)
+        it = it->first >= count ? w.m_mapSubWnd.erase(it) : std::next(it);
+    for (int i = 0; i < count; ++i)
+        w.m_mapSubWnd[i].nSubWndId = i;
+    if (w.m_nSplitIndex >= count) {
+        w.m_nSplitIndex = 0;
+        if (w.m_nMaxState == WALL_MAX_SUB_WND)
+            w.m_nMaxState = WALL_MAX_NONE;
+    }
+    return SVC_OK;
+}
+
+// Whether area may hold a window of a wall whose windows cannot roam: whole
+// screens, exactly one where each screen opens a window of its own.
+bool fitsFixedScreens(const QRectF& area, const CRXCCapability& cap)
+{
+    if (!CWallStore::IsWholeScreens(area))
+        return false;
+    if (cap.nOpenMode == WALL_OPEN_PER_SCREEN)
+        return std::fabs(area.width() - kScreenUnits) <= kSlack && std::fabs(area.height() - kScreenUnits) <= kSlack;
+    return true;
+}
+
+// 2 when area overlaps another window of the wall than wndId.
+int checkNoOverlap(QSqlDatabase& db, WALL_ID wallId, int wndId, const QRectF& area)
+{
+    QSqlQuery q;
+    if (!exec(db, q, QStringLiteral("SELECT x, y, width, height FROM wall_windows WHERE wall_id = ? AND wnd_id <> ?"),
+              {wallId, wndId}, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next()) {
+        const QRectF other(q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble());
+        if (CWallStore::Overlaps(area, other))
+            return SVC_ERR_INVALID_PARAM;
+    }
+    return SVC_OK;
+}
+
+bool isFlag(int v)
+{
+    return v == 0 || v == 1;
+}
+
+} // namespace
+
+int CWallStore::EditWindow(CStore& store, WALL_ID wallId, const CVideoWallSceneWndInfo& wnd, bool& changed)
+{
+    changed = false;
+    if (!isFlag(wnd.m_nLocked) || !isFlag(wnd.m_nFull) || wnd.m_nWndNo <= 0 || wnd.m_nLayer < 0)
+        return SVC_ERR_INVALID_PARAM;
+    return changeWindow(store, wallId, wnd.m_nWndId, changed,
+                        [&](QSqlDatabase& db, const WallFacts& facts, CVideoWallSceneWndBean& next) -> int {
+                            if (wnd.m_rcWnd != next.m_rcWnd) {
+                                const QRectF& area = wnd.m_rcWnd;
+                                if (!areaOnWall(area, facts.wall)
+                                    || (!facts.cap.bRoaming && !fitsFixedScreens(area, facts.cap)))
+                                    return int(SVC_ERR_INVALID_PARAM);
+                                if (!facts.cap.bOverlap) {
+                                    const int code = checkNoOverlap(db, wallId, next.m_nWndId, area);
+                                    if (code != SVC_OK)
+                                        return code;
+                                }
+                                next.m_rcWnd = area;
+                                // A moved window is no longer shown maximised.
+                                if (next.m_nMaxState == WALL_MAX_SCREENS || next.m_nMaxState == WALL_MAX_WALL)
+                                    next.m_nMaxState = WALL_MAX_NONE;
+                            }
+                            if (wnd.m_nLayer != next.m_nLayer) {
+                                if (!facts.cap.bRoaming)
+                                    return int(SVC_ERR_NOT_SUPPORTED);
+                                next.m_nLayer = wnd.m_nLayer;
+                            }
+                            next.m_nWndNo = wnd.m_nWndNo;
+                            next.m_nLocked = wnd.m_nLocked;
+                            next.m_nFull = wnd.m_nFull;
+                            if (wnd.m_lDevId > 0)
+                                next.m_lDevId = wnd.m_lDevId;
+                            return applyLayout(store, db, facts, next, wnd.m_nLayout);
+                        });
+}
+
+int CWallStore::DeleteWindows(CStore& store, WALL_ID wallId, std::list<CBatchTaskResult>& items,
+                              std::list<int>& deleted)
+{
+    deleted.clear();
+    CWriteTx tx(store.Connection());
+    if (!tx.IsOpen())
+        return SVC_ERR_DB_CONNECT;
+    int rc = SVC_OK;
+    if (!wallExists(tx.Db(), wallId, rc))
+        return rc;
+    std::list<CBatchTaskResult> result = items;
+    std::list<int> gone;
+    QSqlQuery q;
+    for (CBatchTaskResult& item : result) {
+        item.nResult = SVC_ERR_NOT_FOUND;
+        if (item.lId <= 0 || item.lId > kMaxId)
+            continue;
+        const int wndId = static_cast<int>(item.lId);
+        // The sub-windows go with the window (and what they play with them).
+        if (!exec(tx.Db(), q, QStringLiteral("DELETE FROM wall_subwindows WHERE wall_id = ? AND wnd_id = ?"),
+                  {wallId, wndId}, __LINE__)
+            || !exec(tx.Db(), q, QStringLiteral("DELETE FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"),
+                     {wallId, wndId}, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (q.numRowsAffected() == 1) {
+            item.nResult = SVC_OK;
+            gone.push_back(wndId);
+        }
+    }
+    if (!gone.empty() && !tx.Commit())
+        return SVC_ERR_DB_OPERATE;
+    items.swap(result);
+    deleted.swap(gone);
+    return SVC_OK;
+}
+
+int CWallStore::SetLayer(CStore& store, WALL_ID wallId, int wndId, int layer, bool& changed)
+{
+    changed = false;
+    if (layer < 0)
+        return SVC_ERR_INVALID_PARAM;
+    return changeWindow(store, wallId, wndId, changed,
+                        [layer](QSqlDatabase&, const WallFacts& facts, CVideoWallSceneWndBean& next) {
+                            if (!facts.cap.bRoaming)
+                                return int(SVC_ERR_NOT_SUPPORTED);
+                            next.m_nLayer = layer;
+                            return int(SVC_OK);
+                        });
+}
+
+int CWallStore::SetLayout(CStore& store, WALL_ID wallId, int wndId, int layout, bool& changed)
+{
+    return changeWindow(store, wallId, wndId, changed,
+                        [&](QSqlDatabase& db, const WallFacts& facts, CVideoWallSceneWndBean& next) {
+                            return applyLayout(store, db, facts, next, layout);
+                        });
+}
+
+int CWallStore::SetLocked(CStore& store, WALL_ID wallId, int wndId, int locked, bool& changed)
+{
+    changed = false;
+    if (!isFlag(locked))
+        return SVC_ERR_INVALID_PARAM;
+    return changeWindow(store, wallId, wndId, changed,
+                        [locked](QSqlDatabase&, const WallFacts&, CVideoWallSceneWndBean& next) {
+                            next.m_nLocked = locked;
+                            return int(SVC_OK);
+                        });
+}
+
+int CWallStore::MaxWindow(CStore& store, WALL_ID wallId, int wndId, int max, tagZoomMode& zoom, bool& changed)
+{
+    zoom = ZOOM_MODE_NONE;
+    changed = false;
+    if (!isFlag(max))
+        return SVC_ERR_INVALID_PARAM;
+    tagZoomMode result = ZOOM_MODE_NONE;
+    const int rc = changeWindow(store, wallId, wndId, changed,
+                                [&](QSqlDatabase&, const WallFacts& facts, CVideoWallSceneWndBean& next) {
+                                    if (max == 0) {
+                                        next.m_nMaxState = WALL_MAX_NONE;
+                                        return int(SVC_OK);
+                                    }
+                                    // Over the screens it touches; over the whole
+                                    // wall when it fills them already.
+                                    const QRectF covered =
+                                        CoveredScreens(next.m_rcWnd, facts.wall.nColumns, facts.wall.nRows);
+                                    const bool fills = sameArea(covered, next.m_rcWnd);
+                                    next.m_nMaxState = fills ? WALL_MAX_WALL : WALL_MAX_SCREENS;
+                                    result = fills ? ZOOM_MODE_WALL : ZOOM_MODE_SCREENS;
+                                    return int(SVC_OK);
+                                });
+    if (rc == SVC_OK)
+        zoom = result;
+    return rc;
+}
+
+int CWallStore::MaxSubWindow(CStore& store, WALL_ID wallId, int wndId, int splitIndex, int max, bool& changed)
+{
+    changed = false;
+    if (!isFlag(max))
+        return SVC_ERR_INVALID_PARAM;
+    return changeWindow(store, wallId, wndId, changed,
+                        [&](QSqlDatabase&, const WallFacts&, CVideoWallSceneWndBean& next) {
+                            if (splitIndex < 0 || splitIndex >= SubWindowCount(store, next.m_nLayout))
+                                return int(SVC_ERR_INVALID_PARAM);
+                            if (max == 1) {
+                                next.m_nMaxState = WALL_MAX_SUB_WND;
+                                next.m_nSplitIndex = splitIndex;
+                            } else if (next.m_nMaxState == WALL_MAX_SUB_WND) {
+                                next.m_nMaxState = WALL_MAX_NONE;
+                            }
+                            return int(SVC_OK);
+                        });
+}
+
+int CWallStore::StopWindowSequence(CStore& store, WALL_ID wallId, int wndId, bool& changed)
+{
+    return changeWindow(store, wallId, wndId, changed,
+                        [](QSqlDatabase&, const WallFacts&, CVideoWallSceneWndBean& next) {
+                            for (auto& entry : next.m_mapSubWnd)
+                                stopSub(entry.second);
+                            next.m_lSeqId = -1;
+                            next.m_bSeqPaused = 0;
+                            return int(SVC_OK);
+                        });
+}
+
+QRectF CWallStore::CoveredScreens(const QRectF& area, int columns, int rows)
+{
+    if (columns <= 0 || rows <= 0)
+        return area;
+    auto cell = [](double v, int count) {
+        return qBound(0, static_cast<int>(std::floor(v / kScreenUnits)), count - 1);
+    };
+    const int left = cell(area.left() + kSlack, columns), top = cell(area.top() + kSlack, rows);
+    const int right = qMax(left, cell(area.right() - kSlack, columns));
+    const int bottom = qMax(top, cell(area.bottom() - kSlack, rows));
+    return QRectF(QPointF(left * kScreenUnits, top * kScreenUnits),
+                  QPointF((right + 1) * kScreenUnits, (bottom + 1) * kScreenUnits));
+}
+
+bool CWallStore::IsWholeScreens(const QRectF& area)
+{
+    return onScreenEdge(area.left()) && onScreenEdge(area.top()) && onScreenEdge(area.right())
+           && onScreenEdge(area.bottom()) && std::round(area.width() / kScreenUnits) >= 1
+           && std::round(area.height() / kScreenUnits) >= 1;
+}
+
+bool CWallStore::Overlaps(const QRectF& a, const QRectF& b)
+{
+    const QRectF shared = a.intersected(b);
+    return shared.width() > kSlack && shared.height() > kSlack;
+}
+
+// ---- decoders ----------------------------------------------------------------------
+
+namespace {
+
+// A decoder's row: 0 and q on it, 8 when devId is no decoder.
+int decoderRow(QSqlDatabase& db, DEV_ID devId, QSqlQuery& q)
+{
+    const int rc = firstRow(db, q,
+                            QStringLiteral("SELECT d.dev_class, c.device_id, c.wall_layouts, c.osd_support, c.osd_kinds,"
+                                           " c.wnd_code FROM devices d LEFT JOIN decoder_caps c ON c.device_id = d.id"
+                                           " WHERE d.id = ?"),
+                            {devId}, __LINE__, SVC_ERR_NOT_FOUND);
+    if (rc != SVC_OK)
+        return rc;
+    return q.value(0).toInt() == DEVICE_TYPE_DECODER ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+}
+
+} // namespace
+
+int CWallStore::DecoderLayouts(QSqlDatabase& db, DEV_ID devId, std::list<tagVideoLayout>& out)
+{
+    out.clear();
+    QSqlQuery q;
+    const int rc = decoderRow(db, devId, q);
+    if (rc != SVC_OK)
+        return rc;
+    if (q.value(2).isNull()) {
+        out = WallLayoutItems();
+        return SVC_OK;
+    }
+    for (int layout : parseList(q.value(2).toString()))
+        out.push_back(static_cast<tagVideoLayout>(layout));
+    return SVC_OK;
+}
+
+int CWallStore::OsdCapability(CStore& store, qint64 id, tagOsdCapabilities& out)
+{
+    out = tagOsdCapabilities();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    if (id <= 0)
+        return SVC_ERR_NOT_FOUND;
+    QSqlQuery q;
+    if (ChnNoOfChn(id) != 0) {
+        const int rc = firstRow(db, q, QStringLiteral("SELECT 1 FROM channels WHERE id = ?"), {id}, __LINE__,
+                                SVC_ERR_NOT_FOUND);
+        if (rc != SVC_OK)
+            return rc;
+    }
+    const int rc = decoderRow(db, DevIdOfChn(id), q);
+    if (rc != SVC_OK)
+        return rc;
+    tagOsdCapabilities cap;
+    if (!q.value(1).isNull()) {
+        cap.nOsdSupport = q.value(3).toInt();
+        cap.nWndCode = q.value(5).toInt();
+        for (int kind : parseList(q.value(4).toString())) {
+            if (cap.nOsdKindCount < unsigned(tagOsdCapabilities::MAX_KINDS))
+                cap.arrOsdKind[cap.nOsdKindCount++] = kind;
+        }
+    }
+    out = cap;
     return SVC_OK;
 }
 
@@ -871,6 +1305,75 @@ bool parseWindow(const QJsonObject& obj, const QString& path, int rows, int colu
     return true;
 }
 
+// A list of whole numbers from min to max, each once.
+bool numberList(const QJsonObject& o, const char* key, const QString& path, int min, int max, QList<int>& out,
+                QString& error)
+{
+    QJsonArray list;
+    if (!JsonList(o, key, path, false, list, error))
+        return false;
+    out.clear();
+    for (const QJsonValue& v : list) {
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || std::floor(d) != d || d < min || d > max || out.contains(static_cast<int>(d)))
+            return JsonFail(error, QStringLiteral("%1.%2 must list different whole numbers from %3 to %4")
+                                       .arg(path, QLatin1String(key))
+                                       .arg(min)
+                                       .arg(max));
+        out << static_cast<int>(d);
+    }
+    return true;
+}
+
+// The keys "wallLayouts" (the split layouts the decoder's windows offer, of
+// the wall layouts) and "osd" ({"support", "kinds", "windowCode"}) of a
+// decoder; false with error on a bad value or on another kind of device.
+bool parseDecoder(const QJsonObject& obj, const QString& path, CWallStore::SiteDecoder& d, bool& present,
+                  QString& error)
+{
+    d.hasLayouts = obj.contains(QLatin1String("wallLayouts"));
+    d.hasOsd = obj.contains(QLatin1String("osd"));
+    present = d.hasLayouts || d.hasOsd;
+    if (!present)
+        return true;
+    int devClass = -1, kind = 0;
+    if (!JsonInt(obj, "id", path, qint64(1), kMaxId, true, qint64(0), d.id, error)
+        || !JsonInt(obj, "kind", path, 0, 0x7fffffff, false, 0, kind, error)
+        || !JsonInt(obj, "class", path, 0, 1000, false, -1, devClass, error))
+        return false;
+    const bool decoder = devClass == DEVICE_TYPE_DECODER
+                         || (devClass < 0 && (kind == 4 || kind == 128 || kind == 132 || kind == 136 || kind == 512));
+    if (!decoder)
+        return JsonFail(error, QStringLiteral("%1: wallLayouts and osd belong to decoders only").arg(path));
+    if (d.hasLayouts) {
+        if (!numberList(obj, "wallLayouts", path, 0, VLAYOUT_CUSTOM_FIRST - 1, d.layouts, error))
+            return false;
+        const std::list<tagVideoLayout> items = WallLayoutItems();
+        for (int layout : qAsConst(d.layouts)) {
+            if (std::find(items.begin(), items.end(), static_cast<tagVideoLayout>(layout)) == items.end())
+                return JsonFail(error, QStringLiteral("%1.wallLayouts: %2 is no layout of a wall window")
+                                           .arg(path)
+                                           .arg(layout));
+        }
+    }
+    if (d.hasOsd) {
+        const QJsonValue value = obj.value(QLatin1String("osd"));
+        if (!value.isObject())
+            return JsonFail(error, QStringLiteral("%1.osd must be an object").arg(path));
+        const QJsonObject osd = value.toObject();
+        const QString osdPath = path + QStringLiteral(".osd");
+        if (!JsonInt(osd, "support", osdPath, 0, 1, true, 0, d.osdSupport, error)
+            || !JsonInt(osd, "windowCode", osdPath, 0, 1, false, 0, d.wndCode, error)
+            || !numberList(osd, "kinds", osdPath, 1, 255, d.osdKinds, error))
+            return false;
+        if (d.osdKinds.size() > tagOsdCapabilities::MAX_KINDS)
+            return JsonFail(error, QStringLiteral("%1.kinds may list at most %2 kinds")
+                                       .arg(osdPath)
+                                       .arg(int(tagOsdCapabilities::MAX_KINDS)));
+    }
+    return true;
+}
+
 } // namespace
 
 bool CWallStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
@@ -930,6 +1433,19 @@ bool CWallStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
         }
         site.walls.push_back(w);
     }
+    QJsonArray devices;
+    if (!JsonList(root, "devices", QStringLiteral("site"), false, devices, error))
+        return false;
+    for (int i = 0; i < devices.size(); ++i) {
+        const QString path = QStringLiteral("devices[%1]").arg(i);
+        QJsonObject obj;
+        SiteDecoder d;
+        bool present = false;
+        if (!JsonObjectAt(devices, i, path, obj, error) || !parseDecoder(obj, path, d, present, error))
+            return false;
+        if (present)
+            site.decoders.push_back(d);
+    }
     out = std::move(site);
     return true;
 }
@@ -949,6 +1465,18 @@ bool CWallStore::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
                                        " interface_type FROM channels WHERE id = ?"))) {
         error = db.lastError().text();
         return false;
+    }
+    QSqlQuery decoder(db);
+    if (!decoder.prepare(QStringLiteral("INSERT INTO decoder_caps (device_id, wall_layouts, osd_support, osd_kinds,"
+                                        " wnd_code) VALUES (?, ?, ?, ?, ?)"))) {
+        error = db.lastError().text();
+        return false;
+    }
+    for (const SiteDecoder& d : site.decoders) {
+        // No "wallLayouts": every wall layout (a null list).
+        const QVariant layouts = d.hasLayouts ? QVariant(listText(d.layouts)) : QVariant(QVariant::String);
+        if (!RunWithValues(decoder, {d.id, layouts, d.osdSupport, listText(d.osdKinds), d.wndCode}, error))
+            return false;
     }
     for (const SiteWall& w : site.walls) {
         if (!RunWithValues(wall, {w.customFmt, w.sizeSet, w.screenWidth, w.screenHeight, listText(w.colWidths),

@@ -7,6 +7,7 @@
 
 #include "beans.h"
 
+#include <QRectF>
 #include <QString>
 #include <list>
 #include <vector>
@@ -50,6 +51,56 @@ public:
     // wall by one unit); 12443 beyond the capability's window count.
     static int AddWindows(CStore& store, WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds);
 
+    // ---- editing windows ----
+    // Each runs in one write transaction, answers 0 or a result code and
+    // changes nothing on failure; changed tells whether the window's record
+    // differs afterwards. 8 for an unknown wall or window.
+    // Area, number (>= 1), layer (>= 0), lock and full flag (0/1), device
+    // (<= 0 keeps the stored one) and layout of wnd.m_nWndId. A changed area
+    // follows the rules of AddWindows; where the capability forbids
+    // overlapping it may not overlap another window by more than a unit
+    // (2); where windows cannot roam it must consist of whole screens, one
+    // screen where each screen opens one window (2); a changed area ends a
+    // maximise over screens or wall. A changed layer where windows cannot
+    // roam: 4. A changed layout as SetLayout.
+    static int EditWindow(CStore& store, WALL_ID wallId, const CVideoWallSceneWndInfo& wnd, bool& changed);
+    // Deletes the windows named by the items' lId with their sub-windows;
+    // item code 8 for an id that names no window of the wall (also one
+    // listed twice). deleted: the ids deleted, in list order.
+    static int DeleteWindows(CStore& store, WALL_ID wallId, std::list<CBatchTaskResult>& items,
+                             std::list<int>& deleted);
+    static int SetLayer(CStore& store, WALL_ID wallId, int wndId, int layer, bool& changed);
+    // A layout the wall's decoder offers (2 otherwise): sub-windows beyond
+    // its count are dropped with what they play; a maximised sub-window
+    // beyond it is restored.
+    static int SetLayout(CStore& store, WALL_ID wallId, int wndId, int layout, bool& changed);
+    static int SetLocked(CStore& store, WALL_ID wallId, int wndId, int locked, bool& changed);
+    // See CServiceManager::VideoWallMaxWnd / VideoWallMaxSubWnd.
+    static int MaxWindow(CStore& store, WALL_ID wallId, int wndId, int max, tagZoomMode& zoom, bool& changed);
+    static int MaxSubWindow(CStore& store, WALL_ID wallId, int wndId, int splitIndex, int max, bool& changed);
+    // Stops what every sub-window of the window plays (any play type; the
+    // channels stay bound) and releases its sequence binding (id -1).
+    static int StopWindowSequence(CStore& store, WALL_ID wallId, int wndId, bool& changed);
+
+    // ---- geometry (pure) ----
+    // The screens an area touches: its corners moved one unit inwards pick
+    // the first and last screen, clamped to the wall of columns x rows.
+    static QRectF CoveredScreens(const QRectF& area, int columns, int rows);
+    // Whether every edge of the area lies on a screen edge (within a unit).
+    static bool IsWholeScreens(const QRectF& area);
+    // Whether two areas share more than one unit in both directions.
+    static bool Overlaps(const QRectF& a, const QRectF& b);
+
+    // ---- decoders ----
+    // The split layouts a decoder device offers its windows: the list given
+    // in the site file, else every wall layout. 8 for an id that is no
+    // decoder.
+    static int DecoderLayouts(QSqlDatabase& db, DEV_ID devId, std::list<tagVideoLayout>& out);
+    // The on-screen display capability of a decoder, by its device id or the
+    // id of one of its channels; a decoder without a record in the site file
+    // offers none (0 and an empty record). 8 for an id that is neither.
+    static int OsdCapability(CStore& store, qint64 id, tagOsdCapabilities& out);
+
     // ---- what the sub-windows play ----
     // Each answers 0 or a result code and changes nothing on failure;
     // changed tells whether the sub-window's record differs afterwards.
@@ -90,12 +141,25 @@ public:
         int loginState = 0;
         std::vector<SiteWnd> windows;
     };
+    // A decoder's "wallLayouts" and "osd" keys of "devices".
+    struct SiteDecoder
+    {
+        qint64 id = 0;
+        bool hasLayouts = false;
+        QList<int> layouts;
+        bool hasOsd = false;
+        int osdSupport = 0;
+        int wndCode = 0;
+        QList<int> osdKinds;
+    };
     struct Site
     {
         std::vector<SiteWall> walls;
+        std::vector<SiteDecoder> decoders;
     };
     // Checks the wall keys of this module against the site's walls and
-    // devices (the site reader has checked the walls themselves).
+    // devices (the site reader has checked the walls themselves), and the
+    // decoder keys of the devices.
     static bool ParseSite(const QJsonObject& root, Site& out, QString& error);
     // Runs after the walls are inserted.
     static bool InsertSite(QSqlDatabase& db, const Site& site, QString& error);

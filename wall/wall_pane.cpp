@@ -2,6 +2,8 @@
 #include "ui_wall_pane.h"
 
 #include "wall_dropplay_thread.h"
+#include "wall_grid.h"
+#include "wall_panestatus.h"
 #include "wall_screen.h"
 #include "alarm_ghwall_ini.h"
 
@@ -14,10 +16,14 @@
 
 #include "trees/treeviewex.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QThread>
 
 namespace {
@@ -44,30 +50,6 @@ int DragKind(const QMimeData* pMime)
     return 0;
 }
 
-bool IsInputEvent(QEvent::Type enType)
-{
-    switch (enType) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::DragLeave:
-    case QEvent::Drop:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScreen)
@@ -85,12 +67,20 @@ WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScre
     ui->label->setAlignment(Qt::AlignLeft);
     if (m_pScreen)
         m_nWallType = static_cast<int>(m_pScreen->GetWallType());
+
+    m_pStatus = new WallPaneStatus(this);
+    m_pStatus->show();
+    m_pCloseStatus = new WallPaneStatus(this);
+    m_pCloseStatus->hide();
+    connect(m_pCloseStatus->GetCloseButton(), &QPushButton::clicked, this, &WallPane::OnClose);
     setMinimumSize(24, 24);
 
     CVideoWallInfo oWall;
     CRXCCapability oCap;
     CServiceManager::GetInstance()->VideoWallGetCap(oWall, oCap);
     m_bPreviewCap = oCap.bPreview != 0;
+
+    RefreshStyle(false);
 }
 
 WallPane::~WallPane()
@@ -114,28 +104,19 @@ void WallPane::SetSubWndInfo(CVideoWallSceneSubWndInfo* pInfo)
     if (!pInfo)
         return;
     if (*pInfo == m_oSubWndInfo) {
-        if (m_pScreen && m_pScreen->IsInPatrol())
+        if (IsInPatrol()) {
             SetErrCode(0);
-        return;
+            WallGrid* pGrid = GetGrid();
+            pGrid->m_nLayout = static_cast<int>(m_pScreen->GetLayout());
+            pGrid->m_bDrawLines = true;
+            pGrid->repaint();
+        }
+    } else {
+        m_oSubWndInfo = *pInfo;
+        SetErrCode(0);
+        ReadChnRights(m_oSubWndInfo.lChnId);
     }
-    m_oSubWndInfo = *pInfo;
-    SetErrCode(0);
-    ReadChnRights(m_oSubWndInfo.lChnId);
-}
-
-void WallPane::SetSelected(bool bSel)
-{
-    m_bSelected = bSel;
-}
-
-void WallPane::SetErrCode(int nCode)
-{
-    m_nErrCode = nCode;
-}
-
-void WallPane::SetDrawing(bool bDrawing)
-{
-    m_bDrawing = bDrawing;
+    RefreshStyle(false);
 }
 
 void WallPane::PlayStream(CHN_ID lChnId, int nStream, int nChnType)
@@ -281,6 +262,8 @@ int WallPane::StartLinkLive(CHN_ID lChnId)
     pIni->WriteCfg(CAlarmGHWallIni::SECTION_ALARM);
 
     SetErrCode(nRet);
+    RefreshStatus();
+    RefreshStyle(false);
     return 0;
 }
 
@@ -330,6 +313,7 @@ int WallPane::OnStop()
     m_oSubWndInfo.nPlayType = WALL_PLAY_NONE;
     m_oSubWndInfo.nSessionId = 0;
     m_oSubWndInfo.nPreset = 0;
+    RefreshStyle(false);
     return 0;
 }
 
@@ -352,6 +336,20 @@ int WallPane::CloseSubWnd()
     return 0;
 }
 
+void WallPane::OnClose()
+{
+    m_pCloseStatus->hide();
+    m_pStatus->GetCloseButton()->hide();
+    m_pStatus->GetAlarmButton()->hide();
+    m_pStatus->GetStatusLabel()->hide();
+    m_pStatus->GetAlarmingLabel()->hide();
+    CloseSubWnd();
+    // The strips follow what the sub-window holds now, also when the stop
+    // failed and the sub-window still plays.
+    RefreshStyle(false);
+    emit pane_selected(this, false);
+}
+
 void WallPane::OnTaskResult(int nRet, TaskThread* pThread)
 {
     auto* pPlay = dynamic_cast<WallDropPlayThread*>(pThread);
@@ -366,8 +364,7 @@ void WallPane::OnTaskResult(int nRet, TaskThread* pThread)
     m_oSubWndInfo.nPreset = nPreset;
     emit pane_selected(this, false);
     SetErrCode(nRet);
-    if (nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+    RefreshStyle(false);
 }
 
 void WallPane::dragEnterEvent(QDragEnterEvent* event)
@@ -414,16 +411,22 @@ void WallPane::dropEvent(QDropEvent* event)
     }
 }
 
-bool WallPane::event(QEvent* event)
+void WallPane::BuildContextMenu(QMenu& oMenu)
 {
-    // While the canvas draws a new window the operator's input passes the
-    // pane by; queued calls (a task's end among them), painting and
-    // deletion go on as usual.
-    if (m_bDrawing && IsInputEvent(event->type())) {
-        event->ignore();
-        return true;
-    }
-    return WaitTaskWidget::event(event);
+    // The sub-window's own entries (preview, PTZ, audio, decoding state)
+    // come with its operations.
+    if (!oMenu.isEmpty())
+        oMenu.addSeparator();
+    emit screen_contextmenuevent(oMenu);
+    oMenu.addSeparator();
+}
+
+void WallPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu oMenu(this);
+    BuildContextMenu(oMenu);
+    if (!oMenu.isEmpty())
+        oMenu.exec(event->globalPos());
 }
 
 void WallPane::ReadChnRights(CHN_ID lChnId)

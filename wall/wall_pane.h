@@ -2,7 +2,9 @@
 // One decoder sub-window of a wall window: takes drops of cameras, local
 // inputs and checked channel lists, and plays them in its sub-window through
 // the service (VideoWallRealPlay in a WallDropPlayThread behind the pane's
-// own wait overlay).
+// own wait overlay). It shows the channel's name and the last result on its
+// label, its state in two status strips and, while the window runs a
+// sequence, the window's split lines on its grid (wall_pane_display.cpp).
 
 #include "framework/waitingdlg.h"
 #include "svc/beans.h"
@@ -12,8 +14,11 @@
 #include <QList>
 #include <QMap>
 
+class QContextMenuEvent;
 class QMenu;
 class TaskThread;
+class WallGrid;
+class WallPaneStatus;
 class WallScreen;
 
 namespace Ui {
@@ -58,6 +63,30 @@ public:
     void SetDrawing(bool bDrawing);
     bool IsDrawing() const { return m_bDrawing; }
 
+    // --- display: label, colours, status strips and split lines ---
+    void RefreshErrText();
+    // bRelated: the pane belongs to the sequence binding the canvas highlights.
+    void RefreshStyle(bool bRelated);
+    void RefreshAudioOut();
+    // Shows the strips' items by the flags and places the strips at the
+    // top-right corner.
+    void RefreshStatus();
+    QString GetDisplayName();
+    // A sequence runs in the window or a channel is bound.
+    bool HasContent();
+    // The strip with the play-state icon, alarm animation and audio icon,
+    // and the strip with the close button shown while hovering.
+    WallPaneStatus* GetIndicatorStrip() const { return m_pStatus; }
+    WallPaneStatus* GetCloseStrip() const { return m_pCloseStatus; }
+    WallGrid* GetGrid() const;
+    bool IsHover() const { return m_bHover; }
+    bool IsStateIconShown() const { return m_bShowState; }
+    bool IsAudioIconShown() const { return m_bShowAudio; }
+
+    // Fills the context menu: the sub-window's own entries, then the
+    // window's (screen_contextmenuevent). contextMenuEvent runs the result.
+    void BuildContextMenu(QMenu& oMenu);
+
     // Playing (GUI thread; the result comes back through OnTaskResult).
     // PlayStream stops what plays and then plays the channel; nChnType 8
     // marks a decoder's local input.
@@ -83,6 +112,8 @@ public slots:
     // Stops what the sub-window plays; the channel stays bound. Non-zero:
     // the service's code (shown as a notice), the record is unchanged.
     int OnStop();
+    // The close button: stops and releases the sub-window.
+    void OnClose();
 
 signals:
     void pane_selected(WallPane* pPane, bool bMultiSel);
@@ -103,10 +134,17 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Log(int nLevel, int nLine, const QString& strText) const;
     void ReadChnRights(CHN_ID lChnId);
+    bool IsInPatrol() const;
+    // Moves the strips to the top-right corner.
+    void PlaceStrips();
 
     Ui::WallPane* ui = nullptr;
     qint64 m_lWallId = 0;
@@ -121,7 +159,12 @@ private:
     bool m_bPreviewCap = false;         // the wall's decoders offer a local preview
     bool m_bLocalInput = false;         // the next request takes the local-input form
     bool m_bDrawing = false;
+    bool m_bHover = false;              // the mouse is over the pane
+    bool m_bShowState = false;          // the indicator strip shows the play-state icon
+    bool m_bShowAudio = false;          // the indicator strip shows the audio-output icon
     int m_nErrCode = 0;
+    WallPaneStatus* m_pStatus = nullptr;       // indicator strip, owned
+    WallPaneStatus* m_pCloseStatus = nullptr;  // close strip, owned
     // Wall playback state.
     QDate m_oPlaybackDate;
     QMap<RECORD_SRC_E, RECORD_LIST> m_mapRecord;

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QThread>
 
 #include "svc/beans.h"
@@ -349,9 +350,18 @@ void WallPaneBase::mouseReleaseEvent(QMouseEvent* event)
 
     if (!m_bFixed && m_bChanged) {
         rc = ClampToWall(rc, m_pMaxX ? *m_pMaxX : 0, m_pMaxY ? *m_pMaxY : 0);
-        if (!SameArea(rc, m_oArea))
+        if (!SameArea(rc, m_oArea)) {
+            const QPointer<WallPaneBase> pSelf(this);
             emit pane_moved(rc);
+            if (!pSelf)
+                return;
+        }
     }
+    // The widget shows the stored area again: a receiver that took the
+    // change has stored it by now; an ignored or refused change (or one too
+    // small to count) must not leave the widget where the drag dropped it.
+    if (m_bChanged && !m_oArea.isNull())
+        UpdateGeometry();
     RaiseIfOnTop();
 }
 

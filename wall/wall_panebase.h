@@ -89,6 +89,9 @@ public:
     static bool SameArea(const QRect& rc, const QRectF& oArea);
 
 signals:
+    // A drag or resize ended on oArea (position units, inclusive right and
+    // bottom). The receiver commits it with SetArea or refuses it; when it
+    // returns, the widget is placed on the stored area again.
     void pane_moved(QRect& oArea);
     void convert_screen_2_pos_x(int nPosX, qint32& lPosX);
     void convert_screen_2_pos_y(int nPosY, qint32& lPosY);

@@ -1,5 +1,7 @@
 #include "wall_scene.h"
+#include "wall_scene_p.h"
 
+#include "wall_customscreen.h"
 #include "wall_screen.h"
 
 #include "svc/commonutil.h"
@@ -18,12 +20,6 @@
 namespace {
 
 const qint64 POS_PER_SCREEN = WALL_POS_UNITS;   // per screen column and row
-
-void Log(int nLevel, int nLine, const QString& strText)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "wall_scene",
-                            nLine, strText);
-}
 
 // Nearest integer, halves away from zero; non-finite values give 0.
 qint64 RoundAway(double d)
@@ -44,6 +40,8 @@ qint32 TruncPos(double d)
 
 } // namespace
 
+using namespace wall_scene_p;
+
 WallScene::WallScene(bool bLoadScene, QWidget* parent)
     : WaitTaskWidget(parent, true, false)
     , m_bLoadScene(bLoadScene)
@@ -56,6 +54,11 @@ WallScene::WallScene(bool bLoadScene, QWidget* parent)
     setAutoFillBackground(true);
 
     connect(this, &WallScene::sig_WallUpdate, this, &WallScene::OnUpdateWall, Qt::QueuedConnection);
+    SetUpOps();
+
+    // The preview frame of the coordinates dialog, shown only while it runs.
+    m_pPreview = new WallCustomScreen(this);
+    m_pPreview->hide();
 
     if (CServiceManager* pSvc = CServiceManager::GetInstance()) {
         const int nRet = pSvc->AttachServiceEvent(this, EVENT_GROUP_WALL);
@@ -70,6 +73,8 @@ WallScene::~WallScene()
     if (CServiceManager* pSvc = CServiceManager::GetInstance())
         pSvc->DetachServiceEvent(this, EVENT_GROUP_WALL);
     ClearAllPanes();
+    delete m_pPreview;
+    m_pPreview = nullptr;
     delete m_pBackground;
     m_pBackground = nullptr;
 }

@@ -7,18 +7,30 @@
 #include "framework/waitingdlg.h"
 #include "svc/beans.h"
 #include "svc/observer.h"
+#include "video/video_types.h"
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include <functional>
+#include <map>
+
 class QPainter;
 class QPaintEvent;
 class QPixmap;
+class QDialog;
+class QDragEnterEvent;
+class QDropEvent;
+class QMouseEvent;
 class QResizeEvent;
+class QTimer;
+class TaskThread;
+class WallCustomScreen;
 class WallPane;
 class WallScreen;
 
@@ -119,10 +131,6 @@ public:
     QString GetCellText(CHN_ID lChnId);
     QString GetHintText();
     void SetDrawing(bool bRightDown);
-    WallScreen* CreateScreen(CVideoWallSceneWndBean& oBean);
-    void SortByLayer();
-    void ApplyMinSize(QRectF& oArea);
-    bool IsOnUnboundCell(QRectF& oArea);
     void SetScene(CVideoWallScene& oScene);
     void LoadCurScene();
     CVideoWallScene& GetCurScene();
@@ -175,10 +183,129 @@ private:
     QString CellLabel(const CChannelBean& oChn);
     // Window panes of a newly set scene, in layer order.
     void BuildScenePanes();
+    // ---- end of drawing and scene ----
+
+
+    // ---- mouse input: wall_scene_mouse.cpp ----
+public:
+    // Whether a right-drag may open a window (notices its refusal).
+    bool CanOpenWnd();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+private:
+    bool m_bDragRefusalShown = false;   // this right-drag's refusal was noticed
+    // ---- end of mouse input ----
+
+    // ---- window notices: wall_scene_notice.cpp ----
+public:
+    bool UpdateWnds(std::map<COMMON_ID, COMMON_ID>& wndToWall, int nChangeType);
+    bool RefreshWnd(COMMON_ID lWndId, int nChangeType);
+private:
+    // ---- end of window notices ----
+
+    // ---- opening and editing windows: wall_scene_open.cpp ----
+public:
+    WallScreen* CreateScreen(CVideoWallSceneWndBean& oBean);
+    void SortByLayer();
+    void ApplyMinSize(QRectF& oArea);
+    bool IsOnUnboundCell(QRectF& oArea);
     // The screens a window area touches; the whole wall.
     QRectF GetCoveredScreens(const QRectF& oArea) const;
     QRectF GetWholeWall() const;
-    // ---- end of drawing and scene ----
+    bool OpenWnd(QRectF& oArea, COMMON_ID lDevId, bool bExact);
+    void OpenWndByDrag(QPointF& p1, QPointF& p2);
+    void OpenWndByCoord();
+    void SplitScene(VIDEO_LAYOUT_E enLayout);
+    void OpenWnds(QList<QRectF>& lstArea, COMMON_ID& lDevId);
+    void EditWndArea(CVideoWallSceneWndInfo& oWnd, bool bExact);
+    bool CheckLayoutWndCount(WallScreen* pScreen, VIDEO_LAYOUT_E enNew);
+    int GetSubWndCount();
+    // Fits a band to the decoder's opening mode (area and device); false
+    // when nothing may open there.
+    bool PlaceWnd(QRectF& oArea, COMMON_ID& lDevId);
+    // Corners within 500 units of a screen edge land on it.
+    void SnapToCells(QRectF& oArea);
+    static void SnapPoint(const QRectF& oCell, QPointF& pt);
+    // Keeps the area on the wall.
+    void ClampToWall(QRectF& oArea);
+    // One block of a rows x cols grid over the drawn wall, in position units.
+    QRectF GetLayoutRect(int nRows, int nCols, int nRow, int nCol, int nRowSpan, int nColSpan);
+    // Edges within 108 units of one of the first eight screen boundaries
+    // land on it.
+    void SnapToScreens(QList<QRectF>& lstArea);
+    static void SnapEdges(QList<QRectF>& lstArea, int n);
+    // Smallest window number that no window of the canvas uses.
+    int GetFreeWndNo();
+    // Runs the canvas's modal dialogs (coordinates, custom split) and gives
+    // their result; exec() unless replaced (tests answer them with it).
+    typedef std::function<int(QDialog*)> DialogRunner;
+    void SetDialogRunner(const DialogRunner& fnRun) { m_fnRunDialog = fnRun; }
+public slots:
+    void OnScreenMoved(CVideoWallSceneWndInfo& oWnd);
+    void OnEditScreen(CVideoWallSceneWndInfo& oWnd);
+    void OnWndAreaChanged(QRect& oArea);
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+private:
+    int RunDialog(QDialog* pDlg);
+    // Runs the coordinates dialog with the preview frame; true and the area
+    // in position units when it was accepted.
+    bool AskWndArea(const QRectF* pPreset, QRectF& oArea);
+    DialogRunner m_fnRunDialog;
+    // ---- end of opening and editing windows ----
+
+    // ---- window operations and batch tasks: wall_scene_ops.cpp ----
+public:
+    void MaximizeWnd(WallScreen* pScreen);
+    // Closes every window. False when the service refused the request
+    // (nothing changed) or kept a window (its pane stays).
+    bool DeleteAllWnds();
+    // Asks "Close all windows on this wall?" and closes them on yes; false
+    // when the operator said no or not every window could be closed.
+    bool AskDeleteAllWnds();
+    // Replaces the yes/no question box (1 = yes); an empty function restores it.
+    static void SetQuestionHandler(std::function<int(const QString&)> fnHandler);
+    void StopAll();
+    void PlayAll();
+    void LockAll();
+    void UnlockAll();
+    void SortByPos();
+    void SetShowWndCode(bool bShow);
+    WallScreen* FindScreen(int nWndId);
+    void RefreshAllPanes();
+    void ApplyWndZoom(WallScreen* pScreen);
+    void SetWndLayer(WallScreen* pScreen, int nLayer);
+public slots:
+    void OnScreenClosed(WallScreen* pScreen);
+    void OnScreenToTop(WallScreen* pScreen);
+    void OnScreenToBottom(WallScreen* pScreen);
+    void OnBatchPlay(WallScreen* pStart, COMMON_ID lStartSub, QList<CHN_ID>& lstChn, int nStream, bool bOnlyThis);
+    void OnPaneDoubleClicked(WallScreen* pScreen);
+    void OnOperateFinished(CVideoWallSceneSubWndInfo* pSub, int nWndId, int nErr);
+    void OnOperateFinished(CVideoWallSceneWndInfo* pInfo);
+    void OnStopPlayFinished(int nWndId, int nSubWnd);
+    void OnStartPreview();
+    void OnSupportPtz(WallScreen* pScreen);
+    void OnShowPtz(WallScreen* pScreen, bool bShow);
+    void OnMaxWnd(WallScreen* pScreen);
+    void OnRefreshAllDelay();
+protected:
+    void OnTaskResult(int nRet, TaskThread* pThread) override;
+private:
+    // The delayed-refresh timer and the types of the task threads' signals
+    // (constructor).
+    void SetUpOps();
+    // Takes the panes of a window out of the list and deletes them later.
+    void RemoveScreens(int nWndId);
+    // Shows a service code as an error notice.
+    static void ShowErr(int nCode);
+
+    QTimer* m_pRefreshTimer = nullptr;              // single shot, 200 ms
+    QPointer<WallScreen> m_pDelayRefreshScreen;     // cleared when the window goes
+    // ---- end of window operations ----
 
 private:
     CVideoWallInfo m_oWallInfo;
@@ -201,8 +328,11 @@ private:
     bool m_bOsdWndCode = false;
     bool m_bRightDown = false;
     bool m_bBand = false;
+    bool m_bDragOpen = false;
     QPoint m_ptPress;
+    QPoint m_ptCurrent;
     QPoint m_ptBandEnd;
+    WallCustomScreen* m_pPreview = nullptr;     // preview frame of the coordinates dialog; owned
     bool m_bLedEditing = false;
     QPixmap* m_pBackground = nullptr;   // owned
     QSize m_oBaseSize;

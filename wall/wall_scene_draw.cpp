@@ -61,11 +61,17 @@ void WallScene::DrawBackground()
 void WallScene::DrawCells(QPainter& painter)
 {
     painter.setBrush(COLOR_CELL_FILL);
-    // Window codes shown by the decoder's OSD are not queried: the labels
-    // keep the device name form.
-    m_bOsdWndCode = false;
 
+    // When the decoder shows each output's channel name on its screen (OSD
+    // content 29 enabled), the labels show the channel name alone. A failed
+    // query keeps the form with the device name.
+    m_bOsdWndCode = false;
     CServiceManager* pSvc = CServiceManager::GetInstance();
+    const qint64 lOsdDevId = 0;     // the wall's audio output channel
+    tagOsdCapabilities oOsd;
+    if (pSvc->GetOsdCapability(lOsdDevId, oOsd) == 0 && oOsd.HasKind(OSD_KIND_OUTPUT_LOCATING))
+        m_bOsdWndCode = oOsd.nOsdSupport != 0;
+
     const bool bLoginWall = m_oWallInfo.GetType() == VIDEOWALL_TYPE_KVM;
     for (const WallCell& oCell : qAsConst(m_lstCell)) {
         const QRect rc = Truncated(PosToScreenRect(oCell.oPosRect));

@@ -4,10 +4,14 @@
 // notices.
 
 #include "wall_scene.h"
+#include "wall_scene_p.h"
 
 #include "wall_pane.h"
 #include "wall_screen.h"
 
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
@@ -17,192 +21,7 @@
 #include <algorithm>
 #include <list>
 
-namespace {
-
-const int LAYER_LOWEST = 10;
-const int LAYER_HIGHEST = 2048;
-const int LAYER_FIRST = 1024;
-
-void Log(int nLevel, int nLine, const QString& strText)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "wall_scene",
-                            nLine, strText);
-}
-
-// Whether the point lies in the rectangle, edges included.
-bool ContainsWithEdges(const QRectF& rc, const QPointF& pt)
-{
-    return pt.x() >= rc.left() && pt.x() <= rc.right() && pt.y() >= rc.top() && pt.y() <= rc.bottom();
-}
-
-} // namespace
-
-// ---- window panes -----------------------------------------------------------
-
-WallScreen* WallScene::CreateScreen(CVideoWallSceneWndBean& oBean)
-{
-    if (m_oScene.m_nSeqType == 1)
-        oBean.m_lSeqId = m_oScene.m_lSeqId;
-
-    auto* pScreen = new WallScreen(&m_lMaxXPos, &m_lMaxYPos, m_oWallInfo.lWallId, oBean, &m_oCapability,
-                                   m_oWallInfo.GetType(), m_nSceneMode, this);
-    pScreen->SetShowWndCode(m_bShowWndCode);
-    pScreen->SetKvmMode(m_bKvmMode);
-
-    connect(pScreen, &WallScreen::ScreenSelected, this, &WallScene::OnScreenSelected);
-    connect(pScreen, &WallScreen::sel_chn, this, &WallScene::sel_chn);
-    connect(pScreen, &WallScreen::finish_playback, this, &WallScene::finish_playback);
-    connect(pScreen, &WallScreen::refresh_play_time, this, &WallScene::refresh_play_time);
-    connect(pScreen, &WallScreen::alarm_screen_changed, this, &WallScene::alarm_screen_changed);
-    connect(pScreen, &WallPaneBase::convert_screen_2_pos_x, this, &WallScene::OnScreen2PosX);
-    connect(pScreen, &WallPaneBase::convert_screen_2_pos_y, this, &WallScene::OnScreen2PosY);
-    connect(pScreen, &WallPaneBase::convert_pos_2_screen, this, &WallScene::OnPos2Screen);
-    connect(pScreen, &WallPaneBase::convert_pos_2_pixel, this, &WallScene::OnPos2Pixel);
-    connect(this, &WallScene::show_screen_coord, pScreen, &WallScreen::OnShowCoord);
-    connect(this, &WallScene::sig_preview_all, pScreen, &WallScreen::sig_preview_all);
-
-    SetPaneMinSize(pScreen);
-    m_lstScreen.append(pScreen);
-
-    // A maximised window is shown over a larger rectangle; its record keeps
-    // its own area.
-    const CVideoWallSceneWndBean& oStored = pScreen->GetWndBean();
-    if (oStored.m_nMaxState == WALL_MAX_SCREENS)
-        pScreen->SetWndArea(GetCoveredScreens(oStored.m_rcWnd), false);
-    else if (oStored.m_nMaxState == WALL_MAX_WALL)
-        pScreen->SetWndArea(GetWholeWall(), false);
-    else
-        pScreen->SetWndArea(oStored.m_rcWnd, true);
-    pScreen->UpdateCoord();
-    pScreen->show();
-    pScreen->SetDrawing(m_bRightDown);
-    return pScreen;
-}
-
-QRectF WallScene::GetCoveredScreens(const QRectF& oArea) const
-{
-    QRectF oCovered = oArea;
-    const QPointF ptTopLeft(oArea.left() + 1, oArea.top() + 1);
-    const QPointF ptBottomRight(oArea.right() - 1, oArea.bottom() - 1);
-    for (const WallCell& oCell : m_lstCell) {
-        if (ContainsWithEdges(oCell.oPosRect, ptTopLeft)) {
-            oCovered.setLeft(oCell.oPosRect.left());
-            oCovered.setTop(oCell.oPosRect.top());
-            break;
-        }
-    }
-    for (const WallCell& oCell : m_lstCell) {
-        if (ContainsWithEdges(oCell.oPosRect, ptBottomRight)) {
-            oCovered.setRight(oCell.oPosRect.right());
-            oCovered.setBottom(oCell.oPosRect.bottom());
-            break;
-        }
-    }
-    return oCovered;
-}
-
-QRectF WallScene::GetWholeWall() const
-{
-    return QRectF(0, 0, double(m_lMaxXPos), double(m_lMaxYPos));
-}
-
-void WallScene::SortByLayer()
-{
-    bool bOutOfRange = false;
-    for (WallScreen* pScreen : qAsConst(m_lstScreen)) {
-        const int nLayer = pScreen->GetLayer();
-        if (nLayer > LAYER_HIGHEST || nLayer < LAYER_LOWEST)
-            bOutOfRange = true;
-    }
-    // Of equal layers the one nearer the front of the list stays first.
-    std::stable_sort(m_lstScreen.begin(), m_lstScreen.end(),
-                     [](WallScreen* a, WallScreen* b) { return a->GetLayer() < b->GetLayer(); });
-
-    // A higher layer lies above a lower one: raise the windows in order,
-    // each with its sub-window panes.
-    for (WallScreen* pScreen : qAsConst(m_lstScreen)) {
-        pScreen->raise();
-        for (WallPane* pPane : pScreen->GetPaneList())
-            pPane->raise();
-    }
-
-    // Layers outside 10..2048 keep their values; they are reported only.
-    if (bOutOfRange)
-        Log(3, __LINE__, QStringLiteral("Window layer out of %1..%2").arg(LAYER_LOWEST).arg(LAYER_HIGHEST));
-}
-
-void WallScene::ApplyMinSize(QRectF& oArea)
-{
-    const qint64 mw = m_oCapability.nMinWndWidth;
-    const qint64 mh = m_oCapability.nMinWndHeight;
-    int w = 0;
-    int h = 0;
-    if (mw * mh == 0 || CCommonUtil::GetRealPixel(m_oWallInfo.nVideoFmt, w, h) == 0 || w <= 0 || h <= 0)
-        return;
-
-    if (HasOwnSizes()) {
-        QRectF oPixel;
-        OnPos2Pixel(oArea, oPixel);
-        if (mw > oPixel.width()) {
-            oPixel.setRight(oPixel.left() + mw);
-            if (oPixel.right() > m_nRealWidth) {
-                oPixel.setLeft(m_nRealWidth - 1 - mw);
-                oPixel.setRight(m_nRealWidth - 1);
-            }
-        }
-        if (mh > oPixel.height()) {
-            oPixel.setBottom(oPixel.top() + mh);
-            if (oPixel.bottom() > m_nRealHeight) {
-                oPixel.setTop(m_nRealHeight - 1 - mh);
-                oPixel.setBottom(m_nRealHeight - 1);
-            }
-        }
-        OnPixel2Pos(oPixel, oArea);
-    } else {
-        const qint64 mwp = mw * WALL_POS_UNITS / w;
-        const qint64 mhp = mh * WALL_POS_UNITS / h;
-        if (oArea.width() < mwp) {
-            oArea.setRight(oArea.left() + mwp);
-            if (oArea.right() > m_lMaxXPos) {
-                oArea.setLeft(double(m_lMaxXPos - mwp));
-                oArea.setRight(double(m_lMaxXPos));
-            }
-        }
-        if (oArea.height() < mhp) {
-            oArea.setBottom(oArea.top() + mhp);
-            if (oArea.bottom() > m_lMaxYPos) {
-                oArea.setTop(double(m_lMaxYPos - mhp));
-                oArea.setBottom(double(m_lMaxYPos));
-            }
-        }
-    }
-
-    if (oArea.left() < 0)
-        oArea.setLeft(0);
-    if (oArea.top() < 0)
-        oArea.setTop(0);
-    if (oArea.right() > m_lMaxXPos)
-        oArea.setRight(double(m_lMaxXPos));
-    if (oArea.bottom() > m_lMaxYPos)
-        oArea.setBottom(double(m_lMaxYPos));
-}
-
-bool WallScene::IsOnUnboundCell(QRectF& oArea)
-{
-    const QPointF lstCorner[] = {
-        QPointF(qint64(oArea.left()), qint64(oArea.top())),
-        QPointF(qint64(oArea.right()), qint64(oArea.bottom())),
-        QPointF(qint64(oArea.left()), qint64(oArea.bottom())),
-        QPointF(qint64(oArea.right()), qint64(oArea.top())),
-    };
-    for (const QPointF& pt : lstCorner) {
-        for (const WallCell& oCell : qAsConst(m_lstCell)) {
-            if (oCell.lBindChnId <= 0 && ContainsWithEdges(oCell.oPosRect, pt))
-                return true;
-        }
-    }
-    return false;
-}
+using namespace wall_scene_p;
 
 // ---- scenes -----------------------------------------------------------------
 
@@ -237,22 +56,34 @@ void WallScene::LoadCurScene()
 
     CServiceManager* pSvc = CServiceManager::GetInstance();
     CVideoWallScene oScene;
-    pSvc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.GetType(), oScene);
+    const int nRet = pSvc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.GetType(), oScene);
     if (!oScene.m_lstWnd.empty() || m_oCapability.IsRoaming()) {
         SetScene(oScene);
         return;
     }
+    if (nRet != 0) {
+        // Windows the wall may have must not be doubled by automatic ones.
+        Log(4, __LINE__, QStringLiteral("Failed to get the current scene of wall %1 (%2)")
+                             .arg(m_oWallInfo.lWallId)
+                             .arg(nRet));
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet), QString(), -1, QString()));
+        CVideoWallScene oEmpty;
+        SetScene(oEmpty);
+        return;
+    }
 
     // An empty scene on a decoder whose windows cannot move: one window per
-    // screen, one unit larger than the screen, where the screens around are bound.
+    // bound screen, one unit larger than the screen.
     std::list<CVideoWallSceneWndInfo> lstWnd;
     int nWndNo = 1;
     for (int i = 0; i < m_oWallInfo.nRows; ++i) {
         for (int j = 0; j < m_oWallInfo.nColumns; ++j) {
+            const int nCell = i * m_oWallInfo.nColumns + j;
+            if (nCell >= m_lstCell.size() || m_lstCell.at(nCell).lBindChnId <= 0)
+                continue;
             QRectF oArea(double(j * WALL_POS_UNITS), double(i * WALL_POS_UNITS), WALL_POS_UNITS + 1,
                          WALL_POS_UNITS + 1);
-            if (IsOnUnboundCell(oArea))
-                continue;
             CVideoWallSceneWndInfo oWnd;
             oWnd.m_rcWnd = oArea;
             oWnd.m_nWndNo = nWndNo++;

@@ -6,6 +6,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_screenstatus.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -79,6 +80,18 @@ WallScreen::WallScreen(const qint64* pMaxXPos, const qint64* pMaxYPos, qint64 lW
     ui->frame->setMouseTracking(true);
     pTitle->setMouseTracking(true);
     pTitle->GetFrame()->setMouseTracking(true);
+
+    // Entries the window adds to its sub-windows' context menus; owned by the window.
+    m_pActBottom = new QAction(tr("Bottom"), this);
+    m_pActTop = new QAction(tr("Top"), this);
+    m_pActLock = new QAction(tr("Lock"), this);
+    m_pActLock->setCheckable(true);
+    m_pActFull = new QAction(tr("Full"), this);
+    m_pActFull->setCheckable(true);
+    connect(m_pActTop, &QAction::triggered, this, &WallScreen::OnSetTop);
+    connect(m_pActBottom, &QAction::triggered, this, &WallScreen::OnSetBottom);
+    connect(m_pActLock, &QAction::triggered, this, &WallScreen::OnSetLock);
+    connect(m_pActFull, &QAction::triggered, this, &WallScreen::MaxScreen);
 
     connect(this, &WallPaneBase::pane_moved, this, &WallScreen::OnScreenMoved);
 }

@@ -15,6 +15,8 @@
 #include <QRectF>
 #include <QVector>
 
+#include <list>
+
 class QAction;
 class QCheckBox;
 class QEvent;
@@ -107,6 +109,19 @@ public:
     void PlaceLabelIcons();
     bool IsAlarmScreen() const { return m_bAlarmScreen; }
 
+    // --- layout, lock, maximise, layer and menu: wall_screen_ops.cpp ---
+    void SetLayout(VIDEO_LAYOUT_E enLayout);
+    void ToggleLock();
+    void UpdateMaxState(int nSplitIndex, tagZoomMode enZoom);
+    bool GetLayoutItems(std::list<tagVideoLayout>& lstLayout);
+    void SetLayer(int nLayer);
+    void SetTop();
+    void SetBottom();
+    // Raises the window, then its sub-window panes in grid order.
+    void RaiseAll();
+    // Every pane shows its last play result and its normal style again.
+    void RefreshPanes();
+
     // The window is never attached to a service event group.
     void Update(CEventBean* pData) override;
 
@@ -140,6 +155,11 @@ public slots:
     void OnPaneDoubleClicked();
     void OnShowPtz(bool bShow);
     void OnSupportPtz();
+    void OnContextMenu(QMenu& oMenu);
+    void OnSetTop();
+    void OnSetBottom();
+    void OnSetLock();
+    void MaxScreen();
 
 protected:
     bool event(QEvent* e) override;
@@ -167,4 +187,8 @@ private:
     QPushButton* m_pBtnAlarm = nullptr;
     bool m_bKvmMode = false;
     bool m_bShowWndCode = false;
+    QAction* m_pActTop = nullptr;
+    QAction* m_pActBottom = nullptr;
+    QAction* m_pActLock = nullptr;
+    QAction* m_pActFull = nullptr;
 };

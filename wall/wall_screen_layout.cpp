@@ -146,6 +146,7 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         connect(pPane, &WallPane::finish_playback, this, &WallScreen::finish_playback);
         connect(pPane, &WallPane::refresh_play_time, this, &WallScreen::refresh_play_time);
         connect(pPane, &WallPane::batch_play, this, &WallScreen::OnBatchPlay);
+        connect(pPane, &WallPane::screen_contextmenuevent, this, &WallScreen::OnContextMenu);
         connect(pPane, &WallPane::refresh_audioInfo, this, &WallScreen::refresh_audioInfo);
         m_lstPane.append(pPane);
     }

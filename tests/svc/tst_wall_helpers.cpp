@@ -324,7 +324,8 @@ void tst_WallHelpers::deviceLayoutList_data()
 {
     QTest::addColumn<qint64>("devId");
     QTest::addColumn<QList<int>>("layouts");
-    QTest::newRow("decoder 1") << qint64(301) << kWallLayouts;
+    // Decoder 1 splits windows into at most 16 (its site record).
+    QTest::newRow("decoder 1") << qint64(301) << QList<int>{0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     QTest::newRow("decoder 2") << qint64(302) << kWallLayouts;
     QTest::newRow("recorder") << qint64(101) << QList<int>();
     QTest::newRow("camera") << qint64(201) << QList<int>();

@@ -404,11 +404,17 @@ private slots:
         QCOMPARE(oSvc.nPlayType, bServicePlays ? int(WALL_PLAY_LIVE) : int(WALL_PLAY_NONE));
         QCOMPARE(oSvc.lChnId == CameraB(), bServicePlays);
 
-        const QStringList lstTexts = oNotices.Texts();
-        if (nExpErr == 0)
-            QVERIFY(lstTexts.isEmpty());
-        else
-            QCOMPARE(lstTexts, QStringList{TxtErrCode::GetInstance()->GetErrText(nExpErr)});
+        // The result shows on the pane's label, not as a notice.
+        QVERIFY(oNotices.Texts().isEmpty());
+        CChannelBean oChn;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(CameraB(), oChn), 0);
+        QString strExp = QString::fromStdString(oChn.strName);
+        QVERIFY(!strExp.isEmpty());
+        if (nExpErr != 0)
+            strExp += QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrTextInSentence(nExpErr);
+        const QLabel* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
+        QVERIFY(pLabel);
+        QCOMPARE(pLabel->text(), strExp);
     }
 
     // The record after a play is the service's, and the sub-window keeps its

@@ -61,6 +61,8 @@ private slots:
     void dragMoves();
     void dragResizes_data();
     void dragResizes();
+    void releasePlacesOnStoredArea_data();
+    void releasePlacesOnStoredArea();
     void fixedPaneKeepsGripUntilRelease();
     void otherButtonsDoNothing();
     void handlersTrace_data();
@@ -506,6 +508,45 @@ void tst_WallPaneBase::dragResizes()
         QCOMPARE(m_lstMoved.first(), expected);
     QCOMPARE(pPane->GetGrip(), int(WallPaneBase::GRIP_NONE));
     QCOMPARE(pPane->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_WallPaneBase::releasePlacesOnStoredArea_data()
+{
+    // the pane starts at pixels (100, 0, 100, 100), area (10080, 0, 10080, 10080)
+    QTest::addColumn<QPoint>("grab");       // pane-local press point
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<bool>("commit");       // the receiver stores the proposal
+    QTest::addColumn<QRect>("geometry");    // after the release
+
+    QTest::newRow("move refused") << QPoint(50, 50) << QPoint(60, 40) << false << QRect(100, 0, 100, 100);
+    QTest::newRow("move taken") << QPoint(50, 50) << QPoint(60, 40) << true << QRect(160, 40, 100, 100);
+    QTest::newRow("resize refused") << QPoint(95, 50) << QPoint(50, 0) << false << QRect(100, 0, 100, 100);
+    // the stored area (10080, 0, 14516, 10080) is 144 pixels wide
+    QTest::newRow("resize taken") << QPoint(95, 50) << QPoint(50, 0) << true << QRect(100, 0, 144, 100);
+}
+
+void tst_WallPaneBase::releasePlacesOnStoredArea()
+{
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, delta);
+    QFETCH(bool, commit);
+    QFETCH(QRect, geometry);
+
+    WallPaneBase* pPane = NewPane();
+    if (commit) {
+        QObject::connect(pPane, &WallPaneBase::pane_moved, pPane, [pPane](QRect& oArea) {
+            pPane->SetArea(QRectF(oArea.left(), oArea.top(), oArea.width(), oArea.height()));
+        });
+    }
+    const QPoint ptStart = pPane->mapToGlobal(grab);
+    Hover(pPane, ptStart);
+    Press(pPane, ptStart);
+    Drag(pPane, ptStart + delta);
+    QVERIFY(pPane->geometry() != QRect(100, 0, 100, 100));
+    Release(pPane, ptStart + delta);
+    QCOMPARE(m_lstMoved.size(), 1);
+
+    QCOMPARE(pPane->geometry(), geometry);
 }
 
 void tst_WallPaneBase::fixedPaneKeepsGripUntilRelease()

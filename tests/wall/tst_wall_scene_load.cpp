@@ -13,6 +13,8 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "../notices_capture.h"
+#include "framework/txt_errcode.h"
 #include "wall_test_util.h"
 
 #include <QPointer>
@@ -73,6 +75,10 @@ private slots:
     void loadCurSceneOpensWindowPerScreen();
     void loadCurSceneDoesNothing_data();
     void loadCurSceneDoesNothing();
+    void loadCurSceneReadFailure_data();
+    void loadCurSceneReadFailure();
+    void sceneRecordsRoundTrip_data();
+    void sceneRecordsRoundTrip();
     void setSceneReplacesPanesInLayerOrder();
     void maximisedWindowShownLarger_data();
     void maximisedWindowShownLarger();
@@ -196,18 +202,21 @@ void tst_WallSceneLoad::loadCurSceneOpensWindowPerScreen_data()
 {
     QTest::addColumn<int>("unboundScreen");
     QTest::addColumn<bool>("roaming");
-    QTest::addColumn<int>("windows");
+    QTest::addColumn<QList<int>>("screens");    // screens that get a window, in number order
 
-    QTest::newRow("every screen bound") << 0 << false << 4;
-    QTest::newRow("one screen unbound") << 3 << false << 0;
-    QTest::newRow("decoder can roam") << 0 << true << 0;
+    QTest::newRow("every screen bound") << 0 << false << QList<int>{1, 2, 3, 4};
+    // A screen's own binding counts, not its neighbours'.
+    QTest::newRow("screen 3 unbound") << 3 << false << QList<int>{1, 2, 4};
+    QTest::newRow("screen 1 unbound") << 1 << false << QList<int>{2, 3, 4};
+    QTest::newRow("decoder can roam") << 0 << true << QList<int>{};
 }
 
 void tst_WallSceneLoad::loadCurSceneOpensWindowPerScreen()
 {
     QFETCH(int, unboundScreen);
     QFETCH(bool, roaming);
-    QFETCH(int, windows);
+    QFETCH(QList<int>, screens);
+    const int windows = screens.size();
     QVERIFY(ServiceScene(DECODER_WALL).m_lstWnd.empty());
 
     auto pCanvas = MakeCanvas(DECODER_WALL, true, 1, [&](CVideoWallInfo& oWall, CRXCCapability& oCap) {
@@ -228,8 +237,9 @@ void tst_WallSceneLoad::loadCurSceneOpensWindowPerScreen()
         return a.first < b.first;
     });
     for (int n = 0; n < lstGot.size(); ++n) {
+        const int nCell = screens.at(n) - 1;
         QCOMPARE(lstGot.at(n).first, n + 1);
-        QCOMPARE(lstGot.at(n).second, QRectF((n % 2) * 10080, (n / 2) * 10080, 10081, 10081));
+        QCOMPARE(lstGot.at(n).second, QRectF((nCell % 2) * 10080, (nCell / 2) * 10080, 10081, 10081));
     }
 }
 
@@ -258,6 +268,94 @@ void tst_WallSceneLoad::loadCurSceneDoesNothing()
     pDecoder->LoadCurScene();
     QVERIFY(pDecoder->GetScreenList().isEmpty());
     QVERIFY(ServiceScene(DECODER_WALL).m_lstWnd.empty());
+}
+
+void tst_WallSceneLoad::loadCurSceneReadFailure_data()
+{
+    QTest::addColumn<int>("windowsBefore");     // windows the decoder wall has in the service
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("empty wall") << 0 << 1;
+    QTest::newRow("wall with a window") << 1 << 8;
+}
+
+void tst_WallSceneLoad::loadCurSceneReadFailure()
+{
+    QFETCH(int, windowsBefore);
+    QFETCH(int, code);
+
+    if (windowsBefore) {
+        CVideoWallSceneWndInfo oWnd;
+        oWnd.m_rcWnd = QRectF(10080, 0, 10080, 10080);
+        QCOMPARE(m_pSvc->VideoWallAddSceneWnd(DECODER_WALL, oWnd), 0);
+    }
+    QCOMPARE(int(ServiceScene(DECODER_WALL).m_lstWnd.size()), windowsBefore);
+
+    test_notices::Notices oNotices;
+    auto pCanvas = MakeCanvas(DECODER_WALL);
+    svc_test::FailOperation("VideoWallGetCurScene", code, 1);
+    pCanvas->LoadCurScene();
+    svc_test::ClearFailures();
+
+    // The error is shown; no window is opened over what the wall may have.
+    QCOMPARE(oNotices.Texts(), QStringList{TxtErrCode::GetInstance()->GetErrText(code)});
+    QCOMPARE(oNotices.All().value(0).lType, 0);
+    QVERIFY(pCanvas->GetScreenList().isEmpty());
+    QVERIFY(pCanvas->IsSceneEmpty());
+    QCOMPARE(int(ServiceScene(DECODER_WALL).m_lstWnd.size()), windowsBefore);
+}
+
+void tst_WallSceneLoad::sceneRecordsRoundTrip_data()
+{
+    QTest::addColumn<WALL_ID>("wall");
+    QTest::newRow("decoder wall") << DECODER_WALL;
+    QTest::newRow("rxc wall") << RXC_WALL;
+    QTest::newRow("operator wall") << WALL_ID(3);
+}
+
+void tst_WallSceneLoad::sceneRecordsRoundTrip()
+{
+    QFETCH(WALL_ID, wall);
+
+    // Every field of the window records set, the number too.
+    CVideoWallScene oScene = MakeScene({{4, 7, 1030, QRectF(0, 0, 10080, 10080)},
+                                        {5, 2, 1031, QRectF(0, 10080, 10080, 10080)},
+                                        {6, 0, 1032, QRectF(5000, 5000, 2000, 2000)}});
+    int n = 0;
+    for (CVideoWallSceneWndBean& oWnd : oScene.m_lstWnd) {
+        oWnd.m_nLocked = n % 2;
+        oWnd.m_nLayout = 0;
+        oWnd.m_lDevId = 301 + n;
+        oWnd.m_nFull = 1 - n % 2;
+        oWnd.m_nSplitIndex = 0;
+        oWnd.m_lSeqId = n == 1 ? 77 : -1;
+        // Layout 0 has one sub-window: it plays a camera.
+        CVideoWallSceneSubWndInfo& oSub = oWnd.m_mapSubWnd[0];
+        oSub.lChnId = CHN_ID(0x100000065LL) + n;
+        oSub.nStream = 1;
+        oSub.nPlayType = WALL_PLAY_LIVE;
+        ++n;
+    }
+
+    auto pCanvas = MakeCanvas(wall, false);
+    pCanvas->SetScene(oScene);
+    QCOMPARE(pCanvas->GetScreenList().size(), 3);
+
+    const CVideoWallScene& oBack = pCanvas->GetCurScene();
+    QCOMPARE(oBack.m_lstWnd.size(), oScene.m_lstWnd.size());
+    auto itBack = oBack.m_lstWnd.begin();
+    for (const CVideoWallSceneWndBean& oWnd : oScene.m_lstWnd) {
+        const CVideoWallSceneWndInfo& oGot = *itBack++;
+        const CVideoWallSceneWndInfo& oSent = oWnd;
+        QVERIFY2(oGot == oSent, qPrintable(QStringLiteral("window %1 (number %2) came back as %3 (number %4)")
+                                               .arg(oSent.m_nWndId)
+                                               .arg(oSent.m_nWndNo)
+                                               .arg(oGot.m_nWndId)
+                                               .arg(oGot.m_nWndNo)));
+        const CVideoWallSceneWndBean& oGotBean = *std::prev(itBack);
+        QCOMPARE(oGotBean.m_mapSubWnd.size(), size_t(1));
+        QVERIFY(oGotBean.m_mapSubWnd.at(0) == oWnd.m_mapSubWnd.at(0));
+    }
 }
 
 void tst_WallSceneLoad::setSceneReplacesPanesInLayerOrder()

@@ -203,7 +203,9 @@ void tst_WallScreen::construction()
     QLabel* pLabel = NumberLabel(pScreen);
     QCOMPARE(pLabel != nullptr, bDecorated);
     auto* pCheck = pScreen->findChild<QCheckBox*>(QStringLiteral("ScreenCheckBox"));
-    auto* pAlarm = pScreen->findChild<QPushButton*>(QStringLiteral("AlarmChannel"));
+    // The window's own alarm icon; the panes' status strips carry buttons
+    // of the same name.
+    auto* pAlarm = pScreen->findChild<QPushButton*>(QStringLiteral("AlarmChannel"), Qt::FindDirectChildrenOnly);
     QCOMPARE(pCheck != nullptr, bDecorated);
     QCOMPARE(pAlarm != nullptr, bDecorated);
     if (bDecorated)
@@ -724,8 +726,11 @@ void tst_WallScreen::titleIsDragHandle()
     QCOMPARE(pScreen->pos(), QPoint(100, 0));
     pScreen->SetSelected(true);
     QList<QRectF> lstSent;
-    connect(pScreen, &WallScreen::screen_moved, this,
-            [&lstSent](CVideoWallSceneWndInfo& oWnd) { lstSent.append(oWnd.m_rcWnd); });
+    // the canvas takes the area and places the window on it
+    connect(pScreen, &WallScreen::screen_moved, this, [&lstSent, pScreen](CVideoWallSceneWndInfo& oWnd) {
+        lstSent.append(oWnd.m_rcWnd);
+        pScreen->SetWndArea(oWnd.m_rcWnd, true);
+    });
 
     QWidget* pHandle = label ? static_cast<QWidget*>(NumberLabel(pScreen)) : Title(pScreen)->GetFrame();
     QVERIFY(pHandle);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <list>
 #include <memory>
 
 namespace wall_test {
@@ -70,6 +71,16 @@ inline CVideoWallSceneSubWndInfo ServiceSubWnd(qint64 lWallId, int nWnd, int nSu
     CVideoWallSceneWndBean oWnd;
     CServiceManager::GetInstance()->VideoWallGetSceneWnd(lWallId, nWnd, oWnd);
     return oWnd.m_mapSubWnd[nSubWnd];
+}
+
+// The service's windows of a wall's current scene; empty when it answers
+// non-zero.
+inline std::list<CVideoWallSceneWndBean> ServiceWnds(qint64 lWallId)
+{
+    std::list<CVideoWallSceneWndBean> lstWnd;
+    if (CServiceManager::GetInstance()->VideoWallGetSceneWndList(lWallId, lstWnd) != 0)
+        lstWnd.clear();
+    return lstWnd;
 }
 
 // Sets whether a selected window comes to the top in the wall settings; the

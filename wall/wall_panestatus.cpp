@@ -1,0 +1,87 @@
+#include "wall_panestatus.h"
+#include "ui_wall_panestatus.h"
+
+#include <QEvent>
+#include <QMovie>
+
+WallPaneStatus::WallPaneStatus(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::WallPaneStatus)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_NativeWindow);
+    ui->btnAlarm->setObjectName(QStringLiteral("AlarmChannel"));
+    ui->btnClose->setObjectName(QStringLiteral("CloseBtn3"));
+    ui->labelAudioOut->setStyleSheet(
+        QStringLiteral("QLabel{min-width:16px; max-width:16px; min-height:16px; max-height:16px;"
+                       " background-image: url(:/pic/status/wall_audioout_status.png);"
+                       " color: #FFFFFF; border: 0px;}"));
+
+    m_pMovie = new QMovie(QStringLiteral(":/pic/gif/alarm.gif"));
+    ui->labelAlarming->setMovie(m_pMovie);
+    m_pMovie->start();
+
+    ui->btnClose->hide();
+    ui->labelStatus->hide();
+    ui->labelAudioOut->hide();
+    ui->btnAlarm->hide();
+    ui->labelAlarming->hide();
+
+    ui->btnClose->installEventFilter(this);
+}
+
+WallPaneStatus::~WallPaneStatus()
+{
+    delete ui;
+    delete m_pMovie;
+}
+
+int WallPaneStatus::SetStatus(bool bClose, bool bStatus, bool bAlarming, bool bAudioOut)
+{
+    ui->btnClose->setVisible(bClose);
+    ui->labelStatus->setVisible(bStatus);
+    ui->labelAlarming->setVisible(bAlarming);
+    ui->labelAudioOut->setVisible(bAudioOut);
+
+    const int nShown = int(bClose) + int(bStatus) + int(bAlarming) + int(bAudioOut);
+    resize(nShown > 0 ? nShown * 16 : 1, height());
+    update();
+    return nShown;
+}
+
+QFrame* WallPaneStatus::GetFrame() const
+{
+    return ui->frame;
+}
+
+QLabel* WallPaneStatus::GetAlarmingLabel() const
+{
+    return ui->labelAlarming;
+}
+
+QPushButton* WallPaneStatus::GetAlarmButton() const
+{
+    return ui->btnAlarm;
+}
+
+QLabel* WallPaneStatus::GetAudioOutLabel() const
+{
+    return ui->labelAudioOut;
+}
+
+QLabel* WallPaneStatus::GetStatusLabel() const
+{
+    return ui->labelStatus;
+}
+
+QPushButton* WallPaneStatus::GetCloseButton() const
+{
+    return ui->btnClose;
+}
+
+bool WallPaneStatus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->btnClose && event->type() == QEvent::Enter)
+        setCursor(Qt::ArrowCursor);
+    return false;
+}

@@ -1,0 +1,93 @@
+// Window change notices handed in by the wall operation page: a window of
+// this wall was added, deleted or changed elsewhere, and the canvas follows.
+
+#include "wall_scene.h"
+#include "wall_scene_p.h"
+
+#include "wall_screen.h"
+
+#include "svc/servicemanager.h"
+
+using namespace wall_scene_p;
+
+namespace {
+
+enum {
+    WND_ADDED = 0,
+    WND_DELETED = 1,
+    WND_CHANGED = 2
+};
+
+} // namespace
+
+bool WallScene::UpdateWnds(std::map<COMMON_ID, COMMON_ID>& wndToWall, int nChangeType)
+{
+    bool bChanged = false;
+    for (const auto& oEntry : wndToWall) {
+        const COMMON_ID lWallId = oEntry.second;
+        if (lWallId != 0 && lWallId != -1 && lWallId != m_oWallInfo.lWallId)
+            continue;
+        if (RefreshWnd(oEntry.first, nChangeType))
+            bChanged = true;
+    }
+    if (bChanged)
+        CollectScene();
+    return bChanged;
+}
+
+bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
+{
+    WallScreen* pScreen = nullptr;
+    for (WallScreen* pCandidate : qAsConst(m_lstScreen)) {
+        if (pCandidate->GetWndId() == lWndId) {
+            pScreen = pCandidate;
+            break;
+        }
+    }
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+
+    if (!pScreen) {
+        if (nChangeType != WND_ADDED)
+            return false;
+        CVideoWallSceneWndBean oRecord;
+        const int nRet = pSvc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, int(lWndId), oRecord);
+        if (nRet != 0) {
+            Log(4, __LINE__, QStringLiteral("Failed to add wnd %1").arg(lWndId));
+            return false;
+        }
+        CreateScreen(oRecord);
+        if (m_nNextLayer < oRecord.m_nLayer) {
+            m_nNextLayer = oRecord.m_nLayer + 1;
+            SortByLayer();
+        }
+        SetShowType(3);
+        return true;
+    }
+
+    switch (nChangeType) {
+    case WND_CHANGED: {
+        // A failed read keeps the pane with the record it has.
+        CVideoWallSceneWndBean oRecord;
+        const int nRet = pSvc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, int(lWndId), oRecord);
+        if (nRet != 0) {
+            Log(4, __LINE__, QStringLiteral("Failed to get wnd %1").arg(lWndId));
+            return false;
+        }
+        pScreen->SetWndBean(oRecord);
+        pScreen->UpdateCoord();
+        ApplyWndZoom(pScreen);
+        if (m_nNextLayer < oRecord.m_nLayer)
+            m_nNextLayer = oRecord.m_nLayer + 1;
+        SortByLayer();
+        return true;
+    }
+    case WND_DELETED:
+        if (m_pSelScreen == pScreen)
+            ClearSelScreen();
+        m_lstScreen.removeAll(pScreen);
+        delete pScreen;
+        return true;
+    default: // added: already shown
+        return false;
+    }
+}
