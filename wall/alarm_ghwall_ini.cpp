@@ -1,14 +1,13 @@
 #include "alarm_ghwall_ini.h"
+#include "wall_log.h"
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStringList>
-#include <QThread>
 
 #include <limits>
 
@@ -18,12 +17,6 @@ const char kGroupAlarm[] = "Alarm";
 const char kGroupWallInfo[] = "WallInfo";
 const char kGroupPatrol[] = "PatrolInfo";
 const char kGroupPanes[] = "PaneParm";
-
-void Log(int level, int line, const QString& text)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "alarm_ghwall_ini",
-                            line, text);
-}
 
 bool HasSection(int nSection, int nWanted)
 {
@@ -92,13 +85,14 @@ CAlarmGHWallIni::CAlarmGHWallIni(const QString& strCfgFile)
 {
     const bool bExists = QFileInfo::exists(strCfgFile);
     if (!OpenSettings(strCfgFile)) {
-        Log(4, __LINE__, QStringLiteral("No alarm window file"));
+        WallLog("alarm_ghwall_ini", 4, __LINE__, QStringLiteral("No alarm window file"));
         return;
     }
     if (bExists) {
         ReadCfg(SECTION_ALL);
         if (m_pSettings->status() == QSettings::FormatError)
-            Log(3, __LINE__, QStringLiteral("Unreadable lines in [%1] are dropped").arg(strCfgFile));
+            WallLog("alarm_ghwall_ini", 3, __LINE__,
+                    QStringLiteral("Unreadable lines in [%1] are dropped").arg(strCfgFile));
     }
     WriteCfg(SECTION_ALL);
 }
@@ -113,7 +107,7 @@ void CAlarmGHWallIni::WriteCfg(int nSection)
     WriteLocked(nSection);
     m_pSettings->sync();
     if (m_pSettings->status() == QSettings::AccessError)
-        Log(4, __LINE__, QStringLiteral("Write [%1] failed").arg(m_strCfgFile));
+        WallLog("alarm_ghwall_ini", 4, __LINE__, QStringLiteral("Write [%1] failed").arg(m_strCfgFile));
 }
 
 void CAlarmGHWallIni::WriteLocked(int nSection)
@@ -191,7 +185,7 @@ void CAlarmGHWallIni::ReadLocked(int nSection)
         s.beginGroup(QLatin1String(kGroupPanes));
         const int nCount = ReadInt(s, QStringLiteral("PaneNum"));
         if (nCount > kMaxPanes)
-            Log(3, __LINE__, QStringLiteral("Invalid pane count [%1]").arg(nCount));
+            WallLog("alarm_ghwall_ini", 3, __LINE__, QStringLiteral("Invalid pane count [%1]").arg(nCount));
         for (int nPos = 0; nCount <= kMaxPanes && nPos < nCount; ++nPos) {
             CVideoWallSceneSubWndInfo rec;
             auto readField = [&](const char* pszField, auto& field, auto reader) {

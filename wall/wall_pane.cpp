@@ -4,12 +4,9 @@
 #include "wall_dropplay_thread.h"
 #include "wall_grid.h"
 #include "wall_panestatus.h"
+#include "wall_log.h"
 #include "wall_screen.h"
 #include "alarm_ghwall_ini.h"
-
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -17,14 +14,12 @@
 #include "trees/treeviewex.h"
 
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QThread>
 
 namespace {
 
@@ -127,7 +122,7 @@ void WallPane::PlayStream(CHN_ID lChnId, int nStream, int nChnType)
     }
     if (!m_pScreen) {
         m_bLocalInput = false;
-        Log(4, __LINE__, QStringLiteral("pScreen is null"));
+        WallLog("wall_pane", 4, __LINE__, QStringLiteral("pScreen is null"));
         return;
     }
     PlayChannel(lChnId, nStream, nChnType);
@@ -139,7 +134,7 @@ void WallPane::PlayChannel(CHN_ID lChnId, int nStream, int nChnType)
     const bool bLocalInput = m_bLocalInput;
     m_bLocalInput = false;
     if (!m_pScreen) {
-        Log(4, __LINE__, QStringLiteral("pScreen is null"));
+        WallLog("wall_pane", 4, __LINE__, QStringLiteral("pScreen is null"));
         return;
     }
 
@@ -155,7 +150,7 @@ void WallPane::PlayChannel(CHN_ID lChnId, int nStream, int nChnType)
         m_oSubWndInfo.nStream = nStream;
         m_oSubWndInfo.nPlayType = WALL_PLAY_NONE;
         SetErrCode(kErrNoLivePrivilege);
-        Log(2, __LINE__, QStringLiteral("Chn [%1] no live privilege").arg(lChnId));
+        WallLog("wall_pane", 2, __LINE__, QStringLiteral("Chn [%1] no live privilege").arg(lChnId));
         return;
     }
 
@@ -188,7 +183,7 @@ void WallPane::PlayChannel(CHN_ID lChnId, int nStream, int nChnType)
     if (oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT) {
         nSendStream = 0;
     } else if (!pSvc->GetRealSupportStream(oChn, nSendStream)) {
-        Log(4, __LINE__, QStringLiteral("Unsupported encoding format"));
+        WallLog("wall_pane", 4, __LINE__, QStringLiteral("Unsupported encoding format"));
         m_oSubWndInfo.lChnId = lChnId;
         m_oSubWndInfo.nStream = nSendStream;
     }
@@ -206,7 +201,7 @@ void WallPane::PlayLocalInput(CHN_ID lChnId)
     m_bLocalInput = true;
     if (!m_pScreen) {
         m_bLocalInput = false;
-        Log(4, __LINE__, QStringLiteral("pScreen is null"));
+        WallLog("wall_pane", 4, __LINE__, QStringLiteral("pScreen is null"));
         return;
     }
     CChannelBean oChn;
@@ -239,7 +234,7 @@ int WallPane::StartLinkLive(CHN_ID lChnId)
     int nStream = VIDEO_STREAM_ADAPT;
     CCommonUtil::SwitchWallStreamId(m_pScreen->GetLayout(), nStream);
     if (!pSvc->GetRealSupportStream(oChn, nStream))
-        Log(4, __LINE__, QStringLiteral("Unsupported encoding format"));
+        WallLog("wall_pane", 4, __LINE__, QStringLiteral("Unsupported encoding format"));
     oParam.nStream = nStream;
 
     m_oSubWndInfo.lChnId = lChnId;
@@ -307,7 +302,7 @@ int WallPane::OnStop()
         }
     }
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        ShowErrNotice(nRet);
         return nRet;
     }
     m_oSubWndInfo.nPlayType = WALL_PLAY_NONE;
@@ -440,10 +435,4 @@ void WallPane::ReadChnRights(CHN_ID lChnId)
     CServiceManager::GetInstance()->GetChnInfo(lChnId, oChn);
     if (oChn.nPrivilege != 0)
         m_nChnRights = oChn.nPrivilege;
-}
-
-void WallPane::Log(int nLevel, int nLine, const QString& strText) const
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "wall_pane",
-                            nLine, strText);
 }

@@ -140,7 +140,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void Log(int nLevel, int nLine, const QString& strText) const;
     void ReadChnRights(CHN_ID lChnId);
     bool IsInPatrol() const;
     // Moves the strips to the top-right corner.

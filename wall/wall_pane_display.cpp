@@ -6,6 +6,7 @@
 #include "ui_wall_pane.h"
 
 #include "wall_grid.h"
+#include "wall_log.h"
 #include "wall_panestatus.h"
 #include "wall_screen.h"
 
@@ -139,7 +140,7 @@ void WallPane::RefreshErrText()
 bool WallPane::HasContent()
 {
     if (!m_pScreen) {
-        Log(4, __LINE__, QStringLiteral("pScreen is null"));
+        WallLog("wall_pane", 4, __LINE__, QStringLiteral("pScreen is null"));
         return false;
     }
     return m_pScreen->IsInPatrol() || m_oSubWndInfo.lChnId > 0;

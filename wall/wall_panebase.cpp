@@ -1,12 +1,11 @@
 #include "wall_panebase.h"
+#include "wall_log.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QThread>
 
 #include "svc/beans.h"
 #include "svc/servicemanager.h"
@@ -65,9 +64,7 @@ void WallPaneBase::SetArea(const QRectF& oArea)
     const qint64 lMaxX = m_pMaxX ? *m_pMaxX : 0;
     const qint64 lMaxY = m_pMaxY ? *m_pMaxY : 0;
     if (lMaxX == 0 || lMaxY == 0) {
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4,
-                                "wall_panebase", __LINE__,
-                                QStringLiteral("Invalid param: %1 %2").arg(lMaxX).arg(lMaxY));
+        WallLog("wall_panebase", 4, __LINE__, QStringLiteral("Invalid param: %1 %2").arg(lMaxX).arg(lMaxY));
         return;
     }
     m_oArea = oArea;
@@ -295,6 +292,14 @@ void WallPaneBase::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         return;
     QWidget::mousePressEvent(event);
+}
+
+void WallPaneBase::ClearTopGrip()
+{
+    if (m_bPressed || (m_nGrip != GRIP_TOP && m_nGrip != GRIP_TOPLEFT && m_nGrip != GRIP_TOPRIGHT))
+        return;
+    m_nGrip = GRIP_NONE;
+    setCursor(GripCursor(m_nGrip));
 }
 
 void WallPaneBase::mouseMoveEvent(QMouseEvent* event)

@@ -53,6 +53,10 @@ public:
     bool IsFixed() const { return m_bFixed; }
 
     int GetGrip() const { return m_nGrip; }
+    // A title bar lies inside the top edge band: over it, outside a drag, a
+    // press moves the pane instead of resizing its top edge or corners (they
+    // still resize from just below the bar).
+    void ClearTopGrip();
 
     // Derived panes pass the mouse events of their child widgets here; the
     // event is handled as the pane's own.

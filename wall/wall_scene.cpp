@@ -7,12 +7,10 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
-#include <QCoreApplication>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QStringList>
-#include <QThread>
 
 #include <climits>
 #include <cmath>
@@ -41,6 +39,16 @@ qint32 TruncPos(double d)
 } // namespace
 
 using namespace wall_scene_p;
+
+bool wall_scene_p::CustomScreenSize(const CVideoWallInfo& oWall, int& nWidth, int& nHeight)
+{
+    static const QRegularExpression reNonDigit(QStringLiteral("[^0-9]"));
+    const std::string& strText = oWall.strCustomFmt.empty() ? oWall.stCustom.strFormat : oWall.strCustomFmt;
+    const QStringList lstPart = QString::fromStdString(strText).split(reNonDigit);
+    nWidth = lstPart.value(0).toInt();
+    nHeight = lstPart.value(1).toInt();
+    return nWidth > 0 && nHeight > 0;
+}
 
 WallScene::WallScene(bool bLoadScene, QWidget* parent)
     : WaitTaskWidget(parent, true, false)
@@ -141,11 +149,7 @@ void WallScene::CalcRealSize()
         int nW = 0;
         int nH = 0;
         if (w.nVideoFmt == VIDEO_FMT_CUSTOM) {
-            static const QRegularExpression reNonDigit(QStringLiteral("[^0-9]"));
-            const std::string& strText = w.strCustomFmt.empty() ? w.stCustom.strFormat : w.strCustomFmt;
-            const QStringList lstPart = QString::fromStdString(strText).split(reNonDigit);
-            nW = lstPart.value(0).toInt();
-            nH = lstPart.value(1).toInt();
+            CustomScreenSize(w, nW, nH);
         } else if (CCommonUtil::GetRealPixel(w.nVideoFmt, nW, nH) == 0) {
             // Unknown format: no output size rather than the previous wall's.
             Log(4, __LINE__, QStringLiteral("Unknown output format %1 of wall %2").arg(w.nVideoFmt).arg(w.lWallId));

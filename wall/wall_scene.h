@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <list>
 #include <map>
 
 class QPainter;
@@ -300,8 +301,17 @@ private:
     void SetUpOps();
     // Takes the panes of a window out of the list and deletes them later.
     void RemoveScreens(int nWndId);
-    // Shows a service code as an error notice.
-    static void ShowErr(int nCode);
+    // Removes the panes of the windows the service deleted and logs the others;
+    // false when any was kept.
+    bool RemoveDeletedScreens(const std::list<CBatchTaskResult>& lstItem);
+    // Walks the window's sub-windows fnPick picks: in the task editor their
+    // play type becomes nEditorPlayType in one record update, else each goes
+    // to fnRequest with its id.
+    void ForPickedSubWnds(WallScreen* pScreen, const std::function<bool(const CVideoWallSceneSubWndInfo&)>& fnPick,
+                          int nEditorPlayType,
+                          const std::function<void(int, const CVideoWallSceneSubWndInfo&)>& fnRequest);
+    // Plays the requests on a task thread; nothing when there are none.
+    void StartBatchPlay(const QList<CVideoWallLiveParam>& lstParam);
 
     QTimer* m_pRefreshTimer = nullptr;              // single shot, 200 ms
     QPointer<WallScreen> m_pDelayRefreshScreen;     // cleared when the window goes

@@ -9,14 +9,8 @@
 #include "wall_pane.h"
 #include "wall_screen.h"
 
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-
-#include <QCoreApplication>
-#include <QThread>
 
 #include <algorithm>
 #include <list>
@@ -66,8 +60,7 @@ void WallScene::LoadCurScene()
         Log(4, __LINE__, QStringLiteral("Failed to get the current scene of wall %1 (%2)")
                              .arg(m_oWallInfo.lWallId)
                              .arg(nRet));
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet), QString(), -1, QString()));
+        ShowErrNotice(nRet);
         CVideoWallScene oEmpty;
         SetScene(oEmpty);
         return;

@@ -8,6 +8,8 @@
 
 #include "svc/servicemanager.h"
 
+#include <limits>
+
 using namespace wall_scene_p;
 
 namespace {
@@ -49,6 +51,11 @@ bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
     if (!pScreen) {
         if (nChangeType != WND_ADDED)
             return false;
+        // Window ids are 32-bit: a wider id must not be read as another window.
+        if (lWndId < std::numeric_limits<int>::min() || lWndId > std::numeric_limits<int>::max()) {
+            Log(4, __LINE__, QStringLiteral("Failed to add wnd %1").arg(lWndId));
+            return false;
+        }
         CVideoWallSceneWndBean oRecord;
         const int nRet = pSvc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, int(lWndId), oRecord);
         if (nRet != 0) {
@@ -56,10 +63,10 @@ bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
             return false;
         }
         CreateScreen(oRecord);
-        if (m_nNextLayer < oRecord.m_nLayer) {
+        if (m_nNextLayer < oRecord.m_nLayer)
             m_nNextLayer = oRecord.m_nLayer + 1;
-            SortByLayer();
-        }
+        // The new pane was appended on top: a lower layer goes below.
+        SortByLayer();
         SetShowType(3);
         return true;
     }

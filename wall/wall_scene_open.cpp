@@ -14,19 +14,17 @@
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeviewex.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -55,31 +53,10 @@ int NextTempWndId()
     return g_nNextTempWndId--;
 }
 
-void Notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
-void NoticeError(int nCode)
-{
-    Notice(0, TxtErrCode::GetInstance()->GetErrText(nCode));
-}
-
 void NoticeWndLimit()
 {
-    Notice(1, QCoreApplication::translate("WallScene", "The number of windows exceeds the upper limit."));
-}
-
-// One screen's pixel size from a custom resolution text ("1920*1080"): the
-// first two runs between non-digits; false when either is missing or 0.
-bool CustomScreenSize(const CVideoWallInfo& oWall, int& w, int& h)
-{
-    static const QRegularExpression reNonDigit(QStringLiteral("[^0-9]"));
-    const std::string& strText = oWall.strCustomFmt.empty() ? oWall.stCustom.strFormat : oWall.strCustomFmt;
-    const QStringList lstPart = QString::fromStdString(strText).split(reNonDigit);
-    w = lstPart.value(0).toInt();
-    h = lstPart.value(1).toInt();
-    return w > 0 && h > 0;
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(1, QCoreApplication::translate("WallScene", "The number of windows exceeds the upper limit.")));
 }
 
 // Whether the area is a usable window rectangle.
@@ -243,15 +220,7 @@ void WallScene::ApplyMinSize(QRectF& oArea)
             }
         }
     }
-
-    if (oArea.left() < 0)
-        oArea.setLeft(0);
-    if (oArea.top() < 0)
-        oArea.setTop(0);
-    if (oArea.right() > m_lMaxXPos)
-        oArea.setRight(double(m_lMaxXPos));
-    if (oArea.bottom() > m_lMaxYPos)
-        oArea.setBottom(double(m_lMaxYPos));
+    ClampToWall(oArea);
 }
 
 bool WallScene::IsOnUnboundCell(QRectF& oArea)
@@ -457,7 +426,7 @@ bool WallScene::OpenWnd(QRectF& oArea, COMMON_ID lDevId, bool bExact)
         CVideoWallSceneWndInfo& oInfo = oWnd;
         const int nRet = CServiceManager::GetInstance()->VideoWallAddSceneWnd(m_oWallInfo.lWallId, oInfo);
         if (nRet != 0) {
-            NoticeError(nRet);
+            ShowErrNotice(nRet);
             return false;
         }
     }
@@ -642,7 +611,7 @@ void WallScene::OpenWnds(QList<QRectF>& lstArea, COMMON_ID& lDevId)
     } else {
         const int nRet = CServiceManager::GetInstance()->VideoWallAddSceneWnds(m_oWallInfo.lWallId, lstWnd);
         if (nRet != 0) {
-            NoticeError(nRet);
+            ShowErrNotice(nRet);
             return;
         }
     }
@@ -720,7 +689,7 @@ void WallScene::EditWndArea(CVideoWallSceneWndInfo& oWnd, bool bExact)
     }
 
     // Refused: the window stays where the service has it.
-    NoticeError(nRet);
+    ShowErrNotice(nRet);
     oWnd.m_nMaxState = nMaxState;
     const CVideoWallSceneWndBean* pStored = nullptr;
     for (const CVideoWallSceneWndBean& oStored : m_oScene.m_lstWnd) {

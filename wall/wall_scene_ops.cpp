@@ -12,9 +12,6 @@
 #include "wall_screen_stopall_thread.h"
 
 #include "framework/mymessagbox.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -73,11 +70,6 @@ void WallScene::SetUpOps()
     connect(m_pRefreshTimer, &QTimer::timeout, this, &WallScene::OnRefreshAllDelay);
 }
 
-void WallScene::ShowErr(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
-
 void WallScene::SetQuestionHandler(std::function<int(const QString&)> fnHandler)
 {
     QuestionHandler() = std::move(fnHandler);
@@ -103,6 +95,21 @@ void WallScene::RemoveScreens(int nWndId)
     }
 }
 
+bool WallScene::RemoveDeletedScreens(const std::list<CBatchTaskResult>& lstItem)
+{
+    bool bAll = true;
+    for (const CBatchTaskResult& oResult : lstItem) {
+        if (oResult.nResult != 0) {
+            Log(3, __LINE__,
+                QStringLiteral("Del wall screen [%1] failed (ret: %2)").arg(oResult.lId).arg(oResult.nResult));
+            bAll = false;
+            continue;
+        }
+        RemoveScreens(int(oResult.lId));
+    }
+    return bAll;
+}
+
 WallScreen* WallScene::FindScreen(int nWndId)
 {
     for (WallScreen* pScreen : qAsConst(m_lstScreen)) {
@@ -122,7 +129,7 @@ void WallScene::SetWndLayer(WallScreen* pScreen, int nLayer)
         const int nRet =
             CServiceManager::GetInstance()->VideoWallSetLayer(m_oWallInfo.lWallId, pScreen->GetWndId(), nLayer);
         if (nRet != 0) {
-            ShowErr(nRet);
+            ShowErrNotice(nRet);
             return;
         }
     }
@@ -207,7 +214,7 @@ void WallScene::MaximizeWnd(WallScreen* pScreen)
         break;
     }
     if (nRet != 0) {
-        ShowErr(nRet);
+        ShowErrNotice(nRet);
         return;
     }
 
@@ -220,9 +227,11 @@ void WallScene::MaximizeWnd(WallScreen* pScreen)
     }
     ApplyWndZoom(pScreen);
 
-    // The reload replaces every pane, pScreen among them.
+    // The reload replaces every pane, pScreen among them: it waits until
+    // control returns, since the request may come from inside that window
+    // (its sub-window's context menu).
     if (bReload)
-        LoadCurScene();
+        QMetaObject::invokeMethod(this, [this] { LoadCurScene(); }, Qt::QueuedConnection);
 }
 
 void WallScene::ApplyWndZoom(WallScreen* pScreen)
@@ -291,20 +300,13 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
     if (m_nSceneMode != 2) {
         const int nRet = CServiceManager::GetInstance()->VideoWallDelSceneWnd(m_oWallInfo.lWallId, lstItem);
         if (nRet != 0) {
-            ShowErr(nRet);
+            ShowErrNotice(nRet);
             return;
         }
     }
 
     // Only what the service deleted goes; the selection goes with its pane.
-    for (const CBatchTaskResult& oResult : lstItem) {
-        if (oResult.nResult != 0) {
-            Log(3, __LINE__,
-                QStringLiteral("Del wall screen [%1] failed (ret: %2)").arg(oResult.lId).arg(oResult.nResult));
-            continue;
-        }
-        RemoveScreens(int(oResult.lId));
-    }
+    RemoveDeletedScreens(lstItem);
     CollectScene();
     emit select_changed();
 }
@@ -329,21 +331,12 @@ bool WallScene::DeleteAllWnds()
 
     const int nRet = CServiceManager::GetInstance()->VideoWallDelSceneWnd(m_oWallInfo.lWallId, lstItem);
     if (nRet != 0) {
-        ShowErr(nRet);
+        ShowErrNotice(nRet);
         return false;
     }
 
     // A window the service kept keeps its pane.
-    bool bAll = true;
-    for (const CBatchTaskResult& oResult : lstItem) {
-        if (oResult.nResult != 0) {
-            Log(3, __LINE__,
-                QStringLiteral("Del wall screen [%1] failed (ret: %2)").arg(oResult.lId).arg(oResult.nResult));
-            bAll = false;
-            continue;
-        }
-        RemoveScreens(int(oResult.lId));
-    }
+    const bool bAll = RemoveDeletedScreens(lstItem);
     if (m_lstScreen.isEmpty()) {
         m_pSelScreen = nullptr;
         m_nNextLayer = LAYER_FIRST;
@@ -390,25 +383,16 @@ void WallScene::StopAll()
             continue;
         }
 
-        CVideoWallSceneWndBean oCopy = *pScreen->CollectWndBean();
-        bool bChanged = false;
-        for (auto& oEntry : oCopy.m_mapSubWnd) {
-            if (oEntry.second.nPlayType == WALL_PLAY_NONE)
-                continue;
-            if (m_nSceneMode == 2) {
-                oEntry.second.nPlayType = WALL_PLAY_NONE;
-                bChanged = true;
-                continue;
-            }
-            CVideoWallStopParam oStop;
-            oStop.lWallId = m_oWallInfo.lWallId;
-            oStop.nWndId = pScreen->GetWndId();
-            oStop.nSubWndId = oEntry.first;
-            oStop.bSeq = 0;
-            lstStop.append(oStop);
-        }
-        if (bChanged)
-            pScreen->SetWndBean(oCopy);
+        ForPickedSubWnds(
+            pScreen, [](const CVideoWallSceneSubWndInfo& oSub) { return oSub.nPlayType != WALL_PLAY_NONE; },
+            WALL_PLAY_NONE, [&](int nSubWnd, const CVideoWallSceneSubWndInfo&) {
+                CVideoWallStopParam oStop;
+                oStop.lWallId = m_oWallInfo.lWallId;
+                oStop.nWndId = pScreen->GetWndId();
+                oStop.nSubWndId = nSubWnd;
+                oStop.bSeq = 0;
+                lstStop.append(oStop);
+            });
     }
 
     if (lstStop.isEmpty())
@@ -417,6 +401,27 @@ void WallScene::StopAll()
     connect(pThread, &WallScreenStopAllThread::stop_play_finished, this, &WallScene::OnStopPlayFinished,
             Qt::QueuedConnection);
     StartTask(pThread);
+}
+
+void WallScene::ForPickedSubWnds(WallScreen* pScreen,
+                                 const std::function<bool(const CVideoWallSceneSubWndInfo&)>& fnPick,
+                                 int nEditorPlayType,
+                                 const std::function<void(int, const CVideoWallSceneSubWndInfo&)>& fnRequest)
+{
+    CVideoWallSceneWndBean oCopy = *pScreen->CollectWndBean();
+    bool bChanged = false;
+    for (auto& oEntry : oCopy.m_mapSubWnd) {
+        if (!fnPick(oEntry.second))
+            continue;
+        if (m_nSceneMode == 2) {
+            oEntry.second.nPlayType = nEditorPlayType;
+            bChanged = true;
+        } else {
+            fnRequest(oEntry.first, oEntry.second);
+        }
+    }
+    if (bChanged)
+        pScreen->SetWndBean(oCopy);
 }
 
 void WallScene::OnStopPlayFinished(int nWndId, int nSubWnd)
@@ -444,35 +449,31 @@ void WallScene::PlayAll()
     QList<CVideoWallLiveParam> lstParam;
     const QList<WallScreen*> lstScreen = m_lstScreen;
     for (WallScreen* pScreen : lstScreen) {
-        CVideoWallSceneWndBean oCopy = *pScreen->CollectWndBean();
-        bool bChanged = false;
-        for (auto& oEntry : oCopy.m_mapSubWnd) {
-            CVideoWallSceneSubWndInfo& oSub = oEntry.second;
-            // Only a stopped sub-window with a channel: what plays (a local
-            // input, a playback, an alarm-linked live) is left alone.
-            if (oSub.lChnId <= 0 || oSub.nPlayType != WALL_PLAY_NONE)
-                continue;
-            if (m_nSceneMode == 2) {
-                oSub.nPlayType = WALL_PLAY_LIVE;
-                bChanged = true;
-                continue;
-            }
-            CVideoWallLiveParam oParam;
-            oParam.lWallId = m_oWallInfo.lWallId;
-            oParam.nWndId = pScreen->GetWndId();
-            oParam.nSubWndId = oEntry.first;
-            oParam.lChnId = oSub.lChnId;
-            oParam.nStream = oSub.nStream;
-            CChannelBean oChn;
-            pSvc->GetChnInfo(oSub.lChnId, oChn);
-            if (IsLocalInput(oChn))
-                SetLocalInputForm(oParam, oChn);
-            lstParam.append(oParam);
-        }
-        if (bChanged)
-            pScreen->SetWndBean(oCopy);
+        // Only a stopped sub-window with a channel: what plays (a local
+        // input, a playback, an alarm-linked live) is left alone.
+        ForPickedSubWnds(
+            pScreen,
+            [](const CVideoWallSceneSubWndInfo& oSub) { return oSub.lChnId > 0 && oSub.nPlayType == WALL_PLAY_NONE; },
+            WALL_PLAY_LIVE, [&](int nSubWnd, const CVideoWallSceneSubWndInfo& oSub) {
+                CVideoWallLiveParam oParam;
+                oParam.lWallId = m_oWallInfo.lWallId;
+                oParam.nWndId = pScreen->GetWndId();
+                oParam.nSubWndId = nSubWnd;
+                oParam.lChnId = oSub.lChnId;
+                oParam.nStream = oSub.nStream;
+                CChannelBean oChn;
+                pSvc->GetChnInfo(oSub.lChnId, oChn);
+                if (IsLocalInput(oChn))
+                    SetLocalInputForm(oParam, oChn);
+                lstParam.append(oParam);
+            });
     }
 
+    StartBatchPlay(lstParam);
+}
+
+void WallScene::StartBatchPlay(const QList<CVideoWallLiveParam>& lstParam)
+{
     if (lstParam.isEmpty())
         return;
     auto* pThread = new WallBatchPlayThread(lstParam);
@@ -691,12 +692,7 @@ void WallScene::OnBatchPlay(WallScreen* pStart, COMMON_ID lStartSub, QList<CHN_I
         lStartSub = 0;
     }
 
-    if (lstParam.isEmpty())
-        return;
-    auto* pThread = new WallBatchPlayThread(lstParam);
-    connect(pThread, &WallBatchPlayThread::play_finished, this,
-            qOverload<CVideoWallSceneSubWndInfo*, int, int>(&WallScene::OnOperateFinished), Qt::QueuedConnection);
-    StartTask(pThread);
+    StartBatchPlay(lstParam);
 }
 
 // ---- small relays ---------------------------------------------------------------
@@ -749,6 +745,6 @@ void WallScene::OnTaskResult(int nRet, TaskThread* pThread)
     if (nErr == 0)
         nErr = nRet;
     if (nErr != 0)
-        ShowErr(nErr);
+        ShowErrNotice(nErr);
     CollectScene();
 }

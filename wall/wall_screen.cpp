@@ -1,4 +1,5 @@
 #include "wall/wall_screen.h"
+#include "wall/wall_log.h"
 
 #include "ui_wall_screen.h"
 #include "svc/servicemanager.h"
@@ -8,23 +9,15 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QThread>
 
 #include <cmath>
 
 namespace {
-
-void Log(int nLevel, int nLine, const QString& strText)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "wall_screen",
-                            nLine, strText);
-}
 
 // Moves below this many position units on every edge are not sent.
 const double kMinMove = 100.0;
@@ -170,13 +163,13 @@ void WallScreen::UpdateSubWnd(CVideoWallSceneSubWndInfo* pInfo, int lErr)
 {
     if (!pInfo)
     {
-        Log(3, __LINE__, QStringLiteral("Invalid sub wnd info"));
+        WallLog("wall_screen", 3, __LINE__, QStringLiteral("Invalid sub wnd info"));
         return;
     }
     const int i = pInfo->nSubWndId;
     if (i < 0 || i >= m_lstPane.size())
     {
-        Log(3, __LINE__, QStringLiteral("Invalid sub wnd [%1]").arg(i));
+        WallLog("wall_screen", 3, __LINE__, QStringLiteral("Invalid sub wnd [%1]").arg(i));
         return;
     }
     m_lstPane.at(i)->SetSubWndInfo(pInfo);
@@ -484,6 +477,7 @@ bool WallScreen::eventFilter(QObject* watched, QEvent* e)
         switch (e->type())
         {
         case QEvent::MouseButtonPress:
+            ClearTopGrip();
             mousePressEvent(static_cast<QMouseEvent*>(e));
             return true;
         case QEvent::MouseButtonRelease:
@@ -491,6 +485,7 @@ bool WallScreen::eventFilter(QObject* watched, QEvent* e)
             return true;
         case QEvent::MouseMove:
             mouseMoveEvent(static_cast<QMouseEvent*>(e));
+            ClearTopGrip();
             return true;
         default:
             break;

@@ -2,15 +2,14 @@
 // count and places them in the pane grid by each layout's fixed geometry.
 
 #include "wall/wall_screen.h"
+#include "wall/wall_log.h"
 
 #include "ui_wall_screen.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "wall/wall_pane.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
-#include <QThread>
 
 #include <algorithm>
 
@@ -90,12 +89,6 @@ void BuildGrid(const LayoutSpec& spec, WallScreen::LayoutGrid& oGrid)
     }
 }
 
-void Log(int nLevel, int nLine, const QString& strText)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "wall_screen",
-                            nLine, strText);
-}
-
 }  // namespace
 
 bool WallScreen::GetLayoutGrid(int nLayout, LayoutGrid& oGrid)
@@ -167,7 +160,7 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         const int nSplit = m_oWndBean.m_nSplitIndex;
         if (nSplit < 0 || nSplit >= m_lstPane.size())
         {
-            Log(3, __LINE__,
+            WallLog("wall_screen", 3, __LINE__,
                 QStringLiteral("Invalid splitIndex [%1](pane count: %2)").arg(nSplit).arg(m_lstPane.size()));
             return;
         }
@@ -179,7 +172,7 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
     {
         const int nPlace = IsInPatrol() ? 0 : static_cast<int>(enLayout);
         if (!GetLayoutGrid(nPlace, oGrid))
-            Log(3, __LINE__, QStringLiteral("Invalid layout [%1]").arg(nPlace));
+            WallLog("wall_screen", 3, __LINE__, QStringLiteral("Invalid layout [%1]").arg(nPlace));
         // Never more panes than the list holds.
         const int nPlaced = std::min(oGrid.lstCells.size(), m_lstPane.size());
         for (int k = 0; k < nPlaced; ++k)

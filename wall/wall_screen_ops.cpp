@@ -4,21 +4,17 @@
 // its entries in the sub-window context menu.
 
 #include "wall/wall_screen.h"
+#include "wall/wall_log.h"
 
 #include "ui_wall_screen.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMenu>
-#include <QThread>
 
 #include <algorithm>
 
@@ -30,18 +26,6 @@ const double kScreenUnits = 10080.0;
 // Split modes of the decoder (CRXCCapability::nSplitMode).
 const int kSplitNone = 0;
 const int kSplitOneScreen = 1;
-
-void Log(int nLevel, int nLine, const QString& strText)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "wall_screen",
-                            nLine, strText);
-}
-
-// The operator's notice of a failed service call.
-void ShowErr(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 // The number of sub-windows of a layout, counted as the pane builder counts them.
 int SubWndCount(int nLayout)
@@ -91,8 +75,9 @@ void WallScreen::SetLayout(VIDEO_LAYOUT_E enLayout)
     const int nRet = pSvc->VideoWallSetLayout(m_lWallId, nWndId, enLayout);
     if (nRet != 0)
     {
-        Log(4, __LINE__, QStringLiteral("Set layout %1 of wnd %2 failed (ret: %3)").arg(enLayout).arg(nWndId).arg(nRet));
-        ShowErr(nRet);
+        WallLog("wall_screen", 4, __LINE__,
+                QStringLiteral("Set layout %1 of wnd %2 failed (ret: %3)").arg(enLayout).arg(nWndId).arg(nRet));
+        ShowErrNotice(nRet);
         // The maximise left above stays left: show the window where it is now.
         WallScene* pScene = GetScene();
         if (bMaxLeft && pScene)
@@ -106,7 +91,7 @@ void WallScreen::SetLayout(VIDEO_LAYOUT_E enLayout)
     {
         // Keep what the window knows, with the layout the decoder took; the
         // sub-windows beyond the new count are gone.
-        Log(4, __LINE__, QStringLiteral("Failed to get wnd %1 (ret: %2)").arg(nWndId).arg(nRead));
+        WallLog("wall_screen", 4, __LINE__, QStringLiteral("Failed to get wnd %1 (ret: %2)").arg(nWndId).arg(nRead));
         oFresh = *CollectWndBean();
         oFresh.m_nLayout = enLayout;
         const int nCount = SubWndCount(enLayout);
@@ -138,9 +123,9 @@ void WallScreen::ToggleLock()
         const int nRet = CServiceManager::GetInstance()->VideoWallSetLocked(m_lWallId, m_oWndBean.m_nWndId, nLocked);
         if (nRet != 0)
         {
-            Log(4, __LINE__,
+            WallLog("wall_screen", 4, __LINE__,
                 QStringLiteral("Set lock %1 of wnd %2 failed (ret: %3)").arg(nLocked).arg(m_oWndBean.m_nWndId).arg(nRet));
-            ShowErr(nRet);
+            ShowErrNotice(nRet);
             return;
         }
     }
@@ -206,9 +191,9 @@ bool WallScreen::GetLayoutItems(std::list<tagVideoLayout>& lstLayout)
     const int nRet = pSvc->GetChnInfo(m_oWndBean.m_lDevId, oChn);
     if (nRet != 0)
     {
-        Log(4, __LINE__,
+        WallLog("wall_screen", 4, __LINE__,
             QStringLiteral("Failed to get layouts of device %1 (ret: %2)").arg(m_oWndBean.m_lDevId).arg(nRet));
-        ShowErr(8);
+        ShowErrNotice(8);
         return false;
     }
     lstLayout = oChn.lstLayout;

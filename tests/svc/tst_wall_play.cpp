@@ -1,5 +1,4 @@
-#include "demosite_fixture.h"
-#include "wall_notices.h"
+#include "wall_site_fixture.h"
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
@@ -8,7 +7,7 @@
 
 // What the sub-windows of wall windows play: live, local inputs,
 // alarm-linked live, stops and channel bindings, with their notices.
-class tst_WallPlay : public QObject, private DemoSiteFixture
+class tst_WallPlay : public QObject, private WallSiteFixture
 {
     Q_OBJECT
 private slots:
@@ -32,10 +31,6 @@ private slots:
 
 private:
     CVideoWallSceneSubWndInfo sub(int wndId, int subWnd);
-    // The notices 49 delivered so far as "kind:wnd@wall ..." texts.
-    QStringList wndNotices();
-
-    wall_test::WallNotices m_notices;
 };
 
 namespace {
@@ -48,17 +43,6 @@ const CHN_ID kA1 = MakeChnId(1, 101);
 const CHN_ID kB1 = MakeChnId(1, 102);
 const CHN_ID kParkingIn = MakeChnId(1, 103);   // its recorder is offline
 const CHN_ID kDec1Out1 = MakeChnId(1, 301);
-
-CVideoWallLiveParam request(int wndId, int subWnd, CHN_ID chn, int stream = 1)
-{
-    CVideoWallLiveParam p;
-    p.lWallId = kLargeWall;
-    p.nWndId = wndId;
-    p.nSubWndId = subWnd;
-    p.lChnId = chn;
-    p.nStream = stream;
-    return p;
-}
 
 QString describe(const CVideoWallSceneSubWndInfo& s)
 {
@@ -89,17 +73,12 @@ QString describe(const CVideoWallLiveParam& p)
 
 void tst_WallPlay::init()
 {
-    QVERIFY(UseDemoSite());
-    QCOMPARE(m_svc->StartupService(), 0);
-    QCOMPARE(m_svc->AttachServiceEvent(&m_notices, EVENT_GROUP_WALL), 0);
+    StartWallSite();
 }
 
 void tst_WallPlay::cleanup()
 {
-    if (m_svc)
-        m_svc->DetachServiceEvent(&m_notices, EVENT_GROUP_WALL);
-    m_notices.Clear();
-    LeaveDemoSite();
+    LeaveWallSite();
 }
 
 CVideoWallSceneSubWndInfo tst_WallPlay::sub(int wndId, int subWnd)
@@ -110,23 +89,9 @@ CVideoWallSceneSubWndInfo tst_WallPlay::sub(int wndId, int subWnd)
     return wnd.m_mapSubWnd.at(subWnd);
 }
 
-QStringList tst_WallPlay::wndNotices()
-{
-    if (!svc_test::WaitForEvents())
-        return QStringList(QStringLiteral("notices not delivered"));
-    QStringList out;
-    for (const wall_test::SeenNotice& n : m_notices.Of(EVENT_WALL_WNDS_CHANGED)) {
-        QStringList items;
-        for (const auto& i : n.items)
-            items << QStringLiteral("%1@%2").arg(i.first).arg(i.second);
-        out << QStringLiteral("%1:%2").arg(n.kind).arg(items.join(QLatin1Char(',')));
-    }
-    return out;
-}
-
 void tst_WallPlay::liveIntoSubWindow()
 {
-    CVideoWallLiveParam p = request(kSplitWnd, 1, kB1, 1);
+    CVideoWallLiveParam p = LiveRequest(kSplitWnd, 1, kB1, 1);
     QCOMPARE(m_svc->VideoWallRealPlay(p), 0);
     // The request comes back with the play type and the input state found.
     QCOMPARE(describe(p), QStringLiteral("2/1/1 chn %1 stream 1 play 2 type 0 task 0 input 1/0").arg(kB1));
@@ -135,12 +100,12 @@ void tst_WallPlay::liveIntoSubWindow()
     QCOMPARE(describe(sub(kSplitWnd, 0)), QStringLiteral("chn %1 type 0 stream 0 play 2 session 0").arg(kA1));
     QCOMPARE(sub(kSplitWnd, 2).lChnId, qint64(0));
     // The caller's own observer hears of the changed window.
-    QCOMPARE(wndNotices(), QStringList{"2:1@2"});
+    QCOMPARE(WndNoticeTexts(), QStringList{"2:1@2"});
 
     // Playing the same again changes nothing and tells nothing.
-    CVideoWallLiveParam again = request(kSplitWnd, 1, kB1, 1);
+    CVideoWallLiveParam again = LiveRequest(kSplitWnd, 1, kB1, 1);
     QCOMPARE(m_svc->VideoWallRealPlay(again), 0);
-    QCOMPARE(wndNotices(), QStringList{"2:1@2"});
+    QCOMPARE(WndNoticeTexts(), QStringList{"2:1@2"});
 }
 
 void tst_WallPlay::localInput_data()
@@ -167,7 +132,7 @@ void tst_WallPlay::localInput()
     QFETCH(int, signal);
     QFETCH(int, interfaceKind);
 
-    CVideoWallLiveParam p = request(kEmptyWnd, 0, input, stream);
+    CVideoWallLiveParam p = LiveRequest(kEmptyWnd, 0, input, stream);
     p.nPlayType = playType;
     p.nChnType = chnType;
     QCOMPARE(m_svc->VideoWallRealPlay(p), 0);
@@ -183,7 +148,7 @@ void tst_WallPlay::localInput()
     // A local input stops like a live.
     QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kEmptyWnd, 0), 0);
     QCOMPARE(sub(kEmptyWnd, 0).nPlayType, int(WALL_PLAY_NONE));
-    QCOMPARE(wndNotices(), QStringList({"2:2@2", "2:2@2"}));
+    QCOMPARE(WndNoticeTexts(), QStringList({"2:2@2", "2:2@2"}));
 }
 
 void tst_WallPlay::automaticStream_data()
@@ -211,7 +176,7 @@ void tst_WallPlay::automaticStream()
     QFETCH(int, stored);
 
     QCOMPARE(svc_test::SetWallAutoStream(decoderChooses), 0);
-    CVideoWallLiveParam p = request(wndId, 0, kB1, stream);
+    CVideoWallLiveParam p = LiveRequest(wndId, 0, kB1, stream);
     QCOMPARE(m_svc->VideoWallRealPlay(p), 0);
     QCOMPARE(sub(wndId, 0).nStream, stored);
 }
@@ -223,12 +188,12 @@ void tst_WallPlay::stopKeepsTheChannel()
     // Nothing plays any more: a second stop is no change.
     QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kSplitWnd, 0), 0);
     QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kEmptyWnd, 0), 0);
-    QCOMPARE(wndNotices(), QStringList{"2:1@2"});
+    QCOMPARE(WndNoticeTexts(), QStringList{"2:1@2"});
 }
 
 void tst_WallPlay::alarmLinkedLive()
 {
-    CVideoWallLiveParam p = request(kEmptyWnd, 0, kA1, 1);
+    CVideoWallLiveParam p = LiveRequest(kEmptyWnd, 0, kA1, 1);
     p.nPlayType = WALL_PLAY_ALARM_LIVE;
     QCOMPARE(m_svc->VideoWallStartLive(p), 0);
     QVERIFY(p.nTaskNo > 0);
@@ -236,14 +201,14 @@ void tst_WallPlay::alarmLinkedLive()
     QCOMPARE(describe(sub(kEmptyWnd, 0)), QStringLiteral("chn %1 type 0 stream 1 play 10 session %2").arg(kA1).arg(p.nTaskNo));
 
     // Another alarm takes the input window over with a task number of its own.
-    CVideoWallLiveParam other = request(kInputWnd, 0, kB1, 0);
+    CVideoWallLiveParam other = LiveRequest(kInputWnd, 0, kB1, 0);
     QCOMPARE(m_svc->VideoWallStartLive(other), 0);
     QVERIFY(other.nTaskNo > 0 && other.nTaskNo != p.nTaskNo);
     QCOMPARE(sub(kInputWnd, 0).nPlayType, int(WALL_PLAY_ALARM_LIVE));
 
     // A live cannot replace it, nor does a live stop end it.
     const CVideoWallSceneSubWndInfo running = sub(kEmptyWnd, 0);
-    CVideoWallLiveParam live = request(kEmptyWnd, 0, kB1);
+    CVideoWallLiveParam live = LiveRequest(kEmptyWnd, 0, kB1);
     QCOMPARE(m_svc->VideoWallRealPlay(live), 2091);
     QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kEmptyWnd, 0), int(SVC_ERR_INVALID_PARAM));
     // Only its own task number stops it.
@@ -254,7 +219,7 @@ void tst_WallPlay::alarmLinkedLive()
     QCOMPARE(describe(sub(kEmptyWnd, 0)), QStringLiteral("chn %1 type 0 stream 1 play 0 session 0").arg(kA1));
     QCOMPARE(m_svc->VideoWallStopLinkLive(kLargeWall, kEmptyWnd, 0, p.nTaskNo), int(SVC_ERR_NOT_FOUND));
 
-    QCOMPARE(wndNotices(), QStringList({"2:2@2", "2:3@2", "2:2@2"}));
+    QCOMPARE(WndNoticeTexts(), QStringList({"2:2@2", "2:3@2", "2:2@2"}));
 }
 
 void tst_WallPlay::bindAndRelease()
@@ -272,7 +237,7 @@ void tst_WallPlay::bindAndRelease()
     QVERIFY(sub(kInputWnd, 0) == CVideoWallSceneSubWndInfo());
     QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kEmptyWnd, 0, kB1, 1, 0), 0);
     QCOMPARE(sub(kEmptyWnd, 0).lChnId, qint64(0));
-    QCOMPARE(wndNotices(), QStringList({"2:2@2", "2:1@2", "2:1@2", "2:3@2", "2:2@2"}));
+    QCOMPARE(WndNoticeTexts(), QStringList({"2:2@2", "2:1@2", "2:1@2", "2:3@2", "2:2@2"}));
 
     QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kEmptyWnd, 0, kB1, 1, 2), int(SVC_ERR_INVALID_PARAM));
     QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kEmptyWnd, 0, MakeChnId(9, 101), 1, 1), 2019);
@@ -331,7 +296,7 @@ void tst_WallPlay::playRefused()
     CVideoWallScene before;
     QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, before), 0);
 
-    CVideoWallLiveParam p = request(wndId, subWnd, chn, stream);
+    CVideoWallLiveParam p = LiveRequest(wndId, subWnd, chn, stream);
     p.lWallId = wallId;
     p.nPlayType = playType;
     p.nChnType = chnType;
@@ -340,7 +305,7 @@ void tst_WallPlay::playRefused()
     QCOMPARE(describe(p), sent);
     // The alarm-linked form refuses the same.
     if (playType == int(WALL_PLAY_LIVE)) {
-        CVideoWallLiveParam alarm = request(wndId, subWnd, chn, stream);
+        CVideoWallLiveParam alarm = LiveRequest(wndId, subWnd, chn, stream);
         alarm.lWallId = wallId;
         QCOMPARE(m_svc->VideoWallStartLive(alarm), result);
         QCOMPARE(alarm.nTaskNo, 0);
@@ -349,7 +314,7 @@ void tst_WallPlay::playRefused()
     CVideoWallScene after;
     QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, after), 0);
     QVERIFY(after.m_lstWnd == before.m_lstWnd);
-    QCOMPARE(wndNotices(), QStringList());
+    QCOMPARE(WndNoticeTexts(), QStringList());
 }
 
 void tst_WallPlay::stopRefused_data()
@@ -379,7 +344,7 @@ void tst_WallPlay::stopRefused()
     QCOMPARE(m_svc->VideoWallStopPlay(wallId, wndId, subWnd), stopResult);
     QCOMPARE(m_svc->VideoWallStopLinkLive(wallId, wndId, subWnd, 1), linkResult);
     QCOMPARE(m_svc->VideoWallSubWndBindChn(wallId, wndId, subWnd, 0, 0, 0), bindResult);
-    QCOMPARE(wndNotices(), QStringList());
+    QCOMPARE(WndNoticeTexts(), QStringList());
 }
 
 void tst_WallPlay::injectedFailureChangesNothing_data()
@@ -400,7 +365,7 @@ void tst_WallPlay::injectedFailureChangesNothing()
     QFETCH(int, code);
 
     // An alarm-linked live in the empty window, to have something to stop.
-    CVideoWallLiveParam alarm = request(kEmptyWnd, 0, kA1);
+    CVideoWallLiveParam alarm = LiveRequest(kEmptyWnd, 0, kA1);
     QCOMPARE(m_svc->VideoWallStartLive(alarm), 0);
     QVERIFY(svc_test::WaitForEvents());
     m_notices.Clear();
@@ -408,7 +373,7 @@ void tst_WallPlay::injectedFailureChangesNothing()
     QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, before), 0);
 
     svc_test::FailOperation(operation.constData(), code, 1);
-    CVideoWallLiveParam p = request(kSplitWnd, 1, kB1);
+    CVideoWallLiveParam p = LiveRequest(kSplitWnd, 1, kB1);
     const QString sent = describe(p);
     int rc = -1;
     if (operation == "VideoWallRealPlay")
@@ -427,7 +392,7 @@ void tst_WallPlay::injectedFailureChangesNothing()
     CVideoWallScene after;
     QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, after), 0);
     QVERIFY(after.m_lstWnd == before.m_lstWnd);
-    QCOMPARE(wndNotices(), QStringList());
+    QCOMPARE(WndNoticeTexts(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_WallPlay)

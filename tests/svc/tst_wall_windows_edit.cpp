@@ -1,5 +1,4 @@
-#include "demosite_fixture.h"
-#include "wall_notices.h"
+#include "wall_site_fixture.h"
 
 #include "svc/resultcode.h"
 #include "svc/wallstore.h"
@@ -18,7 +17,7 @@
 // Editing wall windows in the service: area, fields, layer, layout, lock,
 // maximise, deleting, stopping a window's sequence, the decoders' layouts
 // and on-screen display capability, with their notices and refusals.
-class tst_WallWindowsEdit : public QObject, private DemoSiteFixture
+class tst_WallWindowsEdit : public QObject, private WallSiteFixture
 {
     Q_OBJECT
 private slots:
@@ -65,8 +64,6 @@ private:
     void openDecoderWallWindows();
     // The notices 49 delivered since the last call as "kind:wnd@wall ..." texts.
     QStringList wndNotices();
-
-    wall_test::WallNotices m_notices;
 };
 
 namespace {
@@ -86,17 +83,6 @@ QString describe(const QRectF& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-CVideoWallLiveParam live(int wndId, int subWnd, CHN_ID chn)
-{
-    CVideoWallLiveParam p;
-    p.lWallId = kLargeWall;
-    p.nWndId = wndId;
-    p.nSubWndId = subWnd;
-    p.lChnId = chn;
-    p.nStream = 1;
-    return p;
-}
-
 bool hasLayout(const std::list<tagVideoLayout>& list, int layout)
 {
     return std::find(list.begin(), list.end(), static_cast<tagVideoLayout>(layout)) != list.end();
@@ -106,17 +92,12 @@ bool hasLayout(const std::list<tagVideoLayout>& list, int layout)
 
 void tst_WallWindowsEdit::init()
 {
-    QVERIFY(UseDemoSite());
-    QCOMPARE(m_svc->StartupService(), 0);
-    QCOMPARE(m_svc->AttachServiceEvent(&m_notices, EVENT_GROUP_WALL), 0);
+    StartWallSite();
 }
 
 void tst_WallWindowsEdit::cleanup()
 {
-    if (m_svc)
-        m_svc->DetachServiceEvent(&m_notices, EVENT_GROUP_WALL);
-    m_notices.Clear();
-    LeaveDemoSite();
+    LeaveWallSite();
 }
 
 CVideoWallSceneWndBean tst_WallWindowsEdit::wnd(qint64 wallId, int wndId)
@@ -140,15 +121,7 @@ void tst_WallWindowsEdit::openDecoderWallWindows()
 
 QStringList tst_WallWindowsEdit::wndNotices()
 {
-    if (!svc_test::WaitForEvents())
-        return QStringList(QStringLiteral("notices not delivered"));
-    QStringList out;
-    for (const wall_test::SeenNotice& n : m_notices.Of(EVENT_WALL_WNDS_CHANGED)) {
-        QStringList items;
-        for (const auto& i : n.items)
-            items << QStringLiteral("%1@%2").arg(i.first).arg(i.second);
-        out << QStringLiteral("%1:%2").arg(n.kind).arg(items.join(QLatin1Char(',')));
-    }
+    const QStringList out = WndNoticeTexts();
     m_notices.Clear();
     return out;
 }
@@ -429,9 +402,9 @@ void tst_WallWindowsEdit::setLayout()
 
 void tst_WallWindowsEdit::layoutChangeDropsSubWindowsAndTheirPlays()
 {
-    CVideoWallLiveParam p = live(kSplitWnd, 1, kB1);
+    CVideoWallLiveParam p = LiveRequest(kSplitWnd, 1, kB1);
     QCOMPARE(m_svc->VideoWallRealPlay(p), 0);
-    p = live(kSplitWnd, 3, kB1);
+    p = LiveRequest(kSplitWnd, 3, kB1);
     QCOMPARE(m_svc->VideoWallRealPlay(p), 0);
     QCOMPARE(m_svc->VideoWallMaxSubWnd(kLargeWall, kSplitWnd, 1, 1), 0);
     wndNotices();
@@ -592,9 +565,9 @@ void tst_WallWindowsEdit::stopSeqDisplay()
     wnds.front().m_bSeqPaused = 1;
     QCOMPARE(m_svc->VideoWallAddSceneWnds(kLargeWall, wnds), 0);
     const int wndId = wnds.front().m_nWndId;
-    CVideoWallLiveParam p = live(wndId, 0, kA1);
+    CVideoWallLiveParam p = LiveRequest(wndId, 0, kA1);
     QCOMPARE(m_svc->VideoWallRealPlay(p), 0);
-    p = live(wndId, 2, kB1);
+    p = LiveRequest(wndId, 2, kB1);
     QCOMPARE(m_svc->VideoWallRealPlay(p), 0);
     wndNotices();
 
@@ -801,7 +774,7 @@ void tst_WallWindowsEdit::workerThreadsAndReadersTogether()
     Worker player(steps, [svc](int i) {
         if (i % 2)
             return svc->VideoWallStopPlay(kLargeWall, kSplitWnd, 1);
-        CVideoWallLiveParam p = live(kSplitWnd, 1, kB1);
+        CVideoWallLiveParam p = LiveRequest(kSplitWnd, 1, kB1);
         return svc->VideoWallRealPlay(p);
     });
     Worker stopper(steps, [svc](int) {

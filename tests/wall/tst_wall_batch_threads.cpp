@@ -31,16 +31,7 @@ CVideoWallStopParam StopItem(int nWnd, int nSub, int bSeq)
     return o;
 }
 
-CVideoWallLiveParam LiveItem(int nWnd, int nSub, CHN_ID lChn, int nStream)
-{
-    CVideoWallLiveParam o;
-    o.lWallId = RXC_WALL;
-    o.nWndId = nWnd;
-    o.nSubWndId = nSub;
-    o.lChnId = lChn;
-    o.nStream = nStream;
-    return o;
-}
+using wall_test::LiveRequest;
 
 // Runs the thread to its end; its result.
 int RunToEnd(TaskThread& oThread)
@@ -136,10 +127,10 @@ void tst_WallBatchThreads::batchPlay()
     // channel, window 1's sub-window 1 a local input of the wall's decoder.
     const CHN_ID lCamera = wall_test::DemoCamera(2);
     const CHN_ID lUnknown = MakeChnId(77, 101);
-    CVideoWallLiveParam oInput = LiveItem(1, 1, wall_test::DecoderInput(101), 0);
+    CVideoWallLiveParam oInput = LiveRequest(1, 1, wall_test::DecoderInput(101), 0);
     oInput.nPlayType = WALL_PLAY_LOCAL_INPUT;
     oInput.nChnType = CHANNEL_TYPE_LOCAL_INPUT_2;
-    const QList<CVideoWallLiveParam> lstItem{LiveItem(2, 0, lCamera, 1), LiveItem(3, 0, lUnknown, 1), oInput};
+    const QList<CVideoWallLiveParam> lstItem{LiveRequest(2, 0, lCamera, 1), LiveRequest(3, 0, lUnknown, 1), oInput};
 
     WallBatchPlayThread oThread(lstItem);
     QSignalSpy oSpy(&oThread, &WallBatchPlayThread::play_finished);

@@ -108,11 +108,7 @@ void tst_WallCanvasXvfb::cleanupTestCase()
 
 WallScreen* tst_WallCanvasXvfb::Window(int nWndId) const
 {
-    for (WallScreen* pScreen : m_pCanvas->GetScreenList()) {
-        if (pScreen->GetWndId() == nWndId)
-            return pScreen;
-    }
-    return nullptr;
+    return wall_test::PaneOf(m_pCanvas, nWndId);
 }
 
 TreeItem* tst_WallCanvasXvfb::OnlineCamera() const

@@ -30,13 +30,7 @@ CHN_ID LocalInput()
 
 CVideoWallLiveParam Request(CHN_ID lChnId, int nStream)
 {
-    CVideoWallLiveParam oParam;
-    oParam.lWallId = kWall;
-    oParam.nWndId = kWnd;
-    oParam.nSubWndId = kSubWnd;
-    oParam.lChnId = lChnId;
-    oParam.nStream = nStream;
-    return oParam;
+    return wall_test::LiveRequest(kWnd, kSubWnd, lChnId, nStream);
 }
 
 // Runs the task to its end on its own thread; false when it hangs.

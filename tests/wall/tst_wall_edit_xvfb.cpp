@@ -16,6 +16,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
+#include "wall/wall_screenstatus.h"
 #include "video/video_types.h"
 
 #include "tests/notices_capture.h"
@@ -99,12 +100,13 @@ private slots:
     void closeButtonClosesWindow();
 
 private:
-    WallScreen* Window(int nWndId) const;
     // The window whose pixels show at a canvas point; null over free wall.
     WallScreen* WindowAt(const QPoint& pt) const;
     QPoint Px(double dX, double dY) const;
     QRect PxRect(const QRectF& rcPos) const;
     CVideoWallSceneWndBean ServiceWnd(int nWndId, bool& bFound) const;
+    // The close button of the window's title bar.
+    static QPushButton* TitleClose(WallScreen* pScreen);
     // Mouse input as the X server delivers it: to the native window under
     // the pointer (the window's panes and their ancestors are native), and
     // while a button is held to the window where it went down. Points in
@@ -141,7 +143,7 @@ void tst_WallEditXvfb::initTestCase()
 {
     if (shot_test::Offscreen())
         QSKIP("needs a real X server (xvfb-run)");
-    RegisterVideoMetaTypes();
+    wall_test::RegisterCanvasMetaTypes();
     QVERIFY(shot_test::LoadAppStyleSheet());
     // As the client runs: native overlays make their ancestors native, not their siblings.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -188,15 +190,6 @@ void tst_WallEditXvfb::cleanupTestCase()
 
 // ---- helpers ------------------------------------------------------------------
 
-WallScreen* tst_WallEditXvfb::Window(int nWndId) const
-{
-    for (WallScreen* pScreen : m_pCanvas->GetScreenList()) {
-        if (pScreen->GetWndId() == nWndId)
-            return pScreen;
-    }
-    return nullptr;
-}
-
 WallScreen* tst_WallEditXvfb::WindowAt(const QPoint& pt) const
 {
     QWidget* pWidget = m_pCanvas->childAt(pt);
@@ -206,6 +199,12 @@ WallScreen* tst_WallEditXvfb::WindowAt(const QPoint& pt) const
         pWidget = pWidget->parentWidget();
     }
     return nullptr;
+}
+
+QPushButton* tst_WallEditXvfb::TitleClose(WallScreen* pScreen)
+{
+    auto* pTitle = pScreen->findChild<WallScreenStatus*>(QString(), Qt::FindDirectChildrenOnly);
+    return pTitle ? pTitle->GetCloseButton() : nullptr;
 }
 
 QPoint tst_WallEditXvfb::Px(double dX, double dY) const
@@ -388,7 +387,7 @@ void tst_WallEditXvfb::CheckWithService()
         }
 
         // The pane lies where the record says, widened when maximised.
-        WallScreen* pScreen = Window(oSvc.m_nWndId);
+        WallScreen* pScreen = wall_test::PaneOf(m_pCanvas, oSvc.m_nWndId);
         QVERIFY(pScreen);
         QVERIFY2(pScreen->isVisible(), qPrintable(strWnd + QStringLiteral(" is hidden")));
         QRectF rcShown = oSvc.m_rcWnd;
@@ -470,9 +469,23 @@ void tst_WallEditXvfb::SaveShot(const QString& strFile)
     if (strDir.isEmpty())
         return;
     QVERIFY(QDir().mkpath(strDir));
+    // The menus of the step are gone from the screen, and what the X server
+    // shows has settled (two grabs alike).
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 2000);
+    for (QWidget* pTop : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMenu*>(pTop))
+            QTRY_VERIFY_WITH_TIMEOUT(!pTop->isVisible(), 2000);
+    }
     m_pPage->repaint();
-    QCoreApplication::processEvents();
-    const QImage oShot = m_pPage->screen()->grabWindow(m_pPage->winId()).toImage();
+    QImage oShot;
+    QImage oLast;
+    for (int i = 0; i < 40; ++i) {
+        QTest::qWait(50);
+        oShot = m_pPage->screen()->grabWindow(m_pPage->winId()).toImage();
+        if (i > 0 && oShot == oLast)
+            break;
+        oLast = oShot;
+    }
     QVERIFY(!oShot.isNull());
     QVERIFY(shot_test::DistinctColours(oShot) > 8);
     QVERIFY(oShot.save(QDir(strDir).filePath(strFile)));
@@ -520,7 +533,7 @@ void tst_WallEditXvfb::rightDragOpensWindow()
     }
     QVERIFY(oNew.m_nWndId > 3);
     m_nWndId = oNew.m_nWndId;
-    m_pWnd = Window(m_nWndId);
+    m_pWnd = wall_test::PaneOf(m_pCanvas, m_nWndId);
     QVERIFY(m_pWnd);
 
     // The band's corners lay within 500 units of the screen edges: the
@@ -536,7 +549,7 @@ void tst_WallEditXvfb::rightDragOpensWindow()
     // The new window is the selected one, its title bar shows.
     QCOMPARE(m_pCanvas->GetSelScreen(), m_pWnd.data());
     QVERIFY(m_pWnd->GetSelPane());
-    QPushButton* pClose = m_pWnd->findChild<QPushButton*>(QStringLiteral("CloseBtn3"));
+    QPushButton* pClose = TitleClose(m_pWnd);
     QVERIFY(pClose);
     QVERIFY(pClose->isVisible());
     CHECKED(CheckWithService());
@@ -850,7 +863,7 @@ void tst_WallEditXvfb::closeButtonClosesWindow()
 {
     QVERIFY(m_pWnd);
     test_notices::Notices oNotices;
-    QPushButton* pClose = m_pWnd->findChild<QPushButton*>(QStringLiteral("CloseBtn3"));
+    QPushButton* pClose = TitleClose(m_pWnd);
     QVERIFY(pClose);
     // The title bar shows on the selected window.
     if (!pClose->isVisible())
@@ -863,7 +876,7 @@ void tst_WallEditXvfb::closeButtonClosesWindow()
     ServiceWnd(m_nWndId, bFound);
     QVERIFY(!bFound);
     QCOMPARE(int(wall_test::ServiceWnds(LARGE_WALL).size()), 3);
-    QVERIFY(!Window(m_nWndId));
+    QVERIFY(!wall_test::PaneOf(m_pCanvas, m_nWndId));
     QVERIFY(m_pCanvas->GetSelScreen() == nullptr);
     CHECKED(CheckWithService());
 

@@ -81,19 +81,7 @@ private:
     // holding the service's record of the sub-window.
     std::unique_ptr<WallPane> MakePane(int nWnd, int nSubWnd, int nSceneMode)
     {
-        CVideoWallSceneWndBean oWnd;
-        if (CServiceManager::GetInstance()->VideoWallGetSceneWnd(kWall, nWnd, oWnd) != 0)
-            return nullptr;
-        CVideoWallInfo oWall;
-        CServiceManager::GetInstance()->VideoWallGetWall(kWall, oWall);
-        CServiceManager::GetInstance()->VideoWallGetCap(oWall, m_oCap);
-        m_pScreen.reset(new WallScreen(&m_lMaxX, &m_lMaxY, kWall, oWnd, &m_oCap,
-                                       static_cast<tagVideoWallType>(oWall.nType), nSceneMode, nullptr));
-        std::unique_ptr<WallPane> pPane(new WallPane(kWall, nWnd, nSceneMode, m_pScreen.get()));
-        CVideoWallSceneSubWndInfo oSub = oWnd.m_mapSubWnd[nSubWnd];
-        oSub.nSubWndId = nSubWnd;
-        pPane->SetSubWndInfo(&oSub);
-        return pPane;
+        return m_oWindow.MakePane(nWnd, nSubWnd, nSceneMode);
     }
 
     static bool DragEnter(WallPane& oPane, QMimeData& oMime)
@@ -159,10 +147,7 @@ private:
     }
 
     wall_test::DemoService m_oSvc;
-    std::unique_ptr<WallScreen> m_pScreen;
-    CRXCCapability m_oCap;
-    qint64 m_lMaxX = 3 * WALL_POS_UNITS;
-    qint64 m_lMaxY = 3 * WALL_POS_UNITS;
+    wall_test::PaneWindow m_oWindow;
 
 private slots:
     void initTestCase()
@@ -180,7 +165,7 @@ private slots:
 
     void cleanup()
     {
-        m_pScreen.reset();
+        m_oWindow.Reset();
         m_oSvc.Stop();
     }
 
@@ -189,11 +174,11 @@ private slots:
         std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 0, 1);
         QVERIFY(pPane);
         QVERIFY(pPane->acceptDrops());
-        QCOMPARE(pPane->GetScreen(), m_pScreen.get());
+        QCOMPARE(pPane->GetScreen(), m_oWindow.Screen());
         QCOMPARE(pPane->GetWallId(), kWall);
         QCOMPARE(pPane->GetWndId(), kBusyWnd);
-        QCOMPARE(pPane->GetWallType(), int(m_pScreen->GetWallType()));
-        QCOMPARE(pPane->HasPreviewCap(), m_oCap.bPreview != 0);
+        QCOMPARE(pPane->GetWallType(), int(m_oWindow.Screen()->GetWallType()));
+        QCOMPARE(pPane->HasPreviewCap(), m_oWindow.Cap().bPreview != 0);
         QCOMPARE(pPane->minimumSize(), QSize(24, 24));
         QVERIFY(pPane->findChild<QLabel*>(QStringLiteral("label_textcolor")));
         QVERIFY(!pPane->IsTaskRunning());
@@ -547,7 +532,7 @@ private slots:
         QVERIFY(pPane);
         if (nExpStream < 0) {
             nExpStream = 10;
-            CCommonUtil::SwitchStreamId(m_pScreen->GetLayout(), nExpStream);
+            CCommonUtil::SwitchStreamId(m_oWindow.Screen()->GetLayout(), nExpStream);
             QVERIFY(nExpStream != 10);
         }
         pPane->PlayStream(CameraB(), nStream, 0);

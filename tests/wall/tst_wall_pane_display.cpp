@@ -112,20 +112,7 @@ private:
     // runs that sequence) and one pane of it with the sub-window's record.
     std::unique_ptr<WallPane> MakePane(int nWnd, int nSubWnd, int nSceneMode, qint64 lSeqId = -1)
     {
-        CVideoWallSceneWndBean oWnd;
-        if (CServiceManager::GetInstance()->VideoWallGetSceneWnd(kWall, nWnd, oWnd) != 0)
-            return nullptr;
-        oWnd.m_lSeqId = lSeqId;
-        CVideoWallInfo oWall;
-        CServiceManager::GetInstance()->VideoWallGetWall(kWall, oWall);
-        CServiceManager::GetInstance()->VideoWallGetCap(oWall, m_oCap);
-        m_pScreen.reset(new WallScreen(&m_lMaxX, &m_lMaxY, kWall, oWnd, &m_oCap,
-                                       static_cast<tagVideoWallType>(oWall.nType), nSceneMode, nullptr));
-        std::unique_ptr<WallPane> pPane(new WallPane(kWall, nWnd, nSceneMode, m_pScreen.get()));
-        CVideoWallSceneSubWndInfo oSub = oWnd.m_mapSubWnd[nSubWnd];
-        oSub.nSubWndId = nSubWnd;
-        pPane->SetSubWndInfo(&oSub);
-        return pPane;
+        return m_oWindow.MakePane(nWnd, nSubWnd, nSceneMode, lSeqId);
     }
 
     // Gives the pane a record with that channel, play type and audio output.
@@ -146,10 +133,7 @@ private:
     }
 
     wall_test::DemoService m_oSvc;
-    std::unique_ptr<WallScreen> m_pScreen;
-    CRXCCapability m_oCap;
-    qint64 m_lMaxX = 3 * WALL_POS_UNITS;
-    qint64 m_lMaxY = 3 * WALL_POS_UNITS;
+    wall_test::PaneWindow m_oWindow;
 
 private slots:
     void initTestCase()
@@ -172,7 +156,7 @@ private slots:
 
     void cleanup()
     {
-        m_pScreen.reset();
+        m_oWindow.Reset();
         m_oSvc.Stop();
     }
 
@@ -368,15 +352,15 @@ private slots:
         QCOMPARE(pPane->GetIndicatorStrip()->GetFrame()->styleSheet(),
                  QStringLiteral("QFrame{background: transparent;}"));
         QVERIFY(pPane->GetGrid()->m_bDrawLines);
-        QCOMPARE(pPane->GetGrid()->m_nLayout, int(m_pScreen->GetLayout()));
+        QCOMPARE(pPane->GetGrid()->m_nLayout, int(m_oWindow.Screen()->GetLayout()));
         QCOMPARE(pPane->GetGrid()->m_nLayout, 3);
         // The name comes from the sequence, which is not read here.
         QCOMPARE(LabelText(*pPane), QString());
 
         // Out of the sequence the lines go.
-        CVideoWallSceneWndBean oBean = m_pScreen->GetWndBean();
+        CVideoWallSceneWndBean oBean = m_oWindow.Screen()->GetWndBean();
         oBean.m_lSeqId = -1;
-        m_pScreen->SetWndBean(oBean);
+        m_oWindow.Screen()->SetWndBean(oBean);
         pPane->RefreshStyle(false);
         QVERIFY(!pPane->GetGrid()->m_bDrawLines);
         QCOMPARE(pPane->GetGrid()->m_nLayout, 0);
@@ -444,7 +428,7 @@ private slots:
         // As the window's builder: resized while hidden, then shown.
         pPane->resize(160, 90);
         pPane->show();
-        m_pScreen->show();
+        m_oWindow.Screen()->show();
         QVERIFY(pPane->isVisible());
         QCOMPARE(pPane->GetCloseStrip()->pos(), QPoint(160 - 1, 1));
         QCOMPARE(pStrip->pos(), QPoint(160 - 1 - 32, 1));

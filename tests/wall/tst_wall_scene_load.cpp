@@ -21,7 +21,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -58,6 +57,8 @@ QList<int> IdsOf(const QList<WallScreen*>& lstScreen)
         lstId << pScreen->GetWndId();
     return lstId;
 }
+
+using wall_test::MakeCanvas;
 
 } // namespace
 
@@ -99,10 +100,6 @@ private slots:
     void minimumSize();
 
 private:
-    // A shown 600 x 600 canvas with the wall (record and capability as the
-    // service gives them, changed by fnEdit first when given).
-    std::unique_ptr<WallScene> MakeCanvas(WALL_ID lWallId, bool bLoadScene = true, int nSceneMode = 1,
-                                          const std::function<void(CVideoWallInfo&, CRXCCapability&)>& fnEdit = {});
     CVideoWallScene ServiceScene(WALL_ID lWallId);
 
     wall_test::DemoService m_oDemo;
@@ -111,10 +108,7 @@ private:
 
 void tst_WallSceneLoad::initTestCase()
 {
-    qRegisterMetaType<WallScreen*>();
-    qRegisterMetaType<WallPane*>();
-    qRegisterMetaType<CEventBean>("CEventBean");
-    RegisterVideoMetaTypes();
+    wall_test::RegisterCanvasMetaTypes();
 }
 
 void tst_WallSceneLoad::init()
@@ -129,23 +123,6 @@ void tst_WallSceneLoad::cleanup()
     svc_test::StopLogCapture();
     m_oDemo.Stop();
     m_pSvc = nullptr;
-}
-
-std::unique_ptr<WallScene> tst_WallSceneLoad::MakeCanvas(
-    WALL_ID lWallId, bool bLoadScene, int nSceneMode, const std::function<void(CVideoWallInfo&, CRXCCapability&)>& fnEdit)
-{
-    CVideoWallInfo oWall;
-    CRXCCapability oCap;
-    m_pSvc->VideoWallGetWall(lWallId, oWall);
-    m_pSvc->VideoWallGetCap(oWall, oCap);
-    if (fnEdit)
-        fnEdit(oWall, oCap);
-    std::unique_ptr<WallScene> pCanvas(new WallScene(bLoadScene));
-    pCanvas->SetSceneMode(nSceneMode);
-    pCanvas->resize(600, 600);
-    pCanvas->show();
-    pCanvas->SetWallInfo(oWall, oCap);
-    return pCanvas;
 }
 
 CVideoWallScene tst_WallSceneLoad::ServiceScene(WALL_ID lWallId)

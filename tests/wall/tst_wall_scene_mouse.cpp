@@ -15,7 +15,6 @@
 #include <QImage>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -65,8 +64,9 @@ private slots:
     void otherShowTypesOpenNoWindow();
 
 private:
-    std::unique_ptr<WallScene> MakeCanvas(WALL_ID lWallId, bool bLoadScene, int nSceneMode = 1,
-                                          const std::function<void(CVideoWallInfo&, CRXCCapability&)>& fnEdit = {});
+    // The wall's canvas with the current scene loaded, or an empty scene.
+    static std::unique_ptr<WallScene> MakeCanvas(WALL_ID lWallId, bool bLoadScene, int nSceneMode = 1,
+                                                 const wall_test::WallEdit& fnEdit = {});
     int ServiceWndCount(WALL_ID lWallId);
     QImage Shot(WallScene* pCanvas) { return pCanvas->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -91,8 +91,7 @@ private:
 
 void tst_WallSceneMouse::initTestCase()
 {
-    qRegisterMetaType<WallScreen*>();
-    RegisterVideoMetaTypes();
+    wall_test::RegisterCanvasMetaTypes();
 }
 
 void tst_WallSceneMouse::init()
@@ -108,20 +107,10 @@ void tst_WallSceneMouse::cleanup()
     m_pSvc = nullptr;
 }
 
-std::unique_ptr<WallScene> tst_WallSceneMouse::MakeCanvas(
-    WALL_ID lWallId, bool bLoadScene, int nSceneMode, const std::function<void(CVideoWallInfo&, CRXCCapability&)>& fnEdit)
+std::unique_ptr<WallScene> tst_WallSceneMouse::MakeCanvas(WALL_ID lWallId, bool bLoadScene, int nSceneMode,
+                                                          const wall_test::WallEdit& fnEdit)
 {
-    CVideoWallInfo oWall;
-    CRXCCapability oCap;
-    m_pSvc->VideoWallGetWall(lWallId, oWall);
-    m_pSvc->VideoWallGetCap(oWall, oCap);
-    if (fnEdit)
-        fnEdit(oWall, oCap);
-    std::unique_ptr<WallScene> pCanvas(new WallScene(bLoadScene));
-    pCanvas->SetSceneMode(nSceneMode);
-    pCanvas->resize(600, 600);
-    pCanvas->show();
-    pCanvas->SetWallInfo(oWall, oCap);
+    std::unique_ptr<WallScene> pCanvas = wall_test::MakeCanvas(lWallId, bLoadScene, nSceneMode, fnEdit);
     if (bLoadScene) {
         pCanvas->LoadCurScene();
     } else {

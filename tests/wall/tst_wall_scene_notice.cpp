@@ -41,6 +41,8 @@ QList<int> IdsOf(const std::list<CVideoWallSceneWndBean>& lstWnd)
     return lstId;
 }
 
+using wall_test::PaneOf;
+
 } // namespace
 
 class tst_WallSceneNotice : public QObject
@@ -65,10 +67,12 @@ private slots:
     void failedReadKeepsPanes();
     void highLayerRenumbers();
     void unknownChangeType();
+    void wideWindowIdIgnored();
+    void addedWindowStackedByLayer();
 
 private:
-    std::unique_ptr<WallScene> MakeCanvas();
-    WallScreen* Pane(WallScene* pCanvas, int nWndId);
+    // The RXC wall's canvas with its current scene.
+    static std::unique_ptr<WallScene> MakeCanvas();
     // Opens a window on the wall in the service; its id.
     int AddServiceWnd(const QRectF& rcArea, int nLayer);
 
@@ -78,8 +82,7 @@ private:
 
 void tst_WallSceneNotice::initTestCase()
 {
-    qRegisterMetaType<WallScreen*>();
-    RegisterVideoMetaTypes();
+    wall_test::RegisterCanvasMetaTypes();
 }
 
 void tst_WallSceneNotice::init()
@@ -97,25 +100,9 @@ void tst_WallSceneNotice::cleanup()
 
 std::unique_ptr<WallScene> tst_WallSceneNotice::MakeCanvas()
 {
-    CVideoWallInfo oWall;
-    CRXCCapability oCap;
-    m_pSvc->VideoWallGetWall(RXC_WALL, oWall);
-    m_pSvc->VideoWallGetCap(oWall, oCap);
-    std::unique_ptr<WallScene> pCanvas(new WallScene(true));
-    pCanvas->resize(600, 600);
-    pCanvas->show();
-    pCanvas->SetWallInfo(oWall, oCap);
+    std::unique_ptr<WallScene> pCanvas = wall_test::MakeCanvas(RXC_WALL);
     pCanvas->LoadCurScene();
     return pCanvas;
-}
-
-WallScreen* tst_WallSceneNotice::Pane(WallScene* pCanvas, int nWndId)
-{
-    for (WallScreen* pScreen : pCanvas->GetScreenList()) {
-        if (pScreen->GetWndId() == nWndId)
-            return pScreen;
-    }
-    return nullptr;
 }
 
 int tst_WallSceneNotice::AddServiceWnd(const QRectF& rcArea, int nLayer)
@@ -149,7 +136,7 @@ void tst_WallSceneNotice::addedWindow()
     std::map<COMMON_ID, COMMON_ID> mapWnd{{nWndId, wallOfNotice}};
     QVERIFY(pCanvas->UpdateWnds(mapWnd, ADDED));
 
-    WallScreen* pNew = Pane(pCanvas.get(), nWndId);
+    WallScreen* pNew = PaneOf(pCanvas.get(), nWndId);
     QVERIFY(pNew);
     QCOMPARE(pNew->GetWndBean().m_rcWnd, rcArea);
     QCOMPARE(pNew->GetWndNo(), 9);
@@ -161,17 +148,17 @@ void tst_WallSceneNotice::addedWindow()
 void tst_WallSceneNotice::addedWindowAlreadyShown()
 {
     auto pCanvas = MakeCanvas();
-    QPointer<WallScreen> pBefore = Pane(pCanvas.get(), 2);
+    QPointer<WallScreen> pBefore = PaneOf(pCanvas.get(), 2);
     std::map<COMMON_ID, COMMON_ID> mapWnd{{2, RXC_WALL}};
     QVERIFY(!pCanvas->UpdateWnds(mapWnd, ADDED));
-    QCOMPARE(Pane(pCanvas.get(), 2), pBefore.data());
+    QCOMPARE(PaneOf(pCanvas.get(), 2), pBefore.data());
     QCOMPARE(IdsOf(pCanvas->GetScreenList()), (QList<int>{1, 2, 3}));
 }
 
 void tst_WallSceneNotice::changedWindow()
 {
     auto pCanvas = MakeCanvas();
-    WallScreen* pScreen = Pane(pCanvas.get(), 2);
+    WallScreen* pScreen = PaneOf(pCanvas.get(), 2);
     QVERIFY(pScreen);
 
     CVideoWallSceneWndBean oWnd;
@@ -183,7 +170,7 @@ void tst_WallSceneNotice::changedWindow()
 
     std::map<COMMON_ID, COMMON_ID> mapWnd{{2, RXC_WALL}};
     QVERIFY(pCanvas->UpdateWnds(mapWnd, CHANGED));
-    QCOMPARE(Pane(pCanvas.get(), 2), pScreen);
+    QCOMPARE(PaneOf(pCanvas.get(), 2), pScreen);
     QCOMPARE(pScreen->GetWndBean().m_rcWnd, rcNew);
     QCOMPARE(pScreen->GetArea(), rcNew);
     const QRectF rcWidget = pCanvas->PosToScreenRect(rcNew);
@@ -211,7 +198,7 @@ void tst_WallSceneNotice::changedWindowMaximised()
 
     std::map<COMMON_ID, COMMON_ID> mapWnd{{3, RXC_WALL}};
     QVERIFY(pCanvas->UpdateWnds(mapWnd, CHANGED));
-    WallScreen* pScreen = Pane(pCanvas.get(), 3);
+    WallScreen* pScreen = PaneOf(pCanvas.get(), 3);
     QVERIFY(pScreen);
     QCOMPARE(pScreen->GetWndBean().m_nMaxState, int(WALL_MAX_SCREENS));
     QCOMPARE(pScreen->GetWndBean().m_rcWnd, rcOwn);
@@ -230,9 +217,9 @@ void tst_WallSceneNotice::deletedWindow()
 {
     QFETCH(bool, selected);
     auto pCanvas = MakeCanvas();
-    QPointer<WallScreen> pScreen = Pane(pCanvas.get(), 2);
+    QPointer<WallScreen> pScreen = PaneOf(pCanvas.get(), 2);
     QVERIFY(pScreen);
-    WallScreen* pOther = Pane(pCanvas.get(), 1);
+    WallScreen* pOther = PaneOf(pCanvas.get(), 1);
     WallScreen* pSel = selected ? pScreen.data() : pOther;
     pSel->SetSelected(true);
     pCanvas->OnScreenSelected(pSel, false);
@@ -269,7 +256,7 @@ void tst_WallSceneNotice::otherWallIgnored()
 {
     QFETCH(int, changeType);
     auto pCanvas = MakeCanvas();
-    QPointer<WallScreen> pScreen = Pane(pCanvas.get(), 1);
+    QPointer<WallScreen> pScreen = PaneOf(pCanvas.get(), 1);
     const CVideoWallSceneWndBean oBefore = pScreen->GetWndBean();
     // Window 1 changes in the service, but the notice names another wall.
     CVideoWallSceneWndBean oWnd = oBefore;
@@ -358,6 +345,37 @@ void tst_WallSceneNotice::unknownChangeType()
     std::map<COMMON_ID, COMMON_ID> mapWnd{{1, RXC_WALL}, {99, RXC_WALL}};
     QVERIFY(!pCanvas->UpdateWnds(mapWnd, 5));
     QCOMPARE(IdsOf(pCanvas->GetScreenList()), (QList<int>{1, 2, 3}));
+}
+
+void tst_WallSceneNotice::wideWindowIdIgnored()
+{
+    auto pCanvas = MakeCanvas();
+    // The low 32 bits name window 2, which is shown already: no second pane.
+    std::map<COMMON_ID, COMMON_ID> mapWnd{{(COMMON_ID(1) << 32) + 2, RXC_WALL}};
+    QVERIFY(!pCanvas->UpdateWnds(mapWnd, ADDED));
+    QCOMPARE(IdsOf(pCanvas->GetScreenList()), (QList<int>{1, 2, 3}));
+    QCOMPARE(IdsOf(pCanvas->GetCurScene().m_lstWnd), (QList<int>{1, 2, 3}));
+}
+
+void tst_WallSceneNotice::addedWindowStackedByLayer()
+{
+    auto pCanvas = MakeCanvas();
+    // Added elsewhere below the shown windows (layers 1024..1026).
+    const int nWndId = AddServiceWnd(QRectF(20160, 0, 10080, 10080), 1000);
+    QVERIFY(nWndId > 0);
+    CVideoWallSceneWndBean oWnd;
+    QCOMPARE(m_pSvc->VideoWallGetSceneWnd(RXC_WALL, nWndId, oWnd), 0);
+    QCOMPARE(oWnd.m_nLayer, 1000);
+
+    std::map<COMMON_ID, COMMON_ID> mapWnd{{nWndId, RXC_WALL}};
+    QVERIFY(pCanvas->UpdateWnds(mapWnd, ADDED));
+    QCOMPARE(IdsOf(pCanvas->GetScreenList()), (QList<int>{nWndId, 1, 2, 3}));
+    QList<int> lstStacked;
+    for (QObject* pChild : pCanvas->children()) {
+        if (auto* pScreen = qobject_cast<WallScreen*>(pChild))
+            lstStacked << pScreen->GetWndId();
+    }
+    QCOMPARE(lstStacked, (QList<int>{nWndId, 1, 2, 3}));
 }
 
 QTEST_MAIN(tst_WallSceneNotice)

@@ -38,7 +38,9 @@ const double U = 10080;
 
 const QString kLimitText = QStringLiteral("The number of windows exceeds the upper limit.");
 
-typedef std::function<void(CVideoWallInfo&, CRXCCapability&)> WallEdit;
+using wall_test::PaneOf;
+using wall_test::ServiceWnds;
+using wall_test::WallEdit;
 
 QRectF Cell(int nRow, int nCol)
 {
@@ -110,10 +112,10 @@ private slots:
     void layersRenumbered();
 
 private:
-    std::unique_ptr<WallScene> MakeCanvas(WALL_ID lWallId, int nSceneMode = 1, const WallEdit& fnEdit = {});
-    std::list<CVideoWallSceneWndBean> ServiceWnds(WALL_ID lWallId);
-    // The pane of the window with that id, null when none.
-    static WallScreen* PaneOf(WallScene* pCanvas, int nWndId);
+    static std::unique_ptr<WallScene> MakeCanvas(WALL_ID lWallId, int nSceneMode = 1, const WallEdit& fnEdit = {})
+    {
+        return wall_test::MakeCanvas(lWallId, true, nSceneMode, fnEdit);
+    }
 
     wall_test::DemoService m_oDemo;
     CServiceManager* m_pSvc = nullptr;
@@ -121,10 +123,7 @@ private:
 
 void tst_WallSceneOpen::initTestCase()
 {
-    qRegisterMetaType<WallScreen*>();
-    qRegisterMetaType<WallPane*>();
-    qRegisterMetaType<CEventBean>("CEventBean");
-    RegisterVideoMetaTypes();
+    wall_test::RegisterCanvasMetaTypes();
 }
 
 void tst_WallSceneOpen::init()
@@ -139,38 +138,6 @@ void tst_WallSceneOpen::cleanup()
     svc_test::StopLogCapture();
     m_oDemo.Stop();
     m_pSvc = nullptr;
-}
-
-std::unique_ptr<WallScene> tst_WallSceneOpen::MakeCanvas(WALL_ID lWallId, int nSceneMode, const WallEdit& fnEdit)
-{
-    CVideoWallInfo oWall;
-    CRXCCapability oCap;
-    m_pSvc->VideoWallGetWall(lWallId, oWall);
-    m_pSvc->VideoWallGetCap(oWall, oCap);
-    if (fnEdit)
-        fnEdit(oWall, oCap);
-    std::unique_ptr<WallScene> pCanvas(new WallScene(true));
-    pCanvas->SetSceneMode(nSceneMode);
-    pCanvas->resize(600, 600);
-    pCanvas->show();
-    pCanvas->SetWallInfo(oWall, oCap);
-    return pCanvas;
-}
-
-std::list<CVideoWallSceneWndBean> tst_WallSceneOpen::ServiceWnds(WALL_ID lWallId)
-{
-    std::list<CVideoWallSceneWndBean> lstWnd;
-    m_pSvc->VideoWallGetSceneWndList(lWallId, lstWnd);
-    return lstWnd;
-}
-
-WallScreen* tst_WallSceneOpen::PaneOf(WallScene* pCanvas, int nWndId)
-{
-    for (WallScreen* pScreen : pCanvas->GetScreenList()) {
-        if (pScreen->GetWndId() == nWndId)
-            return pScreen;
-    }
-    return nullptr;
 }
 
 // Runs first among the tests that open windows in the task editor: the

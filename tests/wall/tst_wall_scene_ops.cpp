@@ -15,12 +15,15 @@
 #include "../notices_capture.h"
 #include "wall_test_util.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -134,8 +137,9 @@ private slots:
     void ptzSignalsOfSelectedOnly();
 
 private:
-    std::unique_ptr<WallScene> MakeCanvas(WALL_ID lWallId, int nSceneMode = 1,
-                                          const std::function<void(CVideoWallInfo&, CRXCCapability&)>& fnEdit = {});
+    // The wall's canvas with the current scene loaded, outside the task editor.
+    static std::unique_ptr<WallScene> MakeCanvas(WALL_ID lWallId, int nSceneMode = 1,
+                                                 const wall_test::WallEdit& fnEdit = {});
     CVideoWallSceneWndBean ServiceWnd(int nWnd, WALL_ID lWallId = RXC_WALL);
     bool ServiceHasWnd(int nWnd);
 
@@ -145,9 +149,7 @@ private:
 
 void tst_WallSceneOps::initTestCase()
 {
-    qRegisterMetaType<WallScreen*>();
-    qRegisterMetaType<WallPane*>();
-    RegisterVideoMetaTypes();
+    wall_test::RegisterCanvasMetaTypes();
     g_fnPrevHandler = qInstallMessageHandler(DropRaiseWarnings);
 }
 
@@ -166,20 +168,10 @@ void tst_WallSceneOps::cleanup()
     m_pSvc = nullptr;
 }
 
-std::unique_ptr<WallScene> tst_WallSceneOps::MakeCanvas(
-    WALL_ID lWallId, int nSceneMode, const std::function<void(CVideoWallInfo&, CRXCCapability&)>& fnEdit)
+std::unique_ptr<WallScene> tst_WallSceneOps::MakeCanvas(WALL_ID lWallId, int nSceneMode,
+                                                        const wall_test::WallEdit& fnEdit)
 {
-    CVideoWallInfo oWall;
-    CRXCCapability oCap;
-    m_pSvc->VideoWallGetWall(lWallId, oWall);
-    m_pSvc->VideoWallGetCap(oWall, oCap);
-    if (fnEdit)
-        fnEdit(oWall, oCap);
-    std::unique_ptr<WallScene> pCanvas(new WallScene(true));
-    pCanvas->SetSceneMode(nSceneMode);
-    pCanvas->resize(600, 600);
-    pCanvas->show();
-    pCanvas->SetWallInfo(oWall, oCap);
+    std::unique_ptr<WallScene> pCanvas = wall_test::MakeCanvas(lWallId, true, nSceneMode, fnEdit);
     if (nSceneMode != 2)
         pCanvas->LoadCurScene();
     return pCanvas;
@@ -340,16 +332,20 @@ void tst_WallSceneOps::maximiseReloadsLargeWall_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("viaMenu");      // "Full" picked in the sub-window's context menu
     QTest::addColumn<bool>("reloaded");
 
-    QTest::newRow("9 x 8") << 9 << 8 << true;
-    QTest::newRow("8 x 8") << 8 << 8 << false;
+    QTest::newRow("9 x 8") << 9 << 8 << false << true;
+    QTest::newRow("9 x 8, sub-window menu") << 9 << 8 << true << true;
+    QTest::newRow("8 x 8") << 8 << 8 << false << false;
+    QTest::newRow("8 x 8, sub-window menu") << 8 << 8 << true << false;
 }
 
 void tst_WallSceneOps::maximiseReloadsLargeWall()
 {
     QFETCH(int, columns);
     QFETCH(int, rows);
+    QFETCH(bool, viaMenu);
     QFETCH(bool, reloaded);
 
     // The canvas takes the wall as larger than the service's 3 x 3.
@@ -358,7 +354,37 @@ void tst_WallSceneOps::maximiseReloadsLargeWall()
         oWall.nRows = rows;
     });
     QPointer<WallScreen> pScreen = pCanvas->FindScreen(2);
-    pCanvas->MaximizeWnd(pScreen);
+    if (viaMenu) {
+        // The request comes from inside the window: the pane's menu is still
+        // open on the stack when the canvas maximises.
+        QPointer<WallPane> pPane = pScreen->GetPaneList().at(0);
+        bool bPicked = false;
+        QTimer oPick;
+        oPick.setInterval(10);
+        connect(&oPick, &QTimer::timeout, [&] {
+            QPointer<QMenu> pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!pMenu)
+                return;
+            oPick.stop();
+            for (QAction* pAct : pMenu->actions()) {
+                if (pAct->text() == QLatin1String("Full")) {
+                    bPicked = true;
+                    pAct->trigger();
+                    break;
+                }
+            }
+            if (pMenu)
+                pMenu->close();
+        });
+        oPick.start();
+        const QPoint ptAt = pPane->rect().center();
+        QContextMenuEvent oEvent(QContextMenuEvent::Mouse, ptAt, pPane->mapToGlobal(ptAt));
+        QApplication::sendEvent(pPane, &oEvent);
+        QVERIFY(bPicked);
+    } else {
+        pCanvas->MaximizeWnd(pScreen);
+    }
+    QCoreApplication::sendPostedEvents(pCanvas.get(), QEvent::MetaCall);
     QCOMPARE(pScreen.isNull(), reloaded);
     WallScreen* pNow = pCanvas->FindScreen(2);
     QVERIFY(pNow);

@@ -711,15 +711,20 @@ void tst_WallScreen::titleIsDragHandle_data()
 {
     QTest::addColumn<int>("locked");
     QTest::addColumn<bool>("label");  // drag the number label instead of the bar
-    QTest::newRow("bar") << 0 << false;
-    QTest::newRow("number label") << 0 << true;
-    QTest::newRow("locked") << 1 << false;
+    QTest::addColumn<bool>("hover");  // the pointer rests on the handle before the press
+    QTest::newRow("bar") << 0 << false << false;
+    QTest::newRow("number label") << 0 << true << false;
+    QTest::newRow("locked") << 1 << false << false;
+    // the bar lies inside the top edge band: it still moves the window
+    QTest::newRow("bar after hover") << 0 << false << true;
+    QTest::newRow("number label after hover") << 0 << true << true;
 }
 
 void tst_WallScreen::titleIsDragHandle()
 {
     QFETCH(int, locked);
     QFETCH(bool, label);
+    QFETCH(bool, hover);
     CVideoWallSceneWndBean oBean = Bean(0);
     oBean.m_nLocked = locked;
     WallScreen* pScreen = NewScreen(oBean);
@@ -735,6 +740,10 @@ void tst_WallScreen::titleIsDragHandle()
     QWidget* pHandle = label ? static_cast<QWidget*>(NumberLabel(pScreen)) : Title(pScreen)->GetFrame();
     QVERIFY(pHandle);
     const QPoint ptStart = pHandle->mapToGlobal(QPoint(4, 4));
+    if (hover) {
+        wall_test::Hover(pHandle, ptStart);
+        QCOMPARE(pScreen->GetGrip(), int(WallPaneBase::GRIP_NONE));
+    }
     wall_test::Press(pHandle, ptStart);
     wall_test::Drag(pHandle, ptStart + QPoint(10, 5));
     wall_test::Drag(pHandle, ptStart + QPoint(30, 50));

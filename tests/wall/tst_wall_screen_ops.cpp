@@ -196,12 +196,7 @@ void tst_WallScreenOps::MakeCanvas(int nSceneMode)
 
 WallScreen* tst_WallScreenOps::CanvasWindow(int nWndId) const
 {
-    for (WallScreen* pScreen : m_pCanvas->GetScreenList())
-    {
-        if (pScreen->GetWndId() == nWndId)
-            return pScreen;
-    }
-    return nullptr;
+    return wall_test::PaneOf(m_pCanvas.get(), nWndId);
 }
 
 WallScreen* tst_WallScreenOps::NewWindow(const CVideoWallSceneWndBean& oBean, tagVideoWallType enType,

@@ -1,11 +1,16 @@
 #pragma once
 // Shared by the wall tests: the service on the demo site in a temporary data
-// folder, a stand-in canvas answering a pane's conversions, mouse events at
-// global positions and the captured log lines of one source.
+// folder, canvases on its walls, a stand-in canvas answering a pane's
+// conversions, mouse events at global positions and the captured log lines of
+// one source.
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
+#include "video/video_types.h"
+#include "wall/wall_pane.h"
 #include "wall/wall_panebase.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
 
 #include "../demo_service.h"
 
@@ -17,8 +22,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 
 namespace wall_test {
 
@@ -65,6 +72,18 @@ inline CHN_ID DecoderInput(int nInput)
     return MakeChnId(nInput, kRoamingDecoder);
 }
 
+// A live request for a sub-window of the roaming wall.
+inline CVideoWallLiveParam LiveRequest(int nWnd, int nSubWnd, CHN_ID lChnId, int nStream)
+{
+    CVideoWallLiveParam oParam;
+    oParam.lWallId = kRoamingWall;
+    oParam.nWndId = nWnd;
+    oParam.nSubWndId = nSubWnd;
+    oParam.lChnId = lChnId;
+    oParam.nStream = nStream;
+    return oParam;
+}
+
 // The service's record of a sub-window of a wall's current scene.
 inline CVideoWallSceneSubWndInfo ServiceSubWnd(qint64 lWallId, int nWnd, int nSubWnd)
 {
@@ -90,6 +109,94 @@ inline int SetSelWndOnTop(int nOnTop)
     CWallParam oParam;
     oParam.bSelWndOnTop = nOnTop;
     return CServiceManager::GetInstance()->SetSysConfig(SYSCFG_WALL, oParam);
+}
+
+// A window of the roaming wall as the canvas builds it, for pane tests; it
+// holds the capability and the wall size its panes read.
+class PaneWindow
+{
+public:
+    // Builds the window (with that sequence binding when given) and one pane
+    // of it holding the service's record of the sub-window; null when the
+    // service has no such window.
+    std::unique_ptr<WallPane> MakePane(int nWnd, int nSubWnd, int nSceneMode,
+                                       std::optional<qint64> oSeqId = std::nullopt)
+    {
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        CVideoWallSceneWndBean oWnd;
+        if (pSvc->VideoWallGetSceneWnd(kRoamingWall, nWnd, oWnd) != 0)
+            return nullptr;
+        if (oSeqId)
+            oWnd.m_lSeqId = *oSeqId;
+        CVideoWallInfo oWall;
+        pSvc->VideoWallGetWall(kRoamingWall, oWall);
+        pSvc->VideoWallGetCap(oWall, m_oCap);
+        m_pScreen.reset(new WallScreen(&m_lMaxX, &m_lMaxY, kRoamingWall, oWnd, &m_oCap,
+                                       static_cast<tagVideoWallType>(oWall.nType), nSceneMode, nullptr));
+        std::unique_ptr<WallPane> pPane(new WallPane(kRoamingWall, nWnd, nSceneMode, m_pScreen.get()));
+        CVideoWallSceneSubWndInfo oSub = oWnd.m_mapSubWnd[nSubWnd];
+        oSub.nSubWndId = nSubWnd;
+        pPane->SetSubWndInfo(&oSub);
+        return pPane;
+    }
+
+    WallScreen* Screen() const { return m_pScreen.get(); }
+    const CRXCCapability& Cap() const { return m_oCap; }
+    // Deletes the window; its panes must be gone first.
+    void Reset() { m_pScreen.reset(); }
+
+private:
+    std::unique_ptr<WallScreen> m_pScreen;
+    CRXCCapability m_oCap;
+    qint64 m_lMaxX = 3 * WALL_POS_UNITS;
+    qint64 m_lMaxY = 3 * WALL_POS_UNITS;
+};
+
+// Registers the types the canvas and its panes send through queued signals.
+// A template so that the registration is instantiated where it is called,
+// after any declaration of these types the test makes itself.
+template <typename TScreen = WallScreen, typename TPane = WallPane>
+void RegisterCanvasMetaTypes()
+{
+    qRegisterMetaType<TScreen*>();
+    qRegisterMetaType<TPane*>();
+    qRegisterMetaType<CEventBean>("CEventBean");
+    RegisterVideoMetaTypes();
+}
+
+// Changes a wall's record and capability before a canvas takes them.
+typedef std::function<void(CVideoWallInfo&, CRXCCapability&)> WallEdit;
+
+// A shown 600 x 600 canvas (bLoadScene as the canvas takes it) in that scene
+// mode with the wall's record and capability as the service gives them,
+// changed by fnEdit first when given. No scene is loaded.
+inline std::unique_ptr<WallScene> MakeCanvas(qint64 lWallId, bool bLoadScene = true, int nSceneMode = 1,
+                                             const WallEdit& fnEdit = {})
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CVideoWallInfo oWall;
+    CRXCCapability oCap;
+    pSvc->VideoWallGetWall(lWallId, oWall);
+    pSvc->VideoWallGetCap(oWall, oCap);
+    if (fnEdit)
+        fnEdit(oWall, oCap);
+    std::unique_ptr<WallScene> pCanvas(new WallScene(bLoadScene));
+    pCanvas->SetSceneMode(nSceneMode);
+    pCanvas->resize(600, 600);
+    pCanvas->show();
+    pCanvas->SetWallInfo(oWall, oCap);
+    return pCanvas;
+}
+
+// The canvas's pane of the window with that id, null when none.
+inline WallScreen* PaneOf(const WallScene* pCanvas, int nWndId)
+{
+    for (WallScreen* pScreen : pCanvas->GetScreenList())
+    {
+        if (pScreen->GetWndId() == nWndId)
+            return pScreen;
+    }
+    return nullptr;
 }
 
 // Stands in for the canvas: answers a pane's conversions at once, at
