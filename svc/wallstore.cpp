@@ -444,6 +444,20 @@ int playChannel(CStore& store, CVideoWallLiveParam& param, bool& changed, Show s
     return rc;
 }
 
+const double kScreenUnits = WALL_POS_UNITS;
+const double kSlack = 1.0;      // units an edge may be off a screen edge or another window
+
+// Where a window may stand: finite, not empty, on a wall of columns x rows
+// screens (a far edge may pass the wall by one unit).
+bool areaOnWall(const QRectF& r, int columns, int rows)
+{
+    const double maxX = double(columns) * kScreenUnits, maxY = double(rows) * kScreenUnits;
+    const bool finite = std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width())
+                        && std::isfinite(r.height());
+    return finite && r.width() > 0 && r.height() > 0 && r.x() >= 0 && r.y() >= 0 && r.x() < maxX && r.y() < maxY
+           && r.x() + r.width() <= maxX + kSlack && r.y() + r.height() <= maxY + kSlack;
+}
+
 } // namespace
 
 // ---- walls ------------------------------------------------------------------------
@@ -605,13 +619,8 @@ int CWallStore::AddWindows(CStore& store, WALL_ID wallId, std::list<CVideoWallSc
     if (rc != SVC_OK)
         return rc;
     const CRXCCapability cap = capabilityOfWall(wall);
-    const double maxX = double(wall.nColumns) * WALL_POS_UNITS, maxY = double(wall.nRows) * WALL_POS_UNITS;
     for (const CVideoWallSceneWndInfo& w : wnds) {
-        const QRectF& r = w.m_rcWnd;
-        const bool finite = std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width())
-                            && std::isfinite(r.height());
-        if (!finite || r.width() <= 0 || r.height() <= 0 || r.x() < 0 || r.y() < 0 || r.x() >= maxX || r.y() >= maxY
-            || r.x() + r.width() > maxX + 1 || r.y() + r.height() > maxY + 1 || SubWindowCount(store, w.m_nLayout) <= 0)
+        if (!areaOnWall(w.m_rcWnd, wall.nColumns, wall.nRows) || SubWindowCount(store, w.m_nLayout) <= 0)
             return SVC_ERR_INVALID_PARAM;
     }
     CWriteTx tx(store.Connection());
@@ -664,25 +673,11 @@ int CWallStore::AddWindows(CStore& store, WALL_ID wallId, std::list<CVideoWallSc
 
 namespace {
 
-const double kScreenUnits = WALL_POS_UNITS;
-const double kSlack = 1.0;      // units an edge may be off a screen edge or another window
-
 struct WallFacts
 {
     CVideoWallInfo wall;
     CRXCCapability cap;
 };
-
-// The rules of AddWindows for an area: finite, not empty, on the wall (a far
-// edge may pass the wall by one unit).
-bool areaOnWall(const QRectF& r, const CVideoWallInfo& wall)
-{
-    const double maxX = double(wall.nColumns) * kScreenUnits, maxY = double(wall.nRows) * kScreenUnits;
-    const bool finite = std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width())
-                        && std::isfinite(r.height());
-    return finite && r.width() > 0 && r.height() > 0 && r.x() >= 0 && r.y() >= 0 && r.x() < maxX && r.y() < maxY
-           && r.x() + r.width() <= maxX + kSlack && r.y() + r.height() <= maxY + kSlack;
-}
 
 bool onScreenEdge(double v)
 {
@@ -734,12 +729,10 @@ int changeWindow(CStore& store, WALL_ID wallId, int wndId, bool& changed, Change
         return SVC_ERR_NOT_FOUND;
     facts.cap = capabilityOfWall(facts.wall);
     std::list<CVideoWallSceneWndBean> found;
-    rc = readWindows(store, tx.Db(), wallId, wndId, found);
+    CVideoWallSceneWndBean cur;
+    rc = OnlyRecord(readWindows(store, tx.Db(), wallId, wndId, found), found, cur);
     if (rc != SVC_OK)
         return rc;
-    if (found.empty())
-        return SVC_ERR_NOT_FOUND;
-    const CVideoWallSceneWndBean cur = found.front();
     CVideoWallSceneWndBean next = cur;
     rc = change(tx.Db(), facts, next);
     if (rc != SVC_OK)
@@ -841,7 +834,7 @@ int CWallStore::EditWindow(CStore& store, WALL_ID wallId, const CVideoWallSceneW
                         [&](QSqlDatabase& db, const WallFacts& facts, CVideoWallSceneWndBean& next) -> int {
                             if (wnd.m_rcWnd != next.m_rcWnd) {
                                 const QRectF& area = wnd.m_rcWnd;
-                                if (!areaOnWall(area, facts.wall)
+                                if (!areaOnWall(area, facts.wall.nColumns, facts.wall.nRows)
                                     || (!facts.cap.bRoaming && !fitsFixedScreens(area, facts.cap)))
                                     return int(SVC_ERR_INVALID_PARAM);
                                 if (!facts.cap.bOverlap) {
@@ -1278,8 +1271,7 @@ bool parseWindow(const QJsonObject& obj, const QString& path, int rows, int colu
         ok = area.at(i).isDouble();
         v[i] = area.at(i).toDouble();
     }
-    // Inside the wall, one unit of slack at the far edges.
-    ok = ok && v[0] >= 0 && v[1] >= 0 && v[2] > 0 && v[3] > 0 && v[0] + v[2] <= maxX + 1 && v[1] + v[3] <= maxY + 1;
+    ok = ok && areaOnWall(QRectF(v[0], v[1], v[2], v[3]), columns, rows);
     if (!ok)
         return JsonFail(error, QStringLiteral("%1.area must be [x, y, width, height] inside the wall (%2 x %3 units)")
                                    .arg(path)

@@ -31,8 +31,7 @@ int WallBatchPlayThread::DoTask()
             pSub->nInputState = oParam.nInputState;
         } else {
             pSub->nPlayType = WALL_PLAY_NONE;
-            m_nLastError = nRet;
-            ++m_nFailCount;
+            NoteFailure(nRet);
         }
         emit play_finished(pSub, oParam.nWndId, nRet);
     }

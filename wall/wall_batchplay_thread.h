@@ -3,23 +3,20 @@
 // request after the other (each sub-window is stopped first). Every item's
 // new sub-window record goes out with play_finished; the receiver deletes it.
 
-#include "framework/taskthread.h"
+#include "wall_batchtask_thread.h"
 #include "svc/beans.h"
 
 #include <QList>
 #include <QMetaType>
 
-class WallBatchPlayThread : public TaskThread
+class WallBatchPlayThread : public WallBatchTaskThread
 {
     Q_OBJECT
 public:
     explicit WallBatchPlayThread(const QList<CVideoWallLiveParam>& lstParam);
 
-    // Read on the GUI thread once the task has finished: the code of the
-    // last failed item (0 when none failed) and how many failed.
-    int GetLastError() const { return m_nLastError; }
-    int GetFailCount() const { return m_nFailCount; }
-    int GetItemCount() const { return m_lstParam.size(); }
+    int GetItemCount() const override { return m_lstParam.size(); }
+    const char* ItemKind() const override { return "plays"; }
 
 signals:
     // pSub: a new record (owned by the receiver), its window id, the play's code.
@@ -30,8 +27,6 @@ protected:
 
 private:
     QList<CVideoWallLiveParam> m_lstParam;
-    int m_nLastError = 0;
-    int m_nFailCount = 0;
 };
 
 Q_DECLARE_METATYPE(CVideoWallSceneSubWndInfo*)

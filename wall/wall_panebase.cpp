@@ -70,7 +70,6 @@ void WallPaneBase::SetArea(const QRectF& oArea)
     m_oArea = oArea;
     QRectF oRect;
     emit convert_pos_2_screen(m_oArea, oRect);
-    m_oScreenRect = oRect;
     setGeometry(qRound(oRect.left()), qRound(oRect.top()), qRound(oRect.width()),
                 qRound(oRect.height()));
 }
@@ -267,11 +266,16 @@ bool WallPaneBase::SameArea(const QRect& rc, const QRectF& oArea)
 
 // ---- mouse handlers --------------------------------------------------------
 
-void WallPaneBase::RaiseIfOnTop()
+bool WallPaneBase::IsSelWndOnTop()
 {
     CWallParam oParam;
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_WALL, oParam);
-    if (oParam.bSelWndOnTop != 0)
+    return oParam.bSelWndOnTop != 0;
+}
+
+void WallPaneBase::RaiseIfOnTop()
+{
+    if (IsSelWndOnTop())
         raise();
 }
 

@@ -46,8 +46,6 @@ public:
     void UpdateGeometry();
     // The last area accepted by SetArea (null until then).
     const QRectF& GetArea() const { return m_oArea; }
-    // The canvas rectangle (widget pixels) that SetArea last placed the pane on.
-    const QRectF& GetScreenRect() const { return m_oScreenRect; }
 
     void SetFixed(bool bFixed) { m_bFixed = bFixed; }
     bool IsFixed() const { return m_bFixed; }
@@ -105,6 +103,8 @@ signals:
 protected:
     // The canvas given at construction (null when the parent is no canvas).
     WallScene* Scene() const;
+    // Whether "Selected window always on top" is on (read from the wall settings).
+    static bool IsSelWndOnTop();
 
 private:
     // Raises the pane when "Selected window always on top" is on.
@@ -115,7 +115,6 @@ private:
     bool CanvasOwnRes() const;
 
     QRectF m_oArea;
-    QRectF m_oScreenRect;
     const qint64* m_pMaxX = nullptr;
     const qint64* m_pMaxY = nullptr;
     QWidget* m_pCanvas = nullptr;

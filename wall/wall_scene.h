@@ -97,7 +97,6 @@ public:
 
     // Size and zoom. The container fixes the canvas to the base size itself.
     void SetBaseSize(int nWidth, int nHeight);
-    QSize GetBaseSize() const { return m_oBaseSize; }
     void ResetSize();
 
 public slots:

@@ -719,28 +719,16 @@ void WallScene::OnShowPtz(WallScreen* pScreen, bool bShow)
 void WallScene::OnTaskResult(int nRet, TaskThread* pThread)
 {
     int nErr = 0;
-    int nFailed = 0;
-    int nItems = 0;
-    const char* pszTask = "";
-    if (auto* pStop = qobject_cast<WallScreenStopAllThread*>(pThread)) {
-        nErr = pStop->GetLastError();
-        nFailed = pStop->GetFailCount();
-        nItems = pStop->GetItemCount();
-        pszTask = "stops";
-    } else if (auto* pPlay = qobject_cast<WallBatchPlayThread*>(pThread)) {
-        nErr = pPlay->GetLastError();
-        nFailed = pPlay->GetFailCount();
-        nItems = pPlay->GetItemCount();
-        pszTask = "plays";
-    } else if (auto* pSort = qobject_cast<WallScreenSortByPosThread*>(pThread)) {
-        nErr = pSort->GetLastError();
-        nFailed = pSort->GetFailCount();
-        nItems = pSort->GetItemCount();
-        pszTask = "window number edits";
-    }
-    if (nFailed > 0) {
-        Log(4, __LINE__,
-            QStringLiteral("%1 of %2 %3 failed (last: %4)").arg(nFailed).arg(nItems).arg(QLatin1String(pszTask)).arg(nErr));
+    if (auto* pBatch = qobject_cast<WallBatchTaskThread*>(pThread)) {
+        nErr = pBatch->GetLastError();
+        if (pBatch->GetFailCount() > 0) {
+            Log(4, __LINE__,
+                QStringLiteral("%1 of %2 %3 failed (last: %4)")
+                    .arg(pBatch->GetFailCount())
+                    .arg(pBatch->GetItemCount())
+                    .arg(QLatin1String(pBatch->ItemKind()))
+                    .arg(nErr));
+        }
     }
     if (nErr == 0)
         nErr = nRet;

@@ -401,9 +401,7 @@ void WallScreen::onPaneSelected(WallPane* pPane, bool bMultiSel)
     m_oWndBean.m_nSplitIndex = m_pSelPane->GetSubWndIndex();
     emit ScreenSelected(this, bMultiSel);
 
-    CWallParam oParam;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCFG_WALL, oParam);
-    if (oParam.bSelWndOnTop != 0)
+    if (IsSelWndOnTop())
         emit wnd_to_top(this);
 }
 

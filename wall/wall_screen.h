@@ -107,7 +107,6 @@ public:
     bool IsChecked() const;
     // Re-places the alarm icon and the check box after the alarm mark changed.
     void PlaceLabelIcons();
-    bool IsAlarmScreen() const { return m_bAlarmScreen; }
 
     // --- layout, lock, maximise, layer and menu: wall_screen_ops.cpp ---
     void SetLayout(VIDEO_LAYOUT_E enLayout);

@@ -13,8 +13,7 @@ int WallScreenSortByPosThread::DoTask()
     for (CVideoWallSceneWndInfo& oWnd : m_lstWnd) {
         const int nRet = pSvc->VideoWallEditSceneWnd(m_lWallId, oWnd);
         if (nRet != 0) {
-            m_nLastError = nRet;
-            ++m_nFailCount;
+            NoteFailure(nRet);
             continue;
         }
         emit edit_finished(new CVideoWallSceneWndInfo(oWnd));

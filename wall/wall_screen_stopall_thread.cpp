@@ -17,8 +17,7 @@ int WallScreenStopAllThread::DoTask()
         else
             nRet = pSvc->VideoWallStopPlay(oParam.lWallId, oParam.nWndId, oParam.nSubWndId);
         if (nRet != 0) {
-            m_nLastError = nRet;
-            ++m_nFailCount;
+            NoteFailure(nRet);
             continue;
         }
         emit stop_play_finished(oParam.nWndId, oParam.nSubWndId);

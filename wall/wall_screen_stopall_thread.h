@@ -3,21 +3,19 @@
 // one item after the other. Every stop the service accepted goes out with
 // stop_play_finished; refused items are counted and the last code is kept.
 
-#include "framework/taskthread.h"
+#include "wall_batchtask_thread.h"
 #include "svc/beans.h"
 
 #include <QList>
 
-class WallScreenStopAllThread : public TaskThread
+class WallScreenStopAllThread : public WallBatchTaskThread
 {
     Q_OBJECT
 public:
     explicit WallScreenStopAllThread(const QList<CVideoWallStopParam>& lstParam);
 
-    // Read on the GUI thread once the task has finished.
-    int GetLastError() const { return m_nLastError; }
-    int GetFailCount() const { return m_nFailCount; }
-    int GetItemCount() const { return m_lstParam.size(); }
+    int GetItemCount() const override { return m_lstParam.size(); }
+    const char* ItemKind() const override { return "stops"; }
 
 signals:
     void stop_play_finished(int nWndId, int nSubWnd);
@@ -27,6 +25,4 @@ protected:
 
 private:
     QList<CVideoWallStopParam> m_lstParam;
-    int m_nLastError = 0;
-    int m_nFailCount = 0;
 };

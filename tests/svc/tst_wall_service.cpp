@@ -1,5 +1,4 @@
-#include "demosite_fixture.h"
-#include "wall_notices.h"
+#include "wall_site_fixture.h"
 
 #include "svc/resultcode.h"
 #include "svc/sitefile.h"
@@ -11,7 +10,7 @@
 
 // Walls, their capabilities, the windows of their current scenes and the
 // walls' part of the site file.
-class tst_WallService : public QObject, private DemoSiteFixture
+class tst_WallService : public QObject, private WallSiteFixture
 {
     Q_OBJECT
 private slots:
@@ -41,8 +40,6 @@ private slots:
 
 private:
     int windowCount(qint64 wallId);
-
-    wall_test::WallNotices m_notices;
 };
 
 namespace {
@@ -65,17 +62,12 @@ CVideoWallSceneWndInfo windowAt(double x, double y, double w, double h, int layo
 
 void tst_WallService::init()
 {
-    QVERIFY(UseDemoSite());
-    QCOMPARE(m_svc->StartupService(), 0);
-    QCOMPARE(m_svc->AttachServiceEvent(&m_notices, EVENT_GROUP_WALL), 0);
+    StartWallSite();
 }
 
 void tst_WallService::cleanup()
 {
-    if (m_svc)
-        m_svc->DetachServiceEvent(&m_notices, EVENT_GROUP_WALL);
-    m_notices.Clear();
-    LeaveDemoSite();
+    LeaveWallSite();
 }
 
 int tst_WallService::windowCount(qint64 wallId)

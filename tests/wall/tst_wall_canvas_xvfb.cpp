@@ -71,7 +71,6 @@ void tst_WallCanvasXvfb::initTestCase()
 
     QCOMPARE(m_oSvc.Start(), 0);
     QCOMPARE(demo_service::LoginAdmin(), 0);
-    CServiceManager* pSvc = CServiceManager::GetInstance();
 
     m_pPage.reset(new QWidget);
     m_pPage->setWindowTitle(QStringLiteral("Wall canvas"));
@@ -90,13 +89,8 @@ void tst_WallCanvasXvfb::initTestCase()
     m_pPage->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pPage.get()));
 
-    CVideoWallInfo oWall;
     CRXCCapability oCap;
-    QCOMPARE(pSvc->VideoWallGetWall(LARGE_WALL, oWall), 0);
-    QCOMPARE(pSvc->VideoWallGetCap(oWall, oCap), 0);
-    m_pCanvas->SetBaseSize(m_pCanvas->width(), m_pCanvas->height());
-    m_pCanvas->SetWallInfo(oWall, oCap);
-    m_pCanvas->LoadCurScene();
+    QCOMPARE(wall_test::ShowWall(m_pCanvas, LARGE_WALL, oCap), 0);
 }
 
 void tst_WallCanvasXvfb::cleanupTestCase()

@@ -152,7 +152,6 @@ void tst_WallEditXvfb::initTestCase()
     QCOMPARE(demo_service::LoginAdmin(), 0);
     // A click raises nothing by itself: only layers decide the stacking.
     QCOMPARE(wall_test::SetSelWndOnTop(0), 0);
-    CServiceManager* pSvc = CServiceManager::GetInstance();
 
     m_pPage.reset(new QWidget);
     m_pPage->setWindowTitle(QStringLiteral("Wall editing"));
@@ -165,15 +164,10 @@ void tst_WallEditXvfb::initTestCase()
     m_pPage->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pPage.get()));
 
-    CVideoWallInfo oWall;
     CRXCCapability oCap;
-    QCOMPARE(pSvc->VideoWallGetWall(LARGE_WALL, oWall), 0);
-    QCOMPARE(pSvc->VideoWallGetCap(oWall, oCap), 0);
+    QCOMPARE(wall_test::ShowWall(m_pCanvas, LARGE_WALL, oCap), 0);
     QVERIFY(oCap.IsRoaming());
     QVERIFY(oCap.bOverlap != 0);
-    m_pCanvas->SetBaseSize(m_pCanvas->width(), m_pCanvas->height());
-    m_pCanvas->SetWallInfo(oWall, oCap);
-    m_pCanvas->LoadCurScene();
     QCoreApplication::processEvents();
 
     QCOMPARE(m_pCanvas->GetScreenList().size(), 3);

@@ -77,13 +77,6 @@ private:
         return wall_test::ServiceSubWnd(kWall, nWnd, nSubWnd);
     }
 
-    // A window of the wall as the canvas would build it, and one pane of it
-    // holding the service's record of the sub-window.
-    std::unique_ptr<WallPane> MakePane(int nWnd, int nSubWnd, int nSceneMode)
-    {
-        return m_oWindow.MakePane(nWnd, nSubWnd, nSceneMode);
-    }
-
     static bool DragEnter(WallPane& oPane, QMimeData& oMime)
     {
         QDragEnterEvent oEvent(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &oMime, Qt::LeftButton,
@@ -146,8 +139,7 @@ private:
         }
     }
 
-    wall_test::DemoService m_oSvc;
-    wall_test::PaneWindow m_oWindow;
+    wall_test::PaneFixture m_oFixture;
 
 private slots:
     void initTestCase()
@@ -157,7 +149,7 @@ private slots:
 
     void init()
     {
-        QCOMPARE(m_oSvc.Start(), 0);
+        QCOMPARE(m_oFixture.Start(), 0);
         QCOMPARE(ServiceSubWnd(kBusyWnd, 0).lChnId, CameraA());
         QCOMPARE(ServiceSubWnd(kBusyWnd, 0).nPlayType, int(WALL_PLAY_LIVE));
         QCOMPARE(ServiceSubWnd(kFreeWnd, 0).nPlayType, int(WALL_PLAY_NONE));
@@ -165,20 +157,19 @@ private slots:
 
     void cleanup()
     {
-        m_oWindow.Reset();
-        m_oSvc.Stop();
+        m_oFixture.Stop();
     }
 
     void construction()
     {
-        std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kBusyWnd, 0, 1);
         QVERIFY(pPane);
         QVERIFY(pPane->acceptDrops());
-        QCOMPARE(pPane->GetScreen(), m_oWindow.Screen());
+        QCOMPARE(pPane->GetScreen(), m_oFixture.Screen());
         QCOMPARE(pPane->GetWallId(), kWall);
         QCOMPARE(pPane->GetWndId(), kBusyWnd);
-        QCOMPARE(pPane->GetWallType(), int(m_oWindow.Screen()->GetWallType()));
-        QCOMPARE(pPane->HasPreviewCap(), m_oWindow.Cap().bPreview != 0);
+        QCOMPARE(pPane->GetWallType(), int(m_oFixture.Screen()->GetWallType()));
+        QCOMPARE(pPane->HasPreviewCap(), m_oFixture.Cap().bPreview != 0);
         QCOMPARE(pPane->minimumSize(), QSize(24, 24));
         QVERIFY(pPane->findChild<QLabel*>(QStringLiteral("label_textcolor")));
         QVERIFY(!pPane->IsTaskRunning());
@@ -204,7 +195,7 @@ private slots:
     {
         QFETCH(QString, strKind);
         QFETCH(bool, bAccepted);
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, 1);
         QVERIFY(pPane);
         QList<qint64> lstDecoy{MakeChnId(3, 101)};
         QMimeData oMime;
@@ -243,7 +234,7 @@ private slots:
         QFETCH(int, nExpChnType);
         QFETCH(bool, bBatch);
 
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, 1);
         QVERIFY(pPane);
         // The list travels by reference: copied in the slot.
         struct BatchCall
@@ -293,7 +284,7 @@ private slots:
     void localInputThenCamera()
     {
         QFETCH(bool, bByDrop);
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, 1);
         QVERIFY(pPane);
         pPane->PlayLocalInput(LocalInput());
         QTRY_VERIFY_WITH_TIMEOUT(!pPane->IsTaskRunning(), 10000);
@@ -335,7 +326,7 @@ private slots:
         QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(lInput, oInput), 0);
         QCOMPARE(oInput.nInterfaceType, nExpInterface);
 
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 2);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, 2);
         QVERIFY(pPane);
         pPane->PlayLocalInput(lInput);
         QTRY_VERIFY_WITH_TIMEOUT(!pPane->IsTaskRunning(), 10000);
@@ -370,7 +361,7 @@ private slots:
         QFETCH(int, nExpPlayType);
         QFETCH(bool, bServicePlays);
 
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, nSceneMode);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, nSceneMode);
         QVERIFY(pPane);
         test_notices::Notices oNotices;
         QSignalSpy oSelected(pPane.get(), &WallPane::pane_selected);
@@ -406,7 +397,7 @@ private slots:
     // audio output and preset.
     void recordAgreesWithService()
     {
-        std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 1, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kBusyWnd, 1, 1);
         QVERIFY(pPane);
         CVideoWallSceneSubWndInfo oSub = pPane->GetSubWndInfo();
         oSub.oAudioOut.lChnId = MakeChnId(9, 101);
@@ -435,7 +426,7 @@ private slots:
 
     void secondPlayWhileOneRunsIsDropped()
     {
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, 1);
         QVERIFY(pPane);
         auto* pGate = new GateThread;
         pPane->StartTask(pGate);
@@ -461,7 +452,7 @@ private slots:
     // result still arrives, and the pane takes drops again afterwards.
     void playEndsWhileDrawing()
     {
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, 1);
         QVERIFY(pPane);
         pPane->PlayStream(CameraB(), 1, 0);
         pPane->SetDrawing(true);
@@ -478,7 +469,7 @@ private slots:
     void noLivePrivilege()
     {
         QCOMPARE(svc_test::SetChannelPrivilege(CameraB(), 2), 0);
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, 1);
         QVERIFY(pPane);
         svc_test::StartLogCapture();
         pPane->PlayStream(CameraB(), 1, 0);
@@ -528,11 +519,11 @@ private slots:
         oVideo.nStreamType = nPreferred;
         QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCFG_VIDEO, oVideo), 0);
 
-        std::unique_ptr<WallPane> pPane = MakePane(nWnd, nSubWnd, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(nWnd, nSubWnd, 1);
         QVERIFY(pPane);
         if (nExpStream < 0) {
             nExpStream = 10;
-            CCommonUtil::SwitchStreamId(m_oWindow.Screen()->GetLayout(), nExpStream);
+            CCommonUtil::SwitchStreamId(m_oFixture.Screen()->GetLayout(), nExpStream);
             QVERIFY(nExpStream != 10);
         }
         pPane->PlayStream(CameraB(), nStream, 0);
@@ -545,7 +536,7 @@ private slots:
     // No stream check passes: logged, and the request goes out all the same.
     void unsupportedEncodingStillPlays()
     {
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, 1);
         QVERIFY(pPane);
         svc_test::FailOperation("GetRealSupportStream", 1);
         svc_test::StartLogCapture();
@@ -574,7 +565,7 @@ private slots:
     {
         QFETCH(int, nSceneMode);
         const bool bLocal = nSceneMode == 2;
-        std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 0, nSceneMode);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kBusyWnd, 0, nSceneMode);
         QVERIFY(pPane);
         CVideoWallSceneSubWndInfo oSub = pPane->GetSubWndInfo();
         oSub.nPreset = 4;
@@ -597,7 +588,7 @@ private slots:
     // the new channel is not played.
     void stopFailureKeepsState()
     {
-        std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kBusyWnd, 0, 1);
         QVERIFY(pPane);
         test_notices::Notices oNotices;
         svc_test::FailOperation("VideoWallStopPlay", 2059);
@@ -616,7 +607,7 @@ private slots:
     // The rights follow the record: an unbound sub-window has none.
     void rightsFollowRecord()
     {
-        std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kBusyWnd, 0, 1);
         QVERIFY(pPane);
         QVERIFY(pPane->GetChnRights() & 1);
         CVideoWallSceneSubWndInfo oEmpty;
@@ -628,7 +619,7 @@ private slots:
 
     void alarmLinkedLive()
     {
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kFreeWnd, 0, 1);
         QVERIFY(pPane);
         QCOMPARE(pPane->StartLinkLive(CameraB()), 0);
         QCOMPARE(pPane->GetErrCode(), 0);

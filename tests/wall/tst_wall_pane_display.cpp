@@ -112,7 +112,7 @@ private:
     // runs that sequence) and one pane of it with the sub-window's record.
     std::unique_ptr<WallPane> MakePane(int nWnd, int nSubWnd, int nSceneMode, qint64 lSeqId = -1)
     {
-        return m_oWindow.MakePane(nWnd, nSubWnd, nSceneMode, lSeqId);
+        return m_oFixture.MakePane(nWnd, nSubWnd, nSceneMode, lSeqId);
     }
 
     // Gives the pane a record with that channel, play type and audio output.
@@ -132,8 +132,7 @@ private:
         return pLabel ? pLabel->text() : QStringLiteral("<no label>");
     }
 
-    wall_test::DemoService m_oSvc;
-    wall_test::PaneWindow m_oWindow;
+    wall_test::PaneFixture m_oFixture;
 
 private slots:
     void initTestCase()
@@ -145,7 +144,7 @@ private slots:
 
     void init()
     {
-        QCOMPARE(m_oSvc.Start(), 0);
+        QCOMPARE(m_oFixture.Start(), 0);
         CChannelBean oChn;
         QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(InputNoSignal(), oChn), 0);
         QCOMPARE(oChn.nChnType, 10);
@@ -156,8 +155,7 @@ private slots:
 
     void cleanup()
     {
-        m_oWindow.Reset();
-        m_oSvc.Stop();
+        m_oFixture.Stop();
     }
 
     void construction()
@@ -352,15 +350,15 @@ private slots:
         QCOMPARE(pPane->GetIndicatorStrip()->GetFrame()->styleSheet(),
                  QStringLiteral("QFrame{background: transparent;}"));
         QVERIFY(pPane->GetGrid()->m_bDrawLines);
-        QCOMPARE(pPane->GetGrid()->m_nLayout, int(m_oWindow.Screen()->GetLayout()));
+        QCOMPARE(pPane->GetGrid()->m_nLayout, int(m_oFixture.Screen()->GetLayout()));
         QCOMPARE(pPane->GetGrid()->m_nLayout, 3);
         // The name comes from the sequence, which is not read here.
         QCOMPARE(LabelText(*pPane), QString());
 
         // Out of the sequence the lines go.
-        CVideoWallSceneWndBean oBean = m_oWindow.Screen()->GetWndBean();
+        CVideoWallSceneWndBean oBean = m_oFixture.Screen()->GetWndBean();
         oBean.m_lSeqId = -1;
-        m_oWindow.Screen()->SetWndBean(oBean);
+        m_oFixture.Screen()->SetWndBean(oBean);
         pPane->RefreshStyle(false);
         QVERIFY(!pPane->GetGrid()->m_bDrawLines);
         QCOMPARE(pPane->GetGrid()->m_nLayout, 0);
@@ -428,7 +426,7 @@ private slots:
         // As the window's builder: resized while hidden, then shown.
         pPane->resize(160, 90);
         pPane->show();
-        m_oWindow.Screen()->show();
+        m_oFixture.Screen()->show();
         QVERIFY(pPane->isVisible());
         QCOMPARE(pPane->GetCloseStrip()->pos(), QPoint(160 - 1, 1));
         QCOMPARE(pStrip->pos(), QPoint(160 - 1 - 32, 1));

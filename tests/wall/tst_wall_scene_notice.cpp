@@ -75,6 +75,8 @@ private:
     static std::unique_ptr<WallScene> MakeCanvas();
     // Opens a window on the wall in the service; its id.
     int AddServiceWnd(const QRectF& rcArea, int nLayer);
+    // Gives a window of the wall that area in the service; its answer.
+    int MoveServiceWnd(int nWndId, const QRectF& rcArea);
 
     wall_test::DemoService m_oDemo;
     CServiceManager* m_pSvc = nullptr;
@@ -114,6 +116,16 @@ int tst_WallSceneNotice::AddServiceWnd(const QRectF& rcArea, int nLayer)
     if (m_pSvc->VideoWallAddSceneWnd(RXC_WALL, oWnd) != 0)
         return 0;
     return oWnd.m_nWndId;
+}
+
+int tst_WallSceneNotice::MoveServiceWnd(int nWndId, const QRectF& rcArea)
+{
+    CVideoWallSceneWndBean oWnd;
+    const int nRet = m_pSvc->VideoWallGetSceneWnd(RXC_WALL, nWndId, oWnd);
+    if (nRet != 0)
+        return nRet;
+    oWnd.m_rcWnd = rcArea;
+    return m_pSvc->VideoWallEditSceneWnd(RXC_WALL, oWnd);
 }
 
 void tst_WallSceneNotice::addedWindow_data()
@@ -161,12 +173,8 @@ void tst_WallSceneNotice::changedWindow()
     WallScreen* pScreen = PaneOf(pCanvas.get(), 2);
     QVERIFY(pScreen);
 
-    CVideoWallSceneWndBean oWnd;
-    QCOMPARE(m_pSvc->VideoWallGetSceneWnd(RXC_WALL, 2, oWnd), 0);
     const QRectF rcNew(20160, 0, 8000, 6000);
-    oWnd.m_rcWnd = rcNew;
-    CVideoWallSceneWndInfo& oInfo = oWnd;
-    QCOMPARE(m_pSvc->VideoWallEditSceneWnd(RXC_WALL, oInfo), 0);
+    QCOMPARE(MoveServiceWnd(2, rcNew), 0);
 
     std::map<COMMON_ID, COMMON_ID> mapWnd{{2, RXC_WALL}};
     QVERIFY(pCanvas->UpdateWnds(mapWnd, CHANGED));
@@ -187,12 +195,8 @@ void tst_WallSceneNotice::changedWindowMaximised()
     auto pCanvas = MakeCanvas();
     // Window 3 (screen 9) becomes a smaller window inside screen 9, then is
     // maximised over the screens it touches.
-    CVideoWallSceneWndBean oWnd;
-    QCOMPARE(m_pSvc->VideoWallGetSceneWnd(RXC_WALL, 3, oWnd), 0);
     const QRectF rcOwn(21000, 21000, 5000, 5000);
-    oWnd.m_rcWnd = rcOwn;
-    CVideoWallSceneWndInfo& oInfo = oWnd;
-    QCOMPARE(m_pSvc->VideoWallEditSceneWnd(RXC_WALL, oInfo), 0);
+    QCOMPARE(MoveServiceWnd(3, rcOwn), 0);
     tagZoomMode zoom;
     QCOMPARE(m_pSvc->VideoWallMaxWnd(RXC_WALL, 3, 1, zoom), 0);
 
@@ -259,10 +263,7 @@ void tst_WallSceneNotice::otherWallIgnored()
     QPointer<WallScreen> pScreen = PaneOf(pCanvas.get(), 1);
     const CVideoWallSceneWndBean oBefore = pScreen->GetWndBean();
     // Window 1 changes in the service, but the notice names another wall.
-    CVideoWallSceneWndBean oWnd = oBefore;
-    oWnd.m_rcWnd = QRectF(0, 0, 10080, 10080);
-    CVideoWallSceneWndInfo& oInfo = oWnd;
-    QCOMPARE(m_pSvc->VideoWallEditSceneWnd(RXC_WALL, oInfo), 0);
+    QCOMPARE(MoveServiceWnd(1, QRectF(0, 0, 10080, 10080)), 0);
 
     std::map<COMMON_ID, COMMON_ID> mapWnd{{1, OTHER_WALL}};
     QVERIFY(!pCanvas->UpdateWnds(mapWnd, changeType));

@@ -111,11 +111,23 @@ inline int SetSelWndOnTop(int nOnTop)
     return CServiceManager::GetInstance()->SetSysConfig(SYSCFG_WALL, oParam);
 }
 
-// A window of the roaming wall as the canvas builds it, for pane tests; it
-// holds the capability and the wall size its panes read.
-class PaneWindow
+// The demo site's service and a window of its roaming wall as the canvas
+// builds it, for pane tests; the window holds the capability and the wall
+// size its panes read.
+class PaneFixture
 {
 public:
+    // Starts the service on the demo site; its answer (0 when it runs).
+    int Start() { return m_oSvc.Start(); }
+
+    // Deletes the window, then stops the service; the panes must be gone
+    // first.
+    void Stop()
+    {
+        m_pScreen.reset();
+        m_oSvc.Stop();
+    }
+
     // Builds the window (with that sequence binding when given) and one pane
     // of it holding the service's record of the sub-window; null when the
     // service has no such window.
@@ -142,10 +154,9 @@ public:
 
     WallScreen* Screen() const { return m_pScreen.get(); }
     const CRXCCapability& Cap() const { return m_oCap; }
-    // Deletes the window; its panes must be gone first.
-    void Reset() { m_pScreen.reset(); }
 
 private:
+    DemoService m_oSvc;
     std::unique_ptr<WallScreen> m_pScreen;
     CRXCCapability m_oCap;
     qint64 m_lMaxX = 3 * WALL_POS_UNITS;
@@ -188,6 +199,25 @@ inline std::unique_ptr<WallScene> MakeCanvas(qint64 lWallId, bool bLoadScene = t
     return pCanvas;
 }
 
+// Gives a shown canvas, at its present size, the wall's record and
+// capability as the service gives them (the capability also into oCap) and
+// loads the wall's current scene; the service's first non-zero answer, 0
+// when all went well.
+inline int ShowWall(WallScene* pCanvas, qint64 lWallId, CRXCCapability& oCap)
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CVideoWallInfo oWall;
+    int nRet = pSvc->VideoWallGetWall(lWallId, oWall);
+    if (nRet == 0)
+        nRet = pSvc->VideoWallGetCap(oWall, oCap);
+    if (nRet != 0)
+        return nRet;
+    pCanvas->SetBaseSize(pCanvas->width(), pCanvas->height());
+    pCanvas->SetWallInfo(oWall, oCap);
+    pCanvas->LoadCurScene();
+    return 0;
+}
+
 // The canvas's pane of the window with that id, null when none.
 inline WallScreen* PaneOf(const WallScene* pCanvas, int nWndId)
 {
@@ -205,7 +235,7 @@ class TestCanvas : public QWidget
 {
 public:
     TestCanvas(int nWidth, int nHeight, int nWallCols, int nWallRows, double dUnits)
-        : m_lMaxX(nWallCols * 10080LL), m_lMaxY(nWallRows * 10080LL), m_dUnits(dUnits)
+        : m_lMaxX(nWallCols * qint64(WALL_POS_UNITS)), m_lMaxY(nWallRows * qint64(WALL_POS_UNITS)), m_dUnits(dUnits)
     {
         resize(nWidth, nHeight);
     }
