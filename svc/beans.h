@@ -583,6 +583,37 @@ struct CVideoWallAudioOut
     CAudioOutInfo oAudioOut;
 };
 
+// An audio output port of a wall decoder (decoders that report named ports).
+struct CAudioPortInfo
+{
+    quint32 nPortId = 0;        // widened without sign to the channel id
+    std::string strName;        // UTF-8
+};
+
+// Decoding status of one wall sub-window. Integers of -1 mark a value the
+// decoder did not report (the destination port excepted).
+struct CVideoWallWndDeCodeInfo
+{
+    int nWndId = -1;
+    int nSplitId = -1;
+    int nTaskId = -1;
+    int nSourcePort = -1;
+    std::string strEncodeDevice;
+    std::string strStreamSource;
+    std::string strEncodeChannel;
+    std::string strDecodeDevice;
+    std::string strAudio;
+    std::string strVideo;
+    std::string strStreamType;
+    int nFrameRate = -1;
+    int nWidth = -1;
+    int nHeight = -1;
+    int nStreamState = -1;      // 0 none, 1 established, 2 establishing, 3 re-establishing, 4 failed, 5 no capacity
+    float fPacketLossRate = -1.0f;  // percent
+    std::string strTransProtocol;
+    int nDestPort = -1;
+};
+
 // One sub-window of a wall window.
 struct CVideoWallSceneSubWndInfo
 {

@@ -29,6 +29,17 @@ bool RunLoggedQuery(QSqlQuery& q, const char* source, int line, const char* what
     return false;
 }
 
+bool RunLoggedSql(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, const char* source,
+                  int line, const char* what)
+{
+    q = QSqlQuery(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return RunLoggedQuery(q, source, line, what);
+    bindInOrder(q, values);
+    return RunLoggedQuery(q, source, line, what);
+}
+
 bool RunWithValues(QSqlQuery& q, const QVariantList& values, QString& error)
 {
     bindInOrder(q, values);

@@ -16,6 +16,11 @@ class QString;
 // under the given source file name and line, and returns false.
 bool RunLoggedQuery(QSqlQuery& q, const char* source, int line, const char* what);
 
+// Makes q a forward-only query of sql on db, binds values in order and runs
+// it, logged as RunLoggedQuery does (a failed prepare too).
+bool RunLoggedSql(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, const char* source,
+                  int line, const char* what);
+
 // Binds values to the placeholders in order and runs the prepared query; on
 // failure error holds the driver's text and false comes back.
 bool RunWithValues(QSqlQuery& q, const QVariantList& values, QString& error);

@@ -365,6 +365,65 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " osd_kinds TEXT NOT NULL DEFAULT '',"
                             " wnd_code INTEGER NOT NULL DEFAULT 0)"),
          }},
+        {13,
+         QStringLiteral("sequences bound to wall windows and the walls' whole-wall sequences"),
+         {
+             // Stepping: while playing, the step shown is step_base plus the
+             // whole stay times since step_start (library clock, seconds);
+             // paused_at holds the clock of a pause (play_state 2). Sequence
+             // ids are kept when the sequence goes: the client drops the
+             // binding on the sequence notice.
+             QStringLiteral("CREATE TABLE wall_seq_bindings ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
+                            " seq_id INTEGER NOT NULL,"
+                            " stay_time INTEGER NOT NULL CHECK (stay_time > 0),"
+                            " play_state INTEGER NOT NULL DEFAULT 1 CHECK (play_state BETWEEN 1 AND 3),"
+                            " step_base INTEGER NOT NULL DEFAULT 0,"
+                            " step_start INTEGER NOT NULL DEFAULT 0,"
+                            " paused_at INTEGER NOT NULL DEFAULT 0,"
+                            " seq_gone INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE INDEX idx_seq_bindings_wall ON wall_seq_bindings(wall_id, id)"),
+             // A sequence id can be given again after its sequence went: the
+             // bindings of the old one must not show the new one.
+             QStringLiteral("CREATE TRIGGER trg_seq_bindings_patrol_gone AFTER DELETE ON patrols"
+                            " BEGIN UPDATE wall_seq_bindings SET seq_gone = 1 WHERE seq_id = OLD.id; END"),
+             // A window belongs to one binding at most; position orders the
+             // windows of a binding.
+             QStringLiteral("CREATE TABLE wall_seq_binding_wnds ("
+                            " bind_id INTEGER NOT NULL REFERENCES wall_seq_bindings(id) ON DELETE CASCADE,"
+                            " wall_id INTEGER NOT NULL,"
+                            " wnd_id INTEGER NOT NULL,"
+                            " position INTEGER NOT NULL,"
+                            " PRIMARY KEY (bind_id, position),"
+                            " UNIQUE (wall_id, wnd_id),"
+                            " FOREIGN KEY (wall_id, wnd_id) REFERENCES wall_windows(wall_id, wnd_id) ON DELETE CASCADE)"),
+             // play_state 0 stopped, 1 playing, 2 paused, 3 resumed.
+             QStringLiteral("CREATE TABLE wall_group_seqs ("
+                            " wall_id INTEGER PRIMARY KEY REFERENCES walls(id) ON DELETE CASCADE,"
+                            " status INTEGER NOT NULL DEFAULT 0 CHECK (status IN (0, 1)),"
+                            " seq_id INTEGER NOT NULL DEFAULT 0,"
+                            " play_state INTEGER NOT NULL DEFAULT 0 CHECK (play_state BETWEEN 0 AND 3))"),
+         }},
+        {14,
+         QStringLiteral("audio outputs of decoders"),
+         {
+             // port_form 1: the decoder reports its outputs as named ports.
+             QStringLiteral("CREATE TABLE decoder_audio ("
+                            " device_id INTEGER PRIMARY KEY REFERENCES devices(id) ON DELETE CASCADE,"
+                            " port_form INTEGER NOT NULL DEFAULT 0 CHECK (port_form IN (0, 1)))"),
+             // chn_id: the id clients name the output by, unique in the
+             // installation (a port id, or (out_no << 32) | device_id).
+             QStringLiteral("CREATE TABLE decoder_audio_outputs ("
+                            " chn_id INTEGER PRIMARY KEY CHECK (chn_id > 0),"
+                            " device_id INTEGER NOT NULL REFERENCES decoder_audio(device_id) ON DELETE CASCADE,"
+                            " out_no INTEGER NOT NULL CHECK (out_no > 0),"
+                            " name TEXT NOT NULL,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0,"
+                            " UNIQUE (device_id, out_no))"),
+             QStringLiteral("CREATE INDEX idx_audio_outputs_order ON decoder_audio_outputs(device_id, sort_order)"),
+             QStringLiteral("CREATE INDEX idx_subwnd_audio ON wall_subwindows(audio_chn_id)"),
+         }},
     };
     return steps;
 }

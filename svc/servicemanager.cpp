@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #define SVC_LOG(level, text) \
@@ -60,6 +61,21 @@ CServiceManagerPrivate* CServiceManagerPrivate::Current()
 void CServiceManagerPrivate::Emit(int code, tagEventGroup group, qint64 p1, qint64 p2, qint64 p3)
 {
     bus.Publish(CEventBean(code, p1, p2, p3), CEventRoutes::GroupsFor(code, group));
+}
+
+void CServiceManagerPrivate::EmitWnds(WALL_ID wallId, const std::list<int>& wndIds, int kind)
+{
+    if (wndIds.empty())
+        return;
+    auto list = std::make_shared<std::list<CEventRes>>();
+    for (int id : wndIds) {
+        CEventRes res;
+        res.lId = id;
+        res.lWallId = wallId;
+        list->push_back(res);
+    }
+    bus.Publish(CEventBean(EVENT_WALL_WNDS_CHANGED, reinterpret_cast<qint64>(list.get()), kind, 0),
+                CEventRoutes::GroupsFor(EVENT_WALL_WNDS_CHANGED, EVENT_GROUP_WALL), list);
 }
 
 int CServiceManagerPrivate::SetDeviceStatus(DEV_ID devId, int status)

@@ -167,10 +167,53 @@ public:
     // value or an index outside the window's layout.
     int VideoWallMaxSubWnd(qint64 wallId, int wndId, int splitIndex, int max);
     // Type 0: id is a window id; what its sub-windows play stops (channels
-    // stay bound) and its sequence binding id goes back to -1. Whole-wall
-    // sequences (type 1) are not run by this service yet: 4. 2 for another
-    // type.
+    // stay bound) and it leaves its sequence binding (id -1; a binding left
+    // without windows is deleted). Type 1: id is the wall's group id; the
+    // whole-wall sequence stops. 2 for another type.
     int VideoWallStopSeqDisplay(qint64 wallId, qint64 id, tagResourceType type);
+
+    // ---- sequences bound to wall windows (servicemanager_wallseq.cpp) ----
+    // A binding names a sequence and the windows that cycle through it, one
+    // step per stay time (the library's clock; rule in wallseqstore.h). A
+    // window belongs to one binding; its record reports the binding id, the
+    // pause flag and in sub-window 0 what the sequence shows now. Start fills
+    // the binding id (64-bit, never reused), play state 1 and a stay time <= 0
+    // from the sequence; 8 for an unknown wall, sequence or window, 2 when the
+    // count is not the list's length (1..) or a window is listed twice, 14
+    // beyond the capability's nMaxPatrol; windows bound elsewhere leave their
+    // binding. Modify replaces windows and stay time (8 unknown binding).
+    // Bindings of a deleted sequence stay (showing nothing) until deleted.
+    // Each change emits 49 kind 2 with the windows it changed.
+    int VideoWallStartPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind);
+    int VideoWallModifyPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind);
+    int VideoWallDeletePatrolToScene(qint64 wallId, qint64 bindId);
+    // command 1 play from the start of the current step, 2 pause, 3 resume,
+    // 4 previous, 5 next. 8 unknown binding, 2 another command.
+    int VideoWallPatrolPlayControl(qint64 wallId, qint64 bindId, int command);
+    // Whole-wall (group) sequence, group id = the scene's m_lGroupId (8 for
+    // another): status 1 on, 0 off (stops it); start needs status on (4) and
+    // a known sequence (8), type 1 only (4 for 0). Pause/resume: type 1 the
+    // group (8 when none runs), type 0 a window id: its binding is paused or
+    // resumed (8 when unbound). 2 for another type.
+    int VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId, int status);
+    int VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qint64 seqId, tagResourceType type);
+    int VideoWallPauseSeqDisplay(qint64 wallId, qint64 id, tagResourceType type);
+    int VideoWallResumeSeqDisplay(qint64 wallId, qint64 id, tagResourceType type);
+
+    // ---- audio outputs of walls (servicemanager_wallaudio.cpp) ----
+    // The wall decoder's audio output ports (decoders with the audio-port
+    // flag) or channel ids (the others).
+    int VideoWallGetAudioOutChnInfoList(qint64 wallId, std::list<CAudioPortInfo>& lstPort);
+    int VideoWallGetAudioOutChnlList(qint64 wallId, std::list<qint64>& lstChnId);
+    // Every wall's sub-window audio outputs, ascending wall id.
+    int VideoWallGetAudioOutInfoList(std::map<qint64, std::list<CVideoWallAudioOut>>& mapOut);
+    // Sends one sub-window's audio to an output channel / removes it. Emits 48.
+    int VideoWallSetSubWndAudioOut(qint64 wallId, int wndId, int subWnd, CAudioOutInfo& info);
+    int VideoWallDeleteSubWndAudioOut(qint64 wallId, int wndId, int subWnd, CAudioOutInfo& info);
+    int GetTkAudioChnName(qint64 wallId, qint64 chnId, std::string& name);
+
+    // ---- decoding status of a sub-window (servicemanager_walldecode.cpp) ----
+    int VideoWallGetWndDecodeInfo(qint64 wallId, int wndId, int subWnd, CVideoWallWndDeCodeInfo& info);
     // On-screen display capability of a decoder, by its device id or the id
     // of one of its channels (e.g. an audio output); a decoder offers what
     // the site file gives it (none by default). 8 for 0 and other ids.

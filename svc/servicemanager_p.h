@@ -34,6 +34,10 @@ public:
 
     // Publishes a notice to its group and the groups that share its code.
     void Emit(int code, tagEventGroup group, qint64 p1 = 0, qint64 p2 = 0, qint64 p3 = 0);
+    // Code 49 (windows of a wall added 0, deleted 1, changed 2) with the
+    // window ids; nothing for an empty list. The id list lives until the
+    // notice has been delivered.
+    void EmitWnds(WALL_ID wallId, const std::list<int>& wndIds, int kind);
 
     // Changes a device's online state: code 0 (device, state), 33 and 34 in
     // group 0 when it changed.

@@ -6,6 +6,7 @@
 #include "resultcode.h"
 #include "servicemanager_p.h"
 #include "store.h"
+#include "wallseqstore.h"
 #include "wallstore.h"
 
 #include <QCoreApplication>
@@ -18,24 +19,9 @@
 
 namespace {
 
-// Code 49 with the windows and the kind, to every observer of walls (the
-// caller's too); the list lives until the notice has been delivered.
-void emitWnds(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<int>& wndIds, int kind)
-{
-    auto list = std::make_shared<std::list<CEventRes>>();
-    for (int id : wndIds) {
-        CEventRes res;
-        res.lId = id;
-        res.lWallId = wallId;
-        list->push_back(res);
-    }
-    d.bus.Publish(CEventBean(EVENT_WALL_WNDS_CHANGED, reinterpret_cast<qint64>(list.get()), kind, 0),
-                  CEventRoutes::GroupsFor(EVENT_WALL_WNDS_CHANGED, EVENT_GROUP_WALL), list);
-}
-
 void emitWndChanged(CServiceManagerPrivate& d, WALL_ID wallId, int wndId)
 {
-    emitWnds(d, wallId, {wndId}, WALL_EVENT_CHANGED);
+    d.EmitWnds(wallId, {wndId}, WALL_EVENT_CHANGED);
 }
 
 // Logs a refused or failed play operation and passes its code on.
@@ -101,8 +87,12 @@ int CServiceManager::VideoWallGetCurScene(qint64 wallId, tagVideoWallType type, 
     CVideoWallScene result;
     result.m_lWallId = wallId;
     rc = CWallStore::Windows(*d->store, wallId, result.m_lstWnd);
+    if (rc == SVC_OK)
+        rc = CWallSeqStore::Bindings(*d->store, wallId, result.m_lstPatrol);
     if (rc != SVC_OK)
         return rc;
+    result.m_nPatrolCount = static_cast<int>(result.m_lstPatrol.size());
+    result.m_lGroupId = CWallSeqStore::GroupIdOfWall(wallId);
     scene = result;
     return SVC_OK;
 }
@@ -129,7 +119,7 @@ int CServiceManager::VideoWallAddSceneWnd(qint64 wallId, CVideoWallSceneWndInfo&
     if (rc != SVC_OK)
         return logged(rc, "VideoWallAddSceneWnd", wallId, wnd.m_nWndId, -1);
     wnd = one.front();
-    emitWnds(*d, wallId, {wnd.m_nWndId}, WALL_EVENT_ADDED);
+    d->EmitWnds(wallId, {wnd.m_nWndId}, WALL_EVENT_ADDED);
     return SVC_OK;
 }
 
@@ -146,7 +136,7 @@ int CServiceManager::VideoWallAddSceneWnds(qint64 wallId, std::list<CVideoWallSc
     std::list<int> ids;
     for (const CVideoWallSceneWndInfo& w : lstWnd)
         ids.push_back(w.m_nWndId);
-    emitWnds(*d, wallId, ids, WALL_EVENT_ADDED);
+    d->EmitWnds(wallId, ids, WALL_EVENT_ADDED);
     return SVC_OK;
 }
 
@@ -238,7 +228,7 @@ int CServiceManager::VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskRes
     for (const CBatchTaskResult& item : lstWnd)
         loggedWnd(item.nResult, "VideoWallDelSceneWnd", wallId, item.lId);
     if (!deleted.empty())
-        emitWnds(*d, wallId, deleted, WALL_EVENT_DELETED);
+        d->EmitWnds(wallId, deleted, WALL_EVENT_DELETED);
     return SVC_OK;
 }
 
@@ -284,14 +274,22 @@ int CServiceManager::VideoWallStopSeqDisplay(qint64 wallId, qint64 id, tagResour
 {
     SVC_CALL("VideoWallStopSeqDisplay");
     if (type == RESOURCE_TYPE_WALL_GROUP)
-        return loggedWnd(SVC_ERR_NOT_SUPPORTED, "VideoWallStopSeqDisplay", wallId, id);
+        return loggedWnd(CWallSeqStore::StopGroup(*d->store, wallId, id), "VideoWallStopSeqDisplay", wallId, id);
     if (type != RESOURCE_TYPE_WINDOW)
         return loggedWnd(SVC_ERR_INVALID_PARAM, "VideoWallStopSeqDisplay", wallId, id);
     // Window ids are int: a wider id names no window.
     const int wndId = id > 0 && id <= 0x7fffffff ? static_cast<int>(id) : 0;
-    return changeWnd(*d, "VideoWallStopSeqDisplay", wallId, wndId, [&](bool& changed) {
-        return CWallStore::StopWindowSequence(*d->store, wallId, wndId, changed);
-    });
+    // The other windows of its binding show differently once it has left.
+    std::list<int> partners;
+    CWallSeqStore::Partners(*d->store, wallId, wndId, partners);
+    bool changed = false;
+    const int rc = CWallStore::StopWindowSequence(*d->store, wallId, wndId, changed);
+    if (changed) {
+        partners.push_back(wndId);
+        partners.sort();
+        d->EmitWnds(wallId, partners, WALL_EVENT_CHANGED);
+    }
+    return loggedWnd(rc, "VideoWallStopSeqDisplay", wallId, wndId);
 }
 
 int CServiceManager::GetOsdCapability(qint64 id, tagOsdCapabilities& cap)

@@ -5,6 +5,7 @@
 #include "logindevstore.h"
 #include "rightsstore.h"
 #include "viewstore.h"
+#include "wallaudiostore.h"
 #include "wallstore.h"
 
 #include "beans.h"
@@ -144,6 +145,7 @@ struct Site
     CCloudStore::Site cloudAccounts; // "cloudAccounts"
     CViewStore::Site views;     // "groups", "views", "customLayouts", "sequences"
     CWallStore::Site wallExtras; // screen sizes, login state and windows of "walls"
+    CWallAudioStore::Site wallAudio; // audio outputs of the decoders in "devices"
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -591,7 +593,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && r.Array("login_devices", site.loginDevices, false)
            && CLoginDevStore::ValidateSeed(site.loginDevices, error)
            && CCloudStore::ParseSite(root, site.cloudAccounts, error)
-           && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error);
+           && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
+           && CWallAudioStore::ParseSite(root, site.wallAudio, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -708,6 +711,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         return false;
     if (!CWallStore::InsertSite(db, site.wallExtras, error))
         return false;
+    if (!CWallAudioStore::InsertSite(db, site.wallAudio, error))
+        return false;
     return RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);
 }
 
@@ -723,6 +728,49 @@ bool storeIsEmpty(QSqlDatabase& db, bool& empty, QString& error)
     }
     empty = q.value(0).toLongLong() == 0;
     return true;
+}
+
+// A store made before decoders had audio outputs gets the site file's
+// outputs of the decoders it still holds, once (while it has none at all).
+// A missing or bad site file changes nothing.
+void addMissingAudio(QSqlDatabase& db, const QString& file)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM decoder_audio)"
+                               " + (SELECT COUNT(*) FROM decoder_audio_outputs)"))
+        || !q.next() || q.value(0).toLongLong() != 0)
+        return;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
+    CWallAudioStore::Site site;
+    QString error;
+    if (!doc.isObject() || !CWallAudioStore::ParseSite(doc.object(), site, error)) {
+        SITE_LOG(4, QStringLiteral("No audio outputs taken from the site file %1: %2").arg(file, error));
+        return;
+    }
+    CWallAudioStore::Site kept;
+    QSqlQuery dev(db);
+    if (!dev.prepare(QStringLiteral("SELECT 1 FROM devices WHERE id = ?")))
+        return;
+    for (const CWallAudioStore::SiteDecoder& d : site.decoders) {
+        if (!RunWithValues(dev, {d.id}, error))
+            return;
+        if (dev.next())
+            kept.decoders.push_back(d);
+        dev.finish();
+    }
+    if (kept.decoders.empty())
+        return;
+    if (!db.transaction())
+        return;
+    if (!CWallAudioStore::InsertSite(db, kept, error) || !db.commit()) {
+        db.rollback();
+        SITE_LOG(4, QStringLiteral("No audio outputs taken from the site file %1: %2").arg(file, error));
+        return;
+    }
+    SITE_LOG(2, QStringLiteral("Took the decoders' audio outputs from the site file %1").arg(file));
 }
 
 } // namespace
@@ -772,8 +820,10 @@ int CSiteFile::SeedIfEmpty(CStore& store, const QString& file)
         SITE_LOG(5, QStringLiteral("Cannot inspect the store: %1").arg(error));
         return SVC_ERR_DB_OPERATE;
     }
-    if (!empty)
+    if (!empty) {
+        addMissingAudio(db, file);
         return SVC_OK;
+    }
 
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {

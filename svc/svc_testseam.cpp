@@ -10,6 +10,7 @@
 #include "store.h"
 #include "svcconfig.h"
 #include "svclog.h"
+#include "wallstore.h"
 
 #include <QSqlQuery>
 
@@ -99,6 +100,20 @@ int SetChannelPrivilege(CHN_ID chnId, int privilege)
 int SetWallAutoStream(bool supported)
 {
     return withStore([&](CStore& store) { return store.SetWallAutoStream(supported); });
+}
+
+int RaiseWallAlarm(WALL_ID wallId, CHN_ID chnId)
+{
+    return withRunning([&](CServiceManagerPrivate& d) {
+        CVideoWallInfo wall;
+        const int rc = CWallStore::Wall(*d.store, wallId, wall);
+        if (rc)
+            return rc;
+        // The channel id travels split: low 32 bits, then high 32 bits.
+        d.Emit(EVENT_WALL_ALARM_PLAY, EVENT_GROUP_WALL, qint64(quint32(quint64(chnId))),
+               qint64(quint32(quint64(chnId) >> 32)), wallId);
+        return 0;
+    });
 }
 
 int SetUiCapability(int capability, bool offered)

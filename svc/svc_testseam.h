@@ -90,4 +90,10 @@ void SetNatTypeAnswer(int result, int type, int delayMs);
 void SetVmsVersionInfo(const std::string& path32, const std::string& path64);
 int SetCloudDeviceStatus(const std::string& devId, int status);
 
+// Simulation: an alarm linked to a wall plays on the wall's alarm window:
+// group 7 code 23 with the channel id split into its low (lParam1) and high
+// (lParam2) 32 bits, the wall in lParam3. 0, 1 before start-up, 8 for an
+// unknown wall.
+int RaiseWallAlarm(WALL_ID wallId, CHN_ID chnId);
+
 } // namespace svc_test

@@ -6,7 +6,10 @@
 #include "resultcode.h"
 #include "store.h"
 #include "viewstore.h"
+#include "svcconfig.h"
 #include "wall_layouts.h"
+#include "wallseqstore.h"
+#include "wallaudiostore.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -34,21 +37,10 @@ const qint64 kMaxId = 2147483647;
 const int kStreamAuto = 10;
 const char kNextTaskKey[] = "wall.next_task";
 
-bool run(QSqlQuery& q, int line)
-{
-    return RunLoggedQuery(q, "wallstore", line, "wall store query");
-}
-
 // Prepares sql on db, binds values in order and runs it (logged on failure).
 bool exec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
 {
-    q = QSqlQuery(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return run(q, line);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    return run(q, line);
+    return RunLoggedSql(db, q, sql, values, "wallstore", line, "wall store query");
 }
 
 // Runs sql like exec and moves to its first row: 0 there, none without a row,
@@ -191,7 +183,14 @@ int readWindows(CStore& store, QSqlDatabase& db, WALL_ID wallId, int wndId, std:
     const QVariantList args = wndId > 0 ? QVariantList{wallId, wndId} : QVariantList{wallId};
     if (!exec(db, q,
               QStringLiteral("SELECT wnd_id, wnd_no, locked, layout, layer, x, y, width, height, device_id, full_flag,"
-                             " max_state, split_index, seq_id, seq_paused FROM wall_windows WHERE wall_id = ?%1"
+                             " max_state, split_index,"
+                             // The binding listing the window, and whether it is paused.
+                             " COALESCE((SELECT bw.bind_id FROM wall_seq_binding_wnds bw"
+                             " WHERE bw.wall_id = wall_windows.wall_id AND bw.wnd_id = wall_windows.wnd_id), -1),"
+                             " COALESCE((SELECT b.play_state = 2 FROM wall_seq_binding_wnds bw"
+                             " JOIN wall_seq_bindings b ON b.id = bw.bind_id"
+                             " WHERE bw.wall_id = wall_windows.wall_id AND bw.wnd_id = wall_windows.wnd_id), 0)"
+                             " FROM wall_windows WHERE wall_id = ?%1"
                              " ORDER BY layer, wnd_id")
                   .arg(where),
               args, __LINE__))
@@ -561,6 +560,7 @@ int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
         if (rc != SVC_OK)
             return rc;
         cap = capabilityOfWall(wall);
+        cap.bAudioPort = CWallAudioStore::ReportsPorts(store, wall.lDevId) ? 1 : 0;
     }
     cap.bAutoStream = base.bAutoStream;
     out = cap;
@@ -597,7 +597,13 @@ int CWallStore::Windows(CStore& store, WALL_ID wallId, std::list<CVideoWallScene
     int rc = SVC_OK;
     if (!wallExists(db, wallId, rc))
         return rc;
-    return readWindows(store, db, wallId, 0, out);
+    std::list<CVideoWallSceneWndBean> windows;
+    rc = readWindows(store, db, wallId, 0, windows);
+    if (rc == SVC_OK)
+        rc = CWallSeqStore::ShowSequences(store, wallId, CSvcConfig::Instance().Now(), windows);
+    if (rc == SVC_OK)
+        out.swap(windows);
+    return rc;
 }
 
 int CWallStore::Window(CStore& store, WALL_ID wallId, int wndId, CVideoWallSceneWndBean& out)
@@ -609,7 +615,10 @@ int CWallStore::Window(CStore& store, WALL_ID wallId, int wndId, CVideoWallScene
     if (wndId <= 0)
         return SVC_ERR_NOT_FOUND;
     std::list<CVideoWallSceneWndBean> windows;
-    return OnlyRecord(readWindows(store, db, wallId, wndId, windows), windows, out);
+    int rc = readWindows(store, db, wallId, wndId, windows);
+    if (rc == SVC_OK)
+        rc = CWallSeqStore::ShowSequences(store, wallId, CSvcConfig::Instance().Now(), windows);
+    return OnlyRecord(rc, windows, out);
 }
 
 int CWallStore::AddWindows(CStore& store, WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds)
@@ -879,8 +888,10 @@ int CWallStore::DeleteWindows(CStore& store, WALL_ID wallId, std::list<CBatchTas
         if (item.lId <= 0 || item.lId > kMaxId)
             continue;
         const int wndId = static_cast<int>(item.lId);
-        // The sub-windows go with the window (and what they play with them).
-        if (!exec(tx.Db(), q, QStringLiteral("DELETE FROM wall_subwindows WHERE wall_id = ? AND wnd_id = ?"),
+        // The window leaves its sequence binding; the sub-windows go with
+        // the window (and what they play with them).
+        if (CWallSeqStore::LeaveBinding(tx.Db(), wallId, wndId) != SVC_OK
+            || !exec(tx.Db(), q, QStringLiteral("DELETE FROM wall_subwindows WHERE wall_id = ? AND wnd_id = ?"),
                   {wallId, wndId}, __LINE__)
             || !exec(tx.Db(), q, QStringLiteral("DELETE FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"),
                      {wallId, wndId}, __LINE__))
@@ -980,7 +991,10 @@ int CWallStore::MaxSubWindow(CStore& store, WALL_ID wallId, int wndId, int split
 int CWallStore::StopWindowSequence(CStore& store, WALL_ID wallId, int wndId, bool& changed)
 {
     return changeWindow(store, wallId, wndId, changed,
-                        [](QSqlDatabase&, const WallFacts&, CVideoWallSceneWndBean& next) {
+                        [&](QSqlDatabase& db, const WallFacts&, CVideoWallSceneWndBean& next) {
+                            const int rc = CWallSeqStore::LeaveBinding(db, wallId, wndId);
+                            if (rc != SVC_OK)
+                                return rc;
                             for (auto& entry : next.m_mapSubWnd)
                                 stopSub(entry.second);
                             next.m_lSeqId = -1;

@@ -63,6 +63,14 @@ qint64 ReadId(const QSettings& settings, const QString& key)
     return static_cast<qint64>(value);
 }
 
+// Signed 64-bit; 0 for a missing key or text that is no such number.
+qint64 ReadInt64(const QSettings& settings, const QString& key)
+{
+    bool ok = false;
+    const qint64 value = TextOf(settings, key).trimmed().toLongLong(&ok, 10);
+    return ok ? value : 0;
+}
+
 QString PaneKey(int nPos, const char* pszField)
 {
     return QStringLiteral("Pane%1%2").arg(nPos).arg(QLatin1String(pszField));
@@ -128,7 +136,9 @@ void CAlarmGHWallIni::WriteLocked(int nSection)
     }
     if (HasSection(nSection, SECTION_PATROL)) {
         s.beginGroup(QLatin1String(kGroupPatrol));
-        s.setValue(QStringLiteral("GroupId"), m_nGroupId);
+        s.setValue(QStringLiteral("GroupId"), static_cast<qlonglong>(m_nGroupId));
+        s.setValue(QStringLiteral("GroupKind"), m_nGroupKind);
+        s.setValue(QStringLiteral("SeqId"), static_cast<qlonglong>(m_lSeqId));
         s.endGroup();
     }
     if (HasSection(nSection, SECTION_PANES)) {
@@ -177,7 +187,11 @@ void CAlarmGHWallIni::ReadLocked(int nSection)
     }
     if (HasSection(nSection, SECTION_PATROL)) {
         s.beginGroup(QLatin1String(kGroupPatrol));
-        m_nGroupId = ReadInt(s, QStringLiteral("GroupId"));
+        m_nGroupId = ReadInt64(s, QStringLiteral("GroupId"));
+        // Absent in older files; a kind this store does not know is unknown.
+        const int nKind = ReadInt(s, QStringLiteral("GroupKind"));
+        m_nGroupKind = (nKind == GROUP_KIND_SEQUENCE || nKind == GROUP_KIND_BINDING) ? nKind : GROUP_KIND_UNKNOWN;
+        m_lSeqId = s.contains(QStringLiteral("SeqId")) ? ReadInt64(s, QStringLiteral("SeqId")) : -1;
         s.endGroup();
     }
     if (HasSection(nSection, SECTION_PANES)) {
@@ -211,6 +225,8 @@ void CAlarmGHWallIni::Reset()
         m_oAlarmInfo = CAlarmIniInfo();
         m_oWndInfo = CTKWndIniInfo();
         m_nGroupId = -1;
+        m_nGroupKind = GROUP_KIND_UNKNOWN;
+        m_lSeqId = -1;
         m_mapPaneParm.clear();
     }
     WriteCfg(SECTION_ALL);

@@ -26,7 +26,7 @@ public:
     enum {
         SECTION_ALARM = 0,     // "Alarm": m_oAlarmInfo
         SECTION_WALL_INFO = 1, // "WallInfo": m_oWndInfo
-        SECTION_PATROL = 2,    // "PatrolInfo": m_nGroupId
+        SECTION_PATROL = 2,    // "PatrolInfo": m_nGroupId, m_nGroupKind, m_lSeqId
         SECTION_PANES = 3,     // "PaneParm": m_mapPaneParm
         SECTION_ALL = 4
     };
@@ -54,11 +54,21 @@ public:
 
     QString GetCfgFile() const { return m_strCfgFile; }
 
+    // What m_nGroupId names ("GroupKind"); files written before the key
+    // existed read as GROUP_KIND_UNKNOWN.
+    enum {
+        GROUP_KIND_UNKNOWN = 0,
+        GROUP_KIND_SEQUENCE = 1, // the window was alone in its binding: a sequence id
+        GROUP_KIND_BINDING = 2   // the window shared its binding: a binding id
+    };
+
     // Read and assigned directly by the wall windows and panes (GUI thread),
     // then saved or loaded with WriteCfg / ReadCfg.
     CAlarmIniInfo m_oAlarmInfo;
     CTKWndIniInfo m_oWndInfo;
-    int m_nGroupId = -1;                                    // sequence of the window before the alarm; < 1 none
+    qint64 m_nGroupId = -1;                                 // sequence or binding of the window before the alarm; < 1 none
+    int m_nGroupKind = GROUP_KIND_UNKNOWN;                  // what m_nGroupId names
+    qint64 m_lSeqId = -1;                                   // the bound sequence ("SeqId"); < 1 unknown
     std::map<int, CVideoWallSceneSubWndInfo> m_mapPaneParm; // by sub-window id
 
 private:

@@ -5,6 +5,7 @@
 #include "wall_grid.h"
 #include "wall_panestatus.h"
 #include "wall_log.h"
+#include "wall_scene.h"
 #include "wall_screen.h"
 #include "alarm_ghwall_ini.h"
 
@@ -36,7 +37,7 @@ int DragKind(const QMimeData* pMime)
         return 0;
     if (nType == TreeViewEx::DRAG_TYPE_NODE) {
         const int nNode = pMime->property("lNodeType").toInt();
-        if (nNode == TREE_NODE_CAMERA || nNode == TREE_NODE_LOCAL_INPUT)
+        if (nNode == TREE_NODE_CAMERA || nNode == TREE_NODE_LOCAL_INPUT || nNode == TREE_NODE_SEQUENCE)
             return TreeViewEx::DRAG_TYPE_NODE;
         return 0;
     }
@@ -124,6 +125,11 @@ void WallPane::PlayStream(CHN_ID lChnId, int nStream, int nChnType)
         m_bLocalInput = false;
         WallLog("wall_pane", 4, __LINE__, QStringLiteral("pScreen is null"));
         return;
+    }
+    // A channel played into the window ends the window's sequence binding.
+    if (WallScene* pScene = m_pScreen->GetScene()) {
+        QList<WallScreen*> lstSelf{m_pScreen};
+        pScene->RemoveWndsFromPatrol(lstSelf);
     }
     PlayChannel(lChnId, nStream, nChnType);
 }
@@ -280,6 +286,9 @@ void WallPane::BatchPlay(QList<CHN_ID>& lstChn, int nStream, bool bScreen)
 
 int WallPane::OnStop()
 {
+    // A window that runs a sequence stops the sequence.
+    if (IsInPatrol())
+        return m_pScreen->OnStopPatrol();
     const int nPlayType = m_oSubWndInfo.nPlayType;
     if (nPlayType == WALL_PLAY_NONE)
         return 0;
@@ -294,6 +303,8 @@ int WallPane::OnStop()
             nRet = pSvc->VideoWallStopPlay(m_lWallId, m_nWndId, nSub);
             break;
         case WALL_PLAY_ALARM_LIVE:
+            if (m_pScreen)
+                m_pScreen->ClearAlarmTakeover();
             m_bAlarmLive = false;
             nRet = pSvc->VideoWallStopLinkLive(m_lWallId, m_nWndId, nSub, m_oSubWndInfo.nSessionId);
             break;
@@ -401,6 +412,15 @@ void WallPane::dropEvent(QDropEvent* event)
     case TREE_NODE_LOCAL_INPUT:
         PlayLocalInput(lId);
         break;
+    case TREE_NODE_SEQUENCE: {
+        CPatrolBean oPatrol;
+        CServiceManager::GetInstance()->PatrolGetElement(lId, oPatrol);
+        if (oPatrol.vecRes.empty()
+            && WallScene::AskYesNo(tr("No channel in the sequence resource. Continue?")) != 1)
+            break;
+        StartSequence(lId);
+        break;
+    }
     default:
         break;
     }

@@ -100,6 +100,8 @@ public:
     void Replay();
     // The same, only when a channel is bound.
     void ReplayBound();
+    // Hands a sequence to the window.
+    void StartSequence(qint64 lSequenceId);
     // Asks the window to fill this and the following sub-windows.
     void BatchPlay(QList<CHN_ID>& lstChn, int nStream, bool bScreen);
 
@@ -114,6 +116,8 @@ public slots:
     int OnStop();
     // The close button: stops and releases the sub-window.
     void OnClose();
+    // Decoding status of the sub-window ("Window Info").
+    void OnWndInfo();
 
 signals:
     void pane_selected(WallPane* pPane, bool bMultiSel);

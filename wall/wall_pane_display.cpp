@@ -100,10 +100,9 @@ void WallPane::SetDrawing(bool bDrawing)
 
 QString WallPane::GetDisplayName()
 {
-    // A window that runs a sequence shows the sequence's name; sequences
-    // bound to windows are not read here yet.
+    // A window that runs a sequence shows the sequence's name.
     if (IsInPatrol())
-        return QString();
+        return m_pScreen->GetPatrolName();
     if (m_oSubWndInfo.lChnId > 0) {
         CChannelBean oChn;
         if (CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn) == 0)
@@ -235,8 +234,24 @@ void WallPane::RefreshAudioOut()
         m_bShowAudio = false;
         return;
     }
-    // The wall's list of audio outputs is not read here yet: the icon
-    // follows the sub-window record's own output.
+    // The service's outputs of the pane's wall decide; a wall it does not
+    // list (or a failed read) leaves the record's output as it is. The
+    // canvas's refresh empties the outputs of a wall that has none left.
+    std::map<qint64, std::list<CVideoWallAudioOut>> mapOut;
+    CServiceManager::GetInstance()->VideoWallGetAudioOutInfoList(mapOut);
+    const auto it = mapOut.find(m_lWallId);
+    if (it != mapOut.end()) {
+        CAudioOutInfo oOut;
+        const int nWndId = m_pScreen->GetWndId();
+        const int nSubWnd = GetSubWndIndex();
+        for (const CVideoWallAudioOut& oItem : it->second) {
+            if (oItem.nWndId == nWndId && oItem.nSubWndId == nSubWnd) {
+                oOut = oItem.oAudioOut;
+                break;
+            }
+        }
+        m_oSubWndInfo.oAudioOut = oOut;
+    }
     if (m_oSubWndInfo.oAudioOut.lChnId > 0 && !m_pScreen->IsInPatrol()) {
         m_bShowAudio = true;
         m_pStatus->GetAudioOutLabel()->setStyleSheet(IconStyle(QStringLiteral("wall_audioout_status.png")));

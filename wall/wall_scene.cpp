@@ -61,6 +61,10 @@ WallScene::WallScene(bool bLoadScene, QWidget* parent)
     setAcceptDrops(true);
     setAutoFillBackground(true);
 
+    connect(this, &WallScene::sig_SelectScreen, this, &WallScene::OnDrawRelatedWnds);
+    // Sequence notices travel by value to the GUI thread.
+    qRegisterMetaType<CEventBean>("CEventBean");
+    connect(this, &WallScene::sig_UpdateBindInfo, this, &WallScene::UpdateBindInfo, Qt::QueuedConnection);
     connect(this, &WallScene::sig_WallUpdate, this, &WallScene::OnUpdateWall, Qt::QueuedConnection);
     SetUpOps();
 

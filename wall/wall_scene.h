@@ -8,6 +8,7 @@
 #include "svc/beans.h"
 #include "svc/observer.h"
 #include "video/video_types.h"
+#include "wall/wall_audiochannel.h"
 
 #include <QList>
 #include <QPoint>
@@ -315,6 +316,112 @@ private:
     QTimer* m_pRefreshTimer = nullptr;              // single shot, 200 ms
     QPointer<WallScreen> m_pDelayRefreshScreen;     // cleared when the window goes
     // ---- end of window operations ----
+
+    // ---- audio outputs: wall_scene_audio.cpp ----
+public:
+    // Reads the wall's audio output channels and rebuilds the channel map
+    // (SetScene).
+    void LoadAudioChannels();
+    // Refreshes the sub-windows' audio and the in-use marks.
+    void UpdateAudioOut();
+    // "Audio Management": the operator picks the wall's output channel.
+    void OpenAudioManager();
+    // The same for a sub-window's audio entry: true when a new channel was
+    // applied; lChn receives the choice.
+    bool ChooseAudioChannel(qint64& lChn);
+    // Frees the wall's channel from other walls.
+    void ReclaimAudioChannel();
+    bool HasAudioOut() const { return m_bHasAudioOut; }
+    qint64 GetAudioChn() const { return m_lAudioChn; }
+    bool HasAudioChn() const { return m_lAudioChn > 0; }
+    const std::map<qint64, WallAudioChannel>& GetAudioChannelMap() const { return m_mapAudioChn; }
+public slots:
+    void OnRefreshAudioInfo();
+private slots:
+    void OnOperateFinished(int nOp);
+private:
+    qint64 m_lAudioChn = 0;
+    bool m_bHasAudioOut = true;
+    std::list<qint64> m_lstAudioChnId;
+    std::list<CAudioPortInfo> m_lstAudioPort;
+    std::map<qint64, WallAudioChannel> m_mapAudioChn;
+    qint64 m_lAudioChnWall = 0;     // the wall m_lAudioChn was chosen on
+    // The ids of the channel list in use (ports widened to channel ids).
+    std::list<qint64> AudioChannelIds() const;
+    void BuildAudioChannelMap();
+    void MarkAudioChannel(const qint64& lChn);
+    // Who sends sound to the channel: a sub-window of this wall first, then
+    // of another wall.
+    bool FindAudioOut(const qint64& lChn, CAudioOutInfo& oOut);
+    bool FindAudioOutInWnds(const qint64& lChn, CVideoWallAudioOut& oOut);
+    bool FindAudioOutInOtherWall(const qint64& lChn, CVideoWallAudioOut& oOut);
+    // Moves (1) or removes (0) every sub-window's output on a task thread.
+    void BatchOperateAudio(int nOp);
+    // ---- end of audio outputs ----
+
+    // ---- sequences bound to windows: wall_scene_patrol.cpp ----
+public:
+    void AddPatrolBindInfo(CPatrolSceneWndsBindInfo& oBind);
+    void UpdatePatrolBindInfo(CPatrolSceneWndsBindInfo& oBind);
+    // 0 and a copy when a binding with that id is stored, -1 otherwise.
+    int GetPatrolBindInfo(qint64 lBindId, CPatrolSceneWndsBindInfo& oBind);
+    // The binding that lists the window; -1 when none.
+    qint64 FindPatrolOfWnd(int nWndId);
+    void GetRelatedWnds(WallScreen* pScreen, QList<WallScreen*>& lstOut);
+    void FillPatrolBindWnds(CPatrolSceneWndsBindInfo& oBind, QList<WallScreen*>& lstWnd);
+    void SetPatrolOfWnds(qint64 lBindId, QList<WallScreen*>& lstWnd);
+    void DeletePatrolBindInfo(qint64 lBindId);
+    void ClearPatrolBindInfo();
+    QList<WallScreen*>& GetCheckedWnds();
+    void FindScreens(QList<int>& lstId, QList<WallScreen*>& lstOut);
+    // Takes the windows out of their bindings; a binding left with windows
+    // is re-sent and restarted, an empty one deleted.
+    void RemoveWndsFromPatrol(QList<WallScreen*>& lstWnd);
+    void ShowRelatedWnds(WallScreen* pScreen, bool bSelect);
+    void RefreshPatrolBinds();
+    void SetShowCheckBox(bool bShow);
+    void ShowWndCheckBoxes();
+    void HideWndCheckBoxes();
+    void ClearWndCheckBoxes();
+    void CheckAllWnds(bool bChecked);
+    void NextPatrol(WallScreen* pScreen);
+    void PreviousPatrol(WallScreen* pScreen);
+    void PausePatrol(WallScreen* pScreen, bool bPause);
+    // Whole-wall sequence.
+    bool SetGroupPatrolStatus(bool bOn);
+    bool StartSeqDisplay(COMMON_ID lResId);
+    void PauseSeqDisplay(bool bPause);
+    bool StopSeqDisplay();
+    static void SortWndsByNo(QList<WallScreen*>& lstWnd);
+    // The yes/no question box (1 = yes), or the handler set with
+    // SetQuestionHandler.
+    static int AskYesNo(const QString& strText);
+public slots:
+    void UpdateBindInfo(CEventBean oEvent);
+    void OnDrawRelatedWnds(WallScreen* pOld, WallScreen* pNew);
+private:
+    // Takes the window out of the first binding listing it; that binding's
+    // id, -1 when none lists it.
+    qint64 TakeWndFromPatrolBind(int nWndId);
+    bool HasPatrolBindInfo(qint64 lBindId);
+    void DeleteBindsOfPatrol(qint64 lSeqId);
+    void RestartBindsOfPatrol(qint64 lSeqId);
+    void GetBindsOfPatrol(qint64 lSeqId, std::list<CPatrolSceneWndsBindInfo>& lstOut);
+    // Orders the binding's windows by number; ids without a pane drop out.
+    void SortPatrolBindWnds(CPatrolSceneWndsBindInfo& oBind, QList<WallScreen*>& lstWnd);
+    // Drops the ids of windows the canvas no longer shows from the stored
+    // binding; its window count afterwards.
+    int PruneBindWnds(qint64 lBindId);
+    // Sends a play command for the window's binding; false after a notice.
+    bool SendPatrolCommand(WallScreen* pScreen, int nCommand);
+    QList<WallScreen*> m_lstCheckedScreen;
+    // ---- end of sequences ----
+
+    // ---- alarm window: wall_scene_ops.cpp ----
+public:
+    // Unmarks every window; a window an alarm took over is given back.
+    void ClearAlarmScreens();
+    // ---- end of alarm window ----
 
 private:
     CVideoWallInfo m_oWallInfo;

@@ -67,7 +67,7 @@ void WallScene::DrawCells(QPainter& painter)
     // query keeps the form with the device name.
     m_bOsdWndCode = false;
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const qint64 lOsdDevId = 0;     // the wall's audio output channel
+    const qint64 lOsdDevId = m_lAudioChn;     // the wall's audio output channel
     tagOsdCapabilities oOsd;
     if (pSvc->GetOsdCapability(lOsdDevId, oOsd) == 0 && oOsd.HasKind(OSD_KIND_OUTPUT_LOCATING))
         m_bOsdWndCode = oOsd.nOsdSupport != 0;

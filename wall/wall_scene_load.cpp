@@ -25,6 +25,8 @@ void WallScene::SetScene(CVideoWallScene& oScene)
     ClearSelScreen();
     m_oScene = oScene;
     BuildScenePanes();
+    LoadAudioChannels();
+    RefreshPatrolBinds();
     SetShowType(3);
     update();
 }

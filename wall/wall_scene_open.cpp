@@ -102,6 +102,7 @@ WallScreen* WallScene::CreateScreen(CVideoWallSceneWndBean& oBean)
     connect(pScreen, &WallPaneBase::convert_pos_2_screen, this, &WallScene::OnPos2Screen);
     connect(pScreen, &WallPaneBase::convert_pos_2_pixel, this, &WallScene::OnPos2Pixel);
     connect(pScreen, &WallScreen::alarm_screen_changed, this, &WallScene::alarm_screen_changed);
+    connect(pScreen, &WallScreen::refresh_audioInfo, this, &WallScene::OnRefreshAudioInfo);
     connect(this, &WallScene::show_screen_coord, pScreen, &WallScreen::OnShowCoord);
     connect(this, &WallScene::sig_preview_all, pScreen, &WallScreen::sig_preview_all);
 
@@ -728,8 +729,7 @@ void WallScene::dragEnterEvent(QDragEnterEvent* event)
     bool bOk = false;
     const int nType = pMime ? pMime->property("type").toInt(&bOk) : 0;
     const int nNode = pMime ? pMime->property("lNodeType").toInt() : TREE_NODE_NONE;
-    // Sequences are not taken yet: a window cannot run one from a drop.
-    const bool bNode = nNode == TREE_NODE_CAMERA || nNode == TREE_NODE_LOCAL_INPUT;
+    const bool bNode = nNode == TREE_NODE_CAMERA || nNode == TREE_NODE_LOCAL_INPUT || nNode == TREE_NODE_SEQUENCE;
     const bool bKvmLoggedOut = m_bKvmMode && m_oWallInfo.nLoginState != 2;
     if (!bOk || nType != TreeViewEx::DRAG_TYPE_NODE || !bNode || bKvmLoggedOut) {
         event->ignore();
@@ -743,7 +743,7 @@ void WallScene::dropEvent(QDropEvent* event)
 {
     const QMimeData* pMime = event->mimeData();
     const int nNode = pMime ? pMime->property("lNodeType").toInt() : TREE_NODE_NONE;
-    if ((nNode != TREE_NODE_CAMERA && nNode != TREE_NODE_LOCAL_INPUT) || m_nShowType != 0
+    if ((nNode != TREE_NODE_CAMERA && nNode != TREE_NODE_LOCAL_INPUT && nNode != TREE_NODE_SEQUENCE) || m_nShowType != 0
         || m_oWallInfo.lWallId == -1) {
         event->ignore();
         return;
@@ -769,6 +769,11 @@ void WallScene::dropEvent(QDropEvent* event)
         return;
 
     const qint64 lId = pMime->property("id").toLongLong();
+    if (nNode == TREE_NODE_SEQUENCE) {
+        if (WallScreen* pScreen = GetSelScreen())
+            pScreen->StartPatrol(lId);
+        return;
+    }
     WallPane* pPane = GetSelPane();
     if (!pPane)
         return;

@@ -6,7 +6,9 @@
 #include "wall_scene.h"
 #include "wall_scene_p.h"
 
+#include "wall_batchoperateaudio_thread.h"
 #include "wall_batchplay_thread.h"
+#include "wall_pane.h"
 #include "wall_screen.h"
 #include "wall_screen_sortbypos_thread.h"
 #include "wall_screen_stopall_thread.h"
@@ -73,6 +75,12 @@ void WallScene::SetUpOps()
 void WallScene::SetQuestionHandler(std::function<int(const QString&)> fnHandler)
 {
     QuestionHandler() = std::move(fnHandler);
+}
+
+int WallScene::AskYesNo(const QString& strText)
+{
+    const std::function<int(const QString&)>& fnAsk = QuestionHandler();
+    return fnAsk ? fnAsk(strText) : MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, strText);
 }
 
 void WallScene::RemoveScreens(int nWndId)
@@ -272,6 +280,7 @@ void WallScene::OnRefreshAllDelay()
     if (!m_pDelayRefreshScreen)
         return;
     m_pDelayRefreshScreen->RefreshLayout();
+    OnRefreshAudioInfo();
 }
 
 void WallScene::OnMaxWnd(WallScreen* pScreen)
@@ -297,6 +306,10 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
     oItem.lId = qint64(pScreen->GetWndId());
     lstItem.push_back(oItem);
 
+    // The window leaves its sequence binding first.
+    QList<WallScreen*> lstClosed{pScreen};
+    RemoveWndsFromPatrol(lstClosed);
+
     if (m_nSceneMode != 2) {
         const int nRet = CServiceManager::GetInstance()->VideoWallDelSceneWnd(m_oWallInfo.lWallId, lstItem);
         if (nRet != 0) {
@@ -316,6 +329,7 @@ bool WallScene::DeleteAllWnds()
     if (m_nSceneMode == 2) {
         ClearWndPanes();
         CollectScene();
+        ClearPatrolBindInfo();
         emit select_changed();
         return true;
     }
@@ -329,6 +343,8 @@ bool WallScene::DeleteAllWnds()
     if (lstItem.empty())
         return true;
 
+    QList<WallScreen*> lstAll = m_lstScreen;
+    RemoveWndsFromPatrol(lstAll);
     const int nRet = CServiceManager::GetInstance()->VideoWallDelSceneWnd(m_oWallInfo.lWallId, lstItem);
     if (nRet != 0) {
         ShowErrNotice(nRet);
@@ -342,6 +358,7 @@ bool WallScene::DeleteAllWnds()
         m_nNextLayer = LAYER_FIRST;
     }
     CollectScene();
+    ClearPatrolBindInfo();
     emit select_changed();
     return bAll;
 }
@@ -366,6 +383,8 @@ void WallScene::StopAll()
     const QList<WallScreen*> lstScreen = m_lstScreen;
     for (WallScreen* pScreen : lstScreen) {
         if (pScreen->IsInPatrol()) {
+            // The binding listing the window goes (in every scene mode).
+            DeletePatrolBindInfo(FindPatrolOfWnd(pScreen->GetWndId()));
             if (m_nSceneMode == 2) {
                 // The window exists only here: it leaves its sequence at once.
                 CVideoWallSceneWndBean oCopy = *pScreen->CollectWndBean();
@@ -595,6 +614,14 @@ void WallScene::RefreshAllPanes()
         pScreen->RefreshPanes();
 }
 
+void WallScene::ClearAlarmScreens()
+{
+    // A window an alarm took over is given back; the store itself stays.
+    const QList<WallScreen*> lstScreen = m_lstScreen;
+    for (WallScreen* pScreen : lstScreen)
+        pScreen->SetAlarmScreen(false);
+}
+
 // ---- playing channel lists ------------------------------------------------------
 
 void WallScene::OnBatchPlay(WallScreen* pStart, COMMON_ID lStartSub, QList<CHN_ID>& lstChn, int nStream,
@@ -686,9 +713,23 @@ void WallScene::OnBatchPlay(WallScreen* pStart, COMMON_ID lStartSub, QList<CHN_I
             }
             ++nChn;
         }
-        // 3. A window taken out of its sequence gets its record back.
-        if (m_nSceneMode == 2 || bBoundSeen)
+        // 3. A window taken out of its sequence gets its record back; the
+        // other windows of that sequence lose the related border.
+        if (m_nSceneMode == 2 || bBoundSeen) {
+            QList<WallScreen*> lstRelated;
+            GetRelatedWnds(pScreen, lstRelated);
+            QList<WallScreen*> lstSelf{pScreen};
+            RemoveWndsFromPatrol(lstSelf);
+            for (WallScreen* pRelated : qAsConst(lstRelated)) {
+                if (pRelated == pStart)
+                    continue;
+                for (WallPane* pPane : pRelated->GetPaneList()) {
+                    pPane->RefreshStyle(false);
+                    pPane->SetErrCode(0);
+                }
+            }
             pScreen->SetWndBean(oCopy);
+        }
         lStartSub = 0;
     }
 
@@ -734,5 +775,11 @@ void WallScene::OnTaskResult(int nRet, TaskThread* pThread)
         nErr = nRet;
     if (nErr != 0)
         ShowErrNotice(nErr);
+    // A refused audio item sent no finish signal: the marks follow what the
+    // service holds now.
+    if (auto* pAudio = qobject_cast<WallBatchOperateAudioThread*>(pThread)) {
+        if (pAudio->GetFailCount() > 0)
+            UpdateAudioOut();
+    }
     CollectScene();
 }

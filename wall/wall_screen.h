@@ -121,6 +121,59 @@ public:
     // Every pane shows its last play result and its normal style again.
     void RefreshPanes();
 
+    // --- sequence bound to the window: wall_screen_patrol.cpp ---
+    // Binds the sequence lSeqId to this window alone (the window leaves any
+    // other binding first) and starts it.
+    void StartPatrol(COMMON_ID lSeqId);
+    // Joins the binding lBindId when the canvas keeps it, else binds the
+    // sequence lSeqId anew (alarm recovery); false when the service refused.
+    bool RejoinPatrol(qint64 lBindId, qint64 lSeqId);
+    // Stops what the window plays (a sequence after the current event).
+    void StopPlay();
+    void PauseSeqDisplay(bool bPause);
+    bool IsPatrolPaused();
+    QString GetPatrolName();
+private:
+    // Re-reads the record from the service keeping the window's lock flag
+    // (not in the task editor, nor when the read fails); the binding id
+    // becomes lBindId. Then the panes are rebuilt and the first one selected.
+    void ReloadAfterPatrol(qint64 lBindId);
+    // Sequence starts so far: a stop deferred by StopPlay is dropped when a
+    // start followed it.
+    int m_nPatrolStarts = 0;
+public:
+
+    // --- audio output: wall_screen_audio.cpp ---
+    void SetAudioOut(CVideoWallAudioOut& oOut);
+    qint64 GetAudioChn();
+    bool HasAudioChn();
+    bool HasAudioOut();
+    bool ChooseAudioChannel(qint64& lChn);
+
+    // --- alarm window: wall_screen_alarm.cpp ---
+    void SetAlarmScreen(bool bAlarm);
+    bool IsAlarmScreen() const { return m_bAlarmScreen; }
+    bool IsAlarmTakeover() const { return m_bAlarmTakeover; }
+    void NotifyAlarmScreen();
+    void CancelAlarmScreen();
+    // Saves what the window shows and plays lChn alone in sub-window 0.
+    void TakeOverForAlarm(qint64 lChn);
+    void RecoverAlarmScreen();
+    void ClearAlarmTakeover();
+    void RestoreFull();
+    void ReloadWndBean();
+private:
+    // Whether the alarm-link store names this window (its fields as read last).
+    bool IsStoreWindow() const;
+    // Saves layout, sequence and sub-windows once per alarm.
+    void SaveAlarmRecover();
+    // What to save of the binding lBindId: the sequence id when the window is
+    // alone in it, else lBindId; nKind says which, lSeqId the sequence.
+    qint64 GetRecoverGroupId(qint64 lBindId, int& nKind, qint64& lSeqId);
+    // Every pane takes its saved record and plays its bound channel again.
+    void RecoverPanes();
+public:
+
     // The window is never attached to a service event group.
     void Update(CEventBean* pData) override;
 
@@ -159,6 +212,9 @@ public slots:
     void OnSetBottom();
     void OnSetLock();
     void MaxScreen();
+    // Takes the window out of its sequence; always 0.
+    int OnStopPatrol();
+    void OnRecoverPlay();
 
 protected:
     bool event(QEvent* e) override;
@@ -183,6 +239,7 @@ private:
     QList<WallPane*> m_lstPane;
     bool m_bShowCoord = false;
     bool m_bAlarmScreen = false;
+    bool m_bAlarmTakeover = false;      // an alarm took the window over since its state was saved
     QPushButton* m_pBtnAlarm = nullptr;
     bool m_bKvmMode = false;
     bool m_bShowWndCode = false;

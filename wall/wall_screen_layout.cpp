@@ -141,6 +141,7 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         connect(pPane, &WallPane::batch_play, this, &WallScreen::OnBatchPlay);
         connect(pPane, &WallPane::screen_contextmenuevent, this, &WallScreen::OnContextMenu);
         connect(pPane, &WallPane::refresh_audioInfo, this, &WallScreen::refresh_audioInfo);
+        connect(pPane, &WallPane::recover_play, this, &WallScreen::OnRecoverPlay);
         m_lstPane.append(pPane);
     }
     while (m_lstPane.size() > nCount)

@@ -40,6 +40,14 @@ int SubWndCount(int nLayout)
 
 void WallScreen::SetLayout(VIDEO_LAYOUT_E enLayout)
 {
+    // An alarm holds the window in one sub-window until it is given back.
+    if (m_bAlarmTakeover && m_oWndBean.m_nLayout == 0)
+    {
+        WallLog("wall_screen", 3, __LINE__,
+                QStringLiteral("Layout of wnd %1 kept while an alarm holds it").arg(m_oWndBean.m_nWndId));
+        return;
+    }
+
     // Only the window's own record changes in the alarm-to-wall task editor.
     if (m_nSceneMode == 2)
     {

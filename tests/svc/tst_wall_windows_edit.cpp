@@ -596,7 +596,7 @@ void tst_WallWindowsEdit::stopSeqDisplayRefused_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("whole-wall sequence") << kLargeWall << qint64(1) << 1 << 4;
+    QTest::newRow("whole-wall sequence of another group") << kLargeWall << qint64(1) << 1 << 8;
     QTest::newRow("unknown type") << kLargeWall << qint64(kInputWnd) << 2 << 2;
     QTest::newRow("unknown window") << kLargeWall << qint64(42) << 0 << 8;
     QTest::newRow("id wider than a window id") << kLargeWall << ((qint64(1) << 32) | kInputWnd) << 0 << 8;

@@ -386,8 +386,7 @@ void tst_WallSceneOpen::dragEnter_data()
     QTest::newRow("camera") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_CAMERA) << false << 0 << true;
     QTest::newRow("local input") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_LOCAL_INPUT) << false << 0
                                  << true;
-    QTest::newRow("sequence not taken") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_SEQUENCE) << false << 0
-                                        << false;
+    QTest::newRow("sequence") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_SEQUENCE) << false << 0 << true;
     QTest::newRow("device") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_DEVICE) << false << 0 << false;
     QTest::newRow("checked channels") << int(TreeViewEx::DRAG_TYPE_CHECKED) << int(TREE_NODE_CAMERA) << false << 0
                                       << false;
@@ -469,7 +468,6 @@ void tst_WallSceneOpen::dropOpensNothing_data()
     QTest::newRow("black margin") << QPointF(-1, -1) << 0 << int(TREE_NODE_CAMERA);
     QTest::newRow("unbound screen") << QPointF(1.5 * U, 2.5 * U) << 0 << int(TREE_NODE_CAMERA);
     QTest::newRow("editing LEDs") << QPointF(0.5 * U, 2.5 * U) << 1 << int(TREE_NODE_CAMERA);
-    QTest::newRow("sequence") << QPointF(0.5 * U, 2.5 * U) << 0 << int(TREE_NODE_SEQUENCE);
 }
 
 void tst_WallSceneOpen::dropOpensNothing()

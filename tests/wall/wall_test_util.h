@@ -128,16 +128,16 @@ public:
         m_oSvc.Stop();
     }
 
-    // Builds the window (with that sequence binding when given) and one pane
-    // of it holding the service's record of the sub-window; null when the
-    // service has no such window.
-    std::unique_ptr<WallPane> MakePane(int nWnd, int nSubWnd, int nSceneMode,
-                                       std::optional<qint64> oSeqId = std::nullopt)
+    // Builds window nWnd of the roaming wall as the canvas does (with that
+    // sequence binding when given); false when the service has no such
+    // window. oRecord receives the service's record of it.
+    bool MakeScreen(int nWnd, int nSceneMode, std::optional<qint64> oSeqId = std::nullopt,
+                    CVideoWallSceneWndBean* pRecord = nullptr)
     {
         CServiceManager* pSvc = CServiceManager::GetInstance();
         CVideoWallSceneWndBean oWnd;
         if (pSvc->VideoWallGetSceneWnd(kRoamingWall, nWnd, oWnd) != 0)
-            return nullptr;
+            return false;
         if (oSeqId)
             oWnd.m_lSeqId = *oSeqId;
         CVideoWallInfo oWall;
@@ -145,6 +145,20 @@ public:
         pSvc->VideoWallGetCap(oWall, m_oCap);
         m_pScreen.reset(new WallScreen(&m_lMaxX, &m_lMaxY, kRoamingWall, oWnd, &m_oCap,
                                        static_cast<tagVideoWallType>(oWall.nType), nSceneMode, nullptr));
+        if (pRecord)
+            *pRecord = oWnd;
+        return true;
+    }
+
+    // Builds the window (with that sequence binding when given) and one pane
+    // of it holding the service's record of the sub-window; null when the
+    // service has no such window.
+    std::unique_ptr<WallPane> MakePane(int nWnd, int nSubWnd, int nSceneMode,
+                                       std::optional<qint64> oSeqId = std::nullopt)
+    {
+        CVideoWallSceneWndBean oWnd;
+        if (!MakeScreen(nWnd, nSceneMode, oSeqId, &oWnd))
+            return nullptr;
         std::unique_ptr<WallPane> pPane(new WallPane(kRoamingWall, nWnd, nSceneMode, m_pScreen.get()));
         CVideoWallSceneSubWndInfo oSub = oWnd.m_mapSubWnd[nSubWnd];
         oSub.nSubWndId = nSubWnd;
@@ -152,6 +166,8 @@ public:
         return pPane;
     }
 
+    // Deletes the window (and the panes it holds).
+    void DeleteScreen() { m_pScreen.reset(); }
     WallScreen* Screen() const { return m_pScreen.get(); }
     const CRXCCapability& Cap() const { return m_oCap; }
 

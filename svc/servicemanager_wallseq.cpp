@@ -1,0 +1,151 @@
+// Sequences bound to wall windows and the whole-wall sequence.
+
+#include "servicemanager.h"
+
+#include "eventroutes.h"
+#include "resultcode.h"
+#include "servicemanager_p.h"
+#include "svcconfig.h"
+#include "wallseqstore.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <memory>
+
+#define WALLSEQ_LOG(level, text) \
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
+                            "servicemanager_wallseq", __LINE__, text)
+
+namespace {
+
+// Code 49 kind 2 with the windows, to every observer of walls.
+void emitChanged(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<int>& wndIds)
+{
+    d.EmitWnds(wallId, wndIds, WALL_EVENT_CHANGED);
+}
+
+// Logs a refused or failed operation and passes its code on.
+int logged(int rc, const char* operation, WALL_ID wallId, qint64 id)
+{
+    if (rc != SVC_OK)
+        WALLSEQ_LOG(rc == SVC_ERR_INVALID_PARAM || rc == SVC_ERR_NOT_FOUND ? 3 : 4,
+                    QStringLiteral("%1 wall %2 id %3 failed: %4")
+                        .arg(QLatin1String(operation))
+                        .arg(wallId)
+                        .arg(id)
+                        .arg(rc));
+    return rc;
+}
+
+N_TIME_T now()
+{
+    return CSvcConfig::Instance().Now();
+}
+
+// A window id from a 64-bit one (0, which names no window, when it is wider).
+int wndIdOf(qint64 id)
+{
+    return id > 0 && id <= 0x7fffffff ? static_cast<int>(id) : 0;
+}
+
+// Runs a change that lists its changed windows, then tells the observers.
+template <class Change>
+int changeSeq(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, qint64 id, Change change)
+{
+    std::list<int> changed;
+    const int rc = change(changed);
+    if (rc == SVC_OK)
+        emitChanged(d, wallId, changed);
+    return logged(rc, operation, wallId, id);
+}
+
+} // namespace
+
+int CServiceManager::VideoWallStartPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind)
+{
+    SVC_CALL("VideoWallStartPatrolToScene");
+    CPatrolSceneWndsBindInfo result = bind;
+    const int rc = changeSeq(*d, "VideoWallStartPatrolToScene", wallId, bind.lSeqId, [&](std::list<int>& changed) {
+        return CWallSeqStore::Start(*d->store, wallId, result, now(), changed);
+    });
+    if (rc == SVC_OK)
+        bind = result;
+    return rc;
+}
+
+int CServiceManager::VideoWallModifyPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind)
+{
+    SVC_CALL("VideoWallModifyPatrolToScene");
+    CPatrolSceneWndsBindInfo result = bind;
+    const int rc = changeSeq(*d, "VideoWallModifyPatrolToScene", wallId, bind.lBindId, [&](std::list<int>& changed) {
+        return CWallSeqStore::Modify(*d->store, wallId, result, now(), changed);
+    });
+    if (rc == SVC_OK)
+        bind = result;
+    return rc;
+}
+
+int CServiceManager::VideoWallDeletePatrolToScene(qint64 wallId, qint64 bindId)
+{
+    SVC_CALL("VideoWallDeletePatrolToScene");
+    return changeSeq(*d, "VideoWallDeletePatrolToScene", wallId, bindId, [&](std::list<int>& changed) {
+        return CWallSeqStore::Delete(*d->store, wallId, bindId, now(), changed);
+    });
+}
+
+int CServiceManager::VideoWallPatrolPlayControl(qint64 wallId, qint64 bindId, int command)
+{
+    SVC_CALL("VideoWallPatrolPlayControl");
+    return changeSeq(*d, "VideoWallPatrolPlayControl", wallId, bindId, [&](std::list<int>& changed) {
+        return CWallSeqStore::PlayControl(*d->store, wallId, bindId, command, now(), changed);
+    });
+}
+
+int CServiceManager::VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId, int status)
+{
+    SVC_CALL("VideoWallSetGroupPatrolStatus");
+    return logged(CWallSeqStore::SetGroupStatus(*d->store, wallId, groupId, status), "VideoWallSetGroupPatrolStatus",
+                  wallId, groupId);
+}
+
+int CServiceManager::VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qint64 seqId, tagResourceType type)
+{
+    SVC_CALL("VideoWallStartSeqDisplay");
+    int rc = SVC_ERR_INVALID_PARAM;
+    if (type == RESOURCE_TYPE_WALL_GROUP)
+        rc = CWallSeqStore::StartGroup(*d->store, wallId, groupId, seqId);
+    else if (type == RESOURCE_TYPE_WINDOW)
+        rc = SVC_ERR_NOT_SUPPORTED;     // windows take sequences through bindings
+    return logged(rc, "VideoWallStartSeqDisplay", wallId, groupId);
+}
+
+namespace {
+
+int pauseOrResume(CServiceManagerPrivate& d, const char* operation, qint64 wallId, qint64 id, tagResourceType type,
+                  bool pause)
+{
+    if (type == RESOURCE_TYPE_WALL_GROUP)
+        return logged(CWallSeqStore::PauseGroup(*d.store, wallId, id, pause), operation, wallId, id);
+    if (type != RESOURCE_TYPE_WINDOW)
+        return logged(SVC_ERR_INVALID_PARAM, operation, wallId, id);
+    return changeSeq(d, operation, wallId, id, [&](std::list<int>& changed) {
+        const int wndId = wndIdOf(id);
+        if (wndId == 0)
+            return int(SVC_ERR_NOT_FOUND);
+        return CWallSeqStore::PauseWindow(*d.store, wallId, wndId, pause, now(), changed);
+    });
+}
+
+} // namespace
+
+int CServiceManager::VideoWallPauseSeqDisplay(qint64 wallId, qint64 id, tagResourceType type)
+{
+    SVC_CALL("VideoWallPauseSeqDisplay");
+    return pauseOrResume(*d, "VideoWallPauseSeqDisplay", wallId, id, type, true);
+}
+
+int CServiceManager::VideoWallResumeSeqDisplay(qint64 wallId, qint64 id, tagResourceType type)
+{
+    SVC_CALL("VideoWallResumeSeqDisplay");
+    return pauseOrResume(*d, "VideoWallResumeSeqDisplay", wallId, id, type, false);
+}

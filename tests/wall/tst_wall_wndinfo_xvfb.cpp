@@ -1,0 +1,106 @@
+// The window decoding status dialog shown by a sub-window pane of the demo
+// RXC wall in a real X server, with the program's style sheet: the live
+// camera of window 1 with its devices, stream and media. With WC_SHOT_DIR
+// set it saves wall_wndinfo.png.
+//
+//   WC_SHOT_DIR=/work/shots xvfb-run -a -s "-screen 0 1280x1024x24" tst_wall_wndinfo_xvfb
+
+#include "wall/wall_pane.h"
+#include "wall/wall_screen.h"
+#include "wall/wall_wndinfo.h"
+
+#include "svc/servicemanager.h"
+
+#include "../notices_capture.h"
+#include "../shot_util.h"
+#include "wall_test_util.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+class tst_WallWndInfoXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void shownFromPane();
+
+private:
+    wall_test::DemoService m_oSvc;
+    std::unique_ptr<WallScreen> m_pScreen;
+    CRXCCapability m_oCap;
+    qint64 m_lMaxX = 3 * WALL_POS_UNITS;
+    qint64 m_lMaxY = 3 * WALL_POS_UNITS;
+};
+
+void tst_WallWndInfoXvfb::initTestCase()
+{
+    wall_test::RegisterCanvasMetaTypes();
+    QVERIFY(shot_test::LoadAppStyleSheet());
+    QCOMPARE(m_oSvc.Start(), 0);
+}
+
+void tst_WallWndInfoXvfb::cleanupTestCase()
+{
+    WallWndInfo::SetRunner(WallWndInfo::Runner());
+    m_pScreen.reset();
+    m_oSvc.Stop();
+}
+
+void tst_WallWndInfoXvfb::shownFromPane()
+{
+    if (shot_test::Offscreen())
+        QSKIP("needs a real X server (xvfb-run)");
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CVideoWallSceneWndBean oWnd;
+    QCOMPARE(pSvc->VideoWallGetSceneWnd(wall_test::kRoamingWall, 1, oWnd), 0);
+    CVideoWallInfo oWall;
+    QCOMPARE(pSvc->VideoWallGetWall(wall_test::kRoamingWall, oWall), 0);
+    QCOMPARE(pSvc->VideoWallGetCap(oWall, m_oCap), 0);
+    m_pScreen.reset(new WallScreen(&m_lMaxX, &m_lMaxY, wall_test::kRoamingWall, oWnd, &m_oCap,
+                                   static_cast<tagVideoWallType>(oWall.nType), 1, nullptr));
+    m_pScreen->resize(640, 480);
+    m_pScreen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pScreen.get()));
+    QVERIFY(!m_pScreen->GetPaneList().isEmpty());
+
+    QImage oShot;
+    QString strStatus, strChannel;
+    int nRuns = 0;
+    WallWndInfo::SetRunner([&](WallWndInfo* pDlg) {
+        ++nRuns;
+        pDlg->show();
+        if (!QTest::qWaitForWindowExposed(pDlg))
+            return 0;
+        QTest::qWait(100);
+        oShot = pDlg->screen()->grabWindow(pDlg->winId()).toImage();
+        strStatus = pDlg->findChild<QLabel*>(QStringLiteral("lStreamStatus"))->text();
+        strChannel = pDlg->findChild<QLabel*>(QStringLiteral("lEnCodeChannel"))->text();
+        pDlg->reject();
+        return 0;
+    });
+    test_notices::Notices oNotices;
+    m_pScreen->GetPaneList().first()->OnWndInfo();
+
+    QCOMPARE(nRuns, 1);
+    QCOMPARE(oNotices.Count(), 0);
+    QCOMPARE(strStatus, QStringLiteral("Established"));
+    QCOMPARE(strChannel, QStringLiteral("A Entrance"));
+    QCOMPARE(oShot.size(), QSize(600, 482));
+    // Text on a plain background: more than a handful of colours.
+    QVERIFY2(shot_test::DistinctColours(oShot, 2, 40) > 8, "the dialog shows nearly nothing");
+
+    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
+    if (strDir.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(strDir));
+    QVERIFY(oShot.save(strDir + QStringLiteral("/wall_wndinfo.png")));
+}
+
+QTEST_MAIN(tst_WallWndInfoXvfb)
+#include "tst_wall_wndinfo_xvfb.moc"
