@@ -816,6 +816,22 @@ struct CVideoWallLiveParam
     int nInputState = 0;        // input state (in/out): interface kind (CChannelBean::nInterfaceType)
 };
 
+// Request to play, or to seek, a recording in one wall sub-window.
+struct CVideoWallPlaybackParam
+{
+    WALL_ID lWallId = 0;
+    int nWndId = 0;
+    int nSubWndId = 0;
+    CHN_ID lChnId = 0;
+    N_TIME_T nStartTime = 0;
+    N_TIME_T nEndTime = 0;      // the day's 23:59:59
+    int nRecordType = 20;       // tagRecordType; 20 every type
+    int nRecordSrc = 0;         // tagRecordSrc 1, 2 or 4
+    int nCtrlType = 0;          // 2 seek (VideoWallControlPlayback)
+    int nSessionId = 0;         // play session (of the local preview when starting)
+    N_TIME_T nSeekTime = 0;
+};
+
 // ---- sessions, users, settings records ----------------------------------------
 
 // The login form a session was started from.

@@ -424,6 +424,29 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              QStringLiteral("CREATE INDEX idx_audio_outputs_order ON decoder_audio_outputs(device_id, sort_order)"),
              QStringLiteral("CREATE INDEX idx_subwnd_audio ON wall_subwindows(audio_chn_id)"),
          }},
+        {16,
+         QStringLiteral("recorded video in wall sub-windows"),
+         {
+             // One row per sub-window that plays back (play type 4); valid
+             // while the sub-window's play type is 4 with the same session.
+             // pos_time is the recorded second shown at pos_clock (wall
+             // clock, seconds): the start, or the last seek. A store set
+             // back to an earlier version may still hold the table.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS wall_playbacks ("
+                            " wall_id INTEGER NOT NULL,"
+                            " wnd_id INTEGER NOT NULL,"
+                            " sub_wnd INTEGER NOT NULL,"
+                            " session_id INTEGER NOT NULL,"
+                            " chn_id INTEGER NOT NULL,"
+                            " src INTEGER NOT NULL CHECK (src IN (1, 2, 4)),"
+                            " rec_type INTEGER NOT NULL,"
+                            " start_time INTEGER NOT NULL,"
+                            " end_time INTEGER NOT NULL,"
+                            " pos_time INTEGER NOT NULL,"
+                            " pos_clock INTEGER NOT NULL,"
+                            " PRIMARY KEY (wall_id, wnd_id, sub_wnd),"
+                            " FOREIGN KEY (wall_id, wnd_id) REFERENCES wall_windows(wall_id, wnd_id) ON DELETE CASCADE)"),
+         }},
     };
     return steps;
 }

@@ -214,6 +214,14 @@ public:
 
     // ---- decoding status of a sub-window (servicemanager_walldecode.cpp) ----
     int VideoWallGetWndDecodeInfo(qint64 wallId, int wndId, int subWnd, CVideoWallWndDeCodeInfo& info);
+    // Recorded video in a sub-window (play type 4). Start checks the wall,
+    // window, sub-window, channel, source and that a recording of the
+    // source runs at or after the start time; writes the session number.
+    int VideoWallPlaybackByTime(CVideoWallPlaybackParam& param);
+    // Control of a running wall playback; control type 2 seeks to nSeekTime.
+    int VideoWallControlPlayback(CVideoWallPlaybackParam& param);
+    // Stops a wall playback: 8 when the session is another one (or none runs).
+    int VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd, int session);
     // On-screen display capability of a decoder, by its device id or the id
     // of one of its channels (e.g. an audio output); a decoder offers what
     // the site file gives it (none by default). 8 for 0 and other ids.

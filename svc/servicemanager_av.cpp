@@ -8,6 +8,7 @@
 #include "servicemanager_p.h"
 #include "settingsrecords.h"
 #include "store.h"
+#include "wallstore.h"
 #include "video/frame_painter.h"
 #include "video/local_file.h"
 #include "video/play_engine.h"
@@ -412,14 +413,30 @@ int CServiceManager::AvPlayTransByTime(void* hwnd, qint64 chnId, N_TIME_T begin,
 
 int CServiceManager::AvPlayTransByWnd(void* hwnd, qint64 wallId, int wndId, int subWnd, unsigned& out)
 {
-    Q_UNUSED(wallId);
-    Q_UNUSED(wndId);
-    Q_UNUSED(subWnd);
-    out = 0;
+    // hwnd is a native window id (an X11 window on Linux): only a key of the
+    // play engine, never read through.
     AV_CALL("AvPlayTransByWnd");
+    CVideoWallSceneWndBean wnd;
+    int rc = CWallStore::Window(*d->store, wallId, wndId, wnd);
+    if (rc != SVC_OK)
+        return rc;
+    if (subWnd < 0 || subWnd >= CWallStore::SubWindowCount(*d->store, wnd.m_nLayout))
+        return SVC_ERR_INVALID_PARAM;
     CPlaySession s;
     if (!sessionOf(hwnd, s) || s.eKind != CPlaySession::Live || s.nPlayType != PLAYTYPE_LIVE)
         return SVC_ERR_NOT_FOUND;
+    // The sub-window takes the session's channel and stream live, checked and
+    // stored as any live request (decoder online, channel, alarm-linked live).
+    CVideoWallLiveParam param;
+    param.lWallId = wallId;
+    param.nWndId = wndId;
+    param.nSubWndId = subWnd;
+    param.lChnId = s.lChnId;
+    param.nStream = s.nStream;
+    param.nPlayType = WALL_PLAY_LIVE;
+    rc = VideoWallRealPlay(param);
+    if (rc != SVC_OK)
+        return rc;
     out = s.nId;
     return SVC_OK;
 }

@@ -69,6 +69,11 @@ inline int WndIdOf(qint64 id)
     return id > 0 && id <= 0x7fffffff ? static_cast<int>(id) : 0;
 }
 
+// Logs a refused (level 3 for code 2) or failed (level 4) operation on one
+// wall sub-window under the source file name and passes its code on.
+int LogSubWndResult(int rc, const char* source, int line, const char* operation, WALL_ID wallId, int wndId,
+                    int subWnd);
+
 // Opens an operation of CServiceManager (its d holds the inside) and returns
 // the call's code when the operation may not run.
 #define SVC_CALL(name)                           \

@@ -24,17 +24,9 @@ void emitWndChanged(CServiceManagerPrivate& d, WALL_ID wallId, int wndId)
     d.EmitWnds(wallId, {wndId}, WALL_EVENT_CHANGED);
 }
 
-// Logs a refused or failed play operation and passes its code on.
 int logged(int rc, const char* operation, WALL_ID wallId, int wndId, int subWnd)
 {
-    if (rc != SVC_OK)
-        WALL_LOG(rc == SVC_ERR_INVALID_PARAM ? 3 : 4, QStringLiteral("%1 wall %2 window %3 sub-window %4 failed: %5")
-                                                          .arg(QLatin1String(operation))
-                                                          .arg(wallId)
-                                                          .arg(wndId)
-                                                          .arg(subWnd)
-                                                          .arg(rc));
-    return rc;
+    return LogSubWndResult(rc, "servicemanager_wall", __LINE__, operation, wallId, wndId, subWnd);
 }
 
 // Runs a change of one sub-window (change(changed) answers its code), tells
@@ -50,6 +42,20 @@ int changeSubWnd(CServiceManagerPrivate& d, const char* operation, WALL_ID wallI
 }
 
 } // namespace
+
+int LogSubWndResult(int rc, const char* source, int line, const char* operation, WALL_ID wallId, int wndId, int subWnd)
+{
+    if (rc != SVC_OK)
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(),
+                                rc == SVC_ERR_INVALID_PARAM ? 3 : 4, source, line,
+                                QStringLiteral("%1 wall %2 window %3 sub-window %4 failed: %5")
+                                    .arg(QLatin1String(operation))
+                                    .arg(wallId)
+                                    .arg(wndId)
+                                    .arg(subWnd)
+                                    .arg(rc));
+    return rc;
+}
 
 int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)
 {

@@ -25,6 +25,11 @@
 //   offline, on an offline device, or a local input without a signal; a
 //   failed stream reports no media figures (codecs, resolution, frame rate,
 //   packet loss).
+// - a playback (4) reads the recordings, not the camera: stream type
+//   "Playback" at the main stream's figures; the source is the channel's
+//   device for device recordings (which then need the device online), else
+//   "Central Storage" or "Backup Storage"; failed (4) when the channel is
+//   gone or the store holds no running playback for the sub-window.
 // Result codes: 8 for an unknown wall or window, 2 for a sub-window index
 // outside the window's layout, 2059 while the wall's decoder is offline.
 
@@ -132,6 +137,12 @@ bool isLocalInput(const CVideoWallSceneSubWndInfo& sub)
 void describePlaying(CStore& store, WALL_ID wallId, int wndId, const CVideoWallSceneSubWndInfo& sub,
                      const CDeviceBean& decoder, CVideoWallWndDeCodeInfo& info)
 {
+    // A playback: the recordings' source, and whether the store runs one.
+    const bool playback = sub.nPlayType == WALL_PLAY_PLAYBACK;
+    CWallStore::Playback running;
+    const bool playbackRuns =
+        playback && CWallStore::PlaybackOf(store, wallId, wndId, sub.nSubWndId, running) == SVC_OK;
+
     info.nTaskId = static_cast<int>(stableHash({wallId, wndId, sub.nSubWndId}) & 0x7fffffffu);
     info.strDecodeDevice = decoder.strName;
 
@@ -145,9 +156,17 @@ void describePlaying(CStore& store, WALL_ID wallId, int wndId, const CVideoWallS
     }
 
     const bool input = isLocalInput(sub);
-    bool receiving = known && chn.nStatus == 1 && dev.nStatus == 1;
+    const bool online = known && chn.nStatus == 1 && dev.nStatus == 1;
+    bool receiving = online;
     if (input && receiving)
         receiving = chn.bHasSignal != 0;
+    if (playback) {
+        receiving = known && playbackRuns && (running.src != RECSRC_DEVICE || online);
+        if (known && running.src == RECSRC_CENTER)
+            info.strStreamSource = "Central Storage";
+        else if (known && running.src == RECSRC_BACKUP)
+            info.strStreamSource = "Backup Storage";
+    }
     info.nStreamState = receiving ? 1 : 4;
 
     if (input) {
@@ -165,10 +184,10 @@ void describePlaying(CStore& store, WALL_ID wallId, int wndId, const CVideoWallS
     info.strTransProtocol = known ? transportText(dev) : std::string("UDP");
     info.nSourcePort = kRtspPort;
     info.nDestPort = kDecoderPortBase + 2 * static_cast<int>((qint64(wndId) * 64 + sub.nSubWndId) % 25000);
-    info.strStreamType = streamTypeText(sub.nStream);
+    info.strStreamType = playback ? std::string("Playback") : streamTypeText(sub.nStream);
     if (!receiving)
         return;
-    const CVideoStreamDetailInfo s = receivedStream(chn, sub.nStream);
+    const CVideoStreamDetailInfo s = receivedStream(chn, playback ? 0 : sub.nStream);
     info.nWidth = s.nWidth;
     info.nHeight = s.nHeight;
     info.nFrameRate = s.nFrameRate;

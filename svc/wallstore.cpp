@@ -36,6 +36,7 @@ const int kErrTooManyWindows = 12443;   // "The number of windows exceeds the up
 const qint64 kMaxId = 2147483647;
 const int kStreamAuto = 10;
 const char kNextTaskKey[] = "wall.next_task";
+const char kNextPlaybackKey[] = "wall.next_playback_session";
 
 // Prepares sql on db, binds values in order and runs it (logged on failure).
 bool exec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
@@ -363,7 +364,8 @@ bool writeSub(QSqlDatabase& db, WALL_ID wallId, int wndId, const CVideoWallScene
 }
 
 // Runs change(target, record) on the addressed sub-window in one write
-// transaction and stores the record it leaves, when change answers 0.
+// transaction and, when change answers 0, stores the record it leaves and
+// commits.
 template <class Change>
 int changeSub(CStore& store, WALL_ID wallId, int wndId, int subWnd, bool& changed, Change change)
 {
@@ -379,29 +381,35 @@ int changeSub(CStore& store, WALL_ID wallId, int wndId, int subWnd, bool& change
     rc = change(tx.Db(), t, next);
     if (rc != SVC_OK)
         return rc;
-    if (next == t.cur)
-        return SVC_OK;
-    if (!writeSub(tx.Db(), wallId, wndId, next) || !tx.Commit())
+    // change may have written beside the record: the transaction commits
+    // also when the record stays.
+    const bool differs = next != t.cur;
+    if ((differs && !writeSub(tx.Db(), wallId, wndId, next)) || !tx.Commit())
         return SVC_ERR_DB_OPERATE;
-    changed = true;
+    changed = differs;
     return SVC_OK;
 }
 
-// The next task number of alarm-linked lives (1, 2, ...), counted in the store.
-int nextTaskNo(QSqlDatabase& db, int& taskNo)
+// The next number of a counter kept in the store's settings under key
+// (1, 2, ...): task numbers of alarm-linked lives, wall playback sessions.
+int nextNumber(QSqlDatabase& db, const char* key, int& number)
 {
     QSqlQuery q;
-    if (!exec(db, q, QStringLiteral("SELECT value FROM settings WHERE key = ?"), {QString::fromLatin1(kNextTaskKey)},
-              __LINE__))
+    if (!exec(db, q, QStringLiteral("SELECT value FROM settings WHERE key = ?"), {QString::fromLatin1(key)}, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    taskNo = q.next() ? q.value(0).toInt() : 1;
-    if (taskNo <= 0)
-        taskNo = 1;
-    const int following = taskNo == 0x7fffffff ? 1 : taskNo + 1;
+    number = q.next() ? q.value(0).toInt() : 1;
+    if (number <= 0)
+        number = 1;
+    const int following = number == 0x7fffffff ? 1 : number + 1;
     if (!exec(db, q, QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"),
-              {QString::fromLatin1(kNextTaskKey), QString::number(following)}, __LINE__))
+              {QString::fromLatin1(key), QString::number(following)}, __LINE__))
         return SVC_ERR_DB_OPERATE;
     return SVC_OK;
+}
+
+int nextTaskNo(QSqlDatabase& db, int& taskNo)
+{
+    return nextNumber(db, kNextTaskKey, taskNo);
 }
 
 // Makes sub show chnId as playType (session: the task number of an
@@ -1206,6 +1214,172 @@ int CWallStore::BindChannel(CStore& store, WALL_ID wallId, int wndId, int subWnd
                          }
                          sub = next;
                          return int(SVC_OK);
+                     });
+}
+
+// ---- recorded video ------------------------------------------------------------------
+
+namespace {
+
+bool validRecordSrc(int src)
+{
+    return src == RECSRC_CENTER || src == RECSRC_DEVICE || src == RECSRC_BACKUP;
+}
+
+// What CheckPlayback states, on the target read in db.
+int checkPlaybackTarget(QSqlDatabase& db, const Target& t, const CVideoWallPlaybackParam& param, ChannelFacts& c)
+{
+    if (t.decoderStatus != 1)
+        return kErrDecoderOffline;
+    int code = loadChannel(db, param.lChnId, c);
+    if (code != SVC_OK)
+        return code;
+    // A local input has no recordings.
+    if (isLocalInput(c.type))
+        return SVC_ERR_INVALID_PARAM;
+    // Recordings of the device need the device; stored ones do not.
+    code = checkSource(c, t, false, param.nRecordSrc == RECSRC_DEVICE);
+    if (code != SVC_OK)
+        return code;
+    if (t.cur.nPlayType == WALL_PLAY_ALARM_LIVE)
+        return kErrAlarmLivePlaying;
+    return SVC_OK;
+}
+
+bool readPlayback(QSqlDatabase& db, WALL_ID wallId, int wndId, int subWnd, CWallStore::Playback& out, int& rc)
+{
+    QSqlQuery q;
+    rc = firstRow(db, q,
+                  QStringLiteral("SELECT session_id, chn_id, src, rec_type, start_time, end_time, pos_time, pos_clock"
+                                 " FROM wall_playbacks WHERE wall_id = ? AND wnd_id = ? AND sub_wnd = ?"),
+                  {wallId, wndId, subWnd}, __LINE__, SVC_ERR_NOT_FOUND);
+    if (rc != SVC_OK)
+        return false;
+    out.session = q.value(0).toInt();
+    out.chnId = q.value(1).toLongLong();
+    out.src = q.value(2).toInt();
+    out.recType = q.value(3).toInt();
+    out.startTime = q.value(4).toLongLong();
+    out.endTime = q.value(5).toLongLong();
+    out.posTime = q.value(6).toLongLong();
+    out.posClock = q.value(7).toLongLong();
+    return true;
+}
+
+// The sub-window plays back session (any session for 0).
+bool playsSession(const CVideoWallSceneSubWndInfo& sub, int session)
+{
+    return sub.nPlayType == WALL_PLAY_PLAYBACK && (session == 0 || sub.nSessionId == session);
+}
+
+} // namespace
+
+int CWallStore::CheckPlayback(CStore& store, const CVideoWallPlaybackParam& param)
+{
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    Target t;
+    int rc = loadTarget(store, db, param.lWallId, param.nWndId, param.nSubWndId, t);
+    if (rc != SVC_OK)
+        return rc;
+    ChannelFacts c;
+    return checkPlaybackTarget(db, t, param, c);
+}
+
+int CWallStore::StartPlayback(CStore& store, CVideoWallPlaybackParam& param, N_TIME_T position, N_TIME_T clock,
+                              bool& changed)
+{
+    changed = false;
+    if (!validRecordSrc(param.nRecordSrc) || param.lChnId <= 0 || param.nSessionId < 0)
+        return SVC_ERR_INVALID_PARAM;
+    int session = param.nSessionId;
+    const int rc = changeSub(store, param.lWallId, param.nWndId, param.nSubWndId, changed,
+                             [&](QSqlDatabase& db, const Target& t, CVideoWallSceneSubWndInfo& sub) -> int {
+                                 ChannelFacts c;
+                                 int code = checkPlaybackTarget(db, t, param, c);
+                                 if (code == SVC_OK && session == 0)
+                                     code = nextNumber(db, kNextPlaybackKey, session);
+                                 if (code != SVC_OK)
+                                     return code;
+                                 CVideoWallLiveParam unused;
+                                 showChannel(c, param.lChnId, CHANNEL_TYPE_VIDEO, 0, WALL_PLAY_PLAYBACK, session, sub,
+                                             unused);
+                                 QSqlQuery q;
+                                 if (!exec(db, q,
+                                           QStringLiteral("INSERT OR REPLACE INTO wall_playbacks (wall_id, wnd_id, sub_wnd,"
+                                                          " session_id, chn_id, src, rec_type, start_time, end_time,"
+                                                          " pos_time, pos_clock) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                           {param.lWallId, param.nWndId, param.nSubWndId, session, param.lChnId,
+                                            param.nRecordSrc, param.nRecordType, param.nStartTime, param.nEndTime,
+                                            position, clock},
+                                           __LINE__))
+                                     return SVC_ERR_DB_OPERATE;
+                                 return SVC_OK;
+                             });
+    // A new start of the same session in the same sub-window leaves the
+    // sub-window's record as it was but moves the stored playback.
+    if (rc == SVC_OK)
+        param.nSessionId = session;
+    return rc;
+}
+
+int CWallStore::PlaybackOf(CStore& store, WALL_ID wallId, int wndId, int subWnd, Playback& out)
+{
+    out = Playback();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    Target t;
+    int rc = loadTarget(store, db, wallId, wndId, subWnd, t);
+    if (rc != SVC_OK)
+        return rc;
+    if (!playsSession(t.cur, 0))
+        return SVC_ERR_NOT_FOUND;
+    Playback p;
+    if (!readPlayback(db, wallId, wndId, subWnd, p, rc))
+        return rc;
+    // A row left from an earlier playback of the sub-window names no running one.
+    if (p.session != t.cur.nSessionId)
+        return SVC_ERR_NOT_FOUND;
+    out = p;
+    return SVC_OK;
+}
+
+int CWallStore::SeekPlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, N_TIME_T position,
+                             N_TIME_T clock)
+{
+    bool changed = false;
+    return changeSub(store, wallId, wndId, subWnd, changed,
+                     [&](QSqlDatabase& db, const Target& t, CVideoWallSceneSubWndInfo&) -> int {
+                         if (!playsSession(t.cur, session))
+                             return SVC_ERR_NOT_FOUND;
+                         QSqlQuery q;
+                         if (!exec(db, q,
+                                   QStringLiteral("UPDATE wall_playbacks SET pos_time = ?, pos_clock = ?"
+                                                  " WHERE wall_id = ? AND wnd_id = ? AND sub_wnd = ? AND session_id = ?"),
+                                   {position, clock, wallId, wndId, subWnd, session}, __LINE__))
+                             return SVC_ERR_DB_OPERATE;
+                         return q.numRowsAffected() == 1 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+                     });
+}
+
+int CWallStore::StopPlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, bool& changed)
+{
+    return changeSub(store, wallId, wndId, subWnd, changed,
+                     [&](QSqlDatabase& db, const Target& t, CVideoWallSceneSubWndInfo& sub) -> int {
+                         if (session == 0 || !playsSession(t.cur, session))
+                             return SVC_ERR_NOT_FOUND;
+                         QSqlQuery q;
+                         if (!exec(db, q,
+                                   QStringLiteral("DELETE FROM wall_playbacks WHERE wall_id = ? AND wnd_id = ?"
+                                                  " AND sub_wnd = ?"),
+                                   {wallId, wndId, subWnd}, __LINE__))
+                             return SVC_ERR_DB_OPERATE;
+                         sub.nPlayType = WALL_PLAY_NONE;
+                         sub.nSessionId = 0;
+                         sub.nPreset = 0;
+                         return SVC_OK;
                      });
 }
 

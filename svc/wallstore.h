@@ -113,6 +113,40 @@ public:
     static int BindChannel(CStore& store, WALL_ID wallId, int wndId, int subWnd, CHN_ID chnId, int stream, int bind,
                            bool& changed);
 
+    // ---- recorded video (play type 4) ----
+    // A sub-window's running playback as stored.
+    struct Playback
+    {
+        int session = 0;
+        CHN_ID chnId = 0;
+        int src = 0;
+        int recType = 0;
+        N_TIME_T startTime = 0;     // as requested
+        N_TIME_T endTime = 0;
+        N_TIME_T posTime = 0;       // the second shown at posClock: the start or the last seek
+        N_TIME_T posClock = 0;
+    };
+    // Whether param's sub-window may play back param's channel: 8 for an
+    // unknown wall or window, 2 for a sub-window outside the layout or a
+    // local input, 2059 while the wall's decoder is offline, 2019 for an
+    // unknown channel, 2020 for an offline one when the source is the
+    // device, 2091 while an alarm-linked live plays there.
+    static int CheckPlayback(CStore& store, const CVideoWallPlaybackParam& param);
+    // Plays back param's channel from position (checked as CheckPlayback
+    // inside the change): play type 4 with param.nSessionId, or a new
+    // session number when it is 0 (written back to param).
+    static int StartPlayback(CStore& store, CVideoWallPlaybackParam& param, N_TIME_T position, N_TIME_T clock,
+                             bool& changed);
+    // The playback of a sub-window; 8 when it plays none.
+    static int PlaybackOf(CStore& store, WALL_ID wallId, int wndId, int subWnd, Playback& out);
+    // Moves the playback of session to position; 8 when the sub-window
+    // plays another session or none.
+    static int SeekPlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, N_TIME_T position,
+                            N_TIME_T clock);
+    // Ends the playback of session (play type 0, the channel stays bound);
+    // 8 when the sub-window plays another session or none.
+    static int StopPlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, bool& changed);
+
     // ---- site file: wall keys of "walls" beyond those of the site reader ----
     struct SiteSubWnd
     {

@@ -620,13 +620,32 @@ void VideoPlay::SetScreen(int nScreen, bool bSound)
 {
     m_nScreen = nScreen;
     m_bWall = (nScreen == 13 || nScreen == 14) && m_nPaneMode == 1;
+    m_bWallSound = bSound;
     if (nScreen == 13)
         m_pStatusBean->SetWallSound(bSound, m_bWall);
 }
 
 void VideoPlay::SetSoundState(bool bSound)
 {
+    m_bWallSound = bSound;
     m_pStatusBean->SetWallSound(bSound, m_bWall);
+}
+
+void VideoPlay::SetLive(bool bLive)
+{
+    m_bLive = bLive;
+}
+
+void VideoPlay::SetWallPreview(bool bPreview)
+{
+    m_bWallPreview = bPreview;
+}
+
+void VideoPlay::SetWallMode(int nSceneMode, bool bAudio)
+{
+    m_nWallSceneMode = nSceneMode;
+    m_bWallAudio = bAudio;
+    m_pStatusBean->SetWallWindow(nSceneMode, bAudio);
 }
 
 void VideoPlay::SetWallState(int nValue, bool bFlag)

@@ -86,6 +86,15 @@ public:
     void SetScreen(int nScreen, bool bSound);
     int GetScreen() const { return m_nScreen; }
     bool IsLive() const { return m_bLive; }
+    void SetLive(bool bLive);
+    // A wall sub-window's local preview: its menu offers "Window Info" and,
+    // outside scene mode 2 and with wall audio outputs, "Audio".
+    void SetWallPreview(bool bPreview);
+    bool IsWallPreview() const { return m_bWallPreview; }
+    void SetWallMode(int nSceneMode, bool bAudio);
+    int GetWallSceneMode() const { return m_nWallSceneMode; }
+    bool HasWallAudio() const { return m_bWallAudio; }
+    bool GetSoundState() const { return m_bWallSound; }
     int GetPaneMode() const { return m_nPaneMode; }
     void SetSoundState(bool bSound);
     void SetWallState(int nValue, bool bFlag);
@@ -373,6 +382,10 @@ private:
     int m_nConSnapInterval = 0;             // seconds
     bool m_bManualSnap = false;
     bool m_bWall = false;
+    bool m_bWallPreview = false;
+    bool m_bWallSound = false;
+    bool m_bWallAudio = false;
+    int m_nWallSceneMode = 1;
     int m_nPaneMode = 4;
     VideoPlayCtrl* m_pPlayCtrl = nullptr;
     video_playmanualstatus* m_pManualStatus = nullptr;

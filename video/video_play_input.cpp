@@ -246,6 +246,17 @@ void VideoPlay::resizeEvent(QResizeEvent* event)
 void VideoPlay::BuildContextMenu(QMenu* pMenu)
 {
     m_pStatusBean->ComposeMenu(pMenu, m_pActionManager, m_bLive);
+    if (m_bWallPreview)
+    {
+        // A wall sub-window's preview reaches the sub-window's own entries.
+        pMenu->addSeparator();
+        if (m_nWallSceneMode != 2 && m_bWallAudio)
+        {
+            m_pActionManager->m_actAudio->setChecked(m_bWallSound);
+            pMenu->addAction(m_pActionManager->m_actAudio);
+        }
+        pMenu->addAction(m_pActionManager->m_actWndInfo);
+    }
 
     // Entries that lead nowhere are left out: a signal nobody receives, a
     // dialog whose module is missing, a mouse mode without the PTZ manager.

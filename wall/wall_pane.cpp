@@ -13,6 +13,7 @@
 #include "svc/servicemanager.h"
 
 #include "trees/treeviewex.h"
+#include "video/video_play.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -75,12 +76,15 @@ WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScre
     CRXCCapability oCap;
     CServiceManager::GetInstance()->VideoWallGetCap(oWall, oCap);
     m_bPreviewCap = oCap.bPreview != 0;
+    CreateActions();
 
     RefreshStyle(false);
 }
 
 WallPane::~WallPane()
 {
+    delete m_pVideoPlay;
+    m_pVideoPlay = nullptr;
     delete ui;
 }
 
@@ -110,6 +114,8 @@ void WallPane::SetSubWndInfo(CVideoWallSceneSubWndInfo* pInfo)
     } else {
         m_oSubWndInfo = *pInfo;
         SetErrCode(0);
+        if (m_pVideoPlay)
+            m_pVideoPlay->Close();
         ReadChnRights(m_oSubWndInfo.lChnId);
     }
     RefreshStyle(false);
@@ -312,6 +318,9 @@ int WallPane::OnStop()
         case WALL_PLAY_LOCAL_INPUT:
             nRet = pSvc->VideoWallStopPlay(m_lWallId, m_nWndId, nSub);
             break;
+        case WALL_PLAY_PLAYBACK:
+            nRet = pSvc->VideoWallStopPlayback(m_lWallId, m_nWndId, nSub, m_oSubWndInfo.nSessionId);
+            break;
         case WALL_PLAY_ALARM_LIVE:
             if (m_pScreen)
                 m_pScreen->ClearAlarmTakeover();
@@ -350,20 +359,6 @@ int WallPane::CloseSubWnd()
         return nRet;
     UnbindChannel();
     return 0;
-}
-
-void WallPane::OnClose()
-{
-    m_pCloseStatus->hide();
-    m_pStatus->GetCloseButton()->hide();
-    m_pStatus->GetAlarmButton()->hide();
-    m_pStatus->GetStatusLabel()->hide();
-    m_pStatus->GetAlarmingLabel()->hide();
-    CloseSubWnd();
-    // The strips follow what the sub-window holds now, also when the stop
-    // failed and the sub-window still plays.
-    RefreshStyle(false);
-    emit pane_selected(this, false);
 }
 
 void WallPane::OnTaskResult(int nRet, TaskThread* pThread)
@@ -434,24 +429,6 @@ void WallPane::dropEvent(QDropEvent* event)
     default:
         break;
     }
-}
-
-void WallPane::BuildContextMenu(QMenu& oMenu)
-{
-    // The sub-window's own entries (preview, PTZ, audio, decoding state)
-    // come with its operations.
-    if (!oMenu.isEmpty())
-        oMenu.addSeparator();
-    emit screen_contextmenuevent(oMenu);
-    oMenu.addSeparator();
-}
-
-void WallPane::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu oMenu(this);
-    BuildContextMenu(oMenu);
-    if (!oMenu.isEmpty())
-        oMenu.exec(event->globalPos());
 }
 
 void WallPane::ReadChnRights(CHN_ID lChnId)

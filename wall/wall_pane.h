@@ -13,12 +13,16 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 
 class QContextMenuEvent;
 class QMenu;
+class QAction;
 class TaskThread;
+class VideoPlay;
 class WallGrid;
 class WallPaneStatus;
+class WallQueryRecord;
 class WallScreen;
 
 namespace Ui {
@@ -83,8 +87,65 @@ public:
     bool IsStateIconShown() const { return m_bShowState; }
     bool IsAudioIconShown() const { return m_bShowAudio; }
 
-    // Fills the context menu: the sub-window's own entries, then the
-    // window's (screen_contextmenuevent). contextMenuEvent runs the result.
+    // --- local preview (wall_pane_preview.cpp) ---
+    // Creates the preview on first use (live: screen 13, else 14); kept
+    // until the pane goes.
+    void CreatePreview(bool bLive);
+    VideoPlay* GetPreview() const { return m_pVideoPlay; }
+    bool IsPreviewVisible() const;
+    // Live only, with a visible preview whose channel supports PTZ.
+    bool IsPreviewSupportPtz();
+    // The visible preview's native window, else 0.
+    N_HWND GetPreviewHwnd() const;
+
+    // --- sub-window operations (wall_pane_ops.cpp) ---
+    // Recalls a preset (not in scene mode 2); the record keeps it either way.
+    void GotoPreset(CHN_ID lChnId, int nPreset);
+    // The service takes over the live session of hWnd (a pane on the
+    // operator's screen) for this sub-window.
+    void PlayTransByWnd(N_HWND hWnd);
+    // What the sub-window shows, as a view resource.
+    void GetViewRes(CViewRes& oRes);
+    // Audio output of the sub-window.
+    bool HasAudioOut() const;
+    int SetAudioEnabled(bool bOn);
+    void SetAudioVolume(int nVolume);
+    // The volume the wall's list gives lOutputId; 50 when not listed.
+    int GetAudioVolume(qint64 lOutputId);
+    void UpdateAudioOut(int nWndId, CVideoWallAudioOut& oOut);
+    QAction* GetPreviewAction() const { return m_pActPreview; }
+    QAction* GetPtzAction() const { return m_pActPtz; }
+    QAction* GetSetAlarmAction() const { return m_pActSetAlarm; }
+    QAction* GetCancelAlarmAction() const { return m_pActCancelAlarm; }
+    QAction* GetRecoverAction() const { return m_pActRecover; }
+    QAction* GetWndInfoAction() const { return m_pActWndInfo; }
+    QAction* GetAudioAction() const { return m_pActAudio; }
+
+    // --- recorded video on the sub-window (wall_pane_playback.cpp) ---
+    // Record query of chn and playback on the wall: the same refusals as
+    // OnSearchRecord (no channel, no playback right); the dialog's result
+    // (0 after a playback was asked for).
+    int SearchRecord(CHN_ID lChnId);
+    // Plays the dialog's channel back on the sub-window from its start
+    // time and shows the local preview of the same session. Nothing starts
+    // when the stop of what plays fails. The service's code, 1 without a
+    // dialog.
+    int PlaybackByTime(WallQueryRecord* pDlg);
+    // Seeks the wall playback to the seek time (PlayPreviewAt), with the
+    // date, recordings and source of the dialog the playback came from.
+    void SeekWallPlayback();
+    // The operator picked t on the wall page's timeline: the preview seeks.
+    void PlayPreviewAt(N_TIME_T lTime);
+    void SetPreviewSpeed(int nSpeedCode);
+    // Asks the preview for its play time (answered by refresh_play_time).
+    void RefreshPlayTime();
+    WallQueryRecord* GetQueryDialog() const { return m_pQueryDlg; }
+    N_TIME_T GetSeekTime() const { return m_lSeekTime; }
+    N_TIME_T GetPlaybackStart() const { return m_lPlaybackStart; }
+
+    // Fills the context menu: preview and PTZ of a live sub-window, the
+    // window's entries (screen_contextmenuevent), then audio and window
+    // info on an RXC wall. contextMenuEvent runs the result.
     void BuildContextMenu(QMenu& oMenu);
 
     // Playing (GUI thread; the result comes back through OnTaskResult).
@@ -118,6 +179,26 @@ public slots:
     void OnClose();
     // Decoding status of the sub-window ("Window Info").
     void OnWndInfo();
+    // Pause / resume the window's sequence or the preview's playback.
+    int OnPause();
+    int OnResume();
+    // Local live preview of the bound channel (play types 2, 10, 11).
+    void OnPreview();
+    // On: preview on the sub stream; off: close the preview.
+    void OnPreviewAll(bool bOn);
+    void OnSetAlarmWnd();
+    void OnCancelAlarmWnd();
+    void OnClickPreview();
+    void OnShowPtz();
+    // Switches the sub-window's audio output on or off.
+    void OnAudio();
+    // Record query of the bound channel and playback on the wall.
+    void OnSearchRecord();
+    // Takes the preview out of the grid and shows the video area again.
+    void OnHidePreview();
+    // The preview's playback ended / reported its play time.
+    void OnFinishPlayback();
+    void OnRefreshPlayTime(N_TIME_T lTime, int nWndId);
 
 signals:
     void pane_selected(WallPane* pPane, bool bMultiSel);
@@ -142,8 +223,22 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The record query of a channel with these rights and, when accepted,
+    // its playback on the wall; the dialog's result, 0 after a playback was
+    // asked for or a refusal (logged).
+    int RunRecordQuery(CHN_ID lChnId, int nRights);
+    // Puts the preview into the grid in the video area's place and shows it.
+    void ShowPreview(int nScreen);
+    // Live preview of the record's channel with nStream.
+    void StartLivePreview(int nStream);
+    void CreateActions();
     void ReadChnRights(CHN_ID lChnId);
     bool IsInPatrol() const;
     // Moves the strips to the top-right corner.
@@ -172,4 +267,17 @@ private:
     QDate m_oPlaybackDate;
     QMap<RECORD_SRC_E, RECORD_LIST> m_mapRecord;
     int m_nRecordSrc = 0;
+    VideoPlay* m_pVideoPlay = nullptr;         // local preview, owned
+    WallQueryRecord* m_pQueryDlg = nullptr;    // record query, owned, created on first use
+    QPointer<WallQueryRecord> m_pPlayDlg;      // the dialog the running playback came from
+    N_TIME_T m_lSeekTime = 0;                  // set by PlayPreviewAt
+    N_TIME_T m_lPlaybackStart = 0;
+    N_TIME_T m_lNowTime = 0;                   // time of the last seek request
+    QAction* m_pActPreview = nullptr;
+    QAction* m_pActPtz = nullptr;
+    QAction* m_pActSetAlarm = nullptr;
+    QAction* m_pActCancelAlarm = nullptr;
+    QAction* m_pActRecover = nullptr;
+    QAction* m_pActWndInfo = nullptr;
+    QAction* m_pActAudio = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "framework/txt_errcode.h"
 
 #include "svc/servicemanager.h"
+#include "video/video_play.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -196,7 +197,10 @@ void WallPane::RefreshStyle(bool bRelated)
     if (strIcon.isEmpty()) {
         m_pStatus->GetStatusLabel()->hide();
         m_bShowState = false;
-        // A local preview, once there is one, is closed here.
+        // Nothing left to preview. An alarm-linked live is live video too:
+        // its preview stays.
+        if (m_pVideoPlay && !m_pVideoPlay->isHidden() && nPlayType != WALL_PLAY_ALARM_LIVE)
+            m_pVideoPlay->Close();
     } else {
         m_pStatus->GetStatusLabel()->setStyleSheet(IconStyle(strIcon));
         m_pStatus->GetFrame()->setStyleSheet(strFrame);

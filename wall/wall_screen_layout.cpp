@@ -142,6 +142,7 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         connect(pPane, &WallPane::screen_contextmenuevent, this, &WallScreen::OnContextMenu);
         connect(pPane, &WallPane::refresh_audioInfo, this, &WallScreen::refresh_audioInfo);
         connect(pPane, &WallPane::recover_play, this, &WallScreen::OnRecoverPlay);
+        connect(this, &WallScreen::sig_preview_all, pPane, &WallPane::OnPreviewAll);
         m_lstPane.append(pPane);
     }
     while (m_lstPane.size() > nCount)

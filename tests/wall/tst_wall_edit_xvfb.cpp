@@ -273,7 +273,14 @@ void tst_WallEditXvfb::MouseDrag(Qt::MouseButton button, const QPoint& ptFrom, c
 
 QPoint tst_WallEditXvfb::ShownPoint(WallScreen* pScreen) const
 {
-    for (WallPane* pPane : pScreen->GetPaneList()) {
+    // A press selects the sub-window under it: prefer the selected one, so
+    // that a menu opened here acts on what the step selected.
+    QList<WallPane*> lstPanes = pScreen->GetPaneList();
+    if (WallPane* pSel = pScreen->GetSelPane()) {
+        lstPanes.removeAll(pSel);
+        lstPanes.prepend(pSel);
+    }
+    for (WallPane* pPane : lstPanes) {
         if (!pPane->isVisible())
             continue;
         const QRect rc(pPane->mapTo(m_pCanvas, QPoint(0, 0)), pPane->size());

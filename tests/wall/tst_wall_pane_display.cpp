@@ -503,7 +503,8 @@ private slots:
         QCOMPARE(LabelText(*pPane), ChannelName(CameraA()));
     }
 
-    // The menu holds what the window adds, after a separator rule.
+    // The menu holds what the window adds, after a separator rule (an empty
+    // sub-window in the task editor adds no entries of its own).
     void contextMenuEntries_data()
     {
         QTest::addColumn<QStringList>("lstWindow");  // what the window adds
@@ -516,7 +517,7 @@ private slots:
     {
         QFETCH(QStringList, lstWindow);
         QFETCH(bool, bExpEmpty);
-        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 2);
         QVERIFY(pPane);
         connect(pPane.get(), &WallPane::screen_contextmenuevent, this, [&lstWindow](QMenu& oMenu) {
             for (const QString& strText : lstWindow)
@@ -537,7 +538,8 @@ private slots:
         QVERIFY(oMenu.actions().last()->isSeparator());
     }
 
-    // The menu runs only when it holds something.
+    // The menu runs only when it holds something (an empty sub-window in the
+    // task editor adds nothing of its own).
     void contextMenuRuns_data()
     {
         QTest::addColumn<bool>("bWindowAdds");
@@ -548,7 +550,7 @@ private slots:
     void contextMenuRuns()
     {
         QFETCH(bool, bWindowAdds);
-        std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 0, 1);
+        std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 2);
         QVERIFY(pPane);
         int nShown = 0;
         connect(pPane.get(), &WallPane::screen_contextmenuevent, this, [&](QMenu& oMenu) {
