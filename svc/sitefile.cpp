@@ -5,6 +5,7 @@
 #include "logindevstore.h"
 #include "rightsstore.h"
 #include "viewstore.h"
+#include "wallcfgstore.h"
 #include "wallstore.h"
 
 #include "beans.h"
@@ -144,6 +145,7 @@ struct Site
     CCloudStore::Site cloudAccounts; // "cloudAccounts"
     CViewStore::Site views;     // "groups", "views", "customLayouts", "sequences"
     CWallStore::Site wallExtras; // screen sizes, login state and windows of "walls"
+    CWallCfgStore::Site wallCfg; // decoder wall limits, output formats and limits, operator wall groups
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -591,7 +593,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && r.Array("login_devices", site.loginDevices, false)
            && CLoginDevStore::ValidateSeed(site.loginDevices, error)
            && CCloudStore::ParseSite(root, site.cloudAccounts, error)
-           && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error);
+           && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
+           && CWallCfgStore::ParseSite(root, site.wallCfg, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -707,6 +710,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CViewStore::InsertSite(db, site.views, error))
         return false;
     if (!CWallStore::InsertSite(db, site.wallExtras, error))
+        return false;
+    if (!CWallCfgStore::InsertSite(db, site.wallCfg, error))
         return false;
     return RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);
 }
