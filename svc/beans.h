@@ -739,13 +739,30 @@ struct CVideoWallSceneGroupWndBean
     QRectF m_rcWnd;
 };
 
+// Commands of VideoWallPatrolPlayControl.
+enum tagPatrolPlayCmd {
+    PATROL_CMD_PLAY = 1,
+    PATROL_CMD_PAUSE = 2,
+    PATROL_CMD_RESUME = 3,
+    PATROL_CMD_PREVIOUS = 4,
+    PATROL_CMD_NEXT = 5
+};
+
+// Play state of a sequence binding (and of a wall's whole-wall sequence).
+enum tagPatrolPlayState {
+    PATROL_STATE_STOPPED = 0,
+    PATROL_STATE_PLAYING = 1,
+    PATROL_STATE_PAUSED = 2,
+    PATROL_STATE_RESUMED = 3
+};
+
 // A sequence bound to windows of a wall's scene.
 struct CPatrolSceneWndsBindInfo
 {
     qint64 lBindId = -1;        // given by the library
     qint64 lSeqId = 0;          // the sequence (CPatrolBean)
     int nStayTime = 0;          // seconds per step
-    int nPlayState = 0;         // 1 playing, 2 paused, 3 resumed
+    int nPlayState = 0;         // tagPatrolPlayState
     int nWndCount = 0;
     std::list<int> lstWndId;
 };

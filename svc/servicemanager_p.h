@@ -62,6 +62,13 @@ public:
     CTreeCache treeCache;
 };
 
+// A window id from a 64-bit id: window ids are int, so a wider id (or one
+// below 1) names no window and gives 0.
+inline int WndIdOf(qint64 id)
+{
+    return id > 0 && id <= 0x7fffffff ? static_cast<int>(id) : 0;
+}
+
 // Opens an operation of CServiceManager (its d holds the inside) and returns
 // the call's code when the operation may not run.
 #define SVC_CALL(name)                           \

@@ -277,8 +277,7 @@ int CServiceManager::VideoWallStopSeqDisplay(qint64 wallId, qint64 id, tagResour
         return loggedWnd(CWallSeqStore::StopGroup(*d->store, wallId, id), "VideoWallStopSeqDisplay", wallId, id);
     if (type != RESOURCE_TYPE_WINDOW)
         return loggedWnd(SVC_ERR_INVALID_PARAM, "VideoWallStopSeqDisplay", wallId, id);
-    // Window ids are int: a wider id names no window.
-    const int wndId = id > 0 && id <= 0x7fffffff ? static_cast<int>(id) : 0;
+    const int wndId = WndIdOf(id);
     // The other windows of its binding show differently once it has left.
     std::list<int> partners;
     CWallSeqStore::Partners(*d->store, wallId, wndId, partners);

@@ -2,7 +2,6 @@
 
 #include "servicemanager.h"
 
-#include "eventroutes.h"
 #include "resultcode.h"
 #include "servicemanager_p.h"
 #include "svcconfig.h"
@@ -10,19 +9,12 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <memory>
 
 #define WALLSEQ_LOG(level, text) \
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
                             "servicemanager_wallseq", __LINE__, text)
 
 namespace {
-
-// Code 49 kind 2 with the windows, to every observer of walls.
-void emitChanged(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<int>& wndIds)
-{
-    d.EmitWnds(wallId, wndIds, WALL_EVENT_CHANGED);
-}
 
 // Logs a refused or failed operation and passes its code on.
 int logged(int rc, const char* operation, WALL_ID wallId, qint64 id)
@@ -42,20 +34,15 @@ N_TIME_T now()
     return CSvcConfig::Instance().Now();
 }
 
-// A window id from a 64-bit one (0, which names no window, when it is wider).
-int wndIdOf(qint64 id)
-{
-    return id > 0 && id <= 0x7fffffff ? static_cast<int>(id) : 0;
-}
-
-// Runs a change that lists its changed windows, then tells the observers.
+// Runs a change that lists its changed windows, then tells the observers
+// (code 49 kind 2).
 template <class Change>
 int changeSeq(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, qint64 id, Change change)
 {
     std::list<int> changed;
     const int rc = change(changed);
     if (rc == SVC_OK)
-        emitChanged(d, wallId, changed);
+        d.EmitWnds(wallId, changed, WALL_EVENT_CHANGED);
     return logged(rc, operation, wallId, id);
 }
 
@@ -129,7 +116,7 @@ int pauseOrResume(CServiceManagerPrivate& d, const char* operation, qint64 wallI
     if (type != RESOURCE_TYPE_WINDOW)
         return logged(SVC_ERR_INVALID_PARAM, operation, wallId, id);
     return changeSeq(d, operation, wallId, id, [&](std::list<int>& changed) {
-        const int wndId = wndIdOf(id);
+        const int wndId = WndIdOf(id);
         if (wndId == 0)
             return int(SVC_ERR_NOT_FOUND);
         return CWallSeqStore::PauseWindow(*d.store, wallId, wndId, pause, now(), changed);

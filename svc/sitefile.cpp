@@ -41,6 +41,9 @@ const char* const CSiteFile::kFormat = "wallclient-site";
 
 namespace {
 
+// Settings key: the decoders' audio outputs were taken from a site file.
+const char kAudioChecked[] = "site_audio_checked";
+
 // Base abilities: 0x1 live, 0x2 playback (video), 0x40 alarm point; the
 // documented bits 0x200 audio, 0x2000 camera alarm linkage, 0x4000 device
 // linkage come from the file's flags.
@@ -718,7 +721,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         return false;
     if (!CWallCfgStore::InsertSite(db, site.wallCfg, error))
         return false;
-    return RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);
+    return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
+           && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);
 }
 
 bool storeIsEmpty(QSqlDatabase& db, bool& empty, QString& error)
@@ -738,19 +742,34 @@ bool storeIsEmpty(QSqlDatabase& db, bool& empty, QString& error)
 // A store made before decoders had audio outputs gets the site file's
 // outputs of the decoders it still holds, once (while it has none at all).
 // A missing or bad site file changes nothing.
+// Notes that the store's decoders have had their audio outputs from a
+// site file (at seeding or once after the upgrade that brought them).
+bool markAudioChecked(QSqlDatabase& db, QString& error)
+{
+    QSqlQuery q(db);
+    return q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"))
+           && RunWithValues(q, {QLatin1String(kAudioChecked)}, error);
+}
+
 void addMissingAudio(QSqlDatabase& db, const QString& file)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM decoder_audio)"
-                               " + (SELECT COUNT(*) FROM decoder_audio_outputs)"))
+    if (!q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM settings WHERE key = '%1')"
+                               " + (SELECT COUNT(*) FROM decoder_audio)"
+                               " + (SELECT COUNT(*) FROM decoder_audio_outputs)")
+                    .arg(QLatin1String(kAudioChecked)))
         || !q.next() || q.value(0).toLongLong() != 0)
         return;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &parseError);
     CWallAudioStore::Site site;
     QString error;
+    if (!doc.isObject())
+        error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                             : QStringLiteral("not a JSON object");
     if (!doc.isObject() || !CWallAudioStore::ParseSite(doc.object(), site, error)) {
         SITE_LOG(4, QStringLiteral("No audio outputs taken from the site file %1: %2").arg(file, error));
         return;
@@ -766,16 +785,15 @@ void addMissingAudio(QSqlDatabase& db, const QString& file)
             kept.decoders.push_back(d);
         dev.finish();
     }
-    if (kept.decoders.empty())
-        return;
     if (!db.transaction())
         return;
-    if (!CWallAudioStore::InsertSite(db, kept, error) || !db.commit()) {
+    if (!CWallAudioStore::InsertSite(db, kept, error) || !markAudioChecked(db, error) || !db.commit()) {
         db.rollback();
         SITE_LOG(4, QStringLiteral("No audio outputs taken from the site file %1: %2").arg(file, error));
         return;
     }
-    SITE_LOG(2, QStringLiteral("Took the decoders' audio outputs from the site file %1").arg(file));
+    if (!kept.decoders.empty())
+        SITE_LOG(2, QStringLiteral("Took the decoders' audio outputs from the site file %1").arg(file));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -48,14 +49,11 @@ bool portForm(QSqlDatabase& db, DEV_ID devId)
            && q.next() && q.value(0).toInt() == 1;
 }
 
-int readWallOutputs(QSqlDatabase& db, WALL_ID wallId, bool& ports, std::vector<CWallAudioStore::Output>& out)
+// The outputs of the wall whose own decoder is own.
+int readWallOutputs(QSqlDatabase& db, WALL_ID wallId, DEV_ID own, bool& ports, std::vector<CWallAudioStore::Output>& out)
 {
     out.clear();
     ports = false;
-    DEV_ID own = 0;
-    int rc = wallDecoder(db, wallId, own);
-    if (rc != SVC_OK)
-        return rc;
     const bool ownPorts = portForm(db, own);
     QSqlQuery q;
     if (!exec(db, q,
@@ -81,12 +79,11 @@ int readWallOutputs(QSqlDatabase& db, WALL_ID wallId, bool& ports, std::vector<C
     return SVC_OK;
 }
 
-// The addressed sub-window's output: 8 for an unknown wall or window, 2 for
-// an index beyond the window's layout.
-int loadSlot(CStore& store, QSqlDatabase& db, WALL_ID wallId, int wndId, int subWnd, CAudioOutInfo& cur)
+// The addressed sub-window's output and the wall's own decoder: 8 for an
+// unknown wall or window, 2 for an index beyond the window's layout.
+int loadSlot(CStore& store, QSqlDatabase& db, WALL_ID wallId, int wndId, int subWnd, CAudioOutInfo& cur, DEV_ID& own)
 {
     cur = CAudioOutInfo();
-    DEV_ID own = 0;
     int rc = wallDecoder(db, wallId, own);
     if (rc != SVC_OK)
         return rc;
@@ -156,7 +153,11 @@ int CWallAudioStore::WallOutputs(CStore& store, WALL_ID wallId, bool& ports, std
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
-    return readWallOutputs(db, wallId, ports, out);
+    DEV_ID own = 0;
+    const int rc = wallDecoder(db, wallId, own);
+    if (rc != SVC_OK)
+        return rc;
+    return readWallOutputs(db, wallId, own, ports, out);
 }
 
 bool CWallAudioStore::ReportsPorts(CStore& store, DEV_ID devId)
@@ -173,20 +174,18 @@ int CWallAudioStore::SetSubWndAudio(CStore& store, WALL_ID wallId, int wndId, in
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
     CAudioOutInfo cur;
-    int rc = loadSlot(store, tx.Db(), wallId, wndId, subWnd, cur);
+    DEV_ID own = 0;
+    int rc = loadSlot(store, tx.Db(), wallId, wndId, subWnd, cur, own);
     if (rc != SVC_OK)
         return rc;
     if (!validInfo(info))
         return SVC_ERR_INVALID_PARAM;
     bool ports = false;
     std::vector<Output> outputs;
-    rc = readWallOutputs(tx.Db(), wallId, ports, outputs);
+    rc = readWallOutputs(tx.Db(), wallId, own, ports, outputs);
     if (rc != SVC_OK)
         return rc;
-    bool known = false;
-    for (const Output& o : outputs)
-        known = known || o.chnId == info.lChnId;
-    if (!known)
+    if (std::none_of(outputs.begin(), outputs.end(), [&](const Output& o) { return o.chnId == info.lChnId; }))
         return SVC_ERR_INVALID_PARAM;
 
     std::set<WALL_ID> changed;
@@ -211,12 +210,8 @@ int CWallAudioStore::SetSubWndAudio(CStore& store, WALL_ID wallId, int wndId, in
             return SVC_ERR_DB_OPERATE;
         changed.insert(h.wall);
     }
-    CAudioOutInfo next;
-    next.lChnId = info.lChnId;
-    next.nVolume = info.nVolume;
-    next.nMute = info.nMute;
-    if (next != cur) {
-        if (!writeAudio(tx.Db(), wallId, wndId, subWnd, next))
+    if (info != cur) {
+        if (!writeAudio(tx.Db(), wallId, wndId, subWnd, info))
             return SVC_ERR_DB_OPERATE;
         changed.insert(wallId);
     }
@@ -234,7 +229,8 @@ int CWallAudioStore::DeleteSubWndAudio(CStore& store, WALL_ID wallId, int wndId,
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
     CAudioOutInfo cur;
-    const int rc = loadSlot(store, tx.Db(), wallId, wndId, subWnd, cur);
+    DEV_ID own = 0;
+    const int rc = loadSlot(store, tx.Db(), wallId, wndId, subWnd, cur, own);
     if (rc != SVC_OK)
         return rc;
     if (cur.lChnId <= 0 || (info.lChnId > 0 && info.lChnId != cur.lChnId))

@@ -19,20 +19,6 @@ namespace {
 const int kErrRange = 14;               // "Range exceeded."
 const int kMaxStay = 86400;
 
-enum {
-    CMD_PLAY = 1,
-    CMD_PAUSE = 2,
-    CMD_RESUME = 3,
-    CMD_PREVIOUS = 4,
-    CMD_NEXT = 5
-};
-
-enum {
-    STATE_STOPPED = 0,
-    STATE_PLAYING = 1,
-    STATE_PAUSED = 2,
-    STATE_RESUMED = 3
-};
 
 // Prepares sql on db, binds values in order and runs it (logged on failure).
 bool exec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
@@ -88,6 +74,15 @@ int readBindings(QSqlDatabase& db, WALL_ID wallId, std::vector<Binding>& out)
     return SVC_OK;
 }
 
+// The wall's bindings, read outside a transaction.
+int readBindings(CStore& store, WALL_ID wallId, std::vector<Binding>& out)
+{
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    return readBindings(db, wallId, out);
+}
+
 Binding* findBinding(std::vector<Binding>& bindings, qint64 id)
 {
     for (Binding& b : bindings) {
@@ -138,14 +133,12 @@ int showEntry(QSqlDatabase& db, const CPatrolRes& entry, CVideoWallSceneSubWndIn
     return SVC_OK;
 }
 
-// What every bound window of the wall shows at now, by window id.
-int shownWnds(CStore& store, QSqlDatabase& db, WALL_ID wallId, N_TIME_T now, std::map<int, Shown>& out)
+// What every window of bindings shows at now, by window id.
+int shownWnds(CStore& store, QSqlDatabase& db, const std::vector<Binding>& bindings, N_TIME_T now,
+              std::map<int, Shown>& out)
 {
     out.clear();
-    std::vector<Binding> bindings;
-    int rc = readBindings(db, wallId, bindings);
-    if (rc != SVC_OK)
-        return rc;
+    int rc = SVC_OK;
     std::map<qint64, std::vector<CPatrolRes>> entries;
     std::map<int, Shown> shown;
     const std::vector<CPatrolRes> none;
@@ -166,7 +159,7 @@ int shownWnds(CStore& store, QSqlDatabase& db, WALL_ID wallId, N_TIME_T now, std
         for (int i = 0; i < k; ++i) {
             Shown s;
             s.bindId = b.id;
-            s.paused = b.timing.playState == STATE_PAUSED ? 1 : 0;
+            s.paused = b.timing.playState == PATROL_STATE_PAUSED ? 1 : 0;
             const int e = CWallSeqStore::EntryOf(step, k, i, static_cast<int>(seq->second.size()));
             if (e >= 0) {
                 rc = showEntry(db, seq->second[size_t(e)], s.sub);
@@ -282,7 +275,7 @@ void rebase(CWallSeqStore::Timing& t, qint64 step, N_TIME_T now)
 {
     t.base = step;
     t.start = now;
-    if (t.playState == STATE_PAUSED)
+    if (t.playState == PATROL_STATE_PAUSED)
         t.pausedAt = now;
 }
 
@@ -290,28 +283,28 @@ void applyCommand(CWallSeqStore::Timing& t, int command, N_TIME_T now)
 {
     const qint64 step = CWallSeqStore::StepAt(t, now);
     switch (command) {
-    case CMD_PLAY:
-        t.playState = STATE_PLAYING;
+    case PATROL_CMD_PLAY:
+        t.playState = PATROL_STATE_PLAYING;
         rebase(t, step, now);
         break;
-    case CMD_PAUSE:
-        if (t.playState != STATE_PAUSED) {
-            t.playState = STATE_PAUSED;
+    case PATROL_CMD_PAUSE:
+        if (t.playState != PATROL_STATE_PAUSED) {
+            t.playState = PATROL_STATE_PAUSED;
             t.pausedAt = now;
         }
         break;
-    case CMD_RESUME:
-        if (t.playState == STATE_PAUSED) {
+    case PATROL_CMD_RESUME:
+        if (t.playState == PATROL_STATE_PAUSED) {
             // The paused time does not count.
             t.start += std::max<N_TIME_T>(0, now - t.pausedAt);
             t.pausedAt = 0;
-            t.playState = STATE_RESUMED;
+            t.playState = PATROL_STATE_RESUMED;
         }
         break;
-    case CMD_PREVIOUS:
+    case PATROL_CMD_PREVIOUS:
         rebase(t, step - 1, now);
         break;
-    case CMD_NEXT:
+    case PATROL_CMD_NEXT:
         rebase(t, step + 1, now);
         break;
     default:
@@ -340,15 +333,18 @@ struct BindingTx
         if (rc == SVC_OK)
             rc = readBindings(tx.Db(), wallId, bindings);
         if (rc == SVC_OK)
-            rc = shownWnds(store, tx.Db(), wallId, now, before);
+            rc = shownWnds(store, tx.Db(), bindings, now, before);
         return rc;
     }
 
     // Commits and lists the changed windows (with extra).
     int Finish(const std::vector<int>& extra, std::list<int>& changed)
     {
+        std::vector<Binding> written;
         std::map<int, Shown> after;
-        const int rc = shownWnds(store, tx.Db(), wallId, now, after);
+        int rc = readBindings(tx.Db(), wallId, written);
+        if (rc == SVC_OK)
+            rc = shownWnds(store, tx.Db(), written, now, after);
         if (rc != SVC_OK)
             return rc;
         if (!tx.Commit())
@@ -425,7 +421,7 @@ int CWallSeqStore::Start(CStore& store, WALL_ID wallId, CPatrolSceneWndsBindInfo
     Binding b;
     b.seqId = seq.lId;
     b.timing.stay = bind.nStayTime > 0 ? bind.nStayTime : std::max(1, seq.nInterval);
-    b.timing.playState = STATE_PLAYING;
+    b.timing.playState = PATROL_STATE_PLAYING;
     b.timing.start = now;
     b.wnds.assign(bind.lstWndId.begin(), bind.lstWndId.end());
     rc = storeBinding(t, b);
@@ -499,7 +495,7 @@ int CWallSeqStore::PlayControl(CStore& store, WALL_ID wallId, qint64 bindId, int
                                std::list<int>& changed)
 {
     changed.clear();
-    if (command < CMD_PLAY || command > CMD_NEXT)
+    if (command < PATROL_CMD_PLAY || command > PATROL_CMD_NEXT)
         return SVC_ERR_INVALID_PARAM;
     BindingTx t(store);
     const int rc = t.Begin(wallId, now);
@@ -522,17 +518,14 @@ int CWallSeqStore::PauseWindow(CStore& store, WALL_ID wallId, int wndId, bool pa
     Binding* b = bindingOfWnd(t.bindings, wndId);
     if (!b)
         return SVC_ERR_NOT_FOUND;
-    return controlBinding(t, *b, pause ? CMD_PAUSE : CMD_RESUME, changed);
+    return controlBinding(t, *b, pause ? PATROL_CMD_PAUSE : PATROL_CMD_RESUME, changed);
 }
 
 int CWallSeqStore::Bindings(CStore& store, WALL_ID wallId, std::list<CPatrolSceneWndsBindInfo>& out)
 {
     out.clear();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
     std::vector<Binding> bindings;
-    const int rc = readBindings(db, wallId, bindings);
+    const int rc = readBindings(store, wallId, bindings);
     if (rc != SVC_OK)
         return rc;
     for (const Binding& b : bindings) {
@@ -546,11 +539,8 @@ int CWallSeqStore::Bindings(CStore& store, WALL_ID wallId, std::list<CPatrolScen
 int CWallSeqStore::Partners(CStore& store, WALL_ID wallId, int wndId, std::list<int>& out)
 {
     out.clear();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
     std::vector<Binding> bindings;
-    const int rc = readBindings(db, wallId, bindings);
+    const int rc = readBindings(store, wallId, bindings);
     if (rc != SVC_OK)
         return rc;
     if (const Binding* b = bindingOfWnd(bindings, wndId)) {
@@ -577,8 +567,11 @@ int CWallSeqStore::ShowSequences(CStore& store, WALL_ID wallId, N_TIME_T now, st
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
+    std::vector<Binding> bindings;
     std::map<int, Shown> shown;
-    const int rc = shownWnds(store, db, wallId, now, shown);
+    int rc = readBindings(db, wallId, bindings);
+    if (rc == SVC_OK)
+        rc = shownWnds(store, db, bindings, now, shown);
     if (rc != SVC_OK)
         return rc;
     for (CVideoWallSceneWndBean& w : wnds) {
@@ -600,9 +593,17 @@ int CWallSeqStore::ShowSequences(CStore& store, WALL_ID wallId, N_TIME_T now, st
 
 namespace {
 
-// Opens the transaction of a group change: the wall known and groupId its
-// group; state/seq the stored row (off and stopped without one).
-int beginGroup(CStore& store, CWriteTx& tx, WALL_ID wallId, qint64 groupId, int& status, int& state)
+// The stored group row of a wall (off and stopped without one).
+struct Group
+{
+    int status = 0;
+    qint64 seqId = 0;
+    int state = PATROL_STATE_STOPPED;
+};
+
+// Opens the transaction of a group change: the wall known, groupId its
+// group, and its stored row read.
+int beginGroup(CStore& store, CWriteTx& tx, WALL_ID wallId, qint64 groupId, Group& group)
 {
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
@@ -613,36 +614,27 @@ int beginGroup(CStore& store, CWriteTx& tx, WALL_ID wallId, qint64 groupId, int&
     if (groupId != CWallSeqStore::GroupIdOfWall(wallId))
         return SVC_ERR_NOT_FOUND;
     QSqlQuery q;
-    if (!exec(tx.Db(), q, QStringLiteral("SELECT status, play_state FROM wall_group_seqs WHERE wall_id = ?"),
+    if (!exec(tx.Db(), q, QStringLiteral("SELECT status, seq_id, play_state FROM wall_group_seqs WHERE wall_id = ?"),
               {wallId}, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    status = 0;
-    state = STATE_STOPPED;
+    group = Group();
     if (q.next()) {
-        status = q.value(0).toInt();
-        state = q.value(1).toInt();
+        group.status = q.value(0).toInt();
+        group.seqId = q.value(1).toLongLong();
+        group.state = q.value(2).toInt();
     }
     return SVC_OK;
 }
 
-int writeGroup(CWriteTx& tx, WALL_ID wallId, int status, qint64 seqId, int state)
+int writeGroup(CWriteTx& tx, WALL_ID wallId, const Group& group)
 {
     QSqlQuery q;
     if (!exec(tx.Db(), q,
               QStringLiteral("INSERT OR REPLACE INTO wall_group_seqs (wall_id, status, seq_id, play_state)"
                              " VALUES (?, ?, ?, ?)"),
-              {wallId, status, seqId, state}, __LINE__)
+              {wallId, group.status, group.seqId, group.state}, __LINE__)
         || !tx.Commit())
         return SVC_ERR_DB_OPERATE;
-    return SVC_OK;
-}
-
-int groupSeq(CWriteTx& tx, WALL_ID wallId, qint64& seqId)
-{
-    QSqlQuery q;
-    if (!exec(tx.Db(), q, QStringLiteral("SELECT seq_id FROM wall_group_seqs WHERE wall_id = ?"), {wallId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    seqId = q.next() ? q.value(0).toLongLong() : 0;
     return SVC_OK;
 }
 
@@ -651,71 +643,69 @@ int groupSeq(CWriteTx& tx, WALL_ID wallId, qint64& seqId)
 int CWallSeqStore::SetGroupStatus(CStore& store, WALL_ID wallId, qint64 groupId, int status)
 {
     CWriteTx tx(store.Connection());
-    int cur = 0, state = STATE_STOPPED;
-    const int rc = beginGroup(store, tx, wallId, groupId, cur, state);
+    Group group;
+    const int rc = beginGroup(store, tx, wallId, groupId, group);
     if (rc != SVC_OK)
         return rc;
     if (status != 0 && status != 1)
         return SVC_ERR_INVALID_PARAM;
     if (status == 0)
-        return writeGroup(tx, wallId, 0, 0, STATE_STOPPED);
-    qint64 seqId = 0;
-    if (int code = groupSeq(tx, wallId, seqId))
-        return code;
-    return writeGroup(tx, wallId, 1, seqId, state);
+        group = Group();
+    group.status = status;
+    return writeGroup(tx, wallId, group);
 }
 
 int CWallSeqStore::StartGroup(CStore& store, WALL_ID wallId, qint64 groupId, qint64 seqId)
 {
     CWriteTx tx(store.Connection());
-    int status = 0, state = STATE_STOPPED;
-    int rc = beginGroup(store, tx, wallId, groupId, status, state);
+    Group group;
+    int rc = beginGroup(store, tx, wallId, groupId, group);
     if (rc != SVC_OK)
         return rc;
-    if (status != 1)
+    if (group.status != 1)
         return SVC_ERR_NOT_SUPPORTED;
     CPatrolBean seq;
     rc = CViewStore::Patrol(store, seqId, seq);
     if (rc != SVC_OK)
         return rc;
-    return writeGroup(tx, wallId, 1, seqId, STATE_PLAYING);
+    group.seqId = seqId;
+    group.state = PATROL_STATE_PLAYING;
+    return writeGroup(tx, wallId, group);
 }
 
 int CWallSeqStore::PauseGroup(CStore& store, WALL_ID wallId, qint64 groupId, bool pause)
 {
     CWriteTx tx(store.Connection());
-    int status = 0, state = STATE_STOPPED;
-    int rc = beginGroup(store, tx, wallId, groupId, status, state);
+    Group group;
+    const int rc = beginGroup(store, tx, wallId, groupId, group);
     if (rc != SVC_OK)
         return rc;
-    if (state == STATE_STOPPED)
+    if (group.state == PATROL_STATE_STOPPED)
         return SVC_ERR_NOT_FOUND;
-    qint64 seqId = 0;
-    rc = groupSeq(tx, wallId, seqId);
-    if (rc != SVC_OK)
-        return rc;
     if (pause)
-        state = STATE_PAUSED;
-    else if (state == STATE_PAUSED)
-        state = STATE_RESUMED;
-    return writeGroup(tx, wallId, status, seqId, state);
+        group.state = PATROL_STATE_PAUSED;
+    else if (group.state == PATROL_STATE_PAUSED)
+        group.state = PATROL_STATE_RESUMED;
+    return writeGroup(tx, wallId, group);
 }
 
 int CWallSeqStore::StopGroup(CStore& store, WALL_ID wallId, qint64 groupId)
 {
     CWriteTx tx(store.Connection());
-    int status = 0, state = STATE_STOPPED;
-    const int rc = beginGroup(store, tx, wallId, groupId, status, state);
+    Group group;
+    const int rc = beginGroup(store, tx, wallId, groupId, group);
     if (rc != SVC_OK)
         return rc;
-    return writeGroup(tx, wallId, status, 0, STATE_STOPPED);
+    group.seqId = 0;
+    group.state = PATROL_STATE_STOPPED;
+    return writeGroup(tx, wallId, group);
 }
 
 // ---- stepping ----------------------------------------------------------------------
 
 qint64 CWallSeqStore::StepAt(const Timing& timing, N_TIME_T now)
 {
-    const N_TIME_T at = timing.playState == STATE_PAUSED ? timing.pausedAt : now;
+    const N_TIME_T at = timing.playState == PATROL_STATE_PAUSED ? timing.pausedAt : now;
     const N_TIME_T elapsed = std::max<N_TIME_T>(0, at - timing.start);
     return timing.base + elapsed / std::max(1, timing.stay);
 }

@@ -15,7 +15,6 @@ class WallBatchOperateAudioThread : public WallBatchTaskThread
 public:
     WallBatchOperateAudioThread(const std::list<CVideoWallAudioOut>& lstAudioOut, int nOp);
 
-    int GetOperation() const { return m_nOp; }
     // Code of the last item sent (0 when it was accepted).
     int GetLastResult() const { return m_nLastResult; }
     int GetItemCount() const override { return int(m_lstAudioOut.size()); }

@@ -220,6 +220,16 @@ void WallPane::PlayLocalInput(CHN_ID lChnId)
     emit pane_selected(this, false);
 }
 
+void WallPane::StartSequence(qint64 lSequenceId)
+{
+    // The sequence runs on the whole window.
+    if (!m_pScreen) {
+        WallLog("wall_pane", 4, __LINE__, QStringLiteral("pScreen is null"));
+        return;
+    }
+    m_pScreen->StartPatrol(lSequenceId);
+}
+
 int WallPane::StartLinkLive(CHN_ID lChnId)
 {
     OnStop();

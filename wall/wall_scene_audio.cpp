@@ -24,6 +24,19 @@ enum AudioOp
     AUDIO_OP_SET = 1
 };
 
+// Removes another wall's output so that this wall can take its channel.
+void FreeAudioOut(CVideoWallAudioOut oOut)
+{
+    const qint64 lChn = oOut.oAudioOut.lChnId;
+    const int nRet = CServiceManager::GetInstance()->VideoWallDeleteSubWndAudioOut(oOut.lWallId, oOut.nWndId,
+                                                                                   oOut.nSubWndId, oOut.oAudioOut);
+    if (nRet != 0)
+        Log(4, __LINE__, QStringLiteral("Failed to free audio channel %1 of wall %2 (%3)")
+                             .arg(lChn)
+                             .arg(oOut.lWallId)
+                             .arg(nRet));
+}
+
 } // namespace
 
 // ---- channels -----------------------------------------------------------------
@@ -219,22 +232,15 @@ bool WallScene::ChooseAudioChannel(qint64& lChn)
         return false;
     lChn = lSel;
 
-    CServiceManager* pSvc = CServiceManager::GetInstance();
     CVideoWallAudioOut oOther;
     if (FindAudioOutInOtherWall(lSel, oOther)) {
         CVideoWallInfo oWall;
-        pSvc->VideoWallGetWall(oOther.lWallId, oWall);
+        CServiceManager::GetInstance()->VideoWallGetWall(oOther.lWallId, oWall);
         const QString strText = tr("The audio channel has been configured in %1, overwrite the configuration ?")
                                     .arg(QString::fromStdString(oWall.strName));
         if (AskYesNo(strText) != 1)
             return false;
-        const int nRet =
-            pSvc->VideoWallDeleteSubWndAudioOut(oOther.lWallId, oOther.nWndId, oOther.nSubWndId, oOther.oAudioOut);
-        if (nRet != 0)
-            Log(4, __LINE__, QStringLiteral("Failed to free audio channel %1 of wall %2 (%3)")
-                                 .arg(lSel)
-                                 .arg(oOther.lWallId)
-                                 .arg(nRet));
+        FreeAudioOut(oOther);
     }
 
     m_lAudioChn = lSel;
@@ -246,18 +252,8 @@ bool WallScene::ChooseAudioChannel(qint64& lChn)
 void WallScene::ReclaimAudioChannel()
 {
     CVideoWallAudioOut oOther;
-    if (FindAudioOutInOtherWall(m_lAudioChn, oOther)) {
-        CServiceManager* pSvc = CServiceManager::GetInstance();
-        CVideoWallInfo oWall;
-        pSvc->VideoWallGetWall(oOther.lWallId, oWall);
-        const int nRet =
-            pSvc->VideoWallDeleteSubWndAudioOut(oOther.lWallId, oOther.nWndId, oOther.nSubWndId, oOther.oAudioOut);
-        if (nRet != 0)
-            Log(4, __LINE__, QStringLiteral("Failed to free audio channel %1 of wall %2 (%3)")
-                                 .arg(m_lAudioChn)
-                                 .arg(oOther.lWallId)
-                                 .arg(nRet));
-    }
+    if (FindAudioOutInOtherWall(m_lAudioChn, oOther))
+        FreeAudioOut(oOther);
     MarkAudioChannel(m_lAudioChn);
 }
 

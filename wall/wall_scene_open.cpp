@@ -53,6 +53,12 @@ int NextTempWndId()
     return g_nNextTempWndId--;
 }
 
+// Tree nodes a drop on the canvas takes: channels to play, sequences to run.
+bool IsDropNode(int nNode)
+{
+    return nNode == TREE_NODE_CAMERA || nNode == TREE_NODE_LOCAL_INPUT || nNode == TREE_NODE_SEQUENCE;
+}
+
 void NoticeWndLimit()
 {
     PopInfo::GetInstance()->ShowMsg(
@@ -729,7 +735,7 @@ void WallScene::dragEnterEvent(QDragEnterEvent* event)
     bool bOk = false;
     const int nType = pMime ? pMime->property("type").toInt(&bOk) : 0;
     const int nNode = pMime ? pMime->property("lNodeType").toInt() : TREE_NODE_NONE;
-    const bool bNode = nNode == TREE_NODE_CAMERA || nNode == TREE_NODE_LOCAL_INPUT || nNode == TREE_NODE_SEQUENCE;
+    const bool bNode = IsDropNode(nNode);
     const bool bKvmLoggedOut = m_bKvmMode && m_oWallInfo.nLoginState != 2;
     if (!bOk || nType != TreeViewEx::DRAG_TYPE_NODE || !bNode || bKvmLoggedOut) {
         event->ignore();
@@ -743,8 +749,7 @@ void WallScene::dropEvent(QDropEvent* event)
 {
     const QMimeData* pMime = event->mimeData();
     const int nNode = pMime ? pMime->property("lNodeType").toInt() : TREE_NODE_NONE;
-    if ((nNode != TREE_NODE_CAMERA && nNode != TREE_NODE_LOCAL_INPUT && nNode != TREE_NODE_SEQUENCE) || m_nShowType != 0
-        || m_oWallInfo.lWallId == -1) {
+    if (!IsDropNode(nNode) || m_nShowType != 0 || m_oWallInfo.lWallId == -1) {
         event->ignore();
         return;
     }

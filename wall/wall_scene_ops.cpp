@@ -721,12 +721,8 @@ void WallScene::OnBatchPlay(WallScreen* pStart, COMMON_ID lStartSub, QList<CHN_I
             QList<WallScreen*> lstSelf{pScreen};
             RemoveWndsFromPatrol(lstSelf);
             for (WallScreen* pRelated : qAsConst(lstRelated)) {
-                if (pRelated == pStart)
-                    continue;
-                for (WallPane* pPane : pRelated->GetPaneList()) {
-                    pPane->RefreshStyle(false);
-                    pPane->SetErrCode(0);
-                }
+                if (pRelated != pStart)
+                    pRelated->StylePanes(false);
             }
             pScreen->SetWndBean(oCopy);
         }

@@ -17,34 +17,13 @@ using namespace wall_scene_p;
 
 namespace {
 
-// Play commands of VideoWallPatrolPlayControl.
-const int kCmdPlay = 1;
-const int kCmdPause = 2;
-const int kCmdResume = 3;
-const int kCmdPrevious = 4;
-const int kCmdNext = 5;
-
 // Kinds of change of a sequence notice.
 const qint64 kSeqDeleted = 1;
 const qint64 kSeqChanged = 2;
 
-// Play states of a binding.
-const int kStatePaused = 2;
-const int kStateResumed = 3;
-
 bool Lists(const CPatrolSceneWndsBindInfo& oBind, int nWndId)
 {
     return std::find(oBind.lstWndId.begin(), oBind.lstWndId.end(), nWndId) != oBind.lstWndId.end();
-}
-
-// Every sub-window pane of the window: the related or the normal style, and
-// an empty result.
-void StylePanes(WallScreen* pScreen, bool bRelated)
-{
-    for (WallPane* pPane : pScreen->GetPaneList()) {
-        pPane->RefreshStyle(bRelated);
-        pPane->SetErrCode(0);
-    }
 }
 
 } // namespace
@@ -98,8 +77,6 @@ int WallScene::GetPatrolBindInfo(qint64 lBindId, CPatrolSceneWndsBindInfo& oBind
 
 qint64 WallScene::FindPatrolOfWnd(int nWndId)
 {
-    if (m_oScene.m_lstPatrol.empty())
-        return -1;
     for (const CPatrolSceneWndsBindInfo& oBind : m_oScene.m_lstPatrol) {
         if (Lists(oBind, nWndId))
             return oBind.lBindId;
@@ -109,7 +86,7 @@ qint64 WallScene::FindPatrolOfWnd(int nWndId)
 
 void WallScene::GetRelatedWnds(WallScreen* pScreen, QList<WallScreen*>& lstOut)
 {
-    if (!pScreen || m_oScene.m_lstPatrol.empty())
+    if (!pScreen)
         return;
     const int nWndId = pScreen->GetWndId();
     for (const CPatrolSceneWndsBindInfo& oBind : m_oScene.m_lstPatrol) {
@@ -245,7 +222,7 @@ void WallScene::RemoveWndsFromPatrol(QList<WallScreen*>& lstWnd)
         }
         int nRet = pSvc->VideoWallModifyPatrolToScene(m_oWallInfo.lWallId, oBind);
         if (nRet == 0)
-            nRet = pSvc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, lBindId, kCmdPlay);
+            nRet = pSvc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, lBindId, PATROL_CMD_PLAY);
         if (nRet != 0) {
             ShowErrNotice(nRet);
             return;
@@ -276,7 +253,7 @@ void WallScene::DeleteBindsOfPatrol(qint64 lSeqId)
             pScreen->GetWndBean().m_lSeqId = -1;
             pScreen->GetWndBean().m_bSeqPaused = 0;
             pScreen->RefreshLayout();
-            StylePanes(pScreen, false);
+            pScreen->StylePanes(false);
         }
     }
 }
@@ -287,15 +264,18 @@ void WallScene::RestartBindsOfPatrol(qint64 lSeqId)
         return;
     std::list<CPatrolSceneWndsBindInfo> lstBind;
     GetBindsOfPatrol(lSeqId, lstBind);
+    if (lstBind.empty())
+        return;
+    // One stay time for every binding of the sequence.
     CServiceManager* pSvc = CServiceManager::GetInstance();
+    CPatrolBean oPatrol;
+    if (pSvc->PatrolGetElement(lSeqId, oPatrol) != 0)
+        return;
     for (CPatrolSceneWndsBindInfo& oBind : lstBind) {
-        CPatrolBean oPatrol;
-        if (pSvc->PatrolGetElement(lSeqId, oPatrol) != 0)
-            continue;
         oBind.nStayTime = oPatrol.nInterval;
         int nRet = pSvc->VideoWallModifyPatrolToScene(m_oWallInfo.lWallId, oBind);
         if (nRet == 0)
-            nRet = pSvc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, oBind.lBindId, kCmdPlay);
+            nRet = pSvc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, oBind.lBindId, PATROL_CMD_PLAY);
         if (nRet != 0) {
             ShowErrNotice(nRet);
             return;
@@ -325,7 +305,7 @@ void WallScene::ShowRelatedWnds(WallScreen* pScreen, bool bSelect)
         lstRelated.append(pScreen);
     pScreen->SetSelected(bSelect);
     for (WallScreen* pOther : qAsConst(lstRelated))
-        StylePanes(pOther, pOther != pScreen);
+        pOther->StylePanes(pOther != pScreen);
 }
 
 void WallScene::OnDrawRelatedWnds(WallScreen* pOld, WallScreen* pNew)
@@ -344,14 +324,11 @@ void WallScene::OnDrawRelatedWnds(WallScreen* pOld, WallScreen* pNew)
                 bSameSequence = true;
         }
         if (bSameSequence && pNew->GetWndId() != pOld->GetWndId()) {
-            StylePanes(pOld, true);
+            pOld->StylePanes(true);
             return;
         }
         for (WallScreen* pScreen : qAsConst(lstRelated))
-            StylePanes(pScreen, false);
-        if (pNew->IsInPatrol())
-            ShowRelatedWnds(pNew, true);
-        return;
+            pScreen->StylePanes(false);
     }
     if (pNew->IsInPatrol())
         ShowRelatedWnds(pNew, true);
@@ -381,7 +358,7 @@ void WallScene::RefreshPatrolBinds()
         QList<WallScreen*> lstWnd;
         SortPatrolBindWnds(oBind, lstWnd);
         for (WallScreen* pScreen : qAsConst(lstWnd))
-            StylePanes(pScreen, false);
+            pScreen->StylePanes(false);
     }
     m_oScene.m_nPatrolCount = int(m_oScene.m_lstPatrol.size());
 }
@@ -436,22 +413,22 @@ bool WallScene::SendPatrolCommand(WallScreen* pScreen, int nCommand)
 
 void WallScene::NextPatrol(WallScreen* pScreen)
 {
-    SendPatrolCommand(pScreen, kCmdNext);
+    SendPatrolCommand(pScreen, PATROL_CMD_NEXT);
 }
 
 void WallScene::PreviousPatrol(WallScreen* pScreen)
 {
-    SendPatrolCommand(pScreen, kCmdPrevious);
+    SendPatrolCommand(pScreen, PATROL_CMD_PREVIOUS);
 }
 
 void WallScene::PausePatrol(WallScreen* pScreen, bool bPause)
 {
-    if (!SendPatrolCommand(pScreen, bPause ? kCmdPause : kCmdResume))
+    if (!SendPatrolCommand(pScreen, bPause ? PATROL_CMD_PAUSE : PATROL_CMD_RESUME))
         return;
     const qint64 lBindId = FindPatrolOfWnd(pScreen->GetWndId());
     for (CPatrolSceneWndsBindInfo& oBind : m_oScene.m_lstPatrol) {
         if (oBind.lBindId == lBindId)
-            oBind.nPlayState = bPause ? kStatePaused : kStateResumed;
+            oBind.nPlayState = bPause ? PATROL_STATE_PAUSED : PATROL_STATE_RESUMED;
     }
 }
 

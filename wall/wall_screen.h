@@ -120,6 +120,9 @@ public:
     void RaiseAll();
     // Every pane shows its last play result and its normal style again.
     void RefreshPanes();
+    // Every pane takes the related (sequence border) or normal style and an
+    // empty play result.
+    void StylePanes(bool bRelated);
 
     // --- sequence bound to the window: wall_screen_patrol.cpp ---
     // Binds the sequence lSeqId to this window alone (the window leaves any

@@ -243,6 +243,14 @@ void WallScreen::RefreshPanes()
     }
 }
 
+void WallScreen::StylePanes(bool bRelated)
+{
+    for (WallPane* pPane : m_lstPane) {
+        pPane->RefreshStyle(bRelated);
+        pPane->SetErrCode(0);
+    }
+}
+
 // ---- menu ---------------------------------------------------------------------------------
 
 void WallScreen::OnContextMenu(QMenu& oMenu)

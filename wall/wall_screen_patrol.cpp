@@ -18,10 +18,22 @@
 
 namespace {
 
-const int kCmdPlay = 1;
-const int kStatePaused = 2;
+// Binds one window alone to the sequence on the service, stepping at the
+// sequence's stay time; the service's answer. oBind receives the binding.
+int BindAlone(qint64 lWallId, int nWndId, COMMON_ID lSeqId, CPatrolSceneWndsBindInfo& oBind)
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    oBind = CPatrolSceneWndsBindInfo();
+    oBind.lSeqId = lSeqId;
+    CPatrolBean oPatrol;
+    if (pSvc->PatrolGetElement(lSeqId, oPatrol) == 0)
+        oBind.nStayTime = oPatrol.nInterval;
+    oBind.lstWndId.push_back(nWndId);
+    oBind.nWndCount = 1;
+    return pSvc->VideoWallStartPatrolToScene(lWallId, oBind);
+}
 
-}  // namespace
+} // namespace
 
 void WallScreen::ReloadAfterPatrol(qint64 lBindId)
 {
@@ -73,15 +85,8 @@ void WallScreen::StartPatrol(COMMON_ID lSeqId)
     QList<WallScreen*> lstSelf{this};
     pScene->RemoveWndsFromPatrol(lstSelf);
 
-    CServiceManager* pSvc = CServiceManager::GetInstance();
     CPatrolSceneWndsBindInfo oBind;
-    oBind.lSeqId = lSeqId;
-    CPatrolBean oPatrol;
-    if (pSvc->PatrolGetElement(lSeqId, oPatrol) == 0)
-        oBind.nStayTime = oPatrol.nInterval;
-    oBind.lstWndId.push_back(m_oWndBean.m_nWndId);
-    oBind.nWndCount = 1;
-    const int nRet = pSvc->VideoWallStartPatrolToScene(m_lWallId, oBind);
+    const int nRet = BindAlone(m_lWallId, m_oWndBean.m_nWndId, lSeqId, oBind);
     if (nRet != 0)
     {
         ShowErrNotice(nRet);
@@ -91,7 +96,7 @@ void WallScreen::StartPatrol(COMMON_ID lSeqId)
         return;
     }
     pScene->AddPatrolBindInfo(oBind);
-    pSvc->VideoWallPatrolPlayControl(m_lWallId, oBind.lBindId, kCmdPlay);
+    CServiceManager::GetInstance()->VideoWallPatrolPlayControl(m_lWallId, oBind.lBindId, PATROL_CMD_PLAY);
     ReloadAfterPatrol(oBind.lBindId);
 }
 
@@ -124,14 +129,7 @@ bool WallScreen::RejoinPatrol(qint64 lBindId, qint64 lSeqId)
     else
     {
         // A binding of its own for the sequence.
-        oBind = CPatrolSceneWndsBindInfo();
-        CPatrolBean oPatrol;
-        pSvc->PatrolGetElement(lSeqId, oPatrol);
-        oBind.lSeqId = lSeqId;
-        oBind.nStayTime = oPatrol.nInterval;
-        oBind.lstWndId.push_back(nWndId);
-        oBind.nWndCount = 1;
-        nRet = pSvc->VideoWallStartPatrolToScene(m_lWallId, oBind);
+        nRet = BindAlone(m_lWallId, nWndId, lSeqId, oBind);
         if (nRet != 0)
         {
             ShowErrNotice(nRet);
@@ -139,7 +137,7 @@ bool WallScreen::RejoinPatrol(qint64 lBindId, qint64 lSeqId)
         }
         pScene->AddPatrolBindInfo(oBind);
     }
-    pSvc->VideoWallPatrolPlayControl(m_lWallId, oBind.lBindId, kCmdPlay);
+    pSvc->VideoWallPatrolPlayControl(m_lWallId, oBind.lBindId, PATROL_CMD_PLAY);
     ReloadAfterPatrol(oBind.lBindId);
     return true;
 }
@@ -154,13 +152,8 @@ int WallScreen::OnStopPatrol()
         pScene->RemoveWndsFromPatrol(lstSelf);
         for (WallScreen* pOther : qAsConst(lstRelated))
         {
-            if (pOther == this)
-                continue;
-            for (WallPane* pPane : pOther->GetPaneList())
-            {
-                pPane->RefreshStyle(false);
-                pPane->SetErrCode(0);
-            }
+            if (pOther != this)
+                pOther->StylePanes(false);
         }
     }
     ReloadAfterPatrol(-1);
@@ -211,7 +204,7 @@ bool WallScreen::IsPatrolPaused()
     CPatrolSceneWndsBindInfo oBind;
     if (pScene->GetPatrolBindInfo(m_oWndBean.m_lSeqId, oBind) != 0)
         return false;
-    return oBind.nPlayState == kStatePaused;
+    return oBind.nPlayState == PATROL_STATE_PAUSED;
 }
 
 QString WallScreen::GetPatrolName()

@@ -37,7 +37,6 @@ WallWndInfo::WallWndInfo(const CVideoWallSceneSubWndInfo& oSubWndInfo, const CVi
     : DialogEx(parent)
     , ui(new Ui::WallWndInfo)
     , m_oSubWndInfo(oSubWndInfo)
-    , m_oDecodeInfo(oDecodeInfo)
 {
     ui->setupUi(this);
     SetCanMaximize(false);
@@ -49,7 +48,7 @@ WallWndInfo::WallWndInfo(const CVideoWallSceneSubWndInfo& oSubWndInfo, const CVi
     ui->frame->setObjectName(QStringLiteral("PanelBackgroud"));
 
     InitSubWndCombo();
-    ShowDecodeInfo(m_oDecodeInfo);
+    ShowDecodeInfo(oDecodeInfo);
 
     connect(ui->btnRefresh, &QPushButton::clicked, this, &WallWndInfo::OnRefresh);
     connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -77,7 +76,7 @@ void WallWndInfo::OnRefresh()
         return;
     const int nSubWnd = ui->comboBox->isVisibleTo(this) ? ui->comboBox->currentIndex() : m_oSubWndInfo.nSubWndId;
     CVideoWallWndDeCodeInfo oInfo;
-    if (QueryDecodeInfo(nSubWnd, oInfo) != 0)
+    if (QuerySubWnd(nSubWnd, oInfo) != 0)
         return;
     ClearInfo();
     ShowDecodeInfo(oInfo);
@@ -88,7 +87,7 @@ void WallWndInfo::OnCurIndexChanged(int index)
     if (!m_pScreen)
         return;
     CVideoWallWndDeCodeInfo oInfo;
-    const int nRet = QueryDecodeInfo(index, oInfo);
+    const int nRet = QuerySubWnd(index, oInfo);
     ClearInfo();
     // A failed query says nothing about the chosen sub-window: only which
     // window and split are shown stays.
@@ -98,21 +97,25 @@ void WallWndInfo::OnCurIndexChanged(int index)
         ShowDecodeInfo(oInfo);
 }
 
-int WallWndInfo::QueryDecodeInfo(int nSubWnd, CVideoWallWndDeCodeInfo& oInfo)
+int WallWndInfo::QueryDecodeInfo(qint64 lWallId, int nWndId, int nSubWnd, CVideoWallWndDeCodeInfo& oInfo)
 {
     oInfo = CVideoWallWndDeCodeInfo();
-    const int nRet = CServiceManager::GetInstance()->VideoWallGetWndDecodeInfo(m_pScreen->GetWallId(),
-                                                                               m_pScreen->GetWndId(), nSubWnd, oInfo);
+    const int nRet = CServiceManager::GetInstance()->VideoWallGetWndDecodeInfo(lWallId, nWndId, nSubWnd, oInfo);
     if (nRet != 0) {
         WallLog("wall_wndinfo", 4, __LINE__,
                 QStringLiteral("VideoWallGetWndDecodeInfo failed [%1], wall [%2] window [%3] sub-window [%4]")
                     .arg(nRet)
-                    .arg(m_pScreen->GetWallId())
-                    .arg(m_pScreen->GetWndId())
+                    .arg(lWallId)
+                    .arg(nWndId)
                     .arg(nSubWnd));
         ShowErrNotice(nRet);
     }
     return nRet;
+}
+
+int WallWndInfo::QuerySubWnd(int nSubWnd, CVideoWallWndDeCodeInfo& oInfo)
+{
+    return QueryDecodeInfo(m_pScreen->GetWallId(), m_pScreen->GetWndId(), nSubWnd, oInfo);
 }
 
 void WallWndInfo::ClearInfo()

@@ -32,6 +32,10 @@ public:
     static void SetRunner(const Runner& fnRun);
     static int Run(WallWndInfo* pDlg);
 
+    // Asks the service for the status of a sub-window of a wall window; a
+    // failure is logged and its notice shown. The service's answer.
+    static int QueryDecodeInfo(qint64 lWallId, int nWndId, int nSubWnd, CVideoWallWndDeCodeInfo& oInfo);
+
 public slots:
     void OnRefresh();
     void OnCurIndexChanged(int index);
@@ -43,11 +47,10 @@ private:
     void ShowDecodeInfo(const CVideoWallWndDeCodeInfo& oInfo);
     void ShowStreamStatus(int nState);
     static bool IsValid(int nValue);
-    // Asks the service for a sub-window's status; a failure shows its notice.
-    int QueryDecodeInfo(int nSubWnd, CVideoWallWndDeCodeInfo& oInfo);
+    // QueryDecodeInfo for a sub-window of the dialog's wall window.
+    int QuerySubWnd(int nSubWnd, CVideoWallWndDeCodeInfo& oInfo);
 
     Ui::WallWndInfo* ui = nullptr;
     CVideoWallSceneSubWndInfo m_oSubWndInfo;
-    CVideoWallWndDeCodeInfo m_oDecodeInfo;
     WallScreen* m_pScreen = nullptr;    // the wall window, not owned; null when not found
 };

@@ -8,12 +8,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 #include <algorithm>
-#include <mutex>
 
 // Audio outputs of the walls' decoders and the sub-windows whose sound goes
 // to them, with their notices; the alarm notice of the alarm window.
@@ -52,7 +49,6 @@ private slots:
 private:
     QStringList outputs();
     QList<qint64> audioNoticeWalls();
-    void clearNotices();
     bool startOnSite(const QJsonObject& site);
     CAudioOutInfo subAudio(qint64 wallId, int wndId, int subWnd);
     int set(qint64 wallId, int wndId, int subWnd, qint64 chn, int volume = 50, int mute = 0);
@@ -67,8 +63,6 @@ const qint64 kOut1 = MakeChnId(1, 301);
 const qint64 kOut2 = MakeChnId(2, 301);
 const qint64 kPortA = 3;
 const qint64 kPortB = 1;
-
-wall_test::WallNotices g_notices;
 
 QString describe(const CVideoWallAudioOut& a)
 {
@@ -116,14 +110,10 @@ QJsonObject output(qint64 no, const QString& name = QString())
 void tst_WallAudio::init()
 {
     StartWallSite();
-    QCOMPARE(m_svc->AttachServiceEvent(&g_notices, EVENT_GROUP_WALL), 0);
 }
 
 void tst_WallAudio::cleanup()
 {
-    if (m_svc)
-        m_svc->DetachServiceEvent(&g_notices, EVENT_GROUP_WALL);
-    g_notices.Clear();
     LeaveWallSite();
 }
 
@@ -147,22 +137,14 @@ QList<qint64> tst_WallAudio::audioNoticeWalls()
     if (!svc_test::WaitForEvents())
         return QList<qint64>{-1};
     QList<qint64> walls;
-    for (const wall_test::SeenNotice& e : g_notices.Of(EVENT_WALL_AUDIO_CHANGED))
+    for (const wall_test::SeenNotice& e : m_notices.Of(EVENT_WALL_AUDIO_CHANGED))
         walls << e.p1;
     return walls;
-}
-
-// Forgets the notices, once those queued so far have been delivered.
-void tst_WallAudio::clearNotices()
-{
-    QVERIFY(svc_test::WaitForEvents());
-    g_notices.Clear();
 }
 
 // Starts a service of its own on site instead of the demo site.
 bool tst_WallAudio::startOnSite(const QJsonObject& site)
 {
-    m_svc->DetachServiceEvent(&g_notices, EVENT_GROUP_WALL);
     LeaveWallSite();
     if (!UseDemoSite())
         return false;
@@ -369,7 +351,7 @@ void tst_WallAudio::setOutput()
     QVERIFY(played == before.m_mapSubWnd.at(subWnd));
 
     // The same values again change nothing and tell no one.
-    clearNotices();
+    QVERIFY(ClearNotices());
     QCOMPARE(set(wallId, wndId, subWnd, chn, volume, mute), 0);
     QCOMPARE(audioNoticeWalls(), QList<qint64>());
 }
@@ -378,7 +360,7 @@ void tst_WallAudio::deleteOutput()
 {
     QCOMPARE(set(kLargeWall, 2, 0, kPortA, 40, 1), 0);
     QCOMPARE(set(kLargeWall, 1, 0, kPortB, 70, 0), 0);
-    clearNotices();
+    QVERIFY(ClearNotices());
 
     // Naming another output than the sub-window's leaves it.
     CAudioOutInfo other;
@@ -407,7 +389,7 @@ void tst_WallAudio::deleteOutput()
     QCOMPARE(wnd.m_mapSubWnd.at(0).nPlayType, int(WALL_PLAY_LIVE));
 
     // Nothing left to delete: 0, no notice.
-    clearNotices();
+    QVERIFY(ClearNotices());
     QCOMPARE(m_svc->VideoWallDeleteSubWndAudioOut(kLargeWall, 1, 0, own), 0);
     QCOMPARE(audioNoticeWalls(), QList<qint64>());
 
@@ -422,7 +404,7 @@ void tst_WallAudio::outputMovesBetweenWalls()
     QCOMPARE(set(kOperatorWall, 1, 0, kOut1, 20, 0), 0);
     QCOMPARE(set(kOperatorWall, 1, 0, kOut1, 25, 0), 0);
     QCOMPARE(audioNoticeWalls(), (QList<qint64>{kOperatorWall, kOperatorWall}));
-    clearNotices();
+    QVERIFY(ClearNotices());
 
     CVideoWallSceneWndInfo wnd;
     wnd.m_rcWnd = QRectF(0, 0, 10080, 10080);
@@ -443,7 +425,7 @@ void tst_WallAudio::outputMovesBetweenWalls()
 
     // The other output of the shared decoder goes to the operator wall
     // without touching the first.
-    clearNotices();
+    QVERIFY(ClearNotices());
     QCOMPARE(set(kOperatorWall, 1, 0, kOut2), 0);
     QCOMPARE(outputs(), (QStringList{QStringLiteral("1:%1/0=%2,80,1").arg(wnd.m_nWndId).arg(kOut1),
                                      QStringLiteral("3:1/0=%1,50,0").arg(kOut2)}));
@@ -454,7 +436,7 @@ void tst_WallAudio::outputMovesWithinWall()
 {
     QCOMPARE(set(kLargeWall, 1, 0, kPortA), 0);
     QCOMPARE(set(kLargeWall, 3, 0, kPortB), 0);
-    clearNotices();
+    QVERIFY(ClearNotices());
 
     // Port A moves to sub-window 2; a sub-window takes one output at a
     // time, so window 3 gives up port B when it takes port A.
@@ -494,19 +476,12 @@ void tst_WallAudio::infoListShapeAndOrder()
 void tst_WallAudio::upgradedStoreGetsSiteOutputs()
 {
     m_svc->CleanupService();
-    const QString connection = QStringLiteral("tst_wall_audio_svc_raw");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("DROP INDEX idx_subwnd_audio")));
-        QVERIFY(q.exec(QStringLiteral("DROP TABLE decoder_audio_outputs")));
-        QVERIFY(q.exec(QStringLiteral("DROP TABLE decoder_audio")));
-        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 13")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    // What an older store holds once the migration added the audio tables:
+    // no outputs, no sub-window using one, no mark that the site was read.
+    for (const char* sql : {"UPDATE wall_subwindows SET audio_chn_id = 0, audio_volume = 0, audio_mute = 0",
+                            "DELETE FROM decoder_audio_outputs", "DELETE FROM decoder_audio",
+                            "DELETE FROM settings WHERE key = 'site_audio_checked'"})
+        QVERIFY2(RunOnStoppedStore(QLatin1String(sql)) >= 0, sql);
     QCOMPARE(m_svc->StartupService(), 0);
 
     for (int round = 0; round < 2; ++round) {
@@ -519,6 +494,15 @@ void tst_WallAudio::upgradedStoreGetsSiteOutputs()
         QCOMPARE(set(kOperatorWall, 1, 0, kOut1, 44, 0), 0);
         QCOMPARE(Restart(), 0);
     }
+
+    // Taken once: outputs removed later are not read from the site again.
+    m_svc->CleanupService();
+    for (const char* sql : {"DELETE FROM decoder_audio_outputs", "DELETE FROM decoder_audio"})
+        QVERIFY2(RunOnStoppedStore(QLatin1String(sql)) >= 0, sql);
+    QCOMPARE(m_svc->StartupService(), 0);
+    std::list<qint64> chns;
+    m_svc->VideoWallGetAudioOutChnlList(kMainWall, chns);  // the code depends on what is left of the decoder
+    QVERIFY(chns.empty());
 }
 
 void tst_WallAudio::survivesRestart()
@@ -595,7 +579,7 @@ void tst_WallAudio::injectedFailure()
 
     QCOMPARE(set(kLargeWall, 1, 0, kPortA, 60, 0), 0);
     const QStringList before = outputs();
-    clearNotices();
+    QVERIFY(ClearNotices());
 
     auto call = [&]() {
         CAudioOutInfo info;
@@ -718,21 +702,9 @@ void tst_WallAudio::outputsOfScreenDecoders()
     QVERIFY(startOnSite(siteWithDevice(302, QJsonObject{{"audioPorts", false},
                                                         {"audioOutputs", QJsonArray{output(5, "Far Out")}}})));
     m_svc->CleanupService();
-    {
-        const QString connection = QStringLiteral("tst_wall_audio_raw");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY(q.prepare(QStringLiteral("UPDATE wall_screens SET output_chn_id = ? WHERE wall_id = ? AND screen_no = 4")));
-            q.addBindValue(MakeChnId(1, 302));
-            q.addBindValue(kMainWall);
-            QVERIFY(q.exec());
-            QCOMPARE(q.numRowsAffected(), 1);
-        }
-        QSqlDatabase::removeDatabase(connection);
-    }
+    QCOMPARE(RunOnStoppedStore(QStringLiteral("UPDATE wall_screens SET output_chn_id = ? WHERE wall_id = ? AND screen_no = 4"),
+                               {MakeChnId(1, 302), kMainWall}),
+             1);
     QCOMPARE(m_svc->StartupService(), 0);
 
     auto list = [this](qint64 wallId) {
@@ -749,12 +721,12 @@ void tst_WallAudio::outputsOfScreenDecoders()
     QCOMPARE(QString::fromStdString(name), QStringLiteral("Far Out"));
 
     // The shared output moves from the RXC wall to the decoder wall.
-    QCOMPARE(m_svc->AttachServiceEvent(&g_notices, EVENT_GROUP_WALL), 0);
+    QCOMPARE(m_svc->AttachServiceEvent(&m_notices, EVENT_GROUP_WALL), 0);
     QCOMPARE(set(kLargeWall, 1, 0, out5), 0);
     CVideoWallSceneWndInfo wnd;
     wnd.m_rcWnd = QRectF(10080, 10080, 10080, 10080);
     QCOMPARE(m_svc->VideoWallAddSceneWnd(kMainWall, wnd), 0);
-    clearNotices();
+    QVERIFY(ClearNotices());
     QCOMPARE(set(kMainWall, wnd.m_nWndId, 0, out5), 0);
     QCOMPARE(outputs(), QStringList(QStringLiteral("1:%1/0=%2,50,0").arg(wnd.m_nWndId).arg(out5)));
     QList<qint64> walls = audioNoticeWalls();
@@ -783,7 +755,7 @@ void tst_WallAudio::wallAlarmNotice()
 
     QCOMPARE(svc_test::RaiseWallAlarm(wallId, chn), result);
     QVERIFY(svc_test::WaitForEvents());
-    const std::vector<wall_test::SeenNotice> seen = g_notices.Of(EVENT_WALL_ALARM_PLAY);
+    const std::vector<wall_test::SeenNotice> seen = m_notices.Of(EVENT_WALL_ALARM_PLAY);
     if (result != 0) {
         QCOMPARE(int(seen.size()), 0);
         return;

@@ -367,8 +367,7 @@ void tst_WallPlay::injectedFailureChangesNothing()
     // An alarm-linked live in the empty window, to have something to stop.
     CVideoWallLiveParam alarm = LiveRequest(kEmptyWnd, 0, kA1);
     QCOMPARE(m_svc->VideoWallStartLive(alarm), 0);
-    QVERIFY(svc_test::WaitForEvents());
-    m_notices.Clear();
+    QVERIFY(ClearNotices());
     CVideoWallScene before;
     QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, before), 0);
 

@@ -40,12 +40,6 @@ private:
     // The wall's bindings as "id:seq:stay:state:count:wnds" texts.
     QStringList bindings();
     void setClock(N_TIME_T t) { m_now = t; }
-    // Forgets the notices told so far (once delivered).
-    void clearNotices()
-    {
-        QVERIFY(svc_test::WaitForEvents());
-        m_notices.Clear();
-    }
 
     N_TIME_T m_now = 0;
 };
@@ -261,7 +255,7 @@ void tst_WallSequences::modifyReplacesTheWindows()
     CPatrolSceneWndsBindInfo bind;
     QCOMPARE(start({1, 2, 3}, bind), 0);
     setClock(kT0 + 10);
-    clearNotices();
+    QVERIFY(ClearNotices());
     CPatrolSceneWndsBindInfo changed = bind;
     changed.lstWndId = {3};
     changed.nWndCount = 1;
@@ -292,7 +286,7 @@ void tst_WallSequences::deleteUnbinds()
 {
     CPatrolSceneWndsBindInfo bind;
     QCOMPARE(start({2, 3}, bind), 0);
-    clearNotices();
+    QVERIFY(ClearNotices());
     QCOMPARE(m_svc->VideoWallDeletePatrolToScene(kWall, bind.lBindId), 0);
     QCOMPARE(wnd(2).m_lSeqId, qint64(-1));
     QCOMPARE(wnd(3).m_lSeqId, qint64(-1));
@@ -366,7 +360,7 @@ void tst_WallSequences::refused()
     CPatrolSceneWndsBindInfo existing;
     QCOMPARE(start({2, 3}, existing), 0);
     const QStringList before = bindings();
-    clearNotices();
+    QVERIFY(ClearNotices());
 
     CPatrolSceneWndsBindInfo req;
     req.lSeqId = seq;
@@ -468,7 +462,7 @@ void tst_WallSequences::stopAndDeleteKeepBindingsWhole()
     CPatrolSceneWndsBindInfo bind;
     QCOMPARE(start({1, 2, 3}, bind), 0);
     setClock(kT0 + 10);
-    clearNotices();
+    QVERIFY(ClearNotices());
     // Stopping a window's display takes it out of its binding; the others
     // step on as a binding of two.
     QCOMPARE(m_svc->VideoWallStopSeqDisplay(kWall, 2, RESOURCE_TYPE_WINDOW), 0);
@@ -498,18 +492,18 @@ void tst_WallSequences::noticesListChangedWindows()
     CPatrolSceneWndsBindInfo a, b;
     QCOMPARE(start({2, 3}, a), 0);
     QCOMPARE(WndNoticeTexts(), QStringList{"2:2@2,3@2"});
-    clearNotices();
+    QVERIFY(ClearNotices());
     // Window 3 goes to another sequence; window 2, alone now, still shows
     // the first entry: only window 3 changed.
     QCOMPARE(start({3}, b, kParking), 0);
     QCOMPARE(entryOf(2), 0);
     QCOMPARE(WndNoticeTexts(), QStringList{"2:3@2"});
-    clearNotices();
+    QVERIFY(ClearNotices());
     // A play command names the windows of its binding.
     QCOMPARE(m_svc->VideoWallPatrolPlayControl(kWall, a.lBindId, 5), 0);
     QCOMPARE(entryOf(2), 1);
     QCOMPARE(WndNoticeTexts(), QStringList{"2:2@2"});
-    clearNotices();
+    QVERIFY(ClearNotices());
     // A window pause names every window of the binding.
     QCOMPARE(m_svc->VideoWallPauseSeqDisplay(kWall, 3, RESOURCE_TYPE_WINDOW), 0);
     QCOMPARE(WndNoticeTexts(), QStringList{"2:3@2"});
@@ -579,21 +573,9 @@ void tst_WallSequences::idsAboveThirtyTwoBits()
     // The id space continues above 2^32.
     const qint64 last = (qint64(1) << 32) + 5;
     m_svc->CleanupService();
-    const QString connection = QStringLiteral("tst_wall_sequences_raw");
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(m_dir->path() + QStringLiteral("/wallclient.db"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES ('wall_seq_bindings', ?)"));
-            q.addBindValue(last);
-            ok = q.exec();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    QVERIFY(ok);
+    QCOMPARE(RunOnStoppedStore(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES ('wall_seq_bindings', ?)"),
+                               {last}),
+             1);
     QCOMPARE(m_svc->StartupService(), 0);
 
     CPatrolSceneWndsBindInfo bind;

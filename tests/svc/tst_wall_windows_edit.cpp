@@ -115,8 +115,7 @@ void tst_WallWindowsEdit::openDecoderWallWindows()
     QCOMPARE(m_svc->VideoWallAddSceneWnds(kMainWall, wnds), 0);
     QCOMPARE(wnds.front().m_nWndId, 1);
     QCOMPARE(wnds.back().m_nWndId, 2);
-    QVERIFY(svc_test::WaitForEvents());
-    m_notices.Clear();
+    QVERIFY(ClearNotices());
 }
 
 QStringList tst_WallWindowsEdit::wndNotices()

@@ -6,7 +6,10 @@
 #include "demosite_fixture.h"
 #include "wall_notices.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
 #include <QtTest>
 
 class WallSiteFixture : protected DemoSiteFixture
@@ -33,6 +36,15 @@ protected:
         LeaveDemoSite();
     }
 
+    // Forgets the notices, once those queued so far have been delivered;
+    // false when they were not delivered in time.
+    bool ClearNotices()
+    {
+        const bool bDelivered = svc_test::WaitForEvents();
+        m_notices.Clear();
+        return bDelivered;
+    }
+
     // The notices 49 delivered so far as "kind:wnd@wall,..." texts; one
     // "notices not delivered" line when the deliveries do not finish.
     QStringList WndNoticeTexts()
@@ -47,6 +59,30 @@ protected:
             out << QStringLiteral("%1:%2").arg(n.kind).arg(items.join(QLatin1Char(',')));
         }
         return out;
+    }
+
+    // Runs sql with values on the store of the stopped service behind its
+    // back; the rows it changed, -1 when it fails.
+    int RunOnStoppedStore(const QString& sql, const QVariantList& values = QVariantList())
+    {
+        const QString connection = QStringLiteral("wall_site_fixture_raw");
+        int rows = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.prepare(sql)) {
+                    for (const QVariant& v : values)
+                        q.addBindValue(v);
+                    if (q.exec())
+                        rows = q.numRowsAffected();
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return rows;
     }
 
     // A live request for a sub-window of the RXC wall.

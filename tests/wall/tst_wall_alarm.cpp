@@ -59,9 +59,7 @@ QString FileValue(const char* pszKey)
 
 CVideoWallSceneWndBean ServiceWnd(int nWndId)
 {
-    CVideoWallSceneWndBean oWnd;
-    CServiceManager::GetInstance()->VideoWallGetSceneWnd(kWall, nWndId, oWnd);
-    return oWnd;
+    return wall_test::ServiceWnd(kWall, nWndId);
 }
 
 // "chn:playType" of a sub-window as the service has it.
@@ -76,12 +74,10 @@ QString Playing(CHN_ID lChn, int nPlayType)
     return QStringLiteral("%1:%2").arg(lChn).arg(nPlayType);
 }
 
-// The wall's bindings as the service keeps them: "id:seq:[windows]".
+// The wall's bindings as the service keeps them.
 std::list<CPatrolSceneWndsBindInfo> ServiceBindings()
 {
-    CVideoWallScene oScene;
-    CServiceManager::GetInstance()->VideoWallGetCurScene(kWall, VIDEOWALL_TYPE_RXC, oScene);
-    return oScene.m_lstPatrol;
+    return wall_test::ServiceBindings(kWall);
 }
 
 const CPatrolSceneWndsBindInfo* FindBinding(const std::list<CPatrolSceneWndsBindInfo>& lst, qint64 lBindId)

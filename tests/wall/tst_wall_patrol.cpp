@@ -50,16 +50,12 @@ CHN_ID TourEntry(int nStep)
 // The service's bindings on the wall.
 std::list<CPatrolSceneWndsBindInfo> ServiceBinds()
 {
-    CVideoWallScene oScene;
-    CServiceManager::GetInstance()->VideoWallGetCurScene(kWall, VIDEOWALL_TYPE_RXC, oScene);
-    return oScene.m_lstPatrol;
+    return wall_test::ServiceBindings(kWall);
 }
 
 CVideoWallSceneWndBean ServiceWnd(int nWnd)
 {
-    CVideoWallSceneWndBean oWnd;
-    CServiceManager::GetInstance()->VideoWallGetSceneWnd(kWall, nWnd, oWnd);
-    return oWnd;
+    return wall_test::ServiceWnd(kWall, nWnd);
 }
 
 CPatrolSceneWndsBindInfo Bind(qint64 lBindId, qint64 lSeqId, const QList<int>& lstWnd, int nCount = -1)
@@ -201,9 +197,7 @@ private:
 
 void tst_WallPatrol::initTestCase()
 {
-    // CEventBean is registered by the canvas itself.
-    qRegisterMetaType<WallScreen*>();
-    qRegisterMetaType<WallPane*>();
+    wall_test::RegisterCanvasMetaTypes();
 }
 
 void tst_WallPatrol::init()

@@ -9,8 +9,6 @@
 #include "wall/wall_screen.h"
 #include "wall/wall_wndinfo.h"
 
-#include "svc/servicemanager.h"
-
 #include "../notices_capture.h"
 #include "../shot_util.h"
 #include "wall_test_util.h"
@@ -18,8 +16,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QtTest>
-
-#include <memory>
 
 class tst_WallWndInfoXvfb : public QObject
 {
@@ -31,43 +27,32 @@ private slots:
     void shownFromPane();
 
 private:
-    wall_test::DemoService m_oSvc;
-    std::unique_ptr<WallScreen> m_pScreen;
-    CRXCCapability m_oCap;
-    qint64 m_lMaxX = 3 * WALL_POS_UNITS;
-    qint64 m_lMaxY = 3 * WALL_POS_UNITS;
+    wall_test::PaneFixture m_oFix;
 };
 
 void tst_WallWndInfoXvfb::initTestCase()
 {
     wall_test::RegisterCanvasMetaTypes();
     QVERIFY(shot_test::LoadAppStyleSheet());
-    QCOMPARE(m_oSvc.Start(), 0);
+    QCOMPARE(m_oFix.Start(), 0);
 }
 
 void tst_WallWndInfoXvfb::cleanupTestCase()
 {
     WallWndInfo::SetRunner(WallWndInfo::Runner());
-    m_pScreen.reset();
-    m_oSvc.Stop();
+    m_oFix.Stop();
 }
 
 void tst_WallWndInfoXvfb::shownFromPane()
 {
     if (shot_test::Offscreen())
         QSKIP("needs a real X server (xvfb-run)");
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    CVideoWallSceneWndBean oWnd;
-    QCOMPARE(pSvc->VideoWallGetSceneWnd(wall_test::kRoamingWall, 1, oWnd), 0);
-    CVideoWallInfo oWall;
-    QCOMPARE(pSvc->VideoWallGetWall(wall_test::kRoamingWall, oWall), 0);
-    QCOMPARE(pSvc->VideoWallGetCap(oWall, m_oCap), 0);
-    m_pScreen.reset(new WallScreen(&m_lMaxX, &m_lMaxY, wall_test::kRoamingWall, oWnd, &m_oCap,
-                                   static_cast<tagVideoWallType>(oWall.nType), 1, nullptr));
-    m_pScreen->resize(640, 480);
-    m_pScreen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pScreen.get()));
-    QVERIFY(!m_pScreen->GetPaneList().isEmpty());
+    QVERIFY(m_oFix.MakeScreen(1, 1));
+    WallScreen* pScreen = m_oFix.Screen();
+    pScreen->resize(640, 480);
+    pScreen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pScreen));
+    QVERIFY(!pScreen->GetPaneList().isEmpty());
 
     QImage oShot;
     QString strStatus, strChannel;
@@ -85,7 +70,7 @@ void tst_WallWndInfoXvfb::shownFromPane()
         return 0;
     });
     test_notices::Notices oNotices;
-    m_pScreen->GetPaneList().first()->OnWndInfo();
+    pScreen->GetPaneList().first()->OnWndInfo();
 
     QCOMPARE(nRuns, 1);
     QCOMPARE(oNotices.Count(), 0);

@@ -84,12 +84,26 @@ inline CVideoWallLiveParam LiveRequest(int nWnd, int nSubWnd, CHN_ID lChnId, int
     return oParam;
 }
 
-// The service's record of a sub-window of a wall's current scene.
-inline CVideoWallSceneSubWndInfo ServiceSubWnd(qint64 lWallId, int nWnd, int nSubWnd)
+// The service's record of a window of a wall's current scene.
+inline CVideoWallSceneWndBean ServiceWnd(qint64 lWallId, int nWnd)
 {
     CVideoWallSceneWndBean oWnd;
     CServiceManager::GetInstance()->VideoWallGetSceneWnd(lWallId, nWnd, oWnd);
-    return oWnd.m_mapSubWnd[nSubWnd];
+    return oWnd;
+}
+
+// The service's record of a sub-window of a wall's current scene.
+inline CVideoWallSceneSubWndInfo ServiceSubWnd(qint64 lWallId, int nWnd, int nSubWnd)
+{
+    return ServiceWnd(lWallId, nWnd).m_mapSubWnd[nSubWnd];
+}
+
+// The sequence bindings of a wall's current scene as the service keeps them.
+inline std::list<CPatrolSceneWndsBindInfo> ServiceBindings(qint64 lWallId)
+{
+    CVideoWallScene oScene;
+    CServiceManager::GetInstance()->VideoWallGetCurScene(lWallId, VIDEOWALL_TYPE_RXC, oScene);
+    return oScene.m_lstPatrol;
 }
 
 // The service's windows of a wall's current scene; empty when it answers
