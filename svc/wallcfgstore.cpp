@@ -656,6 +656,14 @@ int CWallCfgStore::EditWall(CStore& store, CVideoWallInfo& wall, std::list<int>&
     rc = checkWall(store, tx.Db(), next, next.lWallId, outputs);
     if (rc != SVC_OK)
         return rc;
+    // A wall on decoders follows its bindings: a decoder that drives none of
+    // them gives way to the first bound screen's.
+    if (next.nType != VIDEOWALL_TYPE_RXC && !next.mapBind.empty()
+        && std::none_of(next.mapBind.begin(), next.mapBind.end(),
+                        [&next](const std::pair<const qint64, CVideoWallBindInfo>& b) {
+                            return b.second.lDevId == next.lDevId;
+                        }))
+        next.lDevId = next.mapBind.begin()->second.lDevId;
     if (!writeWall(tx.Db(), next, false, __LINE__))
         return SVC_ERR_DB_OPERATE;
     // Windows that lie off the edited wall go (a far edge may pass it by a unit).

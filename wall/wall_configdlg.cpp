@@ -11,6 +11,7 @@
 #include "wall/decoder_chnconfig.h"
 #include "wall/wall_customfmt.h"
 #include "wall/wall_info.h"
+#include "wall/wall_scene.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -560,8 +561,20 @@ void WallConfigDlg::DeletedAllWndAndLed()
         oItem.lId = oWnd.m_nWndId;
         lstDel.push_back(oItem);
     }
-    if (!lstDel.empty())
-        pSvc->VideoWallDelSceneWnd(m_lWallId, lstDel);
+    if (lstDel.empty())
+        return;
+    if (m_pScene)
+    {
+        // the canvas's sequence bindings must not keep the windows' ids
+        QList<int> lstId;
+        for (const CVideoWallSceneWndBean& oWnd : lstWnd)
+            lstId.append(oWnd.m_nWndId);
+        QList<WallScreen*> lstScreen;
+        m_pScene->FindScreens(lstId, lstScreen);
+        if (!lstScreen.isEmpty())
+            m_pScene->RemoveWndsFromPatrol(lstScreen);
+    }
+    pSvc->VideoWallDelSceneWnd(m_lWallId, lstDel);
 }
 
 void WallConfigDlg::on_btnCancel_clicked()

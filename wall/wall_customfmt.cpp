@@ -32,6 +32,14 @@ qint64 NumberOf(const QString& strText)
     return reDigits.exactMatch(strText.trimmed()) ? std::numeric_limits<qint64>::max() : 0;
 }
 
+// a x b of two numbers >= 0; the largest value when it does not fit.
+qint64 Product(qint64 a, qint64 b)
+{
+    if (b != 0 && a > std::numeric_limits<qint64>::max() / b)
+        return std::numeric_limits<qint64>::max();
+    return a * b;
+}
+
 void Notice(int nKind, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
@@ -229,11 +237,10 @@ int WallCustomFmt::CheckResolution()
         strError = tr("Resolution cannot be devided by 4.");
     else if (lHeight == 0 || lWidth == 0)
         strError = tr("Resolution cannot be empty.");
-    // Products in 64 bits; a side beyond the pixel limit fails before it can overflow.
-    else if (lWidth > m_oOutCap.nMaxBandwidth || lHeight > m_oOutCap.nMaxBandwidth
-             || lRate * lHeight * lWidth > m_oOutCap.nMaxBandwidth)
+    // Products in 64 bits, saturated where even those would overflow.
+    else if (Product(Product(lRate, lHeight), lWidth) > m_oOutCap.nMaxBandwidth)
         strError = tr("Resolution exceeds the maximum bandwidth limit.");
-    else if (lWidth * lHeight > m_oOutCap.nMaxPixels)
+    else if (Product(lWidth, lHeight) > m_oOutCap.nMaxPixels)
         strError = tr("Resolution exceeds the maximum resolution limit.");
     if (strError.isEmpty())
         return 0;

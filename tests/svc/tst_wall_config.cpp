@@ -15,6 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QtTest>
 
@@ -191,6 +193,7 @@ private slots:
     void editWall();
     void editDropsWindowsOffTheWall();
     void editKeepsOperatorWallGroup();
+    void editFollowsTheBoundDecoder();
     void deleteWalls();
     void checkWallExist_data();
     void checkWallExist();
@@ -203,6 +206,7 @@ private slots:
     void outputLocating();
     void operatorGroups();
     void survivesRestart();
+    void storeFromBeforeWallConfigMigrates();
     void siteFileDecoderKeys_data();
     void siteFileDecoderKeys();
 
@@ -482,6 +486,29 @@ void tst_WallConfig::editKeepsOperatorWallGroup()
     QCOMPARE(group, qint64(5));
 }
 
+void tst_WallConfig::editFollowsTheBoundDecoder()
+{
+    // Added without bindings, the wall sits on the first decoder (301).
+    CVideoWallInfo w = BaseWall();
+    w.mapBind.clear();
+    QCOMPARE(m_svc->VideoWallAddWall(w), 0);
+    QCOMPARE(w.lDevId, DEV_ID(301));
+    QCOMPARE(m_svc->VideoWallGetDevWallNum(302), 1);
+    // Bound to outputs of decoder 302 only, it is 302's wall.
+    w.mapBind[1] = Bind(Out(5, 302));
+    w.mapBind[2] = Bind(Out(6, 302));
+    QCOMPARE(m_svc->VideoWallEditWall(w), 0);
+    QCOMPARE(w.lDevId, DEV_ID(302));
+    CVideoWallInfo stored;
+    QCOMPARE(m_svc->VideoWallGetWall(w.lWallId, stored), 0);
+    QCOMPARE(stored.lDevId, DEV_ID(302));
+    QCOMPARE(m_svc->VideoWallGetDevWallNum(302), 2);
+    // A decoder that still drives one of the screens stays.
+    stored.mapBind[2] = Bind(Out(3, 301));
+    QCOMPARE(m_svc->VideoWallEditWall(stored), 0);
+    QCOMPARE(stored.lDevId, DEV_ID(302));
+}
+
 void tst_WallConfig::deleteWalls()
 {
     QCOMPARE(m_svc->AttachServiceEvent(&m_wallNotices, EVENT_GROUP_WALL), 0);
@@ -750,6 +777,57 @@ void tst_WallConfig::survivesRestart()
     QVERIFY(stored.stCustom.strFormat.empty());
     QCOMPARE(stored.stCustom.nAdvanced, 0);
     QCOMPARE(stored.stCustom.nHTotal, 0);
+}
+
+// A data folder written before the wall configuration columns and tables
+// existed takes them on at start and works on.
+void tst_WallConfig::storeFromBeforeWallConfigMigrates()
+{
+    m_svc->CleanupService();
+    {
+        const QString connection = QStringLiteral("tst_wall_config_raw");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char* sql :
+                 {"DROP TABLE kvm_group_walls", "DROP TABLE osd_contents", "DROP TABLE decoder_wall_caps",
+                  "DROP TABLE decoder_outputs", "ALTER TABLE channels DROP COLUMN out_formats",
+                  "ALTER TABLE wall_screens DROP COLUMN screen_fmt", "ALTER TABLE walls DROP COLUMN custom_advanced",
+                  "ALTER TABLE walls DROP COLUMN custom_timing", "ALTER TABLE walls DROP COLUMN screen_last_width",
+                  "ALTER TABLE walls DROP COLUMN screen_last_height", "PRAGMA user_version = 14"})
+                QVERIFY2(q.exec(QLatin1String(sql)), sql);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    QCOMPARE(m_svc->StartupService(), 0);
+    std::list<CVideoWallInfo> walls;
+    QCOMPARE(m_svc->VideoWallGetList(walls), 0);
+    QCOMPARE(walls.size(), size_t(3));
+    CVideoWallInfo w;
+    QCOMPARE(m_svc->VideoWallGetWall(1, w), 0);
+    QCOMPARE(w.mapBind.size(), size_t(4));
+    QVERIFY(w.mapScreenFmt.empty());
+    CChannelBean chn;
+    QCOMPARE(m_svc->GetChnInfo(Out(4, 301), chn), 0);
+    QCOMPARE(chn.lstOutFmt, (std::list<int>{14, 18, 20}));
+    w.strName = "Renamed";
+    w.mapScreenFmt[2] = 18;
+    QCOMPARE(m_svc->VideoWallEditWall(w), 0);
+    CVideoWallInfo added = CustomWall("1920x1080@60");
+    QCOMPARE(m_svc->VideoWallAddWall(added), 0);
+    qint64 group = 0;
+    QCOMPARE(m_svc->VideoWallGetKVMGroup(3, group), 8);
+    tagOsdContent on = LocatingContent(1);
+    QCOMPARE(m_svc->DevSetOsdContentInfo(0, on), 0);
+    QCOMPARE(Restart(), 0);
+    CVideoWallInfo stored;
+    QCOMPARE(m_svc->VideoWallGetWall(1, stored), 0);
+    QCOMPARE(Text(stored), Text(w));
+    QCOMPARE(m_svc->VideoWallGetWall(added.lWallId, stored), 0);
+    QCOMPARE(Text(stored), Text(added));
 }
 
 void tst_WallConfig::siteFileDecoderKeys_data()

@@ -3,6 +3,7 @@
 // and the format choice going back to the previous entry when refused.
 
 #include "wall/wall_configdlg.h"
+#include "wall/wall_scene.h"
 #include "wall/wall_wnd.h"
 #include "widgets/customedit.h"
 
@@ -119,6 +120,7 @@ private slots:
     void saveRefusals_data();
     void saveRefusals();
     void editStoresThenRewritesWindows();
+    void editTakesWindowsOutOfSequences();
     void refusedEditKeepsWall_data();
     void refusedEditKeepsWall();
     void operatorWallKeepsGroup();
@@ -255,6 +257,43 @@ void tst_WallConfigDlg::editStoresThenRewritesWindows()
     QCOMPARE(int(oStored.mapBind.size()), 4);
     // one window per bound screen
     QCOMPARE(int(WindowIds(kCardWall).size()), 4);
+}
+
+void tst_WallConfigDlg::editTakesWindowsOutOfSequences()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CVideoWallInfo oWall = WallOf(kRxcWall);
+    CRXCCapability oCap;
+    QCOMPARE(pSvc->VideoWallGetCap(oWall, oCap), 0);
+    WallScene oCanvas(true);
+    oCanvas.SetSceneMode(1);
+    oCanvas.resize(600, 600);
+    oCanvas.SetWallInfo(oWall, oCap);
+    oCanvas.LoadCurScene();
+    const std::list<int> lstWnd = WindowIds(kRxcWall);
+    QVERIFY(!lstWnd.empty());
+    QCOMPARE(oCanvas.GetScreenList().size(), int(lstWnd.size()));
+    // the canvas runs a sequence on the wall's first window
+    CVideoWallScene oScene = oCanvas.GetCurScene();
+    CPatrolSceneWndsBindInfo oBind;
+    oBind.lBindId = 7;
+    oBind.lSeqId = 1;
+    oBind.lstWndId = {lstWnd.front()};
+    oBind.nWndCount = 1;
+    oScene.m_lstPatrol = {oBind};
+    oScene.m_nPatrolCount = 1;
+    oCanvas.SetScene(oScene);
+    QCOMPARE(oCanvas.GetPatrolBindInfo(7, oBind), 0);
+
+    test_notices::Notices notices;
+    WallConfigDlg dlg(1, &oCanvas, kRxcWall);
+    OkButton(dlg)->click();
+    QCOMPARE(notices.Texts(), QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    // the deleted windows left their binding, which went with its last window
+    CPatrolSceneWndsBindInfo oLeft;
+    QCOMPARE(oCanvas.GetPatrolBindInfo(7, oLeft), -1);
+    QCOMPARE(oCanvas.GetCurScene().m_nPatrolCount, 0);
 }
 
 void tst_WallConfigDlg::refusedEditKeepsWall_data()

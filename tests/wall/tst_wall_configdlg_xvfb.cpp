@@ -9,6 +9,8 @@
 #include "wall/decoder_panel.h"
 #include "wall/wall_cfgpane.h"
 #include "wall/wall_configdlg.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_splitdlg.h"
 #include "wall/wall_wnd.h"
 #include "widgets/customedit.h"
 
@@ -172,6 +174,43 @@ private slots:
         for (const CVideoWallSceneWndBean& oWnd : lstWnd)
             bWide = bWide || qRound(oWnd.m_rcWnd.width()) == 2 * 10080;
         QVERIFY(bWide);
+
+        // the wall on a canvas: one pane per window
+        CVideoWallInfo oCanvasWall = oStored;
+        CRXCCapability oCap;
+        QCOMPARE(CServiceManager::GetInstance()->VideoWallGetCap(oCanvasWall, oCap), 0);
+        WallScene oCanvas(true);
+        oCanvas.SetSceneMode(1);
+        oCanvas.resize(600, 400);
+        oCanvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oCanvas));
+        oCanvas.SetWallInfo(oCanvasWall, oCap);
+        oCanvas.LoadCurScene();
+        QCOMPARE(oCanvas.GetScreenList().size(), nBound - 1);
+    }
+
+    // The splice screens dialog shows the new wall's splice as the editor
+    // stored it, and its OK leaves those windows as they are.
+    void spliceDialogShowsSplice()
+    {
+        QVERIFY(m_lNewWall > 0);
+        const std::list<CVideoWallSceneWndBean> lstBefore = Windows(m_lNewWall);
+        test_notices::Notices notices;
+        CVideoWallScene oScene;
+        oScene.m_lWallId = m_lNewWall;
+        WallSplitDlg dlg(oScene, 1);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        WallWnd* pGrid = dlg.findChild<WallWnd*>();
+        QVERIFY(pGrid);
+        WallCfgPane* pOrigin = pGrid->GetPane(0, 0);
+        QVERIFY(pOrigin->IsSpliced());
+        QCOMPARE(pOrigin->GetColSpan(), 2);
+        QVERIFY(!pGrid->GetPane(0, 1)->isVisible());
+        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY2(notices.Texts().isEmpty(), qPrintable(notices.Texts().join('|')));
+        QVERIFY(Windows(m_lNewWall) == lstBefore);
     }
 
     void refusedEditLeavesWall()

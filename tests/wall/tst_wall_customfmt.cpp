@@ -12,9 +12,14 @@
 #include "svc/servicemanager.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "widgets/customedit.h"
@@ -104,6 +109,7 @@ private slots:
     void limitsOfTheBoundOutputs();
     void resolutionChecks_data();
     void resolutionChecks();
+    void resolutionProductBeyond64Bits();
     void advancedChecks_data();
     void advancedChecks();
     void advancedOnAndOff();
@@ -231,6 +237,57 @@ void tst_WallCustomFmt::resolutionChecks()
     QCOMPARE(oDlg.GetCustomOutput(oInfo, oMode), accepted ? 0 : 1);
     if (accepted)
         QCOMPARE(QString::fromStdString(oInfo.strFormat), QStringLiteral("%1x%2@%3").arg(width, height, rate));
+}
+
+// An output whose limits fill the 32-bit range: sides of 2^31 - 4 at 60 Hz
+// overflow even a 64-bit product, which must still count as too large.
+void tst_WallCustomFmt::resolutionProductBeyond64Bits()
+{
+    m_service.Stop();
+    QTemporaryDir oDir;
+    QVERIFY(oDir.isValid());
+    QJsonObject oSite = demo_service::SiteJson();
+    QJsonArray lstDev = oSite.value(QStringLiteral("devices")).toArray();
+    bool bFound = false;
+    for (int i = 0; i < lstDev.size(); ++i) {
+        QJsonObject oDev = lstDev.at(i).toObject();
+        if (oDev.value(QStringLiteral("id")).toInt() != 302)
+            continue;
+        QJsonArray lstChn = oDev.value(QStringLiteral("channels")).toArray();
+        for (int k = 0; k < lstChn.size(); ++k) {
+            QJsonObject oChn = lstChn.at(k).toObject();
+            if (oChn.value(QStringLiteral("no")).toInt() != 9)
+                continue;
+            oChn[QStringLiteral("outCap")] = QJsonObject{{QStringLiteral("minWidth"), 4}, {QStringLiteral("minHeight"), 4},
+                                                         {QStringLiteral("maxWidth"), 65535}, {QStringLiteral("maxHeight"), 65535},
+                                                         {QStringLiteral("maxPixels"), 2147483647},
+                                                         {QStringLiteral("maxBandwidth"), 2147483647}};
+            lstChn.replace(k, oChn);
+            bFound = true;
+        }
+        oDev[QStringLiteral("channels")] = lstChn;
+        lstDev.replace(i, oDev);
+    }
+    QVERIFY(bFound);
+    oSite[QStringLiteral("devices")] = lstDev;
+    const QString strSite = oDir.filePath(QStringLiteral("site.json"));
+    QFile oFile(strSite);
+    QVERIFY(oFile.open(QIODevice::WriteOnly));
+    QVERIFY(oFile.write(QJsonDocument(oSite).toJson()) > 0);
+    oFile.close();
+    svc_test::SetDataPath(oDir.path() + QLatin1Char('/'));
+    svc_test::SetSiteFile(strSite);
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    {
+        WallCustomFmt oDlg;
+        oDlg.SetOutputChannels({kOutput9});
+        SetMode(oDlg, QStringLiteral("2147483644"), QStringLiteral("2147483644"), QStringLiteral("60"));
+        test_notices::Notices oNotices;
+        QCOMPARE(RunAndPressOk(oDlg), int(QDialog::Rejected));
+        QCOMPARE(oNotices.Texts(),
+                 (QStringList{QStringLiteral("Resolution exceeds the maximum bandwidth limit."), kFailed}));
+    }
+    demo_service::Drop();
 }
 
 void tst_WallCustomFmt::advancedChecks_data()

@@ -3,6 +3,8 @@
 
 #include "wall/wall_layout.h"
 
+#include "tests/shot_util.h"
+
 #include <QFrame>
 #include <QPushButton>
 #include <QtTest>
@@ -94,6 +96,43 @@ private slots:
         oBar.SetBindMode();
         oBar.SetSpliceState(bShow, bSpliced, bEnable);
         QCOMPARE(Shown(oBar), strShown);
+    }
+
+    // The application style sheet gives every icon button a picture: the
+    // icon's light strokes show on the button, not a blank box.
+    void iconsFromStyleSheet_data()
+    {
+        QTest::addColumn<int>("nButton");
+        QTest::newRow("unbind all") << 0;
+        QTest::newRow("bind all") << 1;
+        QTest::newRow("splice") << 2;
+        QTest::newRow("unsplice") << 3;
+    }
+
+    void iconsFromStyleSheet()
+    {
+        QFETCH(int, nButton);
+        QVERIFY(shot_test::LoadAppStyleSheet());
+        WallLayout oBar;
+        oBar.resize(671, 40);
+        oBar.show();
+        QPushButton* pButton = QList<QPushButton*>{oBar.GetUnbindButton(), oBar.GetBindAllButton(),
+                                                   oBar.GetSpliceButton(), oBar.GetUnspliceButton()}
+                                   .at(nButton);
+        QCoreApplication::processEvents();
+        const QImage oImage = pButton->grab().toImage();
+        qApp->setStyleSheet(QString());
+        int nStroke = 0;
+        for (int y = 0; y < oImage.height(); ++y)
+        {
+            for (int x = 0; x < oImage.width(); ++x)
+            {
+                const QColor c = oImage.pixelColor(x, y);
+                if (qAbs(c.red() - 0xD8) < 24 && qAbs(c.green() - 0xDC) < 24 && qAbs(c.blue() - 0xE2) < 24)
+                    ++nStroke;
+            }
+        }
+        QVERIFY2(nStroke >= 20, qPrintable(QString::number(nStroke)));
     }
 
     // Without bShow the enabled states are left as they were.
