@@ -28,44 +28,16 @@ const qint64 kMinPixelClock = 25000000;
 const qint64 kMaxPixelClock = 165000000;
 const qint64 kMaxId = 2147483647;
 
-bool run(QSqlQuery& q, int line)
-{
-    return RunLoggedQuery(q, "wallcfgstore", line, "wall configuration query");
-}
-
+// Prepares sql on db, binds values in order and runs it (logged on failure).
 bool exec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
 {
-    q = QSqlQuery(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return run(q, line);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    return run(q, line);
-}
-
-QString listText(const QList<int>& values)
-{
-    QStringList parts;
-    for (int v : values)
-        parts << QString::number(v);
-    return parts.join(QLatin1Char(','));
+    return RunLoggedSql(db, q, sql, values, "wallcfgstore", line, "wall configuration query");
 }
 
 // Text columns take no null: an empty text stays empty.
 QString notNull(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
-}
-
-QList<int> parseList(const QString& text)
-{
-    QList<int> out;
-    if (text.isEmpty())
-        return out;
-    for (const QString& part : text.split(QLatin1Char(',')))
-        out << part.toInt();
-    return out;
 }
 
 bool isStandardFmt(int fmt)
@@ -85,11 +57,10 @@ struct Output
 int readOutput(QSqlDatabase& db, CHN_ID chnId, Output& out)
 {
     QSqlQuery q;
-    if (!exec(db, q, QStringLiteral("SELECT device_id, chn_type, out_formats FROM channels WHERE id = ?"), {chnId},
-              __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
+    const bool ran = exec(db, q, QStringLiteral("SELECT device_id, chn_type, out_formats FROM channels WHERE id = ?"),
+                          {chnId}, __LINE__);
+    if (const int rc = FirstRow(ran, q))
+        return rc;
     out.id = chnId;
     out.device = q.value(0).toLongLong();
     out.type = q.value(1).toInt();
@@ -167,7 +138,7 @@ int decoderCapability(CStore& store, QSqlDatabase& db, DEV_ID devId, CRXCCapabil
         if (!q.value(4).isNull())
             cap.nDefaultFmt = q.value(4).toInt();
         if (!q.value(5).isNull())
-            cap.lstFmt = parseList(q.value(5).toString());
+            cap.lstFmt = CWallStore::ParseList(q.value(5).toString());
         if (!q.value(6).isNull())
             cap.bCustomFmt = q.value(6).toInt() ? 1 : 0;
     }
@@ -320,8 +291,8 @@ QString timingText(const CVideoWallCustomOutputInfo& c)
 {
     if (!c.nAdvanced)
         return QString();
-    return listText({c.nHTotal, c.nHFrontPorch, c.nHSyncWidth, c.nHSyncPolarity, c.nVTotal, c.nVFrontPorch,
-                     c.nVSyncWidth, c.nVSyncPolarity});
+    return CWallStore::ListText({c.nHTotal, c.nHFrontPorch, c.nHSyncWidth, c.nHSyncPolarity, c.nVTotal,
+                                 c.nVFrontPorch, c.nVSyncWidth, c.nVSyncPolarity});
 }
 
 // Writes the wall's own columns and its screens (rows for bound screens and
@@ -332,7 +303,8 @@ bool writeWall(QSqlDatabase& db, const CVideoWallInfo& wall, bool insert, int li
     const QVariantList values{QString::fromStdString(wall.strName), wall.nType, wall.lDevId, wall.nRows,
                               wall.nColumns, wall.nVideoFmt, notNull(QString::fromStdString(wall.stCustom.strFormat)),
                               wall.nSizeSet, wall.szScreen.width(), wall.szScreen.height(),
-                              notNull(listText(wall.lstColWidth)), notNull(listText(wall.lstRowHeight)),
+                              notNull(CWallStore::ListText(wall.lstColWidth)),
+                              notNull(CWallStore::ListText(wall.lstRowHeight)),
                               wall.stCustom.nAdvanced, notNull(timingText(wall.stCustom)), wall.szScreenLast.width(),
                               wall.szScreenLast.height(), wall.lWallId};
     const QString sql = insert
@@ -430,7 +402,7 @@ bool formatList(const QJsonObject& o, const char* key, const QString& path, QVar
         values << int(d);
     }
     // An empty list stays an empty text: no format (null means the defaults).
-    out = notNull(listText(values));
+    out = notNull(CWallStore::ListText(values));
     return true;
 }
 
@@ -445,7 +417,7 @@ QList<int> CWallCfgStore::DefaultFormats()
 
 std::list<int> CWallCfgStore::OutputFormats(const QVariant& stored)
 {
-    const QList<int> list = stored.isNull() ? DefaultFormats() : parseList(stored.toString());
+    const QList<int> list = stored.isNull() ? DefaultFormats() : CWallStore::ParseList(stored.toString());
     return std::list<int>(list.begin(), list.end());
 }
 
@@ -753,10 +725,9 @@ int CWallCfgStore::ChannelStatus(CStore& store, CHN_ID chnId, WALL_ID wallId, in
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
     QSqlQuery q;
-    if (!exec(db, q, QStringLiteral("SELECT 1 FROM channels WHERE id = ?"), {chnId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
+    const bool ran = exec(db, q, QStringLiteral("SELECT 1 FROM channels WHERE id = ?"), {chnId}, __LINE__);
+    if (const int rc = FirstRow(ran, q))
+        return rc;
     // The wall's own screens do not count: its editor rearranges them.
     if (!exec(db, q, QStringLiteral("SELECT 1 FROM wall_screens WHERE output_chn_id = ? AND wall_id <> ? LIMIT 1"),
               {chnId, wallId}, __LINE__))
@@ -846,7 +817,7 @@ int CWallCfgStore::OsdDecoder(CStore& store, DEV_ID& devId)
     if (!exec(db, q, QStringLiteral("SELECT device_id, osd_kinds FROM decoder_caps ORDER BY osd_support = 0, device_id"), {}, __LINE__))
         return SVC_ERR_DB_OPERATE;
     while (q.next()) {
-        if (parseList(q.value(1).toString()).contains(OSD_KIND_OUTPUT_LOCATING)) {
+        if (CWallStore::ParseList(q.value(1).toString()).contains(OSD_KIND_OUTPUT_LOCATING)) {
             devId = q.value(0).toLongLong();
             break;
         }
@@ -865,22 +836,21 @@ int CWallCfgStore::FileIntoOrg(CStore& store, ORG_ID orgId, const QSet<qint64>& 
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
     QSqlQuery q;
-    if (!exec(tx.Db(), q, QStringLiteral("SELECT org_type FROM organisations WHERE id = ?"), {orgId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
+    const bool ran =
+        exec(tx.Db(), q, QStringLiteral("SELECT org_type FROM organisations WHERE id = ?"), {orgId}, __LINE__);
+    if (const int rc = FirstRow(ran, q))
+        return rc;
     const bool kvm = q.value(0).toInt() == ORG_TYPE_KVM;
     QList<qint64> sorted = ids.values();
     std::sort(sorted.begin(), sorted.end());
     // All or nothing: every id first.
     for (qint64 id : qAsConst(sorted)) {
-        if (!exec(tx.Db(), q,
-                  kvm ? QStringLiteral("SELECT 1 FROM walls WHERE id = ? AND wall_type = 3")
-                      : QStringLiteral("SELECT 1 FROM channels WHERE id = ?"),
-                  {id}, __LINE__))
-            return SVC_ERR_DB_OPERATE;
-        if (!q.next())
-            return SVC_ERR_INVALID_PARAM;
+        const bool ran = exec(tx.Db(), q,
+                              kvm ? QStringLiteral("SELECT 1 FROM walls WHERE id = ? AND wall_type = 3")
+                                  : QStringLiteral("SELECT 1 FROM channels WHERE id = ?"),
+                              {id}, __LINE__);
+        if (const int rc = FirstRow(ran, q, SVC_ERR_INVALID_PARAM))
+            return rc;
     }
     std::list<WALL_ID> walls;
     bool channels = false;
@@ -924,10 +894,9 @@ int CWallCfgStore::KvmWalls(CStore& store, ORG_ID orgId, std::list<CVideoWallInf
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
     QSqlQuery q;
-    if (!exec(db, q, QStringLiteral("SELECT 1 FROM organisations WHERE id = ?"), {orgId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
+    const bool ran = exec(db, q, QStringLiteral("SELECT 1 FROM organisations WHERE id = ?"), {orgId}, __LINE__);
+    if (const int rc = FirstRow(ran, q))
+        return rc;
     if (!exec(db, q, QStringLiteral("SELECT wall_id FROM kvm_group_walls WHERE org_id = ? ORDER BY sort_order, wall_id"),
               {orgId}, __LINE__))
         return SVC_ERR_DB_OPERATE;
@@ -953,10 +922,10 @@ int CWallCfgStore::KvmGroupOf(CStore& store, WALL_ID wallId, ORG_ID& orgId)
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
     QSqlQuery q;
-    if (!exec(db, q, QStringLiteral("SELECT org_id FROM kvm_group_walls WHERE wall_id = ?"), {wallId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
+    const bool ran =
+        exec(db, q, QStringLiteral("SELECT org_id FROM kvm_group_walls WHERE wall_id = ?"), {wallId}, __LINE__);
+    if (const int rc = FirstRow(ran, q))
+        return rc;
     orgId = q.value(0).toLongLong();
     return SVC_OK;
 }

@@ -47,27 +47,7 @@ bool exec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList
 // SVC_ERR_DB_OPERATE when the query fails.
 int firstRow(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line, int none)
 {
-    if (!exec(db, q, sql, values, line))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_OK) : none;
-}
-
-QString listText(const QList<int>& values)
-{
-    QStringList parts;
-    for (int v : values)
-        parts << QString::number(v);
-    return parts.join(QLatin1Char(','));
-}
-
-QList<int> parseList(const QString& text)
-{
-    QList<int> out;
-    if (text.isEmpty())
-        return out;
-    for (const QString& part : text.split(QLatin1Char(',')))
-        out << part.toInt();
-    return out;
+    return FirstRow(exec(db, q, sql, values, line), q, none);
 }
 
 bool validStream(int stream)
@@ -100,12 +80,12 @@ CVideoWallInfo readWall(const QSqlQuery& q)
     w.nSizeSet = q.value(9).toInt();
     w.szScreen = QSize(q.value(10).toInt(), q.value(11).toInt());
     w.szScreenLast = QSize(q.value(18).toInt(), q.value(19).toInt());
-    w.lstColWidth = parseList(q.value(12).toString());
-    w.lstRowHeight = parseList(q.value(13).toString());
+    w.lstColWidth = CWallStore::ParseList(q.value(12).toString());
+    w.lstRowHeight = CWallStore::ParseList(q.value(13).toString());
     w.nLoginState = q.value(14).toInt();
     w.nSceneCtrl = q.value(15).toInt();
     w.stCustom.nAdvanced = q.value(16).toInt();
-    const QList<int> timing = parseList(q.value(17).toString());
+    const QList<int> timing = CWallStore::ParseList(q.value(17).toString());
     if (timing.size() == 8) {
         w.stCustom.nHTotal = timing.at(0);
         w.stCustom.nHFrontPorch = timing.at(1);
@@ -1049,6 +1029,26 @@ bool CWallStore::Overlaps(const QRectF& a, const QRectF& b)
     return shared.width() > kSlack && shared.height() > kSlack;
 }
 
+// ---- stored number lists ---------------------------------------------------------
+
+QString CWallStore::ListText(const QList<int>& values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << QString::number(v);
+    return parts.join(QLatin1Char(','));
+}
+
+QList<int> CWallStore::ParseList(const QString& text)
+{
+    QList<int> out;
+    if (text.isEmpty())
+        return out;
+    for (const QString& part : text.split(QLatin1Char(',')))
+        out << part.toInt();
+    return out;
+}
+
 // ---- decoders ----------------------------------------------------------------------
 
 namespace {
@@ -1079,7 +1079,7 @@ int CWallStore::DecoderLayouts(QSqlDatabase& db, DEV_ID devId, std::list<tagVide
         out = WallLayoutItems();
         return SVC_OK;
     }
-    for (int layout : parseList(q.value(2).toString()))
+    for (int layout : ParseList(q.value(2).toString()))
         out.push_back(static_cast<tagVideoLayout>(layout));
     return SVC_OK;
 }
@@ -1106,7 +1106,7 @@ int CWallStore::OsdCapability(CStore& store, qint64 id, tagOsdCapabilities& out)
     if (!q.value(1).isNull()) {
         cap.nOsdSupport = q.value(3).toInt();
         cap.nWndCode = q.value(5).toInt();
-        for (int kind : parseList(q.value(4).toString())) {
+        for (int kind : ParseList(q.value(4).toString())) {
             if (cap.nOsdKindCount < unsigned(tagOsdCapabilities::MAX_KINDS))
                 cap.arrOsdKind[cap.nOsdKindCount++] = kind;
         }
@@ -1499,16 +1499,16 @@ bool CWallStore::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
     }
     for (const SiteDecoder& d : site.decoders) {
         // No "wallLayouts": every wall layout (a null list).
-        const QVariant layouts = d.hasLayouts ? QVariant(listText(d.layouts)) : QVariant(QVariant::String);
+        const QVariant layouts = d.hasLayouts ? QVariant(ListText(d.layouts)) : QVariant(QVariant::String);
         // An empty kinds list is an empty text (the column takes no null).
-        const QString kinds = listText(d.osdKinds);
+        const QString kinds = ListText(d.osdKinds);
         if (!RunWithValues(decoder, {d.id, layouts, d.osdSupport, kinds.isNull() ? QStringLiteral("") : kinds, d.wndCode},
                            error))
             return false;
     }
     for (const SiteWall& w : site.walls) {
-        if (!RunWithValues(wall, {w.customFmt, w.sizeSet, w.screenWidth, w.screenHeight, listText(w.colWidths),
-                                  listText(w.rowHeights), w.loginState, w.id},
+        if (!RunWithValues(wall, {w.customFmt, w.sizeSet, w.screenWidth, w.screenHeight, ListText(w.colWidths),
+                                  ListText(w.rowHeights), w.loginState, w.id},
                            error))
             return false;
         for (const SiteWnd& n : w.windows) {

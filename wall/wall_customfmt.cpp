@@ -121,14 +121,7 @@ void WallCustomFmt::SetCustomOutput(tagVideoModeInfo stMode, CVideoWallCustomOut
     if (stInfo.nAdvanced != 1)
         return;
     ui->openButton->setChecked(true);
-    ui->eHSyncPorch->setText(QString::number(stInfo.nHFrontPorch));
-    ui->eHSyncWidth->setText(QString::number(stInfo.nHSyncWidth));
-    ui->eTotalHPixel->setText(QString::number(stInfo.nHTotal));
-    ui->eVSyncPorch->setText(QString::number(stInfo.nVFrontPorch));
-    ui->eVSyncWidth->setText(QString::number(stInfo.nVSyncWidth));
-    ui->eTotalVPixel->setText(QString::number(stInfo.nVTotal));
-    ui->VSyncPolarity->setCurrentIndex(stInfo.nVSyncPolarity == 1 ? 1 : 0);
-    ui->HSyncPolarity->setCurrentIndex(stInfo.nHSyncPolarity == 1 ? 1 : 0);
+    ShowTiming(stInfo);
     // A stored mode the present limits refuse stays switched off.
     if (ui->openButton->isChecked())
         ShowAdvanced();
@@ -298,14 +291,19 @@ void WallCustomFmt::QueryAdvanced()
     stMode.nFrameRate = ui->FrameBox->currentText().toInt();
     CVideoWallCustomOutputInfo stInfo;
     CServiceManager::GetInstance()->GetAdvancedResoPara(stMode, stInfo);
+    ShowTiming(stInfo);
+}
+
+void WallCustomFmt::ShowTiming(const CVideoWallCustomOutputInfo& stInfo)
+{
     ui->eHSyncPorch->setText(QString::number(stInfo.nHFrontPorch));
     ui->eHSyncWidth->setText(QString::number(stInfo.nHSyncWidth));
     ui->eTotalHPixel->setText(QString::number(stInfo.nHTotal));
     ui->eVSyncPorch->setText(QString::number(stInfo.nVFrontPorch));
     ui->eVSyncWidth->setText(QString::number(stInfo.nVSyncWidth));
     ui->eTotalVPixel->setText(QString::number(stInfo.nVTotal));
-    ui->VSyncPolarity->setCurrentIndex(stInfo.nVSyncPolarity);
-    ui->HSyncPolarity->setCurrentIndex(stInfo.nHSyncPolarity);
+    ui->VSyncPolarity->setCurrentIndex(stInfo.nVSyncPolarity == 1 ? 1 : 0);
+    ui->HSyncPolarity->setCurrentIndex(stInfo.nHSyncPolarity == 1 ? 1 : 0);
 }
 
 void WallCustomFmt::ShowAdvanced()

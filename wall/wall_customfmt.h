@@ -60,6 +60,8 @@ private:
     int CheckResolution();
     int CheckAdvanced();
     void QueryAdvanced();
+    // Fills the timing fields (a polarity other than 1 shows as 0).
+    void ShowTiming(const CVideoWallCustomOutputInfo& stInfo);
     void ShowAdvanced();
     void HideAdvanced();
     // The failure notice of a refused resolution.

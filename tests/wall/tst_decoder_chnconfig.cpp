@@ -6,6 +6,7 @@
 #include "wall/decoder_chnconfig.h"
 
 #include "wall_test_util.h"
+#include "../svc/wall_format_texts.h"
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -70,17 +71,9 @@ void tst_DecoderChnConfig::formatTexts_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    const char* const texts[] = {
-        "720*486/30Hz",          "720*576/25Hz",          "1024*768/60Hz",         "1280*720/24Hz",
-        "1280*720/25Hz",         "1280*720/30Hz",         "1280*720/50Hz",         "1280*720/60Hz",
-        "1280*1024/60Hz",        "1366*768/60Hz",         "1400*1050/60Hz",        "1440*900/60Hz",
-        "1600*1200/60Hz",        "1920*1080/24Hz(1080P)", "1920*1080/25Hz(1080P)", "1920*1080/30Hz(1080P)",
-        "1920*1080/48Hz(1080I)", "1920*1080/50Hz(1080I)", "1920*1080/50Hz(1080P)", "1920*1080/60Hz(1080I)",
-        "1920*1080/60Hz(1080P)", "1920*1200/60Hz",        "2048*1536/60Hz",        "2560*1600/60Hz",
-        "2560*1440/60Hz",        "3840*2160/30Hz",        "3840*2160/60Hz",        "7680*4320/30Hz",
-        "7680*4320/60Hz"};
-    for (int i = 0; i <= 28; ++i)
-        QTest::addRow("%d", i) << i << QString::fromLatin1(texts[i]);
+    QCOMPARE(wall_format_test::kFormatCount, 29);
+    for (int i = 0; i < wall_format_test::kFormatCount; ++i)
+        QTest::addRow("%d", i) << i << QString::fromLatin1(wall_format_test::kFormatTexts[i]);
 }
 
 void tst_DecoderChnConfig::formatTexts()

@@ -36,6 +36,14 @@ CVideoWallInfo Wall(int nRows, int nColumns, int nFmt = kFmt1080)
     return stWall;
 }
 
+// A new 2 x 3 wall of 1920 x 1080 screens in its dialog.
+struct NewWall
+{
+    CVideoWallInfo stWall = Wall(2, 3);
+    CRXCCapability stCap;
+    WallInfo oDlg{stWall, stCap, true};
+};
+
 QTableView* Table(WallInfo& oDlg)
 {
     return oDlg.findChild<QTableView*>(QStringLiteral("tableView"));
@@ -117,9 +125,8 @@ private slots:
 
 void tst_WallInfo::form()
 {
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     QCOMPARE(oDlg.windowTitle(), QStringLiteral("Small Pixel Pitch LED"));
     QCOMPARE(oDlg.size(), QSize(762, 588));
     QVERIFY(!(oDlg.windowFlags() & Qt::WindowContextHelpButtonHint));
@@ -232,9 +239,8 @@ void tst_WallInfo::tableOfANewWall()
 
 void tst_WallInfo::cellContents()
 {
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     WallTableModel* pModel = Model(oDlg);
     QVERIFY(pModel->setData(pModel->index(0, 2), QStringLiteral("1000")));
     QVERIFY(pModel->setData(pModel->index(2, 4), QStringLiteral("500")));
@@ -300,9 +306,8 @@ void tst_WallInfo::widthCell()
     QFETCH(bool, bNotice);
 
     test_notices::Notices oNotices;
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     WallTableModel* pModel = Model(oDlg);
     QSignalSpy oSpy(pModel, &QAbstractItemModel::dataChanged);
 
@@ -345,9 +350,8 @@ void tst_WallInfo::heightCell()
     QFETCH(QString, strShown);
 
     test_notices::Notices oNotices;
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     WallTableModel* pModel = Model(oDlg);
 
     QVERIFY(pModel->setData(pModel->index(2, nCol), value, Qt::EditRole));
@@ -360,9 +364,8 @@ void tst_WallInfo::heightCell()
 
 void tst_WallInfo::otherCellsStoreNothing()
 {
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     WallTableModel* pModel = Model(oDlg);
     const QString strBefore = Sizes(oDlg);
     QSignalSpy oSpy(pModel, &QAbstractItemModel::dataChanged);
@@ -382,9 +385,8 @@ void tst_WallInfo::otherCellsStoreNothing()
 
 void tst_WallInfo::editorOnDoubleClick()
 {
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     oDlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&oDlg));
     QTableView* pTable = Table(oDlg);
@@ -442,9 +444,8 @@ void tst_WallInfo::applyToAll()
     QFETCH(bool, bNotice);
 
     test_notices::Notices oNotices;
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     WallTableModel* pModel = Model(oDlg);
     QVERIFY(pModel->setData(pModel->index(0, 1), QStringLiteral("1000")));
     QVERIFY(pModel->setData(pModel->index(2, 0), QStringLiteral("500")));
@@ -477,9 +478,8 @@ void tst_WallInfo::okButton()
     QFETCH(bool, bAccepted);
 
     test_notices::Notices oNotices;
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     Edit(oDlg, "oLedWidth")->setText(strWidth);
     Edit(oDlg, "oLedHeight")->setText(strHeight);
     bool bOpenAfterOk = false;
@@ -609,9 +609,8 @@ void tst_WallInfo::keysLeaveItOpen()
     QFETCH(int, nKey);
     QFETCH(bool, bToButton);
 
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     bool bOpenAfterKey = false;
     QTimer::singleShot(0, &oDlg, [&] {
         QWidget* pTarget = bToButton ? static_cast<QWidget*>(Button(oDlg, "btnOk")) : &oDlg;
@@ -631,9 +630,8 @@ void tst_WallInfo::keysLeaveItOpen()
 
 void tst_WallInfo::layoutAfterMaximising()
 {
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     oDlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&oDlg));
     QTableView* pTable = Table(oDlg);
@@ -664,9 +662,8 @@ void tst_WallInfo::layoutAfterMaximising()
 
 void tst_WallInfo::otherChangesAreLogged()
 {
-    CVideoWallInfo stWall = Wall(2, 3);
-    CRXCCapability stCap;
-    WallInfo oDlg(stWall, stCap, true);
+    NewWall oNew;
+    WallInfo& oDlg = oNew.oDlg;
     svc_test::StartLogCapture();
     QEvent oChange(QEvent::FontChange);
     QCoreApplication::sendEvent(&oDlg, &oChange);

@@ -74,23 +74,17 @@ private:
     // output of another decoder).
     static QString Bindings(const WallWnd& oGrid)
     {
-        QStringList lst;
-        const CVideoWallInfo oWall = oGrid.GetWallInfo();
-        for (int r = 0; r < oWall.nRows; ++r)
-        {
-            for (int c = 0; c < oWall.nColumns; ++c)
-            {
-                WallCfgPane* pPane = oGrid.GetPane(r, c);
-                if (pPane && pPane->IsBound())
-                    lst << QStringLiteral("%1,%2=%3")
-                               .arg(r)
-                               .arg(c)
-                               .arg(DevIdOfChn(pPane->GetChannelId()) == kSpareDecoder
-                                        ? QString::number(ChnNoOfChn(pPane->GetChannelId()))
-                                        : QStringLiteral("-"));
-            }
-        }
-        return lst.join(QLatin1Char(' '));
+        return PaneTexts(oGrid, [](int r, int c, WallCfgPane* pPane) {
+                   if (!pPane->IsBound())
+                       return QString();
+                   return QStringLiteral("%1,%2=%3")
+                       .arg(r)
+                       .arg(c)
+                       .arg(DevIdOfChn(pPane->GetChannelId()) == kSpareDecoder
+                                ? QString::number(ChnNoOfChn(pPane->GetChannelId()))
+                                : QStringLiteral("-"));
+               })
+            .join(QLatin1Char(' '));
     }
 
     static QPoint CentreOf(QWidget* pWidget)

@@ -39,23 +39,17 @@ CVideoWallSceneWndBean Window(int nId, const QRectF& rc)
 // "col,row colspan x rowspan +members" of each splice origin, row by row.
 QString Splices(const WallWnd& oGrid)
 {
-    QStringList lst;
-    const CVideoWallInfo oWall = oGrid.GetWallInfo();
-    for (int r = 0; r < oWall.nRows; ++r)
-    {
-        for (int c = 0; c < oWall.nColumns; ++c)
-        {
-            WallCfgPane* pPane = oGrid.GetPane(r, c);
-            if (pPane && pPane->IsSpliced())
-                lst << QStringLiteral("%1,%2 %3x%4 +%5")
-                           .arg(c)
-                           .arg(r)
-                           .arg(pPane->GetColSpan())
-                           .arg(pPane->GetRowSpan())
-                           .arg(pPane->GetSpliceMembers().size());
-        }
-    }
-    return lst.join(QStringLiteral("; "));
+    return PaneTexts(oGrid, [](int r, int c, WallCfgPane* pPane) {
+               if (!pPane->IsSpliced())
+                   return QString();
+               return QStringLiteral("%1,%2 %3x%4 +%5")
+                   .arg(c)
+                   .arg(r)
+                   .arg(pPane->GetColSpan())
+                   .arg(pPane->GetRowSpan())
+                   .arg(pPane->GetSpliceMembers().size());
+           })
+        .join(QStringLiteral("; "));
 }
 
 // "x,y wxh" in screens of each window.

@@ -10,11 +10,13 @@
 #include "wall/wall_cfgpane.h"
 
 #include "../demo_service.h"
+#include "wall_test_util.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -82,7 +84,7 @@ inline QJsonObject CardSite()
 }
 
 // The service on the card site, data in a temporary folder.
-class CardSiteService
+class CardSiteService : public wall_test::DemoService
 {
 public:
     // The service's answer (0 when it runs), -1 when the files cannot be made.
@@ -90,8 +92,7 @@ public:
     int Start()
     {
         qRegisterMetaType<WallCfgPane*>();
-        m_pDir.reset(new QTemporaryDir);
-        if (!m_pDir->isValid())
+        if (!NewDir())
             return -1;
         const QString strSite = m_pDir->filePath(QStringLiteral("card_site.json"));
         QFile oFile(strSite);
@@ -103,17 +104,27 @@ public:
         svc_test::SetSiteFile(strSite);
         return CServiceManager::GetInstance()->StartupService();
     }
-
-    void Stop()
-    {
-        svc_test::ClearFailures();
-        demo_service::Drop();
-        m_pDir.reset();
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_pDir;
 };
+
+// The texts text(row, column, pane) of the grid's panes, row by row; a pane
+// whose text is empty is left out.
+template <typename Grid, typename Text>
+QStringList PaneTexts(const Grid& oGrid, Text text)
+{
+    QStringList lst;
+    const CVideoWallInfo oWall = oGrid.GetWallInfo();
+    for (int r = 0; r < oWall.nRows; ++r)
+    {
+        for (int c = 0; c < oWall.nColumns; ++c)
+        {
+            WallCfgPane* pPane = oGrid.GetPane(r, c);
+            const QString strText = pPane ? text(r, c, pPane) : QString();
+            if (!strText.isEmpty())
+                lst << strText;
+        }
+    }
+    return lst;
+}
 
 // Deletes every window of the wall on the service.
 inline void ClearWindows(WALL_ID lWallId)
