@@ -215,6 +215,8 @@ struct CDeviceBean
     std::string strOwner;
     N_TIME_T nValidUntil = 0;
     std::string strRegCode;
+    int bNodeDev = 0;           // a node of a splicing system
+    int bOperatorNode = 0;      // with bNodeDev: an operator node, else a splicing node
 };
 
 // Sub types of the devices a client logs in to directly (full mode).
@@ -299,6 +301,8 @@ struct CChannelBean
     int bCameraAudio = 0;       // audio channel of a camera (not of a recorder)
     std::list<tagVideoLayout> lstLayout;  // a decoder's own record: the split layouts of its windows
     int bHasSignal = 1;         // decoder local input (types 8, 10): 1 a signal arrives, 0 none
+    int nOutputOnline = 0;      // decoder output (type 1): 1 a screen is connected
+    int nChnExtra = 0;          // carried, not interpreted
 };
 
 // One entry of the custom protocol list.
@@ -437,16 +441,45 @@ struct CVideoWallBindInfo
 // Custom output timing (format 100).
 struct CVideoWallCustomOutputInfo
 {
-    int eHSyncPorch = 0;
-    int eHSyncWidth = 0;
-    int eTotalHPixel = 0;
-    int eVSyncPorch = 0;
-    int eVSyncWidth = 0;
-    int eTotalVPixel = 0;
-    int nHPolarity = 0;
-    int nVPolarity = 0;
-    int nAdvanced = 0;
-    std::string strFormat;          // width, height and rate, e.g. "1920*1080/60"
+    std::string strFormat;          // "WIDTHxHEIGHT@RATE", e.g. "1920x1080@60"
+    int nAdvanced = 0;              // 1: the timing below is set
+    int nHTotal = 0;                // total horizontal pixels
+    int nHFrontPorch = 0;
+    int nHSyncWidth = 0;
+    int nHSyncPolarity = 0;         // 0 "-", 1 "+"
+    int nVTotal = 0;
+    int nVFrontPorch = 0;
+    int nVSyncWidth = 0;
+    int nVSyncPolarity = 0;
+
+    bool operator==(const CVideoWallCustomOutputInfo& o) const
+    {
+        return strFormat == o.strFormat && nAdvanced == o.nAdvanced && nHTotal == o.nHTotal
+               && nHFrontPorch == o.nHFrontPorch && nHSyncWidth == o.nHSyncWidth
+               && nHSyncPolarity == o.nHSyncPolarity && nVTotal == o.nVTotal && nVFrontPorch == o.nVFrontPorch
+               && nVSyncWidth == o.nVSyncWidth && nVSyncPolarity == o.nVSyncPolarity;
+    }
+    bool operator!=(const CVideoWallCustomOutputInfo& o) const { return !(*this == o); }
+};
+
+// An output mode: size and refresh rate.
+struct tagVideoModeInfo
+{
+    unsigned nWidth = 0;
+    unsigned nHeight = 0;
+    int nFrameRate = 0;
+};
+
+// What one decoder output can drive (GetChnOutputCap).
+struct CChnOutCapInfo
+{
+    CHN_ID nChnId = 0;              // the output (64 bits: 32 would merge a decoder's outputs)
+    qint32 nMaxWidth = 0;
+    qint32 nMaxHeight = 0;
+    qint32 nMinWidth = 0;
+    qint32 nMinHeight = 0;
+    qint32 nMaxBandwidth = 0;       // width x height x rate
+    qint32 nMaxPixels = 0;          // width x height
 };
 
 // A video wall. A default-constructed record (lWallId 0) stands for "no
@@ -558,6 +591,30 @@ struct tagOsdCapabilities
         return false;
     }
 };
+
+// One entry of an on-screen display content table (1108 bytes).
+struct tagOsdContentItem
+{
+    enum { TEXT_SIZE = 1084 };
+    qint32 nOsdEnable = 0;          // 1 shown
+    qint32 nReserved = 0;
+    qint32 nItemFlag = 0;           // 1 in the entries a client sends
+    qint32 nPosX = 0;
+    qint32 nPosY = 0;
+    qint32 nOsdKind = 0;            // content kind, 29 output locating
+    char szOsdText[TEXT_SIZE] = {}; // Latin-1, zero-terminated
+};
+
+// On-screen display content of a device (35464 bytes).
+struct tagOsdContent
+{
+    enum { MAX_ITEMS = 32 };
+    qint32 nOsdCount = 0;           // entries used
+    tagOsdContentItem arrItem[MAX_ITEMS];
+    qint32 nQueryType = 0;          // the kind a query asks for, 0 any
+};
+static_assert(sizeof(tagOsdContentItem) == 1108, "OSD entry layout");
+static_assert(sizeof(tagOsdContent) == 35464, "OSD content layout");
 
 // Audio output of a sub-window.
 struct CAudioOutInfo

@@ -21,6 +21,15 @@ bool RunLoggedQuery(QSqlQuery& q, const char* source, int line, const char* what
 bool RunLoggedSql(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, const char* source,
                   int line, const char* what);
 
+// Moves a query that ran (ran true) to its first row: SVC_OK there, none
+// without a row, SVC_ERR_DB_OPERATE when it did not run.
+inline int FirstRow(bool ran, QSqlQuery& q, int none = SVC_ERR_NOT_FOUND)
+{
+    if (!ran)
+        return SVC_ERR_DB_OPERATE;
+    return q.next() ? int(SVC_OK) : none;
+}
+
 // Binds values to the placeholders in order and runs the prepared query; on
 // failure error holds the driver's text and false comes back.
 bool RunWithValues(QSqlQuery& q, const QVariantList& values, QString& error);

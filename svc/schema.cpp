@@ -424,15 +424,56 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              QStringLiteral("CREATE INDEX idx_audio_outputs_order ON decoder_audio_outputs(device_id, sort_order)"),
              QStringLiteral("CREATE INDEX idx_subwnd_audio ON wall_subwindows(audio_chn_id)"),
          }},
+        {15,
+         QStringLiteral("wall configuration: custom timings, screen formats, decoder and output capabilities,"
+                        " output locating and operator wall groups"),
+         {
+             QStringLiteral("ALTER TABLE walls ADD COLUMN custom_advanced INTEGER NOT NULL DEFAULT 0"),
+             // Timing of a custom output: h/v total, front porch, sync width, polarity.
+             QStringLiteral("ALTER TABLE walls ADD COLUMN custom_timing TEXT NOT NULL DEFAULT ''"),
+             QStringLiteral("ALTER TABLE walls ADD COLUMN screen_last_width INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("ALTER TABLE walls ADD COLUMN screen_last_height INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("UPDATE walls SET screen_last_width = screen_width, screen_last_height = screen_height"),
+             QStringLiteral("ALTER TABLE wall_screens ADD COLUMN screen_fmt INTEGER NOT NULL DEFAULT 29"),
+             // Comma list of the output formats of a decoder output; null: the decoder's.
+             QStringLiteral("ALTER TABLE channels ADD COLUMN out_formats TEXT"),
+             // Limits of a decoder output that differ from the defaults.
+             QStringLiteral("CREATE TABLE decoder_outputs ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " min_width INTEGER NOT NULL, min_height INTEGER NOT NULL,"
+                            " max_width INTEGER NOT NULL, max_height INTEGER NOT NULL,"
+                            " max_pixels INTEGER NOT NULL, max_bandwidth INTEGER NOT NULL)"),
+             // Wall limits of a decoder unit; null: the defaults of its kind.
+             QStringLiteral("CREATE TABLE decoder_wall_caps ("
+                            " device_id INTEGER PRIMARY KEY REFERENCES devices(id) ON DELETE CASCADE,"
+                            " max_wall INTEGER, max_rows INTEGER, max_columns INTEGER, max_screens INTEGER,"
+                            " default_fmt INTEGER, formats TEXT, custom_fmt INTEGER)"),
+             // Output-locating entries of the wall decoders (device 0) or one decoder.
+             QStringLiteral("CREATE TABLE osd_contents ("
+                            " device_id INTEGER NOT NULL,"
+                            " item_no INTEGER NOT NULL CHECK (item_no BETWEEN 0 AND 31),"
+                            " enabled INTEGER NOT NULL DEFAULT 0,"
+                            " item_flag INTEGER NOT NULL DEFAULT 0,"
+                            " pos_x INTEGER NOT NULL DEFAULT 0,"
+                            " pos_y INTEGER NOT NULL DEFAULT 0,"
+                            " kind INTEGER NOT NULL DEFAULT 0,"
+                            " text BLOB NOT NULL DEFAULT '',"
+                            " PRIMARY KEY (device_id, item_no))"),
+             // The KVM group (organisation) each operator wall is filed in.
+             QStringLiteral("CREATE TABLE kvm_group_walls ("
+                            " wall_id INTEGER PRIMARY KEY REFERENCES walls(id) ON DELETE CASCADE,"
+                            " org_id INTEGER NOT NULL REFERENCES organisations(id) ON DELETE CASCADE,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE INDEX idx_kvm_group_walls_org ON kvm_group_walls(org_id, sort_order)"),
+         }},
         {16,
          QStringLiteral("recorded video in wall sub-windows"),
          {
              // One row per sub-window that plays back (play type 4); valid
              // while the sub-window's play type is 4 with the same session.
              // pos_time is the recorded second shown at pos_clock (wall
-             // clock, seconds): the start, or the last seek. A store set
-             // back to an earlier version may still hold the table.
-             QStringLiteral("CREATE TABLE IF NOT EXISTS wall_playbacks ("
+             // clock, seconds): the start, or the last seek.
+             QStringLiteral("CREATE TABLE wall_playbacks ("
                             " wall_id INTEGER NOT NULL,"
                             " wnd_id INTEGER NOT NULL,"
                             " sub_wnd INTEGER NOT NULL,"

@@ -227,6 +227,90 @@ public:
     // the site file gives it (none by default). 8 for 0 and other ids.
     int GetOsdCapability(qint64 id, tagOsdCapabilities& cap);
 
+    // ---- wall configuration (servicemanager_wallcfg.cpp) ----
+    // Size limit of a wall: with the capability's nMaxScreens not 0, rows
+    // and columns 1..nMaxScreens and rows x columns <= nMaxScreens;
+    // otherwise rows 1..nMaxRows and columns 1..nMaxColumns.
+    // Record checks of VideoWallAddWall / VideoWallEditWall (2 unless said
+    // otherwise): type 0..3; a name of 1..20 characters (2033 when another
+    // wall has it); the size limit (14) of the capability of the wall's kind
+    // (for an RXC wall with a unit, of GhDevGetCap of the unit); lDevId 0 or a decoder (an
+    // RXC wall's unit must drive outputs of its own); nVideoFmt one of the
+    // capability's lstFmt, 29, or 100 where the capability has bCustomFmt
+    // with a sound stCustom (strFormat "WxH@R": W, H multiples of 4 within
+    // the bound outputs' GetChnOutputCap limits, R 25/30/50/60, products
+    // checked in 64 bits; nAdvanced 1: 25 MHz <= R x HTotal x VTotal <= 165
+    // MHz, W + front porch + sync width <= HTotal, likewise vertically,
+    // polarities 0/1); mapBind keys 1..rows x columns, each a decoder output
+    // (channel type 1) bound once in the wall; mapScreenFmt keys 1..rows x
+    // columns with formats 0..28 or 29. A format other than 100 stores the
+    // custom text empty and nAdvanced 0. Column widths / row heights, when
+    // given, one per column / row and > 0.
+    // VideoWallAddWall stores a new wall (lWallId ignored) and writes its id
+    // (and the device it chose when lDevId was 0: the first bound output's,
+    // else the first decoder) back into wall; group 7 code 45 (wall, kind 0)
+    // and group 2 code 40 (decoder) per decoder with outputs bound. 14 when
+    // the RXC unit carries nMaxWall walls.
+    int VideoWallAddWall(CVideoWallInfo& wall);
+    // 0 when wall.lWallId names a wall of wall.nType (8 unknown, 2 another
+    // kind): the wall may be edited.
+    int VideoWallCheckWallExist(CVideoWallInfo& wall);
+    // Replaces the wall wall.lWallId (kind and RXC unit are kept as stored)
+    // in one transaction: all or nothing, a refused edit leaves the wall as
+    // it was. Windows that lie off a smaller wall are deleted (group 7 code 49
+    // kind 1 with their ids); the others and the LEDs stay. Group 7 code 45
+    // (wall, kind 2), group 2 code 40 per decoder of the old and new
+    // bindings. 8 unknown wall.
+    int VideoWallEditWall(CVideoWallInfo& wall);
+    // Deletes the walls lId of the items with their screens and windows:
+    // item codes 8 for an unknown (or repeated) id; overall 0 once the
+    // request is taken. One code 45 kind 1 per deleted wall, code 40 in group
+    // 2 per decoder whose outputs were freed.
+    int VideoWallDelWall(std::list<CBatchTaskResult>& lstWall);
+    // Number of walls the device drives (0 for any other id, never < 0).
+    int VideoWallGetDevWallNum(qint64 devId);
+    // Number of decoding-card walls.
+    int GetCardVideoWallCount();
+    // 0 when the device drives no wall of that kind, 7 when it does.
+    int CheckDecDevWallExist(qint64 devId, tagVideoWallType type);
+    // Capability of one wall decoder: id 0 the installation's (as
+    // VideoWallGetCap with a default record), a decoder device its own
+    // (site file "wallCap" over the defaults of its kind). 8 otherwise.
+    int GhDevGetCap(qint64 devId, CRXCCapability& cap);
+    // status 1 when the channel drives a screen of a wall other than wallId
+    // (wall id <= 0: of any wall), else 0: the wall's own screens are its
+    // editor's to rearrange. 8 for an unknown channel.
+    int DevGetChannelStatus(qint64 chnId, qint64 wallId, int& status);
+    // Output capability of every decoder output in channel order (site file
+    // "outCap" over the defaults). List cleared first.
+    int GetChnOutputCap(std::list<CChnOutCapInfo>& lstCap);
+    // Default timing of an output mode (CVT-like blanking); 2 and a zero
+    // record for a width, height or rate <= 0. nAdvanced stays 0.
+    int GetAdvancedResoPara(tagVideoModeInfo mode, CVideoWallCustomOutputInfo& info);
+    // Output-locating display of the wall decoders (id 0) or of one decoder
+    // device: the capability as GetOsdCapability (id 0: the decoder listing
+    // kind 29, one that switches it on first; an empty record when none
+    // does). 8 for other ids.
+    int DecGetOsdCapability(qint64 id, tagOsdCapabilities& cap);
+    // id 0 (the wall decoders) or a decoder device (8 otherwise). Set
+    // replaces the stored entries: nOsdCount 0..32, each kind 0..255, enable
+    // 0/1 and a zero-terminated text (2 otherwise, nothing stored); group 2
+    // code 41 (id). Get answers the stored entries, only those of kind
+    // nQueryType when it is not 0.
+    int DevGetOsdContentInfo(qint64 id, tagOsdContent& content);
+    int DevSetOsdContentInfo(qint64 id, tagOsdContent& content);
+    // A KVM group (organisation type 8) takes operator walls: each leaves
+    // its former group (group 7 code 45 kind 2 per wall moved); another
+    // organisation takes channels (group 0 code 35). Ids already there stay
+    // once. All or nothing: 8 unknown organisation, 2 an id that is no
+    // operator wall (KVM group) or no channel.
+    int AvAddChnsByOrg(qint64 orgId, const QSet<qint64>& ids);
+    // The walls filed into a KVM group (organisation of type 8), in filing
+    // order. 8 unknown organisation.
+    int OrgGetKVMWallList(qint64 orgId, std::list<CVideoWallInfo>& lstWall);
+    // The KVM group an operator wall is filed in (0 and 8 when none).
+    int VideoWallGetKVMGroup(WALL_ID wallId, qint64& orgId);
+
     // Sessions. SessionLogin checks the user's salted hash against the demo
     // installation's server (site file "server"); a password may also come in
     // its CCommonUtil::Encrypt/ClearTextEncrypt form. 5013 wrong user name or

@@ -6,6 +6,7 @@
 #include "rightsstore.h"
 #include "viewstore.h"
 #include "wallaudiostore.h"
+#include "wallcfgstore.h"
 #include "wallstore.h"
 
 #include "beans.h"
@@ -149,6 +150,7 @@ struct Site
     CViewStore::Site views;     // "groups", "views", "customLayouts", "sequences"
     CWallStore::Site wallExtras; // screen sizes, login state and windows of "walls"
     CWallAudioStore::Site wallAudio; // audio outputs of the decoders in "devices"
+    CWallCfgStore::Site wallCfg; // decoder wall limits, output formats and limits, operator wall groups
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -597,7 +599,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CLoginDevStore::ValidateSeed(site.loginDevices, error)
            && CCloudStore::ParseSite(root, site.cloudAccounts, error)
            && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
-           && CWallAudioStore::ParseSite(root, site.wallAudio, error);
+           && CWallAudioStore::ParseSite(root, site.wallAudio, error)
+           && CWallCfgStore::ParseSite(root, site.wallCfg, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -715,6 +718,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CWallStore::InsertSite(db, site.wallExtras, error))
         return false;
     if (!CWallAudioStore::InsertSite(db, site.wallAudio, error))
+        return false;
+    if (!CWallCfgStore::InsertSite(db, site.wallCfg, error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

@@ -5,6 +5,7 @@
 #include "schema.h"
 #include "servicemanager.h"
 #include "treecache.h"
+#include "wallcfgstore.h"
 #include "wallstore.h"
 
 #include <QAtomicInteger>
@@ -72,14 +73,14 @@ const char kDeviceColumns[] =
     "id, org_id, name, ip, alt_addr, port, user_name, password, model, version, serial, description,"
     " dev_type, dev_class, dev_kind, dev_sub_type, is_decoder, protocol, status";
 
-// The channel's own columns, as the first eleven of kChannelColumns.
+// The channel's own columns, as the first twelve of kChannelColumns.
 const char kChannelRowColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
-    " c.interface_type, c.feature, c.ptz";
+    " c.interface_type, c.feature, c.ptz, c.out_formats";
 
 const char kChannelColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
-    " c.interface_type, c.feature, c.ptz, d.status, d.dev_type";
+    " c.interface_type, c.feature, c.ptz, c.out_formats, d.status, d.dev_type";
 
 std::string utf8(const QVariant& v)
 {
@@ -146,6 +147,11 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
     c.nFeature = static_cast<quint32>(q.value(9).toLongLong());
     c.bPtz = q.value(10).toInt();
     c.bIpc = deviceType == 2 ? 1 : 0;
+    if (c.nChnType == CHANNEL_TYPE_DECODER_OUTPUT) {
+        c.lstOutFmt = CWallCfgStore::OutputFormats(q.value(11));
+        // A reachable output has its screen connected.
+        c.nOutputOnline = c.nStatus;
+    }
     if (c.nChnType == CHANNEL_TYPE_LOCAL_INPUT || c.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2)
         c.bHasSignal = c.nStatus == 1 && c.nSignalState == 0 ? 1 : 0;
     if (c.nChnType == CHANNEL_TYPE_VIDEO) {
@@ -169,7 +175,7 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
 
 CChannelBean channelFrom(const QSqlQuery& q)
 {
-    return channelFrom(q, q.value(11).toInt(), q.value(12).toInt());
+    return channelFrom(q, q.value(12).toInt(), q.value(13).toInt());
 }
 
 // An organisation from the columns id, parent_id, org_type, name, code.

@@ -34,10 +34,9 @@ int wallDecoder(QSqlDatabase& db, WALL_ID wallId, DEV_ID& devId)
     if (wallId <= 0)
         return SVC_ERR_NOT_FOUND;
     QSqlQuery q;
-    if (!exec(db, q, QStringLiteral("SELECT device_id FROM walls WHERE id = ?"), {wallId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
+    const bool ran = exec(db, q, QStringLiteral("SELECT device_id FROM walls WHERE id = ?"), {wallId}, __LINE__);
+    if (const int rc = FirstRow(ran, q))
+        return rc;
     devId = q.value(0).toLongLong();
     return SVC_OK;
 }
@@ -88,11 +87,10 @@ int loadSlot(CStore& store, QSqlDatabase& db, WALL_ID wallId, int wndId, int sub
     if (rc != SVC_OK)
         return rc;
     QSqlQuery q;
-    if (!exec(db, q, QStringLiteral("SELECT layout FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"),
-              {wallId, wndId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
+    const bool ran = exec(db, q, QStringLiteral("SELECT layout FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"),
+                          {wallId, wndId}, __LINE__);
+    if (const int rc = FirstRow(ran, q))
+        return rc;
     if (subWnd < 0 || subWnd >= CWallStore::SubWindowCount(store, q.value(0).toInt()))
         return SVC_ERR_INVALID_PARAM;
     if (!exec(db, q,

@@ -212,11 +212,10 @@ int checkWindows(QSqlDatabase& db, WALL_ID wallId, const std::list<int>& wnds)
     for (int id : wnds) {
         if (id <= 0)
             return SVC_ERR_NOT_FOUND;
-        if (!exec(db, q, QStringLiteral("SELECT 1 FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"), {wallId, id},
-                  __LINE__))
-            return SVC_ERR_DB_OPERATE;
-        if (!q.next())
-            return SVC_ERR_NOT_FOUND;
+        const bool ran = exec(db, q, QStringLiteral("SELECT 1 FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"),
+                              {wallId, id}, __LINE__);
+        if (const int rc = FirstRow(ran, q))
+            return rc;
     }
     return SVC_OK;
 }

@@ -48,27 +48,7 @@ bool exec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList
 // SVC_ERR_DB_OPERATE when the query fails.
 int firstRow(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line, int none)
 {
-    if (!exec(db, q, sql, values, line))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_OK) : none;
-}
-
-QString listText(const QList<int>& values)
-{
-    QStringList parts;
-    for (int v : values)
-        parts << QString::number(v);
-    return parts.join(QLatin1Char(','));
-}
-
-QList<int> parseList(const QString& text)
-{
-    QList<int> out;
-    if (text.isEmpty())
-        return out;
-    for (const QString& part : text.split(QLatin1Char(',')))
-        out << part.toInt();
-    return out;
+    return FirstRow(exec(db, q, sql, values, line), q, none);
 }
 
 bool validStream(int stream)
@@ -82,7 +62,8 @@ bool isLocalInput(int chnType)
 }
 
 const char kWallColumns[] = "id, name, wall_type, device_id, row_count, column_count, video_fmt, res_id, custom_fmt,"
-                            " size_set, screen_width, screen_height, col_widths, row_heights, login_state, scene_ctrl";
+                            " size_set, screen_width, screen_height, col_widths, row_heights, login_state, scene_ctrl,"
+                            " custom_advanced, custom_timing, screen_last_width, screen_last_height";
 
 CVideoWallInfo readWall(const QSqlQuery& q)
 {
@@ -99,11 +80,23 @@ CVideoWallInfo readWall(const QSqlQuery& q)
     w.stCustom.strFormat = w.strCustomFmt;
     w.nSizeSet = q.value(9).toInt();
     w.szScreen = QSize(q.value(10).toInt(), q.value(11).toInt());
-    w.szScreenLast = w.szScreen;
-    w.lstColWidth = parseList(q.value(12).toString());
-    w.lstRowHeight = parseList(q.value(13).toString());
+    w.szScreenLast = QSize(q.value(18).toInt(), q.value(19).toInt());
+    w.lstColWidth = CWallStore::ParseList(q.value(12).toString());
+    w.lstRowHeight = CWallStore::ParseList(q.value(13).toString());
     w.nLoginState = q.value(14).toInt();
     w.nSceneCtrl = q.value(15).toInt();
+    w.stCustom.nAdvanced = q.value(16).toInt();
+    const QList<int> timing = CWallStore::ParseList(q.value(17).toString());
+    if (timing.size() == 8) {
+        w.stCustom.nHTotal = timing.at(0);
+        w.stCustom.nHFrontPorch = timing.at(1);
+        w.stCustom.nHSyncWidth = timing.at(2);
+        w.stCustom.nHSyncPolarity = timing.at(3);
+        w.stCustom.nVTotal = timing.at(4);
+        w.stCustom.nVFrontPorch = timing.at(5);
+        w.stCustom.nVSyncWidth = timing.at(6);
+        w.stCustom.nVSyncPolarity = timing.at(7);
+    }
     return w;
 }
 
@@ -128,9 +121,9 @@ int readWalls(CStore& store, WALL_ID wallId, std::list<CVideoWallInfo>& out)
     }
     const QString bindWhere = wallId > 0 ? QStringLiteral(" AND s.wall_id = ?") : QString();
     if (!exec(db, q,
-              QStringLiteral("SELECT s.wall_id, s.screen_no, s.output_chn_id, c.device_id FROM wall_screens s"
-                             " JOIN channels c ON c.id = s.output_chn_id"
-                             " WHERE s.output_chn_id IS NOT NULL%1 ORDER BY s.wall_id, s.screen_no")
+              QStringLiteral("SELECT s.wall_id, s.screen_no, s.output_chn_id, c.device_id, s.screen_fmt FROM wall_screens s"
+                             " LEFT JOIN channels c ON c.id = s.output_chn_id"
+                             " WHERE 1 = 1%1 ORDER BY s.wall_id, s.screen_no")
                   .arg(bindWhere),
               args, __LINE__))
         return SVC_ERR_DB_OPERATE;
@@ -138,10 +131,16 @@ int readWalls(CStore& store, WALL_ID wallId, std::list<CVideoWallInfo>& out)
         CVideoWallInfo* w = byId.value(q.value(0).toLongLong());
         if (!w)
             continue;
+        const qint64 screen = q.value(1).toLongLong();
+        const int fmt = q.value(4).toInt();
+        if (fmt != VIDEO_FMT_NONE)
+            w->mapScreenFmt[screen] = fmt;
+        if (q.value(2).isNull() || q.value(3).isNull())
+            continue;
         CVideoWallBindInfo bind;
         bind.lChnId = q.value(2).toLongLong();
         bind.lDevId = q.value(3).toLongLong();
-        w->mapBind[q.value(1).toLongLong()] = bind;
+        w->mapBind[screen] = bind;
     }
     out.swap(walls);
     return SVC_OK;
@@ -1038,6 +1037,26 @@ bool CWallStore::Overlaps(const QRectF& a, const QRectF& b)
     return shared.width() > kSlack && shared.height() > kSlack;
 }
 
+// ---- stored number lists ---------------------------------------------------------
+
+QString CWallStore::ListText(const QList<int>& values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << QString::number(v);
+    return parts.join(QLatin1Char(','));
+}
+
+QList<int> CWallStore::ParseList(const QString& text)
+{
+    QList<int> out;
+    if (text.isEmpty())
+        return out;
+    for (const QString& part : text.split(QLatin1Char(',')))
+        out << part.toInt();
+    return out;
+}
+
 // ---- decoders ----------------------------------------------------------------------
 
 namespace {
@@ -1068,7 +1087,7 @@ int CWallStore::DecoderLayouts(QSqlDatabase& db, DEV_ID devId, std::list<tagVide
         out = WallLayoutItems();
         return SVC_OK;
     }
-    for (int layout : parseList(q.value(2).toString()))
+    for (int layout : ParseList(q.value(2).toString()))
         out.push_back(static_cast<tagVideoLayout>(layout));
     return SVC_OK;
 }
@@ -1095,7 +1114,7 @@ int CWallStore::OsdCapability(CStore& store, qint64 id, tagOsdCapabilities& out)
     if (!q.value(1).isNull()) {
         cap.nOsdSupport = q.value(3).toInt();
         cap.nWndCode = q.value(5).toInt();
-        for (int kind : parseList(q.value(4).toString())) {
+        for (int kind : ParseList(q.value(4).toString())) {
             if (cap.nOsdKindCount < unsigned(tagOsdCapabilities::MAX_KINDS))
                 cap.arrOsdKind[cap.nOsdKindCount++] = kind;
         }
@@ -1654,13 +1673,16 @@ bool CWallStore::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
     }
     for (const SiteDecoder& d : site.decoders) {
         // No "wallLayouts": every wall layout (a null list).
-        const QVariant layouts = d.hasLayouts ? QVariant(listText(d.layouts)) : QVariant(QVariant::String);
-        if (!RunWithValues(decoder, {d.id, layouts, d.osdSupport, listText(d.osdKinds), d.wndCode}, error))
+        const QVariant layouts = d.hasLayouts ? QVariant(ListText(d.layouts)) : QVariant(QVariant::String);
+        // An empty kinds list is an empty text (the column takes no null).
+        const QString kinds = ListText(d.osdKinds);
+        if (!RunWithValues(decoder, {d.id, layouts, d.osdSupport, kinds.isNull() ? QStringLiteral("") : kinds, d.wndCode},
+                           error))
             return false;
     }
     for (const SiteWall& w : site.walls) {
-        if (!RunWithValues(wall, {w.customFmt, w.sizeSet, w.screenWidth, w.screenHeight, listText(w.colWidths),
-                                  listText(w.rowHeights), w.loginState, w.id},
+        if (!RunWithValues(wall, {w.customFmt, w.sizeSet, w.screenWidth, w.screenHeight, ListText(w.colWidths),
+                                  ListText(w.rowHeights), w.loginState, w.id},
                            error))
             return false;
         for (const SiteWnd& n : w.windows) {

@@ -91,6 +91,12 @@ public:
     // Whether two areas share more than one unit in both directions.
     static bool Overlaps(const QRectF& a, const QRectF& b);
 
+    // ---- stored number lists ----
+    // The numbers as one comma-separated text ("" for none).
+    static QString ListText(const QList<int>& values);
+    // The numbers of such a text; a part that is no number reads 0.
+    static QList<int> ParseList(const QString& text);
+
     // ---- decoders ----
     // The split layouts a decoder device offers its windows: the list given
     // in the site file, else every wall layout. 8 for an id that is no

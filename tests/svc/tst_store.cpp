@@ -151,7 +151,8 @@ void tst_Store::firstStartSeedsDemoSite()
     QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
     QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
 
-    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 0")), 10);
+    // Ten organisations and two operator wall (KVM) groups.
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 0")), 10 + 2);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 1")), 12);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM org_channels")), 2 + 5 * 8 + 2 + 4 + 4 + 1 + 5 + 2 + 13);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 11);

@@ -476,8 +476,11 @@ void tst_WallAudio::infoListShapeAndOrder()
 void tst_WallAudio::upgradedStoreGetsSiteOutputs()
 {
     m_svc->CleanupService();
-    for (const char* sql : {"DROP INDEX idx_subwnd_audio", "DROP TABLE decoder_audio_outputs", "DROP TABLE decoder_audio",
-                            "DELETE FROM settings WHERE key = 'site_audio_checked'", "PRAGMA user_version = 13"})
+    // What an older store holds once the migration added the audio tables:
+    // no outputs, no sub-window using one, no mark that the site was read.
+    for (const char* sql : {"UPDATE wall_subwindows SET audio_chn_id = 0, audio_volume = 0, audio_mute = 0",
+                            "DELETE FROM decoder_audio_outputs", "DELETE FROM decoder_audio",
+                            "DELETE FROM settings WHERE key = 'site_audio_checked'"})
         QVERIFY2(RunOnStoppedStore(QLatin1String(sql)) >= 0, sql);
     QCOMPARE(m_svc->StartupService(), 0);
 

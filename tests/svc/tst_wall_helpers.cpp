@@ -3,6 +3,7 @@
 // split layouts of wall windows.
 
 #include "demosite_fixture.h"
+#include "wall_format_texts.h"
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
@@ -11,17 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-// The output formats as the wall configuration names them, by code.
-const char* const kFormatTexts[] = {
-    "720*486/30Hz",          "720*576/25Hz",          "1024*768/60Hz",         "1280*720/24Hz",
-    "1280*720/25Hz",         "1280*720/30Hz",         "1280*720/50Hz",         "1280*720/60Hz",
-    "1280*1024/60Hz",        "1366*768/60Hz",         "1400*1050/60Hz",        "1440*900/60Hz",
-    "1600*1200/60Hz",        "1920*1080/24Hz(1080P)", "1920*1080/25Hz(1080P)", "1920*1080/30Hz(1080P)",
-    "1920*1080/48Hz(1080I)", "1920*1080/50Hz(1080I)", "1920*1080/50Hz(1080P)", "1920*1080/60Hz(1080I)",
-    "1920*1080/60Hz(1080P)", "1920*1200/60Hz",        "2048*1536/60Hz",        "2560*1600/60Hz",
-    "2560*1440/60Hz",        "3840*2160/30Hz",        "3840*2160/60Hz",        "7680*4320/30Hz",
-    "7680*4320/60Hz"};
 
 // The split layouts a wall window may take: every built-in layout with a
 // window arrangement whose count agrees with the library's.
@@ -75,9 +65,9 @@ void tst_WallHelpers::realPixel_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     const QRegularExpression size(QStringLiteral("^(\\d+)\\*(\\d+)/"));
-    const int count = int(sizeof(kFormatTexts) / sizeof(kFormatTexts[0]));
-    QCOMPARE(count, 29);
-    for (int fmt = 0; fmt < count; ++fmt) {
+    using wall_format_test::kFormatTexts;
+    QCOMPARE(wall_format_test::kFormatCount, 29);
+    for (int fmt = 0; fmt < wall_format_test::kFormatCount; ++fmt) {
         const QRegularExpressionMatch m = size.match(QLatin1String(kFormatTexts[fmt]));
         QVERIFY(m.hasMatch());
         QTest::addRow("%d %s", fmt, kFormatTexts[fmt]) << fmt << m.captured(1).toInt() << m.captured(2).toInt();

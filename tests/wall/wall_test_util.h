@@ -38,8 +38,7 @@ public:
     // be made.
     int Start()
     {
-        m_pDir.reset(new QTemporaryDir);
-        if (!m_pDir->isValid())
+        if (!NewDir())
             return -1;
         return demo_service::StartOnDemoSite(m_pDir->path());
     }
@@ -52,7 +51,14 @@ public:
         m_pDir.reset();
     }
 
-private:
+protected:
+    // Makes the new data folder; false when it cannot be made.
+    bool NewDir()
+    {
+        m_pDir.reset(new QTemporaryDir);
+        return m_pDir->isValid();
+    }
+
     std::unique_ptr<QTemporaryDir> m_pDir;
 };
 
