@@ -430,9 +430,8 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              // One row per sub-window that plays back (play type 4); valid
              // while the sub-window's play type is 4 with the same session.
              // pos_time is the recorded second shown at pos_clock (wall
-             // clock, seconds): the start, or the last seek. A store set
-             // back to an earlier version may still hold the table.
-             QStringLiteral("CREATE TABLE IF NOT EXISTS wall_playbacks ("
+             // clock, seconds): the start, or the last seek.
+             QStringLiteral("CREATE TABLE wall_playbacks ("
                             " wall_id INTEGER NOT NULL,"
                             " wnd_id INTEGER NOT NULL,"
                             " sub_wnd INTEGER NOT NULL,"

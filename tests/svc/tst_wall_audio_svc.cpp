@@ -476,7 +476,8 @@ void tst_WallAudio::infoListShapeAndOrder()
 void tst_WallAudio::upgradedStoreGetsSiteOutputs()
 {
     m_svc->CleanupService();
-    for (const char* sql : {"DROP INDEX idx_subwnd_audio", "DROP TABLE decoder_audio_outputs", "DROP TABLE decoder_audio",
+    for (const char* sql : {"DROP TABLE wall_playbacks", "DROP INDEX idx_subwnd_audio", "DROP TABLE decoder_audio_outputs",
+                            "DROP TABLE decoder_audio",
                             "DELETE FROM settings WHERE key = 'site_audio_checked'", "PRAGMA user_version = 13"})
         QVERIFY2(RunOnStoppedStore(QLatin1String(sql)) >= 0, sql);
     QCOMPARE(m_svc->StartupService(), 0);
