@@ -106,8 +106,15 @@ int WallPane::PlaybackByTime(WallQueryRecord* pDlg)
     }
 
     if (lChnId != m_oSubWndInfo.lChnId) {
+        // The new channel's input state too, as the wall records it: a
+        // record that differs from the wall's would close the preview at
+        // the wall's next notice.
+        CChannelBean oChn;
+        CServiceManager::GetInstance()->GetChnInfo(lChnId, oChn);
         m_oSubWndInfo.lChnId = lChnId;
         m_oSubWndInfo.nChnType = 0;
+        m_oSubWndInfo.nSignalState = oChn.bHasSignal;
+        m_oSubWndInfo.nInputState = oChn.nInterfaceType;
         ReadChnRights(lChnId);
     }
     m_oSubWndInfo.nPlayType = WALL_PLAY_PLAYBACK;

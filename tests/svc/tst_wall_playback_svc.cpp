@@ -368,6 +368,13 @@ void tst_WallPlaybackSvc::playbackOutlivesARestart()
     QCOMPARE(m_svc->VideoWallControlPlayback(s), 0);
     QCOMPARE(storedPosition(), qint64(m_nextStart));
     QCOMPARE(m_svc->VideoWallStopPlayback(kLargeWall, kSplitWnd, 1, p.nSessionId), 0);
+
+    // Session numbers handed out after the restart are new ones.
+    CVideoWallPlaybackParam other = request(m_day.front().nStartTime);
+    other.nWndId = kEmptyWnd;
+    other.nSubWndId = 0;
+    QCOMPARE(m_svc->VideoWallPlaybackByTime(other), 0);
+    QVERIFY(other.nSessionId > p.nSessionId);
 }
 
 QTEST_GUILESS_MAIN(tst_WallPlaybackSvc)

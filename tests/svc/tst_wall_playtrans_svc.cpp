@@ -180,6 +180,9 @@ void tst_WallPlayTransSvc::sessionFollowsItsWindow()
     QCOMPARE(sub(kSplitWnd, 2).lChnId, kA2);
 
     QCOMPARE(m_svc->AvStopPlay(first), 0);
+    // The sub-window that took the session over goes on showing its live.
+    QCOMPARE(describe(sub(kSplitWnd, 2)),
+             QStringLiteral("chn %1 type 0 stream 0 play %2").arg(kA2).arg(int(WALL_PLAY_LIVE)));
     unsigned out = 5;
     QCOMPARE(m_svc->AvPlayTransByWnd(first, kRxcWall, kEmptyWnd, 0, out), int(SVC_ERR_NOT_FOUND));
     QCOMPARE(sub(kEmptyWnd, 0).nPlayType, int(WALL_PLAY_NONE));

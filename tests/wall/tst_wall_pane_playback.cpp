@@ -16,12 +16,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using wall_test::DemoCamera;
@@ -104,6 +106,7 @@ private slots:
     void failedStopStartsNothing();
     void serviceRefusalKeepsTheRecord();
     void searchRecordPlaysTheChannelAskedFor();
+    void windowClosedDuringQuery();
     void rightsRefusal_data();
     void rightsRefusal();
     void withoutDialog();
@@ -174,6 +177,12 @@ void tst_WallPanePlayback::startPlaysBackWithThePreview()
     QVERIFY(pPreview->GetPlaybackMgr()->GetRecordCache().contains(m_pDlg->GetDate()));
     QCOMPARE(oStarted.count(), 1);
     QCOMPARE(oNotices.Count(), 0);
+    // The wall's notice of the change hands the pane the service's record:
+    // it is the pane's own, so the preview goes on.
+    QVERIFY(m_pPane->GetSubWndInfo() == oSub);
+    CVideoWallSceneSubWndInfo oNotice = oSub;
+    m_pPane->SetSubWndInfo(&oNotice);
+    QVERIFY(m_pPane->IsPreviewVisible());
 }
 
 void tst_WallPanePlayback::seek()
@@ -259,6 +268,37 @@ void tst_WallPanePlayback::searchRecordPlaysTheChannelAskedFor()
     QCOMPARE(m_pPane->GetQueryDialog()->GetChannel(), DemoCamera(2));
     QCOMPARE(Describe(ServiceSubWnd(kRoamingWall, kSplitWnd, 0)), QStringLiteral("chn %1 play 4").arg(DemoCamera(2)));
     QCOMPARE(Describe(m_pPane->GetSubWndInfo()), QStringLiteral("chn %1 play 4").arg(DemoCamera(2)));
+    QVERIFY(m_pPane->GetSubWndInfo() == ServiceSubWnd(kRoamingWall, kSplitWnd, 0));
+}
+
+void tst_WallPanePlayback::windowClosedDuringQuery()
+{
+    // A wall notice closes the window while the operator is in the query:
+    // the window, its panes and the dialog go; nothing is asked of the
+    // service afterwards.
+    QVERIFY(m_oFixture.MakeScreen(kSplitWnd, 1));
+    WallPane* pPane = m_oFixture.Screen()->GetPaneList().value(0);
+    QVERIFY(pPane);
+    QPointer<WallPane> pGuard(pPane);
+    QPointer<WallQueryRecord> pDlgGone;
+    bool bClosed = false;
+    QTimer::singleShot(50, [&] {
+        std::function<void()> close;
+        close = [&] {
+            auto* pDlg = qobject_cast<WallQueryRecord*>(QApplication::activeModalWidget());
+            if (!pDlg)
+                return QTimer::singleShot(20, close);
+            pDlgGone = pDlg;
+            m_oFixture.DeleteScreen();
+            bClosed = true;
+        };
+        close();
+    });
+    QCOMPARE(pPane->SearchRecord(DemoCamera(2)), 0);
+    QVERIFY(bClosed);
+    QVERIFY(pGuard.isNull());
+    QVERIFY(pDlgGone.isNull());
+    QCOMPARE(Describe(ServiceSubWnd(kRoamingWall, kSplitWnd, 0)), QStringLiteral("chn %1 play 2").arg(DemoCamera(1)));
 }
 
 void tst_WallPanePlayback::rightsRefusal_data()
@@ -267,12 +307,20 @@ void tst_WallPanePlayback::rightsRefusal_data()
     QTest::addColumn<CHN_ID>("chn");
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("log");
+    QTest::addColumn<CHN_ID>("liveOnly");      // the channel whose rights are cut to live
 
     QTest::newRow("own search without playback right") << true << DemoCamera(1) << 2
-                                                       << QStringLiteral("Chn [%1] no playback privilege").arg(DemoCamera(1));
+                                                       << QStringLiteral("Chn [%1] no playback privilege").arg(DemoCamera(1))
+                                                       << DemoCamera(1);
     QTest::newRow("wall page's search without playback right")
-        << false << DemoCamera(1) << 2 << QStringLiteral("Chn [%1] no playback privilege").arg(DemoCamera(1));
-    QTest::newRow("wall page's search of no channel") << false << CHN_ID(-1) << 4 << QStringLiteral("Invalid chn [-1]");
+        << false << DemoCamera(1) << 2 << QStringLiteral("Chn [%1] no playback privilege").arg(DemoCamera(1))
+        << DemoCamera(1);
+    // The bound channel may be played back; the one asked for may not.
+    QTest::newRow("wall page's search of another channel without playback right")
+        << false << DemoCamera(2) << 2 << QStringLiteral("Chn [%1] no playback privilege").arg(DemoCamera(2))
+        << DemoCamera(2);
+    QTest::newRow("wall page's search of no channel") << false << CHN_ID(-1) << 4 << QStringLiteral("Invalid chn [-1]")
+                                                      << DemoCamera(1);
 }
 
 void tst_WallPanePlayback::rightsRefusal()
@@ -281,12 +329,12 @@ void tst_WallPanePlayback::rightsRefusal()
     QFETCH(CHN_ID, chn);
     QFETCH(int, level);
     QFETCH(QString, log);
+    QFETCH(CHN_ID, liveOnly);
 
-    // Live only.
-    QCOMPARE(svc_test::SetChannelPrivilege(DemoCamera(1), 1), 0);
+    QCOMPARE(svc_test::SetChannelPrivilege(liveOnly, 1), 0);
     m_pPane = m_oFixture.MakePane(kSplitWnd, 0, 1);
     QVERIFY(m_pPane);
-    QCOMPARE(m_pPane->GetChnRights(), 1);
+    QCOMPARE(bool(m_pPane->GetChnRights() & 2), liveOnly != DemoCamera(1));
     if (paneOwnSearch)
         m_pPane->OnSearchRecord();
     else

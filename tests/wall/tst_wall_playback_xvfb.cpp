@@ -15,6 +15,7 @@
 #include "playback/playbacktimelineform.h"
 #include "playback/timelineview.h"
 #include "playback/timelineviewheader.h"
+#include "widgets/custom_calendar.h"
 #include "svc/servicemanager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -24,6 +25,7 @@
 #include "wall_test_util.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateTime>
 #include <QDir>
 #include <QPushButton>
@@ -82,6 +84,9 @@ void tst_WallPlaybackXvfb::DriveDialog(WallQueryRecord* pDlg)
 
     // A day with device recordings, searched through the dialog's preview.
     PlayBackTimelineForm* pTimeline = pDlg->GetTimeline();
+    auto* pCalendar = pDlg->GetCalendar()->findChild<QCalendarWidget*>();
+    if (!pCalendar)
+        return fail(QStringLiteral("no calendar"));
     RECORD_LIST lstDevice;
     QDate oAsked;
     bool bAnswered = false;
@@ -92,7 +97,13 @@ void tst_WallPlaybackXvfb::DriveDialog(WallQueryRecord* pDlg)
     for (int nBack = 1; nBack <= 10 && lstDevice.empty(); ++nBack) {
         oAsked = QDate::currentDate().addDays(-nBack);
         bAnswered = false;
-        pDlg->OnDateChanged(oAsked);
+        // Picked on the calendar as the operator does: the calendar and
+        // the dialog keep the same day.
+        pCalendar->setSelectedDate(oAsked);
+        if (pDlg->GetDate() != oAsked || pDlg->GetCalendar()->GetSelectedDate() != oAsked) {
+            disconnect(oConnection);
+            return fail(QStringLiteral("the calendar's day and the dialog's differ"));
+        }
         if (QTest::qWaitFor([&] { return bAnswered; }, 5000))
             lstDevice = pTimeline->GetRecordMap().value(RECORD_SRC_DEVICE);
     }
