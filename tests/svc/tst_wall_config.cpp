@@ -780,7 +780,7 @@ void tst_WallConfig::survivesRestart()
 }
 
 // A data folder written before the wall configuration columns and tables
-// existed takes them on at start and works on.
+// existed (nor the later tables) takes them on at start and works on.
 void tst_WallConfig::storeFromBeforeWallConfigMigrates()
 {
     m_svc->CleanupService();
@@ -792,7 +792,7 @@ void tst_WallConfig::storeFromBeforeWallConfigMigrates()
             QVERIFY(db.open());
             QSqlQuery q(db);
             for (const char* sql :
-                 {"DROP TABLE kvm_group_walls", "DROP TABLE osd_contents", "DROP TABLE decoder_wall_caps",
+                 {"DROP TABLE wall_playbacks", "DROP TABLE kvm_group_walls", "DROP TABLE osd_contents", "DROP TABLE decoder_wall_caps",
                   "DROP TABLE decoder_outputs", "ALTER TABLE channels DROP COLUMN out_formats",
                   "ALTER TABLE wall_screens DROP COLUMN screen_fmt", "ALTER TABLE walls DROP COLUMN custom_advanced",
                   "ALTER TABLE walls DROP COLUMN custom_timing", "ALTER TABLE walls DROP COLUMN screen_last_width",
