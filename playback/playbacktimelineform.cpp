@@ -33,16 +33,8 @@ PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
 {
     ui->setupUi(this);
 
-    m_bSync = false;
     ResetData();
-    ui->tableView->viewport()->update();
-    m_dSyncTime = 0;
-    m_lChnId = -1;
     m_syncTimer.setInterval(1000);
-    m_nSyncCount = 0;
-    m_bSyncRunning = false;
-    m_enPlaySrc = RECORD_SRC_NONE;
-    m_enSyncSrc = RECORD_SRC_NONE;
 
     m_pCalendar = new CustomCalendar(this);
     m_pCalendar->hide();
@@ -122,12 +114,9 @@ PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
 
 PlayBackTimelineForm::~PlayBackTimelineForm()
 {
-    m_syncTimer.stop();
     delete m_pCalendar;
-    m_pCalendar = nullptr;
     ui->tableView->setModel(nullptr);
     delete m_pModel;
-    m_pModel = nullptr;
     delete ui;
 }
 
@@ -152,16 +141,14 @@ void PlayBackTimelineForm::ResetData()
     m_bSyncRunning = false;
     m_nSyncCount = 0;
     m_lChnId = -1;
-    m_nPlayPos = -1;
     m_nDownloadBegin = -1;
     m_nLockBegin = -1;
     m_nLockEnd = -1;
     m_nSpeed = PLAY_SPEED_NORMAL;
-    TimeLineViewHeader* pHeader = ui->tableView->GetHeader();
-    pHeader->SetPlayTime(-1);
+    ShowPlayPos(-1);
     const QDate oToday = QDate::currentDate();
     ui->btndateEdit->setText(oToday.toString(QLatin1String(kDateFormat)));
-    pHeader->SetCenterTime(NoonOf(oToday));
+    ui->tableView->GetHeader()->SetCenterTime(NoonOf(oToday));
     m_mapRecord.clear();
     ui->tableView->viewport()->update();
 }
@@ -172,7 +159,7 @@ void PlayBackTimelineForm::ClearData()
     m_lstTags.clear();
     m_lstLocks.clear();
     SetPlaySrc(RECORD_SRC_NONE);
-    m_pModel->Refresh();
+    ui->tableView->viewport()->update();
     ui->tableView->GetHeader()->viewport()->update();
 }
 
@@ -182,15 +169,12 @@ void PlayBackTimelineForm::SetRecordResult(CHN_ID lChnId, QDate oDate, QMap<RECO
     m_lChnId = lChnId;
     m_nDownloadBegin = nDownloadBegin;
     if (!m_bSync)
-    {
-        m_nPlayPos = -1;
-        ui->tableView->GetHeader()->SetPlayTime(-1);
-    }
+        ShowPlayPos(-1);
     if (pMap)
         m_mapRecord = *pMap;
     else
         m_mapRecord.clear();
-    m_pModel->Refresh();
+    ui->tableView->viewport()->update();
     ui->tableView->SetRecordType(nRecType);
     UpdateChannelName();
     if (oDate.toString(QLatin1String(kDateFormat)) != ui->btndateEdit->text())
@@ -201,19 +185,16 @@ void PlayBackTimelineForm::SetTagList(CHN_ID lChnId, QDate, RECORDTAG_LIST& lstT
 {
     m_lChnId = lChnId;
     if (!m_bSync)
-    {
-        m_nPlayPos = -1;
-        ui->tableView->GetHeader()->SetPlayTime(-1);
-    }
+        ShowPlayPos(-1);
     m_lstTags = lstTags;
-    m_pModel->Refresh();
+    ui->tableView->viewport()->update();
 }
 
 void PlayBackTimelineForm::SetLockList(CHN_ID lChnId, QDate, RECORDLOCK_LIST& lstLocks)
 {
     m_lChnId = lChnId;
     m_lstLocks = lstLocks;
-    m_pModel->Refresh();
+    ui->tableView->viewport()->update();
     ui->tableView->GetHeader()->viewport()->update();
 }
 
@@ -226,12 +207,18 @@ void PlayBackTimelineForm::SetPlaySrc(RECORD_SRC_E enSrc)
 
 void PlayBackTimelineForm::SetPlayPos(N_TIME_T lTime)
 {
-    if (m_bSync)
+    if (!m_bSync)
+        ShowPlayPos(int(lTime));
+}
+
+void PlayBackTimelineForm::ShowPlayPos(int nPos)
+{
+    ui->tableView->GetHeader()->SetPlayTime(nPos);
+    // The clock asks every second; an unchanged position paints nothing.
+    if (nPos == m_nPlayPos)
         return;
-    m_nPlayPos = int(lTime);
-    ui->tableView->GetHeader()->SetPlayTime(m_nPlayPos);
+    m_nPlayPos = nPos;
     ui->tableView->viewport()->update();
-    update();
 }
 
 void PlayBackTimelineForm::GetPlayTime(N_TIME_T& lTime)
@@ -387,9 +374,7 @@ void PlayBackTimelineForm::OnSyncTimeOut()
             emit sync_play_time(m_enSyncSrc, N_TIME_T(m_dSyncTime), N_TIME_T(std::fabs(dFactor * 5)));
         }
     }
-    m_nPlayPos = int(m_dSyncTime);
-    ui->tableView->GetHeader()->SetPlayTime(m_nPlayPos);
-    ui->tableView->viewport()->update();
+    ShowPlayPos(int(m_dSyncTime));
 }
 
 void PlayBackTimelineForm::on_pushButton_zoomin_clicked()
@@ -468,7 +453,6 @@ void PlayBackTimelineForm::OnShowLock(CPlaybackLockInfo* pInfo)
     m_nLockBegin = pInfo ? int(pInfo->nStartTime) : -1;
     m_nLockEnd = pInfo ? int(pInfo->nEndTime) : -1;
     ui->tableView->viewport()->update();
-    update();
 }
 
 void PlayBackTimelineForm::OnDelLock(CPlaybackLockInfo& oInfo)

@@ -126,6 +126,8 @@ protected:
 private:
     void UpdateChannelName();
     void UpdateRowLabels(RECORD_SRC_E enSrc);
+    // The play marker on the scale and the rows; -1 none.
+    void ShowPlayPos(int nPos);
 
     Ui::PlayBackTimelineForm* ui = nullptr;
     QTimer m_syncTimer;

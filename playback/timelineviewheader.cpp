@@ -128,6 +128,8 @@ void TimeLineViewHeader::SetHoverPos(int nX)
 
 void TimeLineViewHeader::SetPlayTime(int nTime)
 {
+    if (nTime == m_nPlayTime)
+        return;
     m_nPlayTime = nTime;
     viewport()->update();
 }

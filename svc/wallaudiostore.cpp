@@ -78,11 +78,15 @@ int readWallOutputs(QSqlDatabase& db, WALL_ID wallId, DEV_ID own, bool& ports, s
     return SVC_OK;
 }
 
-// The addressed sub-window's output and the wall's own decoder: 8 for an
-// unknown wall or window, 2 for an index beyond the window's layout.
-int loadSlot(CStore& store, QSqlDatabase& db, WALL_ID wallId, int wndId, int subWnd, CAudioOutInfo& cur, DEV_ID& own)
+// The addressed sub-window's output and the wall's own decoder, read in
+// tx: 8 for an unknown wall or window, 2 for an index beyond the window's
+// layout.
+int loadSlot(CStore& store, CWriteTx& tx, WALL_ID wallId, int wndId, int subWnd, CAudioOutInfo& cur, DEV_ID& own)
 {
     cur = CAudioOutInfo();
+    if (!tx.IsOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlDatabase& db = tx.Db();
     int rc = wallDecoder(db, wallId, own);
     if (rc != SVC_OK)
         return rc;
@@ -169,11 +173,9 @@ int CWallAudioStore::SetSubWndAudio(CStore& store, WALL_ID wallId, int wndId, in
 {
     changedWalls.clear();
     CWriteTx tx(store.Connection());
-    if (!tx.IsOpen())
-        return SVC_ERR_DB_CONNECT;
     CAudioOutInfo cur;
     DEV_ID own = 0;
-    int rc = loadSlot(store, tx.Db(), wallId, wndId, subWnd, cur, own);
+    int rc = loadSlot(store, tx, wallId, wndId, subWnd, cur, own);
     if (rc != SVC_OK)
         return rc;
     if (!validInfo(info))
@@ -224,11 +226,9 @@ int CWallAudioStore::DeleteSubWndAudio(CStore& store, WALL_ID wallId, int wndId,
 {
     changedWalls.clear();
     CWriteTx tx(store.Connection());
-    if (!tx.IsOpen())
-        return SVC_ERR_DB_CONNECT;
     CAudioOutInfo cur;
     DEV_ID own = 0;
-    const int rc = loadSlot(store, tx.Db(), wallId, wndId, subWnd, cur, own);
+    const int rc = loadSlot(store, tx, wallId, wndId, subWnd, cur, own);
     if (rc != SVC_OK)
         return rc;
     if (cur.lChnId <= 0 || (info.lChnId > 0 && info.lChnId != cur.lChnId))

@@ -312,13 +312,16 @@ void applyCommand(CWallSeqStore::Timing& t, int command, N_TIME_T now)
 }
 
 // The transaction of a binding change: the wall checked, its bindings and
-// what its windows show read before the change.
+// what its windows show read before the change. Clears the list of changed
+// windows that Finish fills.
 struct BindingTx
 {
-    explicit BindingTx(CStore& s)
+    BindingTx(CStore& s, std::list<int>& changedWnds)
         : store(s)
         , tx(s.Connection())
+        , changed(changedWnds)
     {
+        changed.clear();
     }
 
     int Begin(WALL_ID wall, N_TIME_T at)
@@ -327,7 +330,6 @@ struct BindingTx
         now = at;
         if (!tx.IsOpen())
             return SVC_ERR_DB_CONNECT;
-        CVideoWallInfo info;
         int rc = CWallStore::Wall(store, wallId, info);
         if (rc == SVC_OK)
             rc = readBindings(tx.Db(), wallId, bindings);
@@ -337,7 +339,7 @@ struct BindingTx
     }
 
     // Commits and lists the changed windows (with extra).
-    int Finish(const std::vector<int>& extra, std::list<int>& changed)
+    int Finish(const std::vector<int>& extra)
     {
         std::vector<Binding> written;
         std::map<int, Shown> after;
@@ -354,30 +356,13 @@ struct BindingTx
 
     CStore& store;
     CWriteTx tx;
+    std::list<int>& changed;
     WALL_ID wallId = 0;
+    CVideoWallInfo info;
     N_TIME_T now = 0;
     std::vector<Binding> bindings;
     std::map<int, Shown> before;
 };
-
-// A binding change: b written, the wall within its binding limit.
-int storeBinding(BindingTx& t, Binding& b)
-{
-    if (!writeBinding(t.tx.Db(), t.wallId, b))
-        return SVC_ERR_DB_OPERATE;
-    CRXCCapability cap;
-    int rc = CWallStore::Capability(t.store, t.wallId, cap);
-    if (rc != SVC_OK)
-        return rc;
-    QSqlQuery q;
-    if (!exec(t.tx.Db(), q, QStringLiteral("SELECT COUNT(*) FROM wall_seq_bindings WHERE wall_id = ?"), {t.wallId},
-              __LINE__)
-        || !q.next())
-        return SVC_ERR_DB_OPERATE;
-    if (cap.nMaxPatrol > 0 && q.value(0).toInt() > cap.nMaxPatrol)
-        return kErrRange;
-    return SVC_OK;
-}
 
 void fillRequest(const Binding& b, CPatrolSceneWndsBindInfo& bind)
 {
@@ -389,12 +374,33 @@ void fillRequest(const Binding& b, CPatrolSceneWndsBindInfo& bind)
     bind.lstWndId.assign(b.wnds.begin(), b.wnds.end());
 }
 
-int controlBinding(BindingTx& t, Binding& b, int command, std::list<int>& changed)
+// Commits a started or modified binding: b written, the wall within its
+// binding limit, and bind filled from b.
+int storeBinding(BindingTx& t, Binding& b, CPatrolSceneWndsBindInfo& bind)
+{
+    if (!writeBinding(t.tx.Db(), t.wallId, b))
+        return SVC_ERR_DB_OPERATE;
+    // The limit does not depend on the wall's screens.
+    const int maxBindings = CWallStore::CapabilityOfType(t.info.nType, 0).nMaxPatrol;
+    QSqlQuery q;
+    if (!exec(t.tx.Db(), q, QStringLiteral("SELECT COUNT(*) FROM wall_seq_bindings WHERE wall_id = ?"), {t.wallId},
+              __LINE__)
+        || !q.next())
+        return SVC_ERR_DB_OPERATE;
+    if (maxBindings > 0 && q.value(0).toInt() > maxBindings)
+        return kErrRange;
+    const int rc = t.Finish(b.wnds);
+    if (rc == SVC_OK)
+        fillRequest(b, bind);
+    return rc;
+}
+
+int controlBinding(BindingTx& t, Binding& b, int command)
 {
     applyCommand(b.timing, command, t.now);
     if (!writeBinding(t.tx.Db(), t.wallId, b))
         return SVC_ERR_DB_OPERATE;
-    return t.Finish(b.wnds, changed);
+    return t.Finish(b.wnds);
 }
 
 } // namespace
@@ -404,8 +410,7 @@ int controlBinding(BindingTx& t, Binding& b, int command, std::list<int>& change
 int CWallSeqStore::Start(CStore& store, WALL_ID wallId, CPatrolSceneWndsBindInfo& bind, N_TIME_T now,
                          std::list<int>& changed)
 {
-    changed.clear();
-    BindingTx t(store);
+    BindingTx t(store, changed);
     int rc = t.Begin(wallId, now);
     if (rc != SVC_OK)
         return rc;
@@ -423,20 +428,13 @@ int CWallSeqStore::Start(CStore& store, WALL_ID wallId, CPatrolSceneWndsBindInfo
     b.timing.playState = PATROL_STATE_PLAYING;
     b.timing.start = now;
     b.wnds.assign(bind.lstWndId.begin(), bind.lstWndId.end());
-    rc = storeBinding(t, b);
-    if (rc == SVC_OK)
-        rc = t.Finish(b.wnds, changed);
-    if (rc != SVC_OK)
-        return rc;
-    fillRequest(b, bind);
-    return SVC_OK;
+    return storeBinding(t, b, bind);
 }
 
 int CWallSeqStore::Modify(CStore& store, WALL_ID wallId, CPatrolSceneWndsBindInfo& bind, N_TIME_T now,
                           std::list<int>& changed)
 {
-    changed.clear();
-    BindingTx t(store);
+    BindingTx t(store, changed);
     int rc = t.Begin(wallId, now);
     if (rc != SVC_OK)
         return rc;
@@ -464,19 +462,12 @@ int CWallSeqStore::Modify(CStore& store, WALL_ID wallId, CPatrolSceneWndsBindInf
         b.timing.stay = std::max(1, seq.nInterval);
     rebase(b.timing, step, now);
     b.wnds.assign(bind.lstWndId.begin(), bind.lstWndId.end());
-    rc = storeBinding(t, b);
-    if (rc == SVC_OK)
-        rc = t.Finish(b.wnds, changed);
-    if (rc != SVC_OK)
-        return rc;
-    fillRequest(b, bind);
-    return SVC_OK;
+    return storeBinding(t, b, bind);
 }
 
 int CWallSeqStore::Delete(CStore& store, WALL_ID wallId, qint64 bindId, N_TIME_T now, std::list<int>& changed)
 {
-    changed.clear();
-    BindingTx t(store);
+    BindingTx t(store, changed);
     int rc = t.Begin(wallId, now);
     if (rc != SVC_OK)
         return rc;
@@ -487,7 +478,7 @@ int CWallSeqStore::Delete(CStore& store, WALL_ID wallId, qint64 bindId, N_TIME_T
         || !exec(t.tx.Db(), q, QStringLiteral("DELETE FROM wall_seq_bindings WHERE id = ? AND wall_id = ?"),
                  {bindId, wallId}, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    return t.Finish({}, changed);
+    return t.Finish({});
 }
 
 int CWallSeqStore::PlayControl(CStore& store, WALL_ID wallId, qint64 bindId, int command, N_TIME_T now,
@@ -496,28 +487,27 @@ int CWallSeqStore::PlayControl(CStore& store, WALL_ID wallId, qint64 bindId, int
     changed.clear();
     if (command < PATROL_CMD_PLAY || command > PATROL_CMD_NEXT)
         return SVC_ERR_INVALID_PARAM;
-    BindingTx t(store);
+    BindingTx t(store, changed);
     const int rc = t.Begin(wallId, now);
     if (rc != SVC_OK)
         return rc;
     Binding* b = findBinding(t.bindings, bindId);
     if (!b)
         return SVC_ERR_NOT_FOUND;
-    return controlBinding(t, *b, command, changed);
+    return controlBinding(t, *b, command);
 }
 
 int CWallSeqStore::PauseWindow(CStore& store, WALL_ID wallId, int wndId, bool pause, N_TIME_T now,
                                std::list<int>& changed)
 {
-    changed.clear();
-    BindingTx t(store);
+    BindingTx t(store, changed);
     const int rc = t.Begin(wallId, now);
     if (rc != SVC_OK)
         return rc;
     Binding* b = bindingOfWnd(t.bindings, wndId);
     if (!b)
         return SVC_ERR_NOT_FOUND;
-    return controlBinding(t, *b, pause ? PATROL_CMD_PAUSE : PATROL_CMD_RESUME, changed);
+    return controlBinding(t, *b, pause ? PATROL_CMD_PAUSE : PATROL_CMD_RESUME);
 }
 
 int CWallSeqStore::Bindings(CStore& store, WALL_ID wallId, std::list<CPatrolSceneWndsBindInfo>& out)

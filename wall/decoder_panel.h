@@ -14,7 +14,6 @@
 #include "svc/observer.h"
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
@@ -114,11 +113,14 @@ private:
     // Rebuilds the tree from the devices that pass the test.
     void ReloadTree(const std::function<bool(const CDeviceBean&)>& admit, bool bKeepState);
     bool AdmitForWall(const CDeviceBean& oDev) const;
-    void AddDeviceNode(CDeviceBean oDev, std::list<CChannelBean>& lstChn);
+    // The device's node and its outputs, grouped by name prefix or not.
+    void AddDeviceNode(const CDeviceBean& oDev, const std::list<CChannelBean>& lstChn, bool bGroup);
+    // The outputs of lstChn that take the wall's format or custom size; a
+    // custom size lists them under the device node.
+    void AddOutputs(const std::list<CChannelBean>& lstChn, TreeItem* pParent, TreeItem* pDevItem);
     TreeItem* AddDevItem(const CDeviceBean& oDev, TreeItem* pParent, int nNodeType);
     void AddChnItem(const CChannelBean& oChn, TreeItem* pParent);
-    void GroupChannels(const QString& strDevName, std::list<CChannelBean> lstChn);
-    void GetGroupChannels(const QString& strName, std::list<CChannelBean>& lstChn) const;
+    static std::list<CChannelBeanInfo> GroupChannels(const QString& strDevName, const std::list<CChannelBean>& lstChn);
     void FillDeviceCombo(bool bCheckWallNum);
     // Whether the unit combo's current entry is the splicing nodes.
     bool SplicingNodesChosen() const;
@@ -137,10 +139,7 @@ private:
     int m_nCustomRate = 0;
     std::map<qint64, CDeviceBean> m_mapDevice;
     QString m_strFilter;
-    std::list<CChnOutCapInfo> m_lstOutCap;
-    QStringList m_lstGroupName;
-    CChannelBeanInfo m_oGroup;
-    std::list<CChannelBeanInfo> m_lstGroup;
+    std::list<CChnOutCapInfo> m_lstOutCap; // read by each rebuild with a custom size
     qint64 m_lGroupId = 0;
     bool m_bGroupOutputs = false;
 

@@ -4,23 +4,21 @@
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "wall/decoder_chnconfig.h"
 #include "wall/wall_customfmt.h"
 #include "wall/wall_info.h"
+#include "wall/wall_log.h"
 #include "wall/wall_scene.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -29,23 +27,13 @@
 
 namespace {
 
+const char kSource[] = "wall_configdlg";
 const qint64 kDefaultGroupId = 5;
 const int kOsdOutputName = 29;
 
 void Warn(const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
-}
-
-void WarnCode(int nCode)
-{
-    Warn(TxtErrCode::GetInstance()->GetErrText(nCode));
-}
-
-void Log(int nLevel, int nLine, const QString& strText)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "wall_configdlg",
-                            nLine, strText);
 }
 
 } // namespace
@@ -176,7 +164,7 @@ WallConfigDlg::WallConfigDlg(int nWallType, WallScene* pScene, WALL_ID lWallId, 
         const int nRet = pSvc->VideoWallGetWall(lWallId, m_wallInfo);
         if (nRet != 0)
         {
-            Log(3, __LINE__, QStringLiteral("Wall %1 not read: %2").arg(lWallId).arg(nRet));
+            WallLog(kSource, 3, __LINE__, QStringLiteral("Wall %1 not read: %2").arg(lWallId).arg(nRet));
             m_wallInfo.nType = nWallType;
         }
         ui->oRow->setEnabled(false);
@@ -267,7 +255,7 @@ void WallConfigDlg::FillGroups(qint64 lParentId)
     const int nRet = CServiceManager::GetInstance()->OrgGetSubOrgList(lParentId, lstOrg, ORG_TYPE_KVM);
     if (nRet != 0)
     {
-        WarnCode(nRet);
+        ShowErrNotice(nRet);
         return;
     }
     for (const COrgBean& oOrg : lstOrg)
@@ -398,7 +386,7 @@ void WallConfigDlg::OnEditWall()
     const int nCols = ui->oColumn->text().toInt();
     if (!SizeWithinLimits(nRows, nCols))
     {
-        WarnCode(14);
+        ShowErrNotice(14);
         return;
     }
     m_wallInfo.nRows = nRows;
@@ -452,7 +440,7 @@ void WallConfigDlg::on_btnOK_clicked()
         // sizes set by code pass no validator: check them again
         if (!SizeWithinLimits(oWall.nRows, oWall.nColumns))
         {
-            WarnCode(14);
+            ShowErrNotice(14);
             return;
         }
     }
@@ -512,7 +500,7 @@ void WallConfigDlg::on_btnOK_clicked()
         nRet = pSvc->VideoWallCheckWallExist(oWall);
         if (nRet != 0)
         {
-            WarnCode(nRet);
+            ShowErrNotice(nRet);
             return;
         }
         // store first: a refused edit must leave the wall's windows alone
@@ -520,7 +508,7 @@ void WallConfigDlg::on_btnOK_clicked()
     }
     if (nRet != 0)
     {
-        WarnCode(nRet);
+        ShowErrNotice(nRet);
         return;
     }
     m_wallInfo = oWall;
@@ -912,7 +900,7 @@ void WallConfigDlg::RestoreStoredFormat()
         }
         else
         {
-            Log(3, __LINE__, QStringLiteral("Invalid custom format of wall %1").arg(m_lWallId));
+            WallLog(kSource, 3, __LINE__, QStringLiteral("Invalid custom format of wall %1").arg(m_lWallId));
         }
         nPrevFmtIndex = nIndex;
         return;

@@ -3,9 +3,9 @@
 #include "ui_wall_customfmt.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "wall/wall_log.h"
 
 #include <QButtonGroup>
 #include <QListView>
@@ -320,7 +320,7 @@ void WallCustomFmt::HideAdvanced()
 
 void WallCustomFmt::ShowFailed()
 {
-    Notice(0, TxtErrCode::GetInstance()->GetErrText(1));
+    ShowErrNotice(1);
 }
 
 WallCustomFmt::Controls WallCustomFmt::SaveControls() const

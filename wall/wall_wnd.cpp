@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 
@@ -270,21 +271,22 @@ void WallWnd::BindChannel(bool bBind, CHN_ID lChnId)
 void WallWnd::AutoBind(const std::list<CHN_ID>& lstChn)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
+    const QList<WallCfgPane*> lstPanes = PanesInOrder();
+    // Outputs bound in the grid already stay where they are.
+    QSet<CHN_ID> setInGrid;
+    for (const WallCfgPane* pPane : lstPanes)
+        setInGrid.insert(pPane->GetChannelId());
     std::list<CHN_ID> lstFree;
     for (CHN_ID lChnId : lstChn)
     {
         int nStatus = 0;
         if (pSvc->DevGetChannelStatus(lChnId, m_wallInfo.lWallId, nStatus) != 0 || nStatus != 0)
             continue;
-        // Outputs bound in the grid already stay where they are.
-        bool bInGrid = false;
-        for (WallCfgPane* pPane : PanesInOrder())
-            bInGrid = bInGrid || pPane->GetChannelId() == lChnId;
-        if (!bInGrid)
+        if (!setInGrid.contains(lChnId))
             lstFree.push_back(lChnId);
     }
     auto itNext = lstFree.begin();
-    for (WallCfgPane* pPane : PanesInOrder())
+    for (WallCfgPane* pPane : lstPanes)
     {
         if (itNext == lstFree.end())
             break;

@@ -1,6 +1,7 @@
 // The timeline form: its initial look, clicks turning into play requests (or
 // synchronised ones), the play position ignored during synchronised playback,
-// the sync clock and its tolerance, record results of the shown day and of
+// the sync clock and its tolerance, a standing play position painting
+// nothing, record results of the shown day and of
 // another day, zooming through the buttons, visible rows, the smart-search
 // mode, the date button with its calendar, a scroll into the next day, and
 // the lock highlight.
@@ -48,6 +49,21 @@ struct FormFixture
     std::unique_ptr<PlayBackTimelineForm> pForm;
 };
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    int nPaints = 0;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++nPaints;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
+
 QMap<RECORD_SRC_E, RECORD_LIST> DayRecords(const QDate& oDate)
 {
     QMap<RECORD_SRC_E, RECORD_LIST> map;
@@ -72,6 +88,8 @@ private slots:
     void syncClockAndTolerance_data();
     void syncClockAndTolerance();
     void tickAsksForPlayTimeOutsideSync();
+    void standingPlayPosPaintsNothing_data();
+    void standingPlayPosPaintsNothing();
     void resultOfShownDayKeepsWindow();
     void resultOfAnotherDayJumps();
     void resultIsCopiedAndNullMapShowsNothing();
@@ -235,6 +253,53 @@ void tst_PlayBackTimelineForm::tickAsksForPlayTimeOutsideSync()
     oForm.SetSync(true);
     oForm.OnSyncTimeOut();
     QCOMPARE(spyAsk.count(), 1);
+}
+
+void tst_PlayBackTimelineForm::standingPlayPosPaintsNothing_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::newRow("position asked for every second") << false;
+    QTest::newRow("paused sync clock") << true;
+}
+
+void tst_PlayBackTimelineForm::standingPlayPosPaintsNothing()
+{
+    QFETCH(bool, sync);
+    FormFixture oFix;
+    QVERIFY(QTest::qWaitForWindowExposed(oFix.pForm.get()));
+    PaintCounter oRows, oScale;
+    oFix.View()->viewport()->installEventFilter(&oRows);
+    oFix.Header()->viewport()->installEventFilter(&oScale);
+    const int nNoon = At(Day(), 12);
+    auto tick = [&]() {
+        if (sync)
+            oFix.pForm->OnSyncTimeOut();
+        else
+            oFix.pForm->SetPlayPos(nNoon);
+    };
+
+    oFix.pForm->SetSync(sync);
+    if (sync) {
+        oFix.pForm->OnPlayRecord(nNoon, RECORD_SRC_DEVICE);
+        oFix.pForm->SetSyncPaused(true);
+    }
+    tick();
+    // A new position moves the marker on the scale and on the rows.
+    QTRY_VERIFY(oRows.nPaints > 0 && oScale.nPaints > 0);
+    N_TIME_T lPlay = 0;
+    oFix.pForm->GetPlayTime(lPlay);
+    QCOMPARE(lPlay, N_TIME_T(nNoon));
+
+    oRows.nPaints = 0;
+    oScale.nPaints = 0;
+    for (int i = 0; i < 3; ++i) {
+        tick();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(oRows.nPaints, 0);
+    QCOMPARE(oScale.nPaints, 0);
+    oFix.pForm->GetPlayTime(lPlay);
+    QCOMPARE(lPlay, N_TIME_T(nNoon));
 }
 
 void tst_PlayBackTimelineForm::resultOfShownDayKeepsWindow()

@@ -1,6 +1,7 @@
 // Decoding status of wall sub-windows: result codes, the figures derived
 // from what a sub-window plays, and that they stay the same between calls.
 
+#include "wall_decode_record.h"
 #include "wall_site_fixture.h"
 
 #include "svc/servicemanager.h"
@@ -8,35 +9,12 @@
 
 #include <QtTest>
 
+using wall_decode_test::FullRecord;
+
 namespace {
 
 const DEV_ID kRecorderA = 101;  // "NVR Building A", 192.0.2.11
 const DEV_ID kDecoder = 302;    // "Decoder 2", drives the RXC wall
-
-// A record with every field set, to see that a failure resets it.
-CVideoWallWndDeCodeInfo Filled()
-{
-    CVideoWallWndDeCodeInfo info;
-    info.nWndId = 5;
-    info.nSplitId = 5;
-    info.nTaskId = 5;
-    info.nSourcePort = 5;
-    info.strEncodeDevice = "x";
-    info.strStreamSource = "x";
-    info.strEncodeChannel = "x";
-    info.strDecodeDevice = "x";
-    info.strAudio = "x";
-    info.strVideo = "x";
-    info.strStreamType = "x";
-    info.nFrameRate = 5;
-    info.nWidth = 5;
-    info.nHeight = 5;
-    info.nStreamState = 5;
-    info.fPacketLossRate = 5.0f;
-    info.strTransProtocol = "x";
-    info.nDestPort = 5;
-    return info;
-}
 
 // Everything but the hashed task id and packet loss, as one line.
 QString Describe(const CVideoWallWndDeCodeInfo& i)
@@ -123,7 +101,7 @@ void tst_WallDecodeInfo::codes()
     QFETCH(int, sub);
     QFETCH(int, code);
 
-    CVideoWallWndDeCodeInfo info = Filled();
+    CVideoWallWndDeCodeInfo info = FullRecord(); // a failure resets every value
     QCOMPARE(m_svc->VideoWallGetWndDecodeInfo(wall, wnd, sub, info), code);
     if (code != 0) {
         QVERIFY(SameRecord(info, CVideoWallWndDeCodeInfo()));
@@ -136,7 +114,7 @@ void tst_WallDecodeInfo::codes()
 void tst_WallDecodeInfo::decoderOffline()
 {
     QCOMPARE(svc_test::SetDeviceStatus(kDecoder, 0), 0);
-    CVideoWallWndDeCodeInfo info = Filled();
+    CVideoWallWndDeCodeInfo info = FullRecord(); // a failure resets every value
     QCOMPARE(m_svc->VideoWallGetWndDecodeInfo(kRxcWall, 1, 0, info), 2059);
     QVERIFY(SameRecord(info, CVideoWallWndDeCodeInfo()));
 
@@ -148,7 +126,7 @@ void tst_WallDecodeInfo::decoderOffline()
 void tst_WallDecodeInfo::injectedFailure()
 {
     svc_test::FailOperation("VideoWallGetWndDecodeInfo", 9, 1);
-    CVideoWallWndDeCodeInfo info = Filled();
+    CVideoWallWndDeCodeInfo info = FullRecord(); // a failure resets every value
     QCOMPARE(m_svc->VideoWallGetWndDecodeInfo(kRxcWall, 1, 0, info), 9);
     QVERIFY(SameRecord(info, CVideoWallWndDeCodeInfo()));
     QCOMPARE(m_svc->VideoWallGetWndDecodeInfo(kRxcWall, 1, 0, info), 0);

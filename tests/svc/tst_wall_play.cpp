@@ -29,19 +29,10 @@ private slots:
     void injectedFailureChangesNothing_data();
     void injectedFailureChangesNothing();
 
-private:
-    CVideoWallSceneSubWndInfo sub(int wndId, int subWnd);
 };
 
 namespace {
 
-const qint64 kLargeWall = 2;
-const int kSplitWnd = 1;        // layout 3, "A Entrance" live in sub-window 0
-const int kEmptyWnd = 2;        // single, nothing bound
-const int kInputWnd = 3;        // single, local input playing
-const CHN_ID kA1 = MakeChnId(1, 101);
-const CHN_ID kB1 = MakeChnId(1, 102);
-const CHN_ID kParkingIn = MakeChnId(1, 103);   // its recorder is offline
 const CHN_ID kDec1Out1 = MakeChnId(1, 301);
 
 QString describe(const CVideoWallSceneSubWndInfo& s)
@@ -81,24 +72,16 @@ void tst_WallPlay::cleanup()
     LeaveWallSite();
 }
 
-CVideoWallSceneSubWndInfo tst_WallPlay::sub(int wndId, int subWnd)
-{
-    CVideoWallSceneWndBean wnd;
-    if (m_svc->VideoWallGetSceneWnd(kLargeWall, wndId, wnd) != 0 || !wnd.m_mapSubWnd.count(subWnd))
-        return CVideoWallSceneSubWndInfo();
-    return wnd.m_mapSubWnd.at(subWnd);
-}
-
 void tst_WallPlay::liveIntoSubWindow()
 {
     CVideoWallLiveParam p = LiveRequest(kSplitWnd, 1, kB1, 1);
     QCOMPARE(m_svc->VideoWallRealPlay(p), 0);
     // The request comes back with the play type and the input state found.
     QCOMPARE(describe(p), QStringLiteral("2/1/1 chn %1 stream 1 play 2 type 0 task 0 input 1/0").arg(kB1));
-    QCOMPARE(describe(sub(kSplitWnd, 1)), QStringLiteral("chn %1 type 0 stream 1 play 2 session 0").arg(kB1));
+    QCOMPARE(describe(SubWnd(kSplitWnd, 1)), QStringLiteral("chn %1 type 0 stream 1 play 2 session 0").arg(kB1));
     // The other sub-windows are untouched.
-    QCOMPARE(describe(sub(kSplitWnd, 0)), QStringLiteral("chn %1 type 0 stream 0 play 2 session 0").arg(kA1));
-    QCOMPARE(sub(kSplitWnd, 2).lChnId, qint64(0));
+    QCOMPARE(describe(SubWnd(kSplitWnd, 0)), QStringLiteral("chn %1 type 0 stream 0 play 2 session 0").arg(kA1));
+    QCOMPARE(SubWnd(kSplitWnd, 2).lChnId, qint64(0));
     // The caller's own observer hears of the changed window.
     QCOMPARE(WndNoticeTexts(), QStringList{"2:1@2"});
 
@@ -140,14 +123,14 @@ void tst_WallPlay::localInput()
     QCOMPARE(p.nChnType, 10);
     QCOMPARE(p.nSignalState, signal);
     QCOMPARE(p.nInputState, interfaceKind);
-    const CVideoWallSceneSubWndInfo s = sub(kEmptyWnd, 0);
+    const CVideoWallSceneSubWndInfo s = SubWnd(kEmptyWnd, 0);
     QCOMPARE(describe(s), QStringLiteral("chn %1 type 10 stream 0 play 11 session 0").arg(input));
     QCOMPARE(s.nSignalState, signal);
     QCOMPARE(s.nInputState, interfaceKind);
 
     // A local input stops like a live.
-    QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kEmptyWnd, 0), 0);
-    QCOMPARE(sub(kEmptyWnd, 0).nPlayType, int(WALL_PLAY_NONE));
+    QCOMPARE(m_svc->VideoWallStopPlay(kRxcWall, kEmptyWnd, 0), 0);
+    QCOMPARE(SubWnd(kEmptyWnd, 0).nPlayType, int(WALL_PLAY_NONE));
     QCOMPARE(WndNoticeTexts(), QStringList({"2:2@2", "2:2@2"}));
 }
 
@@ -178,16 +161,16 @@ void tst_WallPlay::automaticStream()
     QCOMPARE(svc_test::SetWallAutoStream(decoderChooses), 0);
     CVideoWallLiveParam p = LiveRequest(wndId, 0, kB1, stream);
     QCOMPARE(m_svc->VideoWallRealPlay(p), 0);
-    QCOMPARE(sub(wndId, 0).nStream, stored);
+    QCOMPARE(SubWnd(wndId, 0).nStream, stored);
 }
 
 void tst_WallPlay::stopKeepsTheChannel()
 {
-    QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kSplitWnd, 0), 0);
-    QCOMPARE(describe(sub(kSplitWnd, 0)), QStringLiteral("chn %1 type 0 stream 0 play 0 session 0").arg(kA1));
+    QCOMPARE(m_svc->VideoWallStopPlay(kRxcWall, kSplitWnd, 0), 0);
+    QCOMPARE(describe(SubWnd(kSplitWnd, 0)), QStringLiteral("chn %1 type 0 stream 0 play 0 session 0").arg(kA1));
     // Nothing plays any more: a second stop is no change.
-    QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kSplitWnd, 0), 0);
-    QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kEmptyWnd, 0), 0);
+    QCOMPARE(m_svc->VideoWallStopPlay(kRxcWall, kSplitWnd, 0), 0);
+    QCOMPARE(m_svc->VideoWallStopPlay(kRxcWall, kEmptyWnd, 0), 0);
     QCOMPARE(WndNoticeTexts(), QStringList{"2:1@2"});
 }
 
@@ -198,26 +181,26 @@ void tst_WallPlay::alarmLinkedLive()
     QCOMPARE(m_svc->VideoWallStartLive(p), 0);
     QVERIFY(p.nTaskNo > 0);
     QCOMPARE(p.nPlayType, int(WALL_PLAY_ALARM_LIVE));
-    QCOMPARE(describe(sub(kEmptyWnd, 0)), QStringLiteral("chn %1 type 0 stream 1 play 10 session %2").arg(kA1).arg(p.nTaskNo));
+    QCOMPARE(describe(SubWnd(kEmptyWnd, 0)), QStringLiteral("chn %1 type 0 stream 1 play 10 session %2").arg(kA1).arg(p.nTaskNo));
 
     // Another alarm takes the input window over with a task number of its own.
     CVideoWallLiveParam other = LiveRequest(kInputWnd, 0, kB1, 0);
     QCOMPARE(m_svc->VideoWallStartLive(other), 0);
     QVERIFY(other.nTaskNo > 0 && other.nTaskNo != p.nTaskNo);
-    QCOMPARE(sub(kInputWnd, 0).nPlayType, int(WALL_PLAY_ALARM_LIVE));
+    QCOMPARE(SubWnd(kInputWnd, 0).nPlayType, int(WALL_PLAY_ALARM_LIVE));
 
     // A live cannot replace it, nor does a live stop end it.
-    const CVideoWallSceneSubWndInfo running = sub(kEmptyWnd, 0);
+    const CVideoWallSceneSubWndInfo running = SubWnd(kEmptyWnd, 0);
     CVideoWallLiveParam live = LiveRequest(kEmptyWnd, 0, kB1);
     QCOMPARE(m_svc->VideoWallRealPlay(live), 2091);
-    QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kEmptyWnd, 0), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(m_svc->VideoWallStopPlay(kRxcWall, kEmptyWnd, 0), int(SVC_ERR_INVALID_PARAM));
     // Only its own task number stops it.
-    QCOMPARE(m_svc->VideoWallStopLinkLive(kLargeWall, kEmptyWnd, 0, other.nTaskNo), int(SVC_ERR_NOT_FOUND));
-    QCOMPARE(m_svc->VideoWallStopLinkLive(kLargeWall, kEmptyWnd, 0, 0), int(SVC_ERR_NOT_FOUND));
-    QVERIFY(sub(kEmptyWnd, 0) == running);
-    QCOMPARE(m_svc->VideoWallStopLinkLive(kLargeWall, kEmptyWnd, 0, p.nTaskNo), 0);
-    QCOMPARE(describe(sub(kEmptyWnd, 0)), QStringLiteral("chn %1 type 0 stream 1 play 0 session 0").arg(kA1));
-    QCOMPARE(m_svc->VideoWallStopLinkLive(kLargeWall, kEmptyWnd, 0, p.nTaskNo), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(m_svc->VideoWallStopLinkLive(kRxcWall, kEmptyWnd, 0, other.nTaskNo), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(m_svc->VideoWallStopLinkLive(kRxcWall, kEmptyWnd, 0, 0), int(SVC_ERR_NOT_FOUND));
+    QVERIFY(SubWnd(kEmptyWnd, 0) == running);
+    QCOMPARE(m_svc->VideoWallStopLinkLive(kRxcWall, kEmptyWnd, 0, p.nTaskNo), 0);
+    QCOMPARE(describe(SubWnd(kEmptyWnd, 0)), QStringLiteral("chn %1 type 0 stream 1 play 0 session 0").arg(kA1));
+    QCOMPARE(m_svc->VideoWallStopLinkLive(kRxcWall, kEmptyWnd, 0, p.nTaskNo), int(SVC_ERR_NOT_FOUND));
 
     QCOMPARE(WndNoticeTexts(), QStringList({"2:2@2", "2:3@2", "2:2@2"}));
 }
@@ -225,24 +208,24 @@ void tst_WallPlay::alarmLinkedLive()
 void tst_WallPlay::bindAndRelease()
 {
     // Binding stores the channel without playing it, also over a live.
-    QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kEmptyWnd, 0, kB1, 1, 1), 0);
-    QCOMPARE(describe(sub(kEmptyWnd, 0)), QStringLiteral("chn %1 type 0 stream 1 play 0 session 0").arg(kB1));
-    QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kSplitWnd, 0, kB1, 0, 1), 0);
-    QCOMPARE(describe(sub(kSplitWnd, 0)), QStringLiteral("chn %1 type 0 stream 0 play 0 session 0").arg(kB1));
+    QCOMPARE(m_svc->VideoWallSubWndBindChn(kRxcWall, kEmptyWnd, 0, kB1, 1, 1), 0);
+    QCOMPARE(describe(SubWnd(kEmptyWnd, 0)), QStringLiteral("chn %1 type 0 stream 1 play 0 session 0").arg(kB1));
+    QCOMPARE(m_svc->VideoWallSubWndBindChn(kRxcWall, kSplitWnd, 0, kB1, 0, 1), 0);
+    QCOMPARE(describe(SubWnd(kSplitWnd, 0)), QStringLiteral("chn %1 type 0 stream 0 play 0 session 0").arg(kB1));
     // An offline camera may be bound; it is played later.
-    QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kSplitWnd, 3, kParkingIn, 1, 1), 0);
-    QCOMPARE(sub(kSplitWnd, 3).lChnId, kParkingIn);
+    QCOMPARE(m_svc->VideoWallSubWndBindChn(kRxcWall, kSplitWnd, 3, kParkingIn, 1, 1), 0);
+    QCOMPARE(SubWnd(kSplitWnd, 3).lChnId, kParkingIn);
     // Releasing stops what plays and leaves nothing bound.
-    QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kInputWnd, 0, MakeChnId(101, 302), 0, 0), 0);
-    QVERIFY(sub(kInputWnd, 0) == CVideoWallSceneSubWndInfo());
-    QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kEmptyWnd, 0, kB1, 1, 0), 0);
-    QCOMPARE(sub(kEmptyWnd, 0).lChnId, qint64(0));
+    QCOMPARE(m_svc->VideoWallSubWndBindChn(kRxcWall, kInputWnd, 0, MakeChnId(101, 302), 0, 0), 0);
+    QVERIFY(SubWnd(kInputWnd, 0) == CVideoWallSceneSubWndInfo());
+    QCOMPARE(m_svc->VideoWallSubWndBindChn(kRxcWall, kEmptyWnd, 0, kB1, 1, 0), 0);
+    QCOMPARE(SubWnd(kEmptyWnd, 0).lChnId, qint64(0));
     QCOMPARE(WndNoticeTexts(), QStringList({"2:2@2", "2:1@2", "2:1@2", "2:3@2", "2:2@2"}));
 
-    QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kEmptyWnd, 0, kB1, 1, 2), int(SVC_ERR_INVALID_PARAM));
-    QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kEmptyWnd, 0, MakeChnId(9, 101), 1, 1), 2019);
-    QCOMPARE(m_svc->VideoWallSubWndBindChn(kLargeWall, kEmptyWnd, 0, kB1, 5, 1), int(SVC_ERR_INVALID_PARAM));
-    QCOMPARE(sub(kEmptyWnd, 0).lChnId, qint64(0));
+    QCOMPARE(m_svc->VideoWallSubWndBindChn(kRxcWall, kEmptyWnd, 0, kB1, 1, 2), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(m_svc->VideoWallSubWndBindChn(kRxcWall, kEmptyWnd, 0, MakeChnId(9, 101), 1, 1), 2019);
+    QCOMPARE(m_svc->VideoWallSubWndBindChn(kRxcWall, kEmptyWnd, 0, kB1, 5, 1), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(SubWnd(kEmptyWnd, 0).lChnId, qint64(0));
 }
 
 void tst_WallPlay::playRefused_data()
@@ -260,23 +243,23 @@ void tst_WallPlay::playRefused_data()
     const int live = WALL_PLAY_LIVE, input = WALL_PLAY_LOCAL_INPUT;
     QTest::newRow("unknown wall") << qint64(77) << kSplitWnd << 0 << kB1 << 1 << live << 0 << false << 8;
     QTest::newRow("wall without that window") << qint64(1) << kSplitWnd << 0 << kB1 << 1 << live << 0 << false << 8;
-    QTest::newRow("unknown window") << kLargeWall << 99 << 0 << kB1 << 1 << live << 0 << false << 8;
-    QTest::newRow("negative sub-window") << kLargeWall << kSplitWnd << -1 << kB1 << 1 << live << 0 << false << 2;
-    QTest::newRow("sub-window beyond 4 panes") << kLargeWall << kSplitWnd << 4 << kB1 << 1 << live << 0 << false << 2;
-    QTest::newRow("second pane of a single window") << kLargeWall << kEmptyWnd << 1 << kB1 << 1 << live << 0 << false
+    QTest::newRow("unknown window") << kRxcWall << 99 << 0 << kB1 << 1 << live << 0 << false << 8;
+    QTest::newRow("negative sub-window") << kRxcWall << kSplitWnd << -1 << kB1 << 1 << live << 0 << false << 2;
+    QTest::newRow("sub-window beyond 4 panes") << kRxcWall << kSplitWnd << 4 << kB1 << 1 << live << 0 << false << 2;
+    QTest::newRow("second pane of a single window") << kRxcWall << kEmptyWnd << 1 << kB1 << 1 << live << 0 << false
                                                     << 2;
-    QTest::newRow("no channel") << kLargeWall << kSplitWnd << 1 << CHN_ID(0) << 1 << live << 0 << false << 2;
-    QTest::newRow("unknown channel") << kLargeWall << kSplitWnd << 1 << MakeChnId(9, 101) << 1 << live << 0 << false
+    QTest::newRow("no channel") << kRxcWall << kSplitWnd << 1 << CHN_ID(0) << 1 << live << 0 << false << 2;
+    QTest::newRow("unknown channel") << kRxcWall << kSplitWnd << 1 << MakeChnId(9, 101) << 1 << live << 0 << false
                                      << 2019;
-    QTest::newRow("decoder output") << kLargeWall << kSplitWnd << 1 << kDec1Out1 << 1 << live << 0 << false << 2019;
-    QTest::newRow("offline camera") << kLargeWall << kSplitWnd << 1 << kParkingIn << 1 << live << 0 << false << 2020;
-    QTest::newRow("camera as a local input") << kLargeWall << kSplitWnd << 1 << kB1 << 0 << input << 10 << false << 2;
-    QTest::newRow("input of another decoder") << kLargeWall << kSplitWnd << 1 << MakeChnId(101, 301) << 0 << input
+    QTest::newRow("decoder output") << kRxcWall << kSplitWnd << 1 << kDec1Out1 << 1 << live << 0 << false << 2019;
+    QTest::newRow("offline camera") << kRxcWall << kSplitWnd << 1 << kParkingIn << 1 << live << 0 << false << 2020;
+    QTest::newRow("camera as a local input") << kRxcWall << kSplitWnd << 1 << kB1 << 0 << input << 10 << false << 2;
+    QTest::newRow("input of another decoder") << kRxcWall << kSplitWnd << 1 << MakeChnId(101, 301) << 0 << input
                                               << 10 << false << 2019;
-    QTest::newRow("stream 3") << kLargeWall << kSplitWnd << 1 << kB1 << 3 << live << 0 << false << 2;
-    QTest::newRow("play type of a playback") << kLargeWall << kSplitWnd << 1 << kB1 << 1 << int(WALL_PLAY_PLAYBACK)
+    QTest::newRow("stream 3") << kRxcWall << kSplitWnd << 1 << kB1 << 3 << live << 0 << false << 2;
+    QTest::newRow("play type of a playback") << kRxcWall << kSplitWnd << 1 << kB1 << 1 << int(WALL_PLAY_PLAYBACK)
                                              << 0 << false << 2;
-    QTest::newRow("decoder offline") << kLargeWall << kSplitWnd << 1 << kB1 << 1 << live << 0 << true << 2059;
+    QTest::newRow("decoder offline") << kRxcWall << kSplitWnd << 1 << kB1 << 1 << live << 0 << true << 2059;
 }
 
 void tst_WallPlay::playRefused()
@@ -294,7 +277,7 @@ void tst_WallPlay::playRefused()
     if (decoderOffline)
         QCOMPARE(svc_test::SetDeviceStatus(302, 0), 0);
     CVideoWallScene before;
-    QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, before), 0);
+    QCOMPARE(m_svc->VideoWallGetCurScene(kRxcWall, VIDEOWALL_TYPE_RXC, before), 0);
 
     CVideoWallLiveParam p = LiveRequest(wndId, subWnd, chn, stream);
     p.lWallId = wallId;
@@ -312,7 +295,7 @@ void tst_WallPlay::playRefused()
     }
 
     CVideoWallScene after;
-    QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, after), 0);
+    QCOMPARE(m_svc->VideoWallGetCurScene(kRxcWall, VIDEOWALL_TYPE_RXC, after), 0);
     QVERIFY(after.m_lstWnd == before.m_lstWnd);
     QCOMPARE(WndNoticeTexts(), QStringList());
 }
@@ -327,9 +310,9 @@ void tst_WallPlay::stopRefused_data()
     QTest::addColumn<int>("bindResult");     // release
 
     QTest::newRow("unknown wall") << qint64(77) << kSplitWnd << 0 << 8 << 8 << 8;
-    QTest::newRow("unknown window") << kLargeWall << 42 << 0 << 8 << 8 << 8;
-    QTest::newRow("sub-window beyond the layout") << kLargeWall << kInputWnd << 1 << 2 << 2 << 2;
-    QTest::newRow("no alarm-linked live there") << kLargeWall << kSplitWnd << 2 << 0 << 8 << 0;
+    QTest::newRow("unknown window") << kRxcWall << 42 << 0 << 8 << 8 << 8;
+    QTest::newRow("sub-window beyond the layout") << kRxcWall << kInputWnd << 1 << 2 << 2 << 2;
+    QTest::newRow("no alarm-linked live there") << kRxcWall << kSplitWnd << 2 << 0 << 8 << 0;
 }
 
 void tst_WallPlay::stopRefused()
@@ -369,7 +352,7 @@ void tst_WallPlay::injectedFailureChangesNothing()
     QCOMPARE(m_svc->VideoWallStartLive(alarm), 0);
     QVERIFY(ClearNotices());
     CVideoWallScene before;
-    QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, before), 0);
+    QCOMPARE(m_svc->VideoWallGetCurScene(kRxcWall, VIDEOWALL_TYPE_RXC, before), 0);
 
     svc_test::FailOperation(operation.constData(), code, 1);
     CVideoWallLiveParam p = LiveRequest(kSplitWnd, 1, kB1);
@@ -380,16 +363,16 @@ void tst_WallPlay::injectedFailureChangesNothing()
     else if (operation == "VideoWallStartLive")
         rc = m_svc->VideoWallStartLive(p);
     else if (operation == "VideoWallStopPlay")
-        rc = m_svc->VideoWallStopPlay(kLargeWall, kSplitWnd, 0);
+        rc = m_svc->VideoWallStopPlay(kRxcWall, kSplitWnd, 0);
     else if (operation == "VideoWallStopLinkLive")
-        rc = m_svc->VideoWallStopLinkLive(kLargeWall, kEmptyWnd, 0, alarm.nTaskNo);
+        rc = m_svc->VideoWallStopLinkLive(kRxcWall, kEmptyWnd, 0, alarm.nTaskNo);
     else
-        rc = m_svc->VideoWallSubWndBindChn(kLargeWall, kSplitWnd, 0, 0, 0, 0);
+        rc = m_svc->VideoWallSubWndBindChn(kRxcWall, kSplitWnd, 0, 0, 0, 0);
     QCOMPARE(rc, code);
     QCOMPARE(describe(p), sent);
 
     CVideoWallScene after;
-    QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, after), 0);
+    QCOMPARE(m_svc->VideoWallGetCurScene(kRxcWall, VIDEOWALL_TYPE_RXC, after), 0);
     QVERIFY(after.m_lstWnd == before.m_lstWnd);
     QCOMPARE(WndNoticeTexts(), QStringList());
 }

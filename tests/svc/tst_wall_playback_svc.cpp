@@ -27,7 +27,6 @@ private slots:
     void playbackOutlivesARestart();
 
 private:
-    CVideoWallSceneSubWndInfo sub(int wndId, int subWnd);
     // A request for sub-window 1 of the split window over the found day.
     CVideoWallPlaybackParam request(N_TIME_T start) const;
     // The stored position of the split window's sub-window 1; -1 when none.
@@ -43,13 +42,6 @@ private:
 
 namespace {
 
-const qint64 kLargeWall = 2;
-const int kSplitWnd = 1;        // layout 3, "A Entrance" live in sub-window 0
-const int kEmptyWnd = 2;        // single, nothing bound
-const int kInputWnd = 3;        // single, local input playing
-const CHN_ID kA1 = MakeChnId(1, 101);
-const CHN_ID kB1 = MakeChnId(1, 102);
-const CHN_ID kParkingIn = MakeChnId(1, 103);   // its recorder is offline
 const CHN_ID kInput = MakeChnId(101, 302);
 
 QString describe(const CVideoWallSceneSubWndInfo& s)
@@ -93,18 +85,10 @@ void tst_WallPlaybackSvc::cleanup()
     LeaveWallSite();
 }
 
-CVideoWallSceneSubWndInfo tst_WallPlaybackSvc::sub(int wndId, int subWnd)
-{
-    CVideoWallSceneWndBean wnd;
-    if (m_svc->VideoWallGetSceneWnd(kLargeWall, wndId, wnd) != 0 || !wnd.m_mapSubWnd.count(subWnd))
-        return CVideoWallSceneSubWndInfo();
-    return wnd.m_mapSubWnd.at(subWnd);
-}
-
 CVideoWallPlaybackParam tst_WallPlaybackSvc::request(N_TIME_T start) const
 {
     CVideoWallPlaybackParam p;
-    p.lWallId = kLargeWall;
+    p.lWallId = kRxcWall;
     p.nWndId = kSplitWnd;
     p.nSubWndId = 1;
     p.lChnId = kB1;
@@ -117,23 +101,10 @@ CVideoWallPlaybackParam tst_WallPlaybackSvc::request(N_TIME_T start) const
 
 qint64 tst_WallPlaybackSvc::storedPosition()
 {
-    const QString connection = QStringLiteral("tst_wall_playback_read");
-    qint64 pos = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("SELECT pos_time FROM wall_playbacks WHERE wall_id = ? AND wnd_id = ? AND sub_wnd = 1"));
-            q.addBindValue(kLargeWall);
-            q.addBindValue(kSplitWnd);
-            if (q.exec() && q.next())
-                pos = q.value(0).toLongLong();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return pos;
+    const QVariant pos = StoredValue(
+        QStringLiteral("SELECT pos_time FROM wall_playbacks WHERE wall_id = ? AND wnd_id = ? AND sub_wnd = 1"),
+        {kRxcWall, kSplitWnd});
+    return pos.isValid() ? pos.toLongLong() : -1;
 }
 
 void tst_WallPlaybackSvc::startMovesOutOfAGap()
@@ -141,7 +112,7 @@ void tst_WallPlaybackSvc::startMovesOutOfAGap()
     CVideoWallPlaybackParam p = request(m_gapStart + 30);
     QCOMPARE(m_svc->VideoWallPlaybackByTime(p), 0);
     QVERIFY(p.nSessionId > 0);
-    QCOMPARE(describe(sub(kSplitWnd, 1)), QStringLiteral("chn %1 play 4 session %2").arg(kB1).arg(p.nSessionId));
+    QCOMPARE(describe(SubWnd(kSplitWnd, 1)), QStringLiteral("chn %1 play 4 session %2").arg(kB1).arg(p.nSessionId));
     // The playback shows the next recording's first second.
     QCOMPARE(storedPosition(), qint64(m_nextStart));
     QCOMPARE(WndNoticeTexts(), QStringList{"2:1@2"});
@@ -161,11 +132,11 @@ void tst_WallPlaybackSvc::startKeepsTheGivenSession()
     p.nSessionId = 4711;
     QCOMPARE(m_svc->VideoWallPlaybackByTime(p), 0);
     QCOMPARE(p.nSessionId, 4711);
-    QCOMPARE(sub(kSplitWnd, 1).nSessionId, 4711);
+    QCOMPARE(SubWnd(kSplitWnd, 1).nSessionId, 4711);
     // Inside a recording the start is kept as asked.
     QCOMPARE(storedPosition(), qint64(first.nStartTime + 10));
     // The live in sub-window 0 is untouched.
-    QCOMPARE(describe(sub(kSplitWnd, 0)), QStringLiteral("chn %1 play 2 session 0").arg(kA1));
+    QCOMPARE(describe(SubWnd(kSplitWnd, 0)), QStringLiteral("chn %1 play 2 session 0").arg(kA1));
 }
 
 void tst_WallPlaybackSvc::startRefused_data()
@@ -220,14 +191,14 @@ void tst_WallPlaybackSvc::startRefused()
         QVERIFY(ClearNotices());
     }
     CVideoWallScene before;
-    QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, before), 0);
+    QCOMPARE(m_svc->VideoWallGetCurScene(kRxcWall, VIDEOWALL_TYPE_RXC, before), 0);
 
     const int sentSession = p.nSessionId;
     QCOMPARE(m_svc->VideoWallPlaybackByTime(p), result);
     QCOMPARE(p.nSessionId, sentSession);
 
     CVideoWallScene after;
-    QCOMPARE(m_svc->VideoWallGetCurScene(kLargeWall, VIDEOWALL_TYPE_RXC, after), 0);
+    QCOMPARE(m_svc->VideoWallGetCurScene(kRxcWall, VIDEOWALL_TYPE_RXC, after), 0);
     QVERIFY(after.m_lstWnd == before.m_lstWnd);
     QCOMPARE(WndNoticeTexts(), QStringList());
     QCOMPARE(storedPosition(), qint64(-1));
@@ -246,7 +217,7 @@ void tst_WallPlaybackSvc::seek()
     QCOMPARE(m_svc->VideoWallControlPlayback(s), 0);
     QCOMPARE(storedPosition(), qint64(m_nextStart + 5));
     // The sub-window's record stays: no notice.
-    QCOMPARE(describe(sub(kSplitWnd, 1)), QStringLiteral("chn %1 play 4 session %2").arg(kB1).arg(p.nSessionId));
+    QCOMPARE(describe(SubWnd(kSplitWnd, 1)), QStringLiteral("chn %1 play 4 session %2").arg(kB1).arg(p.nSessionId));
     QCOMPARE(WndNoticeTexts(), QStringList());
 
     // Back before the start is allowed while it lies in a recording.
@@ -308,22 +279,22 @@ void tst_WallPlaybackSvc::stop()
     QVERIFY(ClearNotices());
 
     // Another session, or the live stop, leaves the playback running.
-    QCOMPARE(m_svc->VideoWallStopPlayback(kLargeWall, kSplitWnd, 1, p.nSessionId + 1), 8);
-    QCOMPARE(m_svc->VideoWallStopPlayback(kLargeWall, kSplitWnd, 1, 0), 8);
-    QCOMPARE(m_svc->VideoWallStopPlay(kLargeWall, kSplitWnd, 1), 2);
-    QCOMPARE(sub(kSplitWnd, 1).nPlayType, int(WALL_PLAY_PLAYBACK));
+    QCOMPARE(m_svc->VideoWallStopPlayback(kRxcWall, kSplitWnd, 1, p.nSessionId + 1), 8);
+    QCOMPARE(m_svc->VideoWallStopPlayback(kRxcWall, kSplitWnd, 1, 0), 8);
+    QCOMPARE(m_svc->VideoWallStopPlay(kRxcWall, kSplitWnd, 1), 2);
+    QCOMPARE(SubWnd(kSplitWnd, 1).nPlayType, int(WALL_PLAY_PLAYBACK));
     QCOMPARE(WndNoticeTexts(), QStringList());
 
-    QCOMPARE(m_svc->VideoWallStopPlayback(kLargeWall, kSplitWnd, 1, p.nSessionId), 0);
+    QCOMPARE(m_svc->VideoWallStopPlayback(kRxcWall, kSplitWnd, 1, p.nSessionId), 0);
     // The channel stays bound.
-    QCOMPARE(describe(sub(kSplitWnd, 1)), QStringLiteral("chn %1 play 0 session 0").arg(kB1));
+    QCOMPARE(describe(SubWnd(kSplitWnd, 1)), QStringLiteral("chn %1 play 0 session 0").arg(kB1));
     QCOMPARE(storedPosition(), qint64(-1));
     QCOMPARE(WndNoticeTexts(), QStringList{"2:1@2"});
     // Nothing runs any more.
-    QCOMPARE(m_svc->VideoWallStopPlayback(kLargeWall, kSplitWnd, 1, p.nSessionId), 8);
+    QCOMPARE(m_svc->VideoWallStopPlayback(kRxcWall, kSplitWnd, 1, p.nSessionId), 8);
     // A live sub-window has no playback to stop.
-    QCOMPARE(m_svc->VideoWallStopPlayback(kLargeWall, kSplitWnd, 0, 0), 8);
-    QCOMPARE(m_svc->VideoWallStopPlayback(kLargeWall, kInputWnd, 1, 1), 2);
+    QCOMPARE(m_svc->VideoWallStopPlayback(kRxcWall, kSplitWnd, 0, 0), 8);
+    QCOMPARE(m_svc->VideoWallStopPlayback(kRxcWall, kInputWnd, 1, 1), 2);
 }
 
 void tst_WallPlaybackSvc::decodeInfoOfAPlayback()
@@ -331,7 +302,7 @@ void tst_WallPlaybackSvc::decodeInfoOfAPlayback()
     CVideoWallPlaybackParam p = request(m_day.front().nStartTime);
     QCOMPARE(m_svc->VideoWallPlaybackByTime(p), 0);
     CVideoWallWndDeCodeInfo info;
-    QCOMPARE(m_svc->VideoWallGetWndDecodeInfo(kLargeWall, kSplitWnd, 1, info), 0);
+    QCOMPARE(m_svc->VideoWallGetWndDecodeInfo(kRxcWall, kSplitWnd, 1, info), 0);
     QCOMPARE(info.nStreamState, 1);
     QCOMPARE(QString::fromStdString(info.strStreamType), QStringLiteral("Playback"));
     QVERIFY(info.nWidth > 0 && info.nFrameRate > 0);
@@ -348,7 +319,7 @@ void tst_WallPlaybackSvc::decodeInfoOfAPlayback()
     if (rc == 2057)
         return;     // the day holds no centre recordings of that camera
     QCOMPARE(rc, 0);
-    QCOMPARE(m_svc->VideoWallGetWndDecodeInfo(kLargeWall, kEmptyWnd, 0, info), 0);
+    QCOMPARE(m_svc->VideoWallGetWndDecodeInfo(kRxcWall, kEmptyWnd, 0, info), 0);
     QCOMPARE(QString::fromStdString(info.strStreamSource), QStringLiteral("Central Storage"));
     QCOMPARE(info.nStreamState, 1);
 }
@@ -367,7 +338,7 @@ void tst_WallPlaybackSvc::playbackOutlivesARestart()
     s.nSeekTime = m_nextStart;
     QCOMPARE(m_svc->VideoWallControlPlayback(s), 0);
     QCOMPARE(storedPosition(), qint64(m_nextStart));
-    QCOMPARE(m_svc->VideoWallStopPlayback(kLargeWall, kSplitWnd, 1, p.nSessionId), 0);
+    QCOMPARE(m_svc->VideoWallStopPlayback(kRxcWall, kSplitWnd, 1, p.nSessionId), 0);
 
     // Session numbers handed out after the restart are new ones.
     CVideoWallPlaybackParam other = request(m_day.front().nStartTime);

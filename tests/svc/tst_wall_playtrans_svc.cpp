@@ -20,17 +20,11 @@ private slots:
     void refused();
     void sessionFollowsItsWindow();
 
-private:
-    CVideoWallSceneSubWndInfo sub(int wndId, int subWnd);
 };
 
 namespace {
 
-const int kSplitWnd = 1;        // layout 3, "A Entrance" live in sub-window 0
-const int kEmptyWnd = 2;        // single, nothing bound
-const CHN_ID kA1 = MakeChnId(1, 101);
 const CHN_ID kA2 = MakeChnId(2, 101);
-const CHN_ID kB1 = MakeChnId(1, 102);
 const DEV_ID kDecoder = 302;
 
 void* Hwnd(quint64 id)
@@ -57,14 +51,6 @@ void tst_WallPlayTransSvc::init()
 void tst_WallPlayTransSvc::cleanup()
 {
     LeaveWallSite();
-}
-
-CVideoWallSceneSubWndInfo tst_WallPlayTransSvc::sub(int wndId, int subWnd)
-{
-    CVideoWallSceneWndBean wnd;
-    if (m_svc->VideoWallGetSceneWnd(kRxcWall, wndId, wnd) != 0)
-        return CVideoWallSceneSubWndInfo();
-    return wnd.m_mapSubWnd[subWnd];
 }
 
 void tst_WallPlayTransSvc::handsLiveSessionToSubWindow_data()
@@ -98,7 +84,7 @@ void tst_WallPlayTransSvc::handsLiveSessionToSubWindow()
     unsigned out = 0;
     QCOMPARE(m_svc->AvPlayTransByWnd(Hwnd(hwnd), kRxcWall, wndId, subWnd, out), 0);
     QCOMPARE(out, session);
-    QCOMPARE(describe(sub(wndId, subWnd)),
+    QCOMPARE(describe(SubWnd(wndId, subWnd)),
              QStringLiteral("chn %1 type 0 stream %2 play %3").arg(chn).arg(stream).arg(int(WALL_PLAY_LIVE)));
     QCOMPARE(WndNoticeTexts(), QStringList(QStringLiteral("2:%1@%2").arg(wndId).arg(kRxcWall)));
 
@@ -154,13 +140,13 @@ void tst_WallPlayTransSvc::refused()
     }
     if (decoderOffline)
         QCOMPARE(svc_test::SetDeviceStatus(kDecoder, 0), 0);
-    const QString before = describe(sub(kEmptyWnd, 0)) + QLatin1Char('|') + describe(sub(kSplitWnd, 0));
+    const QString before = describe(SubWnd(kEmptyWnd, 0)) + QLatin1Char('|') + describe(SubWnd(kSplitWnd, 0));
     QVERIFY(ClearNotices());
 
     unsigned out = 77;
     QCOMPARE(m_svc->AvPlayTransByWnd(hwnd, wallId, wndId, subWnd, out), code);
     QCOMPARE(out, 77u);
-    QCOMPARE(describe(sub(kEmptyWnd, 0)) + QLatin1Char('|') + describe(sub(kSplitWnd, 0)), before);
+    QCOMPARE(describe(SubWnd(kEmptyWnd, 0)) + QLatin1Char('|') + describe(SubWnd(kSplitWnd, 0)), before);
     QCOMPARE(WndNoticeTexts(), QStringList());
     m_svc->AvStopPlay(hwnd);
 }
@@ -176,16 +162,16 @@ void tst_WallPlayTransSvc::sessionFollowsItsWindow()
     QCOMPARE(m_svc->AvPlayTransByWnd(second, kRxcWall, kSplitWnd, 1, out2), 0);
     QCOMPARE(m_svc->AvPlayTransByWnd(first, kRxcWall, kSplitWnd, 2, out1), 0);
     QVERIFY(out1 != out2);
-    QCOMPARE(sub(kSplitWnd, 1).lChnId, kB1);
-    QCOMPARE(sub(kSplitWnd, 2).lChnId, kA2);
+    QCOMPARE(SubWnd(kSplitWnd, 1).lChnId, kB1);
+    QCOMPARE(SubWnd(kSplitWnd, 2).lChnId, kA2);
 
     QCOMPARE(m_svc->AvStopPlay(first), 0);
     // The sub-window that took the session over goes on showing its live.
-    QCOMPARE(describe(sub(kSplitWnd, 2)),
+    QCOMPARE(describe(SubWnd(kSplitWnd, 2)),
              QStringLiteral("chn %1 type 0 stream 0 play %2").arg(kA2).arg(int(WALL_PLAY_LIVE)));
     unsigned out = 5;
     QCOMPARE(m_svc->AvPlayTransByWnd(first, kRxcWall, kEmptyWnd, 0, out), int(SVC_ERR_NOT_FOUND));
-    QCOMPARE(sub(kEmptyWnd, 0).nPlayType, int(WALL_PLAY_NONE));
+    QCOMPARE(SubWnd(kEmptyWnd, 0).nPlayType, int(WALL_PLAY_NONE));
     m_svc->AvStopPlay(second);
 }
 

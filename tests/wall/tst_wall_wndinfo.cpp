@@ -13,6 +13,7 @@
 #include "svc/svc_testseam.h"
 
 #include "../notices_capture.h"
+#include "../svc/wall_decode_record.h"
 #include "wall_test_util.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <optional>
 
+using wall_decode_test::FullRecord;
 using wall_test::DemoCamera;
 using wall_test::kRoamingWall;
 
@@ -69,31 +71,6 @@ QComboBox* Selector(const QWidget* pDlg)
 QPushButton* RefreshButton(const QWidget* pDlg)
 {
     return pDlg->findChild<QPushButton*>(QStringLiteral("RefreshInfo"));
-}
-
-// A record with every value present.
-CVideoWallWndDeCodeInfo FullRecord()
-{
-    CVideoWallWndDeCodeInfo info;
-    info.nWndId = 7;
-    info.nSplitId = 2;
-    info.nTaskId = 255;
-    info.nSourcePort = 554;
-    info.strEncodeDevice = "北京录像机";
-    info.strStreamSource = "192.0.2.14";
-    info.strEncodeChannel = "大门";
-    info.strDecodeDevice = "Decoder 2";
-    info.strAudio = "G.711A";
-    info.strVideo = "H.265";
-    info.strStreamType = "Sub Stream";
-    info.nFrameRate = 25;
-    info.nWidth = 1920;
-    info.nHeight = 1080;
-    info.nStreamState = 1;
-    info.fPacketLossRate = 0.25f;
-    info.strTransProtocol = "TCP";
-    info.nDestPort = 10128;
-    return info;
 }
 
 CVideoWallSceneSubWndInfo Playing(int nSubWnd, int nPlayType = WALL_PLAY_LIVE)

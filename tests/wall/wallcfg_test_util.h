@@ -129,18 +129,14 @@ QStringList PaneTexts(const Grid& oGrid, Text text)
 // Deletes every window of the wall on the service.
 inline void ClearWindows(WALL_ID lWallId)
 {
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    std::list<CVideoWallSceneWndBean> lstWnd;
-    pSvc->VideoWallGetSceneWndList(lWallId, lstWnd);
     std::list<CBatchTaskResult> lstDel;
-    for (const CVideoWallSceneWndBean& oWnd : lstWnd)
+    for (const CVideoWallSceneWndBean& oWnd : wall_test::ServiceWnds(lWallId))
     {
-        CBatchTaskResult oItem;
-        oItem.lId = oWnd.m_nWndId;
-        lstDel.push_back(oItem);
+        lstDel.emplace_back();
+        lstDel.back().lId = oWnd.m_nWndId;
     }
     if (!lstDel.empty())
-        pSvc->VideoWallDelSceneWnd(lWallId, lstDel);
+        CServiceManager::GetInstance()->VideoWallDelSceneWnd(lWallId, lstDel);
 }
 
 // The service's record of a wall; a default record when it answers non-zero.
