@@ -27,6 +27,8 @@ const int kFmtLast = 28;                // the numbered formats run 0..28
 const qint64 kMinPixelClock = 25000000;
 const qint64 kMaxPixelClock = 165000000;
 const qint64 kMaxId = 2147483647;
+// The highest wall id handed out so far.
+const QString kLastWallIdKey = QStringLiteral("walls.last_id");
 
 // Prepares sql on db, binds values in order and runs it (logged on failure).
 bool exec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
@@ -581,13 +583,22 @@ int CWallCfgStore::AddWall(CStore& store, CVideoWallInfo& wall, QSet<DEV_ID>& de
         if (q.value(0).toInt() >= cap.nMaxWall)
             return kErrRange;
     }
+    // A deleted wall's id is not handed out again: the client keeps things
+    // of a wall under its id (alarm window, screen settings).
     QSqlQuery q;
-    if (!exec(tx.Db(), q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM walls"), {}, __LINE__) || !q.next())
+    if (!exec(tx.Db(), q,
+              QStringLiteral("SELECT MAX(COALESCE((SELECT MAX(id) FROM walls), 0),"
+                             " COALESCE((SELECT CAST(value AS INTEGER) FROM settings WHERE key = ?), 0)) + 1"),
+              {kLastWallIdKey}, __LINE__)
+        || !q.next())
         return SVC_ERR_DB_OPERATE;
     next.lWallId = q.value(0).toLongLong();
     if (next.lWallId > kMaxId)
         return kErrRange;
-    if (!writeWall(tx.Db(), next, true, __LINE__) || !tx.Commit())
+    if (!writeWall(tx.Db(), next, true, __LINE__)
+        || !exec(tx.Db(), q, QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"),
+                 {kLastWallIdKey, QString::number(next.lWallId)}, __LINE__)
+        || !tx.Commit())
         return SVC_ERR_DB_OPERATE;
     addDevices(next, devices);
     wall = next;

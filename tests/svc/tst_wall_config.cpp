@@ -195,6 +195,7 @@ private slots:
     void editKeepsOperatorWallGroup();
     void editFollowsTheBoundDecoder();
     void deleteWalls();
+    void deletedWallIdNotReused();
     void checkWallExist_data();
     void checkWallExist();
     void channelStatus_data();
@@ -537,6 +538,28 @@ void tst_WallConfig::deleteWalls()
     QCOMPARE(m_svc->VideoWallDelWall(none), 0);
     QCOMPARE(none.front().nResult, 8);
     QCOMPARE(m_wallNotices.Seen().size(), 1);
+}
+
+void tst_WallConfig::deletedWallIdNotReused()
+{
+    CVideoWallInfo w = BaseWall();
+    QCOMPARE(m_svc->VideoWallAddWall(w), 0);
+    const qint64 first = w.lWallId;
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = first;
+    QCOMPARE(m_svc->VideoWallDelWall(items), 0);
+    QCOMPARE(items.front().nResult, 0);
+
+    w = BaseWall();
+    QCOMPARE(m_svc->VideoWallAddWall(w), 0);
+    QCOMPARE(w.lWallId, first + 1);
+    items.front().lId = w.lWallId;
+    QCOMPARE(m_svc->VideoWallDelWall(items), 0);
+    // Also not after a restart.
+    QCOMPARE(Restart(), 0);
+    w = BaseWall();
+    QCOMPARE(m_svc->VideoWallAddWall(w), 0);
+    QCOMPARE(w.lWallId, first + 2);
 }
 
 void tst_WallConfig::checkWallExist_data()
