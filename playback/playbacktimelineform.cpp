@@ -159,7 +159,7 @@ void PlayBackTimelineForm::ClearData()
     m_lstTags.clear();
     m_lstLocks.clear();
     SetPlaySrc(RECORD_SRC_NONE);
-    ui->tableView->viewport()->update();
+    m_pModel->Refresh();
     ui->tableView->GetHeader()->viewport()->update();
 }
 
@@ -174,7 +174,7 @@ void PlayBackTimelineForm::SetRecordResult(CHN_ID lChnId, QDate oDate, QMap<RECO
         m_mapRecord = *pMap;
     else
         m_mapRecord.clear();
-    ui->tableView->viewport()->update();
+    m_pModel->Refresh();
     ui->tableView->SetRecordType(nRecType);
     UpdateChannelName();
     if (oDate.toString(QLatin1String(kDateFormat)) != ui->btndateEdit->text())
@@ -187,14 +187,14 @@ void PlayBackTimelineForm::SetTagList(CHN_ID lChnId, QDate, RECORDTAG_LIST& lstT
     if (!m_bSync)
         ShowPlayPos(-1);
     m_lstTags = lstTags;
-    ui->tableView->viewport()->update();
+    m_pModel->Refresh();
 }
 
 void PlayBackTimelineForm::SetLockList(CHN_ID lChnId, QDate, RECORDLOCK_LIST& lstLocks)
 {
     m_lChnId = lChnId;
     m_lstLocks = lstLocks;
-    ui->tableView->viewport()->update();
+    m_pModel->Refresh();
     ui->tableView->GetHeader()->viewport()->update();
 }
 

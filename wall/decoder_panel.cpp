@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QListView>
-#include <QStringList>
 
 #include <algorithm>
 #include <functional>
@@ -115,6 +114,7 @@ DecoderPanel::DecoderPanel(QWidget* parent)
     connect(this, &DecoderPanel::update_signal, this, &DecoderPanel::OnUpdate, Qt::QueuedConnection);
     LoadDevices();
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DECODER);
+    CServiceManager::GetInstance()->GetChnOutputCap(m_lstOutCap);
 }
 
 DecoderPanel::~DecoderPanel()
@@ -328,6 +328,7 @@ void DecoderPanel::BuildTree(bool bKeepState)
 
 void DecoderPanel::RefreshTree(DEV_ID lDevId, bool bKeepState)
 {
+    m_lstGroupName.clear();
     ReloadTree(
         [lDevId](const CDeviceBean& oDev) {
             return oDev.lDevId == lDevId || (lDevId == -1 && IsSplicingNode(oDev));
@@ -337,19 +338,13 @@ void DecoderPanel::RefreshTree(DEV_ID lDevId, bool bKeepState)
 
 void DecoderPanel::ReloadTree(const std::function<bool(const CDeviceBean&)>& admit, bool bKeepState)
 {
-    // A custom size is matched against the outputs' limits, read once per rebuild.
-    m_lstOutCap.clear();
-    if (m_bCustom)
-        CServiceManager::GetInstance()->GetChnOutputCap(m_lstOutCap);
-    const bool bGroup = m_bGroupOutputs && !SplicingNodesChosen();
-
     m_pModel->BeginReload(bKeepState, true);
     for (const auto& entry : m_mapDevice) {
         if (!admit(entry.second))
             continue;
         std::list<CChannelBean> lstChn;
         if (ReadOutputs(entry.first, lstChn) == 0)
-            AddDeviceNode(entry.second, lstChn, bGroup);
+            AddDeviceNode(entry.second, lstChn);
     }
     m_pModel->EndReload(false, bKeepState);
     m_pModel->SetExpandAll(true);
@@ -358,57 +353,64 @@ void DecoderPanel::ReloadTree(const std::function<bool(const CDeviceBean&)>& adm
         m_pModel->FilterItems(m_strFilter);
 }
 
-void DecoderPanel::AddDeviceNode(const CDeviceBean& oDev, const std::list<CChannelBean>& lstChn, bool bGroup)
+void DecoderPanel::AddDeviceNode(CDeviceBean oDev, std::list<CChannelBean>& lstChn)
 {
     TreeItem* pDevItem = AddDevItem(oDev, nullptr, TREE_NODE_DEVICE);
     if (oDev.nOnline != 1)
         return; // an offline device shows no outputs
-    if (!bGroup) {
-        AddOutputs(lstChn, pDevItem, pDevItem);
-        return;
-    }
 
-    // The outputs named after the device stay under it, the other groups get
-    // a node of their own.
     const QString strDevName = Utf8(oDev.strName);
-    for (const CChannelBeanInfo& oGroup : GroupChannels(strDevName, lstChn)) {
-        TreeItem* pParent = pDevItem;
-        if (oGroup.strName != strDevName) {
-            CDeviceBean oGroupDev = oDev;
-            oGroupDev.strName = oGroup.strName.toStdString();
-            oGroupDev.nOnline = oGroup.lstChannel.empty() ? 0 : oGroup.lstChannel.back().nChnStatus;
-            oGroupDev.lDevId = m_lGroupId;
-            pParent = AddDevItem(oGroupDev, pDevItem, kGroupNodeType);
-        }
-        AddOutputs(oGroup.lstChannel, pParent, pDevItem);
-    }
-}
+    m_lstGroupName = QStringList{strDevName};
+    GroupChannels(strDevName, lstChn);
 
-void DecoderPanel::AddOutputs(const std::list<CChannelBean>& lstChn, TreeItem* pParent, TreeItem* pDevItem)
-{
-    if (m_bCustom) {
-        // The outputs whose limits take the custom size, under the device.
-        for (const CChnOutCapInfo& oCap : m_lstOutCap) {
-            const bool bFits = quint32(oCap.nMinWidth) <= m_nCustomWidth && m_nCustomWidth <= quint32(oCap.nMaxWidth)
-                               && quint32(oCap.nMinHeight) <= m_nCustomHeight
-                               && m_nCustomHeight <= quint32(oCap.nMaxHeight);
-            if (!bFits)
-                continue;
-            const auto it = std::find_if(lstChn.begin(), lstChn.end(),
-                                         [&oCap](const CChannelBean& c) { return c.lChnId == oCap.nChnId; });
-            if (it != lstChn.end())
-                AddChnItem(*it, pDevItem);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    for (int i = 0; i < m_lstGroupName.size(); ++i) {
+        QString strGroup;
+        if (m_bGroupOutputs && !SplicingNodesChosen()) {
+            strGroup = m_lstGroupName.at(i);
+            GetGroupChannels(strGroup, lstChn);
+        } else {
+            m_lstGroupName.clear(); // one pass over all outputs
+            strGroup = strDevName;
         }
-        return;
+
+        TreeItem* pParent = pDevItem;
+        if (strGroup != strDevName) {
+            CDeviceBean oGroup = oDev;
+            oGroup.strName = strGroup.toStdString();
+            oGroup.nOnline = lstChn.empty() ? 0 : lstChn.back().nChnStatus;
+            oGroup.lDevId = m_lGroupId;
+            pParent = AddDevItem(oGroup, pDevItem, kGroupNodeType);
+        }
+
+        if (!m_bCustom) {
+            size_t nCount = 0;
+            for (const CChannelBean& oChn : lstChn) {
+                ++nCount;
+                const bool bAdmit =
+                    std::find(oChn.lstOutFmt.begin(), oChn.lstOutFmt.end(), m_nFormat) != oChn.lstOutFmt.end()
+                    || (m_nFormat == VIDEO_FMT_NONE && !oChn.lstOutFmt.empty());
+                if (nCount == lstChn.size())
+                    m_lGroupId = oChn.lChnId + 1;
+                if (bAdmit)
+                    AddChnItem(oChn, pParent);
+            }
+        } else {
+            pSvc->GetChnOutputCap(m_lstOutCap);
+            for (const CChnOutCapInfo& oCap : m_lstOutCap) {
+                const bool bFits = quint32(oCap.nMinWidth) <= m_nCustomWidth
+                                   && m_nCustomWidth <= quint32(oCap.nMaxWidth)
+                                   && quint32(oCap.nMinHeight) <= m_nCustomHeight
+                                   && m_nCustomHeight <= quint32(oCap.nMaxHeight);
+                if (!bFits)
+                    continue;
+                const auto it = std::find_if(lstChn.begin(), lstChn.end(),
+                                             [&oCap](const CChannelBean& c) { return c.lChnId == oCap.nChnId; });
+                if (it != lstChn.end())
+                    AddChnItem(*it, pDevItem);
+            }
+        }
     }
-    for (const CChannelBean& oChn : lstChn) {
-        const bool bAdmit = std::find(oChn.lstOutFmt.begin(), oChn.lstOutFmt.end(), m_nFormat) != oChn.lstOutFmt.end()
-                            || (m_nFormat == VIDEO_FMT_NONE && !oChn.lstOutFmt.empty());
-        if (bAdmit)
-            AddChnItem(oChn, pParent);
-    }
-    if (!lstChn.empty())
-        m_lGroupId = lstChn.back().lChnId + 1;
 }
 
 TreeItem* DecoderPanel::AddDevItem(const CDeviceBean& oDev, TreeItem* pParent, int nNodeType)
@@ -461,12 +463,11 @@ void DecoderPanel::AddChnItem(const CChannelBean& oChn, TreeItem* pParent)
     m_pModel->AppendItem(&oProto, pParent);
 }
 
-std::list<DecoderPanel::CChannelBeanInfo> DecoderPanel::GroupChannels(const QString& strDevName,
-                                                                      const std::list<CChannelBean>& lstChn)
+void DecoderPanel::GroupChannels(const QString& strDevName, std::list<CChannelBean> lstChn)
 {
-    // Runs of outputs with the same name prefix, the device's own first. A
-    // prefix that comes back after another one joins its earlier group, so
-    // that every output is listed once and every group name once.
+    // Runs of outputs with the same name prefix. A prefix that comes back
+    // after another one joins its earlier group, so that every output is
+    // listed once and every group name once.
     std::list<CChannelBeanInfo> lstGroup;
     lstGroup.push_back(CChannelBeanInfo{{}, strDevName});
     for (const CChannelBean& oChn : lstChn) {
@@ -475,13 +476,28 @@ std::list<DecoderPanel::CChannelBeanInfo> DecoderPanel::GroupChannels(const QStr
         SplitName(Utf8(oChn.strName), strPrefix, strShort);
         auto it = std::find_if(lstGroup.begin(), lstGroup.end(),
                                [&strPrefix](const CChannelBeanInfo& g) { return g.strName == strPrefix; });
-        if (it == lstGroup.end())
-            it = lstGroup.insert(lstGroup.end(), CChannelBeanInfo{{}, strPrefix});
+        if (it == lstGroup.end()) {
+            lstGroup.push_back(CChannelBeanInfo{{}, strPrefix});
+            it = std::prev(lstGroup.end());
+            m_lstGroupName.append(strPrefix);
+        }
         CChannelBean oCopy = oChn;
         oCopy.strName = strShort.toStdString();
         it->lstChannel.push_back(std::move(oCopy));
     }
-    return lstGroup;
+    m_oGroup = lstGroup.back();
+    m_lstGroup = std::move(lstGroup);
+}
+
+void DecoderPanel::GetGroupChannels(const QString& strName, std::list<CChannelBean>& lstChn) const
+{
+    lstChn.clear();
+    for (const CChannelBeanInfo& oGroup : m_lstGroup) {
+        if (oGroup.strName == strName) {
+            lstChn = oGroup.lstChannel;
+            return;
+        }
+    }
 }
 
 bool DecoderPanel::SplicingNodesChosen() const

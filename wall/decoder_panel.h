@@ -14,6 +14,7 @@
 #include "svc/observer.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
@@ -113,14 +114,11 @@ private:
     // Rebuilds the tree from the devices that pass the test.
     void ReloadTree(const std::function<bool(const CDeviceBean&)>& admit, bool bKeepState);
     bool AdmitForWall(const CDeviceBean& oDev) const;
-    // The device's node and its outputs, grouped by name prefix or not.
-    void AddDeviceNode(const CDeviceBean& oDev, const std::list<CChannelBean>& lstChn, bool bGroup);
-    // The outputs of lstChn that take the wall's format or custom size; a
-    // custom size lists them under the device node.
-    void AddOutputs(const std::list<CChannelBean>& lstChn, TreeItem* pParent, TreeItem* pDevItem);
+    void AddDeviceNode(CDeviceBean oDev, std::list<CChannelBean>& lstChn);
     TreeItem* AddDevItem(const CDeviceBean& oDev, TreeItem* pParent, int nNodeType);
     void AddChnItem(const CChannelBean& oChn, TreeItem* pParent);
-    static std::list<CChannelBeanInfo> GroupChannels(const QString& strDevName, const std::list<CChannelBean>& lstChn);
+    void GroupChannels(const QString& strDevName, std::list<CChannelBean> lstChn);
+    void GetGroupChannels(const QString& strName, std::list<CChannelBean>& lstChn) const;
     void FillDeviceCombo(bool bCheckWallNum);
     // Whether the unit combo's current entry is the splicing nodes.
     bool SplicingNodesChosen() const;
@@ -139,7 +137,10 @@ private:
     int m_nCustomRate = 0;
     std::map<qint64, CDeviceBean> m_mapDevice;
     QString m_strFilter;
-    std::list<CChnOutCapInfo> m_lstOutCap; // read by each rebuild with a custom size
+    std::list<CChnOutCapInfo> m_lstOutCap;
+    QStringList m_lstGroupName;
+    CChannelBeanInfo m_oGroup;
+    std::list<CChannelBeanInfo> m_lstGroup;
     qint64 m_lGroupId = 0;
     bool m_bGroupOutputs = false;
 
