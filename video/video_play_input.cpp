@@ -36,6 +36,8 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <memory>
+
 namespace {
 
 const int kChildResizeQuietMs = 1000;
@@ -314,10 +316,12 @@ void VideoPlay::contextMenuEvent(QContextMenuEvent* event)
 {
     // The pane's actions are reached here; the event never goes on to the grid.
     event->accept();
-    QMenu oMenu(this);
-    BuildContextMenu(&oMenu);
-    if (!oMenu.isEmpty())
-        oMenu.exec(event->globalPos());
+    // Not the pane's child: an entry may close the pane while the menu runs,
+    // and the menu must outlive its own exec().
+    const std::unique_ptr<QMenu> pMenu(new QMenu);
+    BuildContextMenu(pMenu.get());
+    if (!pMenu->isEmpty())
+        pMenu->exec(event->globalPos());
 }
 
 void VideoPlay::dragEnterEvent(QDragEnterEvent* event)

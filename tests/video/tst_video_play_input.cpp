@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -57,6 +58,7 @@ private slots:
     void playingMenuHidesMissingDialogs_data();
     void playingMenuHidesMissingDialogs();
     void rightClickShowsMenu();
+    void entryClosingThePane();
 
 private:
     // A live pane of screen 0 playing the demo channel, shown.
@@ -351,6 +353,36 @@ void tst_VideoPlayInput::rightClickShowsMenu()
     QVERIFY(oEvent.isAccepted());
     QVERIFY2(lstShown.contains("Close"), qPrintable(lstShown.join(',')));
     QVERIFY(lstShown.contains("Snapshot"));
+}
+
+void tst_VideoPlayInput::entryClosingThePane()
+{
+    // An entry added by the pane's owner closes the pane while the menu runs
+    // (a wall notice closing the window during an entry's dialog).
+    QPointer<VideoPlay> pPane = new VideoPlay(true, 0, 0);
+    QVERIFY(PlayLive(*pPane));
+    connect(pPane.data(), &VideoPlay::screen_contextmenuevent, this, [&pPane](QMenu& oMenu) {
+        QAction* pAction = oMenu.addAction(QStringLiteral("Close Window"));
+        connect(pAction, &QAction::triggered, pPane.data(), [&pPane] { delete pPane.data(); });
+    });
+    QPointer<QMenu> pShownMenu;
+    QTimer::singleShot(0, [&pShownMenu] {
+        pShownMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pShownMenu)
+            return;
+        for (QAction* pAction : pShownMenu->actions()) {
+            if (pAction->text() == QStringLiteral("Close Window")) {
+                pAction->trigger();
+                break;
+            }
+        }
+        if (pShownMenu)
+            pShownMenu->close();
+    });
+    QContextMenuEvent oEvent(QContextMenuEvent::Mouse, QPoint(20, 20), pPane->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(pPane.data(), &oEvent);
+    QVERIFY(pPane.isNull());
+    QVERIFY(pShownMenu.isNull());
 }
 
 QTEST_MAIN(tst_VideoPlayInput)
