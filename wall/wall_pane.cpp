@@ -322,9 +322,6 @@ int WallPane::OnStop()
             nRet = pSvc->VideoWallStopPlayback(m_lWallId, m_nWndId, nSub, m_oSubWndInfo.nSessionId);
             break;
         case WALL_PLAY_ALARM_LIVE:
-            if (m_pScreen)
-                m_pScreen->ClearAlarmTakeover();
-            m_bAlarmLive = false;
             nRet = pSvc->VideoWallStopLinkLive(m_lWallId, m_nWndId, nSub, m_oSubWndInfo.nSessionId);
             break;
         default:
@@ -334,6 +331,13 @@ int WallPane::OnStop()
     if (nRet != 0) {
         ShowErrNotice(nRet);
         return nRet;
+    }
+    if (nPlayType == WALL_PLAY_ALARM_LIVE) {
+        // Only an alarm that has ended gives the window back: a refused stop
+        // keeps the takeover and the state saved before it.
+        if (m_pScreen)
+            m_pScreen->ClearAlarmTakeover();
+        m_bAlarmLive = false;
     }
     m_oSubWndInfo.nPlayType = WALL_PLAY_NONE;
     m_oSubWndInfo.nSessionId = 0;
