@@ -424,9 +424,12 @@ void WallPane::dropEvent(QDropEvent* event)
     case TREE_NODE_SEQUENCE: {
         CPatrolBean oPatrol;
         CServiceManager::GetInstance()->PatrolGetElement(lId, oPatrol);
-        if (oPatrol.vecRes.empty()
-            && WallScene::AskYesNo(tr("No channel in the sequence resource. Continue?")) != 1)
-            break;
+        if (oPatrol.vecRes.empty()) {
+            // A wall notice may close the window while the operator answers.
+            const QPointer<WallPane> pSelf(this);
+            if (WallScene::AskYesNo(tr("No channel in the sequence resource. Continue?")) != 1 || !pSelf)
+                break;
+        }
         StartSequence(lId);
         break;
     }
