@@ -322,9 +322,6 @@ int WallPane::OnStop()
             nRet = pSvc->VideoWallStopPlayback(m_lWallId, m_nWndId, nSub, m_oSubWndInfo.nSessionId);
             break;
         case WALL_PLAY_ALARM_LIVE:
-            if (m_pScreen)
-                m_pScreen->ClearAlarmTakeover();
-            m_bAlarmLive = false;
             nRet = pSvc->VideoWallStopLinkLive(m_lWallId, m_nWndId, nSub, m_oSubWndInfo.nSessionId);
             break;
         default:
@@ -334,6 +331,13 @@ int WallPane::OnStop()
     if (nRet != 0) {
         ShowErrNotice(nRet);
         return nRet;
+    }
+    if (nPlayType == WALL_PLAY_ALARM_LIVE) {
+        // Only an alarm that has ended gives the window back: a refused stop
+        // keeps the takeover and the state saved before it.
+        if (m_pScreen)
+            m_pScreen->ClearAlarmTakeover();
+        m_bAlarmLive = false;
     }
     m_oSubWndInfo.nPlayType = WALL_PLAY_NONE;
     m_oSubWndInfo.nSessionId = 0;
@@ -420,9 +424,12 @@ void WallPane::dropEvent(QDropEvent* event)
     case TREE_NODE_SEQUENCE: {
         CPatrolBean oPatrol;
         CServiceManager::GetInstance()->PatrolGetElement(lId, oPatrol);
-        if (oPatrol.vecRes.empty()
-            && WallScene::AskYesNo(tr("No channel in the sequence resource. Continue?")) != 1)
-            break;
+        if (oPatrol.vecRes.empty()) {
+            // A wall notice may close the window while the operator answers.
+            const QPointer<WallPane> pSelf(this);
+            if (WallScene::AskYesNo(tr("No channel in the sequence resource. Continue?")) != 1 || !pSelf)
+                break;
+        }
         StartSequence(lId);
         break;
     }

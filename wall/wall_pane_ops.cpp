@@ -20,7 +20,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -245,8 +248,11 @@ void WallPane::OnAudio()
             oOut.lChnId = m_pScreen->GetAudioChn();
             oOut.nVolume = GetAudioVolume(oOut.lChnId);
         } else {
+            // A wall notice may close the window while the operator chooses.
+            const QPointer<WallPane> pSelf(this);
             qint64 lChn = 0;
-            if (!m_pScreen->ChooseAudioChannel(lChn) || lChn <= 0)
+            const bool bChosen = m_pScreen->ChooseAudioChannel(lChn);
+            if (!pSelf || !bChosen || lChn <= 0)
                 return;
             oOut.lChnId = lChn;
             oOut.nVolume = kDefaultVolume;
@@ -357,14 +363,16 @@ void WallPane::BuildContextMenu(QMenu& oMenu)
 
 void WallPane::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu oMenu(this);
-    BuildContextMenu(oMenu);
+    // Not the pane's child: a wall notice may close the window while an
+    // entry's dialog runs, and the menu must outlive its own exec().
+    const std::unique_ptr<QMenu> pMenu(new QMenu);
+    BuildContextMenu(*pMenu);
     // A menu of separators only shows nothing.
     bool bEntries = false;
-    for (QAction* pAction : oMenu.actions())
+    for (QAction* pAction : pMenu->actions())
         bEntries = bEntries || !pAction->isSeparator();
     if (bEntries)
-        oMenu.exec(event->globalPos());
+        pMenu->exec(event->globalPos());
 }
 
 void WallPane::mousePressEvent(QMouseEvent* event)

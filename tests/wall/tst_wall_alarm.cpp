@@ -140,6 +140,7 @@ private slots:
     void markingAnotherWindowDropsSavedState();
     void stopOnUnmarkedWindowKeepsMarkedAlarm();
     void paneStopEndsTakeover();
+    void refusedPaneStopKeepsTakeover();
     void reloadWndBean_data();
     void reloadWndBean();
     void restoreFull();
@@ -565,6 +566,30 @@ void tst_WallAlarm::paneStopEndsTakeover()
     QCOMPARE(ServiceWnd(kSplitWnd).m_nLayout, 0);
     pScreen->SetLayout(VIDEO_LAYOUT_E(kSplitLayout));
     QCOMPARE(ServiceWnd(kSplitWnd).m_nLayout, kSplitLayout);
+}
+
+void tst_WallAlarm::refusedPaneStopKeepsTakeover()
+{
+    ShowCanvas();
+    WallScreen* pScreen = Window(kSplitWnd);
+    TakeOver(pScreen, kAlarmChn);
+    WallPane* pPane = pScreen->GetPaneList().first();
+
+    // The alarm still plays: the window stays taken over and its saved
+    // state stays for the recovery.
+    svc_test::FailOperation("VideoWallStopLinkLive", 2, 1);
+    QCOMPARE(pPane->OnStop(), 2);
+    QVERIFY(pScreen->IsAlarmTakeover());
+    QVERIFY(pPane->IsAlarmLive());
+    QCOMPARE(FileValue("Alarm/IsAlarming"), QStringLiteral("true"));
+    QCOMPARE(ServiceSub(kSplitWnd, 0), Playing(kAlarmChn, WALL_PLAY_ALARM_LIVE));
+
+    // A further alarm does not save the taken-over state over it.
+    pScreen->TakeOverForAlarm(kSecondAlarmChn);
+    QCOMPARE(FileValue("WallInfo/PaneLayout"), QString::number(kSplitLayout));
+    pScreen->OnRecoverPlay();
+    QCOMPARE(ServiceWnd(kSplitWnd).m_nLayout, kSplitLayout);
+    QVERIFY(!pScreen->IsAlarmTakeover());
 }
 
 void tst_WallAlarm::reloadWndBean_data()

@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -565,6 +566,32 @@ private slots:
         QCOMPARE(ServiceOut(kFreeWnd, 0).lChnId, qint64(0));
         QCOMPARE(oSel.count(), 0);
         QCOMPARE(oRefresh.count(), 0);
+    }
+
+    void audioWindowClosedWhileChoosing()
+    {
+        // A wall notice closes the window while the operator picks the
+        // channel: nothing is set for the gone sub-window.
+        std::unique_ptr<WallScene> pCanvas = Canvas(1);
+        QPointer<WallPane> pPane = PaneAt(pCanvas.get(), kFreeWnd, 0);
+        QVERIFY(pPane);
+        QVERIFY(!pPane->GetScreen()->HasAudioChn());
+        const COMMON_ID lWndId = pPane->GetScreen()->GetWndId();
+        WallScene* pScene = pCanvas.get();
+        pCanvas->SetDialogRunner([pScene, lWndId](QDialog* pDlg) {
+            std::map<COMMON_ID, COMMON_ID> mapGone{{lWndId, kWall}};
+            pScene->UpdateWnds(mapGone, 1);
+            QComboBox* pBox = pDlg->findChild<QComboBox*>(QStringLiteral("audioComBox"));
+            if (!pBox)
+                return 0;
+            pBox->setCurrentIndex(pBox->findData(QVariant::fromValue<qint64>(kPortA)));
+            return 1;
+        });
+        pPane->OnAudio();
+        QVERIFY(pPane.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!pCanvas->IsTaskRunning(), 5000);
+        QCOMPARE(pCanvas->GetAudioChn(), kPortA);
+        QCOMPARE(ServiceOut(kFreeWnd, 0).lChnId, qint64(0));
     }
 
     void audioOnAndOff()

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QPointer>
 #include <QMimeData>
 #include <QtTest>
 
@@ -153,6 +154,7 @@ private slots:
     void dragEnterTakesSequences();
     void paneDropOfSequence_data();
     void paneDropOfSequence();
+    void windowClosedWhileDropAsks();
     void playIntoBoundWindowUnbinds();
     void closingWindowsLeavesBindings();
     void stopAllDropsBinding();
@@ -647,6 +649,31 @@ void tst_WallPatrol::paneDropOfSequence()
         QCOMPARE(oNotices.Count(), 0);
         QCOMPARE(Wnd(2)->GetPatrolId(), qint64(555));
     }
+}
+
+void tst_WallPatrol::windowClosedWhileDropAsks()
+{
+    // A wall notice closes the window while the operator is asked about an
+    // empty sequence: nothing is started for the gone window.
+    ShowWithBinds({});
+    QPointer<WallPane> pPane = Wnd(2)->GetPaneList().first();
+    WallScene* pCanvas = m_pCanvas.get();
+    const COMMON_ID lWndId = Wnd(2)->GetWndId();
+    int nAsked = 0;
+    WallScene::SetQuestionHandler([pCanvas, lWndId, &nAsked](const QString&) {
+        ++nAsked;
+        std::map<COMMON_ID, COMMON_ID> mapGone{{lWndId, kWall}};
+        pCanvas->UpdateWnds(mapGone, 1);
+        return 1;
+    });
+    QMimeData oMime;
+    FillMime(oMime, TREE_NODE_SEQUENCE, 99);
+    QVERIFY(DragEnter(pPane, oMime));
+    Drop(pPane, oMime);
+    QCOMPARE(nAsked, 1);
+    QVERIFY(pPane.isNull());
+    QVERIFY(!Wnd(2));
+    QCOMPARE(BindIds(), IdList{});
 }
 
 void tst_WallPatrol::playIntoBoundWindowUnbinds()

@@ -16,11 +16,16 @@
 #include "../svc/wall_decode_record.h"
 #include "wall_test_util.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -110,6 +115,7 @@ private slots:
     void paneFailureOpensNothing_data();
     void paneFailureOpensNothing();
     void windowClosedWhileDialogShows();
+    void windowClosedWhileMenuDialogShows();
 
 private:
     // Window nWnd of the roaming wall as the canvas builds it (with that
@@ -531,6 +537,39 @@ void tst_WallWndInfo::windowClosedWhileDialogShows()
         return 0;
     });
     Pane(0)->OnWndInfo();
+    QVERIFY(pShown.isNull());
+}
+
+void tst_WallWndInfo::windowClosedWhileMenuDialogShows()
+{
+    // The dialog opened from the pane's context menu; a wall notice closes
+    // the window while it shows: the pane and its menu go without a fault.
+    QVERIFY(MakeScreen(1));
+    QPointer<WallPane> pPane = Pane(0);
+    QVERIFY(pPane);
+    QPointer<WallWndInfo> pShown;
+    WallWndInfo::SetRunner([&](WallWndInfo* pDlg) {
+        pShown = pDlg;
+        m_oFix.DeleteScreen();
+        return 0;
+    });
+    QPointer<QMenu> pShownMenu;
+    QTimer::singleShot(50, [&] {
+        pShownMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pShownMenu)
+            return;
+        for (QAction* pAction : pShownMenu->actions()) {
+            if (pAction->text() == QStringLiteral("Window Info"))
+                QTest::mouseClick(pShownMenu, Qt::LeftButton, Qt::NoModifier,
+                                  pShownMenu->actionGeometry(pAction).center());
+        }
+        if (pShownMenu)
+            pShownMenu->close();
+    });
+    QContextMenuEvent oEvent(QContextMenuEvent::Mouse, QPoint(5, 5), pPane->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pPane, &oEvent);
+    QVERIFY(pPane.isNull());
+    QVERIFY(pShownMenu.isNull());
     QVERIFY(pShown.isNull());
 }
 
