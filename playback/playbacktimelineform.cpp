@@ -214,10 +214,13 @@ void PlayBackTimelineForm::SetPlayPos(N_TIME_T lTime)
 void PlayBackTimelineForm::ShowPlayPos(int nPos)
 {
     ui->tableView->GetHeader()->SetPlayTime(nPos);
-    // The clock asks every second; an unchanged position paints nothing.
-    if (nPos == m_nPlayPos)
+    // The clock asks every second; a tick that moves neither the position nor
+    // a mark the page wrote directly (download start, lock range) paints nothing.
+    const std::array<int, 3> arrMarks{{m_nDownloadBegin, m_nLockBegin, m_nLockEnd}};
+    if (nPos == m_nPlayPos && arrMarks == m_arrMarksShown)
         return;
     m_nPlayPos = nPos;
+    m_arrMarksShown = arrMarks;
     ui->tableView->viewport()->update();
 }
 

@@ -184,7 +184,8 @@ void TimeLineViewHeader::UpdateDay()
         m_date = m_date.addDays(-1);
         emit date_changed(m_date);
     }
-    while (m_dCenterTime > DayStart(m_date.addDays(1)) - 1)
+    // The centre is a double: the whole last second, up to midnight, is the day's.
+    while (m_dCenterTime >= DayStart(m_date.addDays(1)))
     {
         m_date = m_date.addDays(1);
         emit date_changed(m_date);

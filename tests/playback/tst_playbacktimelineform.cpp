@@ -90,6 +90,8 @@ private slots:
     void tickAsksForPlayTimeOutsideSync();
     void standingPlayPosPaintsNothing_data();
     void standingPlayPosPaintsNothing();
+    void standingPlayPosShowsMarksOfThePage_data();
+    void standingPlayPosShowsMarksOfThePage();
     void resultOfShownDayKeepsWindow();
     void resultOfAnotherDayJumps();
     void resultIsCopiedAndNullMapShowsNothing();
@@ -300,6 +302,49 @@ void tst_PlayBackTimelineForm::standingPlayPosPaintsNothing()
     QCOMPARE(oScale.nPaints, 0);
     oFix.pForm->GetPlayTime(lPlay);
     QCOMPARE(lPlay, N_TIME_T(nNoon));
+}
+
+void tst_PlayBackTimelineForm::standingPlayPosShowsMarksOfThePage_data()
+{
+    QTest::addColumn<int>("downloadBegin");
+    QTest::addColumn<int>("lockBegin");
+    QTest::addColumn<int>("lockEnd");
+    const int nTen = At(Day(), 10);
+    QTest::newRow("download start chosen") << nTen << -1 << -1;
+    QTest::newRow("lock being chosen") << -1 << nTen << 0;
+    QTest::newRow("lock range shown") << -1 << nTen << At(Day(), 11);
+}
+
+void tst_PlayBackTimelineForm::standingPlayPosShowsMarksOfThePage()
+{
+    QFETCH(int, downloadBegin);
+    QFETCH(int, lockBegin);
+    QFETCH(int, lockEnd);
+    FormFixture oFix;
+    QVERIFY(QTest::qWaitForWindowExposed(oFix.pForm.get()));
+    PaintCounter oRows;
+    oFix.View()->viewport()->installEventFilter(&oRows);
+    const int nNoon = At(Day(), 12);
+    oFix.pForm->SetPlayPos(nNoon);
+    QTRY_VERIFY(oRows.nPaints > 0);
+
+    // Paused playback: the page writes a mark, the next tick shows it.
+    auto tickAfter = [&](int nDownload, int nLockBegin, int nLockEnd) {
+        oRows.nPaints = 0;
+        oFix.pForm->m_nDownloadBegin = nDownload;
+        oFix.pForm->m_nLockBegin = nLockBegin;
+        oFix.pForm->m_nLockEnd = nLockEnd;
+        oFix.pForm->SetPlayPos(nNoon);
+    };
+    tickAfter(downloadBegin, lockBegin, lockEnd);
+    QTRY_VERIFY(oRows.nPaints > 0);
+    // Nothing new: nothing painted.
+    tickAfter(downloadBegin, lockBegin, lockEnd);
+    QCoreApplication::processEvents();
+    QCOMPARE(oRows.nPaints, 0);
+    // The mark ended: the next tick takes it away.
+    tickAfter(-1, -1, -1);
+    QTRY_VERIFY(oRows.nPaints > 0);
 }
 
 void tst_PlayBackTimelineForm::resultOfShownDayKeepsWindow()

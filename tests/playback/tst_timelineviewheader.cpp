@@ -29,6 +29,7 @@ private slots:
     void stepsAtFullDayStayInDay();
     void freeStepsCrossMidnight();
     void dragMovesWindowAndDay();
+    void lastSecondOfDayKeepsDay();
     void zoomAboutPointer_data();
     void zoomAboutPointer();
     void zoomKeepsDayWithoutFreeScroll();
@@ -231,6 +232,35 @@ void tst_TimeLineViewHeader::dragMovesWindowAndDay()
     QCOMPARE(oFix.Header()->GetDate(), Day());
     QTest::mouseRelease(pScale, Qt::LeftButton, Qt::NoModifier, QPoint(0, 10));
     QCOMPARE(oFix.Header()->cursor().shape(), Qt::OpenHandCursor);
+}
+
+void tst_TimeLineViewHeader::lastSecondOfDayKeepsDay()
+{
+    ViewFixture oFix;
+    oFix.Header()->SetShowLevel(0); // 300 s over 600 px: half a second a pixel
+    oFix.Header()->SetCenterTime(At(Day(), 23, 59, 59));
+    QSignalSpy spyDate(oFix.Header(), &TimeLineViewHeader::date_changed);
+    QWidget* pScale = oFix.Header()->viewport();
+    auto dragTo = [&](int x) {
+        QMouseEvent oMove(QEvent::MouseMove, QPoint(x, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pScale, &oMove);
+    };
+    QTest::mousePress(pScale, Qt::LeftButton, Qt::NoModifier, QPoint(300, 10));
+    // 23:59:59.5 is still the day's last second.
+    dragTo(299);
+    QCOMPARE(oFix.Header()->GetCenterTime(), At(Day(), 23, 59, 59) + 0.5);
+    QCOMPARE(oFix.Header()->GetDate(), Day());
+    QCOMPARE(spyDate.count(), 0);
+    // Midnight belongs to the next day.
+    dragTo(298);
+    QCOMPARE(oFix.Header()->GetCenterTime(), double(DayStart(Day().addDays(1))));
+    QCOMPARE(oFix.Header()->GetDate(), Day().addDays(1));
+    QCOMPARE(spyDate.count(), 1);
+    // Half a second back is the old day again.
+    dragTo(299);
+    QCOMPARE(oFix.Header()->GetDate(), Day());
+    QCOMPARE(spyDate.count(), 2);
+    QTest::mouseRelease(pScale, Qt::LeftButton, Qt::NoModifier, QPoint(299, 10));
 }
 
 void tst_TimeLineViewHeader::zoomAboutPointer_data()
