@@ -213,14 +213,10 @@ void PlayBackTimelineForm::SetPlayPos(N_TIME_T lTime)
 
 void PlayBackTimelineForm::ShowPlayPos(int nPos)
 {
-    ui->tableView->GetHeader()->SetPlayTime(nPos);
-    // The clock asks every second; a tick that moves neither the position nor
-    // a mark the page wrote directly (download start, lock range) paints nothing.
-    const std::array<int, 3> arrMarks{{m_nDownloadBegin, m_nLockBegin, m_nLockEnd}};
-    if (nPos == m_nPlayPos && arrMarks == m_arrMarksShown)
-        return;
+    // Every tick repaints: the page writes the download start and the lock
+    // range directly, and the tick shows them.
     m_nPlayPos = nPos;
-    m_arrMarksShown = arrMarks;
+    ui->tableView->GetHeader()->SetPlayTime(nPos);
     ui->tableView->viewport()->update();
 }
 

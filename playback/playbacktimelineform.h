@@ -16,8 +16,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
-
 class CustomCalendar;
 class RecordResultModel;
 class TimelineView;
@@ -137,8 +135,6 @@ private:
     QMap<RECORD_SRC_E, RECORD_LIST> m_mapRecord;
     CHN_ID m_lChnId = -1;
     int m_nPlayPos = -1;
-    // Download start and lock range as the last tick showed them.
-    std::array<int, 3> m_arrMarksShown{{-1, -1, -1}};
     RECORDTAG_LIST m_lstTags;
     RECORDLOCK_LIST m_lstLocks;
     RecordResultModel* m_pModel = nullptr;

@@ -128,8 +128,6 @@ void TimeLineViewHeader::SetHoverPos(int nX)
 
 void TimeLineViewHeader::SetPlayTime(int nTime)
 {
-    if (nTime == m_nPlayTime)
-        return;
     m_nPlayTime = nTime;
     viewport()->update();
 }

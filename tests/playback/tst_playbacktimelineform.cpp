@@ -1,7 +1,7 @@
 // The timeline form: its initial look, clicks turning into play requests (or
 // synchronised ones), the play position ignored during synchronised playback,
-// the sync clock and its tolerance, a standing play position painting
-// nothing, record results of the shown day and of
+// the sync clock and its tolerance, a standing play position repainted with
+// the marks the page writes, record results of the shown day and of
 // another day, zooming through the buttons, visible rows, the smart-search
 // mode, the date button with its calendar, a scroll into the next day, and
 // the lock highlight.
@@ -88,8 +88,8 @@ private slots:
     void syncClockAndTolerance_data();
     void syncClockAndTolerance();
     void tickAsksForPlayTimeOutsideSync();
-    void standingPlayPosPaintsNothing_data();
-    void standingPlayPosPaintsNothing();
+    void standingPlayPosIsRepainted_data();
+    void standingPlayPosIsRepainted();
     void standingPlayPosShowsMarksOfThePage_data();
     void standingPlayPosShowsMarksOfThePage();
     void resultOfShownDayKeepsWindow();
@@ -257,14 +257,14 @@ void tst_PlayBackTimelineForm::tickAsksForPlayTimeOutsideSync()
     QCOMPARE(spyAsk.count(), 1);
 }
 
-void tst_PlayBackTimelineForm::standingPlayPosPaintsNothing_data()
+void tst_PlayBackTimelineForm::standingPlayPosIsRepainted_data()
 {
     QTest::addColumn<bool>("sync");
     QTest::newRow("position asked for every second") << false;
     QTest::newRow("paused sync clock") << true;
 }
 
-void tst_PlayBackTimelineForm::standingPlayPosPaintsNothing()
+void tst_PlayBackTimelineForm::standingPlayPosIsRepainted()
 {
     QFETCH(bool, sync);
     FormFixture oFix;
@@ -292,16 +292,14 @@ void tst_PlayBackTimelineForm::standingPlayPosPaintsNothing()
     oFix.pForm->GetPlayTime(lPlay);
     QCOMPARE(lPlay, N_TIME_T(nNoon));
 
-    oRows.nPaints = 0;
-    oScale.nPaints = 0;
+    // Every tick repaints the rows and keeps the position where it stands.
     for (int i = 0; i < 3; ++i) {
+        oRows.nPaints = 0;
         tick();
-        QCoreApplication::processEvents();
+        QTRY_VERIFY(oRows.nPaints > 0);
+        oFix.pForm->GetPlayTime(lPlay);
+        QCOMPARE(lPlay, N_TIME_T(nNoon));
     }
-    QCOMPARE(oRows.nPaints, 0);
-    QCOMPARE(oScale.nPaints, 0);
-    oFix.pForm->GetPlayTime(lPlay);
-    QCOMPARE(lPlay, N_TIME_T(nNoon));
 }
 
 void tst_PlayBackTimelineForm::standingPlayPosShowsMarksOfThePage_data()
@@ -338,10 +336,6 @@ void tst_PlayBackTimelineForm::standingPlayPosShowsMarksOfThePage()
     };
     tickAfter(downloadBegin, lockBegin, lockEnd);
     QTRY_VERIFY(oRows.nPaints > 0);
-    // Nothing new: nothing painted.
-    tickAfter(downloadBegin, lockBegin, lockEnd);
-    QCoreApplication::processEvents();
-    QCOMPARE(oRows.nPaints, 0);
     // The mark ended: the next tick takes it away.
     tickAfter(-1, -1, -1);
     QTRY_VERIFY(oRows.nPaints > 0);
