@@ -26,6 +26,7 @@ private slots:
     void windowInOneBindingOnly();
     void bindingLimitPerWall();
     void stopAndDeleteKeepBindingsWhole();
+    void shrunkWallKeepsBindingsWhole();
     void noticesListChangedWindows();
     void sequenceGoneOrChanged();
     void idsAboveThirtyTwoBits();
@@ -478,6 +479,9 @@ void tst_WallSequences::stopAndDeleteKeepBindingsWhole()
     QCOMPARE(m_svc->VideoWallDelSceneWnd(kWall, items), 0);
     QCOMPARE(items.front().nResult, 0);
     QCOMPARE(bindings(), QStringList{QStringLiteral("%1:1:10:1:1:1").arg(bind.lBindId)});
+    // Window 1, alone now, shows another entry: it is named as changed.
+    QCOMPARE(entries({1}), (QList<int>{1}));
+    QCOMPARE(WndNoticeTexts(), (QStringList{"2:1@2,2@2,3@2", "1:3@2", "2:1@2"}));
 
     // The last window stopped: the binding is gone.
     QCOMPARE(m_svc->VideoWallStopSeqDisplay(kWall, 1, RESOURCE_TYPE_WINDOW), 0);
@@ -485,6 +489,28 @@ void tst_WallSequences::stopAndDeleteKeepBindingsWhole()
     QCOMPARE(wnd(1).m_lSeqId, qint64(-1));
     // Window 1's own sub-window records are back (stopped).
     QCOMPARE(wnd(1).m_mapSubWnd.at(0).lChnId, kTourChns.at(0));
+}
+
+void tst_WallSequences::shrunkWallKeepsBindingsWhole()
+{
+    CPatrolSceneWndsBindInfo pair, off;
+    QCOMPARE(start({1, 2}, pair), 0);
+    QCOMPARE(start({3}, off, kParking), 0);
+    setClock(kT0 + 10);
+    QCOMPARE(entries({1}), (QList<int>{2}));
+    QVERIFY(ClearNotices());
+    // The 3 x 3 wall shrinks to 2 x 2: windows 2 and 3 lie off it and go
+    // with their place in the bindings; window 1 steps on alone.
+    CVideoWallInfo w;
+    QCOMPARE(m_svc->VideoWallGetWall(kWall, w), 0);
+    w.nRows = 2;
+    w.nColumns = 2;
+    for (qint64 screen = 5; screen <= 9; ++screen)
+        w.mapBind.erase(screen);
+    QCOMPARE(m_svc->VideoWallEditWall(w), 0);
+    QCOMPARE(bindings(), QStringList{QStringLiteral("%1:1:10:1:1:1").arg(pair.lBindId)});
+    QCOMPARE(entries({1}), (QList<int>{1}));
+    QCOMPARE(WndNoticeTexts(), (QStringList{"1:2@2,3@2", "2:1@2"}));
 }
 
 void tst_WallSequences::noticesListChangedWindows()
