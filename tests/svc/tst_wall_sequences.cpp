@@ -31,6 +31,7 @@ private slots:
     void sequenceGoneOrChanged();
     void idsAboveThirtyTwoBits();
     void groupSequence();
+    void deletedWallTakesItsRecords();
 
 private:
     int start(const QList<int>& wnds, CPatrolSceneWndsBindInfo& bind, qint64 seqId = 1, int stay = 0);
@@ -646,6 +647,40 @@ void tst_WallSequences::groupSequence()
     QCOMPARE(m_svc->VideoWallGetCurScene(1, VIDEOWALL_TYPE_DECODER, main), 0);
     QVERIFY(main.m_lGroupId != group);
     QCOMPARE(m_svc->VideoWallSetGroupPatrolStatus(1, group, 1), int(SVC_ERR_NOT_FOUND));
+}
+
+void tst_WallSequences::deletedWallTakesItsRecords()
+{
+    CPatrolSceneWndsBindInfo bind;
+    QCOMPARE(start({1, 2}, bind), 0);
+    QCOMPARE(m_svc->VideoWallSetGroupPatrolStatus(kWall, kWall, 1), 0);
+    std::list<qint64> outputs;
+    std::list<CAudioPortInfo> ports;
+    m_svc->VideoWallGetAudioOutChnlList(kWall, outputs);
+    m_svc->VideoWallGetAudioOutChnInfoList(kWall, ports);
+    for (const CAudioPortInfo& p : ports)
+        outputs.push_back(p.nPortId);
+    QVERIFY(!outputs.empty());
+    CAudioOutInfo audio;
+    audio.lChnId = outputs.front();
+    audio.nVolume = 50;
+    QCOMPARE(m_svc->VideoWallSetSubWndAudioOut(kWall, 3, 0, audio), 0);
+
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = kWall;
+    QCOMPARE(m_svc->VideoWallDelWall(items), 0);
+    QCOMPARE(items.front().nResult, 0);
+    // Nothing of the wall stays behind: its bindings, group sequence,
+    // windows and sub-windows (with the audio output they held) are gone.
+    for (const char* table : {"wall_seq_bindings", "wall_seq_binding_wnds", "wall_group_seqs", "wall_windows",
+                              "wall_subwindows", "wall_screens"}) {
+        const QVariant rows =
+            StoredValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE wall_id = ?").arg(QLatin1String(table)), {kWall});
+        QCOMPARE(rows.toInt(), 0);
+    }
+    std::map<qint64, std::list<CVideoWallAudioOut>> held;
+    QCOMPARE(m_svc->VideoWallGetAudioOutInfoList(held), 0);
+    QCOMPARE(held.count(kWall), size_t(0));
 }
 
 QTEST_MAIN(tst_WallSequences)
