@@ -434,9 +434,14 @@ int CServiceManager::AvPlayTransByWnd(void* hwnd, qint64 wallId, int wndId, int 
     param.lChnId = s.lChnId;
     param.nStream = s.nStream;
     param.nPlayType = WALL_PLAY_LIVE;
-    rc = VideoWallRealPlay(param);
+    // Not through VideoWallRealPlay: the service is held already, and a
+    // second hold waits behind a stop that waits for this one.
+    bool changed = false;
+    rc = CWallStore::RealPlay(*d->store, param, changed);
+    if (changed)
+        d->EmitWnds(wallId, {wndId}, WALL_EVENT_CHANGED);
     if (rc != SVC_OK)
-        return rc;
+        return LogSubWndResult(rc, "servicemanager_av", __LINE__, "AvPlayTransByWnd", wallId, wndId, subWnd);
     out = s.nId;
     return SVC_OK;
 }

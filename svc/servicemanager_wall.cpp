@@ -228,6 +228,9 @@ int CServiceManager::VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskRes
 {
     SVC_CALL("VideoWallDelSceneWnd");
     std::list<int> deleted;
+    // Windows bound with a deleted one show differently once it has gone.
+    std::list<CPatrolSceneWndsBindInfo> bindings;
+    CWallSeqStore::Bindings(*d->store, wallId, bindings);
     const int rc = CWallStore::DeleteWindows(*d->store, wallId, lstWnd, deleted);
     if (rc != SVC_OK)
         return loggedWnd(rc, "VideoWallDelSceneWnd", wallId, -1);
@@ -235,6 +238,7 @@ int CServiceManager::VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskRes
         loggedWnd(item.nResult, "VideoWallDelSceneWnd", wallId, item.lId);
     if (!deleted.empty())
         d->EmitWnds(wallId, deleted, WALL_EVENT_DELETED);
+    d->EmitWnds(wallId, CWallSeqStore::Partners(bindings, deleted), WALL_EVENT_CHANGED);
     return SVC_OK;
 }
 

@@ -9,6 +9,7 @@
 #include "servicemanager_p.h"
 #include "store.h"
 #include "wallcfgstore.h"
+#include "wallseqstore.h"
 #include "wallstore.h"
 
 #include <QCoreApplication>
@@ -83,11 +84,15 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
     QSet<DEV_ID> devices;
     std::list<int> dropped;
     CVideoWallInfo next = wall;
+    // Windows bound with a dropped one show differently once it has gone.
+    std::list<CPatrolSceneWndsBindInfo> bindings;
+    CWallSeqStore::Bindings(*d->store, wall.lWallId, bindings);
     const int rc = CWallCfgStore::EditWall(*d->store, next, dropped, devices);
     if (rc != SVC_OK)
         return logged(rc, "VideoWallEditWall", wall.lWallId);
     wall = next;
     emitDroppedWnds(*d, wall.lWallId, dropped);
+    d->EmitWnds(wall.lWallId, CWallSeqStore::Partners(bindings, dropped), WALL_EVENT_CHANGED);
     emitWall(*d, wall.lWallId, WALL_EVENT_CHANGED, devices);
     return SVC_OK;
 }

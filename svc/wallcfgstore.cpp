@@ -4,6 +4,7 @@
 #include "queryrun.h"
 #include "resultcode.h"
 #include "store.h"
+#include "wallseqstore.h"
 #include "wallstore.h"
 
 #include <QJsonArray>
@@ -661,8 +662,10 @@ int CWallCfgStore::EditWall(CStore& store, CVideoWallInfo& wall, std::list<int>&
     while (q.next())
         off.push_back(q.value(0).toInt());
     for (int id : off) {
-        if (!exec(tx.Db(), q, QStringLiteral("DELETE FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"),
-                  {next.lWallId, id}, __LINE__))
+        // A binding left without windows goes with them.
+        if (CWallSeqStore::LeaveBinding(tx.Db(), next.lWallId, id) != SVC_OK
+            || !exec(tx.Db(), q, QStringLiteral("DELETE FROM wall_windows WHERE wall_id = ? AND wnd_id = ?"),
+                     {next.lWallId, id}, __LINE__))
             return SVC_ERR_DB_OPERATE;
     }
     if (!tx.Commit())

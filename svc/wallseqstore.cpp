@@ -541,6 +541,21 @@ int CWallSeqStore::Partners(CStore& store, WALL_ID wallId, int wndId, std::list<
     return SVC_OK;
 }
 
+std::list<int> CWallSeqStore::Partners(const std::list<CPatrolSceneWndsBindInfo>& bindings, const std::list<int>& gone)
+{
+    const std::set<int> left(gone.begin(), gone.end());
+    std::set<int> out;
+    for (const CPatrolSceneWndsBindInfo& b : bindings) {
+        if (std::none_of(b.lstWndId.begin(), b.lstWndId.end(), [&](int id) { return left.count(id) != 0; }))
+            continue;
+        for (int id : b.lstWndId) {
+            if (!left.count(id))
+                out.insert(id);
+        }
+    }
+    return std::list<int>(out.begin(), out.end());
+}
+
 int CWallSeqStore::LeaveBinding(QSqlDatabase& db, WALL_ID wallId, int wndId)
 {
     QSqlQuery q;

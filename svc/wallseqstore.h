@@ -64,6 +64,9 @@ public:
     static int Bindings(CStore& store, WALL_ID wallId, std::list<CPatrolSceneWndsBindInfo>& out);
     // The other windows of wndId's binding (none when it has none).
     static int Partners(CStore& store, WALL_ID wallId, int wndId, std::list<int>& out);
+    // The windows of bindings that stay bound once the windows gone have
+    // left them (ascending, each once): they show differently afterwards.
+    static std::list<int> Partners(const std::list<CPatrolSceneWndsBindInfo>& bindings, const std::list<int>& gone);
 
     // ---- inside a window change of the wall store (its transaction's db) ----
     // Takes the window out of its binding, deleting a binding left empty.

@@ -3,7 +3,13 @@
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 // A live session of a window on the operator's screen handed to a wall
 // sub-window (AvPlayTransByWnd).
@@ -19,7 +25,7 @@ private slots:
     void refused_data();
     void refused();
     void sessionFollowsItsWindow();
-
+    void handsOverWhileTheServiceStops();
 };
 
 namespace {
@@ -173,6 +179,42 @@ void tst_WallPlayTransSvc::sessionFollowsItsWindow()
     QCOMPARE(m_svc->AvPlayTransByWnd(first, kRxcWall, kEmptyWnd, 0, out), int(SVC_ERR_NOT_FOUND));
     QCOMPARE(SubWnd(kEmptyWnd, 0).nPlayType, int(WALL_PLAY_NONE));
     m_svc->AvStopPlay(second);
+}
+
+void tst_WallPlayTransSvc::handsOverWhileTheServiceStops()
+{
+    void* const hwnd = Hwnd(0x3a00031);
+    QCOMPARE(m_svc->AvPlayLive(kB1, hwnd, 1), 0);
+    // The library's clock is read while the hand-over holds the service:
+    // there a stop of the service starts and waits for it.
+    std::unique_ptr<QThread> stopper(QThread::create([this] { m_svc->CleanupService(); }));
+    std::atomic<QThread*> worker{nullptr};
+    svc_test::SetClock([&]() -> N_TIME_T {
+        if (QThread::currentThread() == worker.load() && !stopper->isRunning() && !stopper->isFinished()) {
+            stopper->start();
+            QThread::msleep(300);
+        }
+        return 1800000000;
+    });
+    int rc = -1;
+    unsigned out = 0;
+    std::unique_ptr<QThread> handOver(
+        QThread::create([&] { rc = m_svc->AvPlayTransByWnd(hwnd, kRxcWall, kEmptyWnd, 0, out); }));
+    worker = handOver.get();
+    handOver->start();
+    if (!handOver->wait(10000)) {
+        // Both threads are stuck on the service's lock: nothing can end them.
+        std::fprintf(stderr, "FAIL: the hand-over and the service stop block each other\n");
+        std::_Exit(1);
+    }
+    QVERIFY(stopper->wait(10000));
+    svc_test::SetClock(nullptr);
+    QCOMPARE(rc, 0);
+    QVERIFY(out != 0);
+    // The sub-window took the live before the service stopped.
+    QCOMPARE(m_svc->StartupService(), 0);
+    QCOMPARE(SubWnd(kEmptyWnd, 0).lChnId, kB1);
+    m_svc->AvStopPlay(hwnd);
 }
 
 QTEST_GUILESS_MAIN(tst_WallPlayTransSvc)

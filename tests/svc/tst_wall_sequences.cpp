@@ -26,10 +26,12 @@ private slots:
     void windowInOneBindingOnly();
     void bindingLimitPerWall();
     void stopAndDeleteKeepBindingsWhole();
+    void shrunkWallKeepsBindingsWhole();
     void noticesListChangedWindows();
     void sequenceGoneOrChanged();
     void idsAboveThirtyTwoBits();
     void groupSequence();
+    void deletedWallTakesItsRecords();
 
 private:
     int start(const QList<int>& wnds, CPatrolSceneWndsBindInfo& bind, qint64 seqId = 1, int stay = 0);
@@ -478,6 +480,9 @@ void tst_WallSequences::stopAndDeleteKeepBindingsWhole()
     QCOMPARE(m_svc->VideoWallDelSceneWnd(kWall, items), 0);
     QCOMPARE(items.front().nResult, 0);
     QCOMPARE(bindings(), QStringList{QStringLiteral("%1:1:10:1:1:1").arg(bind.lBindId)});
+    // Window 1, alone now, shows another entry: it is named as changed.
+    QCOMPARE(entries({1}), (QList<int>{1}));
+    QCOMPARE(WndNoticeTexts(), (QStringList{"2:1@2,2@2,3@2", "1:3@2", "2:1@2"}));
 
     // The last window stopped: the binding is gone.
     QCOMPARE(m_svc->VideoWallStopSeqDisplay(kWall, 1, RESOURCE_TYPE_WINDOW), 0);
@@ -485,6 +490,28 @@ void tst_WallSequences::stopAndDeleteKeepBindingsWhole()
     QCOMPARE(wnd(1).m_lSeqId, qint64(-1));
     // Window 1's own sub-window records are back (stopped).
     QCOMPARE(wnd(1).m_mapSubWnd.at(0).lChnId, kTourChns.at(0));
+}
+
+void tst_WallSequences::shrunkWallKeepsBindingsWhole()
+{
+    CPatrolSceneWndsBindInfo pair, off;
+    QCOMPARE(start({1, 2}, pair), 0);
+    QCOMPARE(start({3}, off, kParking), 0);
+    setClock(kT0 + 10);
+    QCOMPARE(entries({1}), (QList<int>{2}));
+    QVERIFY(ClearNotices());
+    // The 3 x 3 wall shrinks to 2 x 2: windows 2 and 3 lie off it and go
+    // with their place in the bindings; window 1 steps on alone.
+    CVideoWallInfo w;
+    QCOMPARE(m_svc->VideoWallGetWall(kWall, w), 0);
+    w.nRows = 2;
+    w.nColumns = 2;
+    for (qint64 screen = 5; screen <= 9; ++screen)
+        w.mapBind.erase(screen);
+    QCOMPARE(m_svc->VideoWallEditWall(w), 0);
+    QCOMPARE(bindings(), QStringList{QStringLiteral("%1:1:10:1:1:1").arg(pair.lBindId)});
+    QCOMPARE(entries({1}), (QList<int>{1}));
+    QCOMPARE(WndNoticeTexts(), (QStringList{"1:2@2,3@2", "2:1@2"}));
 }
 
 void tst_WallSequences::noticesListChangedWindows()
@@ -620,6 +647,40 @@ void tst_WallSequences::groupSequence()
     QCOMPARE(m_svc->VideoWallGetCurScene(1, VIDEOWALL_TYPE_DECODER, main), 0);
     QVERIFY(main.m_lGroupId != group);
     QCOMPARE(m_svc->VideoWallSetGroupPatrolStatus(1, group, 1), int(SVC_ERR_NOT_FOUND));
+}
+
+void tst_WallSequences::deletedWallTakesItsRecords()
+{
+    CPatrolSceneWndsBindInfo bind;
+    QCOMPARE(start({1, 2}, bind), 0);
+    QCOMPARE(m_svc->VideoWallSetGroupPatrolStatus(kWall, kWall, 1), 0);
+    std::list<qint64> outputs;
+    std::list<CAudioPortInfo> ports;
+    m_svc->VideoWallGetAudioOutChnlList(kWall, outputs);
+    m_svc->VideoWallGetAudioOutChnInfoList(kWall, ports);
+    for (const CAudioPortInfo& p : ports)
+        outputs.push_back(p.nPortId);
+    QVERIFY(!outputs.empty());
+    CAudioOutInfo audio;
+    audio.lChnId = outputs.front();
+    audio.nVolume = 50;
+    QCOMPARE(m_svc->VideoWallSetSubWndAudioOut(kWall, 3, 0, audio), 0);
+
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = kWall;
+    QCOMPARE(m_svc->VideoWallDelWall(items), 0);
+    QCOMPARE(items.front().nResult, 0);
+    // Nothing of the wall stays behind: its bindings, group sequence,
+    // windows and sub-windows (with the audio output they held) are gone.
+    for (const char* table : {"wall_seq_bindings", "wall_seq_binding_wnds", "wall_group_seqs", "wall_windows",
+                              "wall_subwindows", "wall_screens"}) {
+        const QVariant rows =
+            StoredValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE wall_id = ?").arg(QLatin1String(table)), {kWall});
+        QCOMPARE(rows.toInt(), 0);
+    }
+    std::map<qint64, std::list<CVideoWallAudioOut>> held;
+    QCOMPARE(m_svc->VideoWallGetAudioOutInfoList(held), 0);
+    QCOMPARE(held.count(kWall), size_t(0));
 }
 
 QTEST_MAIN(tst_WallSequences)
