@@ -43,13 +43,26 @@ std::vector<long long> groupKeys(const std::list<tagEventGroup>& groups)
 CServiceManagerPrivate::CServiceManagerPrivate() = default;
 CServiceManagerPrivate::~CServiceManagerPrivate() = default;
 
+namespace {
+// Service calls this thread is inside of: an operation that calls another
+// one holds the lifecycle lock already. Locking it again could wait behind
+// a stop of the service that waits for the first lock, for good.
+thread_local int t_callDepth = 0;
+} // namespace
+
 CServiceManagerPrivate::Call::Call(CServiceManagerPrivate& d, const char* operation)
-    : m_lock(&d.lifecycle)
+    : m_lock(t_callDepth > 0 ? nullptr : &d.lifecycle)
 {
+    ++t_callDepth;
     if (!d.started.load())
         rc = SVC_ERR_FAILED;
     else
         rc = CFailureInjector::Take(operation);
+}
+
+CServiceManagerPrivate::Call::~Call()
+{
+    --t_callDepth;
 }
 
 CServiceManagerPrivate* CServiceManagerPrivate::Current()

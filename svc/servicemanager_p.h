@@ -26,6 +26,9 @@ public:
     {
     public:
         Call(CServiceManagerPrivate& d, const char* operation);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
         int rc = 0;
 
     private:
