@@ -10,9 +10,14 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QThread>
 #include <QVariant>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 class DemoSiteFixture
@@ -29,6 +34,36 @@ protected:
         demo_service::UseDemoSite(m_dir->path());
         m_svc = CServiceManager::GetInstance();
         return true;
+    }
+
+    // Runs call on a thread of its own. When that call reads the library's
+    // clock, a stop of the service starts and waits for it; then inside runs
+    // on the calling thread. A call and a stop that block each other cannot
+    // be ended: the process exits with a failure line. False when the stop
+    // did not finish.
+    bool RunWhileServiceStops(const std::function<void()>& call, const std::function<void()>& inside = {})
+    {
+        std::unique_ptr<QThread> stopper(QThread::create([this] { m_svc->CleanupService(); }));
+        std::atomic<QThread*> worker{nullptr};
+        svc_test::SetClock([&]() -> N_TIME_T {
+            if (QThread::currentThread() == worker.load() && !stopper->isRunning() && !stopper->isFinished()) {
+                stopper->start();
+                QThread::msleep(300);
+                if (inside)
+                    inside();
+            }
+            return 1800000000;
+        });
+        std::unique_ptr<QThread> caller(QThread::create(call));
+        worker = caller.get();
+        caller->start();
+        if (!caller->wait(10000)) {
+            std::fprintf(stderr, "FAIL: a service call and the service stop block each other\n");
+            std::_Exit(1);
+        }
+        const bool stopped = stopper->wait(10000);
+        svc_test::SetClock(nullptr);
+        return stopped;
     }
 
     // Drops the instance, the injected failures, the paths and the folder.

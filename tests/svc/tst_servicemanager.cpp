@@ -6,8 +6,6 @@
 #include <QThread>
 #include <QtTest>
 
-#include <atomic>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -751,32 +749,15 @@ void tst_ServiceManager::callsAfterCleanup()
 
 void tst_ServiceManager::nestedCallWhileTheServiceStops()
 {
-    // An operation reads the library's clock while it holds the service;
-    // there a stop of the service starts and waits for it, and the same
-    // thread calls another operation.
-    std::unique_ptr<QThread> stopper(QThread::create([this] { m_svc->CleanupService(); }));
-    std::atomic<QThread*> worker{nullptr};
+    // An operation holds the service when a stop begins, and calls another
+    // operation on the same thread.
     int nested = -1;
-    svc_test::SetClock([&]() -> N_TIME_T {
-        if (QThread::currentThread() == worker.load() && !stopper->isRunning() && !stopper->isFinished()) {
-            stopper->start();
-            QThread::msleep(300);
-            CChannelBean chn;
-            nested = m_svc->GetChnInfo(MakeChnId(1, 101), chn);
-        }
-        return 1800000000;
-    });
     int outer = -1;
-    std::unique_ptr<QThread> caller(QThread::create([&] { outer = m_svc->VideoWallPatrolPlayControl(2, 999, 1); }));
-    worker = caller.get();
-    caller->start();
-    if (!caller->wait(10000)) {
-        // Both threads are stuck on the service's lock: nothing can end them.
-        std::fprintf(stderr, "FAIL: a nested call and the service stop block each other\n");
-        std::_Exit(1);
-    }
-    QVERIFY(stopper->wait(10000));
-    svc_test::SetClock(nullptr);
+    QVERIFY(RunWhileServiceStops([&] { outer = m_svc->VideoWallPatrolPlayControl(2, 999, 1); },
+                                 [&] {
+                                     CChannelBean chn;
+                                     nested = m_svc->GetChnInfo(MakeChnId(1, 101), chn);
+                                 }));
     // The inner call returns (as any call once the stop began) instead of
     // waiting for good; the outer one ends normally.
     QCOMPARE(nested, int(SVC_ERR_FAILED));

@@ -3,13 +3,7 @@
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 
-#include <QThread>
 #include <QtTest>
-
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 // A live session of a window on the operator's screen handed to a wall
 // sub-window (AvPlayTransByWnd).
@@ -187,28 +181,9 @@ void tst_WallPlayTransSvc::handsOverWhileTheServiceStops()
     QCOMPARE(m_svc->AvPlayLive(kB1, hwnd, 1), 0);
     // The library's clock is read while the hand-over holds the service:
     // there a stop of the service starts and waits for it.
-    std::unique_ptr<QThread> stopper(QThread::create([this] { m_svc->CleanupService(); }));
-    std::atomic<QThread*> worker{nullptr};
-    svc_test::SetClock([&]() -> N_TIME_T {
-        if (QThread::currentThread() == worker.load() && !stopper->isRunning() && !stopper->isFinished()) {
-            stopper->start();
-            QThread::msleep(300);
-        }
-        return 1800000000;
-    });
     int rc = -1;
     unsigned out = 0;
-    std::unique_ptr<QThread> handOver(
-        QThread::create([&] { rc = m_svc->AvPlayTransByWnd(hwnd, kRxcWall, kEmptyWnd, 0, out); }));
-    worker = handOver.get();
-    handOver->start();
-    if (!handOver->wait(10000)) {
-        // Both threads are stuck on the service's lock: nothing can end them.
-        std::fprintf(stderr, "FAIL: the hand-over and the service stop block each other\n");
-        std::_Exit(1);
-    }
-    QVERIFY(stopper->wait(10000));
-    svc_test::SetClock(nullptr);
+    QVERIFY(RunWhileServiceStops([&] { rc = m_svc->AvPlayTransByWnd(hwnd, kRxcWall, kEmptyWnd, 0, out); }));
     QCOMPARE(rc, 0);
     QVERIFY(out != 0);
     // The sub-window took the live before the service stopped.

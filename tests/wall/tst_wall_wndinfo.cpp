@@ -124,9 +124,21 @@ private:
     WallPane* Pane(int nSubWnd) const;
     // Plays a demo camera in a sub-window of the roaming wall.
     static int Play(int nWnd, int nSubWnd, int nCamera, int nStream);
+    // The next dialog shown is kept in pShown and a wall notice closes the
+    // window while it shows.
+    void CloseWindowWhenShown(QPointer<WallWndInfo>& pShown);
 
     wall_test::PaneFixture m_oFix;
 };
+
+void tst_WallWndInfo::CloseWindowWhenShown(QPointer<WallWndInfo>& pShown)
+{
+    WallWndInfo::SetRunner([this, &pShown](WallWndInfo* pDlg) {
+        pShown = pDlg;
+        m_oFix.DeleteScreen();
+        return 0;
+    });
+}
 
 void tst_WallWndInfo::initTestCase()
 {
@@ -520,12 +532,7 @@ void tst_WallWndInfo::windowClosedWhileDialogShows()
     QPointer<WallPane> pPane = Pane(0);
     QVERIFY(pPane);
     QPointer<WallWndInfo> pShown;
-    // A wall notice closes the window while the dialog is open.
-    WallWndInfo::SetRunner([&](WallWndInfo* pDlg) {
-        pShown = pDlg;
-        m_oFix.DeleteScreen();
-        return 0;
-    });
+    CloseWindowWhenShown(pShown);
     pPane->OnWndInfo();
     QVERIFY(pPane.isNull());
     QVERIFY(pShown.isNull());
@@ -548,11 +555,7 @@ void tst_WallWndInfo::windowClosedWhileMenuDialogShows()
     QPointer<WallPane> pPane = Pane(0);
     QVERIFY(pPane);
     QPointer<WallWndInfo> pShown;
-    WallWndInfo::SetRunner([&](WallWndInfo* pDlg) {
-        pShown = pDlg;
-        m_oFix.DeleteScreen();
-        return 0;
-    });
+    CloseWindowWhenShown(pShown);
     QPointer<QMenu> pShownMenu;
     QTimer::singleShot(50, [&] {
         pShownMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
