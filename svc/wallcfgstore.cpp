@@ -347,10 +347,14 @@ bool writeWall(QSqlDatabase& db, const CVideoWallInfo& wall, bool insert, int li
     return true;
 }
 
+// The decoders a change of wall touches: those its screens are bound to,
+// and an RXC unit, whose count of walls changes even without bindings.
 void addDevices(const CVideoWallInfo& wall, QSet<DEV_ID>& devices)
 {
     for (const auto& bind : wall.mapBind)
         devices.insert(bind.second.lDevId);
+    if (wall.nType == VIDEOWALL_TYPE_RXC && wall.lDevId > 0)
+        devices.insert(wall.lDevId);
 }
 
 // Reads the text of an OSD entry; false without a terminating zero.

@@ -372,9 +372,13 @@ void tst_WallConfig::addWallNotices()
 
 void tst_WallConfig::unitWallLimit()
 {
+    QCOMPARE(m_svc->AttachServiceEvent(&m_decoderNotices, EVENT_GROUP_DECODER), 0);
     // Decoder 302 carries wall 2 and takes three.
     CVideoWallInfo w = RxcWall(1, 1);
     QCOMPARE(m_svc->VideoWallAddWall(w), 0);
+    // The unit's count of walls changed, although the wall binds no screen.
+    QCOMPARE(m_decoderNotices.Seen(), QStringList{QStringLiteral("2/40/302/0")});
+    const qint64 first = w.lWallId;
     w = RxcWall(1, 1);
     w.strName = "Unit Wall 2";
     QCOMPARE(m_svc->VideoWallAddWall(w), 0);
@@ -383,6 +387,14 @@ void tst_WallConfig::unitWallLimit()
     w.strName = "Unit Wall 3";
     QCOMPARE(m_svc->VideoWallAddWall(w), 14);
     QCOMPARE(m_svc->VideoWallGetDevWallNum(302), 3);
+    QCOMPARE(m_decoderNotices.Seen().size(), 2);
+    // Deleting one frees the unit again, and says so.
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = first;
+    QCOMPARE(m_svc->VideoWallDelWall(items), 0);
+    QCOMPARE(m_svc->VideoWallGetDevWallNum(302), 2);
+    QCOMPARE(m_decoderNotices.Seen().size(), 3);
+    QCOMPARE(m_decoderNotices.Seen().last(), QStringLiteral("2/40/302/0"));
 }
 
 void tst_WallConfig::editWall_data()
