@@ -367,7 +367,12 @@ void tst_CommonVideoPlayWdt::playback()
         QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 0, 10000);
         QVERIFY(svc_test::SessionMediaMs(hWnd) >= nStepped);
 
-        // Speed: the slider's value reaches the session.
+        // Speed: the slider's value reaches the session. The pane takes a
+        // speed once it has heard that its record plays (a status notice
+        // may come late on a loaded machine).
+        QTRY_VERIFY_WITH_TIMEOUT(oStrip.GetVideoPlay()->GetPlayStatus().nPlayType != PLAYTYPE_NONE
+                                     && oStrip.GetVideoPlay()->GetPlayStatus().bPause == 0,
+                                 10000);
         Part<QSlider>(oStrip, "PlaybackSpeed")->setValue(13);
         QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nSpeed, int(PBSPEED_F_4), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(oStrip.GetVideoPlay()->GetPlayStatus().nSpeed, int(PBSPEED_F_4), 10000);
