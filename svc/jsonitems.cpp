@@ -40,6 +40,15 @@ bool JsonObjectAt(const QJsonArray& list, int i, const QString& itemPath, QJsonO
     return true;
 }
 
+bool JsonWhole(const QJsonValue& v, qint64 min, qint64 max, qint64& out)
+{
+    const double d = v.toDouble(std::nan(""));
+    if (!v.isDouble() || std::isnan(d) || std::floor(d) != d || d < double(min) || d > double(max))
+        return false;
+    out = static_cast<qint64>(d);
+    return true;
+}
+
 bool JsonInt(const QJsonObject& o, const char* key, const QString& path, qint64 min, qint64 max, bool required,
              qint64 def, qint64& out, QString& error)
 {
@@ -48,13 +57,11 @@ bool JsonInt(const QJsonObject& o, const char* key, const QString& path, qint64 
         out = def;
         return required ? JsonFail(error, QStringLiteral("%1 is missing").arg(keyPath(path, key))) : true;
     }
-    const double d = v.toDouble(std::nan(""));
-    if (!v.isDouble() || std::isnan(d) || std::floor(d) != d || d < double(min) || d > double(max))
+    if (!JsonWhole(v, min, max, out))
         return JsonFail(error, QStringLiteral("%1 must be a whole number from %2 to %3")
                                    .arg(keyPath(path, key))
                                    .arg(min)
                                    .arg(max));
-    out = static_cast<qint64>(d);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 class QJsonArray;
 class QJsonObject;
+class QJsonValue;
 class QString;
 
 // Keeps text as the error unless one is held already; false.
@@ -15,6 +16,9 @@ bool JsonFail(QString& error, const QString& text);
 // The item i of list as an object; else error says "<itemPath> must be an
 // object" and false comes back.
 bool JsonObjectAt(const QJsonArray& list, int i, const QString& itemPath, QJsonObject& out, QString& error);
+
+// Whether v is a whole number from min to max; out takes it when it is.
+bool JsonWhole(const QJsonValue& v, qint64 min, qint64 max, qint64& out);
 
 // The whole number o[key] from min to max. A missing (or null) value is def,
 // or "<path>.<key> is missing" when required.

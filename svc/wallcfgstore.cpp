@@ -16,7 +16,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -401,12 +400,12 @@ bool formatList(const QJsonObject& o, const char* key, const QString& path, QVar
         return false;
     QList<int> values;
     for (const QJsonValue& v : list) {
-        const double d = v.toDouble(-1);
-        if (!v.isDouble() || std::floor(d) != d || d < 0 || d > kFmtLast || values.contains(int(d)))
+        qint64 n = 0;
+        if (!JsonWhole(v, 0, kFmtLast, n) || values.contains(int(n)))
             return JsonFail(error, QStringLiteral("%1.%2 must list different formats from 0 to %3")
                                        .arg(path, QLatin1String(key))
                                        .arg(kFmtLast));
-        values << int(d);
+        values << int(n);
     }
     // An empty list stays an empty text: no format (null means the defaults).
     out = notNull(CWallStore::ListText(values));

@@ -1418,11 +1418,11 @@ bool pixelList(const QJsonObject& o, const char* key, const QString& path, int c
     if (list.size() != count)
         return JsonFail(error, QStringLiteral("%1.%2 must list %3 entries").arg(path, QLatin1String(key)).arg(count));
     for (const QJsonValue& v : list) {
-        const double d = v.toDouble(-1);
-        if (!v.isDouble() || std::floor(d) != d || d < 1 || d > 16384)
+        qint64 n = 0;
+        if (!JsonWhole(v, 1, 16384, n))
             return JsonFail(error, QStringLiteral("%1.%2 must hold whole numbers from 1 to 16384")
                                        .arg(path, QLatin1String(key)));
-        out << static_cast<int>(d);
+        out << static_cast<int>(n);
     }
     return true;
 }
@@ -1513,13 +1513,13 @@ bool numberList(const QJsonObject& o, const char* key, const QString& path, int 
         return false;
     out.clear();
     for (const QJsonValue& v : list) {
-        const double d = v.toDouble(-1);
-        if (!v.isDouble() || std::floor(d) != d || d < min || d > max || out.contains(static_cast<int>(d)))
+        qint64 n = 0;
+        if (!JsonWhole(v, min, max, n) || out.contains(static_cast<int>(n)))
             return JsonFail(error, QStringLiteral("%1.%2 must list different whole numbers from %3 to %4")
                                        .arg(path, QLatin1String(key))
                                        .arg(min)
                                        .arg(max));
-        out << static_cast<int>(d);
+        out << static_cast<int>(n);
     }
     return true;
 }
@@ -1608,9 +1608,9 @@ bool CWallStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
             return JsonFail(error, QStringLiteral("%1.customFormat must be a text").arg(path));
         w.customFmt = custom.toString();
         if (!size.isEmpty()) {
-            const double sw = size.size() == 2 ? size.at(0).toDouble(-1) : -1;
-            const double sh = size.size() == 2 ? size.at(1).toDouble(-1) : -1;
-            if (sw < 1 || sh < 1 || sw > 16384 || sh > 16384 || std::floor(sw) != sw || std::floor(sh) != sh)
+            qint64 sw = 0;
+            qint64 sh = 0;
+            if (size.size() != 2 || !JsonWhole(size.at(0), 1, 16384, sw) || !JsonWhole(size.at(1), 1, 16384, sh))
                 return JsonFail(error, QStringLiteral("%1.screenSize must be [width, height] in pixels").arg(path));
             w.screenWidth = static_cast<int>(sw);
             w.screenHeight = static_cast<int>(sh);

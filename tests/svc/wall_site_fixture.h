@@ -5,6 +5,7 @@
 
 #include "demosite_fixture.h"
 #include "wall_notices.h"
+#include "../wall_live_request.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -101,13 +102,7 @@ protected:
     // A live request for a sub-window of the RXC wall.
     static CVideoWallLiveParam LiveRequest(int wndId, int subWnd, CHN_ID chn, int stream = 1)
     {
-        CVideoWallLiveParam p;
-        p.lWallId = kRxcWall;
-        p.nWndId = wndId;
-        p.nSubWndId = subWnd;
-        p.lChnId = chn;
-        p.nStream = stream;
-        return p;
+        return wall_request::Live(kRxcWall, wndId, subWnd, chn, stream);
     }
 
     wall_test::WallNotices m_notices;

@@ -5,6 +5,7 @@
 
 #include "video/action_manager.h"
 #include "tests/notices_capture.h"
+#include "tests/popup_picker.h"
 #include "video/pane_dialogs.h"
 #include "video/video_label.h"
 #include "video/video_play.h"
@@ -365,24 +366,12 @@ void tst_VideoPlayInput::entryClosingThePane()
         QAction* pAction = oMenu.addAction(QStringLiteral("Close Window"));
         connect(pAction, &QAction::triggered, pPane.data(), [&pPane] { delete pPane.data(); });
     });
-    QPointer<QMenu> pShownMenu;
-    QTimer::singleShot(0, [&pShownMenu] {
-        pShownMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!pShownMenu)
-            return;
-        for (QAction* pAction : pShownMenu->actions()) {
-            if (pAction->text() == QStringLiteral("Close Window")) {
-                pAction->trigger();
-                break;
-            }
-        }
-        if (pShownMenu)
-            pShownMenu->close();
-    });
+    test_popup::PopupPicker oPicker(QStringLiteral("Close Window"));
     QContextMenuEvent oEvent(QContextMenuEvent::Mouse, QPoint(20, 20), pPane->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(pPane.data(), &oEvent);
+    QVERIFY(oPicker.Picked());
     QVERIFY(pPane.isNull());
-    QVERIFY(pShownMenu.isNull());
+    QVERIFY(!oPicker.Menu());
 }
 
 QTEST_MAIN(tst_VideoPlayInput)

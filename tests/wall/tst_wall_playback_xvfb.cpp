@@ -161,13 +161,8 @@ void tst_WallPlaybackXvfb::playsBackFromClickedInstant()
 {
     if (shot_test::Offscreen())
         QSKIP("needs a real X server (xvfb-run)");
-    QVERIFY(m_oFix.MakeScreen(1, 1));
-    WallScreen* pScreen = m_oFix.Screen();
-    pScreen->resize(640, 480);
-    pScreen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pScreen));
-    QVERIFY(!pScreen->GetPaneList().isEmpty());
-    WallPane* pPane = pScreen->GetPaneList().first();
+    WallPane* pPane = m_oFix.ShowScreen(1, 1);
+    QVERIFY(pPane);
     QCOMPARE(pPane->GetSubWndInfo().lChnId, DemoCamera(1));
     QVERIFY(pPane->GetChnRights() & 2);
 

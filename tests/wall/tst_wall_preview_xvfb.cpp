@@ -12,6 +12,7 @@
 #include "wall/wall_screen.h"
 
 #include "../notices_capture.h"
+#include "../popup_picker.h"
 #include "../shot_util.h"
 #include "wall_test_util.h"
 
@@ -140,26 +141,11 @@ void tst_WallPreviewXvfb::previewAndHandOver()
 
     // "Preview" from the sub-window's own context menu, clicked as the
     // operator does.
-    QStringList lstEntries;
-    QTimer::singleShot(200, [&lstEntries] {
-        QMenu* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!pMenu)
-            return;
-        for (QAction* pAction : pMenu->actions()) {
-            if (!pAction->isSeparator())
-                lstEntries << pAction->text();
-        }
-        for (QAction* pAction : pMenu->actions()) {
-            if (pAction->text() == QLatin1String("Preview")) {
-                QTest::mouseClick(pMenu, Qt::LeftButton, Qt::NoModifier, pMenu->actionGeometry(pAction).center());
-                return;
-            }
-        }
-        pMenu->close();
-    });
+    test_popup::PopupPicker oPicker(QStringLiteral("Preview"));
     const QPoint ptClick = pPane->rect().center();
     QContextMenuEvent oEvent(QContextMenuEvent::Mouse, ptClick, pPane->mapToGlobal(ptClick));
     QCoreApplication::sendEvent(pPane, &oEvent);
+    const QStringList lstEntries = oPicker.Texts();
     QVERIFY2(lstEntries.contains(QStringLiteral("Preview")), qPrintable(lstEntries.join(QLatin1Char(','))));
     QVERIFY(lstEntries.contains(QStringLiteral("Window Info")));
 

@@ -13,6 +13,7 @@
 #include "svc/svc_testseam.h"
 
 #include "../notices_capture.h"
+#include "../popup_picker.h"
 #include "wall_test_util.h"
 
 #include <QApplication>
@@ -358,29 +359,11 @@ void tst_WallSceneOps::maximiseReloadsLargeWall()
         // The request comes from inside the window: the pane's menu is still
         // open on the stack when the canvas maximises.
         QPointer<WallPane> pPane = pScreen->GetPaneList().at(0);
-        bool bPicked = false;
-        QTimer oPick;
-        oPick.setInterval(10);
-        connect(&oPick, &QTimer::timeout, [&] {
-            QPointer<QMenu> pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!pMenu)
-                return;
-            oPick.stop();
-            for (QAction* pAct : pMenu->actions()) {
-                if (pAct->text() == QLatin1String("Full")) {
-                    bPicked = true;
-                    pAct->trigger();
-                    break;
-                }
-            }
-            if (pMenu)
-                pMenu->close();
-        });
-        oPick.start();
+        test_popup::PopupPicker oPicker(QStringLiteral("Full"));
         const QPoint ptAt = pPane->rect().center();
         QContextMenuEvent oEvent(QContextMenuEvent::Mouse, ptAt, pPane->mapToGlobal(ptAt));
         QApplication::sendEvent(pPane, &oEvent);
-        QVERIFY(bPicked);
+        QVERIFY(oPicker.Picked());
     } else {
         pCanvas->MaximizeWnd(pScreen);
     }

@@ -13,19 +13,17 @@
 #include "svc/svc_testseam.h"
 
 #include "../notices_capture.h"
+#include "../popup_picker.h"
 #include "../svc/wall_decode_record.h"
 #include "wall_test_util.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -114,8 +112,8 @@ private slots:
     void paneOpensDialog();
     void paneFailureOpensNothing_data();
     void paneFailureOpensNothing();
+    void windowClosedWhileDialogShows_data();
     void windowClosedWhileDialogShows();
-    void windowClosedWhileMenuDialogShows();
 
 private:
     // Window nWnd of the roaming wall as the canvas builds it (with that
@@ -526,14 +524,32 @@ void tst_WallWndInfo::paneFailureOpensNothing()
     QCOMPARE(lstMsg.first().strMsg, text);
 }
 
+void tst_WallWndInfo::windowClosedWhileDialogShows_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("called on the pane") << false;
+    QTest::newRow("chosen in the pane's menu") << true;
+}
+
 void tst_WallWndInfo::windowClosedWhileDialogShows()
 {
+    // A wall notice closes the window while the dialog shows: the pane (and
+    // the menu the dialog came from) go without a fault.
+    QFETCH(bool, fromMenu);
     QVERIFY(MakeScreen(1));
     QPointer<WallPane> pPane = Pane(0);
     QVERIFY(pPane);
     QPointer<WallWndInfo> pShown;
     CloseWindowWhenShown(pShown);
-    pPane->OnWndInfo();
+    if (fromMenu) {
+        test_popup::PopupPicker oPicker(QStringLiteral("Window Info"));
+        QContextMenuEvent oEvent(QContextMenuEvent::Mouse, QPoint(5, 5), pPane->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(pPane, &oEvent);
+        QVERIFY(oPicker.Picked());
+        QVERIFY(!oPicker.Menu());
+    } else {
+        pPane->OnWndInfo();
+    }
     QVERIFY(pPane.isNull());
     QVERIFY(pShown.isNull());
 
@@ -544,35 +560,6 @@ void tst_WallWndInfo::windowClosedWhileDialogShows()
         return 0;
     });
     Pane(0)->OnWndInfo();
-    QVERIFY(pShown.isNull());
-}
-
-void tst_WallWndInfo::windowClosedWhileMenuDialogShows()
-{
-    // The dialog opened from the pane's context menu; a wall notice closes
-    // the window while it shows: the pane and its menu go without a fault.
-    QVERIFY(MakeScreen(1));
-    QPointer<WallPane> pPane = Pane(0);
-    QVERIFY(pPane);
-    QPointer<WallWndInfo> pShown;
-    CloseWindowWhenShown(pShown);
-    QPointer<QMenu> pShownMenu;
-    QTimer::singleShot(50, [&] {
-        pShownMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!pShownMenu)
-            return;
-        for (QAction* pAction : pShownMenu->actions()) {
-            if (pAction->text() == QStringLiteral("Window Info"))
-                QTest::mouseClick(pShownMenu, Qt::LeftButton, Qt::NoModifier,
-                                  pShownMenu->actionGeometry(pAction).center());
-        }
-        if (pShownMenu)
-            pShownMenu->close();
-    });
-    QContextMenuEvent oEvent(QContextMenuEvent::Mouse, QPoint(5, 5), pPane->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(pPane, &oEvent);
-    QVERIFY(pPane.isNull());
-    QVERIFY(pShownMenu.isNull());
     QVERIFY(pShown.isNull());
 }
 

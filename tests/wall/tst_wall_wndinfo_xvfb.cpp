@@ -47,12 +47,8 @@ void tst_WallWndInfoXvfb::shownFromPane()
 {
     if (shot_test::Offscreen())
         QSKIP("needs a real X server (xvfb-run)");
-    QVERIFY(m_oFix.MakeScreen(1, 1));
-    WallScreen* pScreen = m_oFix.Screen();
-    pScreen->resize(640, 480);
-    pScreen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pScreen));
-    QVERIFY(!pScreen->GetPaneList().isEmpty());
+    WallPane* pPane = m_oFix.ShowScreen(1, 1);
+    QVERIFY(pPane);
 
     QImage oShot;
     QString strStatus, strChannel;
@@ -70,7 +66,7 @@ void tst_WallWndInfoXvfb::shownFromPane()
         return 0;
     });
     test_notices::Notices oNotices;
-    pScreen->GetPaneList().first()->OnWndInfo();
+    pPane->OnWndInfo();
 
     QCOMPARE(nRuns, 1);
     QCOMPARE(oNotices.Count(), 0);

@@ -13,12 +13,14 @@
 #include "wall/wall_screen.h"
 
 #include "../demo_service.h"
+#include "../wall_live_request.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QMouseEvent>
 #include <QRectF>
 #include <QString>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -81,13 +83,7 @@ inline CHN_ID DecoderInput(int nInput)
 // A live request for a sub-window of the roaming wall.
 inline CVideoWallLiveParam LiveRequest(int nWnd, int nSubWnd, CHN_ID lChnId, int nStream)
 {
-    CVideoWallLiveParam oParam;
-    oParam.lWallId = kRoamingWall;
-    oParam.nWndId = nWnd;
-    oParam.nSubWndId = nSubWnd;
-    oParam.lChnId = lChnId;
-    oParam.nStream = nStream;
-    return oParam;
+    return wall_request::Live(kRoamingWall, nWnd, nSubWnd, lChnId, nStream);
 }
 
 // The service's record of a window of a wall's current scene.
@@ -184,6 +180,19 @@ public:
         oSub.nSubWndId = nSubWnd;
         pPane->SetSubWndInfo(&oSub);
         return pPane;
+    }
+
+    // Builds window nWnd as MakeScreen does and shows it at 640 x 480; its
+    // first pane, null when the window is not built or shown or has no pane.
+    WallPane* ShowScreen(int nWnd, int nSceneMode)
+    {
+        if (!MakeScreen(nWnd, nSceneMode))
+            return nullptr;
+        m_pScreen->resize(640, 480);
+        m_pScreen->show();
+        if (!QTest::qWaitForWindowExposed(m_pScreen.get()) || m_pScreen->GetPaneList().isEmpty())
+            return nullptr;
+        return m_pScreen->GetPaneList().first();
     }
 
     // Deletes the window (and the panes it holds).
