@@ -47,16 +47,6 @@ TimeLineViewHeader::TimeLineViewHeader(QWidget* parent)
     setCursor(Qt::OpenHandCursor);
 }
 
-int TimeLineViewHeader::LevelSpan(int nLevel)
-{
-    return nLevel >= 0 && nLevel < kLevelCount ? kSpans[nLevel] : 0;
-}
-
-int TimeLineViewHeader::LevelDivisions(int nLevel)
-{
-    return nLevel >= 0 && nLevel < kLevelCount ? kDivisions[nLevel] : 0;
-}
-
 QString TimeLineViewHeader::TickText(int nTime)
 {
     return QDateTime::fromSecsSinceEpoch(nTime).toString(QStringLiteral("HH:mm"));

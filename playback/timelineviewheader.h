@@ -48,9 +48,6 @@ public:
     double GetCenterTime() const { return m_dCenterTime; }
     double GetHoverPos() const { return m_dTipPos; }
     QDate GetDate() const { return m_date; }
-    // Span and divisions of a level; 0 outside 0..10.
-    static int LevelSpan(int nLevel);
-    static int LevelDivisions(int nLevel);
     // Local-time texts of the tick labels and the hover tip.
     static QString TickText(int nTime);
     static QString TipText(int nTime);

@@ -56,6 +56,14 @@ inline int DistinctColours(const QImage& oImage, int nStep = 3, int nMost = 1 <<
     return setColours.size();
 }
 
+// Saves oShot as strName in WC_SHOT_DIR when that is set; false only when
+// it is set and the file cannot be written.
+inline bool SaveShotIfAsked(const QImage& oShot, const QString& strName)
+{
+    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
+    return strDir.isEmpty() || (QDir().mkpath(strDir) && oShot.save(QDir(strDir).filePath(strName)));
+}
+
 } // namespace shot_test
 
 // Skips the running test unless WC_SHOT_DIR names a folder (made ready and

@@ -172,10 +172,7 @@ int tst_PlaybackTimelineXvfb::CountInRow(const QImage& oImage, int nRow, const Q
 
 void tst_PlaybackTimelineXvfb::Save(const QString& strName)
 {
-    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
-    if (strDir.isEmpty())
-        QSKIP("WC_SHOT_DIR is not set");
-    QVERIFY(QDir().mkpath(strDir));
+    WC_SHOT_DIR_OR_SKIP(strDir);
     QCoreApplication::processEvents();
     const QImage oShot = m_pWindow->screen()->grabWindow(m_pWindow->winId()).toImage();
     QVERIFY(!oShot.isNull());

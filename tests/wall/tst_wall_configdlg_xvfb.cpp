@@ -145,13 +145,11 @@ private slots:
         QVERIFY(pGrid->GetPane(0, 0)->IsSpliced());
         QTest::qWait(150);
 
-        const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
-        if (!strDir.isEmpty())
+        if (!qEnvironmentVariable("WC_SHOT_DIR").isEmpty())
         {
-            QVERIFY(QDir().mkpath(strDir));
             const QImage oShot = shot_test::ScreenOf(&dlg);
             QVERIFY(shot_test::DistinctColours(oShot) > 4);
-            QVERIFY(oShot.save(strDir + QStringLiteral("/wall_editor.png")));
+            QVERIFY(shot_test::SaveShotIfAsked(oShot, QStringLiteral("wall_editor.png")));
         }
 
         dlg.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();

@@ -466,10 +466,8 @@ void tst_WallEditXvfb::CheckStacking()
 
 void tst_WallEditXvfb::SaveShot(const QString& strFile)
 {
-    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
-    if (strDir.isEmpty())
+    if (qEnvironmentVariable("WC_SHOT_DIR").isEmpty())
         return;
-    QVERIFY(QDir().mkpath(strDir));
     // The menus of the step are gone from the screen, and what the X server
     // shows has settled (two grabs alike).
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 2000);
@@ -489,7 +487,7 @@ void tst_WallEditXvfb::SaveShot(const QString& strFile)
     }
     QVERIFY(!oShot.isNull());
     QVERIFY(shot_test::DistinctColours(oShot) > 8);
-    QVERIFY(oShot.save(QDir(strDir).filePath(strFile)));
+    QVERIFY(shot_test::SaveShotIfAsked(oShot, strFile));
 }
 
 // ---- the steps, in order ---------------------------------------------------------

@@ -191,11 +191,7 @@ void tst_WallPreviewXvfb::previewAndHandOver()
     const QRect rcLive(pLive->mapTo(&oTop, QPoint(0, 0)), pLive->size());
     QVERIFY2(shot_test::DistinctColours(oShot.copy(rcLive), 3, 40) > 8, "the live pane shows nearly nothing");
 
-    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
-    if (!strDir.isEmpty()) {
-        QVERIFY(QDir().mkpath(strDir));
-        QVERIFY(oShot.save(strDir + QStringLiteral("/wall_preview.png")));
-    }
+    QVERIFY(shot_test::SaveShotIfAsked(oShot, QStringLiteral("wall_preview.png")));
     pLive->StopPlay();
     pPane->OnClose();
     pSvc->DetachServiceEvent(&oRelay, EVENT_GROUP_WALL);

@@ -76,11 +76,7 @@ void tst_WallWndInfoXvfb::shownFromPane()
     // Text on a plain background: more than a handful of colours.
     QVERIFY2(shot_test::DistinctColours(oShot, 2, 40) > 8, "the dialog shows nearly nothing");
 
-    const QString strDir = qEnvironmentVariable("WC_SHOT_DIR");
-    if (strDir.isEmpty())
-        return;
-    QVERIFY(QDir().mkpath(strDir));
-    QVERIFY(oShot.save(strDir + QStringLiteral("/wall_wndinfo.png")));
+    QVERIFY(shot_test::SaveShotIfAsked(oShot, QStringLiteral("wall_wndinfo.png")));
 }
 
 QTEST_MAIN(tst_WallWndInfoXvfb)
