@@ -8,8 +8,8 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "svc/servicemanager.h"
-#include "svc/sitefile.h"
-#include "svc/sitegenerator.h"
+#include "svc/site/sitefile.h"
+#include "svc/site/sitegenerator.h"
 #include "svc/svc_testseam.h"
 #include "trees/device_panel.h"
 #include "trees/pinyin_manager.h"

@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-deps.sh
-./scripts/build.sh
+./scripts/build.sh wallclient
 exec "${BUILD_DIR:-build}/bin/wallclient" "$@"

@@ -9,7 +9,7 @@
 // their time. A ticker ends connection delays and reports the end of
 // recorded spans (68 for recordings, 69 for files and transfers).
 
-#include "../eventbus.h"
+#include "svc/core/eventbus.h"
 #include "play_session.h"
 
 #include <QMutex>

@@ -1,8 +1,8 @@
 #include "record_store.h"
 
 #include "../resultcode.h"
-#include "../queryrun.h"
-#include "../store.h"
+#include "svc/core/queryrun.h"
+#include "svc/core/store.h"
 #include "motion.h"
 
 #include <QDate>

@@ -5,7 +5,7 @@
 #include "framework/popinfo.h"
 #include "tests/notices_capture.h"
 #include "svc/servicemanager.h"
-#include "svc/sitefile.h"
+#include "svc/site/sitefile.h"
 #include "svc/svc_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"

@@ -7,7 +7,7 @@
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "wall/wall_cfgpane.h"
+#include "wall/config/wall_cfgpane.h"
 
 #include "../demo_service.h"
 #include "wall_test_util.h"

@@ -2,7 +2,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
-#include "svc/sitefile.h"
+#include "svc/site/sitefile.h"
 #include "svc/svc_testseam.h"
 
 #include <QAbstractItemView>

@@ -1,0 +1,468 @@
+#include "svc/servicemanager.h"
+
+#include "svc/commonutil.h"
+#include "svc/download/downloadtasks.h"
+#include "eventroutes.h"
+#include "failureinjector.h"
+#include "svc/resultcode.h"
+#include "servicemanager_p.h"
+#include "svc/site/sitefile.h"
+#include "store.h"
+#include "svclog.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#define SVC_LOG(level, text) \
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
+                            "servicemanager", __LINE__, text)
+
+namespace {
+
+QMutex g_instanceMutex;
+CServiceManager* g_instance = nullptr;
+
+std::vector<long long> groupKeys(const std::list<tagEventGroup>& groups)
+{
+    std::vector<long long> keys;
+    keys.reserve(groups.size());
+    for (tagEventGroup g : groups)
+        keys.push_back(static_cast<long long>(g));
+    return keys;
+}
+
+} // namespace
+
+// ---- CServiceManagerPrivate -------------------------------------------------
+
+CServiceManagerPrivate::CServiceManagerPrivate() = default;
+CServiceManagerPrivate::~CServiceManagerPrivate() = default;
+
+namespace {
+// Service calls this thread is inside of: an operation that calls another
+// one holds the lifecycle lock already. Locking it again could wait behind
+// a stop of the service that waits for the first lock, for good.
+thread_local int t_callDepth = 0;
+} // namespace
+
+CServiceManagerPrivate::Call::Call(CServiceManagerPrivate& d, const char* operation)
+    : m_lock(t_callDepth > 0 ? nullptr : &d.lifecycle)
+{
+    ++t_callDepth;
+    if (!d.started.load())
+        rc = SVC_ERR_FAILED;
+    else
+        rc = CFailureInjector::Take(operation);
+}
+
+CServiceManagerPrivate::Call::~Call()
+{
+    --t_callDepth;
+}
+
+CServiceManagerPrivate* CServiceManagerPrivate::Current()
+{
+    QMutexLocker lock(&g_instanceMutex);
+    return g_instance ? g_instance->d.get() : nullptr;
+}
+
+void CServiceManagerPrivate::Emit(int code, tagEventGroup group, qint64 p1, qint64 p2, qint64 p3)
+{
+    bus.Publish(CEventBean(code, p1, p2, p3), CEventRoutes::GroupsFor(code, group));
+}
+
+void CServiceManagerPrivate::EmitWnds(WALL_ID wallId, const std::list<int>& wndIds, int kind)
+{
+    if (wndIds.empty())
+        return;
+    auto list = std::make_shared<std::list<CEventRes>>();
+    for (int id : wndIds) {
+        CEventRes res;
+        res.lId = id;
+        res.lWallId = wallId;
+        list->push_back(res);
+    }
+    bus.Publish(CEventBean(EVENT_WALL_WNDS_CHANGED, reinterpret_cast<qint64>(list.get()), kind, 0),
+                CEventRoutes::GroupsFor(EVENT_WALL_WNDS_CHANGED, EVENT_GROUP_WALL), list);
+}
+
+int CServiceManagerPrivate::SetDeviceStatus(DEV_ID devId, int status)
+{
+    Call call(*this, "SetDeviceStatus");
+    if (call.rc)
+        return call.rc;
+    if (status != 0 && status != 1)
+        return SVC_ERR_INVALID_PARAM;
+    bool changed = false;
+    const int rc = store->SetDeviceStatus(devId, status, changed);
+    if (rc != SVC_OK || !changed)
+        return rc;
+    {
+        QMutexLocker lock(&statusMutex);
+        knownStatus[devId] = status;
+    }
+    Emit(EVENT_DEVICE_STATUS, EVENT_GROUP_DEVICE, devId, status);
+    Emit(EVENT_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
+    Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+    return SVC_OK;
+}
+
+void CServiceManagerPrivate::RefreshDevices()
+{
+    QReadLocker lock(&lifecycle);
+    if (!started.load())
+        return;
+    std::map<DEV_ID, int> now;
+    if (store->DeviceStatuses(now) != SVC_OK)
+        return;
+    std::vector<std::pair<DEV_ID, int>> changes;
+    {
+        QMutexLocker statusLock(&statusMutex);
+        for (const auto& entry : now) {
+            auto it = knownStatus.find(entry.first);
+            if (it != knownStatus.end() && it->second != entry.second)
+                changes.emplace_back(entry.first, entry.second);
+        }
+        knownStatus.swap(now);
+    }
+    for (const auto& change : changes)
+        Emit(EVENT_DEVICE_STATUS, EVENT_GROUP_DEVICE, change.first, change.second);
+    Emit(EVENT_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
+    Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+}
+
+// ---- life cycle ---------------------------------------------------------------
+
+CServiceManager::CServiceManager()
+    : d(new CServiceManagerPrivate)
+{
+}
+
+CServiceManager::~CServiceManager()
+{
+    CleanupService();
+}
+
+CServiceManager* CServiceManager::GetInstance()
+{
+    QMutexLocker lock(&g_instanceMutex);
+    if (!g_instance)
+        g_instance = new CServiceManager;
+    return g_instance;
+}
+
+void CServiceManager::DelInstance()
+{
+    CServiceManager* instance = nullptr;
+    {
+        QMutexLocker lock(&g_instanceMutex);
+        instance = g_instance;
+        g_instance = nullptr;
+    }
+    delete instance;
+}
+
+void CServiceManager::SysLog(qint64 processId, void* threadId, int level, const char* sourceFile, int line,
+                             const QString& text)
+{
+    CSvcLog::Write(processId, threadId, level, sourceFile, line, text);
+}
+
+int CServiceManager::StartupService()
+{
+    if (int rc = CFailureInjector::Take("StartupService")) {
+        SVC_LOG(5, QStringLiteral("Service start-up refused with code %1").arg(rc));
+        return rc;
+    }
+    QWriteLocker lock(&d->lifecycle);
+    if (d->started.load())
+        return SVC_OK;
+
+    const QString dbFile = CCommonUtil::GetDefaultDataPath() + QStringLiteral("wallclient.db");
+    std::unique_ptr<CStore> store(new CStore(dbFile));
+    int rc = store->Open();
+    if (rc == SVC_OK)
+        rc = CSiteFile::SeedIfEmpty(*store, CCommonUtil::GetSiteFilePath());
+    std::map<DEV_ID, int> statuses;
+    if (rc == SVC_OK)
+        rc = store->DeviceStatuses(statuses);
+    if (rc != SVC_OK) {
+        store->Close();
+        SVC_LOG(5, QStringLiteral("Service start-up failed with code %1 (database %2)").arg(rc).arg(dbFile));
+        return rc;
+    }
+    {
+        QMutexLocker statusLock(&d->statusMutex);
+        d->knownStatus.swap(statuses);
+    }
+    d->treeCache.Clear();
+    d->store = std::move(store);
+    d->bus.Start();
+    d->started.store(true);
+    SVC_LOG(2, QStringLiteral("Service started (database %1)").arg(dbFile));
+    return SVC_OK;
+}
+
+void CServiceManager::CleanupService()
+{
+    // New calls answer 1 from here on; notices still queued are dropped.
+    const bool wasStarted = d->started.exchange(false);
+    // Downloads end while the bus still runs, so none of their notices
+    // reaches a service started again later.
+    CDownloadTasks::Instance().StopAll(2000);
+    d->bus.Stop();
+    QWriteLocker lock(&d->lifecycle);
+    d->session.Reset();
+    d->treeCache.Clear();
+    if (d->store) {
+        d->store->Close();
+        d->store.reset();
+    }
+    if (wasStarted)
+        SVC_LOG(2, QStringLiteral("Service stopped"));
+}
+
+// ---- notices ----------------------------------------------------------------
+
+int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEventGroup group)
+{
+    std::list<tagEventGroup> groups{group};
+    return AttachServiceEvent(pObserver, groups);
+}
+
+int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, std::list<tagEventGroup>& groups)
+{
+    if (int rc = CFailureInjector::Take("AttachServiceEvent"))
+        return rc;
+    return d->bus.Attach(pObserver, groupKeys(groups));
+}
+
+int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* pObserver, tagEventGroup group)
+{
+    std::list<tagEventGroup> groups{group};
+    return DetachServiceEvent(pObserver, groups);
+}
+
+int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* pObserver, std::list<tagEventGroup>& groups)
+{
+    return d->bus.Detach(pObserver, groupKeys(groups));
+}
+
+void CServiceManager::ReportEventW(const CEventBean& event, tagEventGroup group)
+{
+    QMutexLocker lock(&g_instanceMutex);
+    if (g_instance)
+        g_instance->d->bus.Publish(event, CEventRoutes::GroupsFor(event.nType, group));
+}
+
+// ---- organisations, devices, channels -------------------------------------------
+
+int CServiceManager::OrgGetOrgList(ORG_ID orgId, std::list<COrgBean>& lstOrg)
+{
+    lstOrg.clear();
+    CServiceManagerPrivate::Call call(*d, "OrgGetOrgList");
+    if (call.rc)
+        return call.rc;
+    // The physical tree (ordinary and domain organisations), then the
+    // logical folders; from the library's copy of the tree.
+    int rc = SVC_OK;
+    const auto tree = d->treeCache.Get(*d->store, rc);
+    if (!tree)
+        return rc;
+    if (orgId != 0 && !tree->orgType.contains(orgId))
+        return SVC_ERR_NOT_FOUND;
+    const auto it = tree->children.constFind(orgId);
+    if (it != tree->children.constEnd())
+        lstOrg.assign(it->begin(), it->end());
+    return SVC_OK;
+}
+
+int CServiceManager::OrgGetRootOrgList(std::list<qint64>& lstRoot)
+{
+    lstRoot.clear();
+    CServiceManagerPrivate::Call call(*d, "OrgGetRootOrgList");
+    if (call.rc)
+        return call.rc;
+    return d->store->LogicalRootIds(lstRoot);
+}
+
+int CServiceManager::OrgGetSubOrgList(ORG_ID parentId, std::list<COrgBean>& lstOrg, unsigned orgType)
+{
+    lstOrg.clear();
+    CServiceManagerPrivate::Call call(*d, "OrgGetSubOrgList");
+    if (call.rc)
+        return call.rc;
+    if (parentId != 0) {
+        COrgBean parent;
+        if (int rc = d->store->OrgBean(parentId, parent))
+            return rc;
+    }
+    std::list<COrgBean> all;
+    int rc = d->store->OrgChildren(parentId, {static_cast<int>(orgType)}, false, lstOrg);
+    if (rc != SVC_OK)
+        return rc;
+    rc = d->store->OrgChildren(parentId, {static_cast<int>(orgType)}, true, all);
+    if (rc != SVC_OK) {
+        lstOrg.clear();
+        return rc;
+    }
+    lstOrg.splice(lstOrg.end(), all);
+    return SVC_OK;
+}
+
+int CServiceManager::OrgGetOrgBean(ORG_ID orgId, COrgBean& org)
+{
+    org = COrgBean();
+    CServiceManagerPrivate::Call call(*d, "OrgGetOrgBean");
+    if (call.rc)
+        return call.rc;
+    return d->store->OrgBean(orgId, org);
+}
+
+int CServiceManager::OrgGetDevList(ORG_ID orgId, std::list<CDeviceBean>& lstDev)
+{
+    lstDev.clear();
+    CServiceManagerPrivate::Call call(*d, "OrgGetDevList");
+    if (call.rc)
+        return call.rc;
+    int rc = SVC_OK;
+    const auto tree = d->treeCache.Get(*d->store, rc);
+    if (!tree)
+        return rc;
+    const auto type = tree->orgType.constFind(orgId);
+    if (type == tree->orgType.constEnd())
+        return SVC_ERR_NOT_FOUND;
+    if (type.value() == ORG_TYPE_DOMAIN)
+        return SVC_OK;
+    const auto it = tree->devices.constFind(orgId);
+    if (it != tree->devices.constEnd())
+        lstDev.assign(it->begin(), it->end());
+    return SVC_OK;
+}
+
+int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn)
+{
+    lstChn.clear();
+    CServiceManagerPrivate::Call call(*d, "OrgGetLogicChnList");
+    if (call.rc)
+        return call.rc;
+    bool logical = false;
+    if (int rc = d->store->OrgIsLogical(orgId, logical))
+        return rc;
+    if (!logical)
+        return SVC_OK;
+    return d->store->OrgChannels(orgId, type, mask, lstChn);
+}
+
+int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn)
+{
+    lstChn.clear();
+    CServiceManagerPrivate::Call call(*d, "OrgGetExtChnList");
+    if (call.rc)
+        return call.rc;
+    return d->store->OrgChannels(orgId, type, mask, lstChn);
+}
+
+int CServiceManager::DevGetElement(DEV_ID devId, CDeviceBean& dev)
+{
+    dev = CDeviceBean();
+    CServiceManagerPrivate::Call call(*d, "DevGetElement");
+    if (call.rc)
+        return call.rc;
+    // A channel id is not a device id: callers widen its low 32 bits first.
+    if (ChnNoOfChn(devId) != 0 || devId <= 0)
+        return SVC_ERR_NOT_FOUND;
+    return d->store->Device(devId, dev);
+}
+
+int CServiceManager::DevGetDeviceList(tagDeviceType type, std::list<qint64>& lstDevId)
+{
+    lstDevId.clear();
+    CServiceManagerPrivate::Call call(*d, "DevGetDeviceList");
+    if (call.rc)
+        return call.rc;
+    if (type != DEVICE_TYPE_ENCODER && type != DEVICE_TYPE_DECODER && type != DEVICE_TYPE_ACCESS)
+        return SVC_ERR_INVALID_PARAM;
+    return d->store->DeviceIdsOfClass(type, lstDevId);
+}
+
+int CServiceManager::DevGetChannelList(DEV_ID devId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn)
+{
+    lstChn.clear();
+    CServiceManagerPrivate::Call call(*d, "DevGetChannelList");
+    if (call.rc)
+        return call.rc;
+    if (ChnNoOfChn(devId) != 0 || devId <= 0)
+        return SVC_ERR_NOT_FOUND;
+    return d->store->Channels(devId, type, mask, lstChn);
+}
+
+int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelType type, unsigned mask,
+                                       std::map<qint64, std::list<CChannelBean>>& mapChn)
+{
+    mapChn.clear();
+    CServiceManagerPrivate::Call call(*d, "DevGetChannelList");
+    if (call.rc)
+        return call.rc;
+    int rc = SVC_OK;
+    const auto tree = d->treeCache.Get(*d->store, rc);
+    if (!tree)
+        return rc;
+    std::map<qint64, std::list<CChannelBean>> result;
+    for (qint64 id : setDevId) {
+        const auto it = tree->channels.constFind(id);
+        if (it == tree->channels.constEnd())
+            continue;
+        std::list<CChannelBean>* pList = nullptr;
+        for (const CChannelBean& chn : *it) {
+            if (chn.nChnType != type || (mask != 0 && (chn.ulAbility & mask) == 0))
+                continue;
+            if (!pList)
+                pList = &result[id];
+            pList->push_back(chn);
+        }
+    }
+    mapChn.swap(result);
+    return SVC_OK;
+}
+
+int CServiceManager::GetChnInfo(CHN_ID chnId, CChannelBean& chn)
+{
+    chn = CChannelBean();
+    CServiceManagerPrivate::Call call(*d, "GetChnInfo");
+    if (call.rc)
+        return call.rc;
+    if (DevIdOfChn(chnId) <= 0)
+        return SVC_ERR_NOT_FOUND;
+    return d->store->Channel(chnId, chn);
+}
+
+int CServiceManager::DevRefreshAll()
+{
+    CServiceManagerPrivate::Call call(*d, "DevRefreshAll");
+    if (call.rc)
+        return call.rc;
+    CServiceManagerPrivate* priv = d.get();
+    d->bus.Post([priv] { priv->RefreshDevices(); });
+    return SVC_OK;
+}
+
+// ---- PTZ ------------------------------------------------------------------------
+
+int CServiceManager::PtzGetPresetList(CHN_ID chnId, std::list<CResourceBean>& lstPreset)
+{
+    lstPreset.clear();
+    CServiceManagerPrivate::Call call(*d, "PtzGetPresetList");
+    if (call.rc)
+        return call.rc;
+    if (ChnNoOfChn(chnId) == 0 || DevIdOfChn(chnId) <= 0)
+        return SVC_ERR_NOT_FOUND;
+    return d->store->PtzPresets(chnId, lstPreset);
+}
+
+// Walls: servicemanager_wall.cpp.

@@ -1,0 +1,85 @@
+#pragma once
+// Inside of CServiceManager: the store, the notice bus and the service state.
+
+#include "eventbus.h"
+#include "svc/servicemanager.h"
+#include "svc/session/session.h"
+#include "treecache.h"
+
+#include <QMutex>
+#include <QReadWriteLock>
+#include <atomic>
+#include <map>
+#include <memory>
+
+class CStore;
+
+class CServiceManagerPrivate
+{
+public:
+    CServiceManagerPrivate();
+    ~CServiceManagerPrivate();
+
+    // Held for the duration of one operation: answers 1 before start-up and
+    // the forced code of a failure injected for the operation.
+    class Call
+    {
+    public:
+        Call(CServiceManagerPrivate& d, const char* operation);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+        int rc = 0;
+
+    private:
+        QReadLocker m_lock;
+    };
+
+    // Publishes a notice to its group and the groups that share its code.
+    void Emit(int code, tagEventGroup group, qint64 p1 = 0, qint64 p2 = 0, qint64 p3 = 0);
+    // Code 49 (windows of a wall added 0, deleted 1, changed 2) with the
+    // window ids; nothing for an empty list. The id list lives until the
+    // notice has been delivered.
+    void EmitWnds(WALL_ID wallId, const std::list<int>& wndIds, int kind);
+
+    // Changes a device's online state: code 0 (device, state), 33 and 34 in
+    // group 0 when it changed.
+    int SetDeviceStatus(DEV_ID devId, int status);
+    // Re-reads device states on the library thread (DevRefreshAll).
+    void RefreshDevices();
+
+    // The running instance's private part, or null.
+    static CServiceManagerPrivate* Current();
+
+    QReadWriteLock lifecycle;
+    std::atomic<bool> started{false};
+    std::unique_ptr<CStore> store;
+    CEventBus<CEventBean> bus;
+
+    QMutex statusMutex;
+    std::map<DEV_ID, int> knownStatus;
+
+    CSession session;
+
+    // Organisations, devices and channels for the tree queries.
+    CTreeCache treeCache;
+};
+
+// A window id from a 64-bit id: window ids are int, so a wider id (or one
+// below 1) names no window and gives 0.
+inline int WndIdOf(qint64 id)
+{
+    return id > 0 && id <= 0x7fffffff ? static_cast<int>(id) : 0;
+}
+
+// Logs a refused (level 3 for code 2) or failed (level 4) operation on one
+// wall sub-window under the source file name and passes its code on.
+int LogSubWndResult(int rc, const char* source, int line, const char* operation, WALL_ID wallId, int wndId,
+                    int subWnd);
+
+// Opens an operation of CServiceManager (its d holds the inside) and returns
+// the call's code when the operation may not run.
+#define SVC_CALL(name)                           \
+    CServiceManagerPrivate::Call call(*d, name); \
+    if (call.rc)                                 \
+        return call.rc

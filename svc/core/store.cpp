@@ -1,0 +1,841 @@
+#include "store.h"
+
+#include "queryrun.h"
+#include "svc/resultcode.h"
+#include "schema.h"
+#include "svc/servicemanager.h"
+#include "treecache.h"
+#include "svc/wall/wallcfgstore.h"
+#include "svc/wall/wallstore.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QPair>
+#include <QMutexLocker>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <unordered_map>
+
+#define STORE_LOG(level, text) \
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "store", \
+                            __LINE__, text)
+
+// Names of the connections a store has open, shared with the threads that
+// hold them so that a thread ending after Close touches nothing.
+struct CStore::Registry
+{
+    QMutex mutex;
+    QSet<QString> names;
+    bool closed = false;
+};
+
+namespace {
+
+QAtomicInteger<unsigned> g_generation;
+QAtomicInteger<unsigned> g_connectionSerial;
+
+// The connections of one thread, by store generation. Removed when the
+// thread ends, unless the store has removed them already.
+struct ThreadConnections
+{
+    struct Entry
+    {
+        QString name;
+        std::weak_ptr<CStore::Registry> registry;
+    };
+    std::unordered_map<unsigned, Entry> entries;
+
+    ~ThreadConnections();
+};
+
+thread_local ThreadConnections t_connections;
+
+// This thread's prepared query of the tree version (asked before every tree
+// query), for the store generation it was made for. Declared after
+// t_connections so that it goes first when the thread ends.
+struct VersionQuery
+{
+    unsigned generation = 0;
+    std::unique_ptr<QSqlQuery> query;
+};
+thread_local VersionQuery t_versionQuery;
+
+const char kDeviceColumns[] =
+    "id, org_id, name, ip, alt_addr, port, user_name, password, model, version, serial, description,"
+    " dev_type, dev_class, dev_kind, dev_sub_type, is_decoder, protocol, status";
+
+// The channel's own columns, as the first twelve of kChannelColumns.
+const char kChannelRowColumns[] =
+    "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
+    " c.interface_type, c.feature, c.ptz, c.out_formats";
+
+const char kChannelColumns[] =
+    "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
+    " c.interface_type, c.feature, c.ptz, c.out_formats, d.status, d.dev_type";
+
+std::string utf8(const QVariant& v)
+{
+    return v.toString().toStdString();
+}
+
+QString devTypeText(int devType)
+{
+    switch (devType) {
+    case 1: return QStringLiteral("NVR");
+    case 2: return QStringLiteral("IPC");
+    case 4: return QStringLiteral("Decoder");
+    case 16: return QStringLiteral("Encoder");
+    default: return QString();
+    }
+}
+
+CDeviceBean deviceFrom(const QSqlQuery& q)
+{
+    CDeviceBean d;
+    d.lDevId = q.value(0).toLongLong();
+    d.lOrgId = q.value(1).toLongLong();
+    d.strName = utf8(q.value(2));
+    d.strIp = utf8(q.value(3));
+    d.strAltAddr = utf8(q.value(4));
+    d.nPort = q.value(5).toInt();
+    d.strUser = utf8(q.value(6));
+    d.strPassword = utf8(q.value(7));
+    d.strModel = utf8(q.value(8));
+    d.strVersion = utf8(q.value(9));
+    d.strDevId = utf8(q.value(10));
+    d.strDevDesc = utf8(q.value(11));
+    d.nDevType = q.value(12).toInt();
+    d.nDevClass = q.value(13).toInt();
+    d.nDevKind = q.value(14).toInt();
+    d.nDevSubType = q.value(15).toInt();
+    d.bDecoder = q.value(16).toInt();
+    d.nProtocol = q.value(17).toInt();
+    d.nStatus = q.value(18).toInt();
+    d.nOnline = d.nStatus == 1 ? 1 : 0;
+    // Connection state: 1 online, 2 "Connecting..." while unreachable.
+    d.nLoginState = d.nStatus == 1 ? 1 : 2;
+    d.strDevType = devTypeText(d.nDevType).toStdString();
+    return d;
+}
+
+// A row of kChannelColumns without its device's state and type, which the
+// caller gives.
+CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
+{
+    CChannelBean c;
+    c.lChnId = q.value(0).toLongLong();
+    c.nDevId = q.value(1).toLongLong();
+    c.nChnType = q.value(2).toInt();
+    c.strName = utf8(q.value(3));
+    const bool deviceOnline = deviceStatus == 1;
+    c.nStatus = deviceOnline ? q.value(4).toInt() : 0;
+    c.nChnStatus = c.nStatus;
+    // An unreachable device leaves its channels "not connected".
+    c.nSignalState = deviceOnline ? q.value(5).toInt() : 1;
+    c.ulAbility = static_cast<quint32>(q.value(6).toLongLong());
+    c.nPrivilege = q.value(7).toInt();
+    c.nInterfaceType = q.value(8).toInt();
+    c.nFeature = static_cast<quint32>(q.value(9).toLongLong());
+    c.bPtz = q.value(10).toInt();
+    c.bIpc = deviceType == 2 ? 1 : 0;
+    if (c.nChnType == CHANNEL_TYPE_DECODER_OUTPUT) {
+        c.lstOutFmt = CWallCfgStore::OutputFormats(q.value(11));
+        // A reachable output has its screen connected.
+        c.nOutputOnline = c.nStatus;
+    }
+    if (c.nChnType == CHANNEL_TYPE_LOCAL_INPUT || c.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2)
+        c.bHasSignal = c.nStatus == 1 && c.nSignalState == 0 ? 1 : 0;
+    if (c.nChnType == CHANNEL_TYPE_VIDEO) {
+        c.lVideoChnId = c.lChnId;
+        CVideoStreamDetailInfo main;
+        main.nStreamType = 0;
+        main.nWidth = 1920;
+        main.nHeight = 1080;
+        main.nFrameRate = 25;
+        main.nCodec = 1;
+        CVideoStreamDetailInfo sub;
+        sub.nStreamType = 1;
+        sub.nWidth = 704;
+        sub.nHeight = 576;
+        sub.nFrameRate = 25;
+        sub.nCodec = 1;
+        c.lstStream = {main, sub};
+    }
+    return c;
+}
+
+CChannelBean channelFrom(const QSqlQuery& q)
+{
+    return channelFrom(q, q.value(12).toInt(), q.value(13).toInt());
+}
+
+// An organisation from the columns id, parent_id, org_type, name, code.
+COrgBean orgFrom(const QSqlQuery& q)
+{
+    COrgBean o;
+    o.lOrgId = q.value(0).toLongLong();
+    o.lParentId = q.value(1).toLongLong();
+    o.nOrgType = q.value(2).toInt();
+    o.strName = utf8(q.value(3));
+    o.strCode = utf8(q.value(4));
+    return o;
+}
+
+bool run(QSqlQuery& q, int line)
+{
+    return RunLoggedQuery(q, "store", line, "Query failed");
+}
+
+// The channels of one kind, with any of the mask's capabilities (0: any),
+// that "channels c JOIN devices d" plus the given joins, owner condition and
+// order select for one owner id (a device or an organisation).
+int selectChannels(const QSqlDatabase& db, const char* pszFromWhere, qint64 ownerId, int chnType, quint32 mask,
+                   int line, std::list<CChannelBean>& out)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(kChannelColumns), QLatin1String(pszFromWhere)));
+    q.addBindValue(ownerId);
+    q.addBindValue(chnType);
+    q.addBindValue(static_cast<qint64>(mask));
+    q.addBindValue(static_cast<qint64>(mask));
+    if (!run(q, line))
+        return SVC_ERR_DB_OPERATE;
+    ReadRows(q, out, [](const QSqlQuery& row) { return channelFrom(row); });
+    return SVC_OK;
+}
+
+} // namespace
+
+ThreadConnections::~ThreadConnections()
+{
+    for (auto& it : entries) {
+        std::shared_ptr<CStore::Registry> registry = it.second.registry.lock();
+        if (!registry)
+            continue;
+        QMutexLocker lock(&registry->mutex);
+        if (registry->names.remove(it.second.name))
+            QSqlDatabase::removeDatabase(it.second.name);
+    }
+}
+
+CStore::CStore(const QString& databaseFile)
+    : m_file(databaseFile)
+    , m_generation(++g_generation)
+    , m_registry(std::make_shared<Registry>())
+{
+}
+
+CStore::~CStore()
+{
+    Close();
+}
+
+QString CStore::FilePath() const
+{
+    return m_file;
+}
+
+bool CStore::IsOpen() const
+{
+    QMutexLocker lock(&m_registry->mutex);
+    return !m_registry->closed && !m_registry->names.isEmpty();
+}
+
+QSqlDatabase CStore::Connection()
+{
+    {
+        QMutexLocker lock(&m_registry->mutex);
+        if (m_registry->closed)
+            return QSqlDatabase();
+    }
+    auto it = t_connections.entries.find(m_generation);
+    if (it != t_connections.entries.end()) {
+        QSqlDatabase db = QSqlDatabase::database(it->second.name, false);
+        if (db.isOpen())
+            return db;
+        t_connections.entries.erase(it);
+    }
+
+    const QString name = QStringLiteral("svc_store_%1_%2").arg(m_generation).arg(++g_connectionSerial);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        bool ok = db.open();
+        if (ok) {
+            QSqlQuery q(db);
+            // Large sites are read a device at a time while a channel's rows
+            // lie by channel number: map the file and keep a larger page cache
+            // so that those reads are no system calls.
+            ok = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.exec(QStringLiteral("PRAGMA foreign_keys=ON"))
+                 && q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+                 && q.exec(QStringLiteral("PRAGMA mmap_size=268435456"))
+                 && q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
+            if (!ok)
+                STORE_LOG(4, QStringLiteral("Cannot set up %1: %2").arg(m_file, q.lastError().text()));
+        } else {
+            STORE_LOG(4, QStringLiteral("Cannot open %1: %2").arg(m_file, db.lastError().text()));
+        }
+        if (!ok) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            return QSqlDatabase();
+        }
+    }
+    {
+        QMutexLocker lock(&m_registry->mutex);
+        if (m_registry->closed) {
+            QSqlDatabase::removeDatabase(name);
+            return QSqlDatabase();
+        }
+        m_registry->names.insert(name);
+    }
+    t_connections.entries[m_generation] = ThreadConnections::Entry{name, m_registry};
+    return QSqlDatabase::database(name, false);
+}
+
+int CStore::Open()
+{
+    {
+        QMutexLocker lock(&m_registry->mutex);
+        m_registry->closed = false;
+    }
+    const QFileInfo info(m_file);
+    if (!QDir().mkpath(info.absolutePath())) {
+        STORE_LOG(5, QStringLiteral("Cannot create the folder of %1").arg(m_file));
+        return SVC_ERR_DB_CONNECT;
+    }
+    QSqlDatabase db = Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QString error;
+    if (!CSchema::Migrate(db, error)) {
+        STORE_LOG(5, QStringLiteral("Schema update of %1 failed: %2").arg(m_file, error));
+        return SVC_ERR_DB_OPERATE;
+    }
+    return SVC_OK;
+}
+
+void CStore::Close()
+{
+    if (t_versionQuery.generation == m_generation)
+        t_versionQuery.query.reset();
+    QMutexLocker lock(&m_registry->mutex);
+    m_registry->closed = true;
+    for (const QString& name : qAsConst(m_registry->names))
+        QSqlDatabase::removeDatabase(name);
+    m_registry->names.clear();
+    t_connections.entries.erase(m_generation);
+}
+
+int CStore::SchemaVersion()
+{
+    QSqlDatabase db = Connection();
+    if (!db.isOpen())
+        return -1;
+    return CSchema::Version(db);
+}
+
+bool CStore::ReadSetting(const QString& key, QString& value)
+{
+    value.clear();
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    q.addBindValue(key);
+    if (!run(q, __LINE__) || !q.next())
+        return false;
+    value = q.value(0).toString();
+    return true;
+}
+
+bool CStore::WriteSetting(const QString& key, const QString& value)
+{
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"));
+    q.addBindValue(key);
+    q.addBindValue(value);
+    return run(q, __LINE__);
+}
+
+bool CStore::RemoveSetting(const QString& key)
+{
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("DELETE FROM settings WHERE key = ?"));
+    q.addBindValue(key);
+    return run(q, __LINE__);
+}
+
+int CStore::OrgChildren(ORG_ID parentId, const QList<int>& types, bool logical, std::list<COrgBean>& out)
+{
+    out.clear();
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, parent_id, org_type, name, code FROM organisations"
+                             " WHERE parent_id = ? AND logical = ? ORDER BY sort_order, id"));
+    q.addBindValue(parentId);
+    q.addBindValue(logical ? 1 : 0);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    std::list<COrgBean> result;
+    while (q.next()) {
+        const int type = q.value(2).toInt();
+        if (!types.isEmpty() && !types.contains(type))
+            continue;
+        result.push_back(orgFrom(q));
+    }
+    out.swap(result);
+    return SVC_OK;
+}
+
+int CStore::TreeVersion(qint64& version)
+{
+    version = -1;
+    QSqlDatabase db = Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_OPERATE;
+    // Prepared once per thread; made again when the connection was.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0 || t_versionQuery.generation != m_generation || !t_versionQuery.query) {
+            t_versionQuery.query.reset(new QSqlQuery(db));
+            t_versionQuery.generation = m_generation;
+            if (!t_versionQuery.query->prepare(QStringLiteral("SELECT version FROM tree_version WHERE id = 1")))
+                continue;
+        }
+        QSqlQuery& q = *t_versionQuery.query;
+        if (!q.exec() || !q.next())
+            continue;
+        version = q.value(0).toLongLong();
+        q.finish();
+        return SVC_OK;
+    }
+    t_versionQuery.query.reset();
+    STORE_LOG(4, QStringLiteral("Cannot read the tree version of %1").arg(m_file));
+    return SVC_ERR_DB_OPERATE;
+}
+
+int CStore::LoadTreeSnapshot(CTreeSnapshot& out)
+{
+    out = CTreeSnapshot();
+    QSqlDatabase db = Connection();
+    if (!db.isOpen() || !db.transaction())
+        return SVC_ERR_DB_OPERATE;
+    CTreeSnapshot snap;
+    bool ok = false;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        do {
+            q.prepare(QStringLiteral("SELECT version FROM tree_version WHERE id = 1"));
+            if (!run(q, __LINE__) || !q.next())
+                break;
+            snap.version = q.value(0).toLongLong();
+            q.finish();
+
+            q.prepare(QStringLiteral("SELECT id, parent_id, org_type, name, code, logical FROM organisations"
+                                     " ORDER BY parent_id, logical, sort_order, id"));
+            if (!run(q, __LINE__))
+                break;
+            while (q.next()) {
+                COrgBean o = orgFrom(q);
+                snap.orgType.insert(o.lOrgId, o.nOrgType);
+                const bool logical = q.value(5).toInt() != 0;
+                if (logical || o.nOrgType == ORG_TYPE_NORMAL || o.nOrgType == ORG_TYPE_DOMAIN)
+                    snap.children[o.lParentId].push_back(std::move(o));
+            }
+            q.finish();
+
+            q.prepare(QStringLiteral("SELECT %1 FROM devices ORDER BY org_id, sort_order, id")
+                          .arg(QLatin1String(kDeviceColumns)));
+            if (!run(q, __LINE__))
+                break;
+            while (q.next()) {
+                CDeviceBean d = deviceFrom(q);
+                snap.devices[d.lOrgId].push_back(std::move(d));
+            }
+            q.finish();
+
+            q.prepare(QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id"
+                                     " ORDER BY c.device_id, c.chn_type, c.sort_order, c.id")
+                          .arg(QLatin1String(kChannelColumns)));
+            if (!run(q, __LINE__))
+                break;
+            std::vector<CChannelBean>* pList = nullptr;
+            DEV_ID listOf = 0;
+            while (q.next()) {
+                CChannelBean c = channelFrom(q);
+                if (!pList || listOf != c.nDevId) {
+                    listOf = c.nDevId;
+                    pList = &snap.channels[listOf];
+                }
+                pList->push_back(std::move(c));
+            }
+            ok = true;
+        } while (false);
+    }
+    db.commit();
+    if (!ok)
+        return SVC_ERR_DB_OPERATE;
+    out = std::move(snap);
+    return SVC_OK;
+}
+
+int CStore::OrgTreeChildren(ORG_ID parentId, std::list<COrgBean>& out)
+{
+    out.clear();
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, parent_id, org_type, name, code, logical FROM organisations"
+                             " WHERE parent_id = ? ORDER BY logical, sort_order, id"));
+    q.addBindValue(parentId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    std::list<COrgBean> result;
+    while (q.next()) {
+        const int type = q.value(2).toInt();
+        const bool logical = q.value(5).toInt() != 0;
+        if (!logical && type != ORG_TYPE_NORMAL && type != ORG_TYPE_DOMAIN)
+            continue;
+        result.push_back(orgFrom(q));
+    }
+    out.swap(result);
+    return SVC_OK;
+}
+
+int CStore::OrgBean(ORG_ID orgId, COrgBean& out)
+{
+    out = COrgBean();
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("SELECT id, parent_id, org_type, name, code FROM organisations WHERE id = ?"));
+    q.addBindValue(orgId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    out = orgFrom(q);
+    return SVC_OK;
+}
+
+int CStore::OrgIsLogical(ORG_ID orgId, bool& logical)
+{
+    logical = false;
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("SELECT logical FROM organisations WHERE id = ?"));
+    q.addBindValue(orgId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    logical = q.value(0).toInt() != 0;
+    return SVC_OK;
+}
+
+int CStore::LogicalRootIds(std::list<qint64>& out)
+{
+    out.clear();
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id FROM organisations WHERE parent_id = 0 AND logical = 1 ORDER BY sort_order, id"));
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    ReadRows(q, out, [](const QSqlQuery& row) { return row.value(0).toLongLong(); });
+    return SVC_OK;
+}
+
+int CStore::OrgChannels(ORG_ID orgId, int chnType, quint32 mask, std::list<CChannelBean>& out)
+{
+    out.clear();
+    return selectChannels(Connection(),
+                          "org_channels oc JOIN channels c ON c.id = oc.chn_id JOIN devices d ON d.id = c.device_id"
+                          " WHERE oc.org_id = ? AND c.chn_type = ? AND (? = 0 OR (c.ability & ?) != 0)"
+                          " ORDER BY oc.sort_order, c.id",
+                          orgId, chnType, mask, __LINE__, out);
+}
+
+int CStore::DevicesOfOrg(ORG_ID orgId, std::list<CDeviceBean>& out)
+{
+    out.clear();
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM devices WHERE org_id = ? ORDER BY sort_order, id")
+                  .arg(QLatin1String(kDeviceColumns)));
+    q.addBindValue(orgId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    ReadRows(q, out, [](const QSqlQuery& row) { return deviceFrom(row); });
+    return SVC_OK;
+}
+
+int CStore::Device(DEV_ID devId, CDeviceBean& out)
+{
+    out = CDeviceBean();
+    QSqlDatabase db = Connection();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT %1 FROM devices WHERE id = ?").arg(QLatin1String(kDeviceColumns)));
+    q.addBindValue(devId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    CDeviceBean dev = deviceFrom(q);
+    QSqlQuery ptz(db);
+    ptz.setForwardOnly(true);
+    ptz.prepare(QStringLiteral("SELECT id FROM channels WHERE device_id = ? AND ptz != 0 ORDER BY sort_order, chn_no"));
+    ptz.addBindValue(devId);
+    if (!run(ptz, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    while (ptz.next()) {
+        CDeviceChannel c;
+        c.lChnId = ptz.value(0).toLongLong();
+        c.bPtz = 1;
+        dev.lstPtzChannels.push_back(c);
+    }
+    out = std::move(dev);
+    return SVC_OK;
+}
+
+int CStore::DeviceIdsOfClass(int devClass, std::list<qint64>& out)
+{
+    out.clear();
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id FROM devices WHERE dev_class = ? ORDER BY sort_order, id"));
+    q.addBindValue(devClass);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    ReadRows(q, out, [](const QSqlQuery& row) { return row.value(0).toLongLong(); });
+    return SVC_OK;
+}
+
+int CStore::DeviceStatuses(std::map<DEV_ID, int>& out)
+{
+    out.clear();
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, status FROM devices"));
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    std::map<DEV_ID, int> result;
+    while (q.next())
+        result[q.value(0).toLongLong()] = q.value(1).toInt();
+    out.swap(result);
+    return SVC_OK;
+}
+
+int CStore::SetDeviceStatus(DEV_ID devId, int status, bool& changed)
+{
+    changed = false;
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("SELECT status FROM devices WHERE id = ?"));
+    q.addBindValue(devId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    if (q.value(0).toInt() == status)
+        return SVC_OK;
+    q.finish();
+    q.prepare(QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"));
+    q.addBindValue(status);
+    q.addBindValue(devId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    changed = true;
+    return SVC_OK;
+}
+
+int CStore::Channels(DEV_ID devId, int chnType, quint32 mask, std::list<CChannelBean>& out)
+{
+    out.clear();
+    QSqlDatabase db = Connection();
+    {
+        QSqlQuery exists(db);
+        exists.prepare(QStringLiteral("SELECT 1 FROM devices WHERE id = ?"));
+        exists.addBindValue(devId);
+        if (!run(exists, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (!exists.next())
+            return SVC_ERR_NOT_FOUND;
+    }
+    return selectChannels(db,
+                          "channels c JOIN devices d ON d.id = c.device_id"
+                          " WHERE c.device_id = ? AND c.chn_type = ? AND (? = 0 OR (c.ability & ?) != 0)"
+                          " ORDER BY c.sort_order, c.chn_no",
+                          devId, chnType, mask, __LINE__, out);
+}
+
+int CStore::ChannelsOfDevices(const QList<DEV_ID>& devIds, int chnType, quint32 mask,
+                              std::map<DEV_ID, std::list<CChannelBean>>& out)
+{
+    out.clear();
+    QSqlDatabase db = Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_OPERATE;
+    std::map<DEV_ID, std::list<CChannelBean>> result;
+    // Bound parameters in batches, well below SQLite's limit of variables.
+    // The devices' state and type are read once per device, not joined to
+    // every channel; c.id orders a device's channels by number, as the index
+    // does, so no sorting is needed.
+    constexpr int kBatch = 400;
+    QSqlQuery devices(db);
+    QSqlQuery channels(db);
+    devices.setForwardOnly(true);
+    channels.setForwardOnly(true);
+    int preparedFor = -1;
+    QHash<DEV_ID, QPair<int, int>> deviceInfo;
+    for (int first = 0; first < devIds.size(); first += kBatch) {
+        const int count = qMin(kBatch, devIds.size() - first);
+        if (count != preparedFor) {
+            QString marks = QStringLiteral("?");
+            for (int i = 1; i < count; ++i)
+                marks += QStringLiteral(",?");
+            devices.prepare(QStringLiteral("SELECT id, status, dev_type FROM devices WHERE id IN (%1)").arg(marks));
+            channels.prepare(QStringLiteral("SELECT %1 FROM channels c WHERE c.device_id IN (%2) AND c.chn_type = ?"
+                                            " AND (? = 0 OR (c.ability & ?) != 0)"
+                                            " ORDER BY c.device_id, c.sort_order, c.id")
+                                 .arg(QLatin1String(kChannelRowColumns), marks));
+            preparedFor = count;
+        }
+        for (int i = 0; i < count; ++i) {
+            devices.bindValue(i, devIds.at(first + i));
+            channels.bindValue(i, devIds.at(first + i));
+        }
+        channels.bindValue(count, chnType);
+        channels.bindValue(count + 1, static_cast<qint64>(mask));
+        channels.bindValue(count + 2, static_cast<qint64>(mask));
+        if (!run(devices, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        deviceInfo.clear();
+        while (devices.next())
+            deviceInfo.insert(devices.value(0).toLongLong(), qMakePair(devices.value(1).toInt(), devices.value(2).toInt()));
+        devices.finish();
+        if (!run(channels, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        std::list<CChannelBean>* pList = nullptr;
+        DEV_ID listOf = 0;
+        while (channels.next()) {
+            const DEV_ID devId = channels.value(1).toLongLong();
+            const QPair<int, int> info = deviceInfo.value(devId);
+            if (!pList || listOf != devId) {
+                pList = &result[devId];
+                listOf = devId;
+            }
+            pList->push_back(channelFrom(channels, info.first, info.second));
+        }
+        channels.finish();
+    }
+    out.swap(result);
+    return SVC_OK;
+}
+
+int CStore::Channel(CHN_ID chnId, CChannelBean& out)
+{
+    out = CChannelBean();
+    QSqlQuery q(Connection());
+    if (ChnNoOfChn(chnId) == 0) {
+        // A device id: the device's own record.
+        q.prepare(QStringLiteral("SELECT id, name, status, dev_type, dev_class FROM devices WHERE id = ?"));
+        q.addBindValue(chnId);
+        if (!run(q, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (!q.next())
+            return SVC_ERR_NOT_FOUND;
+        out.lChnId = q.value(0).toLongLong();
+        out.nDevId = out.lChnId;
+        out.strName = utf8(q.value(1));
+        out.nStatus = q.value(2).toInt() == 1 ? 1 : 0;
+        out.nChnStatus = out.nStatus;
+        out.bIpc = q.value(3).toInt() == 2 ? 1 : 0;
+        if (q.value(4).toInt() == DEVICE_TYPE_DECODER) {
+            QSqlDatabase db = Connection();
+            CWallStore::DecoderLayouts(db, out.lChnId, out.lstLayout);
+        }
+        return SVC_OK;
+    }
+    q.prepare(QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?")
+                  .arg(QLatin1String(kChannelColumns)));
+    q.addBindValue(chnId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    out = channelFrom(q);
+    return SVC_OK;
+}
+
+int CStore::PtzPresets(CHN_ID chnId, std::list<CResourceBean>& out)
+{
+    out.clear();
+    QSqlDatabase db = Connection();
+    {
+        QSqlQuery chn(db);
+        chn.prepare(QStringLiteral("SELECT ptz FROM channels WHERE id = ?"));
+        chn.addBindValue(chnId);
+        if (!run(chn, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (!chn.next())
+            return SVC_ERR_NOT_FOUND;
+        if (chn.value(0).toInt() == 0)
+            return SVC_ERR_NOT_SUPPORTED;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT preset_no, name FROM ptz_presets WHERE chn_id = ? ORDER BY sort_order, preset_no"));
+    q.addBindValue(chnId);
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    std::list<CResourceBean> result;
+    while (q.next()) {
+        CResourceBean r;
+        r.lId = q.value(0).toLongLong();
+        r.strName = utf8(q.value(1));
+        result.push_back(std::move(r));
+    }
+    out.swap(result);
+    return SVC_OK;
+}
+
+namespace {
+const char kWallAutoStreamKey[] = "wall_auto_stream";
+}
+
+int CStore::WallCapability(WALL_ID wallId, CRXCCapability& out)
+{
+    out = CRXCCapability();
+    QSqlDatabase db = Connection();
+    if (wallId != 0) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT 1 FROM walls WHERE id = ?"));
+        q.addBindValue(wallId);
+        if (!run(q, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (!q.next())
+            return SVC_ERR_NOT_FOUND;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    q.addBindValue(QString::fromLatin1(kWallAutoStreamKey));
+    if (!run(q, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    CRXCCapability cap;
+    cap.bAutoStream = (q.next() && q.value(0).toString() == QLatin1String("1")) ? 1 : 0;
+    out = cap;
+    return SVC_OK;
+}
+
+int CStore::SetWallAutoStream(bool supported)
+{
+    return WriteSetting(QString::fromLatin1(kWallAutoStreamKey), supported ? QStringLiteral("1") : QStringLiteral("0"))
+               ? SVC_OK
+               : SVC_ERR_DB_OPERATE;
+}

@@ -1,0 +1,181 @@
+// CServiceManager: sessions and settings records.
+#include "svc/servicemanager.h"
+
+#include "svc/core/failureinjector.h"
+#include "svc/resultcode.h"
+#include "svc/core/servicemanager_p.h"
+#include "logindevstore.h"
+#include "svc/settings/settingsrecords.h"
+#include "svc/core/store.h"
+
+#include <QThread>
+
+// ---- sessions -----------------------------------------------------------------
+
+int CServiceManager::SessionLogin(const std::string& address, int port, const std::string& user,
+                                  const std::string& password, tagLoginFormMode mode, const std::string& text)
+{
+    CServiceManagerPrivate::Call call(*d, "SessionLogin");
+    if (call.rc)
+        return call.rc;
+    CServiceManagerPrivate* priv = d.get();
+    if (mode == LOGIN_FORM_FULL_DEVICE)
+        return LoginDevSession(address, port, user, password, text);
+    return d->session.Login(*d->store, address, port, user, password, mode, text, [priv](int step) {
+        priv->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, step);
+    });
+}
+
+int CServiceManager::LoginDevSession(const std::string& address, int port, const std::string& user,
+                                     const std::string& password, const std::string& text)
+{
+    d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 1);
+    if (const int delay = CLoginDevStore::ConnectDelay())
+        QThread::msleep(static_cast<unsigned long>(delay));
+    std::string deviceName;
+    const int rc = CLoginDevStore::Connect(*d->store, address, port, user, password, &deviceName);
+    if (rc != SVC_OK)
+        return rc;
+    d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 2);
+    CUserBean u;
+    u.strUserName = user;
+    u.nUserLevel = 1;
+    u.strServerIp = address;
+    u.nPort = port;
+    u.nLoginMode = 1;
+    u.strDevName = text.empty() ? deviceName : text;
+    u.nRemainTimes = CSession::kMaxTries;
+    u.nLockMinutes = CSession::kLockMinutes;
+    u.nWallRight = 1;
+    d->session.StartDeviceSession(u);
+    d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 3);
+    return SVC_OK;
+}
+
+int CServiceManager::SessionLogout()
+{
+    CServiceManagerPrivate::Call call(*d, "SessionLogout");
+    if (call.rc)
+        return call.rc;
+    d->session.Logout();
+    return SVC_OK;
+}
+
+int CServiceManager::SessionGetLoginStatus()
+{
+    CServiceManagerPrivate::Call call(*d, "SessionGetLoginStatus");
+    if (call.rc)
+        return 0;
+    return d->session.LoggedIn() ? 1 : 0;
+}
+
+int CServiceManager::SessionUnlock(const std::string& password)
+{
+    CServiceManagerPrivate::Call call(*d, "SessionUnlock");
+    if (call.rc)
+        return call.rc;
+    return d->session.Unlock(*d->store, password);
+}
+
+int CServiceManager::SessionSetCallBack()
+{
+    CServiceManagerPrivate::Call call(*d, "SessionSetCallBack");
+    if (call.rc)
+        return call.rc;
+    return d->session.LoggedIn() ? SVC_OK : SVC_ERR_FAILED;
+}
+
+int CServiceManager::SwitchUserInitialize()
+{
+    CServiceManagerPrivate::Call call(*d, "SwitchUserInitialize");
+    if (call.rc)
+        return call.rc;
+    // The demo installation's data is ready as soon as the session is.
+    return d->session.LoggedIn() ? SVC_OK : SVC_ERR_FAILED;
+}
+
+int CServiceManager::SubscribePushInfo()
+{
+    CServiceManagerPrivate::Call call(*d, "SubscribePushInfo");
+    if (call.rc)
+        return 0;
+    return CSession::SubscribePush();
+}
+
+int CServiceManager::IsStandby()
+{
+    CServiceManagerPrivate::Call call(*d, "IsStandby");
+    if (call.rc)
+        return 0;
+    return CSession::Standby();
+}
+
+int CServiceManager::SessionQueryUserInfo(CUserBean& user)
+{
+    user = CUserBean();
+    CServiceManagerPrivate::Call call(*d, "SessionQueryUserInfo");
+    if (call.rc)
+        return call.rc;
+    return d->session.QueryUserInfo(user);
+}
+
+int CServiceManager::GetCollectRoot(qint64& root)
+{
+    root = -1;
+    CServiceManagerPrivate::Call call(*d, "GetCollectRoot");
+    if (call.rc)
+        return call.rc;
+    for (bool logical : {false, true}) {
+        std::list<COrgBean> top;
+        if (int rc = d->store->OrgChildren(0, {ORG_TYPE_FAVORITE}, logical, top))
+            return rc;
+        if (!top.empty()) {
+            root = top.front().lOrgId;
+            return SVC_OK;
+        }
+    }
+    return SVC_ERR_NOT_FOUND;
+}
+
+// ---- settings records -------------------------------------------------------------
+
+int CServiceManager::GetSysConfig(int type, void* rec)
+{
+    return GetSysConfigOf(type, rec, nullptr);
+}
+
+int CServiceManager::SetSysConfig(int type, const void* rec)
+{
+    return SetSysConfigOf(type, rec, nullptr);
+}
+
+int CServiceManager::GetSysConfigOf(int type, void* rec, const std::type_info* recType)
+{
+    // Not through Call: records 13 and 14 are served before start-up too.
+    QReadLocker lock(&d->lifecycle);
+    if (int rc = CFailureInjector::Take("GetSysConfig")) {
+        CSettingsRecords::Clear(type, rec, recType);
+        return rc;
+    }
+    CStore* store = d->started.load() ? d->store.get() : nullptr;
+    const int rc = CSettingsRecords::Get(store, type, rec, recType);
+    if (rc != SVC_OK)
+        CSettingsRecords::Clear(type, rec, recType);
+    return rc;
+}
+
+int CServiceManager::SetSysConfigOf(int type, const void* rec, const std::type_info* recType)
+{
+    CServiceManagerPrivate::Call call(*d, "SetSysConfig");
+    if (call.rc)
+        return call.rc;
+    return CSettingsRecords::Set(*d->store, type, rec, recType);
+}
+
+int CServiceManager::ResetSysConfig(int type)
+{
+    CServiceManagerPrivate::Call call(*d, "ResetSysConfig");
+    if (call.rc)
+        return call.rc;
+    return CSettingsRecords::Reset(*d->store, type);
+}

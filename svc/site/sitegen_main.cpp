@@ -1,0 +1,98 @@
+// wallclient-sitegen: writes a generated site file for benchmarks, or the
+// hash form of a password read from standard input.
+//
+//   wallclient-sitegen --devices 10000 --channels-per-device 10 --seed 1 --out big_site.json
+//   echo 'secret' | wallclient-sitegen --hash-password
+
+#include "svc/core/passwordhash.h"
+#include "sitefile.h"
+#include "sitegenerator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+int usage(const QString& problem)
+{
+    QTextStream err(stderr);
+    if (!problem.isEmpty())
+        err << "wallclient-sitegen: " << problem << "\n";
+    err << "usage: wallclient-sitegen --devices N --channels-per-device M [--seed S] --out FILE [--compact]\n"
+           "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
+    return 2;
+}
+
+bool number(const QStringList& args, int& i, qint64 min, qint64 max, qint64& out)
+{
+    if (i + 1 >= args.size())
+        return false;
+    bool ok = false;
+    out = args.at(++i).toLongLong(&ok);
+    return ok && out >= min && out <= max;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    qint64 devices = -1, channels = -1, seed = 1;
+    QString out;
+    bool compact = false;
+    bool hash = false;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--devices")) {
+            if (!number(args, i, 1, CSiteGenerator::kMaxDevices, devices))
+                return usage(QStringLiteral("--devices needs a number from 1 to %1").arg(CSiteGenerator::kMaxDevices));
+        } else if (a == QLatin1String("--channels-per-device")) {
+            if (!number(args, i, 1, CSiteGenerator::kMaxChannelsPerDevice, channels))
+                return usage(QStringLiteral("--channels-per-device needs a number from 1 to %1")
+                                 .arg(CSiteGenerator::kMaxChannelsPerDevice));
+        } else if (a == QLatin1String("--seed")) {
+            if (!number(args, i, 0, 0xffffffffLL, seed))
+                return usage(QStringLiteral("--seed needs a number from 0 to 4294967295"));
+        } else if (a == QLatin1String("--out")) {
+            if (i + 1 >= args.size())
+                return usage(QStringLiteral("--out needs a file name"));
+            out = args.at(++i);
+        } else if (a == QLatin1String("--compact")) {
+            compact = true;
+        } else if (a == QLatin1String("--hash-password")) {
+            hash = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            usage(QString());
+            return 0;
+        } else {
+            return usage(QStringLiteral("unknown option %1").arg(a));
+        }
+    }
+
+    if (hash) {
+        QTextStream in(stdin);
+        const QString password = in.readLine();
+        if (password.isEmpty())
+            return usage(QStringLiteral("no password on standard input"));
+        QTextStream(stdout) << CPasswordHash::Make(password) << "\n";
+        return 0;
+    }
+    if (devices < 0 || channels < 0 || out.isEmpty())
+        return usage(QStringLiteral("--devices, --channels-per-device and --out are required"));
+
+    QElapsedTimer timer;
+    timer.start();
+    const QJsonObject site = CSiteGenerator::Generate(int(devices), int(channels), quint32(seed));
+    QString error;
+    if (!CSiteFile::Save(site, out, error, !compact)) {
+        QTextStream(stderr) << "wallclient-sitegen: cannot write " << out << ": " << error << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "wrote " << out << ": " << devices << " devices, " << devices * channels << " channels in "
+                        << timer.elapsed() << " ms\n";
+    return 0;
+}

@@ -1,0 +1,143 @@
+#include "sitegenerator.h"
+
+#include "svc/core/passwordhash.h"
+#include "sitefile.h"
+
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <QString>
+
+#include <cmath>
+
+namespace {
+
+const char* const kRegions[] = {"North Region", "华北大区", "South Region", "华南大区", "East Region",
+                                "华东大区", "West Region", "西南大区", "Central Region", "华中大区",
+                                "Harbour District", "东北大区"};
+const char* const kCities[] = {"北京", "Shanghai", "广州", "Shenzhen", "杭州", "Chengdu", "南京", "Wuhan",
+                               "重庆", "Xi'an", "天津", "Suzhou", "长沙", "Qingdao", "厦门", "Harbin"};
+const char* const kBuildingsLatin[] = {"Building", "Warehouse", "Tower", "Gate House", "Depot", "Car Park"};
+const char* const kBuildingsChinese[] = {"号楼", "号仓库", "号塔楼", "号门岗", "号车库"};
+const char* const kCameraLatin[] = {"Entrance", "Lobby", "Corridor", "Stairs", "Loading Bay", "Perimeter",
+                                    "Parking", "Elevator", "Roof", "Server Room"};
+const char* const kCameraChinese[] = {"大门", "大厅", "走廊", "楼梯", "装卸区", "周界", "停车场", "电梯厅",
+                                      "楼顶", "机房"};
+
+template <size_t N>
+QString pick(QRandomGenerator& rng, const char* const (&list)[N])
+{
+    return QString::fromUtf8(list[rng.bounded(static_cast<quint32>(N))]);
+}
+
+QJsonObject org(qint64 id, qint64 parent, const QString& name)
+{
+    return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("parent"), parent}, {QStringLiteral("name"), name}};
+}
+
+QByteArray saltFrom(QRandomGenerator& rng)
+{
+    QByteArray salt(16, Qt::Uninitialized);
+    for (int i = 0; i < salt.size(); ++i)
+        salt[i] = static_cast<char>(rng.bounded(256));
+    return salt;
+}
+
+} // namespace
+
+QJsonObject CSiteGenerator::Generate(int devices, int channelsPerDevice, quint32 seed)
+{
+    devices = qBound(1, devices, kMaxDevices);
+    channelsPerDevice = qBound(1, channelsPerDevice, kMaxChannelsPerDevice);
+    QRandomGenerator rng(seed);
+
+    // Headquarters -> regions -> cities -> buildings, about 20 devices per
+    // building; a few devices sit on the city level.
+    const int leavesWanted = qMax(1, devices / 20);
+    const int fan = qMax(1, static_cast<int>(std::ceil(std::cbrt(static_cast<double>(leavesWanted)))));
+    QJsonArray orgs;
+    QVector<qint64> leaves;
+    QVector<qint64> cities;
+    qint64 nextOrg = 1;
+    const qint64 top = nextOrg++;
+    orgs.append(org(top, 0, QStringLiteral("Headquarters")));
+    for (int r = 0; r < fan; ++r) {
+        const qint64 region = nextOrg++;
+        orgs.append(org(region, top, QStringLiteral("%1 %2").arg(pick(rng, kRegions)).arg(r + 1)));
+        for (int c = 0; c < fan; ++c) {
+            const qint64 city = nextOrg++;
+            cities.append(city);
+            orgs.append(org(city, region, QStringLiteral("%1-%2").arg(pick(rng, kCities)).arg(c + 1)));
+            for (int b = 0; b < fan; ++b) {
+                const qint64 building = nextOrg++;
+                leaves.append(building);
+                const QString name = rng.bounded(2) ? QStringLiteral("%1 %2").arg(pick(rng, kBuildingsLatin)).arg(b + 1)
+                                                    : QStringLiteral("%1%2").arg(b + 1).arg(pick(rng, kBuildingsChinese));
+                orgs.append(org(building, city, name));
+            }
+        }
+    }
+
+    const int kind = channelsPerDevice == 1 ? 2 : 1;
+    QJsonArray deviceList;
+    for (int i = 1; i <= devices; ++i) {
+        const qint64 orgId = rng.bounded(20) == 0 ? cities.at(static_cast<int>(rng.bounded(cities.size())))
+                                                  : leaves.at(static_cast<int>(rng.bounded(leaves.size())));
+        const bool chinese = rng.bounded(2) == 0;
+        QJsonArray channels;
+        for (int c = 1; c <= channelsPerDevice; ++c) {
+            QJsonObject chn{{QStringLiteral("no"), c},
+                            {QStringLiteral("name"), chinese ? QStringLiteral("%1摄像机%2").arg(pick(rng, kCameraChinese)).arg(c)
+                                                             : QStringLiteral("%1 Camera %2").arg(pick(rng, kCameraLatin)).arg(c)}};
+            if (rng.bounded(10) == 0)
+                chn.insert(QStringLiteral("ptz"), true);
+            if (rng.bounded(3) == 0)
+                chn.insert(QStringLiteral("audio"), true);
+            if (rng.bounded(25) == 0)
+                chn.insert(QStringLiteral("status"), 0);
+            channels.append(chn);
+        }
+        QJsonObject dev{
+            {QStringLiteral("id"), i},
+            {QStringLiteral("org"), orgId},
+            {QStringLiteral("name"), chinese ? QStringLiteral("录像机%1").arg(i)
+                                             : QStringLiteral("%1-%2").arg(kind == 1 ? QStringLiteral("NVR") : QStringLiteral("IPC")).arg(i)},
+            {QStringLiteral("kind"), kind},
+            {QStringLiteral("ip"), QStringLiteral("10.%1.%2.%3").arg((i >> 16) & 0xff).arg((i >> 8) & 0xff).arg(i & 0xff)},
+            {QStringLiteral("port"), 8000},
+            {QStringLiteral("model"), kind == 1 ? QStringLiteral("NVR-%1").arg(channelsPerDevice) : QStringLiteral("IPC-2M")},
+            {QStringLiteral("serial"), QStringLiteral("SN%1").arg(i, 10, 10, QLatin1Char('0'))},
+            {QStringLiteral("status"), rng.bounded(12) == 0 ? 0 : 1},
+            {QStringLiteral("channels"), channels},
+        };
+        deviceList.append(dev);
+    }
+
+    const QJsonArray users{
+        QJsonObject{{QStringLiteral("id"), 1},
+                    {QStringLiteral("name"), QStringLiteral("admin")},
+                    {QStringLiteral("level"), 1},
+                    {QStringLiteral("roleId"), 1},
+                    {QStringLiteral("role"), QStringLiteral("Administrator")},
+                    {QStringLiteral("password"), CPasswordHash::MakeWithSalt(QStringLiteral("Admin@123"), saltFrom(rng),
+                                                                             CPasswordHash::kDefaultIterations)}},
+        QJsonObject{{QStringLiteral("id"), 2},
+                    {QStringLiteral("name"), QStringLiteral("operator")},
+                    {QStringLiteral("level"), 2},
+                    {QStringLiteral("roleId"), 2},
+                    {QStringLiteral("role"), QStringLiteral("Operator")},
+                    {QStringLiteral("password"), CPasswordHash::MakeWithSalt(QStringLiteral("Operator@123"), saltFrom(rng),
+                                                                             CPasswordHash::kDefaultIterations)}},
+    };
+
+    return QJsonObject{
+        {QStringLiteral("format"), QLatin1String(CSiteFile::kFormat)},
+        {QStringLiteral("version"), CSiteFile::kVersion},
+        {QStringLiteral("name"), QStringLiteral("Generated site: %1 devices x %2 channels, seed %3")
+                                     .arg(devices)
+                                     .arg(channelsPerDevice)
+                                     .arg(seed)},
+        {QStringLiteral("organisations"), orgs},
+        {QStringLiteral("devices"), deviceList},
+        {QStringLiteral("users"), users},
+    };
+}

@@ -1,0 +1,239 @@
+// Wall configuration: adding, editing and deleting walls, decoder
+// capabilities, output capabilities and timings, output locating and the
+// KVM groups of operator walls.
+
+#include "svc/servicemanager.h"
+
+#include "svc/core/eventroutes.h"
+#include "svc/resultcode.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "wallcfgstore.h"
+#include "wallseqstore.h"
+#include "wallstore.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <memory>
+
+#define WALLCFG_LOG(level, text) \
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
+                            "servicemanager_wallcfg", __LINE__, text)
+
+namespace {
+
+int logged(int rc, const char* operation, qint64 id)
+{
+    if (rc != SVC_OK)
+        WALLCFG_LOG(rc == SVC_ERR_INVALID_PARAM ? 3 : 4,
+                    QStringLiteral("%1 [%2] failed: %3").arg(QLatin1String(operation)).arg(id).arg(rc));
+    return rc;
+}
+
+// Code 45 (wall, kind) in group 7 and code 40 (decoder) in group 2 for
+// every decoder whose outputs' binding changed.
+void emitWall(CServiceManagerPrivate& d, WALL_ID wallId, int kind, const QSet<DEV_ID>& devices)
+{
+    d.Emit(EVENT_WALL_CHANGED, EVENT_GROUP_WALL, wallId, kind);
+    QList<DEV_ID> sorted = devices.values();
+    std::sort(sorted.begin(), sorted.end());
+    for (DEV_ID dev : qAsConst(sorted))
+        d.Emit(EVENT_DECODER_CHANNELS_CHANGED, EVENT_GROUP_DECODER, dev);
+}
+
+// Code 49 kind 1 with windows a change removed.
+void emitDroppedWnds(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<int>& ids)
+{
+    if (ids.empty())
+        return;
+    auto list = std::make_shared<std::list<CEventRes>>();
+    for (int id : ids) {
+        CEventRes res;
+        res.lId = id;
+        res.lWallId = wallId;
+        list->push_back(res);
+    }
+    d.bus.Publish(CEventBean(EVENT_WALL_WNDS_CHANGED, reinterpret_cast<qint64>(list.get()), WALL_EVENT_DELETED, 0),
+                  CEventRoutes::GroupsFor(EVENT_WALL_WNDS_CHANGED, EVENT_GROUP_WALL), list);
+}
+
+} // namespace
+
+int CServiceManager::VideoWallAddWall(CVideoWallInfo& wall)
+{
+    SVC_CALL("VideoWallAddWall");
+    QSet<DEV_ID> devices;
+    CVideoWallInfo next = wall;
+    const int rc = CWallCfgStore::AddWall(*d->store, next, devices);
+    if (rc != SVC_OK)
+        return logged(rc, "VideoWallAddWall", wall.lWallId);
+    wall = next;
+    emitWall(*d, wall.lWallId, WALL_EVENT_ADDED, devices);
+    return SVC_OK;
+}
+
+int CServiceManager::VideoWallCheckWallExist(CVideoWallInfo& wall)
+{
+    SVC_CALL("VideoWallCheckWallExist");
+    return CWallCfgStore::CheckWallExists(*d->store, wall);
+}
+
+int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
+{
+    SVC_CALL("VideoWallEditWall");
+    QSet<DEV_ID> devices;
+    std::list<int> dropped;
+    CVideoWallInfo next = wall;
+    // Windows bound with a dropped one show differently once it has gone.
+    std::list<CPatrolSceneWndsBindInfo> bindings;
+    CWallSeqStore::Bindings(*d->store, wall.lWallId, bindings);
+    const int rc = CWallCfgStore::EditWall(*d->store, next, dropped, devices);
+    if (rc != SVC_OK)
+        return logged(rc, "VideoWallEditWall", wall.lWallId);
+    wall = next;
+    emitDroppedWnds(*d, wall.lWallId, dropped);
+    d->EmitWnds(wall.lWallId, CWallSeqStore::Partners(bindings, dropped), WALL_EVENT_CHANGED);
+    emitWall(*d, wall.lWallId, WALL_EVENT_CHANGED, devices);
+    return SVC_OK;
+}
+
+int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& lstWall)
+{
+    SVC_CALL("VideoWallDelWall");
+    std::list<WALL_ID> deleted;
+    QSet<DEV_ID> devices;
+    const int rc = CWallCfgStore::DeleteWalls(*d->store, lstWall, deleted, devices);
+    if (rc != SVC_OK)
+        return logged(rc, "VideoWallDelWall", -1);
+    for (WALL_ID id : deleted)
+        d->Emit(EVENT_WALL_CHANGED, EVENT_GROUP_WALL, id, WALL_EVENT_DELETED);
+    QList<DEV_ID> sorted = devices.values();
+    std::sort(sorted.begin(), sorted.end());
+    for (DEV_ID dev : qAsConst(sorted))
+        d->Emit(EVENT_DECODER_CHANNELS_CHANGED, EVENT_GROUP_DECODER, dev);
+    return SVC_OK;
+}
+
+int CServiceManager::VideoWallGetDevWallNum(qint64 devId)
+{
+    CServiceManagerPrivate::Call call(*d, "VideoWallGetDevWallNum");
+    if (call.rc)
+        return 0;
+    int count = 0;
+    return CWallCfgStore::DeviceWallCount(*d->store, devId, -1, count) == SVC_OK ? count : 0;
+}
+
+int CServiceManager::GetCardVideoWallCount()
+{
+    CServiceManagerPrivate::Call call(*d, "GetCardVideoWallCount");
+    if (call.rc)
+        return 0;
+    std::list<CVideoWallInfo> walls;
+    if (CWallStore::Walls(*d->store, walls) != SVC_OK)
+        return 0;
+    return int(std::count_if(walls.begin(), walls.end(),
+                             [](const CVideoWallInfo& w) { return w.nType == VIDEOWALL_TYPE_CARD; }));
+}
+
+int CServiceManager::CheckDecDevWallExist(qint64 devId, tagVideoWallType type)
+{
+    SVC_CALL("CheckDecDevWallExist");
+    int count = 0;
+    const int rc = CWallCfgStore::DeviceWallCount(*d->store, devId, int(type), count);
+    if (rc != SVC_OK)
+        return rc;
+    return count > 0 ? int(SVC_ERR_EXISTS) : int(SVC_OK);
+}
+
+int CServiceManager::GhDevGetCap(qint64 devId, CRXCCapability& cap)
+{
+    cap = CRXCCapability();
+    SVC_CALL("GhDevGetCap");
+    return CWallCfgStore::DecoderCapability(*d->store, devId, cap);
+}
+
+int CServiceManager::DevGetChannelStatus(qint64 chnId, qint64 wallId, int& status)
+{
+    status = 0;
+    SVC_CALL("DevGetChannelStatus");
+    return CWallCfgStore::ChannelStatus(*d->store, chnId, wallId, status);
+}
+
+int CServiceManager::GetChnOutputCap(std::list<CChnOutCapInfo>& lstCap)
+{
+    lstCap.clear();
+    SVC_CALL("GetChnOutputCap");
+    return CWallCfgStore::OutputCaps(*d->store, lstCap);
+}
+
+int CServiceManager::GetAdvancedResoPara(tagVideoModeInfo mode, CVideoWallCustomOutputInfo& info)
+{
+    info = CVideoWallCustomOutputInfo();
+    SVC_CALL("GetAdvancedResoPara");
+    return CWallCfgStore::DefaultTiming(mode, info) ? int(SVC_OK) : int(SVC_ERR_INVALID_PARAM);
+}
+
+int CServiceManager::DecGetOsdCapability(qint64 id, tagOsdCapabilities& cap)
+{
+    cap = tagOsdCapabilities();
+    SVC_CALL("DecGetOsdCapability");
+    if (id == 0) {
+        DEV_ID devId = 0;
+        const int rc = CWallCfgStore::OsdDecoder(*d->store, devId);
+        if (rc != SVC_OK || devId == 0)
+            return rc;
+        id = devId;
+    }
+    return CWallStore::OsdCapability(*d->store, id, cap);
+}
+
+int CServiceManager::DevGetOsdContentInfo(qint64 id, tagOsdContent& content)
+{
+    SVC_CALL("DevGetOsdContentInfo");
+    tagOsdContent out;
+    out.nQueryType = content.nQueryType;
+    const int rc = CWallCfgStore::OsdContent(*d->store, id, out);
+    if (rc != SVC_OK)
+        return rc;
+    content = out;
+    return SVC_OK;
+}
+
+int CServiceManager::DevSetOsdContentInfo(qint64 id, tagOsdContent& content)
+{
+    SVC_CALL("DevSetOsdContentInfo");
+    const int rc = CWallCfgStore::SetOsdContent(*d->store, id, content);
+    if (rc != SVC_OK)
+        return logged(rc, "DevSetOsdContentInfo", id);
+    d->Emit(EVENT_DECODER_CHANNELS_CHANGED_2, EVENT_GROUP_DECODER, id);
+    return SVC_OK;
+}
+
+int CServiceManager::AvAddChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
+{
+    SVC_CALL("AvAddChnsByOrg");
+    std::list<WALL_ID> walls;
+    bool channels = false;
+    const int rc = CWallCfgStore::FileIntoOrg(*d->store, orgId, ids, walls, channels);
+    if (rc != SVC_OK)
+        return logged(rc, "AvAddChnsByOrg", orgId);
+    for (WALL_ID id : walls)
+        d->Emit(EVENT_WALL_CHANGED, EVENT_GROUP_WALL, id, WALL_EVENT_CHANGED);
+    if (channels)
+        d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, orgId);
+    return SVC_OK;
+}
+
+int CServiceManager::OrgGetKVMWallList(qint64 orgId, std::list<CVideoWallInfo>& lstWall)
+{
+    lstWall.clear();
+    SVC_CALL("OrgGetKVMWallList");
+    return CWallCfgStore::KvmWalls(*d->store, orgId, lstWall);
+}
+
+int CServiceManager::VideoWallGetKVMGroup(WALL_ID wallId, qint64& orgId)
+{
+    orgId = 0;
+    SVC_CALL("VideoWallGetKVMGroup");
+    return CWallCfgStore::KvmGroupOf(*d->store, wallId, orgId);
+}

@@ -1,0 +1,432 @@
+#include "tests/svc/demosite_fixture.h"
+
+#include "svc/resultcode.h"
+#include "svc/core/schema.h"
+#include "svc/site/sitefile.h"
+#include "svc/site/sitegenerator.h"
+#include "svc/core/store.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QJsonObject demoSite()
+{
+    QFile f(QStringLiteral(SVC_DEMO_SITE));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// A plain connection of the test's own, for looking into a database file.
+class RawDb
+{
+public:
+    explicit RawDb(const QString& file)
+        : m_name(QStringLiteral("raw_%1").arg(++s_serial))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~RawDb() { QSqlDatabase::removeDatabase(m_name); }
+
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+    bool exec(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery q(db());
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        const bool ok = q.exec();
+        if (!ok)
+            qWarning() << sql << q.lastError().text();
+        return ok;
+    }
+
+    qint64 scalar(const QString& sql)
+    {
+        QSqlQuery q(db());
+        if (!q.exec(sql) || !q.next())
+            return -1;
+        return q.value(0).toLongLong();
+    }
+
+    bool hasTable(const QString& name)
+    {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        q.addBindValue(name);
+        return q.exec() && q.next() && q.value(0).toInt() == 1;
+    }
+
+private:
+    static int s_serial;
+    QString m_name;
+};
+int RawDb::s_serial = 0;
+
+} // namespace
+
+class tst_Store : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartSeedsDemoSite();
+    void secondStartDoesNotSeedAgain();
+    void migratesVersionOneDatabase();
+    void failingMigrationChangesNothing();
+    void newerDatabaseIsRefused();
+    void quotesAndPercentRoundTrip();
+    void malformedSiteFile_data();
+    void malformedSiteFile();
+    void missingSiteFile();
+    void connectionPerThread();
+    void generatedSiteSeedsAndQueries();
+
+private:
+    QString dbFile() const { return m_dir->path() + QStringLiteral("/wallclient.db"); }
+    QString writeSite(const QByteArray& bytes);
+    void createVersionOne();
+};
+
+void tst_Store::init()
+{
+    QVERIFY(UseDemoSite());
+    svc_test::StartLogCapture();
+}
+
+void tst_Store::cleanup()
+{
+    LeaveDemoSite();
+    svc_test::StopLogCapture();
+}
+
+QString tst_Store::writeSite(const QByteArray& bytes)
+{
+    const QString file = m_dir->path() + QStringLiteral("/site.json");
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+    return file;
+}
+
+// A database as the first release left it: schema step 1 and a few rows.
+void tst_Store::createVersionOne()
+{
+    RawDb raw(dbFile());
+    for (const QString& sql : CSchema::Steps().front().statements)
+        QVERIFY(raw.exec(sql));
+    QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 1")));
+    QVERIFY(raw.exec(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name) VALUES (?, 0, 0, ?)"),
+                     {50, QStringLiteral("Old Site")}));
+    QVERIFY(raw.exec(QStringLiteral("INSERT INTO devices (id, org_id, name, dev_type, status) VALUES (?, ?, ?, 1, 1)"),
+                     {7, 50, QStringLiteral("Old NVR")}));
+    QVERIFY(raw.exec(QStringLiteral("INSERT INTO channels (id, device_id, chn_no, name, ability) VALUES (?, ?, 1, ?, 3)"),
+                     {MakeChnId(1, 7), 7, QStringLiteral("Old Camera")}));
+    QVERIFY(raw.exec(QStringLiteral("INSERT INTO users (id, name, password_hash) VALUES (1, 'admin', 'x')")));
+}
+
+void tst_Store::firstStartSeedsDemoSite()
+{
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    RawDb raw(dbFile());
+    QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")), qint64(CSchema::LatestVersion()));
+    QSqlQuery mode(raw.db());
+    QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
+    QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
+
+    // Ten organisations and two operator wall (KVM) groups.
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 0")), 10 + 2);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 1")), 12);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM org_channels")), 2 + 5 * 8 + 2 + 4 + 4 + 1 + 5 + 2 + 13);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 11);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 0")), 5 * 8 + 4);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 1")), 4 + 9);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 8")), 3);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM walls")), 3);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM wall_screens WHERE output_chn_id IS NOT NULL")), 13);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM users")), 2);
+    // Channel ids carry their device id in the low 32 bits.
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id != (chn_no << 32) + device_id")), 0);
+    // Users carry hashes only.
+    QSqlQuery users(raw.db());
+    QVERIFY(users.exec(QStringLiteral("SELECT password_hash FROM users")));
+    while (users.next())
+        QVERIFY(users.value(0).toString().startsWith(QStringLiteral("pbkdf2-sha256$")));
+}
+
+void tst_Store::secondStartDoesNotSeedAgain()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+    QCOMPARE(svc->StartupService(), 0);   // twice is harmless
+    svc->CleanupService();
+    {
+        RawDb raw(dbFile());
+        QVERIFY(raw.exec(QStringLiteral("DELETE FROM devices WHERE id = 101")));
+        QVERIFY(raw.exec(QStringLiteral("UPDATE organisations SET name = ? WHERE id = 2"), {QStringLiteral("Renamed")}));
+    }
+    QCOMPARE(svc->StartupService(), 0);
+    CDeviceBean dev;
+    QCOMPARE(svc->DevGetElement(101, dev), int(SVC_ERR_NOT_FOUND));
+    COrgBean org;
+    QCOMPARE(svc->OrgGetOrgBean(2, org), 0);
+    QCOMPARE(QString::fromStdString(org.strName), QStringLiteral("Renamed"));
+    RawDb raw(dbFile());
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 10);
+}
+
+void tst_Store::migratesVersionOneDatabase()
+{
+    createVersionOne();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+
+    RawDb raw(dbFile());
+    QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")), qint64(CSchema::LatestVersion()));
+    QVERIFY(raw.hasTable(QStringLiteral("walls")));
+    QVERIFY(raw.hasTable(QStringLiteral("org_channels")));
+    // The old rows are kept and the demo was not seeded on top of them.
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 1);
+    std::list<COrgBean> top;
+    QCOMPARE(svc->OrgGetOrgList(0, top), 0);
+    QCOMPARE(top.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(top.front().strName), QStringLiteral("Old Site"));
+    CChannelBean chn;
+    QCOMPARE(svc->GetChnInfo(MakeChnId(1, 7), chn), 0);
+    QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("Old Camera"));
+}
+
+void tst_Store::failingMigrationChangesNothing()
+{
+    createVersionOne();
+    {
+        // An index in the way of the last statement of step 2.
+        RawDb raw(dbFile());
+        QVERIFY(raw.exec(QStringLiteral("CREATE INDEX idx_screen_output ON devices(name)")));
+    }
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), int(SVC_ERR_DB_OPERATE));
+
+    bool logged = false;
+    for (const svc_test::LogLine& line : svc_test::CapturedLog())
+        logged |= line.level == 5 && line.text.contains(QStringLiteral("step 2"));
+    QVERIFY(logged);
+
+    RawDb raw(dbFile());
+    QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")), 1);
+    QVERIFY(!raw.hasTable(QStringLiteral("walls")));   // rolled back
+    QVERIFY(!raw.hasTable(QStringLiteral("wall_screens")));
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 1);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels")), 1);
+
+    // The service did not start.
+    std::list<COrgBean> top;
+    QCOMPARE(CServiceManager::GetInstance()->OrgGetOrgList(0, top), int(SVC_ERR_FAILED));
+}
+
+void tst_Store::newerDatabaseIsRefused()
+{
+    {
+        RawDb raw(dbFile());
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 999")));
+    }
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), int(SVC_ERR_DB_OPERATE));
+    RawDb raw(dbFile());
+    QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")), 999);
+}
+
+void tst_Store::quotesAndPercentRoundTrip()
+{
+    const QString orgName = QStringLiteral("O'Brien \"Main\" 100% _x_ '); DROP TABLE devices; --");
+    const QString devName = QStringLiteral("Cam %s %d 50%% 'a' \\ 北京");
+    QJsonObject site = demoSite();
+    QJsonArray orgs = site.value(QStringLiteral("organisations")).toArray();
+    QJsonObject first = orgs.at(1).toObject();
+    first.insert(QStringLiteral("name"), orgName);
+    orgs.replace(1, first);
+    site.insert(QStringLiteral("organisations"), orgs);
+    QJsonArray devices = site.value(QStringLiteral("devices")).toArray();
+    QJsonObject dev = devices.at(0).toObject();
+    dev.insert(QStringLiteral("name"), devName);
+    devices.replace(0, dev);
+    site.insert(QStringLiteral("devices"), devices);
+    svc_test::SetSiteFile(writeSite(QJsonDocument(site).toJson()));
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+    COrgBean org;
+    QCOMPARE(svc->OrgGetOrgBean(first.value(QStringLiteral("id")).toInt(), org), 0);
+    QCOMPARE(QString::fromStdString(org.strName), orgName);
+    CDeviceBean bean;
+    QCOMPARE(svc->DevGetElement(dev.value(QStringLiteral("id")).toInt(), bean), 0);
+    QCOMPARE(QString::fromStdString(bean.strName), devName);
+    RawDb raw(dbFile());
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 11);
+}
+
+void tst_Store::malformedSiteFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");   // part of the logged reason
+
+    const QJsonObject good = demoSite();
+    auto mutated = [&good](const QString& list, int index, const QString& key, const QJsonValue& value) {
+        QJsonObject site = good;
+        QJsonArray items = site.value(list).toArray();
+        if (index < 0)
+            index = items.size() + index;
+        QJsonObject item = items.at(index).toObject();
+        item.insert(key, value);
+        items.replace(index, item);
+        site.insert(list, items);
+        return QJsonDocument(site).toJson();
+    };
+
+    const QByteArray full = QJsonDocument(good).toJson();
+    QTest::newRow("truncated") << full.left(full.size() / 2) << "not valid JSON";
+    QTest::newRow("not an object") << QByteArray("[1, 2, 3]") << "not a JSON object";
+    QTest::newRow("wrong format") << [&] {
+        QJsonObject s = good;
+        s.insert(QStringLiteral("format"), QStringLiteral("something-else"));
+        return QJsonDocument(s).toJson();
+    }() << "site.format";
+    QTest::newRow("duplicate device id at the end") << mutated(QStringLiteral("devices"), -1, QStringLiteral("id"), 101)
+                                                    << "devices[10].id 101 is used twice";
+    QTest::newRow("device in unknown organisation") << mutated(QStringLiteral("devices"), -1, QStringLiteral("org"), 777)
+                                                    << "devices[10].org 777";
+    QTest::newRow("device id too large") << mutated(QStringLiteral("devices"), -1, QStringLiteral("id"), 3000000000.0)
+                                         << "devices[10].id must be a whole number";
+    QTest::newRow("fractional port") << mutated(QStringLiteral("devices"), 2, QStringLiteral("port"), 80.5)
+                                     << "devices[2].port";
+    QTest::newRow("device password") << mutated(QStringLiteral("devices"), 0, QStringLiteral("password"), QStringLiteral("123456"))
+                                     << "device passwords do not belong";
+    QTest::newRow("wall on an encoder") << mutated(QStringLiteral("walls"), -1, QStringLiteral("device"), 101)
+                                        << "is not a decoder";
+    QTest::newRow("screen bound to an input")
+        << mutated(QStringLiteral("walls"), 0, QStringLiteral("screens"),
+                   QJsonArray{QJsonObject{{QStringLiteral("screen"), 1}, {QStringLiteral("output"), 101}}})
+        << "is not an output channel";
+    QTest::newRow("plain password") << mutated(QStringLiteral("users"), -1, QStringLiteral("password"), QStringLiteral("Secret#99"))
+                                    << "users[1].password is not a password hash";
+    QTest::newRow("parent listed later") << mutated(QStringLiteral("organisations"), 1, QStringLiteral("parent"), 11)
+                                         << "organisations[1].parent 11";
+    // organisations[10] is the logical folder 1001, [11] its sub-folder 1002.
+    QTest::newRow("logical folder under a physical organisation")
+        << mutated(QStringLiteral("organisations"), 11, QStringLiteral("parent"), 2)
+        << "organisations[11].logical differs from its parent 2";
+    QTest::newRow("physical organisation under a logical folder")
+        << mutated(QStringLiteral("organisations"), 11, QStringLiteral("logical"), false)
+        << "organisations[11].logical differs from its parent 1001";
+    const QJsonObject twice{{QStringLiteral("device"), 204}, {QStringLiteral("no"), 1}};
+    QTest::newRow("channel filed twice")
+        << mutated(QStringLiteral("organisations"), 10, QStringLiteral("channels"), QJsonArray{twice, twice})
+        << "organisations[10].channels[1]: channel 1 of device 204 is listed twice";
+    QTest::newRow("filed channel does not exist")
+        << mutated(QStringLiteral("organisations"), 10, QStringLiteral("channels"),
+                   QJsonArray{QJsonObject{{QStringLiteral("device"), 204}, {QStringLiteral("no"), 9}}})
+        << "organisations[10].channels[0]: device 204 has no channel 9";
+}
+
+void tst_Store::malformedSiteFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString file = writeSite(content);
+    svc_test::SetSiteFile(file);
+
+    QVERIFY(CServiceManager::GetInstance()->StartupService() != 0);
+
+    bool named = false;
+    for (const svc_test::LogLine& line : svc_test::CapturedLog()) {
+        QVERIFY2(!line.text.contains(QStringLiteral("Secret#99")), qPrintable(line.text));
+        QVERIFY2(!line.text.contains(QStringLiteral("123456")), qPrintable(line.text));
+        named |= line.level >= 4 && line.text.contains(file) && line.text.contains(message);
+    }
+    QVERIFY2(named, qPrintable(svc_test::CapturedLog().isEmpty() ? QString() : svc_test::CapturedLog().last().text));
+
+    RawDb raw(dbFile());
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM organisations) + (SELECT COUNT(*) FROM devices)"
+                                       " + (SELECT COUNT(*) FROM channels) + (SELECT COUNT(*) FROM walls)"
+                                       " + (SELECT COUNT(*) FROM users) + (SELECT COUNT(*) FROM settings)")),
+             0);
+
+    // Once the file is mended, the next start seeds it.
+    CServiceManager::GetInstance()->CleanupService();
+    svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 11);
+}
+
+void tst_Store::missingSiteFile()
+{
+    const QString file = m_dir->path() + QStringLiteral("/nowhere.json");
+    svc_test::SetSiteFile(file);
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), int(SVC_ERR_FAILED));
+    const QList<svc_test::LogLine> log = svc_test::CapturedLog();
+    QVERIFY(std::any_of(log.begin(), log.end(), [&file](const svc_test::LogLine& l) {
+        return l.level == 5 && l.text.contains(file);
+    }));
+}
+
+void tst_Store::connectionPerThread()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t) {
+        threads.emplace_back([svc, &failures] {
+            for (int i = 0; i < 50; ++i) {
+                CChannelBean chn;
+                std::list<CChannelBean> list;
+                if (svc->GetChnInfo(MakeChnId(1 + i % 8, 101), chn) != 0 || chn.nDevId != 101)
+                    ++failures;
+                if (svc->DevGetChannelList(102, CHANNEL_TYPE_VIDEO, 0, list) != 0 || list.size() != 8)
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    QCOMPARE(failures.load(), 0);
+    // The threads have ended; closing the store afterwards is clean.
+    svc->CleanupService();
+}
+
+void tst_Store::generatedSiteSeedsAndQueries()
+{
+    const QJsonObject site = CSiteGenerator::Generate(300, 10, 42);
+    QString error;
+    QVERIFY2(CSiteFile::Validate(site, error), qPrintable(error));
+    QVERIFY(CSiteFile::Save(site, m_dir->path() + QStringLiteral("/big.json"), error, false));
+    svc_test::SetSiteFile(m_dir->path() + QStringLiteral("/big.json"));
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+    std::list<qint64> encoders;
+    QCOMPARE(svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, encoders), 0);
+    QCOMPARE(encoders.size(), size_t(300));
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc->DevGetChannelList(encoders.back(), CHANNEL_TYPE_VIDEO, 0, channels), 0);
+    QCOMPARE(channels.size(), size_t(10));
+    QCOMPARE(channels.front().lChnId, MakeChnId(1, encoders.back()));
+}
+
+QTEST_GUILESS_MAIN(tst_Store)
+#include "tst_store.moc"

@@ -1,0 +1,423 @@
+// Login devices of the full mode: list, add, modify, delete, connection
+// test, device sessions and discovery answers.
+
+#include "tests/svc/demosite_fixture.h"
+
+#include "svc/resultcode.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+const char kDecA[] = "192.168.10.21";      // decoder, online, port 80
+const char kDecB[] = "192.168.10.22";      // decoder, offline, port 8080
+const char kDecLobby[] = "192.168.10.23";  // decoder on the network, not listed
+
+class EventLog : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        codes.push_back(e->nType);
+    }
+    int Count(int code)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return static_cast<int>(std::count(codes.begin(), codes.end(), code));
+    }
+    std::mutex mutex;
+    std::vector<int> codes;
+};
+
+class DiscoveryLog : public IObserver<CDiscoveryBean>
+{
+public:
+    void Update(CDiscoveryBean* d) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        found.push_back(*d);
+        threads.push_back(QThread::currentThread());
+    }
+    std::mutex mutex;
+    std::vector<CDiscoveryBean> found;
+    std::vector<QThread*> threads;
+};
+
+CDeviceBean Record(const char* name, const char* ip, int port, int subType, const char* user, const char* pwd)
+{
+    CDeviceBean d;
+    d.strName = name;
+    d.strIp = ip;
+    d.nPort = port;
+    d.nDevSubType = subType;
+    d.strUser = user;
+    d.strPassword = pwd;
+    d.nFullMode = 1;
+    return d;
+}
+
+std::list<CDeviceBean> List(int subType)
+{
+    std::list<CDeviceBean> out;
+    CServiceManager::GetInstance()->GetLoginDevList(static_cast<tagDevSubType>(subType), out, false, false);
+    return out;
+}
+
+const CDeviceBean* Find(const std::list<CDeviceBean>& lst, const std::string& ip)
+{
+    for (const CDeviceBean& d : lst) {
+        if (d.strIp == ip)
+            return &d;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CDeviceBean)
+
+class tst_LoginDev : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void listsBySubType();
+    void passwordsSealedInStore();
+    void verify_data();
+    void verify();
+    void verifyHonoursDelayAndFailure();
+    void addModifyDelete();
+    void badRecordsRefused_data();
+    void badRecordsRefused();
+    void modifyKeepsPortAndRefusesClash();
+    void existenceAndLookup();
+    void deviceSession();
+    void deviceSessionRefused();
+    void statusChangeNotified();
+    void failureLeavesListEmpty();
+    void discoveryAnswersOnLibraryThread();
+};
+
+void tst_LoginDev::init()
+{
+    QVERIFY(UseDemoSite());
+    QCOMPARE(m_svc->StartupService(), 0);
+}
+
+void tst_LoginDev::cleanup()
+{
+    svc_test::SetLoginDevDelay(0);
+    LeaveDemoSite();
+}
+
+void tst_LoginDev::listsBySubType()
+{
+    const std::list<CDeviceBean> dec = List(DEV_SUBTYPE_DECODER);
+    QCOMPARE(int(dec.size()), 2);
+    QCOMPARE(dec.front().strIp, std::string(kDecA));
+    QCOMPARE(dec.front().nStatus, 1);
+    QCOMPARE(dec.front().strPassword, std::string("Dec@1234"));
+    QCOMPARE(dec.front().nFullMode, 1);
+    QCOMPARE(dec.front().nDevSubType, int(DEV_SUBTYPE_DECODER));
+    QCOMPARE(dec.back().strIp, std::string(kDecB));
+    QCOMPARE(dec.back().nPort, 8080);
+    QCOMPARE(dec.back().nStatus, 0);
+    QVERIFY(dec.front().lDevId != dec.back().lDevId);
+    QCOMPARE(int(List(DEV_SUBTYPE_WALL_CONTROLLER).size()), 1);
+    QCOMPARE(int(List(DEV_SUBTYPE_DISTRIBUTED).size()), 1);
+    QCOMPARE(int(List(1).size()), 0);
+}
+
+void tst_LoginDev::passwordsSealedInStore()
+{
+    CDeviceBean d = Record("New", "192.168.20.5", 80, DEV_SUBTYPE_DECODER, "admin", "Secret#99");
+    QCOMPARE(m_svc->AddLoginDev(d), 0);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT password FROM login_devices UNION ALL SELECT password FROM network_devices")));
+        int rows = 0;
+        while (q.next()) {
+            const QString stored = q.value(0).toString();
+            QVERIFY2(stored.startsWith(QLatin1String("enc1:")), qPrintable(stored));
+            QVERIFY(!stored.contains(QLatin1String("Secret#99")));
+            QVERIFY(!stored.contains(QLatin1String("Dec@1234")));
+            ++rows;
+        }
+        QVERIFY(rows >= 7);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    const CDeviceBean* pAdded = Find(List(DEV_SUBTYPE_DECODER), "192.168.20.5");
+    QVERIFY(pAdded);
+    QCOMPARE(pAdded->strPassword, std::string("Secret#99"));
+}
+
+void tst_LoginDev::verify_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("online, right credentials") << kDecA << 80 << "admin" << "Dec@1234" << 0;
+    QTest::newRow("wrong password") << kDecA << 80 << "admin" << "dec@1234" << int(SVC_ERR_WRONG_LOGIN);
+    QTest::newRow("wrong user") << kDecA << 80 << "root" << "Dec@1234" << int(SVC_ERR_WRONG_LOGIN);
+    QTest::newRow("empty password") << kDecA << 80 << "admin" << "" << int(SVC_ERR_WRONG_LOGIN);
+    QTest::newRow("offline device") << kDecB << 8080 << "admin" << "Dec@1234" << int(SVC_ERR_NETWORK);
+    QTest::newRow("other port") << kDecA << 8080 << "admin" << "Dec@1234" << int(SVC_ERR_NETWORK);
+    QTest::newRow("nobody there") << "192.168.99.9" << 80 << "admin" << "Dec@1234" << int(SVC_ERR_NETWORK);
+    QTest::newRow("not listed, on the network") << kDecLobby << 80 << "admin" << "Dec@5678" << 0;
+    QTest::newRow("incomplete address") << "192.168.10" << 80 << "admin" << "Dec@1234" << int(SVC_ERR_INVALID_IP);
+    QTest::newRow("zero parts") << "0.0.0.0" << 80 << "admin" << "Dec@1234" << int(SVC_ERR_INVALID_IP);
+    QTest::newRow("broadcast") << "192.168.10.255" << 80 << "admin" << "Dec@1234" << int(SVC_ERR_INVALID_IP);
+}
+
+void tst_LoginDev::verify()
+{
+    QFETCH(QString, ip);
+    QFETCH(int, port);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, expected);
+    CDeviceBean d = Record("x", ip.toUtf8().constData(), port, 0, user.toUtf8().constData(),
+                           password.toUtf8().constData());
+    QCOMPARE(m_svc->VerifyLoginDev(d), expected);
+}
+
+void tst_LoginDev::verifyHonoursDelayAndFailure()
+{
+    const CDeviceBean d = Record("x", kDecA, 80, 0, "admin", "Dec@1234");
+    svc_test::SetLoginDevDelay(150);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(m_svc->VerifyLoginDev(d), 0);
+    QVERIFY(t.elapsed() >= 140);
+    svc_test::SetLoginDevDelay(0);
+    svc_test::FailOperation("VerifyLoginDev", SVC_ERR_TIMEOUT, 1);
+    QCOMPARE(m_svc->VerifyLoginDev(d), int(SVC_ERR_TIMEOUT));
+    QCOMPARE(m_svc->VerifyLoginDev(d), 0);
+}
+
+void tst_LoginDev::addModifyDelete()
+{
+    EventLog log;
+    QCOMPARE(m_svc->AttachServiceEvent(&log, EVENT_GROUP_DEVICE), 0);
+
+    CDeviceBean d = Record("Lobby", kDecLobby, 80, DEV_SUBTYPE_DECODER, "admin", "Dec@5678");
+    QCOMPARE(m_svc->AddLoginDev(d), 0);
+    QVERIFY(d.lDevId > 0);
+    QVERIFY(svc_test::WaitForEvents());
+    QCOMPARE(log.Count(EVENT_LOGIN_DEVICES_CHANGED), 1);
+    std::list<CDeviceBean> dec = List(DEV_SUBTYPE_DECODER);
+    QCOMPARE(int(dec.size()), 3);
+    QCOMPARE(dec.back().lDevId, d.lDevId);   // appended in list order
+    QCOMPARE(dec.back().nStatus, 1);
+
+    CDeviceBean again = d;
+    QCOMPARE(m_svc->AddLoginDev(again), int(SVC_ERR_EXISTS));
+
+    CDeviceBean changed = d;
+    changed.strName = "Lobby decoder";
+    QCOMPARE(m_svc->ModifyLoginDev(d.lDevId, changed), 0);
+    QCOMPARE(Find(List(DEV_SUBTYPE_DECODER), kDecLobby)->strName, std::string("Lobby decoder"));
+
+    QCOMPARE(m_svc->DelLoginDev(d.lDevId), 0);
+    QCOMPARE(m_svc->DelLoginDev(d.lDevId), int(SVC_ERR_NOT_FOUND));
+    QVERIFY(!Find(List(DEV_SUBTYPE_DECODER), kDecLobby));
+    QVERIFY(svc_test::WaitForEvents());
+    // Only the three changes that happened: refusals change nothing.
+    QCOMPARE(log.Count(EVENT_LOGIN_DEVICES_CHANGED), 3);
+    QCOMPARE(m_svc->DetachServiceEvent(&log, EVENT_GROUP_DEVICE), 0);
+}
+
+void tst_LoginDev::badRecordsRefused_data()
+{
+    QTest::addColumn<CDeviceBean>("dev");
+    QTest::addColumn<int>("expected");
+    const CDeviceBean good = Record("D", "192.168.30.1", 80, DEV_SUBTYPE_DECODER, "admin", "p");
+    CDeviceBean d = good;
+    d.strName = "  ";
+    QTest::newRow("blank name") << d << int(SVC_ERR_INVALID_PARAM);
+    d = good;
+    d.strIp = "192.168.30.";
+    QTest::newRow("incomplete address") << d << int(SVC_ERR_INVALID_IP);
+    d = good;
+    d.strIp = "127.0.0.1";
+    QTest::newRow("loopback") << d << int(SVC_ERR_INVALID_IP);
+    d = good;
+    d.strIp = "192.168.300.1";
+    QTest::newRow("octet above 255") << d << int(SVC_ERR_INVALID_IP);
+    d = good;
+    d.nDevSubType = 4;
+    QTest::newRow("not a login sub type") << d << int(SVC_ERR_INVALID_PARAM);
+    d = good;
+    d.nPort = 0;
+    QTest::newRow("port 0") << d << int(SVC_ERR_INVALID_PARAM);
+    d = good;
+    d.strUser.clear();
+    QTest::newRow("no user") << d << int(SVC_ERR_INVALID_PARAM);
+}
+
+void tst_LoginDev::badRecordsRefused()
+{
+    QFETCH(CDeviceBean, dev);
+    QFETCH(int, expected);
+    CDeviceBean add = dev;
+    QCOMPARE(m_svc->AddLoginDev(add), expected);
+    QCOMPARE(add.lDevId, qint64(0));
+    const qint64 existing = List(DEV_SUBTYPE_DECODER).front().lDevId;
+    QCOMPARE(m_svc->ModifyLoginDev(existing, dev), expected);
+    QCOMPARE(List(DEV_SUBTYPE_DECODER).front().strIp, std::string(kDecA));
+}
+
+void tst_LoginDev::modifyKeepsPortAndRefusesClash()
+{
+    const std::list<CDeviceBean> dec = List(DEV_SUBTYPE_DECODER);
+    CDeviceBean b = dec.back();
+    b.strName = "Hall B renamed";
+    QCOMPARE(m_svc->ModifyLoginDev(b.lDevId, b), 0);
+    const CDeviceBean* pB = Find(List(DEV_SUBTYPE_DECODER), kDecB);
+    QVERIFY(pB);
+    QCOMPARE(pB->nPort, 8080);
+    QCOMPARE(pB->strPassword, std::string("Dec@1234"));
+
+    CDeviceBean clash = b;
+    clash.strIp = kDecA;
+    clash.nPort = 80;
+    QCOMPARE(m_svc->ModifyLoginDev(b.lDevId, clash), int(SVC_ERR_EXISTS));
+    QCOMPARE(m_svc->ModifyLoginDev(424242, b), int(SVC_ERR_NOT_FOUND));
+}
+
+void tst_LoginDev::existenceAndLookup()
+{
+    CDeviceBean probe;
+    probe.strIp = kDecA;
+    probe.nPort = 80;
+    probe.nDevSubType = -1;
+    QCOMPARE(m_svc->LoginDevCheckExist(probe), int(SVC_ERR_EXISTS));
+    probe.nDevSubType = DEV_SUBTYPE_WALL_CONTROLLER;
+    QCOMPARE(m_svc->LoginDevCheckExist(probe), 0);
+    probe.strIp = kDecLobby;
+    probe.nDevSubType = -1;
+    QCOMPARE(m_svc->LoginDevCheckExist(probe), 0);
+
+    CDeviceBean info;
+    info.strIp = kDecA;
+    info.nPort = 80;
+    info.strName = "stale";
+    QCOMPARE(m_svc->GetDevInfoByIpPort(info), 0);
+    QCOMPARE(info.strName, std::string("Decoder Hall A"));
+    QCOMPARE(info.strUser, std::string("admin"));
+    QCOMPARE(info.strPassword, std::string("Dec@1234"));
+    QCOMPARE(info.nDevSubType, int(DEV_SUBTYPE_DECODER));
+
+    CDeviceBean unknown;
+    unknown.strIp = kDecLobby;
+    unknown.nPort = 80;
+    unknown.strUser = "stale";
+    QCOMPARE(m_svc->GetDevInfoByIpPort(unknown), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(unknown.strIp, std::string(kDecLobby));
+    QCOMPARE(unknown.nPort, 80);
+    QVERIFY(unknown.strUser.empty());
+}
+
+void tst_LoginDev::deviceSession()
+{
+    QCOMPARE(m_svc->SessionLogin(kDecA, 80, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, "Decoder Hall A"), 0);
+    QCOMPARE(m_svc->SessionGetLoginStatus(), 1);
+    CUserBean user;
+    QCOMPARE(m_svc->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.nLoginMode, 1);
+    QCOMPARE(user.strServerIp, std::string(kDecA));
+    QCOMPARE(user.nPort, 80);
+    QCOMPARE(user.strDevName, std::string("Decoder Hall A"));
+    QCOMPARE(user.strUserName, std::string("admin"));
+    QVERIFY(user.strPassword.empty());
+    QCOMPARE(m_svc->SessionLogout(), 0);
+    QCOMPARE(m_svc->SessionGetLoginStatus(), 0);
+    // A server login afterwards is a mode-0 session again.
+    QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, ""), 0);
+    QCOMPARE(m_svc->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.nLoginMode, 0);
+}
+
+void tst_LoginDev::deviceSessionRefused()
+{
+    QCOMPARE(m_svc->SessionLogin(kDecA, 80, "admin", "nope", LOGIN_FORM_FULL_DEVICE, "A"), int(SVC_ERR_WRONG_LOGIN));
+    QCOMPARE(m_svc->SessionGetLoginStatus(), 0);
+    QCOMPARE(m_svc->SessionLogin(kDecB, 8080, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, "B"),
+             int(SVC_ERR_NETWORK));
+    QCOMPARE(m_svc->SessionGetLoginStatus(), 0);
+}
+
+void tst_LoginDev::statusChangeNotified()
+{
+    EventLog log;
+    m_svc->AttachServiceEvent(&log, EVENT_GROUP_DEVICE);
+    QCOMPARE(svc_test::SetLoginDevStatus(kDecA, 80, 0), 0);
+    QCOMPARE(svc_test::SetLoginDevStatus(kDecA, 80, 0), 0);   // no change, no notice
+    QCOMPARE(svc_test::SetLoginDevStatus("192.168.99.9", 80, 0), int(SVC_ERR_NOT_FOUND));
+    QVERIFY(svc_test::WaitForEvents());
+    QCOMPARE(log.Count(EVENT_LOGIN_DEVICES_CHANGED), 1);
+    QCOMPARE(List(DEV_SUBTYPE_DECODER).front().nStatus, 0);
+    CDeviceBean d = Record("x", kDecA, 80, 0, "admin", "Dec@1234");
+    QCOMPARE(m_svc->VerifyLoginDev(d), int(SVC_ERR_NETWORK));
+    m_svc->DetachServiceEvent(&log, EVENT_GROUP_DEVICE);
+}
+
+void tst_LoginDev::failureLeavesListEmpty()
+{
+    std::list<CDeviceBean> lst = List(DEV_SUBTYPE_DECODER);
+    QVERIFY(!lst.empty());
+    svc_test::FailOperation("GetLoginDevList", SVC_ERR_DB_OPERATE, 1);
+    m_svc->GetLoginDevList(DEV_SUBTYPE_DECODER, lst, true, true);
+    QVERIFY(lst.empty());
+    svc_test::FailOperation("AddLoginDev", SVC_ERR_DB_OPERATE, 1);
+    CDeviceBean d = Record("L", kDecLobby, 80, DEV_SUBTYPE_DECODER, "admin", "x");
+    QCOMPARE(m_svc->AddLoginDev(d), int(SVC_ERR_DB_OPERATE));
+    QCOMPARE(d.lDevId, qint64(0));
+    QVERIFY(!Find(List(DEV_SUBTYPE_DECODER), kDecLobby));
+}
+
+void tst_LoginDev::discoveryAnswersOnLibraryThread()
+{
+    DiscoveryLog log;
+    m_svc->DevOnvifAttachEvent(&log);
+    QCOMPARE(m_svc->DevOnvifDiscovery(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        [&log] {
+            std::lock_guard<std::mutex> lock(log.mutex);
+            return int(log.found.size());
+        }(),
+        5, 3000);
+    m_svc->DevOnvifDetachEvent(&log);
+    std::lock_guard<std::mutex> lock(log.mutex);
+    bool sawLobby = false;
+    for (size_t i = 0; i < log.found.size(); ++i) {
+        QVERIFY(log.threads[i] != QThread::currentThread());
+        QVERIFY(log.found[i].strIp != kDecB); // offline: no answer
+        if (log.found[i].strIp == kDecLobby) {
+            sawLobby = true;
+            QCOMPARE(log.found[i].nDevSubType, int(DEV_SUBTYPE_DECODER));
+            QCOMPARE(log.found[i].strName, std::string("Decoder Lobby"));
+            QCOMPARE(log.found[i].nPort, 80);
+        }
+    }
+    QVERIFY(sawLobby);
+}
+
+QTEST_GUILESS_MAIN(tst_LoginDev)
+#include "tst_logindev.moc"

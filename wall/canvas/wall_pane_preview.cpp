@@ -1,0 +1,72 @@
+// The sub-window's local preview: a VideoPlay that takes the video area's
+// place in the grid while shown and plays the sub-window's channel (live)
+// or the wall playback's session on the operator's screen.
+
+#include "wall_pane.h"
+#include "ui_wall_pane.h"
+
+#include "wall/config/wall_grid.h"
+#include "wall_screen.h"
+
+#include "video/video_play.h"
+#include "video/video_playbackmgr.h"
+
+#include <QLayout>
+
+bool WallPane::IsPreviewVisible() const
+{
+    // Shown in the grid, whether or not the window is on screen.
+    return m_pVideoPlay && !m_pVideoPlay->isHidden();
+}
+
+void WallPane::CreatePreview(bool bLive)
+{
+    if (m_pVideoPlay)
+        return;
+    m_pVideoPlay = new VideoPlay(bLive, 0, bLive ? 13 : 14, this, m_nWallType);
+    m_pVideoPlay->hide();
+    m_pVideoPlay->SetWallPreview(true);
+    m_pVideoPlay->SetWallMode(m_nSceneMode, m_pScreen && m_pScreen->HasAudioOut());
+    m_pVideoPlay->installEventFilter(this);
+
+    connect(m_pVideoPlay, &VideoPlay::close_wnd, this, &WallPane::OnHidePreview);
+    if (m_pScreen)
+        connect(m_pVideoPlay, &VideoPlay::screen_contextmenuevent, m_pScreen, &WallScreen::OnContextMenu);
+    connect(m_pVideoPlay, &VideoPlay::click_pane, this, &WallPane::OnClickPreview);
+    VideoPlaybackMgr* pMgr = m_pVideoPlay->GetPlaybackMgr();
+    connect(pMgr, QOverload<>::of(&VideoPlaybackMgr::finish_playback), this, &WallPane::OnFinishPlayback);
+    connect(pMgr, &VideoPlaybackMgr::refresh_play_time, this, &WallPane::OnRefreshPlayTime);
+    connect(m_pVideoPlay, &VideoPlay::show_ptz, this, &WallPane::OnShowPtz);
+    connect(m_pVideoPlay, &VideoPlay::show_WndInfo, this, &WallPane::OnWndInfo);
+    connect(m_pVideoPlay, &VideoPlay::sig_Audio, this, &WallPane::OnAudio);
+}
+
+void WallPane::ShowPreview(int nScreen)
+{
+    ui->oVideoPlayArea->hide();
+    QLayout* pLayout = ui->frame->layout();
+    if (pLayout->indexOf(m_pVideoPlay) < 0)
+        pLayout->addWidget(m_pVideoPlay);
+    m_pVideoPlay->SetScreen(nScreen, HasAudioOut());
+    m_pVideoPlay->show();
+}
+
+void WallPane::OnHidePreview()
+{
+    if (!m_pVideoPlay)
+        return;
+    ui->frame->layout()->removeWidget(m_pVideoPlay);
+    ui->oVideoPlayArea->show();
+    m_pVideoPlay->hide();
+    emit show_ptz(false);
+}
+
+void WallPane::OnFinishPlayback()
+{
+    emit finish_playback(this);
+}
+
+void WallPane::OnRefreshPlayTime(N_TIME_T lTime, int /*nWndId*/)
+{
+    emit refresh_play_time(lTime, this);
+}

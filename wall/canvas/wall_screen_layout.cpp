@@ -1,0 +1,216 @@
+// The window's pane builder: brings the pane objects to the layout's window
+// count and places them in the pane grid by each layout's fixed geometry.
+
+#include "wall_screen.h"
+#include "wall/wall_log.h"
+
+#include "ui_wall_screen.h"
+#include "svc/commonutil.h"
+#include "svc/servicemanager.h"
+#include "wall_pane.h"
+
+#include <QGridLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Pane grid rows and columns whose stretch the builder sets on every call.
+const int kStretchLines = 8;
+
+struct SpanBlock
+{
+    int nRow, nCol, nRowSpan, nColSpan;
+};
+
+struct LayoutSpec
+{
+    int nLayout;
+    int nRows;
+    int nCols;
+    SpanBlock aSpans[4];  // panes covering several cells; unused entries have no rows
+};
+
+// Every layout with a geometry of its own; cells no block covers hold one
+// single-cell pane each.
+const LayoutSpec kLayouts[] = {
+    {0, 1, 1, {}},
+    {1, 1, 2, {}},
+    {2, 1, 3, {}},
+    {3, 2, 2, {}},
+    {4, 3, 3, {{0, 0, 3, 1}, {0, 1, 2, 2}}},
+    {6, 3, 3, {{0, 0, 3, 1}, {0, 2, 3, 1}}},
+    {7, 3, 3, {{0, 0, 3, 1}, {0, 1, 3, 1}}},
+    {8, 3, 3, {{0, 0, 2, 2}}},
+    {9, 3, 3, {{0, 0, 3, 1}}},
+    {10, 4, 4, {{0, 0, 3, 3}}},
+    {11, 3, 3, {}},
+    {12, 5, 5, {{0, 0, 4, 4}}},
+    {13, 4, 4, {{0, 0, 2, 2}, {0, 2, 2, 2}}},
+    {14, 4, 4, {{1, 1, 2, 2}}},
+    {15, 4, 4, {}},
+    {16, 5, 5, {{1, 1, 3, 3}}},
+    {17, 5, 5, {}},
+    {18, 7, 7, {{0, 0, 2, 2}, {0, 2, 2, 2}, {2, 0, 2, 2}, {2, 2, 3, 3}}},
+    {19, 6, 6, {}},
+    {20, 8, 8, {}},
+};
+
+void BuildGrid(const LayoutSpec& spec, WallScreen::LayoutGrid& oGrid)
+{
+    oGrid.nRows = spec.nRows;
+    oGrid.nCols = spec.nCols;
+    oGrid.lstCells.clear();
+    // Cell -> block starting there; covered cells are skipped.
+    QVector<int> vCover(spec.nRows * spec.nCols, 0);  // 0 free, 1 covered, 2 block start
+    QVector<WallScreen::PaneCell> vStart(spec.nRows * spec.nCols);
+    for (const SpanBlock& b : spec.aSpans)
+    {
+        if (b.nRowSpan <= 0)
+            continue;
+        for (int r = b.nRow; r < b.nRow + b.nRowSpan; ++r)
+            for (int c = b.nCol; c < b.nCol + b.nColSpan; ++c)
+                vCover[r * spec.nCols + c] = 1;
+        const int nStart = b.nRow * spec.nCols + b.nCol;
+        vCover[nStart] = 2;
+        vStart[nStart] = WallScreen::PaneCell{b.nRow, b.nCol, b.nRowSpan, b.nColSpan};
+    }
+    // Panes numbered by their top-left cells, row by row, left to right.
+    for (int r = 0; r < spec.nRows; ++r)
+    {
+        for (int c = 0; c < spec.nCols; ++c)
+        {
+            const int n = r * spec.nCols + c;
+            if (vCover[n] == 0)
+                oGrid.lstCells.append(WallScreen::PaneCell{r, c, 1, 1});
+            else if (vCover[n] == 2)
+                oGrid.lstCells.append(vStart[n]);
+        }
+    }
+}
+
+}  // namespace
+
+bool WallScreen::GetLayoutGrid(int nLayout, LayoutGrid& oGrid)
+{
+    for (const LayoutSpec& spec : kLayouts)
+    {
+        if (spec.nLayout == nLayout)
+        {
+            BuildGrid(spec, oGrid);
+            return true;
+        }
+    }
+    oGrid.nRows = 1;
+    oGrid.nCols = 1;
+    oGrid.lstCells = {PaneCell{0, 0, 1, 1}};
+    return false;
+}
+
+void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
+{
+    QGridLayout* pGrid = ui->gridLayout;
+
+    // 1. Empty the grid; the panes themselves stay.
+    while (QLayoutItem* pItem = pGrid->takeAt(0))
+    {
+        if (QWidget* pWidget = pItem->widget())
+            pWidget->hide();
+        delete pItem;
+    }
+
+    // 2..4. Bring the pane list to the layout's window count: the geometry's
+    // pane count where there is one (the service counts 4 for value 6, the
+    // decoder splits it into 5), else the service's.
+    LayoutGrid oGrid;
+    const int nCount = GetLayoutGrid(enLayout, oGrid)
+                           ? oGrid.lstCells.size()
+                           : std::max(0, CCommonUtil::GetWndCountByViewLayout(enLayout));
+    while (m_lstPane.size() < nCount)
+    {
+        WallPane* pPane = new WallPane(m_lWallId, m_oWndBean.m_nWndId, m_nSceneMode, this);
+        pPane->hide();
+        connect(pPane, &WallPane::pane_selected, this, &WallScreen::onPaneSelected);
+        connect(pPane, &WallPane::show_ptz, this, &WallScreen::OnShowPtz);
+        connect(pPane, &WallPane::support_ptz, this, &WallScreen::OnSupportPtz);
+        connect(pPane, &WallPane::sel_chn, this, &WallScreen::sel_chn);
+        connect(pPane, &WallPane::start_preview, this, &WallScreen::start_preview);
+        connect(pPane, &WallPane::pane_double_click, this, &WallScreen::OnPaneDoubleClicked);
+        connect(pPane, &WallPane::finish_playback, this, &WallScreen::finish_playback);
+        connect(pPane, &WallPane::refresh_play_time, this, &WallScreen::refresh_play_time);
+        connect(pPane, &WallPane::batch_play, this, &WallScreen::OnBatchPlay);
+        connect(pPane, &WallPane::screen_contextmenuevent, this, &WallScreen::OnContextMenu);
+        connect(pPane, &WallPane::refresh_audioInfo, this, &WallScreen::refresh_audioInfo);
+        connect(pPane, &WallPane::recover_play, this, &WallScreen::OnRecoverPlay);
+        connect(this, &WallScreen::sig_preview_all, pPane, &WallPane::OnPreviewAll);
+        m_lstPane.append(pPane);
+    }
+    while (m_lstPane.size() > nCount)
+    {
+        WallPane* pPane = m_lstPane.takeLast();
+        if (pPane == m_pSelPane)
+        {
+            emit ScreenSelected(this, false);
+            m_pSelPane = nullptr;
+        }
+        delete pPane;
+    }
+
+    // 5, 6. Place the panes.
+    if (m_oWndBean.m_nMaxState == 1)
+    {
+        const int nSplit = m_oWndBean.m_nSplitIndex;
+        if (nSplit < 0 || nSplit >= m_lstPane.size())
+        {
+            WallLog("wall_screen", 3, __LINE__,
+                QStringLiteral("Invalid splitIndex [%1](pane count: %2)").arg(nSplit).arg(m_lstPane.size()));
+            return;
+        }
+        oGrid.nRows = 1;
+        oGrid.nCols = 1;
+        pGrid->addWidget(m_lstPane.at(nSplit), 0, 0);
+    }
+    else
+    {
+        const int nPlace = IsInPatrol() ? 0 : static_cast<int>(enLayout);
+        if (!GetLayoutGrid(nPlace, oGrid))
+            WallLog("wall_screen", 3, __LINE__, QStringLiteral("Invalid layout [%1]").arg(nPlace));
+        // Never more panes than the list holds.
+        const int nPlaced = std::min(oGrid.lstCells.size(), m_lstPane.size());
+        for (int k = 0; k < nPlaced; ++k)
+        {
+            const PaneCell& cell = oGrid.lstCells.at(k);
+            pGrid->addWidget(m_lstPane.at(k), cell.nRow, cell.nCol, cell.nRowSpan, cell.nColSpan);
+        }
+    }
+
+    // 7. Used rows and columns share the pane area; left-over ones take none.
+    for (int i = 0; i < kStretchLines; ++i)
+    {
+        pGrid->setRowStretch(i, i < oGrid.nRows ? 1 : 0);
+        pGrid->setColumnStretch(i, i < oGrid.nCols ? 1 : 0);
+    }
+
+    // 8. Every pane, placed or not, gets its sub-window record.
+    for (int i = 0; i < m_lstPane.size(); ++i)
+    {
+        auto it = m_oWndBean.m_mapSubWnd.find(i);
+        if (it != m_oWndBean.m_mapSubWnd.end())
+        {
+            m_lstPane.at(i)->SetSubWndInfo(&it->second);
+        }
+        else
+        {
+            CVideoWallSceneSubWndInfo oEmpty;
+            oEmpty.nSubWndId = i;
+            m_lstPane.at(i)->SetSubWndInfo(&oEmpty);
+        }
+    }
+
+    // 9. Show what was placed.
+    for (int i = 0; i < pGrid->count(); ++i)
+    {
+        if (QWidget* pWidget = pGrid->itemAt(i)->widget())
+            pWidget->show();
+    }
+}
