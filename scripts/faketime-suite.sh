@@ -13,7 +13,8 @@
 #   scripts/faketime-suite.sh [ctest arguments, e.g. -R tst_video]
 #   env: BUILD_DIR (default build), JOBS (ctest -j, default 4),
 #        FAKE_DATE (YYYY-MM-DD, default today), LOG_DIR (default
-#        $BUILD_DIR/faketime-logs)
+#        $BUILD_DIR/faketime-logs), FAKE_ONLY (extended regex: only the
+#        instants whose label matches, e.g. "23:59|Berlin")
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -64,6 +65,9 @@ start_all=$(date +%s)
 
 for entry in "${INSTANTS[@]}"; do
   IFS='|' read -r zone when label <<<"$entry"
+  if [ -n "${FAKE_ONLY:-}" ] && ! grep -qE -- "$FAKE_ONLY" <<<"$label"; then
+    continue
+  fi
   tz="${zone:-${TZ:-}}"
   target=$(in_zone "$tz" date -d "$when" +%s) || { echo "bad instant: $when" >&2; exit 2; }
   offset=$((target - $(date +%s)))
@@ -77,6 +81,9 @@ for entry in "${INSTANTS[@]}"; do
     cd "$ABS_BUILD"
     if [ -n "$tz" ]; then export TZ="$tz"; fi
     export QT_QPA_PLATFORM=offscreen
+    # Without this, libfaketime shifts the time-outs of waits on the
+    # monotonic clock (QThread::wait, QWaitCondition) by the offset.
+    export FAKETIME_FORCE_MONOTONIC_FIX=0
     faketime -m --exclude-monotonic -f "$spec" \
       ctest -j"$JOBS" --output-on-failure "$@"
   ) >"$log" 2>&1
@@ -99,7 +106,7 @@ echo
 echo "== faked-clock runs ($(( $(date +%s) - start_all )) s in all)"
 for line in "${summary[@]}"; do echo "$line"; done
 if [ "$failed_instants" -ne 0 ]; then
-  echo "$failed_instants of ${#INSTANTS[@]} instants failed."
+  echo "$failed_instants of ${#summary[@]} instants failed."
   exit 1
 fi
-echo "All ${#INSTANTS[@]} instants passed."
+echo "All ${#summary[@]} instants passed."
