@@ -434,7 +434,9 @@ void VideoPlay::OnClickPlayback()
     const CPlayStatusBean& oStatus = m_pStatusBean->GetPlayStatus();
     if (oStatus.nPlayType != PLAYTYPE_LIVE || oStatus.lChnId <= 0)
         return;
-    const N_TIME_T lNow = QDateTime::currentSecsSinceEpoch();
+    // The library's clock: the local time, or the one a test sets.
+    N_TIME_T lNow = 0;
+    CCommonUtil::GetCurTime(lNow);
     m_bInstantSearching = true;
     emit search_instant(oStatus.lChnId, lNow - kInstantSpanSecs, lNow, kAllSources);
 }

@@ -109,12 +109,26 @@ int CServiceManager::AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T be
             if (!name.startsWith(prefix))
                 continue;
             const QString stamp = name.mid(prefix.size(), 17);
-            const QDateTime t = QDateTime::fromString(stamp, QStringLiteral("yyyyMMddhhmmsszzz"));
-            if (!t.isValid() || t.toSecsSinceEpoch() < begin || t.toSecsSinceEpoch() > end)
+            const QString format = QStringLiteral("yyyyMMddhhmmsszzz");
+            const QDateTime t = QDateTime::fromString(stamp, format);
+            if (!t.isValid())
+                continue;
+            // A local time in the hour that comes twice when summer time ends
+            // names two instants: the one in the range counts.
+            N_TIME_T when = -1;
+            for (qint64 shiftMs : {0, -3600000, 3600000, -1800000, 1800000}) {
+                const qint64 ms = t.toMSecsSinceEpoch() + shiftMs;
+                if (ms / 1000 >= begin && ms / 1000 <= end
+                    && QDateTime::fromMSecsSinceEpoch(ms).toString(format) == stamp) {
+                    when = ms / 1000;
+                    break;
+                }
+            }
+            if (when < 0)
                 continue;
             CSnapBean snap;
             snap.lChnId = chn;
-            snap.nSnapTime = t.toSecsSinceEpoch();
+            snap.nSnapTime = when;
             snap.strFilePath = dir.absoluteFilePath(name).toStdString();
             list.push_back(snap);
         }

@@ -33,10 +33,12 @@ private slots:
         RegisterVideoMetaTypes();
         QVERIFY(shot_test::LoadAppStyleSheet());
         QVERIFY(m_oSvc.Start());
-        // The library's clock stands at the client's now, so the last minutes were recorded.
-        svc_test::UseManualClock(QDateTime::currentSecsSinceEpoch());
         m_lstChn = OnlineChannels();
         QVERIFY(m_lstChn.size() >= 4);
+        // Now is an instant whose last minutes pane 3's channel recorded.
+        const N_TIME_T lNow = SvcFixture::RecordedInstant(m_lstChn.at(3));
+        QVERIFY(lNow > 0);
+        SvcFixture::SetNow(lNow);
         m_pGrid = m_oHost.Make(0, true, 0, QSize(960, 600));
         m_oHost.Page()->move(10, 10);
         QVERIFY(QTest::qWaitForWindowExposed(m_oHost.Page()));
@@ -91,6 +93,7 @@ private slots:
     {
         VideoPlay* pPane = m_pGrid->GetPane(3);
         const CHN_ID lChn = pPane->GetPlayStatus().lChnId;
+        QCOMPARE(lChn, m_lstChn.at(3));
         pPane->OnClickPlayback();
         QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
         QCOMPARE(pPane->GetPlayStatus().lChnId, lChn);

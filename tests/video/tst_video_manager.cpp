@@ -578,10 +578,14 @@ private slots:
         QCOMPARE(oView.mapRes.at(0).oChnRes.lChnId, CViewRes().oChnRes.lChnId);
     }
 
-    // 64 panes whose workers hang in a slow call: the grid still goes away
-    // within its bound, and every worker is cleaned up once it returns.
+    // 64 panes whose workers hang in a call that outlasts the bound: the grid
+    // still goes away (no unbounded wait on them), and every worker is
+    // cleaned up once it returns. How long closing takes is measured by
+    // bench_video_close.
     void teardownIsBounded()
     {
+        const int nHangMs = 60000;
+        const qint64 lBoundMs = 30000;
         VideoManager* pGrid = m_oHost.Make(0, true, 0);
         pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(20));
         QCOMPARE(pGrid->GetPaneCount(), 64);
@@ -593,14 +597,14 @@ private slots:
             pPane->PlayLive(m_lstChn.at(i % m_lstChn.size()), 1);
             lstThreads << QPointer<QThread>(pPane->GetBackThread());
             QMetaObject::invokeMethod(
-                pPane->GetBackground(), [&oRelease]() { oRelease.tryAcquire(1, 20000); }, Qt::QueuedConnection);
+                pPane->GetBackground(), [&oRelease, nHangMs]() { oRelease.tryAcquire(1, nHangMs); },
+                Qt::QueuedConnection);
         }
         QElapsedTimer oTimer;
         oTimer.start();
         m_oHost.Reset();
         const qint64 lElapsed = oTimer.elapsed();
-        qInfo("grid of 64 hanging panes closed in %lld ms", lElapsed);
-        QVERIFY2(lElapsed < VideoManager::CLOSE_WAIT_MS + 700, qPrintable(QString::number(lElapsed)));
+        QVERIFY2(lElapsed < lBoundMs, qPrintable(QString::number(lElapsed)));
         oRelease.release(64);
         for (const QPointer<QThread>& pThread : lstThreads)
             QTRY_VERIFY_WITH_TIMEOUT(pThread.isNull() || pThread->isFinished(), 10000);

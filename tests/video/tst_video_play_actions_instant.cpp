@@ -40,6 +40,34 @@ struct GridSeq
     }
 };
 
+// A local midnight up to which the channel recorded in one source, while no
+// source recorded in the first minute after it; the year before the test
+// day is looked at. 0 when there is none.
+N_TIME_T RecordedUpToMidnight(CHN_ID lChnId)
+{
+    for (int nBlock = 0; nBlock < 6; ++nBlock)
+    {
+        const QDate oLast = Day().addDays(-1 - 60 * nBlock);
+        const N_TIME_T lBegin = QDateTime(oLast.addDays(-59), QTime(0, 0)).toSecsSinceEpoch();
+        const N_TIME_T lEnd = QDateTime(oLast, QTime(23, 59, 59)).toSecsSinceEpoch();
+        for (int nSrc : {1, 2, 4})
+        {
+            for (const CRecordBean& oRec : SvcFixture::Search(lChnId, nSrc, lBegin, lEnd))
+            {
+                const N_TIME_T lMidnight = oRec.nEndTime + 1;
+                if (QDateTime::fromSecsSinceEpoch(lMidnight).time() != QTime(0, 0))
+                    continue;
+                bool bQuiet = true;
+                for (int nOther : {1, 2, 4})
+                    bQuiet = bQuiet && SvcFixture::Search(lChnId, nOther, lMidnight, lMidnight + 60).empty();
+                if (bQuiet)
+                    return lMidnight;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 class tst_VideoPlayActionsInstant : public QObject
@@ -48,6 +76,7 @@ class tst_VideoPlayActionsInstant : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void searchOnWorkerThenPlayAndReturn_data();
     void searchOnWorkerThenPlayAndReturn();
     void nothingToPlay_data();
     void nothingToPlay();
@@ -77,12 +106,33 @@ bool tst_VideoPlayActionsInstant::PlayLive(VideoPlay& oPane)
     return QTest::qWaitFor([&] { return oPane.GetStatusBean()->GetPlayType() == PLAYTYPE_LIVE; }, 10000);
 }
 
+void tst_VideoPlayActionsInstant::searchOnWorkerThenPlayAndReturn_data()
+{
+    QTest::addColumn<bool>("afterMidnight");
+    QTest::newRow("within a recording") << false;
+    // The last minutes lie in the day before: that day's recording plays.
+    QTest::newRow("just after midnight") << true;
+}
+
 void tst_VideoPlayActionsInstant::searchOnWorkerThenPlayAndReturn()
 {
+    QFETCH(bool, afterMidnight);
     QVERIFY(m_oSvc.Start());
-    // The library's clock stands at the client's now, so the last minutes
-    // were recorded.
-    svc_test::UseManualClock(QDateTime::currentSecsSinceEpoch());
+    // Now is an instant whose last minutes were recorded.
+    N_TIME_T lNow = 0;
+    N_TIME_T lMidnight = 0;
+    if (afterMidnight)
+    {
+        lMidnight = RecordedUpToMidnight(DemoChannel());
+        QVERIFY2(lMidnight > 0, "no recording up to midnight");
+        lNow = lMidnight + 30;
+    }
+    else
+    {
+        lNow = SvcFixture::RecordedInstant(DemoChannel());
+        QVERIFY(lNow > 0);
+    }
+    SvcFixture::SetNow(lNow);
     VideoPlay oPane(true, 0, 0);
     QVERIFY(PlayLive(oPane));
     GridSeq oGrid;
@@ -117,6 +167,11 @@ void tst_VideoPlayActionsInstant::searchOnWorkerThenPlayAndReturn()
     QTRY_VERIFY_WITH_TIMEOUT(!oPane.IsInstantSearching(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(oPane.GetStatusBean()->GetPlayType(), int(PLAYTYPE_RECORD), 10000);
     QCOMPARE(oPane.GetStatusBean()->GetPlayStatus().lChnId, DemoChannel());
+    // It plays the last minutes (those before midnight, after it).
+    const qint64 lMediaMs = svc_test::SessionMediaMs(oPane.GetHwnd());
+    QVERIFY2(lMediaMs >= (lNow - 330) * 1000 && lMediaMs <= lNow * 1000, qPrintable(Text(lMediaMs / 1000)));
+    if (afterMidnight)
+        QVERIFY2(lMediaMs < lMidnight * 1000, qPrintable(Text(lMediaMs / 1000)));
     QCOMPARE(oGrid.lstSet, (QList<QPair<N_BOOL, N_BOOL>>{qMakePair(N_BOOL(1), N_BOOL(1))}));
     QCOMPARE(oPtz.count(), 1);
     QCOMPARE(oPtz.at(0).at(0).toInt(), -1);
@@ -142,8 +197,10 @@ void tst_VideoPlayActionsInstant::nothingToPlay()
 {
     QFETCH(bool, failSources);
     QVERIFY(m_oSvc.Start());
-    // The library's clock stands days before the client's now: nothing was
-    // recorded in the client's last minutes.
+    // The client's now lies days after the video side's: nothing was
+    // recorded in its last minutes.
+    const N_TIME_T lNow = T(QStringLiteral("12:00:00")) + 3 * 86400;
+    svc_test::SetClock([lNow] { return lNow; });
     VideoPlay oPane(true, 0, 0);
     QVERIFY(PlayLive(oPane));
     GridSeq oGrid;

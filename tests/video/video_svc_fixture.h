@@ -83,6 +83,7 @@ public:
         svc_test::FailSource(4, 0);
         CServiceManager::DelInstance();
         svc_test::UseRealClock();
+        svc_test::SetClock(nullptr);
         svc_test::SetDataPath(QString());
         svc_test::SetSiteFile(QString());
         m_pDir.reset();
@@ -116,6 +117,29 @@ public:
         oDay.oDate = FullDay(lChnId);
         RecordSearch::DayRange(oDay.oDate, oDay.lBegin, oDay.lEnd);
         return oDay;
+    }
+
+    // Both clocks, the library's (what the client asks as now) and the
+    // video side's (up to when recordings were made), stand at lNow.
+    static void SetNow(N_TIME_T lNow)
+    {
+        svc_test::SetClock([lNow] { return lNow; });
+        svc_test::UseManualClock(lNow);
+    }
+
+    // An instant 5 minutes into a recording of the channel (source 1 of
+    // FullDay(), or its end when shorter): its last minutes were recorded.
+    // 0 when there is none.
+    static N_TIME_T RecordedInstant(CHN_ID lChnId)
+    {
+        const DaySpan oDay = FullDaySpan(lChnId);
+        if (!oDay.oDate.isValid())
+            return 0;
+        const RECORD_LIST lstRecord = Search(lChnId, 1, oDay.lBegin, oDay.lEnd);
+        if (lstRecord.empty())
+            return 0;
+        const CRecordBean& oFirst = lstRecord.front();
+        return qMin(oFirst.nStartTime + 300, oFirst.nEndTime);
     }
 
     static RECORD_LIST Search(CHN_ID lChnId, int nSrc, N_TIME_T lBegin, N_TIME_T lEnd)

@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <time.h>
+
 namespace {
 
 const CHN_ID kChn = MakeChnId(1, 101);
@@ -78,6 +80,7 @@ private slots:
     void snapshotFile_data();
     void snapshotFile();
     void snapshotErrors();
+    void snapshotInRepeatedHour();
     void videoDataYuv();
     void streamFigures_data();
     void streamFigures();
@@ -372,6 +375,43 @@ void tst_AvPicture::snapshotFile()
     QCOMPARE(m_svc->AvSearchSnap({kChn, kChn2}, now - 60, now + 60, snaps), int(SVC_OK));
     QCOMPARE(int(snaps[kChn].size()), 2);
     QVERIFY(snaps[kChn2].empty());
+}
+
+// When summer time ends, 02:00-03:00 comes twice: a snapshot taken in the
+// second of them is found at its own time (its name cannot tell the two
+// apart, so a search of the first finds it as well).
+void tst_AvPicture::snapshotInRepeatedHour()
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    struct RestoreZone
+    {
+        QByteArray zone;
+        bool had;
+        ~RestoreZone()
+        {
+            if (had)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } restore{oldZone, hadZone};
+
+    // 2026-10-25 01:10:00 UTC is 02:10:00 CET, the second 02:10 of that day.
+    const N_TIME_T now = QDateTime(QDate(2026, 10, 25), QTime(1, 10), Qt::UTC).toSecsSinceEpoch();
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("hh:mm")), QStringLiteral("02:10"));
+    svc_test::UseManualClock(now);
+    void* hwnd = reinterpret_cast<void*>(quintptr(0x403));
+    QCOMPARE(m_svc->AvPlayLive(kChn, hwnd, 0), int(SVC_OK));
+    QString file;
+    QCOMPARE(m_svc->AvSnapshot(hwnd, 1, file), int(SVC_OK));
+    std::map<qint64, SNAP_LIST> snaps;
+    QCOMPARE(m_svc->AvSearchSnap({kChn}, now - 60, now + 60, snaps), int(SVC_OK));
+    QCOMPARE(int(snaps[kChn].size()), 1);
+    QVERIFY(qAbs(snaps[kChn].front().nSnapTime - now) <= 1);
 }
 
 void tst_AvPicture::snapshotErrors()

@@ -102,8 +102,18 @@ void tst_RecordStore::searchTimeOrderAndBounds()
     QFETCH(int, src);
     QFETCH(int, days);
 
-    const N_TIME_T begin = dayBegin(kToday.addDays(-days - 1)) + 3600;
-    const N_TIME_T end = dayBegin(kToday.addDays(-1)) - 3600;
+    // The span ends on the latest past day on which the sources recorded:
+    // which days those are follows the zone's midnights.
+    QDate lastDay = kToday.addDays(-2);
+    for (RECORD_LIST day; lastDay > kToday.addDays(-60); lastDay = lastDay.addDays(-1)) {
+        QCOMPARE(m_svc->AvSearchRecord(kChn, static_cast<tagRecordSrc>(src), RECTYPE_ALL, dayBegin(lastDay),
+                                       dayBegin(lastDay.addDays(1)) - 1, day),
+                 int(SVC_OK));
+        if (!day.empty())
+            break;
+    }
+    const N_TIME_T begin = dayBegin(lastDay.addDays(1 - days)) + 3600;
+    const N_TIME_T end = dayBegin(lastDay.addDays(1)) - 3600;
     RECORD_LIST list;
     QCOMPARE(m_svc->AvSearchRecord(kChn, static_cast<tagRecordSrc>(src), RECTYPE_ALL, begin, end, list), int(SVC_OK));
     QVERIFY(!list.empty());
