@@ -377,3 +377,49 @@ void CCommonUtil::SwitchWallStreamId(int layout, int& stream)
 {
     switchAutoStream(layout, stream);
 }
+
+// ---- picture caches ---------------------------------------------------------------------
+
+namespace {
+
+QString cacheFolder(const char* name)
+{
+    const QString path = CCommonUtil::GetDefaultDataPath() + QLatin1String(name) + QLatin1Char('/');
+    QDir().mkpath(path);
+    return path;
+}
+
+} // namespace
+
+QString CCommonUtil::GetPicTempDir()
+{
+    return cacheFolder("pic_temp");
+}
+
+QString CCommonUtil::GetLitPicTempDir()
+{
+    return cacheFolder("litpic_temp");
+}
+
+bool CCommonUtil::IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+void CCommonUtil::FindPicFilesInDir(const QString& dir, QStringList& names)
+{
+    names.clear();
+    if (dir.isEmpty())
+        return;
+    static const QStringList kPicFilters = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                            QStringLiteral("*.png"), QStringLiteral("*.bmp"),
+                                            QStringLiteral("*.gif")};
+    QDir folder(dir);
+    folder.setNameFilters(kPicFilters);
+    folder.setFilter(QDir::Files | QDir::NoSymLinks);
+    folder.setSorting(QDir::Name);
+    // The filters match any case on their own (QDir's default for names).
+    names = folder.entryList();
+}
+
