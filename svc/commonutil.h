@@ -34,6 +34,14 @@ public:
     // empty, not "." or "..", without "/", "\\" or NUL.
     static bool IsPlainFileName(const QString& name);
 
+    // Error information of a crash: the dump data path + "log/" + name +
+    // ".dmp" and the newest library logs (data path + "log/svc_*.log")
+    // gathered into data path + "dump/" + name + ".zip", whose path is
+    // answered. name must be a dump's base name ("dump_" + 17 digits);
+    // anything else gathers nothing and answers "". When the archive cannot
+    // be written the dump's own path is answered ("" without a dump).
+    static QString DumpLogZip(QString& name);
+
     // Protection of stored secrets: authenticated encryption with the
     // installation's key (<data>/secret.key, made on first use), stored as
     // "enc1:" + base64(nonce | ciphertext). 0 = out holds the result; "" stays
