@@ -23,6 +23,7 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/pinyin_manager.h"
+#include "widgets/reimportform.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -34,6 +35,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMutexLocker>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedLayout>
@@ -207,6 +209,13 @@ Frame::Frame(QWidget* parent)
     connect(m_pUnpackThread, &DecompreFileThread::decompressionFinish, this, &Frame::slotDecompressionFilesFinish,
             Qt::QueuedConnection);
 
+    // Asked for from the title bar; hidden until then.
+    m_pReimportForm = new ReimportForm(this);
+    m_pReimportForm->hide();
+    connect(m_pReimportForm, &ReimportForm::sigManualImport, this, &Frame::slotOnManualImport);
+    connect(m_pReimportForm, &ReimportForm::sigNetworkImport, this, &Frame::slotOnNetworkImport);
+    connect(m_pTitle, &FrameTitle::sigReimport, this, &Frame::slotReImportProject);
+
     connect(m_pTitle, &FrameTitle::showMax, this, &Frame::showMax);
     connect(m_pTitle, &FrameTitle::showMin, this, &Frame::showMin);
     connect(m_pTitle, &FrameTitle::switch_user, this, &Frame::OnSwitchUser);
@@ -257,6 +266,17 @@ Frame::~Frame()
     for (QWidget*& pPage : m_arrPages) {
         delete pPage;
         pPage = nullptr;
+    }
+    {
+        QMutexLocker lock(&m_oThreadMutex);
+        for (QThread* pThread : qAsConst(m_lstTransfer)) {
+            pThread->disconnect(this);
+            pThread->requestInterruption();
+            pThread->quit();
+            pThread->wait();
+            delete pThread;
+        }
+        m_lstTransfer.clear();
     }
     if (m_pUnpackThread) {
         // An unpacking in progress ends on its own; its outcome is dropped.
@@ -690,6 +710,59 @@ void Frame::slotDecompressionFilesFinish()
     if (m_bShowAfterUnpack && isHidden()) {
         m_bShowAfterUnpack = false;
         ShowNow();
+    }
+}
+
+void Frame::slotReImportProject()
+{
+    m_pReimportForm->show();
+    m_pReimportForm->raise();
+    m_pReimportForm->activateWindow();
+}
+
+void Frame::slotOnManualImport()
+{
+    // The central-control page runs the import itself; without it the
+    // choice only closes the form.
+    m_pReimportForm->close();
+    GotoPage(TAB_PAGE_CENTRAL_CONTROL);
+}
+
+void Frame::slotOnNetworkImport()
+{
+    m_pReimportForm->close();
+    GotoPage(TAB_PAGE_CENTRAL_CONTROL);
+}
+
+void Frame::AddTransferThread(QThread* pThread)
+{
+    if (!pThread)
+        return;
+    QMutexLocker lock(&m_oThreadMutex);
+    if (m_lstTransfer.contains(pThread))
+        return;
+    m_lstTransfer.append(pThread);
+    connect(pThread, &QThread::finished, this, &Frame::OnTransferFinished, Qt::QueuedConnection);
+}
+
+int Frame::TransferThreadCount()
+{
+    QMutexLocker lock(&m_oThreadMutex);
+    return m_lstTransfer.size();
+}
+
+void Frame::OnTransferFinished()
+{
+    QMutexLocker lock(&m_oThreadMutex);
+    for (auto it = m_lstTransfer.begin(); it != m_lstTransfer.end();) {
+        QThread* pThread = *it;
+        if (pThread->isFinished()) {
+            disconnect(pThread, &QThread::finished, this, &Frame::OnTransferFinished);
+            delete pThread;
+            it = m_lstTransfer.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QList>
 #include <QPoint>
+#include <QRecursiveMutex>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -30,7 +31,9 @@ class FrameTitle;
 class LoginDlg;
 class PageForm;
 class QSettings;
+class QThread;
 class QVBoxLayout;
+class ReimportForm;
 
 class Frame : public WaitTaskWidget, public IObserver<CEventBean>, public IObserver<CAlarmBean>
 {
@@ -72,6 +75,14 @@ public:
     bool IsProjectChanged() const;
     void SaveProjectTime();
     static QString ProjectDir();
+    ReimportForm* GetReimportForm() const { return m_pReimportForm; }
+
+    // Thumbnail threads (PicTransferThread): listed here, reaped when they
+    // finish, stopped and deleted with the window. The caller starts them
+    // (with a mutex of its own: the list's mutex is held while the window
+    // waits for them).
+    void AddTransferThread(QThread* pThread);
+    int TransferThreadCount();
 
     // Observers (library threads): copy and hand on through queued signals.
     void Update(CEventBean* pEvent) override;
@@ -124,6 +135,14 @@ public slots:
 
     void slotDecompression();
     void slotDecompressionFilesFinish();
+    // The title bar's "Import Project": the reimport form, and the two
+    // choices made in it (the form closes, the central-control page comes
+    // forward).
+    void slotReImportProject();
+    void slotOnManualImport();
+    void slotOnNetworkImport();
+    // A thumbnail thread ended: finished threads leave the list.
+    void OnTransferFinished();
 
     // The idle watcher asks for the lock.
     void OnIdleLock();
@@ -157,6 +176,9 @@ private:
     LoginDlg* m_pLoginDlg = nullptr;
     DecompreFileThread* m_pUnpackThread = nullptr;
     bool m_bShowAfterUnpack = false;
+    ReimportForm* m_pReimportForm = nullptr;
+    QRecursiveMutex m_oThreadMutex;         // guards m_lstTransfer
+    QList<QThread*> m_lstTransfer;
     QString m_strLogoStyle;
     bool m_bEventAttached = false;
 };

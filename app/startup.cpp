@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QThread>
@@ -99,9 +100,15 @@ QString MakeDumpFilePath(QString& strBaseName)
 
 bool ShowPendingCrashReport(const std::function<void(const QString&)>& pfnShow)
 {
-    const QString strPath = CrashHandler::TakePendingReport(CrashLogFolder());
-    if (strPath.isEmpty())
+    const QString strDump = CrashHandler::TakePendingReport(CrashLogFolder());
+    if (strDump.isEmpty())
         return false;
+    // The dump and the logs go into one archive; its path is what the
+    // operator sends on (the dump's own when no archive could be made).
+    QString strBaseName = QFileInfo(strDump).completeBaseName();
+    QString strPath = CCommonUtil::DumpLogZip(strBaseName);
+    if (strPath.isEmpty())
+        strPath = strDump;
     const QString strText = TxtRc::CrashMessage(QDir::toNativeSeparators(strPath));
     if (pfnShow)
         pfnShow(strText);

@@ -26,8 +26,9 @@ bool PrepareCrashReports();
 // Data path + "log/dump_" + local time "yyyyMMddHHmmsszzz" + ".dmp";
 // strBaseName gets the name without folder and extension.
 QString MakeDumpFilePath(QString& strBaseName);
-// When the last run left a crash dump that was not reported yet, shows the
-// crash message with its path once and answers true. pfnShow receives the
+// When the last run left a crash dump that was not reported yet, gathers it
+// with the logs into one archive (CCommonUtil::DumpLogZip), shows the crash
+// message with the archive's path once and answers true. pfnShow receives the
 // message; empty: the program's message box (OK alone).
 bool ShowPendingCrashReport(const std::function<void(const QString&)>& pfnShow = {});
 

@@ -274,6 +274,7 @@ struct CChannelBean
     int nStatus = 0;            // 1 online
     int nSignalState = 0;       // 1 not connected, 2 no signal
     DEV_ID nDevId = 0;
+    DEV_ID lChnDevId = 0;       // the device the channel is on; always equal to nDevId
     quint32 ulAbility = 0;      // 0x200 audio, 0x2000 camera alarm linkage, 0x4000 device linkage
     int nPrivilege = 0;         // bit 0 live, bit 1 playback, value 8 PTZ
     int nInterfaceType = 0;

@@ -4,6 +4,7 @@
 #include "beans.h"
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 class CCommonUtil
@@ -19,6 +20,27 @@ public:
     static QString GetModulePath();
     // The site file the store is seeded from on first start.
     static QString GetSiteFilePath();
+
+    // Picture cache of the maps and its thumbnails: data path + "pic_temp/"
+    // and + "litpic_temp/", created on demand; a file name is appended
+    // directly.
+    static QString GetPicTempDir();
+    static QString GetLitPicTempDir();
+    // Names (without folder, in name order) of the picture files in a
+    // folder: regular files, not links, ending in .jpg, .jpeg, .png, .bmp or
+    // .gif (any case). names is cleared first; empty for a missing folder.
+    static void FindPicFilesInDir(const QString& dir, QStringList& names);
+    // True for a name that stays in the folder it is appended to: not
+    // empty, not "." or "..", without "/", "\\" or NUL.
+    static bool IsPlainFileName(const QString& name);
+
+    // Error information of a crash: the dump data path + "log/" + name +
+    // ".dmp" and the newest library logs (data path + "log/svc_*.log")
+    // gathered into data path + "dump/" + name + ".zip", whose path is
+    // answered. name must be a dump's base name ("dump_" + 17 digits);
+    // anything else gathers nothing and answers "". When the archive cannot
+    // be written the dump's own path is answered ("" without a dump).
+    static QString DumpLogZip(QString& name);
 
     // Protection of stored secrets: authenticated encryption with the
     // installation's key (<data>/secret.key, made on first use), stored as

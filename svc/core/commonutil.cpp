@@ -3,6 +3,7 @@
 #include "secretbox.h"
 #include "servicemanager_p.h"
 #include "svcconfig.h"
+#include "svc/servicemanager.h"
 #include "svc/view/viewstore.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
 
 #include <cmath>
 
@@ -376,4 +383,137 @@ void CCommonUtil::SwitchStreamId(int layout, int& stream)
 void CCommonUtil::SwitchWallStreamId(int layout, int& stream)
 {
     switchAutoStream(layout, stream);
+}
+
+// ---- picture caches ---------------------------------------------------------------------
+
+namespace {
+
+QString cacheFolder(const char* name)
+{
+    const QString path = CCommonUtil::GetDefaultDataPath() + QLatin1String(name) + QLatin1Char('/');
+    QDir().mkpath(path);
+    return path;
+}
+
+} // namespace
+
+QString CCommonUtil::GetPicTempDir()
+{
+    return cacheFolder("pic_temp");
+}
+
+QString CCommonUtil::GetLitPicTempDir()
+{
+    return cacheFolder("litpic_temp");
+}
+
+bool CCommonUtil::IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+void CCommonUtil::FindPicFilesInDir(const QString& dir, QStringList& names)
+{
+    names.clear();
+    if (dir.isEmpty())
+        return;
+    static const QStringList kPicFilters = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                            QStringLiteral("*.png"), QStringLiteral("*.bmp"),
+                                            QStringLiteral("*.gif")};
+    QDir folder(dir);
+    folder.setNameFilters(kPicFilters);
+    folder.setFilter(QDir::Files | QDir::NoSymLinks);
+    folder.setSorting(QDir::Name);
+    // The filters match any case on their own (QDir's default for names).
+    names = folder.entryList();
+}
+
+// ---- crash information ------------------------------------------------------------------
+
+namespace {
+
+const int kDumpLogCount = 3; // the newest library logs that go with a dump
+
+void logCommonUtil(int level, int line, const QString& text)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "commonutil",
+                            line, text);
+}
+
+bool isDumpBaseName(const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("^dump_\\d{17}$"));
+    return re.match(name).hasMatch();
+}
+
+bool addZipEntry(QuaZip& zip, const QString& entry, const QString& source)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QuaZipFile out(&zip);
+    if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(entry, source)))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.close();
+            return false;
+        }
+    }
+    out.close();
+    return out.getZipError() == ZIP_OK;
+}
+
+} // namespace
+
+QString CCommonUtil::DumpLogZip(QString& name)
+{
+    if (!isDumpBaseName(name)) {
+        logCommonUtil(3, __LINE__, QStringLiteral("Invalid dump name [%1]").arg(name));
+        return QString();
+    }
+    const QString data = GetDefaultDataPath();
+    const QString logDir = data + QStringLiteral("log/");
+    const QString dumpPath = logDir + name + QStringLiteral(".dmp");
+    const bool hasDump = QFileInfo(dumpPath).isFile();
+
+    // The newest logs by name (svc_yyyyMMdd.log).
+    QDir logs(logDir);
+    QStringList logNames = logs.entryList({QStringLiteral("svc_*.log")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    while (logNames.size() > kDumpLogCount)
+        logNames.removeFirst();
+    if (!hasDump && logNames.isEmpty())
+        return QString();
+
+    const QString zipDir = data + QStringLiteral("dump/");
+    QDir().mkpath(zipDir);
+    const QString zipPath = zipDir + name + QStringLiteral(".zip");
+    const QString partPath = zipPath + QStringLiteral(".part");
+    QFile::remove(partPath);
+    bool ok = true;
+    {
+        QuaZip zip(partPath);
+        ok = zip.open(QuaZip::mdCreate);
+        if (ok && hasDump)
+            ok = addZipEntry(zip, name + QStringLiteral(".dmp"), dumpPath);
+        for (int i = 0; ok && i < logNames.size(); ++i)
+            ok = addZipEntry(zip, QStringLiteral("log/") + logNames.at(i), logDir + logNames.at(i));
+        if (zip.isOpen()) {
+            zip.close();
+            ok = ok && zip.getZipError() == ZIP_OK;
+        }
+    }
+    if (ok) {
+        QFile::remove(zipPath);
+        ok = QFile::rename(partPath, zipPath);
+    }
+    if (!ok) {
+        QFile::remove(partPath);
+        logCommonUtil(4, __LINE__, QStringLiteral("Cannot write %1").arg(zipPath));
+        return hasDump ? dumpPath : QString();
+    }
+    return zipPath;
 }

@@ -134,6 +134,7 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
     CChannelBean c;
     c.lChnId = q.value(0).toLongLong();
     c.nDevId = q.value(1).toLongLong();
+    c.lChnDevId = c.nDevId;
     c.nChnType = q.value(2).toInt();
     c.strName = utf8(q.value(3));
     const bool deviceOnline = deviceStatus == 1;
@@ -752,6 +753,7 @@ int CStore::Channel(CHN_ID chnId, CChannelBean& out)
             return SVC_ERR_NOT_FOUND;
         out.lChnId = q.value(0).toLongLong();
         out.nDevId = out.lChnId;
+        out.lChnDevId = out.nDevId;
         out.strName = utf8(q.value(1));
         out.nStatus = q.value(2).toInt() == 1 ? 1 : 0;
         out.nChnStatus = out.nStatus;

@@ -5,6 +5,7 @@
 #include "app/frame.h"
 #include "app/framecentral.h"
 #include "app/framestatue.h"
+#include "app/frametitle.h"
 #include "app/page_factory.h"
 
 #include "framework/celebrate.h"
@@ -12,13 +13,18 @@
 #include "framework/pageform.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "widgets/reimportform.h"
 #include "platform/idle_time.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
 #include "app_test_env.h"
 
+#include <QMutex>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +129,9 @@ private slots:
     void fullScreenHidesMainWindow();
     void auxWindowDeletedLater();
     void idleLockLocksOnce();
+    void reimportChoice_data();
+    void reimportChoice();
+    void finishedTransferThreadsAreReaped();
 
 private:
     void RegisterFakes();
@@ -601,6 +610,67 @@ void tst_Frame::idleLockLocksOnce()
     m_pFrame->hide();
     emit CCheckInputThread::GetInstance()->sigLock();
     QVERIFY(!pDlg->isVisible());
+}
+
+// The title bar's "Import Project" shows the reimport form; either choice
+// closes it and brings the central-control page forward.
+void tst_Frame::reimportChoice_data()
+{
+    QTest::addColumn<QString>("strButton");
+    QTest::newRow("manual") << QStringLiteral("Local Import");
+    QTest::newRow("network") << QStringLiteral("Online Import");
+}
+
+void tst_Frame::reimportChoice()
+{
+    QFETCH(QString, strButton);
+    RunSteps({"show", "goto 0"});
+    ReimportForm* pForm = m_pFrame->GetReimportForm();
+    QVERIFY(pForm);
+    QVERIFY(!pForm->isVisible());
+    emit m_pFrame->GetTitle()->sigReimport();
+    QVERIFY(pForm->isVisible());
+    QPushButton* pBtn = nullptr;
+    for (QPushButton* p : pForm->findChildren<QPushButton*>(QStringLiteral("ImportButton"))) {
+        if (p->text() == strButton)
+            pBtn = p;
+    }
+    QVERIFY(pBtn);
+    QTest::mouseClick(pBtn, Qt::LeftButton);
+    QVERIFY(!pForm->isVisible());
+    QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_CENTRAL_CONTROL));
+}
+
+// Finished thumbnail threads leave the list; one still running stays until
+// it ends, and the window's end stops whatever is left.
+void tst_Frame::finishedTransferThreadsAreReaped()
+{
+    QMutex oGate;
+    oGate.lock();
+    QPointer<QThread> pDone = QThread::create([] {});
+    QPointer<QThread> pBusy = QThread::create([&oGate] {
+        oGate.lock();
+        oGate.unlock();
+    });
+    m_pFrame->AddTransferThread(pDone);
+    m_pFrame->AddTransferThread(pBusy);
+    m_pFrame->AddTransferThread(pDone); // listed once
+    QCOMPARE(m_pFrame->TransferThreadCount(), 2);
+    pDone->start();
+    pBusy->start();
+    QTRY_VERIFY(pDone.isNull());
+    QCOMPARE(m_pFrame->TransferThreadCount(), 1);
+    QVERIFY(!pBusy.isNull());
+    oGate.unlock();
+    QTRY_VERIFY(pBusy.isNull());
+    QCOMPARE(m_pFrame->TransferThreadCount(), 0);
+
+    // A thread still listed at the end is waited for and deleted.
+    QPointer<QThread> pLeft = QThread::create([] {});
+    m_pFrame->AddTransferThread(pLeft);
+    pLeft->start();
+    m_pFrame.reset();
+    QVERIFY(pLeft.isNull());
 }
 
 QTEST_MAIN(tst_Frame)

@@ -269,8 +269,12 @@ void tst_Startup::crashMessageOnce()
     QVERIFY(ShowPendingCrashReport(show));
     QVERIFY(!ShowPendingCrashReport(show));
     QCOMPARE(lstShown.size(), 1);
-    QCOMPARE(lstShown.first(), TxtRc::CrashMessage(QDir::toNativeSeparators(logDir.filePath(strName))));
-    QVERIFY(lstShown.first().endsWith(QStringLiteral("File path:\n") + logDir.filePath(strName)));
+    // The message names the archive that holds the dump and the logs.
+    const QString strZip = CCommonUtil::GetDefaultDataPath() + QStringLiteral("dump/dump_20240515103012123.zip");
+    QCOMPARE(lstShown.first(), TxtRc::CrashMessage(QDir::toNativeSeparators(strZip)));
+    QVERIFY(lstShown.first().endsWith(QStringLiteral("File path:\n") + strZip));
+    QVERIFY(QFileInfo(strZip).isFile());
+    QVERIFY(QFileInfo(strZip).size() > 0);
 }
 
 QTEST_MAIN(tst_Startup)

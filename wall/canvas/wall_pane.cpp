@@ -438,6 +438,16 @@ void WallPane::dropEvent(QDropEvent* event)
     }
 }
 
+void WallPane::RefreshRights()
+{
+    if (m_oSubWndInfo.lChnId <= 0) {
+        m_nChnRights = 0;
+        return;
+    }
+    CChannelBean oChn;
+    m_nChnRights = CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn) == 0 ? oChn.nPrivilege : 0;
+}
+
 void WallPane::ReadChnRights(CHN_ID lChnId)
 {
     // An unbound sub-window has no rights.

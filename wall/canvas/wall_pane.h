@@ -46,6 +46,10 @@ public:
     WallScreen* GetScreen() const { return m_pScreen; }
     // Rights bits of the bound channel (bit 0 live, bit 1 playback); 0 unbound.
     int GetChnRights() const { return m_nChnRights; }
+    // Reads the bound channel's rights again (a press on the pane): what the
+    // service reports now, 0 when it does not know the channel, so a right
+    // taken away since the bind is gone here too.
+    void RefreshRights();
     QDate* GetPlaybackDate() { return &m_oPlaybackDate; }
     QMap<RECORD_SRC_E, RECORD_LIST>* GetRecordList(RECORD_SRC_E& enSrc);
 

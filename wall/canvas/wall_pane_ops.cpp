@@ -379,7 +379,7 @@ void WallPane::mousePressEvent(QMouseEvent* event)
 {
     const QDateTime tBegin = QDateTime::currentDateTime();
     qDebug().noquote() << QStringLiteral("######WallPane::mousePressEvent, begin time:%1").arg(Now());
-    ReadChnRights(m_oSubWndInfo.lChnId);
+    RefreshRights();
     const bool bMulti = event->button() == Qt::LeftButton && event->modifiers() == Qt::ControlModifier;
     emit pane_selected(this, bMulti);
     emit sel_chn(m_oSubWndInfo.lChnId);

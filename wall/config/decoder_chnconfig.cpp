@@ -62,7 +62,7 @@ void DecoderChnConfig::SetChannel(CHN_ID lChnId, int nFormat)
     if (pSvc->GetChnInfo(lChnId, oChn) != 0)
         return;
     CDeviceBean oDev;
-    pSvc->DevGetElement(oChn.nDevId, oDev);
+    pSvc->DevGetElement(oChn.lChnDevId, oDev);
     ui->decoder->setText(QString::fromStdString(oDev.strName));
     ui->channel->setText(QString::fromStdString(oChn.strName));
 

@@ -566,6 +566,7 @@ void tst_ServiceManager::channelInfo()
     QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("A Entrance"));
     QCOMPARE(chn.lChnId, MakeChnId(1, 101));
     QCOMPARE(chn.nDevId, 101);
+    QCOMPARE(chn.lChnDevId, 101);
     QCOMPARE(chn.nChnType, int(CHANNEL_TYPE_VIDEO));
     QCOMPARE(chn.nStatus, 1);
     QCOMPARE(chn.bPtz, 1);
@@ -618,6 +619,7 @@ void tst_ServiceManager::deviceRecordThroughChannelInfo()
     QCOMPARE(m_svc->GetChnInfo(101, chn), 0);
     QCOMPARE(chn.lChnId, 101);
     QCOMPARE(chn.nDevId, 101);
+    QCOMPARE(chn.lChnDevId, 101);
     QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("NVR Building A"));
 }
 

@@ -285,11 +285,13 @@ void tst_WallHelpers::decoderChannels()
     if (rc == SVC_OK) {
         QCOMPARE(chn.lChnId, chnId);
         QCOMPARE(chn.nDevId, DevIdOfChn(chnId));
+        QCOMPARE(chn.lChnDevId, DevIdOfChn(chnId));
         QVERIFY(chn.nPrivilege & 1); // live
         QVERIFY(chn.lstLayout.empty());
     } else {
         QCOMPARE(chn.lChnId, qint64(0));
         QCOMPARE(chn.nDevId, qint64(0));
+        QCOMPARE(chn.lChnDevId, qint64(0));
     }
 }
 

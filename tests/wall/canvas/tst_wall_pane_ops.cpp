@@ -814,6 +814,46 @@ private slots:
         QCOMPARE(oPtz.count(), 1);
     }
 
+    // A press reads the bound channel's rights again: a right taken away
+    // since the bind is gone from the pane too.
+    void pressRefreshesRights_data()
+    {
+        QTest::addColumn<int>("nPrivilege");
+        QTest::addColumn<int>("nRights");
+        QTest::newRow("live and playback") << 3 << 3;
+        QTest::newRow("live only") << 1 << 1;
+        QTest::newRow("all taken away") << 0 << 0;
+    }
+
+    void pressRefreshesRights()
+    {
+        QFETCH(int, nPrivilege);
+        QFETCH(int, nRights);
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kBusyWnd, 0, 1);
+        QVERIFY(pPane);
+        QVERIFY(pPane->GetChnRights() & 1);
+        QCOMPARE(svc_test::SetChannelPrivilege(CameraA(), nPrivilege), 0);
+        QTest::mousePress(pPane.get(), Qt::LeftButton);
+        QCOMPARE(pPane->GetChnRights(), nRights);
+    }
+
+    void refreshRightsOfAnUnboundOrUnknownChannel()
+    {
+        std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kBusyWnd, 0, 1);
+        QVERIFY(pPane);
+        QVERIFY(pPane->GetChnRights() != 0);
+        // A channel the service does not know has no rights.
+        pPane->GetSubWndInfo().lChnId = MakeChnId(1, 999999);
+        pPane->RefreshRights();
+        QCOMPARE(pPane->GetChnRights(), 0);
+        pPane->GetSubWndInfo().lChnId = CameraA();
+        pPane->RefreshRights();
+        QVERIFY(pPane->GetChnRights() & 1);
+        pPane->GetSubWndInfo().lChnId = 0;
+        pPane->RefreshRights();
+        QCOMPARE(pPane->GetChnRights(), 0);
+    }
+
     void doubleClick()
     {
         std::unique_ptr<WallPane> pPane = m_oFixture.MakePane(kBusyWnd, 0, 1);

@@ -1,0 +1,135 @@
+// The archive of a crash's dump and the newest library logs
+// (CCommonUtil::DumpLogZip): what goes in, what is refused, and the
+// fallback to the dump when no archive can be written.
+
+#include "svc/commonutil.h"
+#include "svc/svc_testseam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// Entry name -> content of a zip archive.
+QMap<QString, QByteArray> readZip(const QString& path)
+{
+    QMap<QString, QByteArray> map;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return map;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile f(&zip);
+        if (f.open(QIODevice::ReadOnly))
+            map.insert(f.getActualFileName(), f.readAll());
+    }
+    return map;
+}
+
+const char kDump[] = "dump_20260317093015123";
+
+} // namespace
+
+class tst_CommonUtilDumpLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_pDir.reset(new QTemporaryDir);
+        QVERIFY(m_pDir->isValid());
+        svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
+    }
+    void cleanup()
+    {
+        svc_test::SetDataPath(QString());
+        m_pDir.reset();
+    }
+
+    void dumpAndNewestLogsInOneArchive()
+    {
+        const QString log = m_pDir->path() + QStringLiteral("/log/");
+        writeFile(log + kDump + QStringLiteral(".dmp"), "crash report");
+        for (const char* day : {"20260313", "20260314", "20260315", "20260316"})
+            writeFile(log + QStringLiteral("svc_%1.log").arg(QLatin1String(day)), QByteArray("log of ") + day);
+        writeFile(log + QStringLiteral("dump_20260101000000000.dmp"), "an older crash");
+        QString name = QLatin1String(kDump);
+        const QString zip = CCommonUtil::DumpLogZip(name);
+        QCOMPARE(zip, m_pDir->path() + QStringLiteral("/dump/") + kDump + QStringLiteral(".zip"));
+        const QMap<QString, QByteArray> entries = readZip(zip);
+        QCOMPARE(entries.keys(), (QStringList{QStringLiteral("dump_20260317093015123.dmp"),
+                                              QStringLiteral("log/svc_20260314.log"),
+                                              QStringLiteral("log/svc_20260315.log"),
+                                              QStringLiteral("log/svc_20260316.log")}));
+        QCOMPARE(entries.value(QStringLiteral("dump_20260317093015123.dmp")), QByteArray("crash report"));
+        QCOMPARE(entries.value(QStringLiteral("log/svc_20260316.log")), QByteArray("log of 20260316"));
+        QVERIFY(!QFileInfo::exists(zip + QStringLiteral(".part")));
+    }
+
+    void logsAloneOrNothing()
+    {
+        QString name = QLatin1String(kDump);
+        // Neither dump nor logs: nothing to gather.
+        QCOMPARE(CCommonUtil::DumpLogZip(name), QString());
+        QVERIFY(!QFileInfo::exists(m_pDir->path() + QStringLiteral("/dump/") + kDump + QStringLiteral(".zip")));
+        writeFile(m_pDir->path() + QStringLiteral("/log/svc_20260316.log"), "log");
+        const QString zip = CCommonUtil::DumpLogZip(name);
+        QCOMPARE(readZip(zip).keys(), QStringList{QStringLiteral("log/svc_20260316.log")});
+    }
+
+    // The name comes from a file left on disk: only a dump's base name is
+    // taken, so nothing outside the data folder is read or written.
+    void nameThatIsNoDumpName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("up a folder") << "../dump_20260317093015123";
+        QTest::newRow("absolute") << "/tmp/dump_20260317093015123";
+        QTest::newRow("short time") << "dump_2026031709301512";
+        QTest::newRow("with extension") << "dump_20260317093015123.dmp";
+    }
+
+    void nameThatIsNoDumpName()
+    {
+        QFETCH(QString, name);
+        writeFile(m_pDir->path() + QStringLiteral("/log/svc_20260316.log"), "log");
+        svc_test::StartLogCapture();
+        QCOMPARE(CCommonUtil::DumpLogZip(name), QString());
+        const QList<svc_test::LogLine> lines = svc_test::CapturedLog();
+        svc_test::StopLogCapture();
+        QVERIFY(!QFileInfo::exists(m_pDir->path() + QStringLiteral("/dump")));
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.at(0).level, 3);
+    }
+
+    void unwritableArchiveFallsBackToTheDump()
+    {
+        const QString log = m_pDir->path() + QStringLiteral("/log/");
+        writeFile(log + kDump + QStringLiteral(".dmp"), "crash report");
+        // A file where the archive folder belongs.
+        writeFile(m_pDir->path() + QStringLiteral("/dump"), "in the way");
+        QString name = QLatin1String(kDump);
+        QCOMPARE(CCommonUtil::DumpLogZip(name), log + kDump + QStringLiteral(".dmp"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_pDir;
+};
+
+QTEST_GUILESS_MAIN(tst_CommonUtilDumpLog)
+#include "tst_commonutil_dumplog.moc"
