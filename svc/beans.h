@@ -1102,12 +1102,14 @@ enum tagMouseMoveMode {
 };
 
 // Fisheye dewarping: how the lens is mounted and how the picture is shown.
-enum tagFisheyePlayerfFixMode {
+// Both carry whatever code the player gives (display modes run up to 12, only
+// the first few are named here), hence the fixed type.
+enum tagFisheyePlayerfFixMode : int {
     FISHEYE_FIX_CEILING = 0,
     FISHEYE_FIX_TABLE = 1,      // desktop
     FISHEYE_FIX_WALL = 2
 };
-enum tagFisheyePlayerPtzMode {
+enum tagFisheyePlayerPtzMode : int {
     FISHEYE_PTZ_ORIGINAL = 0,
     FISHEYE_PTZ_PANORAMA = 1,
     FISHEYE_PTZ_1P3 = 2,

@@ -276,6 +276,11 @@ DevicePanel::~DevicePanel()
     // No notice may reach a half-destroyed panel: detach returns only when no
     // callback runs.
     CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    // The children go after this destructor; what they report meanwhile (the
+    // keyword box shows its hint when the focus leaves it) must not reach the
+    // panel any more.
+    disconnect(ui->oSearchEdit, nullptr, this, nullptr);
+    disconnect(ui->treeView, nullptr, this, nullptr);
     delete ui;
     ui = nullptr;
     delete m_pModel;

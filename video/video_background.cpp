@@ -359,11 +359,10 @@ void VideoBackground::OnStopSound()
     Svc()->AvStopSound();
 }
 
-void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent)
+void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, const CEventBean& oEvent)
 {
-    std::unique_ptr<CEventBean> pOwned(pEvent);
-    if (pOwned)
-        Svc()->AvOnReportEvent(pPlayWnd, pOwned.get());
+    CEventBean oCopy(oEvent);
+    Svc()->AvOnReportEvent(pPlayWnd, &oCopy);
 }
 
 void VideoBackground::OnSetSync(bool bSync)
@@ -530,10 +529,10 @@ void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
     N_TIME_T lBegin = 0;
     if (!CentreDayBegin(src, oDate, lBegin))
         return;
-    auto* pList = new RECORDTAG_LIST;
+    RECORDTAG_LIST lstTag;
     std::string strKeyWords;
-    const int nRet = Svc()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lBegin, lBegin + 86399, strKeyWords, *pList);
-    emit finish_tagsearch(nRet, oDate, pList);
+    const int nRet = Svc()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lBegin, lBegin + 86399, strKeyWords, lstTag);
+    emit finish_tagsearch(nRet, oDate, lstTag);
 }
 
 void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime,
@@ -553,9 +552,9 @@ void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
     N_TIME_T lBegin = 0;
     if (!CentreDayBegin(src, oDate, lBegin))
         return;
-    auto* pList = new RECORDLOCK_LIST;
-    const int nRet = Svc()->AvSearchLockedRecord(lChnId, lBegin, lBegin + 86399, RECSRC_CENTER, *pList);
-    emit finish_locksearch(nRet, oDate, pList);
+    RECORDLOCK_LIST lstLock;
+    const int nRet = Svc()->AvSearchLockedRecord(lChnId, lBegin, lBegin + 86399, RECSRC_CENTER, lstLock);
+    emit finish_locksearch(nRet, oDate, lstLock);
 }
 
 void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime,
@@ -612,13 +611,12 @@ void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int 
     RecordSearch::DayRange(oDate, oRequest.nBeginTime, oRequest.nEndTime);
     const CMultiSourceResult oMerged = RecordSearch::SearchSources(oRequest, enSrc);
     const RECORD_SRC_E enFirst = RecordSearch::FirstSourceWithRecord(oMerged.mapResult, oDate);
-    auto* pResult = new SrcRecordMap(oMerged.mapResult);
     if (enFirst == RECORD_SRC_NONE)
     {
-        emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, pResult);
+        emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, oMerged.mapResult);
         return;
     }
-    emit finish_recsearch(lChnId, 0, oDate, pResult);
+    emit finish_recsearch(lChnId, 0, oDate, oMerged.mapResult);
     if (enFirst == RECORD_SRC_CENTER)
         SearchDayTagsAndLocks(lChnId, oDate);
 }
@@ -633,14 +631,13 @@ void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint u
     RecordSearch::DayRange(oDate, pRequest->nBeginTime, pRequest->nEndTime);
     const CMultiSourceResult oMerged = RecordSearch::SearchSources(*pRequest, ulSearchSrc);
     const RECORD_SRC_E enFirst = RecordSearch::FirstSourceWithRecord(oMerged.mapResult, oDate);
-    auto* pResult = new SrcRecordMap(oMerged.mapResult);
     if (enFirst == RECORD_SRC_NONE)
     {
-        emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, pResult);
+        emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, oMerged.mapResult);
         return;
     }
     auto* pPlayList = new RECORD_LIST(oMerged.mapResult.value(enFirst));
-    emit finish_recsearch(lChnId, 0, oDate, pResult);
+    emit finish_recsearch(lChnId, 0, oDate, oMerged.mapResult);
     if (enFirst == RECORD_SRC_CENTER)
         SearchDayTagsAndLocks(lChnId, oDate);
     OnPlayback(lChnId, pPlayList, pRequest->nBeginTime, static_cast<uint>(enFirst), pRequest->nRecordType, pPlayWnd,
@@ -648,34 +645,36 @@ void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint u
 }
 
 void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd,
-                                    N_BOOL* pMacroBlock, int lSensitiveValue, bool bSmartOnly)
+                                    const MacroBlocks& vecMacroBlock, int lSensitiveValue, bool bSmartOnly)
 {
     Q_UNUSED(pPlayWnd);
-    std::unique_ptr<N_BOOL[]> pBlocks(pMacroBlock);
+    // The service reads SMART_MACRO_BLOCKS entries; a short array counts as none.
+    MacroBlocks vecBlocks = vecMacroBlock;
+    N_BOOL* pBlocks = vecBlocks.size() >= SMART_MACRO_BLOCKS ? vecBlocks.data() : nullptr;
     CSearchRecordInfo oRequest;
     oRequest.lstChnId = {lChnId};
     oRequest.nRecordType = RECORD_TYPE_NORMAL;
     RecordSearch::DayRange(oDate, oRequest.nBeginTime, oRequest.nEndTime);
 
-    auto* pCommon = new SrcRecordMap;
+    SrcRecordMap mapCommon;
     uint ulSmartSrc = ulSearchSrc;
     if (!bSmartOnly)
     {
         const CMultiSourceResult oMerged = RecordSearch::SearchSources(oRequest, ulSearchSrc);
-        *pCommon = oMerged.mapResult;
+        mapCommon = oMerged.mapResult;
         const RECORD_SRC_E enFirst = RecordSearch::FirstSourceWithRecord(oMerged.mapResult, oDate);
         if (enFirst == RECORD_SRC_NONE)
         {
-            emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, pCommon);
+            emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, oMerged.mapResult);
             return;
         }
         ulSmartSrc = enFirst;
     }
-    auto* pSmart = new SrcRecordPair(static_cast<RECORD_SRC_E>(ulSmartSrc), RECORD_LIST());
+    SrcRecordPair oSmart(static_cast<RECORD_SRC_E>(ulSmartSrc), RECORD_LIST());
     const int nRet =
         Svc()->AvSmartRecordSearch(lChnId, static_cast<tagRecordSrc>(ulSmartSrc), oRequest.nBeginTime,
-                                   oRequest.nEndTime, pBlocks.get(), lSensitiveValue, pSmart->second);
-    emit finish_smartsearch(lChnId, nRet, oDate, pCommon, pSmart, bSmartOnly);
+                                   oRequest.nEndTime, pBlocks, lSensitiveValue, oSmart.second);
+    emit finish_smartsearch(lChnId, nRet, oDate, mapCommon, oSmart, bSmartOnly);
 }
 
 void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc)

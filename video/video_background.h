@@ -72,7 +72,9 @@ public:
     static SyncAction_E SyncAction(N_TIME_T lTime, N_TIME_T lStdTime, N_TIME_T lThreshold, bool bForward);
 
 signals:
-    void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E,RECORD_LIST>* pResult);
+    // Search answers carry their records by value: an answer still queued
+    // when its receiver goes takes them along.
+    void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapResult);
     void finish_search(std::map<CHN_ID,RECORD_LIST>* pResult);
     void finish_search(std::map<CHN_ID,SNAP_LIST>* pResult);
     void finish_search(QPair<CRecordBean,RECORD_LIST>* pResult);
@@ -81,17 +83,17 @@ signals:
     void finish_fileplayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
     void finish_playsound(int lRet);
     void finish_get_play_time(N_TIME_T lTime);
-    void finish_smartsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E,RECORD_LIST>* pComResult,
-                            QPair<RECORD_SRC_E,RECORD_LIST>* pSmartResult, bool bSmartOnly);
+    void finish_smartsearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapComResult,
+                            const SrcRecordPair& oSmartResult, bool bSmartOnly);
     void finish_smartplay(int lRet);
-    void finish_tagsearch(int lRet, QDate oDate, RECORDTAG_LIST* pResult);
+    void finish_tagsearch(int lRet, QDate oDate, const RECORDTAG_LIST& lstResult);
     void finish_tagsearch(std::map<CHN_ID,RECORDTAG_LIST>* pResult);
     void finish_addtag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo);
     void finish_modify_del(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel);
     void finish_modify_del(int lRet, CPlaybackTagInfo* pTagInfo, bool bDel);
     void sig_norecord();
     void finish_rec_dailystatus(CRecMonthResult* pResult);
-    void finish_locksearch(int lRet, QDate oDate, RECORDLOCK_LIST* pResult);
+    void finish_locksearch(int lRet, QDate oDate, const RECORDLOCK_LIST& lstResult);
     void finish_locksearch(std::map<CHN_ID,RECORDLOCK_LIST>* pResult);
     void finish_addlock(int lRet, CPlaybackLockInfo* pLockInfo);
     void finish_dellock(int lRet, CPlaybackLockInfo* pLockInfo);
@@ -123,7 +125,7 @@ public slots:
     void OnStopIntercom();
     void OnStartSound(N_HWND pPlayWnd);
     void OnStopSound();
-    void OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent);
+    void OnPlayEvent(N_HWND pPlayWnd, const CEventBean& oEvent);
     void OnSetSync(bool bSync);
 
     // Playback.
@@ -148,8 +150,8 @@ public slots:
     void OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int lType);
     void OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd,
                              int nSpeed);
-    void OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd, N_BOOL* pMacroBlock,
-                       int lSensitiveValue, bool bSmartOnly);
+    void OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd,
+                       const MacroBlocks& vecMacroBlock, int lSensitiveValue, bool bSmartOnly);
     void OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc);
     void OnStartSearchLocalRec(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime);
     void OnStartSearchPic(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime);

@@ -137,7 +137,8 @@ VideoPlay::VideoPlay(bool bLive, int nPaneIndex, int nScreen, QWidget* parent, i
     m_pPlayRec->installEventFilter(this);
     m_pNoVideo->setMouseTracking(true);
     m_pPlayRec->setMouseTracking(true);
-    m_pVideoArea->installEventFilter(new VideoAreaWatcher(this));
+    m_pAreaWatcher = new VideoAreaWatcher(this);
+    m_pVideoArea->installEventFilter(m_pAreaWatcher);
 
     // 10. Per-pane notices.
     connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent, Qt::QueuedConnection);
@@ -147,6 +148,16 @@ VideoPlay::VideoPlay(bool bLive, int nPaneIndex, int nScreen, QWidget* parent, i
 
 VideoPlay::~VideoPlay()
 {
+    // The children outlive this destructor (QWidget deletes them later) and
+    // their events, the video area's window going away among them, must not
+    // reach this pane's filters any more.
+    m_pVideoArea->removeEventFilter(m_pAreaWatcher);
+    delete m_pAreaWatcher;
+    m_pAreaWatcher = nullptr;
+    m_pLabel->removeEventFilter(this);
+    m_pNoVideo->removeEventFilter(this);
+    m_pPlayRec->removeEventFilter(this);
+
     if (!m_bCloseBegun)
         BeginClose();
     if (!m_bThreadDone && !m_bWaited)
@@ -360,7 +371,7 @@ void VideoPlay::ConnectParts()
     connect(b, &B::finish_get_play_time, m, &M::OnFinishGetPlayTime, q);
     connect(b, &B::finish_smartsearch, m, &M::OnFinishSmartSearch, q);
     connect(b, &B::finish_smartplay, m, &M::OnFinishSmartPlay, q);
-    connect(b, QOverload<int, QDate, RECORDTAG_LIST*>::of(&B::finish_tagsearch), m, &M::OnFinishTagSearch, q);
+    connect(b, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&B::finish_tagsearch), m, &M::OnFinishTagSearch, q);
     connect(b, QOverload<std::map<CHN_ID, RECORDTAG_LIST>*>::of(&B::finish_tagsearch), m, &M::OnFinishTagsSearch,
             q);
     connect(b, &B::finish_addtag, m, &M::OnFinishAddTag, q);
@@ -369,8 +380,8 @@ void VideoPlay::ConnectParts()
     connect(b, QOverload<int, CPlaybackTagInfo*, bool>::of(&B::finish_modify_del), m,
             QOverload<int, CPlaybackTagInfo*, bool>::of(&M::OnFinishModifyDelTag), q);
     connect(b, &B::finish_rec_dailystatus, m, &M::OnFinshRecDailyStatus, q);
-    connect(b, QOverload<int, QDate, RECORDLOCK_LIST*>::of(&B::finish_locksearch), m,
-            QOverload<int, QDate, RECORDLOCK_LIST*>::of(&M::OnFinishLockSearch), q);
+    connect(b, QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&B::finish_locksearch), m,
+            QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&M::OnFinishLockSearch), q);
     connect(b, QOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>::of(&B::finish_locksearch), m,
             QOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>::of(&M::OnFinishLockSearch), q);
     connect(b, &B::finish_addlock, m, &M::OnFinishAddLock, q);

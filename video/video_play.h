@@ -170,8 +170,8 @@ signals:
     void play_audio(CHN_ID lChnId);
     void play_record(int nPaneIndex);
     void refresh_status(int nPaneIndex);
-    void report_event(CEventBean* pEvent);
-    void play_event(N_HWND hWnd, CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
+    void play_event(N_HWND hWnd, const CEventBean& oEvent);
     void snap_finished(QString& strFile);
     void record_cut(bool bStart, int nPaneIndex);
     void start_intercom(N_HWND hWnd);
@@ -189,7 +189,7 @@ signals:
     void play_file(N_HWND hWnd, QString strFile);
     void download_event(N_TIME_T lBegin, N_TIME_T lEnd);
     void playstatus_changed(VIDEO_PLAY_TYPE_E ePlayType, CHN_ID lChnId, N_HWND hWnd);
-    void finished_search(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E,RECORD_LIST>* pResult);
+    void finished_search(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapResult);
     void sigGetMultiSeqStatus(N_BOOL& bRunning, N_BOOL& bPaused);
     void sigSetMultiSeqStatus(N_BOOL bRunning, N_BOOL bPaused);
     void screen_contextmenuevent(QMenu& oMenu);
@@ -202,7 +202,7 @@ signals:
 
 public slots:
     void RefreshPlayStatus();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent);
     void setErrMsg(int nCode);
     void ResetPanel();
     void resetErrorMsg();
@@ -368,6 +368,7 @@ private:
     QLabel* m_pNoVideoLabel = nullptr;      // "NoVideo"
     QWidget* m_pPlayRec = nullptr;          // "oPlayRec"
     QPushButton* m_pResume = nullptr;       // "Resume"
+    QObject* m_pAreaWatcher = nullptr;      // filters the video area
 
     int m_nPaneIndex = 0;
     int m_nScreen = -1;

@@ -137,21 +137,19 @@ void VideoPlay::Update(CEventBean* pData)
     // Library thread: test, copy, queue; nothing else.
     if (!pData || pData->nType < EVENT_PLAY_STATUS || pData->nType > EVENT_PLAY_REPLAY)
         return;
-    emit report_event(new CEventBean(*pData));
+    emit report_event(*pData);
 }
 
-void VideoPlay::OnReportEvent(CEventBean* pEvent)
+void VideoPlay::OnReportEvent(const CEventBean& oEvent)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType)
+    switch (oEvent.nType)
     {
     case EVENT_PLAY_STATUS:
         RefreshPlayStatus();
         emit refresh_status(m_nPaneIndex);
         break;
     case EVENT_PLAY_ERROR:
-        setErrMsg(static_cast<qint32>(pEvent->lParam2 & 0xffffffff));
+        setErrMsg(static_cast<qint32>(oEvent.lParam2 & 0xffffffff));
         break;
     case EVENT_PLAY_SPAN_END:
     {
@@ -165,21 +163,20 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
         }
         // A closing pane's worker takes no more requests (nor their copies).
         if (!m_bCloseBegun)
-            emit play_event(m_hWnd, new CEventBean(*pEvent));
+            emit play_event(m_hWnd, oEvent);
         break;
     }
     case EVENT_PLAY_END:
         if (!m_bCloseBegun)
-            emit play_event(m_hWnd, new CEventBean(*pEvent));
+            emit play_event(m_hWnd, oEvent);
         break;
     case EVENT_PLAY_REPLAY:
-        m_pPlaybackMgr->Replay(static_cast<N_TIME_T>(static_cast<qint32>(pEvent->lParam3 & 0xffffffff)),
+        m_pPlaybackMgr->Replay(static_cast<N_TIME_T>(static_cast<qint32>(oEvent.lParam3 & 0xffffffff)),
                                m_pStatusBean->GetPlayStatus().bSmart != 0, true);
         break;
     default:
         break;
     }
-    delete pEvent;
 }
 
 CHN_ID VideoPlay::MessageChannel() const

@@ -299,13 +299,10 @@ void VideoPlaybackMgr::SmartSearch(CHN_ID lChnId, uint nSrc, QDate oDate, N_BOOL
     m_bSlider = false;
     m_bRecordMode = false;
     m_nRecordType = RECORD_TYPE_SMART;
-    N_BOOL* pCopy = nullptr;
+    MacroBlocks vecBlocks;
     if (pMacroBlock)
-    {
-        pCopy = new N_BOOL[SMART_MACRO_BLOCKS];
-        std::copy(pMacroBlock, pMacroBlock + SMART_MACRO_BLOCKS, pCopy);
-    }
-    emit record_smartsearch(lChnId, oDate, nSrc, m_hWnd, pCopy, lSensitiveValue, bSmartOnly);
+        vecBlocks = MacroBlocks(pMacroBlock, pMacroBlock + SMART_MACRO_BLOCKS);
+    emit record_smartsearch(lChnId, oDate, nSrc, m_hWnd, vecBlocks, lSensitiveValue, bSmartOnly);
 }
 
 void VideoPlaybackMgr::SearchRecDailyStatus(uint nSrc, CRecMonthInfo& oInfo)
@@ -531,10 +528,8 @@ void VideoPlaybackMgr::ResetPlayback()
 
 // ---- answers of the worker ----------------------------------------------------
 
-void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate,
-                                         QMap<RECORD_SRC_E,RECORD_LIST>* pResult)
+void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapResult)
 {
-    std::unique_ptr<SrcRecordMap> pOwned(pResult);
     m_lChnId = lChnId;
     m_oDate = oDate;
     if (lRet != 0)
@@ -542,7 +537,7 @@ void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate,
         emit set_err_msg(lRet);
         return;
     }
-    SrcRecordMap mapDay = pOwned ? *pOwned : SrcRecordMap();
+    SrcRecordMap mapDay = mapResult;
     auto it = m_mapRecord.find(oDate);
     if (it == m_mapRecord.end())
     {
@@ -587,12 +582,10 @@ void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID,QMap<RECORD_SRC_E,RECORD_
     emit refresh_alarmrecord(pOwned.get());
 }
 
-void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate,
-                                           QMap<RECORD_SRC_E,RECORD_LIST>* pComResult,
-                                           QPair<RECORD_SRC_E,RECORD_LIST>* pSmartResult, bool bSmartOnly)
+void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapComResult,
+                                           const SrcRecordPair& oSmartResult, bool bSmartOnly)
 {
-    std::unique_ptr<SrcRecordMap> pCommon(pComResult ? pComResult : new SrcRecordMap);
-    std::unique_ptr<SrcRecordPair> pSmart(pSmartResult ? pSmartResult : new SrcRecordPair(RECORD_SRC_NONE, {}));
+    SrcRecordMap mapCommon = mapComResult;
     m_lChnId = lChnId;
     m_oDate = oDate;
     if (lRet != 0)
@@ -604,20 +597,20 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate,
     {
         auto it = m_mapRecord.constFind(oDate);
         if (it != m_mapRecord.constEnd())
-            *pCommon = it.value();
+            mapCommon = it.value();
         else
             Log(4, __LINE__, QStringLiteral("fail find common record(date: %1)").arg(oDate.toString("dd.MM.yyyy")));
     }
     else
     {
         m_mapRecord.clear();
-        m_mapRecord.insert(oDate, *pCommon);
+        m_mapRecord.insert(oDate, mapCommon);
     }
-    auto itSrc = pCommon->find(pSmart->first);
-    if (itSrc != pCommon->end())
+    auto itSrc = mapCommon.find(oSmartResult.first);
+    if (itSrc != mapCommon.end())
     {
-        m_nPlaySrc = pSmart->first;
-        for (const CRecordBean& oRec : pSmart->second)
+        m_nPlaySrc = oSmartResult.first;
+        for (const CRecordBean& oRec : oSmartResult.second)
             itSrc.value().push_back(oRec);
     }
     else
@@ -625,11 +618,9 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate,
         Log(4, __LINE__,
             QStringLiteral("fail find related src record(date: %1, src: %2)")
                 .arg(oDate.toString("dd.MM.yyyy"))
-                .arg(pSmart->first));
+                .arg(oSmartResult.first));
     }
-    emit refresh_record(oDate, pCommon.get(), m_nWndId);
-    pCommon.reset();
-    pSmart.reset();
+    emit refresh_record(oDate, &mapCommon, m_nWndId);
     Replay(DayStart(oDate), true, true);
 }
 

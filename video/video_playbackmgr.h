@@ -98,14 +98,14 @@ public:
     static int SliderPos(N_TIME_T lBegin, N_TIME_T lEnd, N_TIME_T lTime);
 
 public slots:
-    void OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E,RECORD_LIST>* pResult);
+    void OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapResult);
     void OnFinishSearch(std::map<CHN_ID,RECORD_LIST>* pResult);
     void OnFinishSearch(std::map<CHN_ID,SNAP_LIST>* pResult);
     // The pair is the receiver's copy and is deleted here.
     void OnFinishSearch(QPair<CRecordBean,RECORD_LIST>* pResult);
     void OnFinishAlarmSearch(QMap<CHN_ID,QMap<RECORD_SRC_E,RECORD_LIST> >* pResult);
-    void OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E,RECORD_LIST>* pComResult,
-                             QPair<RECORD_SRC_E,RECORD_LIST>* pSmartResult, bool bSmartOnly);
+    void OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapComResult,
+                             const SrcRecordPair& oSmartResult, bool bSmartOnly);
     void OnFinishPlayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
     void OnFinishRecFilePlayback(CHN_ID lChnId, int lRet, uint lPlaySrc);
     void OnFinishSmartPlay(int lRet);
@@ -117,12 +117,12 @@ public slots:
     void SliderTimeOut(QPoint pt, int nPos);
     void MouseOnSliderMove();
 
-    void OnFinishTagSearch(int lRet, QDate oDate, RECORDTAG_LIST* pTagList);
+    void OnFinishTagSearch(int lRet, QDate oDate, const RECORDTAG_LIST& lstTagList);
     void OnFinishTagsSearch(std::map<CHN_ID,RECORDTAG_LIST>* pResult);
     void OnFinishAddTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo);
     void OnFinishModifyDelTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel);
     void OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTagInfo, bool bDel);
-    void OnFinishLockSearch(int lRet, QDate oDate, RECORDLOCK_LIST* pLockList);
+    void OnFinishLockSearch(int lRet, QDate oDate, const RECORDLOCK_LIST& lstLockList);
     void OnFinishLockSearch(std::map<CHN_ID,RECORDLOCK_LIST>* pResult);
     void OnFinishAddLock(int lRet, CPlaybackLockInfo* pLockInfo);
     void OnFinishDelLock(int lRet, CPlaybackLockInfo* pLockInfo);
@@ -167,8 +167,8 @@ signals:
     void sigPlayRecordByFile(CRecordBean* pRecord, N_HWND hWnd, int nSpeed);
     void set_play_pos(N_TIME_T lTime, N_HWND hWnd);
     void pause_play(N_HWND hWnd, bool bPause);
-    // Carries a copy of the macro-block array (new[]); the worker deletes it.
-    void record_smartsearch(CHN_ID lChnId, QDate oDate, uint ulSrc, N_HWND hWnd, N_BOOL* pMacroBlock,
+    // Carries a copy of the macro-block array (empty: none).
+    void record_smartsearch(CHN_ID lChnId, QDate oDate, uint ulSrc, N_HWND hWnd, const MacroBlocks& vecMacroBlock,
                             int lSensitiveValue, bool bSmartOnly);
     void smartplay_success();
     void add_tag(CPlaybackTagInfo* pTag, uint ulSrc);

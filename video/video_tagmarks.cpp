@@ -141,12 +141,11 @@ bool VideoPlaybackMgr::AnswerUsable(int lRet, const void* pAnswer)
     return pAnswer != nullptr;
 }
 
-void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate oDate, RECORDTAG_LIST* pTagList)
+void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate oDate, const RECORDTAG_LIST& lstTagList)
 {
-    std::unique_ptr<RECORDTAG_LIST> pOwned(pTagList);
     if (lRet != 0)
         return;
-    RECORDTAG_LIST lstTag = pOwned ? *pOwned : RECORDTAG_LIST();
+    RECORDTAG_LIST lstTag = lstTagList;
     SortTags(lstTag);
     m_mapTag.insert(oDate, lstTag);
     m_oDate = oDate;
@@ -204,13 +203,12 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTagInfo
     emit finish_tag_modify(oCopy, bDel);
 }
 
-void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate oDate, RECORDLOCK_LIST* pLockList)
+void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate oDate, const RECORDLOCK_LIST& lstLockList)
 {
-    std::unique_ptr<RECORDLOCK_LIST> pOwned(pLockList);
     RECORDLOCK_LIST lstLock;
-    if (lRet == 0 && pOwned)
+    if (lRet == 0)
     {
-        lstLock = *pOwned;
+        lstLock = lstLockList;
         SortLocks(lstLock);
         m_mapLock.insert(oDate, lstLock);
     }

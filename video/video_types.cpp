@@ -19,6 +19,11 @@ void RegisterAll()
     RegisterAs<DEV_ID>("DEV_ID");
     RegisterAs<N_BOOL>("N_BOOL");
     RegisterAs<RECORD_SRC_E>("RECORD_SRC_E");
+    RegisterAs<RECORDTAG_LIST>("RECORDTAG_LIST");
+    RegisterAs<RECORDLOCK_LIST>("RECORDLOCK_LIST");
+    RegisterAs<SrcRecordMap>("SrcRecordMap");
+    RegisterAs<MacroBlocks>("MacroBlocks");
+    RegisterAs<SrcRecordPair>("SrcRecordPair");
 
     RegisterAs<RECORD_LIST*>("RECORD_LIST*");
     RegisterAs<RECORDTAG_LIST*>("RECORDTAG_LIST*");
@@ -29,6 +34,7 @@ void RegisterAll()
     RegisterAs<CRecMonthResult*>("CRecMonthResult*");
     RegisterAs<CRecordBean*>("CRecordBean*");
     RegisterAs<CEventBean*>("CEventBean*");
+    RegisterAs<CEventBean>("CEventBean");
     RegisterAs<CPlaybackTagInfo*>("CPlaybackTagInfo*");
     RegisterAs<CPlaybackLockInfo*>("CPlaybackLockInfo*");
     RegisterAs<N_BOOL*>("N_BOOL*");

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QPair>
+#include <QVector>
 #include <list>
 #include <map>
 
@@ -68,6 +69,8 @@ typedef tagPlaybackSpeed PLAYBACK_SPEED_E;
 // Size of a smart-search macro-block array (a 22 x 18 grid).
 enum { SMART_MACRO_BLOCKS = 396 };
 
+// A smart-search macro-block array (SMART_MACRO_BLOCKS entries).
+typedef QVector<N_BOOL> MacroBlocks;
 typedef QMap<RECORD_SRC_E, RECORD_LIST> SrcRecordMap;
 typedef QMap<CHN_ID, SrcRecordMap> ChnSrcRecordMap;
 typedef QPair<CRecordBean, RECORD_LIST> RecordPair;

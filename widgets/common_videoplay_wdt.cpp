@@ -179,9 +179,9 @@ void CommonVideoPlayWdt::SetRecordBean(const CRecordBean& oRecord)
 }
 
 void CommonVideoPlayWdt::FinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate,
-                                         QMap<RECORD_SRC_E,RECORD_LIST>* pRecords)
+                                         const QMap<RECORD_SRC_E,RECORD_LIST>& mapRecords)
 {
-    m_pVideoPlay->GetPlaybackMgr()->OnFinishRecSearch(lChnId, lRet, oDate, pRecords);
+    m_pVideoPlay->GetPlaybackMgr()->OnFinishRecSearch(lChnId, lRet, oDate, mapRecords);
 }
 
 void CommonVideoPlayWdt::ResetCtrlState(bool bEnable)

@@ -32,7 +32,7 @@ public:
     const CRecordBean& GetRecordBean() const { return m_oRecord; }
     bool HasRecord() const { return m_bHasRecord; }
     // Hands a search result to the pane's playback state, which takes the map.
-    void FinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E,RECORD_LIST>* pRecords);
+    void FinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, const QMap<RECORD_SRC_E,RECORD_LIST>& mapRecords);
     void ResetCtrlState(bool bEnable);
     void SetFullScreenState(bool bOn);
     bool IsFullScreenState() const { return m_bFullScreen; }

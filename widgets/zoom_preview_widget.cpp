@@ -91,7 +91,7 @@ void ZoomPreviewWidget::TakeRecords(VideoPlay* pMainPane, const SrcRecordMap& ma
     if (pMgr->GetChannel() != pMain->GetChannel())
         pMgr->ResetPlayback(); // another channel: forget the cached days
     // Takes channel and date and merges the day's lists per source.
-    pMgr->OnFinishRecSearch(pMain->GetChannel(), 0, pMain->GetDate(), new SrcRecordMap(mapRecords));
+    pMgr->OnFinishRecSearch(pMain->GetChannel(), 0, pMain->GetDate(), mapRecords);
 }
 
 int ZoomPreviewWidget::PlaySpeed()

@@ -74,17 +74,17 @@ CSurfaceHub* CSurfaceHub::Instance()
         return nullptr;
     g_hub = new CSurfaceHub;
     g_hub->moveToThread(app->thread());
-    // The hub goes with the application.
+    // The hub goes with the application, also when no event loop ran
+    // after it was made.
     QObject::connect(app, &QObject::destroyed, [] {
-        QMutexLocker l(&g_hubMutex);
-        g_hub = nullptr;
+        CSurfaceHub* pHub = nullptr;
+        {
+            QMutexLocker l(&g_hubMutex);
+            pHub = g_hub;
+            g_hub = nullptr;
+        }
+        delete pHub;
     });
-    g_hub->setParent(nullptr);
-    QMetaObject::invokeMethod(app, [app] {
-        QMutexLocker l(&g_hubMutex);
-        if (g_hub && !g_hub->parent())
-            g_hub->setParent(app);
-    }, Qt::QueuedConnection);
     return g_hub;
 }
 

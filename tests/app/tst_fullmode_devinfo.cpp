@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -36,13 +37,14 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-const CDeviceBean* Find(const std::list<CDeviceBean>& lst, const std::string& ip)
+// A copy: the list is often a temporary.
+std::optional<CDeviceBean> Find(const std::list<CDeviceBean>& lst, const std::string& ip)
 {
     for (const CDeviceBean& d : lst) {
         if (d.strIp == ip)
-            return &d;
+            return d;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::list<CDeviceBean> Decoders()
@@ -241,7 +243,7 @@ void tst_FullModeDevInfo::addSavesAndRefusesDuplicate()
     QVERIFY(RunTest());
     m_pDlg->SaveButton()->click();
     QCOMPARE(m_lstNotice.last(), qMakePair(0, QStringLiteral("Added successfully.")));
-    const CDeviceBean* pAdded = Find(Decoders(), kLobby);
+    const std::optional<CDeviceBean> pAdded = Find(Decoders(), kLobby);
     QVERIFY(pAdded);
     QCOMPARE(pAdded->nPort, 80);
     QCOMPARE(pAdded->strName, std::string("Lobby"));
@@ -267,7 +269,7 @@ void tst_FullModeDevInfo::addFailureShowsCodeText()
 void tst_FullModeDevInfo::editKeepsStoredPort()
 {
     QCOMPARE(svc_test::SetLoginDevStatus(kDecB, 8080, 1), 0);
-    const CDeviceBean* pB = Find(Decoders(), kDecB);
+    const std::optional<CDeviceBean> pB = Find(Decoders(), kDecB);
     QVERIFY(pB);
     const CDeviceBean oB = *pB;
     QCOMPARE(oB.nPort, 8080);
@@ -282,7 +284,7 @@ void tst_FullModeDevInfo::editKeepsStoredPort()
     QCOMPARE(m_pDlg->Worker()->GetResult(), 0);
     m_pDlg->SaveButton()->click();
     QCOMPARE(m_lstNotice.last(), qMakePair(0, QStringLiteral("Edited successfully.")));
-    const CDeviceBean* pAfter = Find(Decoders(), kDecB);
+    const std::optional<CDeviceBean> pAfter = Find(Decoders(), kDecB);
     QVERIFY(pAfter);
     QCOMPARE(pAfter->nPort, 8080);
     QCOMPARE(pAfter->lDevId, oB.lDevId);

@@ -22,8 +22,10 @@ const char kChildArg[] = "--crash-child";
 
 } // namespace
 
-// Kept out of line and exported, so that the backtrace names it.
-extern "C" Q_DECL_EXPORT Q_NEVER_INLINE void wc_crash_child_fault(const char* szHow)
+// Kept out of line and exported, so that the backtrace names it. The null
+// write is meant: the sanitizers leave it to the handler under test.
+extern "C" Q_DECL_EXPORT Q_NEVER_INLINE __attribute__((no_sanitize("address", "undefined"))) void
+wc_crash_child_fault(const char* szHow)
 {
     if (std::strcmp(szHow, "segv") == 0) {
         volatile std::uintptr_t addr = 0;

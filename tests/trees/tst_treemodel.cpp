@@ -286,13 +286,15 @@ void tst_TreeModel::dataAndFlags()
     m_model->SetEditable(editable);
     m_model->SetColumnCount(2);
     Build(*m_model, {{5, type, QStringLiteral("Cam")}});
-    const QModelIndex idx = m_model->index(0, column);
+    QModelIndex idx = m_model->index(0, column);
     // A node without children tells the view so; one with children does not.
     QCOMPARE(int(m_model->flags(idx)), flags | Qt::ItemNeverHasChildren);
     Build(*m_model, {{1, TREE_NODE_ORG, QStringLiteral("Org"), {{5, type, QStringLiteral("Cam")}}}});
     QVERIFY(!(m_model->flags(m_model->index(0, column)) & Qt::ItemNeverHasChildren));
     QCOMPARE(int(m_model->flags(m_model->index(0, column, m_model->index(0, 0)))), flags | Qt::ItemNeverHasChildren);
     Build(*m_model, {{5, type, QStringLiteral("Cam")}});
+    // The rebuild made new nodes; the old index points at a deleted one.
+    idx = m_model->index(0, column);
     QCOMPARE(m_model->data(idx, Qt::ForegroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xFF));
     QCOMPARE(m_model->data(idx, Qt::DecorationRole), QVariant());
     QCOMPARE(m_model->data(idx, Qt::ToolTipRole), QVariant());

@@ -164,22 +164,19 @@ void tst_VideoBackground::Connect()
     connect(w, &VideoBackground::finish_changestream, this,
             [this](int nStream) { m_oLog.lstText << QStringLiteral("stream %1").arg(nStream); });
     connect(w, &VideoBackground::finish_recsearch, this,
-            [this](CHN_ID, int lRet, QDate, SrcRecordMap* pMap) {
+            [this](CHN_ID, int lRet, QDate, const SrcRecordMap& mapDay) {
                 QStringList lstSrc;
-                for (auto it = pMap->constBegin(); it != pMap->constEnd(); ++it)
+                for (auto it = mapDay.constBegin(); it != mapDay.constEnd(); ++it)
                     lstSrc << QStringLiteral("%1:%2").arg(int(it.key())).arg(it.value().empty() ? 0 : 1);
                 m_oLog.lstText << QStringLiteral("recsearch %1 [%2]").arg(lRet).arg(lstSrc.join(','));
-                delete pMap;
             });
-    connect(w, QOverload<int, QDate, RECORDTAG_LIST*>::of(&VideoBackground::finish_tagsearch), this,
-            [this](int lRet, QDate, RECORDTAG_LIST* pList) {
-                m_oLog.lstText << QStringLiteral("tags %1 %2").arg(lRet).arg(pList->size());
-                delete pList;
+    connect(w, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&VideoBackground::finish_tagsearch), this,
+            [this](int lRet, QDate, const RECORDTAG_LIST& lstTag) {
+                m_oLog.lstText << QStringLiteral("tags %1 %2").arg(lRet).arg(lstTag.size());
             });
-    connect(w, QOverload<int, QDate, RECORDLOCK_LIST*>::of(&VideoBackground::finish_locksearch), this,
-            [this](int lRet, QDate, RECORDLOCK_LIST* pList) {
-                m_oLog.lstText << QStringLiteral("locks %1 %2").arg(lRet).arg(pList->size());
-                delete pList;
+    connect(w, QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&VideoBackground::finish_locksearch), this,
+            [this](int lRet, QDate, const RECORDLOCK_LIST& lstLock) {
+                m_oLog.lstText << QStringLiteral("locks %1 %2").arg(lRet).arg(lstLock.size());
             });
 }
 
@@ -384,11 +381,9 @@ void tst_VideoBackground::smartSearchUsesTheBlocksAsSent()
     RECORD_LIST lstSeen;
     int nSeenRet = -1;
     connect(m_pWorker, &VideoBackground::finish_smartsearch, this,
-            [&](CHN_ID, int lRet, QDate, SrcRecordMap* pCommon, SrcRecordPair* pSmart, bool) {
+            [&](CHN_ID, int lRet, QDate, const SrcRecordMap&, const SrcRecordPair& oSmart, bool) {
                 nSeenRet = lRet;
-                lstSeen = pSmart->second;
-                delete pCommon;
-                delete pSmart;
+                lstSeen = oSmart.second;
             });
     VideoPlaybackMgr oMgr(nullptr, m_hWnd, 0);
     connect(&oMgr, &VideoPlaybackMgr::record_smartsearch, m_pWorker, &VideoBackground::OnSmartSearch,

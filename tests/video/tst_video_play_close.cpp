@@ -6,6 +6,7 @@
 
 #include "video/video_background.h"
 #include "video/video_backthread.h"
+#include "video/video_playbackmgr.h"
 
 #include "video_svc_fixture.h"
 
@@ -109,6 +110,7 @@ private slots:
     void gridOfBusyPanesClosesQuickly();
     void idlePaneClosesCompletely();
     void beginCloseStopsNoticesAndSession();
+    void answersQueuedToDeletedPaneGoWithIt();
 
 private:
     SvcFixture m_oSvc;
@@ -224,6 +226,33 @@ void tst_VideoPlayClose::beginCloseStopsNoticesAndSession()
     pPane->PlayLive(DemoChannel(), 1);
     QVERIFY(pPane->WaitClosed(5000));
     QVERIFY(!HasSession(pPane->GetHwnd()));
+}
+
+// Notices and worker answers still queued when the pane goes are dropped with
+// their copies; none reaches the deleted pane or its playback state (the
+// sanitizer run shows a leak or a use after free otherwise).
+void tst_VideoPlayClose::answersQueuedToDeletedPaneGoWithIt()
+{
+    auto* pPane = new VideoPlay(false, 0, 0, nullptr, 4);
+    QPointer<VideoPlaybackMgr> pMgr = pPane->GetPlaybackMgr();
+    QSignalSpy oReport(pPane, &VideoPlay::report_event);
+    CEventBean oEvent(EVENT_PLAY_STATUS, 0, 0, 0);
+    pPane->Update(&oEvent);
+    QCOMPARE(oReport.count(), 1);
+    // The worker's answers, queued to the playback state on this thread.
+    VideoBackground* pWorker = pPane->GetBackground();
+    const QDate oDay(2026, 12, 10);
+    SrcRecordMap mapDay;
+    mapDay.insert(RECORD_SRC_CENTER, RECORD_LIST(1));
+    emit pWorker->finish_recsearch(DemoChannel(), 0, oDay, mapDay);
+    emit pWorker->finish_tagsearch(0, oDay, RECORDTAG_LIST(2));
+    emit pWorker->finish_locksearch(0, oDay, RECORDLOCK_LIST(2));
+    // Nothing served yet.
+    QVERIFY(pMgr->GetRecordCache().isEmpty());
+    QVERIFY(pPane->WaitClosed(5000));
+    delete pPane;
+    QVERIFY(pMgr.isNull());
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(tst_VideoPlayClose)

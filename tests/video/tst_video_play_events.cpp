@@ -170,11 +170,11 @@ void tst_VideoPlayEvents::codesOutsideTheRangeAreDroppedAtOnce()
     QCOMPARE(oReport.count(), queued ? 1 : 0);
     if (queued)
     {
-        // A copy, not the caller's record.
-        QVERIFY(oReport.at(0).at(0).value<CEventBean*>() != &oEvent);
+        // A copy of the caller's record travels.
+        const QVariant vEvent = oReport.at(0).at(0);
+        QCOMPARE(QString::fromLatin1(vEvent.typeName()), QStringLiteral("CEventBean"));
+        QCOMPARE(static_cast<const CEventBean*>(vEvent.constData())->nType, code);
     }
-    // A null record is ignored by the handler.
-    p->OnReportEvent(nullptr);
     QCoreApplication::processEvents();
 }
 
@@ -262,7 +262,7 @@ void tst_VideoPlayEvents::endNoticesGoToTheWorker()
 
     // 68 with a channel whose record-source word names neither device nor
     // backup storage: the playback state is reset first.
-    emit p->finished_search(DemoChannel(), 0, Day(), new SrcRecordMap);
+    emit p->finished_search(DemoChannel(), 0, Day(), SrcRecordMap());
     QCOMPARE(p->GetPlaybackMgr()->GetChannel(), DemoChannel());
     CChannelBean oChn;
     QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(DemoChannel(), oChn), 0);
@@ -272,7 +272,7 @@ void tst_VideoPlayEvents::endNoticesGoToTheWorker()
     QCOMPARE(p->GetPlaybackMgr()->GetChannel(), bReset ? CHN_ID(-1) : DemoChannel());
 
     // 68 for a channel the service does not know: reset.
-    emit p->finished_search(MakeChnId(99, 9999), 0, Day(), new SrcRecordMap);
+    emit p->finished_search(MakeChnId(99, 9999), 0, Day(), SrcRecordMap());
     svc_test::InjectPlayEvent(p->GetHwnd(), CEventBean(EVENT_PLAY_SPAN_END, 0, 0, 0));
     QTRY_COMPARE_WITH_TIMEOUT(oPlayEvent.count(), 4, 5000);
     QCOMPARE(p->GetPlaybackMgr()->GetChannel(), CHN_ID(-1));
@@ -306,7 +306,7 @@ void tst_VideoPlayEvents::playbackPaneAreas()
     QVERIFY(p->GetResumeArea()->isHidden());
 
     // A channel without recordings on its date: "No Video" in the label.
-    emit p->finished_search(DemoChannel(), 0, Day(), new SrcRecordMap);
+    emit p->finished_search(DemoChannel(), 0, Day(), SrcRecordMap());
     p->ResetPanel();
     QCOMPARE(p->GetMessageText(), QStringLiteral("No Video"));
     QCOMPARE(p->GetMessageLabel()->text(), QStringLiteral("No Video"));
@@ -317,9 +317,9 @@ void tst_VideoPlayEvents::playbackPaneAreas()
     // With recordings on the date: the resume area, whose button asks for
     // the pane's recordings.
     p->setErrMsg(0);
-    SrcRecordMap* pMap = new SrcRecordMap;
-    pMap->insert(RECORD_SRC_DEVICE, Segments(QStringLiteral("10:00:00~10:30:00")));
-    emit p->finished_search(DemoChannel(), 0, Day(), pMap);
+    SrcRecordMap mapDay;
+    mapDay.insert(RECORD_SRC_DEVICE, Segments(QStringLiteral("10:00:00~10:30:00")));
+    emit p->finished_search(DemoChannel(), 0, Day(), mapDay);
     p->ResetPanel();
     QVERIFY(!p->GetResumeArea()->isHidden());
     QVERIFY(p->GetMessageLabel()->isHidden());

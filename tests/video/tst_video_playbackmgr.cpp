@@ -18,17 +18,17 @@ namespace {
 const CHN_ID kChn = 77;
 const int kPane = 5;
 
-SrcRecordMap* MapOf(const QString& strSrc1, const QString& strSrc2 = QString(), const QString& strSrc4 = QString(),
-                    bool bSrc4 = false)
+SrcRecordMap MapOf(const QString& strSrc1, const QString& strSrc2 = QString(), const QString& strSrc4 = QString(),
+                   bool bSrc4 = false)
 {
-    auto* pMap = new SrcRecordMap;
+    SrcRecordMap mapDay;
     if (!strSrc1.isNull())
-        pMap->insert(RECORD_SRC_CENTER, Segments(strSrc1));
+        mapDay.insert(RECORD_SRC_CENTER, Segments(strSrc1));
     if (!strSrc2.isNull())
-        pMap->insert(RECORD_SRC_DEVICE, Segments(strSrc2));
+        mapDay.insert(RECORD_SRC_DEVICE, Segments(strSrc2));
     if (bSrc4 || !strSrc4.isNull())
-        pMap->insert(RECORD_SRC_BACKUP, Segments(strSrc4));
-    return pMap;
+        mapDay.insert(RECORD_SRC_BACKUP, Segments(strSrc4));
+    return mapDay;
 }
 
 } // namespace
@@ -256,8 +256,8 @@ void tst_VideoPlaybackMgr::smartSearchAnswer()
     m_pState->Status().nSpeed = 3;
     m_pLog->Take();
 
-    auto* pSmart = new SrcRecordPair(RECORD_SRC_DEVICE, Segments(QStringLiteral("13:00:00~13:00:30/1/5;14:00:00~14:00:30/1/5")));
-    m_pMgr->OnFinishSmartSearch(kChn, 0, Day(), MapOf(QString(), QStringLiteral("10:00:00~10:10:00")), pSmart, false);
+    const SrcRecordPair oSmart(RECORD_SRC_DEVICE, Segments(QStringLiteral("13:00:00~13:00:30/1/5;14:00:00~14:00:30/1/5")));
+    m_pMgr->OnFinishSmartSearch(kChn, 0, Day(), MapOf(QString(), QStringLiteral("10:00:00~10:10:00")), oSmart, false);
     // One date left; the smart hits join the answer only; the day plays again
     // as a smart playback from its start.
     QCOMPARE(m_pMgr->GetRecordCache().keys(), QList<QDate>{Day()});
@@ -274,13 +274,13 @@ void tst_VideoPlaybackMgr::smartOnlyAnswerUsesCachedDay()
     m_pMgr->OnFinishRecSearch(kChn, 0, Day().addDays(-1), MapOf(QStringLiteral("10:00:00~10:10:00")));
     m_pMgr->OnFinishRecSearch(kChn, 0, Day(), MapOf(QStringLiteral("10:00:00~10:10:00;11:00:00~11:10:00")));
     m_pLog->Take();
-    auto* pSmart = new SrcRecordPair(RECORD_SRC_CENTER, Segments(QStringLiteral("13:00:00~13:00:30/1/5")));
-    m_pMgr->OnFinishSmartSearch(kChn, 0, Day(), new SrcRecordMap, pSmart, true);
+    const SrcRecordPair oSmart(RECORD_SRC_CENTER, Segments(QStringLiteral("13:00:00~13:00:30/1/5")));
+    m_pMgr->OnFinishSmartSearch(kChn, 0, Day(), SrcRecordMap(), oSmart, true);
     QCOMPARE(m_pMgr->GetRecordCache().size(), 2);
     QCOMPARE(m_pLog->Take().value(0), QStringLiteral("refresh 2026-12-10 [1:3] 5"));
 
     // A failed smart search only reports.
-    m_pMgr->OnFinishSmartSearch(kChn, 7, Day(), new SrcRecordMap, new SrcRecordPair(RECORD_SRC_CENTER, {}), true);
+    m_pMgr->OnFinishSmartSearch(kChn, 7, Day(), SrcRecordMap(), SrcRecordPair(RECORD_SRC_CENTER, {}), true);
     QCOMPARE(m_pLog->Take(), QStringList{"err 7"});
 }
 
@@ -428,7 +428,7 @@ void tst_VideoPlaybackMgr::resetPlayback()
 {
     m_pMgr->OnFinishRecSearch(kChn, 0, Day(), MapOf(QStringLiteral("10:00:00~10:10:00")));
     m_pMgr->OnFinishPlayback(kChn, 0, 1);
-    m_pMgr->OnFinishTagSearch(0, Day(), new RECORDTAG_LIST(1));
+    m_pMgr->OnFinishTagSearch(0, Day(), RECORDTAG_LIST(1));
     m_pLog->Take();
     m_pMgr->ResetPlayback();
     QCOMPARE(m_pMgr->GetChannel(), CHN_ID(-1));
@@ -472,7 +472,7 @@ void tst_VideoPlaybackMgr::syncPlayTime()
     QCOMPARE(CServiceManager::GetInstance()->AvRecordPlay(hWnd, oParam), 0);
     CPlayStatusBean& oStatus = m_pState->Status();
     QCOMPARE(CServiceManager::GetInstance()->AvPlayGetStatus(hWnd, oStatus), 0);
-    m_pMgr->OnFinishRecSearch(DemoChannel(), 0, oDay.oDate, new SrcRecordMap{{RECORD_SRC_DEVICE, lstDay}});
+    m_pMgr->OnFinishRecSearch(DemoChannel(), 0, oDay.oDate, SrcRecordMap{{RECORD_SRC_DEVICE, lstDay}});
     m_pLog->Take();
     m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oSeg.nStartTime + 20, 2, 3);
     QCOMPARE(m_pLog->Take(), QStringList{QStringLiteral("sync %1 2 3").arg(oSeg.nStartTime + 20)});

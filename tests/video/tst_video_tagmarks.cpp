@@ -91,12 +91,12 @@ void tst_VideoTagMarks::addedTagsKeepTimeOrder()
 
 void tst_VideoTagMarks::tagSearchAnswer()
 {
-    auto* pList = new RECORDTAG_LIST{Tag("x", "12:00:00", "X"), Tag("y", "08:00:00", "Y"), Tag("z", "12:00:00", "Z")};
-    m_pMgr->OnFinishTagSearch(0, Day().addDays(-1), pList);
+    const RECORDTAG_LIST lstTag{Tag("x", "12:00:00", "X"), Tag("y", "08:00:00", "Y"), Tag("z", "12:00:00", "Z")};
+    m_pMgr->OnFinishTagSearch(0, Day().addDays(-1), lstTag);
     QCOMPARE(m_pLog->Take(), QStringList{"tags 2026-12-09 [Y,X,Z] 2"});
     QCOMPARE(m_pMgr->GetDate(), Day().addDays(-1));
     // A failed search refreshes nothing and files nothing.
-    m_pMgr->OnFinishTagSearch(5, Day(), new RECORDTAG_LIST{Tag("q", "12:00:00", "Q")});
+    m_pMgr->OnFinishTagSearch(5, Day(), RECORDTAG_LIST{Tag("q", "12:00:00", "Q")});
     QCOMPARE(m_pLog->Take(), QStringList());
     QVERIFY(!m_pMgr->GetTagCache().contains(Day()));
 }
@@ -114,7 +114,7 @@ void tst_VideoTagMarks::changedAndDeletedTags()
                               && oLine.source == QLatin1String("video_playbackmgr"));
     QVERIFY(bLogged);
 
-    m_pMgr->OnFinishTagSearch(0, Day(), new RECORDTAG_LIST{Tag("a", "10:00:00", "A"), Tag("b", "11:00:00", "B"),
+    m_pMgr->OnFinishTagSearch(0, Day(), RECORDTAG_LIST{Tag("a", "10:00:00", "A"), Tag("b", "11:00:00", "B"),
                                                            Tag("c", "12:00:00", "C")});
     m_pLog->Take();
     // Renamed and moved later: replaced, still in time order.
@@ -145,8 +145,8 @@ void tst_VideoTagMarks::failedAnswersShowTheErrorOnly_data()
 void tst_VideoTagMarks::failedAnswersShowTheErrorOnly()
 {
     QFETCH(int, kind);
-    m_pMgr->OnFinishTagSearch(0, Day(), new RECORDTAG_LIST{Tag("a", "10:00:00", "A")});
-    m_pMgr->OnFinishLockSearch(0, Day(), new RECORDLOCK_LIST{Lock("l", "10:00:00", "10:05:00")});
+    m_pMgr->OnFinishTagSearch(0, Day(), RECORDTAG_LIST{Tag("a", "10:00:00", "A")});
+    m_pMgr->OnFinishLockSearch(0, Day(), RECORDLOCK_LIST{Lock("l", "10:00:00", "10:05:00")});
     m_pLog->Take();
     const int nCode = 2019;
     switch (kind)
@@ -165,7 +165,7 @@ void tst_VideoTagMarks::failedAnswersShowTheErrorOnly()
 
 void tst_VideoTagMarks::lockAcrossMidnight()
 {
-    m_pMgr->OnFinishLockSearch(0, Day(), new RECORDLOCK_LIST{Lock("early", "01:00:00", "02:00:00")});
+    m_pMgr->OnFinishLockSearch(0, Day(), RECORDLOCK_LIST{Lock("early", "01:00:00", "02:00:00")});
     m_pLog->Take();
     const CPlaybackLockInfo oLock = Lock("night", "-1 23:00:00", "01:00:00");
     m_pMgr->OnFinishAddLock(0, new CPlaybackLockInfo(oLock));
@@ -180,11 +180,11 @@ void tst_VideoTagMarks::lockAcrossMidnight()
 
 void tst_VideoTagMarks::lockSearchAnswer()
 {
-    m_pMgr->OnFinishLockSearch(0, Day(), new RECORDLOCK_LIST{Lock("b", "12:00:00", "12:10:00"),
+    m_pMgr->OnFinishLockSearch(0, Day(), RECORDLOCK_LIST{Lock("b", "12:00:00", "12:10:00"),
                                                              Lock("a", "08:00:00", "08:10:00")});
     QCOMPARE(m_pLog->Take(), QStringList{"locks 2026-12-10 [a,b] 2"});
     // A failed search refreshes the day empty without filing it.
-    m_pMgr->OnFinishLockSearch(3, Day().addDays(-2), new RECORDLOCK_LIST{Lock("c", "-1 08:00:00", "-1 09:00:00")});
+    m_pMgr->OnFinishLockSearch(3, Day().addDays(-2), RECORDLOCK_LIST{Lock("c", "-1 08:00:00", "-1 09:00:00")});
     QCOMPARE(m_pLog->Take(), QStringList{"locks 2026-12-08 [] 2"});
     QVERIFY(!m_pMgr->GetLockCache().contains(Day().addDays(-2)));
     QCOMPARE(m_pMgr->GetDate(), Day().addDays(-2));
@@ -201,8 +201,8 @@ void tst_VideoTagMarks::dateQueries()
     QCOMPARE(m_pLog->Take(), (QStringList{QStringLiteral("search_tags %1 2026-12-10 1").arg(kChn),
                                           QStringLiteral("search_locks %1 2026-12-10 1").arg(kChn)}));
     // Cached: copies and a panel reset.
-    m_pMgr->OnFinishTagSearch(0, Day(), new RECORDTAG_LIST{Tag("a", "10:00:00", "A")});
-    m_pMgr->OnFinishLockSearch(0, Day(), new RECORDLOCK_LIST{Lock("l", "10:00:00", "10:05:00")});
+    m_pMgr->OnFinishTagSearch(0, Day(), RECORDTAG_LIST{Tag("a", "10:00:00", "A")});
+    m_pMgr->OnFinishLockSearch(0, Day(), RECORDLOCK_LIST{Lock("l", "10:00:00", "10:05:00")});
     m_pLog->Take();
     m_pMgr->GetDateTags(Day(), &lstTags);
     m_pMgr->GetDateLocks(Day(), &lstLocks);

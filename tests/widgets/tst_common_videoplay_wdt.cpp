@@ -315,11 +315,11 @@ bool tst_CommonVideoPlayWdt::Prepare(CommonVideoPlayWdt& oStrip, CRecordBean& oR
     if (lstRecord.empty())
         return false;
     oRecord = lstRecord.front();
-    auto* pMap = new QMap<RECORD_SRC_E,RECORD_LIST>;
-    pMap->insert(RECORD_SRC_DEVICE, lstRecord);
+    SrcRecordMap mapDay;
+    mapDay.insert(RECORD_SRC_DEVICE, lstRecord);
     oStrip.ClosePlay();
     oStrip.SetPaused(false);
-    oStrip.FinishRecSearch(lChn, 0, oDay.oDate, pMap);
+    oStrip.FinishRecSearch(lChn, 0, oDay.oDate, mapDay);
     oStrip.SetRecordBean(oRecord);
     VideoPlaybackMgr* pMgr = oStrip.GetVideoPlay()->GetPlaybackMgr();
     return pMgr->GetChannel() == lChn && pMgr->GetRecordCache().contains(oDay.oDate);

@@ -108,15 +108,15 @@ bool tst_PreviewWidget::StartMain(const QList<int>& lstSrc)
     m_oDay = SvcFixture::FullDaySpan(DemoChannel());
     if (!m_oDay.oDate.isValid())
         return false;
-    auto* pMap = new QMap<RECORD_SRC_E,RECORD_LIST>;
+    SrcRecordMap mapDay;
     m_mapDay.clear();
     for (int nSrc : lstSrc)
     {
         m_mapDay.insert(nSrc, SvcFixture::Search(DemoChannel(), nSrc, m_oDay.lBegin, m_oDay.lEnd));
-        pMap->insert(static_cast<RECORD_SRC_E>(nSrc), m_mapDay.value(nSrc));
+        mapDay.insert(static_cast<RECORD_SRC_E>(nSrc), m_mapDay.value(nSrc));
     }
     m_pMain = new VideoPlay(false, 0, 1, nullptr, 4);
-    m_pMain->GetPlaybackMgr()->OnFinishRecSearch(DemoChannel(), 0, m_oDay.oDate, pMap);
+    m_pMain->GetPlaybackMgr()->OnFinishRecSearch(DemoChannel(), 0, m_oDay.oDate, mapDay);
     return m_pMain->GetPlaybackMgr()->GetChannel() == DemoChannel();
 }
 
@@ -388,7 +388,7 @@ void tst_PreviewWidget::zoomSearchesUncachedDay()
         QVERIFY(m_oDay.oDate.isValid());
         // A failed search leaves the main pane with channel and date but no day.
         m_pMain = new VideoPlay(false, 0, 1, nullptr, 4);
-        m_pMain->GetPlaybackMgr()->OnFinishRecSearch(DemoChannel(), 1, m_oDay.oDate, nullptr);
+        m_pMain->GetPlaybackMgr()->OnFinishRecSearch(DemoChannel(), 1, m_oDay.oDate, SrcRecordMap());
         QVERIFY(m_pMain->GetPlaybackMgr()->GetRecordCache().isEmpty());
 
         ZoomPreviewWidget oZoom;

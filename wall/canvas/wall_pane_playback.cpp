@@ -129,8 +129,7 @@ int WallPane::PlaybackByTime(WallQueryRecord* pDlg)
     else
         CreatePreview(false);
     ShowPreview(14);
-    m_pVideoPlay->GetPlaybackMgr()->OnFinishRecSearch(lChnId, 0, m_oPlaybackDate,
-                                                      new QMap<RECORD_SRC_E, RECORD_LIST>(m_mapRecord));
+    m_pVideoPlay->GetPlaybackMgr()->OnFinishRecSearch(lChnId, 0, m_oPlaybackDate, m_mapRecord);
     m_pVideoPlay->PlayTrans(lChnId, oParam.nStartTime, oParam.nEndTime, static_cast<uint>(m_nRecordSrc),
                             static_cast<uint>(oParam.nSessionId));
 

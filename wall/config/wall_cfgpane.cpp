@@ -45,7 +45,7 @@ WallCfgPane::WallCfgPane(int nRow, int nCol, QWidget* parent)
     , m_nRow(nRow)
     , m_nCol(nCol)
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<CEventBean>("CEventBean");
     ui->setupUi(this);
     ui->label->setObjectName(QStringLiteral("label_textcolor"));
     setAcceptDrops(true);
@@ -199,16 +199,13 @@ void WallCfgPane::Update(CEventBean* pData)
     // Library thread: copy and hand on, nothing else.
     if (!pData || pData->nType != EVENT_DECODER_CHANNELS_CHANGED)
         return;
-    emit report_event(new CEventBean(*pData));
+    emit report_event(*pData);
 }
 
-void WallCfgPane::OnReportEvent(CEventBean* pEvent)
+void WallCfgPane::OnReportEvent(const CEventBean& oEvent)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == EVENT_DECODER_CHANNELS_CHANGED)
+    if (oEvent.nType == EVENT_DECODER_CHANNELS_CHANGED)
         SetBindState(m_bBound, GetBindText());
-    delete pEvent;
 }
 
 void WallCfgPane::OnClose()

@@ -65,7 +65,7 @@ public:
 signals:
     void pane_selected(WallCfgPane* pScreen, bool bMultiSel);
     void bind_status_changed();
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
     void unsplice_window(WallCfgPane* pScreen);
     // Every press, bound cell or not, so that the grid forgets an earlier
     // drag start.
@@ -74,7 +74,7 @@ signals:
 
 public slots:
     void OnClose();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

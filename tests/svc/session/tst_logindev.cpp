@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -71,13 +72,14 @@ std::list<CDeviceBean> List(int subType)
     return out;
 }
 
-const CDeviceBean* Find(const std::list<CDeviceBean>& lst, const std::string& ip)
+// A copy: the list is often a temporary.
+std::optional<CDeviceBean> Find(const std::list<CDeviceBean>& lst, const std::string& ip)
 {
     for (const CDeviceBean& d : lst) {
         if (d.strIp == ip)
-            return &d;
+            return d;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -159,7 +161,7 @@ void tst_LoginDev::passwordsSealedInStore()
         QVERIFY(rows >= 7);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-    const CDeviceBean* pAdded = Find(List(DEV_SUBTYPE_DECODER), "192.168.20.5");
+    const std::optional<CDeviceBean> pAdded = Find(List(DEV_SUBTYPE_DECODER), "192.168.20.5");
     QVERIFY(pAdded);
     QCOMPARE(pAdded->strPassword, std::string("Secret#99"));
 }
@@ -289,7 +291,7 @@ void tst_LoginDev::modifyKeepsPortAndRefusesClash()
     CDeviceBean b = dec.back();
     b.strName = "Hall B renamed";
     QCOMPARE(m_svc->ModifyLoginDev(b.lDevId, b), 0);
-    const CDeviceBean* pB = Find(List(DEV_SUBTYPE_DECODER), kDecB);
+    const std::optional<CDeviceBean> pB = Find(List(DEV_SUBTYPE_DECODER), kDecB);
     QVERIFY(pB);
     QCOMPARE(pB->nPort, 8080);
     QCOMPARE(pB->strPassword, std::string("Dec@1234"));

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -451,6 +452,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pPane->GetText(), QStringLiteral("Channel Offline"), 2000);
         QVERIFY(pPane->IsDrawnBound());
         QCOMPARE(pGrid->GetPane(1, 1)->GetText(), QStringLiteral("Channel Offline"));
+    }
+
+    // A notice queued to a pane that goes before it is delivered: the copy
+    // goes with the queue (the sanitizer run shows a leak otherwise).
+    void noticeQueuedToDeletedPane()
+    {
+        auto* pPane = new WallCfgPane(0, 0);
+        QSignalSpy oReport(pPane, &WallCfgPane::report_event);
+        CEventBean oEvent(EVENT_DECODER_CHANNELS_CHANGED, 0, 0, 0);
+        pPane->Update(&oEvent);
+        QCOMPARE(oReport.count(), 1);
+        const QVariant vEvent = oReport.at(0).at(0);
+        QCOMPARE(QString::fromLatin1(vEvent.typeName()), QStringLiteral("CEventBean"));
+        QCOMPARE(static_cast<const CEventBean*>(vEvent.constData())->nType, int(EVENT_DECODER_CHANNELS_CHANGED));
+        QPointer<WallCfgPane> pGone(pPane);
+        delete pPane;
+        QCoreApplication::processEvents();
+        QVERIFY(pGone.isNull());
     }
 };
 
