@@ -25,7 +25,7 @@
 namespace {
 const char kAddr[] = "127.0.0.1";
 const int kPort = 9000;
-const char kAdminPwd[] = "Admin@123";
+const char kAdminPwd[] = "123456";
 
 CServiceManager* Svc()
 {
@@ -153,6 +153,16 @@ void tst_LoginDlg::emptyRecordFillsDefaults()
     Svc()->GetSysConfig(SYSCFG_STARTUP, param);
     QVERIFY(param.strUser.empty());
     QVERIFY(param.strPassword.empty());
+
+    // The factory values are the demo installation's: the first Login works
+    // and costs no attempt.
+    ui->btnLogin->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrameShown(), 10000);
+    QCOMPARE(m_lstMsg, QStringList());
+    CUserBean user;
+    QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.strUserName, std::string("admin"));
+    QCOMPARE(user.nRemainTimes, 5);
 }
 
 void tst_LoginDlg::invalidInputIsRefused_data()

@@ -349,7 +349,7 @@ void tst_LoginDev::deviceSession()
     QCOMPARE(m_svc->SessionLogout(), 0);
     QCOMPARE(m_svc->SessionGetLoginStatus(), 0);
     // A server login afterwards is a mode-0 session again.
-    QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, ""), 0);
+    QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, ""), 0);
     QCOMPARE(m_svc->SessionQueryUserInfo(user), 0);
     QCOMPARE(user.nLoginMode, 0);
 }
