@@ -47,7 +47,7 @@ int CServiceManager::LoginDevSession(const std::string& address, int port, const
     u.nRemainTimes = CSession::kMaxTries;
     u.nLockMinutes = CSession::kLockMinutes;
     u.nWallRight = 1;
-    d->session.StartDeviceSession(u);
+    d->session.StartDeviceSession(u, password);
     d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 3);
     return SVC_OK;
 }
