@@ -271,6 +271,7 @@ void LoginDlg::SetDlgMode(int nMode)
     QLineEdit* pServerEdit = m_pUi->cbxServer->lineEdit();
 
     if (nMode == ModeLogin) {
+        m_pUi->frame_TabBar->show();
         m_pUi->checkAutoLogin->show();
         m_pUi->checkRemPsw->show();
         m_pUi->frame->show();
@@ -408,7 +409,8 @@ void LoginDlg::SetDlgMode(int nMode)
             m_pUi->btnLogin->setText(tr("Switch User"));
         }
     }
-    m_pUi->frame_TabBar->hide();
+    // The choice between server and cloud login stays offered, except on
+    // the lock screen (hidden above).
 }
 
 void LoginDlg::RestoreLoginFormMode()

@@ -54,6 +54,8 @@ private slots:
     void rightsNoticeFollowsReason();
     void pushedEndIgnoredWithoutPush();
     void lockAndUnlock();
+    void loginTypeChoiceOffered_data();
+    void loginTypeChoiceOffered();
     void cancelledReconnectionLateSuccessLoggedOut();
     void loginAfterCancelWaitsForStaleWorker();
     void reconnectionAfterAutoLogin();
@@ -323,6 +325,41 @@ void tst_LoginDlg::lockAndUnlock()
     QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
     QVERIFY(FrameShown());
     QVERIFY(m_lstWorker.size() == 1); // the unlock starts no login
+}
+
+void tst_LoginDlg::loginTypeChoiceOffered_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("login") << int(LoginDlg::ModeLogin) << true;
+    QTest::newRow("switch user") << int(LoginDlg::ModeSwitchUser) << true;
+    QTest::newRow("forced relogin") << int(LoginDlg::ModeRelogin) << true;
+    QTest::newRow("lock") << int(LoginDlg::ModeLock) << false;
+}
+
+void tst_LoginDlg::loginTypeChoiceOffered()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, offered);
+    if (mode != LoginDlg::ModeLogin) {
+        QVERIFY(LogIn());
+        QCOMPARE(m_pDlg->ShowForMode(mode, 3), 0);
+        m_lstMsg.clear();
+    }
+    Ui::LoginDlg* ui = m_pDlg->Form();
+    QVERIFY(m_pDlg->isVisible());
+    QCOMPARE(ui->BtnCloudLogin->isVisible(), offered);
+    QCOMPARE(ui->BtnIPLogin->isVisible(), offered);
+    if (!offered)
+        return;
+    QTest::mouseClick(ui->BtnCloudLogin, Qt::LeftButton);
+    QVERIFY(m_pDlg->IsCloudLogin());
+    QVERIFY(ui->cbxSerArea->isVisible());
+    QVERIFY(!ui->frame_IP->isVisible());
+    QTest::mouseClick(ui->BtnIPLogin, Qt::LeftButton);
+    QVERIFY(!m_pDlg->IsCloudLogin());
+    QVERIFY(!ui->cbxSerArea->isVisible());
+    QVERIFY(ui->frame_IP->isVisible());
 }
 
 void tst_LoginDlg::cancelledReconnectionLateSuccessLoggedOut()
