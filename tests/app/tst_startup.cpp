@@ -132,7 +132,7 @@ void tst_Startup::loadTranslator()
 
     QVERIFY(LoadTranslator(QStringLiteral("Chs")));
     QCOMPARE(cancel(), QString::fromUtf8("取消"));
-    QVERIFY(TxtRc::CrashMessage(QStringLiteral("/x")).startsWith(QString::fromUtf8("程序运行出错")));
+    QVERIFY(TxtRc::CrashMessage(QStringLiteral("/x")).startsWith(QString::fromUtf8("程序上次运行时出错")));
     QCOMPARE(QDir(QDir::currentPath()), QDir(m_strModule));
 
     // English replaces Chinese rather than stacking on it.
@@ -271,6 +271,10 @@ void tst_Startup::crashMessageOnce()
     QCOMPARE(lstShown.size(), 1);
     QCOMPARE(lstShown.first(), TxtRc::CrashMessage(QDir::toNativeSeparators(logDir.filePath(strName))));
     QVERIFY(lstShown.first().endsWith(QStringLiteral("File path:\n") + logDir.filePath(strName)));
+    // The notice comes at the next start and the program goes on after OK.
+    QVERIFY(lstShown.first().contains(QStringLiteral("last run")));
+    QVERIFY(lstShown.first().contains(QStringLiteral("click OK to continue")));
+    QVERIFY(!lstShown.first().contains(QStringLiteral("terminate")));
 }
 
 QTEST_MAIN(tst_Startup)
