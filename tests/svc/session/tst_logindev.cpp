@@ -347,6 +347,9 @@ void tst_LoginDev::deviceSession()
     QCOMPARE(user.strServerIp, std::string(kDecA));
     QCOMPARE(user.nPort, 80);
     QCOMPARE(user.strDevName, std::string("Decoder Hall A"));
+    // The device's own model and version, as the status bar shows them.
+    QCOMPARE(user.strDevModel, std::string("DC-3016"));
+    QCOMPARE(user.strDevVersion, std::string("V2.1.0"));
     QCOMPARE(user.strUserName, std::string("admin"));
     QVERIFY(user.strPassword.empty());
     QCOMPARE(m_svc->SessionLogout(), 0);
