@@ -91,6 +91,8 @@ FormValues ReadFormValues(CStartupParam& param)
     if (param.strServerIp.empty() && param.strUser.empty() && param.strPassword.empty()) {
         LoginDefaults(ServerHistory::DefaultIniPath()).Read(v.strAddr, v.strUser, v.strPassword);
         v.nSavePwd = 1;
+        // Nothing stored yet: the region list keeps its edition's choice.
+        v.nCloudRegion = -1;
     }
     return v;
 }

@@ -150,6 +150,8 @@ void tst_LoginDlg::emptyRecordFillsDefaults()
     QCOMPARE(ui->lineEdit_Pwd->text(), QStringLiteral("123456"));
     QCOMPARE(ui->cbxServer->lineEdit()->text(), QStringLiteral("127.0.0.1"));
     QVERIFY(ui->checkRemPsw->isChecked());
+    // The English edition offers the international cloud region first.
+    QCOMPARE(ui->cbxSerArea->currentData().toInt(), 1);
     // Filling the form writes nothing into the start-up record.
     CStartupParam param;
     Svc()->GetSysConfig(SYSCFG_STARTUP, param);
