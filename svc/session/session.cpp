@@ -293,7 +293,8 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
 void CSession::StartDeviceSession(const CUserBean& user, const std::string& password)
 {
     QString plain;
-    const QString hash = CPasswordHash::Make(plainPassword(password, plain) ? plain : QString());
+    // A password that cannot be opened leaves no hash: nothing unlocks then.
+    const QString hash = plainPassword(password, plain) ? CPasswordHash::Make(plain) : QString();
     QMutexLocker loginLock(&m_loginMutex);
     QMutexLocker lock(&m_mutex);
     m_deviceHash = hash;
