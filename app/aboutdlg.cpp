@@ -13,7 +13,7 @@
 namespace {
 
 // The client's internal version code, shown in the build line.
-const char kInternalVersion[] = "WC-1.0.0";
+const char kInternalVersion[] = "WC-" WC_VERSION;
 
 AboutInfo ReadInfoFromService()
 {
@@ -21,7 +21,7 @@ AboutInfo ReadInfoFromService()
     CCustomizedInfo oRec;
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_CUSTOMIZED, oRec);
     oInfo.strProductName = QString::fromStdString(oRec.strSoftwareName);
-    oInfo.strVersion = QCoreApplication::applicationVersion();
+    oInfo.strVersion = QStringLiteral(WC_VERSION);
     return oInfo;
 }
 

@@ -123,7 +123,7 @@ void CCustomTabWidget::InitTabs(bool bHomeFirst)
     for (int i = 0; i < TAB_PAGE_COUNT; ++i) {
         const auto ePage = static_cast<TAB_PAGE_E>(i);
         if (!m_arrAction[i])
-            m_arrAction[i] = new QAction(ModuleBtn::GetPageText(ePage), this);
+            m_arrAction[i] = new QAction(MainTabButton::TitleOf(ePage), this);
         if (m_arrTab[i])
             continue;
         auto* pTab = new MainTabButton(ePage, this);

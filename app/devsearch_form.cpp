@@ -27,7 +27,11 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     m_pTable = new QTableWidget(0, 2, this);
     m_pTable->setObjectName(QStringLiteral("tableSearch"));
     m_pTable->setHorizontalHeaderLabels({tr("Device Name"), tr("IP")});
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    // The name takes what the address leaves; nothing scrolls sideways.
+    m_pTable->horizontalHeader()->setStretchLastSection(false);
+    m_pTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_pTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pTable->verticalHeader()->hide();
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);

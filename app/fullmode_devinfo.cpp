@@ -82,8 +82,9 @@ FullModeDevInfo::~FullModeDevInfo()
 void FullModeDevInfo::BuildForm()
 {
     setObjectName(QStringLiteral("FullModeDevInfo"));
-    setWindowTitle(QStringLiteral("FullModeDevInfo"));
-    setFixedSize(639, 408);
+    setWindowTitle(tr("Login Device"));
+    // Wide enough for the found devices' names and addresses beside the form.
+    setFixedSize(760, 408);
     SetCanMaximize(false);
 
     QHBoxLayout* pMain = new QHBoxLayout(this);
@@ -94,7 +95,7 @@ void FullModeDevInfo::BuildForm()
     // Left half: the online search list.
     QWidget* pLeft = new QWidget(this);
     pLeft->setObjectName(QStringLiteral("AddDevWidget"));
-    pLeft->setFixedWidth(198);
+    pLeft->setFixedWidth(300);
     QVBoxLayout* pLeftLayout = new QVBoxLayout(pLeft);
     pLeftLayout->setObjectName(QStringLiteral("verticalLayout"));
     pLeftLayout->setSpacing(0);
@@ -138,7 +139,7 @@ void FullModeDevInfo::BuildForm()
     QVBoxLayout* pRightLayout = new QVBoxLayout(pRight);
     pRightLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     pRightLayout->setSpacing(12);
-    pRightLayout->setContentsMargins(56, 0, 79, 9);
+    pRightLayout->setContentsMargins(40, 0, 40, 9);
     pRightLayout->addStretch();
     QGridLayout* pGrid = new QGridLayout;
     pGrid->setObjectName(QStringLiteral("gridLayout"));
@@ -209,20 +210,23 @@ void FullModeDevInfo::SetDevSubType(int nDevSubType)
 {
     m_nDevSubType = nDevSubType;
     m_pSearch->SetDevSubType(nDevSubType);
+    QString strTitle = windowTitle();
     switch (nDevSubType) {
     case DEV_SUBTYPE_DECODER:
-        SetTitle(tr("Decoder"));
+        strTitle = tr("Decoder");
         break;
     case DEV_SUBTYPE_WALL_CONTROLLER:
-        SetTitle(tr("Video Wall Controller"));
+        strTitle = tr("Video Wall Controller");
         break;
     case DEV_SUBTYPE_DISTRIBUTED:
-        SetTitle(tr("Distributed"));
+        strTitle = tr("Distributed");
         break;
     default:
-        SetTitle(windowTitle());
         break;
     }
+    // The window system shows the same title as the dialog's own title bar.
+    SetTitle(strTitle);
+    setWindowTitle(strTitle);
 }
 
 void FullModeDevInfo::SetDevice(CDeviceBean oDevice)
@@ -335,7 +339,7 @@ void FullModeDevInfo::on_btnAddDev_clicked()
         CDeviceBean oCopy = m_oDevice;
         const int nResult = pSvc->AddLoginDev(oCopy);
         if (nResult == 0)
-            FullModeNotice::Notice(0, tr("Added successfully."));
+            FullModeNotice::Notice(1, tr("Added successfully."));
         else if (nResult == SVC_ERR_EXISTS)
             FullModeNotice::Notice(0, tr("The device already exists."));
         else
@@ -345,7 +349,7 @@ void FullModeDevInfo::on_btnAddDev_clicked()
         if (nResult != 0)
             FullModeNotice::Notice(0, TxtErrCode::GetInstance()->GetErrText(nResult));
         else
-            FullModeNotice::Notice(0, tr("Edited successfully."));
+            FullModeNotice::Notice(1, tr("Edited successfully."));
     }
     m_pSearch->on_btnRefresh_clicked();
 }

@@ -78,7 +78,6 @@ FullModeDevListForm::~FullModeDevListForm()
 void FullModeDevListForm::BuildForm()
 {
     setObjectName(QStringLiteral("FullModeDevListForm"));
-    setWindowTitle(QStringLiteral("FullModeDevListForm"));
     resize(544, 419);
     QVBoxLayout* pLayout = new QVBoxLayout(this);
     pLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -134,6 +133,9 @@ void FullModeDevListForm::SetSwitchMode()
     m_pView->setColumnWidth(LoginDevModelEx::ColIcon, 24);
     m_pView->setColumnWidth(LoginDevModelEx::ColName, 100);
     m_pView->setColumnWidth(LoginDevModelEx::ColCurrent, 24);
+    // Name and address each on a line of their own, elided only when too long.
+    m_pView->setWordWrap(false);
+    m_pView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pView->setColumnHidden(LoginDevModelEx::ColIcon, false);
     m_pView->setColumnHidden(LoginDevModelEx::ColCurrent, false);
     m_pView->setColumnHidden(LoginDevModelEx::ColState, true);

@@ -19,7 +19,6 @@ FullModeLoginForm::FullModeLoginForm(QWidget* parent)
     : QWidget(parent)
 {
     RegisterFullModeTypes();
-    setWindowTitle(QStringLiteral("FullModeLoginForm"));
     resize(550, 393);
     QVBoxLayout* pLayout = new QVBoxLayout(this);
     pLayout->setObjectName(QStringLiteral("verticalLayout"));

@@ -91,6 +91,8 @@ FormValues ReadFormValues(CStartupParam& param)
     if (param.strServerIp.empty() && param.strUser.empty() && param.strPassword.empty()) {
         LoginDefaults(ServerHistory::DefaultIniPath()).Read(v.strAddr, v.strUser, v.strPassword);
         v.nSavePwd = 1;
+        // Nothing stored yet: the region list keeps its edition's choice.
+        v.nCloudRegion = -1;
     }
     return v;
 }
@@ -271,6 +273,7 @@ void LoginDlg::SetDlgMode(int nMode)
     QLineEdit* pServerEdit = m_pUi->cbxServer->lineEdit();
 
     if (nMode == ModeLogin) {
+        m_pUi->frame_TabBar->show();
         m_pUi->checkAutoLogin->show();
         m_pUi->checkRemPsw->show();
         m_pUi->frame->show();
@@ -408,7 +411,8 @@ void LoginDlg::SetDlgMode(int nMode)
             m_pUi->btnLogin->setText(tr("Switch User"));
         }
     }
-    m_pUi->frame_TabBar->hide();
+    // The choice between server and cloud login stays offered, except on
+    // the lock screen (hidden above).
 }
 
 void LoginDlg::RestoreLoginFormMode()

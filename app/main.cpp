@@ -46,6 +46,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("wallclient"));
+    app.setApplicationVersion(QStringLiteral(WC_VERSION));
     TerminationWatcher watcher;
     LoadTranslator(ReadLanguageCode());
     ApplyStyleSheet();

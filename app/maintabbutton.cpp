@@ -1,6 +1,7 @@
 #include "app/maintabbutton.h"
 
 #include "app/customtabwidget.h"
+#include "app/page_factory.h"
 #include "svc/servicemanager.h"
 #include "widgets/module_btn.h"
 
@@ -128,7 +129,16 @@ MainTabButton::MainTabButton(TAB_PAGE_E ePage, QWidget* parent)
     m_pBtnClose->setVisible(ePage != TAB_PAGE_HOME);
     connect(m_pBtnClose, &QPushButton::clicked, this, &MainTabButton::OnClose);
     connect(m_pBtnIcon, &QPushButton::clicked, this, &MainTabButton::OnIconClick);
-    m_pLabel->setText(ModuleBtn::GetPageText(ePage));
+    m_pLabel->setText(TitleOf(ePage));
+}
+
+QString MainTabButton::TitleOf(TAB_PAGE_E ePage)
+{
+    // A page this build lacks is not asked for a title it has none of (that
+    // would log a warning at every login); a built page always is.
+    if (!ModuleBtn::HasPageText(ePage) && !PageFactory::HasPage(ePage))
+        return QString();
+    return ModuleBtn::GetPageText(ePage);
 }
 
 MainTabButton::~MainTabButton() = default;

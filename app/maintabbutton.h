@@ -43,6 +43,9 @@ public:
     QString GetIconStyle(int nState) const;
     static QString IconStyleOf(TAB_PAGE_E ePage, int nState);
     QString GetTitle() const;
+    // The tab title of a page: empty, without asking, for a page this build
+    // lacks and no module names.
+    static QString TitleOf(TAB_PAGE_E ePage);
 
     // The cached states of the last restyling.
     int LeftState() const { return m_nLeftState; }

@@ -1,5 +1,8 @@
 #include "app/module_tile.h"
 
+#include "app/module_access.h"
+#include "widgets/module_btn.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +63,10 @@ ModuleTile::ModuleTile(PAGE_BTN_E enModule, QWidget* parent)
     pLayout->addLayout(pText, 1);
 
     m_pName->setText(ModuleBtn::GetBtnText(enModule));
-    m_pDesc->setText(ModuleBtn::GetBtnDesc(enModule));
+    // A module this build lacks is not asked for a description it has none
+    // of (that would log a warning at every login).
+    if (ModuleBtn::HasBtnDesc(enModule) || ModuleAccess::IsModuleBuilt(enModule))
+        m_pDesc->setText(ModuleBtn::GetBtnDesc(enModule));
     // The icon frame is a QFrame: "QPushButton #icon" matches it as a
     // descendant of the tile.
     m_strStyle = QStringLiteral("QLabel#name{font-weight:bold; color: #000000;} "

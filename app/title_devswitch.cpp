@@ -2,9 +2,12 @@
 
 #include "fullmode_devlist.h"
 #include "fullmode_types.h"
+#include "login_devtable_model.h"
+#include "login_devtable_view.h"
 
 #include "widgets/customcomboxbtn.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QVBoxLayout>
 
@@ -14,6 +17,11 @@ const char* const kButtonNames[3] = {"btnDecoder", "btnSplicer", "btnKVM"};
 const char* const kListNames[3] = {"widgetDecoder", "widgetSplicer", "widgetKVM"};
 const char kPullDown[] = ":/picwhite/button/pull_down.png";
 const char kPullUp[] = ":/picwhite/button/pull_up.png";
+const int kDesignWidth = 161;
+const int kHeight = 282;
+const int kMostWidth = 360;     // longer names are elided
+const int kTextPadding = 16;    // left and right of a cell's or a title's text
+const int kListColumns = 48;    // the device icon and the tick columns
 
 int IndexOf(int nDevSubType)
 {
@@ -29,8 +37,7 @@ FullModeSwitchDevList::FullModeSwitchDevList(QWidget* parent)
     : QWidget(parent)
 {
     RegisterFullModeTypes();
-    setWindowTitle(QStringLiteral("FullModeSwitchDevList"));
-    setFixedSize(161, 282);
+    setFixedSize(kDesignWidth, kHeight);
     QVBoxLayout* pOuter = new QVBoxLayout(this);
     pOuter->setObjectName(QStringLiteral("verticalLayout"));
     pOuter->setSpacing(0);
@@ -46,6 +53,8 @@ FullModeSwitchDevList::FullModeSwitchDevList(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         m_pButtons[i] = new CustomComboxBtn(m_pFrame);
         m_pButtons[i]->setObjectName(QLatin1String(kButtonNames[i]));
+        // The style sheet gives the section buttons their background.
+        m_pButtons[i]->setAttribute(Qt::WA_StyledBackground);
         m_pButtons[i]->setMinimumHeight(40);
         pInner->addWidget(m_pButtons[i]);
         m_pLists[i] = new FullModeDevListForm(m_pFrame);
@@ -75,9 +84,34 @@ FullModeSwitchDevList::~FullModeSwitchDevList() = default;
 
 void FullModeSwitchDevList::RetranslateTexts()
 {
+    setWindowTitle(tr("Switch Device"));
     m_pButtons[0]->setText(tr("Decoder"));
     m_pButtons[1]->setText(tr("Video Wall Controller"));
     m_pButtons[2]->setText(tr("Distributed"));
+    FitWidth();
+}
+
+void FullModeSwitchDevList::FitWidth()
+{
+    int nWidth = kDesignWidth;
+    for (CustomComboxBtn* pButton : m_pButtons) {
+        pButton->ensurePolished();
+        nWidth = qMax(nWidth, pButton->sizeHint().width() + kTextPadding);
+    }
+    for (FullModeDevListForm* pList : m_pLists) {
+        const QFontMetrics fm = pList->fontMetrics();
+        for (const CDeviceBean& oDev : pList->Devices()) {
+            const int nText = qMax(fm.horizontalAdvance(QString::fromStdString(oDev.strName)),
+                                   fm.horizontalAdvance(QString::fromStdString(oDev.strIp)));
+            nWidth = qMax(nWidth, nText + kTextPadding + kListColumns + 2 * m_pFrame->frameWidth());
+        }
+    }
+    setFixedSize(qMin(nWidth, kMostWidth), kHeight);
+    // The names take the width the panel has.
+    for (FullModeDevListForm* pList : m_pLists) {
+        const int nName = width() - 2 * (m_pFrame->frameWidth() + pList->View()->frameWidth()) - kListColumns;
+        pList->View()->setColumnWidth(LoginDevModelEx::ColName, qMax(100, nName));
+    }
 }
 
 FullModeDevListForm* FullModeSwitchDevList::List(int nDevSubType) const
@@ -130,5 +164,6 @@ void FullModeSwitchDevList::RefreshDevLists()
 {
     for (int i = 0; i < 3; ++i)
         m_pLists[i]->SetDevSubType(kSubTypes[i]);
+    FitWidth();
     on_btnDecoder_clicked();
 }

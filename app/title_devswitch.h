@@ -47,6 +47,9 @@ private slots:
 private:
     void Expand(int nIndex);
     void RetranslateTexts();
+    // Widens the panel (never below its design width) so that the section
+    // titles and the device names with their addresses show whole.
+    void FitWidth();
 
     QFrame* m_pFrame = nullptr;
     CustomComboxBtn* m_pButtons[3] = {nullptr, nullptr, nullptr};

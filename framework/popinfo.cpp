@@ -7,6 +7,7 @@
 #include "svc/commonutil.h"
 
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QTimer>
 
@@ -76,6 +77,8 @@ void PopInfo::ShowMsg(PopMsg msg)
             const QRect rcScreen = pScreen->geometry();
             move(rcScreen.left() + rcScreen.width() - width(), rcScreen.top() + rcScreen.height() - height());
         }
+        // History is offered only where something keeps one.
+        m_pUi->btnHistory->setVisible(isSignalConnected(QMetaMethod::fromSignal(&PopInfo::show_history)));
         show();
         raise();
         m_pTimer->start();

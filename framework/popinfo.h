@@ -37,7 +37,8 @@ public:
     // an item failed, else "Operation succeeded." if bShowSuccess.
     void ShowErrCode(std::list<CBatchTaskResult>& lstResult, bool bShowSuccess);
 
-    // Notices still waiting behind the one shown.
+    // Notices still waiting behind the one shown. The History button shows
+    // only while something receives show_history().
     int GetQueueSize() const;
 
 signals:

@@ -341,7 +341,7 @@ void TxtRc::SetDefaultButton(QPushButton* pButton)
 
 QString TxtRc::CrashMessage(const QString& strPath)
 {
-    return tr("The program has run into an error. Error info has been collected and saved.")
-           + tr("Please click OK to terminate the program.") + QLatin1String("\n\n") + tr("File path:")
+    return tr("The program ran into an error during its last run. Error info has been collected and saved.")
+           + QLatin1Char(' ') + tr("Please click OK to continue.") + QLatin1String("\n\n") + tr("File path:")
            + QLatin1Char('\n') + strPath;
 }

@@ -88,6 +88,7 @@ public:
     // Focuses the button and makes it the default button of its dialog.
     static void SetDefaultButton(QPushButton* pButton);
 
-    // The crash notice with the path of the collected error information.
+    // The notice at the start after a crash, with the path of the collected
+    // error information; the program goes on after it.
     static QString CrashMessage(const QString& strPath);
 };

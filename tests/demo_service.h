@@ -57,7 +57,7 @@ inline void Drop()
 // answer (0 on success).
 inline int LoginAdmin()
 {
-    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER,
+    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER,
                                                         std::string());
 }
 

@@ -95,13 +95,26 @@ QString ModuleBtn::GetPageText(TAB_PAGE_E enPage)
     const int nPage = static_cast<int>(enPage);
     if (nPage >= TAB_PAGE_LIVE1 && nPage <= TAB_PAGE_LIVE4)
         return tr("Live View(%1)").arg(nPage);
-    const int nBtn = nPage == TAB_PAGE_MIX_DETECTION ? -1 : GetPageBtn(enPage);
-    if (nBtn < 0) {
+    if (!HasPageText(enPage)) {
         CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 3, "module_btn", __LINE__,
                                 QStringLiteral("Invalid page [%1]").arg(nPage));
         return QString();
     }
-    return GetBtnText(static_cast<PAGE_BTN_E>(nBtn));
+    return GetBtnText(static_cast<PAGE_BTN_E>(GetPageBtn(enPage)));
+}
+
+bool ModuleBtn::HasBtnDesc(PAGE_BTN_E enBtn)
+{
+    const int nBtn = static_cast<int>(enBtn);
+    return nBtn >= 0 && nBtn < PAGE_BTN_COUNT && (kModules[nBtn].pszDesc || enBtn == PAGE_BTN_CONTROL_PANEL);
+}
+
+bool ModuleBtn::HasPageText(TAB_PAGE_E enPage)
+{
+    const int nPage = static_cast<int>(enPage);
+    if (nPage >= TAB_PAGE_LIVE1 && nPage <= TAB_PAGE_LIVE4)
+        return true;
+    return nPage != TAB_PAGE_MIX_DETECTION && GetPageBtn(enPage) >= 0;
 }
 
 ModuleBtn::BtnAction ModuleBtn::GetBtnAction(PAGE_BTN_E enBtn)

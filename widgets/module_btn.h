@@ -59,6 +59,10 @@ public:
     // The title of a page's tab; empty (and a log line) for pages without
     // a module and outside 0..27.
     static QString GetPageText(TAB_PAGE_E enPage);
+    // Whether GetBtnDesc and GetPageText have a text to give (asking for
+    // one they lack writes a log line); nothing is logged here.
+    static bool HasBtnDesc(PAGE_BTN_E enBtn);
+    static bool HasPageText(TAB_PAGE_E enPage);
 
     // What a pressed button opens.
     enum BtnAction

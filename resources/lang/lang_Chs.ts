@@ -2399,12 +2399,12 @@
       <translation>无权限</translation>
     </message>
     <message>
-      <source>The program has run into an error. Error info has been collected and saved.</source>
-      <translation>程序运行出错，错误信息已收集并保存。</translation>
+      <source>The program ran into an error during its last run. Error info has been collected and saved.</source>
+      <translation>程序上次运行时出错，错误信息已收集并保存。</translation>
     </message>
     <message>
-      <source>Please click OK to terminate the program.</source>
-      <translation>请点击确定结束程序。</translation>
+      <source>Please click OK to continue.</source>
+      <translation>请点击确定继续。</translation>
     </message>
     <message>
       <source>File path:</source>

@@ -168,12 +168,12 @@
   <context>
     <name>TxtRc</name>
     <message>
-      <source>The program has run into an error. Error info has been collected and saved.</source>
-      <translation>The program has run into an error. Error info has been collected and saved.</translation>
+      <source>The program ran into an error during its last run. Error info has been collected and saved.</source>
+      <translation>The program ran into an error during its last run. Error info has been collected and saved.</translation>
     </message>
     <message>
-      <source>Please click OK to terminate the program.</source>
-      <translation>Please click OK to terminate the program.</translation>
+      <source>Please click OK to continue.</source>
+      <translation>Please click OK to continue.</translation>
     </message>
     <message>
       <source>File path:</source>

@@ -4,7 +4,8 @@
 Reads framework/style_table.inc, collects every compiled-in picture path
 (":/pic/..." and ":/picwhite/...", also inside url(...)), draws each one and
 writes resources/style.qrc listing them. Also draws the main frame logo
-beside the executable (res/custom/mainFrame_logo.png).
+beside the executable (res/custom/mainFrame_logo.png) and the About
+dialog's logo (res/custom/logo.png).
 
 A path is left alone when another resource file in resources/ lists it, when
 it lies in a folder that another area draws (see FOREIGN_FOLDERS) or when it
@@ -839,6 +840,14 @@ def draw_logo():
     write_png(os.path.join(RES_ROOT, "res", "custom", "mainFrame_logo.png"), wdt, hgt, render(wdt, hgt, layers, 3))
 
 
+def draw_about_logo():
+    """48x48 logo of the About dialog: the main logo's wall and play sign."""
+    size = 48
+    layers = [(s, c) for s, c in g_wall(BLUE)]
+    layers.append((poly((0.42, 0.36), (0.64, 0.5), (0.42, 0.64)), WHITE))
+    write_png(os.path.join(RES_ROOT, "res", "custom", "logo.png"), size, size, render(size, size, layers, 3))
+
+
 def write_qrc(paths):
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
     lines += ["    <file>%s</file>" % p for p in paths]
@@ -865,6 +874,7 @@ def main(argv):
         return 0
     fallbacks = [p for p in mine if draw(p)]
     draw_logo()
+    draw_about_logo()
     write_qrc(mine)
     print("drew %d pictures (%d with the generic glyph), left %d to other resource files"
           % (len(mine), len(fallbacks), len(skipped)))

@@ -488,6 +488,11 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " PRIMARY KEY (wall_id, wnd_id, sub_wnd),"
                             " FOREIGN KEY (wall_id, wnd_id) REFERENCES wall_windows(wall_id, wnd_id) ON DELETE CASCADE)"),
          }},
+        {17,
+         QStringLiteral("software version of the devices on the simulated network"),
+         {
+             QStringLiteral("ALTER TABLE network_devices ADD COLUMN version TEXT NOT NULL DEFAULT ''"),
+         }},
     };
     return steps;
 }

@@ -266,12 +266,13 @@ int CLoginDevStore::ByAddress(CStore& store, const std::string& ip, int port, CD
 }
 
 int CLoginDevStore::Connect(CStore& store, const std::string& ip, int port, const std::string& user,
-                            const std::string& password, std::string* name)
+                            const std::string& password, ConnectInfo* info)
 {
     if (!IsHostAddress(ip))
         return SVC_ERR_INVALID_IP;
     QSqlQuery q(store.Connection());
-    q.prepare(QStringLiteral("SELECT name, user_name, password, status FROM network_devices WHERE ip = ? AND port = ?"));
+    q.prepare(QStringLiteral("SELECT name, user_name, password, status, model, version FROM network_devices"
+                             " WHERE ip = ? AND port = ?"));
     q.addBindValue(QString::fromStdString(ip));
     q.addBindValue(port);
     if (!run(q, __LINE__))
@@ -287,8 +288,11 @@ int CLoginDevStore::Connect(CStore& store, const std::string& ip, int port, cons
                             .arg(port));
         return SVC_ERR_WRONG_LOGIN;
     }
-    if (name)
-        *name = q.value(0).toString().toStdString();
+    if (info) {
+        info->name = q.value(0).toString().toStdString();
+        info->model = q.value(4).toString().toStdString();
+        info->version = q.value(5).toString().toStdString();
+    }
     return SVC_OK;
 }
 
@@ -349,7 +353,7 @@ namespace {
 
 struct SeedDevice
 {
-    QString name, ip, user, password, model, serial;
+    QString name, ip, user, password, model, version, serial;
     int port = 80;
     int subType = 0;
     bool online = true;
@@ -372,6 +376,7 @@ bool parseSeed(const QJsonArray& list, QList<SeedDevice>& out, QString& error)
         d.user = o.value(QLatin1String("user")).toString(QStringLiteral("admin"));
         d.password = o.value(QLatin1String("password")).toString();
         d.model = o.value(QLatin1String("model")).toString();
+        d.version = o.value(QLatin1String("version")).toString();
         d.serial = o.value(QLatin1String("serial")).toString();
         d.online = o.value(QLatin1String("online")).toBool(true);
         d.listed = o.value(QLatin1String("listed")).toBool(true);
@@ -421,7 +426,7 @@ bool CLoginDevStore::InsertSeed(QSqlDatabase& db, const QJsonArray& list, QStrin
         return false;
     QSqlQuery net(db), login(db);
     if (!net.prepare(QStringLiteral("INSERT INTO network_devices (ip, port, name, sub_type, user_name, password,"
-                                    " status, model, serial, sort_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                    " status, model, version, serial, sort_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         || !login.prepare(QStringLiteral("INSERT INTO login_devices (id, name, ip, port, user_name, password, sub_type,"
                                          " sort_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))) {
         error = db.lastError().text();
@@ -437,7 +442,7 @@ bool CLoginDevStore::InsertSeed(QSqlDatabase& db, const QJsonArray& list, QStrin
         }
         ++order;
         if (!RunWithValues(net, {d.ip, d.port, d.name, d.subType, d.user, QString::fromStdString(sealed),
-                                 d.online ? 1 : 0, d.model, d.serial, order}, error))
+                                 d.online ? 1 : 0, d.model, d.version, d.serial, order}, error))
             return false;
         if (!d.listed)
             continue;

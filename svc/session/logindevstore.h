@@ -32,11 +32,18 @@ public:
     static int Exists(CStore& store, const std::string& ip, int port, int subType, bool& exists);
     static int ByAddress(CStore& store, const std::string& ip, int port, CDeviceBean& out);
 
+    // What a device tells about itself when a login succeeds.
+    struct ConnectInfo
+    {
+        std::string name;
+        std::string model;
+        std::string version;
+    };
     // The device of the simulated network at ip:port checks the credentials:
     // 0, 2035 (none there or offline), 5013 (refused), 5045 (bad address).
-    // name receives the device's own name on success.
+    // info receives the device's own name, model and version on success.
     static int Connect(CStore& store, const std::string& ip, int port, const std::string& user,
-                       const std::string& password, std::string* name = nullptr);
+                       const std::string& password, ConnectInfo* info = nullptr);
     // Every online device of the simulated network as a discovery answer.
     static int NetworkDevices(CStore& store, std::list<CDiscoveryBean>& out);
     // Simulation: online state of a network device; changed tells whether

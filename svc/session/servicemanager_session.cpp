@@ -32,8 +32,8 @@ int CServiceManager::LoginDevSession(const std::string& address, int port, const
     d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 1);
     if (const int delay = CLoginDevStore::ConnectDelay())
         QThread::msleep(static_cast<unsigned long>(delay));
-    std::string deviceName;
-    const int rc = CLoginDevStore::Connect(*d->store, address, port, user, password, &deviceName);
+    CLoginDevStore::ConnectInfo device;
+    const int rc = CLoginDevStore::Connect(*d->store, address, port, user, password, &device);
     if (rc != SVC_OK)
         return rc;
     d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 2);
@@ -43,11 +43,13 @@ int CServiceManager::LoginDevSession(const std::string& address, int port, const
     u.strServerIp = address;
     u.nPort = port;
     u.nLoginMode = 1;
-    u.strDevName = text.empty() ? deviceName : text;
+    u.strDevName = text.empty() ? device.name : text;
+    u.strDevModel = device.model;
+    u.strDevVersion = device.version;
     u.nRemainTimes = CSession::kMaxTries;
     u.nLockMinutes = CSession::kLockMinutes;
     u.nWallRight = 1;
-    d->session.StartDeviceSession(u);
+    d->session.StartDeviceSession(u, password);
     d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 3);
     return SVC_OK;
 }

@@ -290,10 +290,14 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
     return SVC_OK;
 }
 
-void CSession::StartDeviceSession(const CUserBean& user)
+void CSession::StartDeviceSession(const CUserBean& user, const std::string& password)
 {
+    QString plain;
+    // A password that cannot be opened leaves no hash: nothing unlocks then.
+    const QString hash = plainPassword(password, plain) ? CPasswordHash::Make(plain) : QString();
     QMutexLocker loginLock(&m_loginMutex);
     QMutexLocker lock(&m_mutex);
+    m_deviceHash = hash;
     m_user = user;
     m_user.nLoginMode = 1;
     m_loggedIn = true;
@@ -311,6 +315,7 @@ void CSession::Logout()
         SESSION_LOG(2, QStringLiteral("User %1 logged out").arg(QString::fromStdString(m_user.strUserName)));
     m_loggedIn = false;
     m_user = CUserBean();
+    m_deviceHash.clear();
 }
 
 bool CSession::End()
@@ -320,6 +325,7 @@ bool CSession::End()
         return false;
     m_loggedIn = false;
     m_user = CUserBean();
+    m_deviceHash.clear();
     return true;
 }
 
@@ -332,12 +338,18 @@ bool CSession::LoggedIn() const
 int CSession::Unlock(CStore& store, const std::string& password)
 {
     qint64 userId = 0;
+    QString deviceHash;
     {
         QMutexLocker lock(&m_mutex);
         if (!m_loggedIn)
             return SVC_ERR_FAILED;
         userId = m_user.lUserId;
+        if (m_user.nLoginMode == 1)
+            deviceHash = m_deviceHash;
     }
+    // A device session has no user of the server: its own credentials count.
+    if (!deviceHash.isEmpty())
+        return passwordMatches(password, deviceHash) ? SVC_OK : SVC_ERR_WRONG_LOGIN;
     // The stored hash, not the session's copy: a changed password counts.
     UserRow row;
     const int found = findUser(store, QStringLiteral("id"), userId, row);
@@ -368,6 +380,7 @@ void CSession::Reset()
     QMutexLocker lock(&m_mutex);
     m_loggedIn = false;
     m_user = CUserBean();
+    m_deviceHash.clear();
     m_haveAttempt = false;
     m_attempt = CUserBean();
     m_cloudAccountId = 0;

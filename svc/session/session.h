@@ -29,15 +29,17 @@ public:
     int Login(CStore& store, const std::string& address, int port, const std::string& user,
               const std::string& password, tagLoginFormMode mode, const std::string& text, const Progress& progress);
     // Opens a session to a full-mode device whose login the caller has
-    // checked: the user record as the session's (nLoginMode 1).
-    void StartDeviceSession(const CUserBean& user);
+    // checked: the user record as the session's (nLoginMode 1). The password
+    // it was opened with is kept only as a salted hash, for the unlock.
+    void StartDeviceSession(const CUserBean& user, const std::string& password);
     // Ends the session; harmless without one.
     void Logout();
     // Ends the session as the server would; false when there was none.
     bool End();
     bool LoggedIn() const;
-    // 0 when the password matches the logged-in user's stored hash; 1 without
-    // a session, 5013 otherwise.
+    // 0 when the password matches the logged-in user's stored hash (for a
+    // device session: the password the device session was opened with); 1
+    // without a session, 5013 otherwise.
     int Unlock(CStore& store, const std::string& password);
     // The logged-in user's record; without a session the record of the last
     // failed login (its lock counters). 1 and an empty record when neither.
@@ -70,5 +72,6 @@ private:
     CUserBean m_user;
     bool m_haveAttempt = false;
     CUserBean m_attempt;            // the last failed login
+    QString m_deviceHash;           // device session: hash of its password
     qint64 m_cloudAccountId = 0;
 };

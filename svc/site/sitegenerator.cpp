@@ -118,7 +118,7 @@ QJsonObject CSiteGenerator::Generate(int devices, int channelsPerDevice, quint32
                     {QStringLiteral("level"), 1},
                     {QStringLiteral("roleId"), 1},
                     {QStringLiteral("role"), QStringLiteral("Administrator")},
-                    {QStringLiteral("password"), CPasswordHash::MakeWithSalt(QStringLiteral("Admin@123"), saltFrom(rng),
+                    {QStringLiteral("password"), CPasswordHash::MakeWithSalt(QStringLiteral("123456"), saltFrom(rng),
                                                                              CPasswordHash::kDefaultIterations)}},
         QJsonObject{{QStringLiteral("id"), 2},
                     {QStringLiteral("name"), QStringLiteral("operator")},

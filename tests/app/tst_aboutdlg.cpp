@@ -31,6 +31,9 @@ private slots:
     void buildLine();
     void closes_data();
     void closes();
+    void versionOfTheBuild();
+    void shippedFiles_data();
+    void shippedFiles();
 
 private:
     QTemporaryDir m_oDir;
@@ -156,6 +159,37 @@ void tst_AboutDlg::buildLine()
     QTest::mouseDClick(oDlg.Form("lblVersion"), Qt::LeftButton);
     QVERIFY(!pBuild->isHidden());
     QCOMPARE(oDlg.size(), QSize(424, 240));
+}
+
+void tst_AboutDlg::versionOfTheBuild()
+{
+    // The service's own reader: the version of this build, never empty.
+    AboutDlg::SetInfoReader(nullptr);
+    const AboutInfo oInfo = AboutDlg::ReadInfo();
+    AboutDlg::SetInfoReader([this]() { return m_oInfo; });
+    QCOMPARE(oInfo.strVersion, QStringLiteral(WC_PROJECT_VERSION));
+    QVERIFY(!oInfo.strVersion.isEmpty());
+    QVERIFY(!oInfo.strProductName.isEmpty());
+}
+
+void tst_AboutDlg::shippedFiles_data()
+{
+    QTest::addColumn<QString>("strFile");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("About logo") << "res/custom/logo.png" << QByteArray("\x89PNG");
+    QTest::newRow("user manual") << "User_Manual_Eng.pdf" << QByteArray("%PDF-");
+    QTest::newRow("open source notices") << "User_Manual_Source_Notices.pdf" << QByteArray("%PDF-");
+}
+
+void tst_AboutDlg::shippedFiles()
+{
+    // What the About dialog and the help menu open lies beside the program.
+    QFETCH(QString, strFile);
+    QFETCH(QByteArray, magic);
+    QFile file(QStringLiteral(WC_BIN_DIR "/") + strFile);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QVERIFY(file.size() > 100);
+    QVERIFY(file.read(magic.size()) == magic);
 }
 
 void tst_AboutDlg::closes_data()

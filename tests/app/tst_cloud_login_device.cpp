@@ -401,7 +401,10 @@ void tst_CloudLoginDevice::newUserLogsInThroughCloud()
     pLogin->SetDlgMode(LoginDlg::ModeLogin);
     pLogin->show();
     Ui::LoginDlg* ui = pLogin->Form();
-    ui->BtnCloudLogin->setChecked(true);
+    // The operator picks the cloud login in the dialog's own tab bar.
+    QVERIFY(ui->BtnCloudLogin->isVisible());
+    QTest::mouseClick(ui->BtnCloudLogin, Qt::LeftButton);
+    QVERIFY(ui->cbxSerArea->isVisible());
     ui->cbxSerArea->setCurrentIndex(ui->cbxSerArea->findData(kRegion));
     ui->lineEdit_UserName->setText(QString::fromLatin1(kAccount));
     ui->lineEdit_Pwd->setText(QString::fromLatin1(kAccountPwd));

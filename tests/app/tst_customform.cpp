@@ -23,7 +23,7 @@ Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
-const char kAdminPwd[] = "Admin@123";
+const char kAdminPwd[] = "123456";
 
 QList<int> Range(int a, int b, const QList<int>& lstSkip = {})
 {

@@ -25,6 +25,8 @@ private slots:
     void nextAlarmReplacesAll();
     void nullNoticeChangesNothing();
     void loginClearsAlarmAndWritesLogin();
+    void loginLineNamesModelAndVersion_data();
+    void loginLineNamesModelAndVersion();
     void levels_data();
     void levels();
     void pressesAskForAlarms();
@@ -151,6 +153,31 @@ void tst_FrameStatue::loginClearsAlarmAndWritesLogin()
     QVERIFY(!oBar.IsBadgeShown());
     QVERIFY(!oBar.IsLevelSquareVisible());
     CServiceManager::GetInstance()->SessionLogout();
+}
+
+void tst_FrameStatue::loginLineNamesModelAndVersion_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("server") << false
+                            << "Server Address: 127.0.0.1    Device Model: VMS-Server 3000    Version: V3.2.0";
+    QTest::newRow("direct decoder") << true
+                                    << "Server Address: 192.168.10.21    Device Model: DC-3016    Version: V2.1.0";
+}
+
+void tst_FrameStatue::loginLineNamesModelAndVersion()
+{
+    QFETCH(bool, direct);
+    QFETCH(QString, line);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (direct)
+        QCOMPARE(pSvc->SessionLogin("192.168.10.21", 80, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, "Decoder Hall A"), 0);
+    else
+        QCOMPARE(app_test::LoginDemoAdmin(), 0);
+    FrameStatue oBar;
+    oBar.InitStatus();
+    QCOMPARE(oBar.UserText(), line);
+    pSvc->SessionLogout();
 }
 
 void tst_FrameStatue::levels_data()

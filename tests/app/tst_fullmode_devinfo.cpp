@@ -63,6 +63,7 @@ private slots:
     void init();
     void cleanup();
 
+    void windowTitleNamesTheKind();
     void fieldChecks_data();
     void fieldChecks();
     void testResults_data();
@@ -98,6 +99,16 @@ void tst_FullModeDevInfo::init()
     FullModeNotice::SetAskHandler([](int, const QString&) { return 1; });
     m_pDlg.reset(new FullModeDevInfo);
     m_pDlg->SetDevSubType(DEV_SUBTYPE_DECODER);
+}
+
+void tst_FullModeDevInfo::windowTitleNamesTheKind()
+{
+    // The window system shows the dialog's own title, never a class name.
+    QCOMPARE(m_pDlg->windowTitle(), QStringLiteral("Decoder"));
+    m_pDlg->SetDevSubType(DEV_SUBTYPE_DISTRIBUTED);
+    QCOMPARE(m_pDlg->windowTitle(), QStringLiteral("Distributed"));
+    FullModeDevInfo oFresh;
+    QCOMPARE(oFresh.windowTitle(), QStringLiteral("Login Device"));
 }
 
 void tst_FullModeDevInfo::cleanup()
@@ -242,7 +253,7 @@ void tst_FullModeDevInfo::addSavesAndRefusesDuplicate()
     Fill(QStringLiteral("Lobby"), kLobby, QStringLiteral("admin"), QStringLiteral("Dec@5678"));
     QVERIFY(RunTest());
     m_pDlg->SaveButton()->click();
-    QCOMPARE(m_lstNotice.last(), qMakePair(0, QStringLiteral("Added successfully.")));
+    QCOMPARE(m_lstNotice.last(), qMakePair(1, QStringLiteral("Added successfully.")));
     const std::optional<CDeviceBean> pAdded = Find(Decoders(), kLobby);
     QVERIFY(pAdded);
     QCOMPARE(pAdded->nPort, 80);
@@ -283,7 +294,7 @@ void tst_FullModeDevInfo::editKeepsStoredPort()
     QVERIFY(RunTest());
     QCOMPARE(m_pDlg->Worker()->GetResult(), 0);
     m_pDlg->SaveButton()->click();
-    QCOMPARE(m_lstNotice.last(), qMakePair(0, QStringLiteral("Edited successfully.")));
+    QCOMPARE(m_lstNotice.last(), qMakePair(1, QStringLiteral("Edited successfully.")));
     const std::optional<CDeviceBean> pAfter = Find(Decoders(), kDecB);
     QVERIFY(pAfter);
     QCOMPARE(pAfter->nPort, 8080);

@@ -12,6 +12,7 @@
 #include "app/login_dlg.h"
 #include "app/login_progress.h"
 #include "app/startup.h"
+#include "ui_login_dlg.h"
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -253,6 +254,25 @@ void tst_FullModeLogin::newUserLogsInToDecoder()
     QCOMPARE(user.strServerIp, std::string(kDecA));
     QCOMPARE(user.strDevName, std::string("Decoder Hall A"));
     QVERIFY(!pDlg->isVisible());
+
+    // Locked, the device session opens with the device's own password only.
+    QCOMPARE(pDlg->ShowForMode(LoginDlg::ModeLock, 0), 0);
+    Ui::LoginDlg* ui = pDlg->Form();
+    QVERIFY(pDlg->isVisible());
+    QCOMPARE(ui->lineEdit_UserName->text(), QStringLiteral("admin"));
+    for (const char* pWrong : {"123456", "Dec@12345"}) {
+        ui->lineEdit_Pwd->setText(QString::fromLatin1(pWrong));
+        ui->btnLogin->click();
+        QCOMPARE(m_lstDlgMsg.takeLast(), QStringLiteral("Incorrect password."));
+        QVERIFY(pDlg->isVisible());
+    }
+    ui->lineEdit_Pwd->setText(QStringLiteral("Dec@1234"));
+    ui->btnLogin->click();
+    QCOMPARE(m_lstDlgMsg, QStringList());
+    QVERIFY(!pDlg->isVisible());
+    QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
+    QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.strServerIp, std::string(kDecA));
 
     QVERIFY(app_test::LogoutWhenIdle(pDlg));
     QCOMPARE(Svc()->SessionGetLoginStatus(), 0);

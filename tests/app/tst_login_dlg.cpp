@@ -25,7 +25,7 @@
 namespace {
 const char kAddr[] = "127.0.0.1";
 const int kPort = 9000;
-const char kAdminPwd[] = "Admin@123";
+const char kAdminPwd[] = "123456";
 
 CServiceManager* Svc()
 {
@@ -54,6 +54,8 @@ private slots:
     void rightsNoticeFollowsReason();
     void pushedEndIgnoredWithoutPush();
     void lockAndUnlock();
+    void loginTypeChoiceOffered_data();
+    void loginTypeChoiceOffered();
     void cancelledReconnectionLateSuccessLoggedOut();
     void loginAfterCancelWaitsForStaleWorker();
     void reconnectionAfterAutoLogin();
@@ -148,11 +150,23 @@ void tst_LoginDlg::emptyRecordFillsDefaults()
     QCOMPARE(ui->lineEdit_Pwd->text(), QStringLiteral("123456"));
     QCOMPARE(ui->cbxServer->lineEdit()->text(), QStringLiteral("127.0.0.1"));
     QVERIFY(ui->checkRemPsw->isChecked());
+    // The English edition offers the international cloud region first.
+    QCOMPARE(ui->cbxSerArea->currentData().toInt(), 1);
     // Filling the form writes nothing into the start-up record.
     CStartupParam param;
     Svc()->GetSysConfig(SYSCFG_STARTUP, param);
     QVERIFY(param.strUser.empty());
     QVERIFY(param.strPassword.empty());
+
+    // The factory values are the demo installation's: the first Login works
+    // and costs no attempt.
+    ui->btnLogin->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrameShown(), 10000);
+    QCOMPARE(m_lstMsg, QStringList());
+    CUserBean user;
+    QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.strUserName, std::string("admin"));
+    QCOMPARE(user.nRemainTimes, 5);
 }
 
 void tst_LoginDlg::invalidInputIsRefused_data()
@@ -313,6 +327,41 @@ void tst_LoginDlg::lockAndUnlock()
     QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
     QVERIFY(FrameShown());
     QVERIFY(m_lstWorker.size() == 1); // the unlock starts no login
+}
+
+void tst_LoginDlg::loginTypeChoiceOffered_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("login") << int(LoginDlg::ModeLogin) << true;
+    QTest::newRow("switch user") << int(LoginDlg::ModeSwitchUser) << true;
+    QTest::newRow("forced relogin") << int(LoginDlg::ModeRelogin) << true;
+    QTest::newRow("lock") << int(LoginDlg::ModeLock) << false;
+}
+
+void tst_LoginDlg::loginTypeChoiceOffered()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, offered);
+    if (mode != LoginDlg::ModeLogin) {
+        QVERIFY(LogIn());
+        QCOMPARE(m_pDlg->ShowForMode(mode, 3), 0);
+        m_lstMsg.clear();
+    }
+    Ui::LoginDlg* ui = m_pDlg->Form();
+    QVERIFY(m_pDlg->isVisible());
+    QCOMPARE(ui->BtnCloudLogin->isVisible(), offered);
+    QCOMPARE(ui->BtnIPLogin->isVisible(), offered);
+    if (!offered)
+        return;
+    QTest::mouseClick(ui->BtnCloudLogin, Qt::LeftButton);
+    QVERIFY(m_pDlg->IsCloudLogin());
+    QVERIFY(ui->cbxSerArea->isVisible());
+    QVERIFY(!ui->frame_IP->isVisible());
+    QTest::mouseClick(ui->BtnIPLogin, Qt::LeftButton);
+    QVERIFY(!m_pDlg->IsCloudLogin());
+    QVERIFY(!ui->cbxSerArea->isVisible());
+    QVERIFY(ui->frame_IP->isVisible());
 }
 
 void tst_LoginDlg::cancelledReconnectionLateSuccessLoggedOut()

@@ -129,7 +129,7 @@ void tst_LoginVerDlg::initTestCase()
     svc_test::SetDataPath(m_oData.path() + QLatin1Char('/'));
     svc_test::SetSiteFile(strSite);
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("127.0.0.1", m_pServer->Port(), "admin", "Admin@123",
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("127.0.0.1", m_pServer->Port(), "admin", "123456",
                                                           LOGIN_FORM_SERVER, std::string()),
              0);
     LoginVerDlg::SetOpenFolderHandler([this](const QUrl& url) {

@@ -132,7 +132,7 @@ void tst_Startup::loadTranslator()
 
     QVERIFY(LoadTranslator(QStringLiteral("Chs")));
     QCOMPARE(cancel(), QString::fromUtf8("取消"));
-    QVERIFY(TxtRc::CrashMessage(QStringLiteral("/x")).startsWith(QString::fromUtf8("程序运行出错")));
+    QVERIFY(TxtRc::CrashMessage(QStringLiteral("/x")).startsWith(QString::fromUtf8("程序上次运行时出错")));
     QCOMPARE(QDir(QDir::currentPath()), QDir(m_strModule));
 
     // English replaces Chinese rather than stacking on it.
@@ -275,6 +275,10 @@ void tst_Startup::crashMessageOnce()
     QVERIFY(lstShown.first().endsWith(QStringLiteral("File path:\n") + strZip));
     QVERIFY(QFileInfo(strZip).isFile());
     QVERIFY(QFileInfo(strZip).size() > 0);
+    // The notice comes at the next start and the program goes on after OK.
+    QVERIFY(lstShown.first().contains(QStringLiteral("last run")));
+    QVERIFY(lstShown.first().contains(QStringLiteral("click OK to continue")));
+    QVERIFY(!lstShown.first().contains(QStringLiteral("terminate")));
 }
 
 QTEST_MAIN(tst_Startup)

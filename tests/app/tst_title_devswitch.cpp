@@ -49,6 +49,7 @@ private slots:
     void cleanupTestCase();
 
     void buildsThreeSwitcherSections();
+    void titlesAndNamesShowWhole();
     void sectionButtons_data();
     void sectionButtons();
     void pressOnExpandedSectionChangesNothing();
@@ -93,7 +94,9 @@ void tst_TitleDevSwitch::buildsThreeSwitcherSections()
 {
     QCOMPARE(m_pSwitch->objectName(), QStringLiteral("FullSwitchDevWidget"));
     QVERIFY(m_pSwitch->findChild<QFrame*>(QStringLiteral("FullSwitchDevFrame")));
-    QCOMPARE(m_pSwitch->size(), QSize(161, 282));
+    // At least the design width; wider where the names need it.
+    QCOMPARE(m_pSwitch->height(), 282);
+    QVERIFY(m_pSwitch->width() >= 161);
     QCOMPARE(m_pSwitch->GetDevSubType(), int(DEV_SUBTYPE_DECODER));
     const int subTypes[3] = {128, 132, 136};
     const int counts[3] = {2, 1, 1};
@@ -106,6 +109,36 @@ void tst_TitleDevSwitch::buildsThreeSwitcherSections()
         QCOMPARE(pList->isVisibleTo(m_pSwitch.get()), i == 0);
         QCOMPARE(m_pSwitch->SectionImage(subTypes[i]), i == 0 ? kDown : kUp);
     }
+}
+
+void tst_TitleDevSwitch::titlesAndNamesShowWhole()
+{
+    QCOMPARE(m_pSwitch->windowTitle(), QStringLiteral("Switch Device"));
+    for (int nSubType : {128, 132, 136}) {
+        CustomComboxBtn* pButton = m_pSwitch->SectionButton(nSubType);
+        QVERIFY(pButton->sizeHint().width() <= m_pSwitch->width());
+        FullModeDevListForm* pList = m_pSwitch->List(nSubType);
+        const int nNameWidth = pList->View()->columnWidth(LoginDevModelEx::ColName);
+        const QFontMetrics fm = pList->fontMetrics();
+        for (const CDeviceBean& oDev : pList->Devices()) {
+            QVERIFY(fm.horizontalAdvance(QString::fromStdString(oDev.strName)) < nNameWidth);
+            QVERIFY(fm.horizontalAdvance(QString::fromStdString(oDev.strIp)) < nNameWidth);
+        }
+        // Name, icon and tick fit the panel: nothing scrolls sideways.
+        QVERIFY(nNameWidth + 48 <= m_pSwitch->width());
+    }
+    // A name longer than a panel can hold is elided rather than widening it.
+    CDeviceBean oLong;
+    oLong.strName = std::string(200, 'W');
+    oLong.strIp = "192.168.10.99";
+    oLong.nPort = 80;
+    oLong.strUser = "admin";
+    oLong.strPassword = "Dec@9999";
+    oLong.nDevSubType = DEV_SUBTYPE_DECODER;
+    QCOMPARE(Svc()->AddLoginDev(oLong), 0);
+    m_pSwitch->RefreshDevLists();
+    QVERIFY(m_pSwitch->width() <= 360);
+    QCOMPARE(Svc()->DelLoginDev(oLong.lDevId), 0);
 }
 
 void tst_TitleDevSwitch::sectionButtons_data()

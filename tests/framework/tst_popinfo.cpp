@@ -277,8 +277,15 @@ void tst_PopInfo::openButtonOpensFolder()
 
 void tst_PopInfo::historyButton()
 {
+    // Nothing keeps a history: the button is not offered.
+    Info()->ShowMsg(PopMsg(1, QStringLiteral("x")));
+    QVERIFY(Info()->isVisible());
+    QVERIFY(Button("btnOk")->isHidden());
+    Info()->hide();
+
     QSignalSpy spyHistory(Info(), &PopInfo::show_history);
     Info()->ShowMsg(PopMsg(1, QStringLiteral("x")));
+    QVERIFY(!Button("btnOk")->isHidden());
     QTest::mouseClick(Button("btnOk"), Qt::LeftButton);
     QCOMPARE(spyHistory.count(), 1);
     QVERIFY(Info()->isVisible());

@@ -519,8 +519,8 @@ void tst_TxtRc::defaultButton()
 void tst_TxtRc::crashMessage()
 {
     QCOMPARE(TxtRc::CrashMessage(QStringLiteral("/data/dump/err.zip")),
-             QStringLiteral("T:The program has run into an error. Error info has been collected and saved."
-                            "T:Please click OK to terminate the program.\n\nT:File path:\n/data/dump/err.zip"));
+             QStringLiteral("T:The program ran into an error during its last run. Error info has been collected and saved."
+                            " T:Please click OK to continue.\n\nT:File path:\n/data/dump/err.zip"));
     QVERIFY(TxtRc::CrashMessage(QString()).endsWith(QStringLiteral("T:File path:\n")));
 }
 

@@ -108,6 +108,8 @@ void tst_ModuleBtn::descriptions()
     QFETCH(QString, desc);
     QFETCH(int, logLines);
     svc_test::StartLogCapture();
+    // Asking first tells, without a log line, whether the text would log.
+    QCOMPARE(ModuleBtn::HasBtnDesc(static_cast<PAGE_BTN_E>(button)), logLines == 0);
     QCOMPARE(ModuleBtn::GetBtnDesc(static_cast<PAGE_BTN_E>(button)), desc);
     const QList<svc_test::LogLine> log = svc_test::CapturedLog();
     svc_test::StopLogCapture();
@@ -143,6 +145,7 @@ void tst_ModuleBtn::pageTitles()
     QFETCH(int, page);
     QFETCH(QString, title);
     svc_test::StartLogCapture();
+    QCOMPARE(ModuleBtn::HasPageText(static_cast<TAB_PAGE_E>(page)), !title.isEmpty());
     QCOMPARE(ModuleBtn::GetPageText(static_cast<TAB_PAGE_E>(page)), title);
     const QList<svc_test::LogLine> log = svc_test::CapturedLog();
     svc_test::StopLogCapture();

@@ -348,7 +348,7 @@ void tst_Cloud::versionInfo()
     QCOMPARE(Svc()->GetVMSVersionInfo(CLoginServerInfo(), CCloudDevBean(), false, info), 1);
     QVERIFY(info.strPath32.empty() && info.strPath64.empty());
 
-    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, std::string()), 0);
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()), 0);
     QCOMPARE(Svc()->GetVMSVersionInfo(CLoginServerInfo(), CCloudDevBean(), false, info), 0);
     QCOMPARE(info.strPath32, std::string("/doc/VMS_32.exe"));
     QCOMPARE(info.strPath64, std::string("/doc/VMS_64.exe"));

@@ -3,6 +3,7 @@
 
 #include "tests/svc/demosite_fixture.h"
 
+#include "svc/commonutil.h"
 #include "svc/resultcode.h"
 
 #include <QElapsedTimer>
@@ -105,6 +106,8 @@ private slots:
     void existenceAndLookup();
     void deviceSession();
     void deviceSessionRefused();
+    void deviceSessionUnlock_data();
+    void deviceSessionUnlock();
     void statusChangeNotified();
     void failureLeavesListEmpty();
     void discoveryAnswersOnLibraryThread();
@@ -346,12 +349,15 @@ void tst_LoginDev::deviceSession()
     QCOMPARE(user.strServerIp, std::string(kDecA));
     QCOMPARE(user.nPort, 80);
     QCOMPARE(user.strDevName, std::string("Decoder Hall A"));
+    // The device's own model and version, as the status bar shows them.
+    QCOMPARE(user.strDevModel, std::string("DC-3016"));
+    QCOMPARE(user.strDevVersion, std::string("V2.1.0"));
     QCOMPARE(user.strUserName, std::string("admin"));
     QVERIFY(user.strPassword.empty());
     QCOMPARE(m_svc->SessionLogout(), 0);
     QCOMPARE(m_svc->SessionGetLoginStatus(), 0);
     // A server login afterwards is a mode-0 session again.
-    QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "admin", "Admin@123", LOGIN_FORM_SERVER, ""), 0);
+    QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, ""), 0);
     QCOMPARE(m_svc->SessionQueryUserInfo(user), 0);
     QCOMPARE(user.nLoginMode, 0);
 }
@@ -363,6 +369,37 @@ void tst_LoginDev::deviceSessionRefused()
     QCOMPARE(m_svc->SessionLogin(kDecB, 8080, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, "B"),
              int(SVC_ERR_NETWORK));
     QCOMPARE(m_svc->SessionGetLoginStatus(), 0);
+}
+
+void tst_LoginDev::deviceSessionUnlock_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("sealed");
+    QTest::addColumn<bool>("unlocks");
+    QTest::newRow("device password") << "Dec@1234" << false << true;
+    QTest::newRow("device password sealed") << "Dec@1234" << true << true;
+    QTest::newRow("wrong password") << "Dec@12345" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("server admin's password") << "123456" << false << false;
+}
+
+void tst_LoginDev::deviceSessionUnlock()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, sealed);
+    QFETCH(bool, unlocks);
+    QCOMPARE(m_svc->SessionLogin(kDecA, 80, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, "Decoder Hall A"), 0);
+    std::string typed = password.toStdString();
+    if (sealed)
+        QCOMPARE(CCommonUtil::Encrypt(password.toStdString(), typed), 0);
+    QCOMPARE(m_svc->SessionUnlock(typed) == 0, unlocks);
+    QCOMPARE(m_svc->SessionGetLoginStatus(), 1);
+
+    // The device's password does not unlock a later server session.
+    QCOMPARE(m_svc->SessionLogout(), 0);
+    QVERIFY(m_svc->SessionUnlock("Dec@1234") != 0);
+    QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, ""), 0);
+    QVERIFY(m_svc->SessionUnlock("Dec@1234") != 0);
 }
 
 void tst_LoginDev::statusChangeNotified()

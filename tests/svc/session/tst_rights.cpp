@@ -52,10 +52,10 @@ void tst_Rights::demoPermissions_data()
     QTest::addColumn<int>("permission");
     QTest::addColumn<int>("granted");
 
-    QTest::newRow("admin client configuration") << "admin" << "Admin@123" << 36 << 1;
-    QTest::newRow("admin user management") << "admin" << "Admin@123" << 33 << 1;
-    QTest::newRow("admin live") << "admin" << "Admin@123" << 0 << 1;
-    QTest::newRow("admin outside the ids") << "admin" << "Admin@123" << 39 << 0;
+    QTest::newRow("admin client configuration") << "admin" << "123456" << 36 << 1;
+    QTest::newRow("admin user management") << "admin" << "123456" << 33 << 1;
+    QTest::newRow("admin live") << "admin" << "123456" << 0 << 1;
+    QTest::newRow("admin outside the ids") << "admin" << "123456" << 39 << 0;
     QTest::newRow("operator live") << "operator" << "Operator@123" << 0 << 1;
     QTest::newRow("operator e-map view") << "operator" << "Operator@123" << 4 << 1;
     QTest::newRow("operator no e-map edit") << "operator" << "Operator@123" << 3 << 0;
@@ -77,7 +77,7 @@ void tst_Rights::demoPermissions()
 void tst_Rights::noSessionNoPermission()
 {
     QCOMPARE(m_svc->SessionQueryUserPermission(0), 0);
-    QCOMPARE(login("admin", "Admin@123"), 0);
+    QCOMPARE(login("admin", "123456"), 0);
     QCOMPARE(m_svc->SessionQueryUserPermission(0), 1);
     m_svc->SessionLogout();
     QCOMPARE(m_svc->SessionQueryUserPermission(0), 0);
@@ -168,7 +168,7 @@ void tst_Rights::diskMode()
 
 void tst_Rights::injectedFailuresAnswerNothing()
 {
-    QCOMPARE(login("admin", "Admin@123"), 0);
+    QCOMPARE(login("admin", "123456"), 0);
     svc_test::FailOperation("GetUiCapability", SVC_ERR_FAILED, 1);
     QCOMPARE(m_svc->GetUiCapability(1), 0);
     QVERIFY(m_svc->GetUiCapability(1) != 0);

@@ -19,7 +19,7 @@
 namespace {
 
 const char kAdmin[] = "admin";
-const char kAdminPassword[] = "Admin@123";
+const char kAdminPassword[] = "123456";
 const int kConnectTimeoutMs = 300;
 
 class SessionObserver : public IObserver<CEventBean>
@@ -377,7 +377,7 @@ void tst_Session::unlock()
 {
     QVERIFY(m_svc->SessionUnlock(kAdminPassword) != 0);   // no session
     QCOMPARE(login(), 0);
-    QVERIFY(m_svc->SessionUnlock("Admin@12") != 0);
+    QVERIFY(m_svc->SessionUnlock("12345") != 0);
     QVERIFY(m_svc->SessionUnlock("") != 0);
     QCOMPARE(m_svc->SessionUnlock(kAdminPassword), 0);
     std::string sealed;
