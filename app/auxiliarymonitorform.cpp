@@ -121,9 +121,14 @@ void AuxiliaryMonitorForm::close_slot()
     if (m_bClosing)
         return;
     m_bClosing = true;
+    const QList<int> lstPages = GetOpenPages();
+    const int nCurrent = GetCurrentPage();
+    const WId id = winId();
     GetTabWidget()->ReleaseAllPages();
+    if (!lstPages.isEmpty())
+        emit pages_released(lstPages, nCurrent);
     // Last statement: the receiver destroys this window.
-    emit delete_aux_screen(winId());
+    emit delete_aux_screen(id);
 }
 
 void AuxiliaryMonitorForm::OnAuxShutdown()
