@@ -20,6 +20,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
+#include "framework/window_edge_resizer.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/pinyin_manager.h"
@@ -200,6 +201,8 @@ Frame::Frame(QWidget* parent)
 
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
+    // Frameless: the window resizes itself by its edges and corners.
+    new WindowEdgeResizer(this, [this] { return !m_bMax; });
     CCustomizedInfo info;
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_CUSTOMIZED, info);
     setWindowTitle(QString::fromStdString(info.strSoftwareName) + QString(12, QLatin1Char(' ')));
@@ -471,6 +474,8 @@ void Frame::ShowFrame(bool bShow)
 void Frame::ShowNow()
 {
     m_pLoginDlg->SetProgress(28);
+    if (!m_bPlaced)
+        PlaceFirstTime();
     show();
     raise();
     activateWindow();
@@ -584,6 +589,8 @@ void Frame::RestoreScreenLayout()
         }
         if (!lstPlaces.isEmpty()) {
             const Place place = lstPlaces.takeFirst();
+            if (!pAux)
+                m_bPlaced = true;
             if (place.nScreen >= 0 && place.nScreen < screens.size()) {
                 pWindow->move(place.pt);
             } else {
@@ -653,6 +660,21 @@ void Frame::SaveLayoutIfShown()
 {
     if (m_nLayoutBusy == 0 && isVisible())
         SaveScreenLayout();
+}
+
+void Frame::PlaceFirstTime()
+{
+    m_bPlaced = true;
+    QScreen* pScreen = QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return;
+    const QRect rcAvailable = pScreen->availableGeometry();
+    QRect rc(QPoint(0, 0), size());
+    rc.moveCenter(rcAvailable.center());
+    // A window larger than the screen keeps its title bar on it.
+    move(qMax(rc.left(), rcAvailable.left()), qMax(rc.top(), rcAvailable.top()));
+    if (width() > rcAvailable.width() || height() > rcAvailable.height())
+        showMax(true);
 }
 
 void Frame::InitMapIconKeys(QSettings& settings)

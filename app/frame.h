@@ -157,6 +157,9 @@ private:
     // Saves the screen layout a moment after a change, while shown.
     void ScheduleLayoutSave();
     void SaveLayoutIfShown();
+    // Opens the window in the middle of its screen, or maximised when the
+    // screen is smaller than the window.
+    void PlaceFirstTime();
 
     QVBoxLayout* m_pMainLayout = nullptr;
     FrameTitle* m_pTitle = nullptr;
@@ -177,4 +180,6 @@ private:
     QTimer* m_pLayoutTimer = nullptr;
     // Inside a restore or a close of all pages: the layout is in between.
     int m_nLayoutBusy = 0;
+    // The window has been given a place on the desktop.
+    bool m_bPlaced = false;
 };

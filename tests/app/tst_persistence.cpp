@@ -61,6 +61,7 @@ private slots:
     void layoutSavedAfterChanges();
     void hideAndExitSaveLayout_data();
     void hideAndExitSaveLayout();
+    void firstShowingPlacesWindow();
     void mapIconDefaults();
 
 private:
@@ -337,6 +338,34 @@ void tst_Persistence::hideAndExitSaveLayout()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(Frame::kLayoutSaveDelayMs * 2);
     QCOMPARE(Stored(QStringLiteral("LastOpenPage")), strMain + QStringLiteral("%9"));
+}
+
+// The first showing puts the window in the middle of the screen, or
+// maximises it on a screen smaller than the window; a stored place wins.
+void tst_Persistence::firstShowingPlacesWindow()
+{
+    const QRect rcAvailable = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize szWindow = m_pFrame->size();
+    m_pFrame->ShowFrame(true);
+    if (szWindow.width() <= rcAvailable.width() && szWindow.height() <= rcAvailable.height()) {
+        QVERIFY(!m_pFrame->IsMaxState());
+        QCOMPARE(m_pFrame->size(), szWindow);
+        QVERIFY((m_pFrame->geometry().center() - rcAvailable.center()).manhattanLength() <= 2);
+    } else {
+        // Maximised over the screen's area as far as the minimum size allows.
+        QVERIFY(m_pFrame->IsMaxState());
+        QCOMPARE(m_pFrame->pos(), rcAvailable.topLeft());
+        QCOMPARE(m_pFrame->size(), rcAvailable.size().expandedTo(m_pFrame->minimumSize()));
+    }
+
+    // A second window with a stored place for the main window goes there.
+    m_pFrame->ShowFrame(false);
+    m_pFrame.reset(new Frame(nullptr));
+    m_pFrame->CreatePages();
+    WriteLayout(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0_12_34_0"));
+    m_pFrame->ShowFrame(true);
+    QVERIFY(!m_pFrame->IsMaxState());
+    QCOMPARE(m_pFrame->pos(), QPoint(12, 34));
 }
 
 void tst_Persistence::mapIconDefaults()
