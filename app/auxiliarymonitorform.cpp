@@ -4,6 +4,7 @@
 #include "app/customtabwidget.h"
 #include "app/framecentral.h"
 #include "framework/pageform.h"
+#include "framework/window_edge_resizer.h"
 #include "ui_auxiliarymonitorform.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,8 @@ void AuxiliaryMonitorForm::Build()
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("CustomTabPane"));
     m_bMax = false;
+    // Frameless: the window resizes itself by its edges and corners.
+    new WindowEdgeResizer(this, [this] { return !m_bMax; });
 
     // The page area, of the same kind as the main window's.
     m_pCentral = new FrameCentral(this);
@@ -121,9 +124,14 @@ void AuxiliaryMonitorForm::close_slot()
     if (m_bClosing)
         return;
     m_bClosing = true;
+    const QList<int> lstPages = GetOpenPages();
+    const int nCurrent = GetCurrentPage();
+    const WId id = winId();
     GetTabWidget()->ReleaseAllPages();
+    if (!lstPages.isEmpty())
+        emit pages_released(lstPages, nCurrent);
     // Last statement: the receiver destroys this window.
-    emit delete_aux_screen(winId());
+    emit delete_aux_screen(id);
 }
 
 void AuxiliaryMonitorForm::OnAuxShutdown()

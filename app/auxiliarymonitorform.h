@@ -47,6 +47,9 @@ public:
 signals:
     void delete_aux_screen(WId id);
     void dragTab_out(TAB_PAGE_E ePage);
+    // close_slot handed these pages (in tab order, nCurrent current) back to
+    // the main window; sent just before delete_aux_screen.
+    void pages_released(QList<int> lstPages, int nCurrent);
 
 public slots:
     void showMax(bool bMax);

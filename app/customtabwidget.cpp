@@ -284,6 +284,7 @@ bool CCustomTabWidget::ShowPage(TAB_PAGE_E ePage, bool bAppend, bool bRestore)
     }
     UpdateTabs();
     ReFreshMenu();
+    emit sigLayoutChanged();
     return true;
 }
 
@@ -326,6 +327,7 @@ void CCustomTabWidget::RemovePage(TAB_PAGE_E ePage, bool bClose)
         pPage->OnPageClose();
     UpdateTabs();
     ReFreshMenu();
+    emit sigLayoutChanged();
 }
 
 void CCustomTabWidget::ReleaseAllPages()
@@ -356,6 +358,7 @@ void CCustomTabWidget::ReleaseAllPages()
     m_lstOverflow.clear();
     ReFreshMenu();
     m_pAddBtn->hide();
+    emit sigLayoutChanged();
 }
 
 QList<int> CCustomTabWidget::GetOpenPages() const
@@ -501,6 +504,7 @@ void CCustomTabWidget::OnMoveHorizonal(int nPosX)
     if (!bPlaced)
         InsertTab(pTab, m_bHomeFirst ? 1 : 0);
     UpdateTabs();
+    emit sigLayoutChanged();
 }
 
 void CCustomTabWidget::paintEvent(QPaintEvent* /*event*/)

@@ -75,6 +75,8 @@ public:
 signals:
     void dragTab_out(TAB_PAGE_E nTabId);
     void shut_down_aux();
+    // The open pages, their order or the current page may have changed.
+    void sigLayoutChanged();
 
 public slots:
     void on_tabbar_closeClicked(TAB_PAGE_E nBtnId);

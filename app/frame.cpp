@@ -20,6 +20,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
+#include "framework/window_edge_resizer.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/pinyin_manager.h"
@@ -40,6 +41,7 @@
 #include <QSettings>
 #include <QStackedLayout>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <list>
@@ -201,6 +203,8 @@ Frame::Frame(QWidget* parent)
 
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
+    // Frameless: the window resizes itself by its edges and corners.
+    new WindowEdgeResizer(this, [this] { return !m_bMax; });
     CCustomizedInfo info;
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_CUSTOMIZED, info);
     setWindowTitle(QString::fromStdString(info.strSoftwareName) + QString(12, QLatin1Char(' ')));
@@ -229,6 +233,11 @@ Frame::Frame(QWidget* parent)
     connect(m_pTitle, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
     connect(m_pCentral, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(pTab, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
+    m_pLayoutTimer = new QTimer(this);
+    m_pLayoutTimer->setSingleShot(true);
+    m_pLayoutTimer->setInterval(kLayoutSaveDelayMs);
+    connect(m_pLayoutTimer, &QTimer::timeout, this, &Frame::SaveLayoutIfShown);
+    connect(pTab, &CCustomTabWidget::sigLayoutChanged, this, &Frame::ScheduleLayoutSave);
     connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
     if (QButtonGroup* pMenuGroup = m_pTitle->GetMenuButtonGroup())
         connect(pMenuGroup, &QButtonGroup::idClicked, this, &Frame::showTab_slot);
@@ -389,6 +398,9 @@ void Frame::GotoPage(TAB_PAGE_E ePage)
 
 void Frame::CloseAllPages()
 {
+    // The pages of the auxiliary windows stay out of the main bar, and the
+    // emptied layout is not saved.
+    ++m_nLayoutBusy;
     CCustomTabWidget* pTab = GetTabWidget();
     const QList<int> lstOpen = pTab->GetOpenPages();
     for (int i = lstOpen.size() - 1; i >= 1; --i)
@@ -401,6 +413,7 @@ void Frame::CloseAllPages()
         if (m_lstAux.contains(pAux))
             OnDeleteAuxScreen(pAux->winId());
     }
+    --m_nLayoutBusy;
 }
 
 // ---- module buttons ------------------------------------------------------------
@@ -451,6 +464,7 @@ void Frame::ShowFrame(bool bShow)
     if (!bShow) {
         if (isHidden())
             return;
+        SaveScreenLayout();
         hide();
         SaveCurrentPage();
         CloseAllPages();
@@ -480,6 +494,8 @@ void Frame::ShowFrame(bool bShow)
 void Frame::ShowNow()
 {
     m_pLoginDlg->SetProgress(28);
+    if (!m_bPlaced)
+        PlaceFirstTime();
     show();
     raise();
     activateWindow();
@@ -487,6 +503,7 @@ void Frame::ShowNow()
 
 void Frame::RestorePages()
 {
+    ++m_nLayoutBusy;
     QSettings settings(configFile(), QSettings::IniFormat);
     const QString strCurrent = settings.value(QLatin1String(kCurrentPage)).toString();
     CCustomTabWidget* pTab = GetTabWidget();
@@ -512,6 +529,7 @@ void Frame::RestorePages()
             pPage->InitPage();
     }
     RestoreScreenLayout();
+    --m_nLayoutBusy;
 }
 
 void Frame::SaveCurrentPage()
@@ -591,6 +609,8 @@ void Frame::RestoreScreenLayout()
         }
         if (!lstPlaces.isEmpty()) {
             const Place place = lstPlaces.takeFirst();
+            if (!pAux)
+                m_bPlaced = true;
             if (place.nScreen >= 0 && place.nScreen < screens.size()) {
                 pWindow->move(place.pt);
             } else {
@@ -612,6 +632,11 @@ void Frame::RestoreScreenLayout()
 
 void Frame::SaveScreenLayout()
 {
+    m_pLayoutTimer->stop();
+    CUserBean user;
+    // Without a session there is no user to save for.
+    if (CServiceManager::GetInstance()->SessionQueryUserInfo(user) != 0 || user.strUserName.empty())
+        return;
     QStringList lstOpen, lstCurrent, lstPos;
     auto screenOf = [](QWidget* pWindow) {
         QScreen* pScreen = pWindow->screen();
@@ -638,6 +663,38 @@ void Frame::SaveScreenLayout()
     settings.setValue(QStringLiteral("CurrentPage"), lstCurrent.join(QLatin1Char('%')));
     settings.setValue(QStringLiteral("LastScreenPos"), lstPos.join(QLatin1Char('%')));
     settings.endGroup();
+}
+
+bool Frame::IsLayoutSavePending() const
+{
+    return m_pLayoutTimer->isActive();
+}
+
+void Frame::ScheduleLayoutSave()
+{
+    if (m_nLayoutBusy == 0 && isVisible())
+        m_pLayoutTimer->start();
+}
+
+void Frame::SaveLayoutIfShown()
+{
+    if (m_nLayoutBusy == 0 && isVisible())
+        SaveScreenLayout();
+}
+
+void Frame::PlaceFirstTime()
+{
+    m_bPlaced = true;
+    QScreen* pScreen = QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return;
+    const QRect rcAvailable = pScreen->availableGeometry();
+    QRect rc(QPoint(0, 0), size());
+    rc.moveCenter(rcAvailable.center());
+    // A window larger than the screen keeps its title bar on it.
+    move(qMax(rc.left(), rcAvailable.left()), qMax(rc.top(), rcAvailable.top()));
+    if (width() > rcAvailable.width() || height() > rcAvailable.height())
+        showMax(true);
 }
 
 void Frame::InitMapIconKeys(QSettings& settings)
@@ -844,6 +901,7 @@ void Frame::OnExit()
                                                    : tr("Are you sure you want to log out?");
     if (askYesNo(strQuestion) != 1)
         return;
+    SaveScreenLayout();
     SaveCurrentPage();
     CloseAllPages();
     QCoreApplication::exit(0);
@@ -855,6 +913,10 @@ AuxiliaryMonitorForm* Frame::NewAuxWindow()
     m_lstAux.append(pAux);
     connect(pAux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
     connect(pAux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);
+    connect(pAux, &AuxiliaryMonitorForm::pages_released, this, &Frame::OnAuxPagesReleased);
+    connect(pAux->GetTabWidget(), &CCustomTabWidget::sigLayoutChanged, this, &Frame::ScheduleLayoutSave);
+    // Its moves and maximising change the saved places.
+    pAux->installEventFilter(this);
     return pAux;
 }
 
@@ -866,6 +928,7 @@ void Frame::OnDragTabOut(TAB_PAGE_E ePage)
     AuxiliaryMonitorForm* pAux = NewAuxWindow();
     pAux->AddPage(ePage);
     pAux->show();
+    ScheduleLayoutSave();
 }
 
 void Frame::OnDeleteAuxScreen(WId id)
@@ -876,11 +939,37 @@ void Frame::OnDeleteAuxScreen(WId id)
             continue;
         m_lstAux.removeAt(i);
         pAux->disconnect(this);
+        pAux->GetTabWidget()->disconnect(this);
+        pAux->removeEventFilter(this);
         pAux->hide();
+        ScheduleLayoutSave();
         // The window may be inside its own close event or click.
         pAux->deleteLater();
         return;
     }
+}
+
+void Frame::OnAuxPagesReleased(QList<int> lstPages, int nCurrent)
+{
+    // Closing every window (logout, exit) keeps the pages out of the main bar.
+    if (m_nLayoutBusy > 0)
+        return;
+    CCustomTabWidget* pTab = GetTabWidget();
+    const QList<int> lstMain = pTab->GetOpenPages();
+    const int nMainCurrent = pTab->GetCurrentPage();
+    for (int nPage : lstPages) {
+        PageForm* pPage = GetPage(nPage);
+        if (!pPage || pPage->IsOpened())
+            continue;
+        // The home page goes back to the front, the others behind the tabs.
+        pTab->OpenPage(static_cast<TAB_PAGE_E>(nPage), nPage != TAB_PAGE_HOME, false);
+    }
+    // The main window keeps its current page; an emptied one shows the
+    // page that was current in the closed window.
+    if (lstMain.contains(nMainCurrent))
+        pTab->SelectPage(nMainCurrent);
+    else
+        pTab->SelectPage(nCurrent);
 }
 
 void Frame::OnVideoFullScreen(TAB_PAGE_E ePage, bool bFull)
@@ -905,6 +994,7 @@ void Frame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SaveScreenLayout();
     SaveCurrentPage();
     CloseAllPages();
     event->accept();
@@ -923,6 +1013,25 @@ void Frame::resizeEvent(QResizeEvent* event)
     WaitTaskWidget::resizeEvent(event);
     if (m_pCelebrate)
         m_pCelebrate->setGeometry(0, 0, width(), height());
+}
+
+void Frame::moveEvent(QMoveEvent* event)
+{
+    WaitTaskWidget::moveEvent(event);
+    ScheduleLayoutSave();
+}
+
+bool Frame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::WindowStateChange) {
+        for (AuxiliaryMonitorForm* pAux : qAsConst(m_lstAux)) {
+            if (pAux == pWatched) {
+                ScheduleLayoutSave();
+                break;
+            }
+        }
+    }
+    return WaitTaskWidget::eventFilter(pWatched, pEvent);
 }
 
 void Frame::keyPressEvent(QKeyEvent* event)

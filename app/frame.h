@@ -32,6 +32,7 @@ class LoginDlg;
 class PageForm;
 class QSettings;
 class QThread;
+class QTimer;
 class QVBoxLayout;
 class ReimportForm;
 
@@ -66,6 +67,13 @@ public:
     void RestorePages();
     void RestoreScreenLayout();
     void SaveScreenLayout();
+    // Milliseconds between a change of the pages or windows and the saving
+    // of the screen layout (changes in that time are saved once).
+    enum
+    {
+        kLayoutSaveDelayMs = 400
+    };
+    bool IsLayoutSavePending() const;
     static void InitMapIconKeys(QSettings& settings);
     // The settings group of the logged-in user: "<address>_<user>".
     static QString UserGroup();
@@ -128,6 +136,8 @@ public slots:
     void OnDragTabOut(TAB_PAGE_E ePage);
     void OnDeleteAuxScreen(WId id);
     void OnVideoFullScreen(TAB_PAGE_E ePage, bool bFull);
+    // An auxiliary window closed by the operator: its pages return here.
+    void OnAuxPagesReleased(QList<int> lstPages, int nCurrent);
 
     void OnReportEvent(CEventBean* pEvent);
     void slotOnAlarmReport(CAlarmBean* pAlarm);
@@ -151,7 +161,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void CreatePage(int nCapability, TAB_PAGE_E ePage);
@@ -161,6 +173,12 @@ private:
     bool ConfirmSessionChange();
     void ShowNow();
     void StartUnpack();
+    // Saves the screen layout a moment after a change, while shown.
+    void ScheduleLayoutSave();
+    void SaveLayoutIfShown();
+    // Opens the window in the middle of its screen, or maximised when the
+    // screen is smaller than the window.
+    void PlaceFirstTime();
 
     QVBoxLayout* m_pMainLayout = nullptr;
     FrameTitle* m_pTitle = nullptr;
@@ -181,4 +199,9 @@ private:
     QList<QThread*> m_lstTransfer;
     QString m_strLogoStyle;
     bool m_bEventAttached = false;
+    QTimer* m_pLayoutTimer = nullptr;
+    // Inside a restore or a close of all pages: the layout is in between.
+    int m_nLayoutBusy = 0;
+    // The window has been given a place on the desktop.
+    bool m_bPlaced = false;
 };

@@ -1,5 +1,6 @@
 #include "app/framestatue.h"
 
+#include "framework/shown_movie.h"
 #include "svc/beans.h"
 #include "svc/servicemanager.h"
 #include "ui_framestatue.h"
@@ -39,8 +40,8 @@ FrameStatue::FrameStatue(QWidget* parent)
 
     // 4. The downloading animation stands in for the task button.
     m_pMovie = new QMovie(QStringLiteral(":/pic/gif/downloading.gif"));
-    m_pUi->lblDownloading->setMovie(m_pMovie);
-    m_pMovie->start();
+    // Runs only while the label shows.
+    ShownMovie::Bind(m_pUi->lblDownloading, m_pMovie);
     m_pUi->lblDownloading->hide();
 
     // 5.

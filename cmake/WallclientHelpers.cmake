@@ -1,6 +1,7 @@
 # wc_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB])
 # Builds one Qt Test executable and registers it with CTest. Tests run
-# headless on the offscreen platform; XVFB runs the test in a real X server.
+# headless on the offscreen platform; XVFB runs the test in a real X server,
+# once bare and once (<name>_wm) under the openbox window manager.
 function(wc_add_test name)
   cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -13,6 +14,10 @@ function(wc_add_test name)
     add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}>)
     # The test command exports the offscreen platform for the others.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+    # The same test again under a window manager (openbox), which places,
+    # stacks and activates windows itself.
+    add_test(NAME ${name}_wm COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/xvfb_wm_run.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}_wm PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 120)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -4,9 +4,12 @@
 
 #include "ui_mymessagbox.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 MyMessagBox* MyMessagBox::s_pInstance = nullptr;
 QList<MyMessagBox*> MyMessagBox::s_lstPool;
@@ -26,6 +29,10 @@ MyMessagBox::MyMessagBox(QWidget* parent)
 
 MyMessagBox::~MyMessagBox()
 {
+    // Gone with the window it opened over: forget it.
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
+    s_lstPool.removeOne(this);
     delete m_pUi;
 }
 
@@ -82,12 +89,14 @@ int MyMessagBox::ShowMsg(int nKind, const QString& strText)
 {
     MyMessagBox* pBox = AcquireBox();
     pBox->m_bOpen = true;
+    pBox->AttachTo(AnchorWindow());
     pBox->SetMsg(nKind, strText);
     QPointer<MyMessagBox> guard(pBox);
     const int nResult = pBox->exec();
     if (!guard)
         return QDialog::Rejected;
     pBox->m_bOpen = false;
+    pBox->AttachTo(nullptr);
     if (pBox->m_bReleased) {
         delete pBox;
         return QDialog::Rejected;
@@ -113,6 +122,16 @@ void MyMessagBox::SetMsg(int nKind, const QString& strText)
     }
     m_pUi->btnCancel->setVisible(nKind != KindOk);
 
+    if (QWidget* pAnchor = parentWidget()) {
+        // Over the window it belongs to, on that window's screen.
+        QWidget* pWindow = pAnchor->window();
+        QScreen* pScreen = pWindow->screen();
+        if (pScreen) {
+            adjustSize();
+            move(CentredOn(pWindow->frameGeometry(), pScreen->availableGeometry(), size()));
+        }
+        return;
+    }
     if (!m_pMainWnd)
         return;
     QScreen* pScreen = m_pMainWnd->screen();
@@ -140,6 +159,57 @@ QPoint MyMessagBox::Placement(const QRect& rcAvailable, int nScreenWidth, int nC
         nLeft += nScreenWidth;
     const int nTop = rcAvailable.top() + (rcAvailable.height() - szBox.height()) / 2;
     return QPoint(nLeft, nTop);
+}
+
+QPoint MyMessagBox::CentredOn(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szBox)
+{
+    int nLeft = rcAnchor.left() + (rcAnchor.width() - szBox.width()) / 2;
+    int nTop = rcAnchor.top() + (rcAnchor.height() - szBox.height()) / 2;
+    // Kept on the screen; a box larger than the screen keeps its top-left.
+    nLeft = qMax(rcAvailable.left(), qMin(nLeft, rcAvailable.right() + 1 - szBox.width()));
+    nTop = qMax(rcAvailable.top(), qMin(nTop, rcAvailable.bottom() + 1 - szBox.height()));
+    return QPoint(nLeft, nTop);
+}
+
+QWidget* MyMessagBox::AnchorWindow()
+{
+    const QList<QWidget*> lstCandidates{QApplication::activeModalWidget(), QApplication::activeWindow(),
+                                        s_pInstance ? s_pInstance->m_pMainWnd.data() : nullptr};
+    for (QWidget* pCandidate : lstCandidates) {
+        // A box asked over an open box opens over that box's window.
+        while (auto* pBox = qobject_cast<MyMessagBox*>(pCandidate))
+            pCandidate = pBox->parentWidget() ? pBox->parentWidget()->window() : nullptr;
+        if (!pCandidate || !pCandidate->isVisible())
+            continue;
+        const Qt::WindowType eType = pCandidate->window()->windowType();
+        if (eType == Qt::Popup || eType == Qt::ToolTip || eType == Qt::SplashScreen)
+            continue;
+        return pCandidate->window();
+    }
+    return nullptr;
+}
+
+void MyMessagBox::AttachTo(QWidget* pAnchor)
+{
+    if (parentWidget() == pAnchor)
+        return;
+    // A dialog of the anchor: the window manager keeps it above it.
+    setParent(pAnchor, windowFlags());
+}
+
+void MyMessagBox::showEvent(QShowEvent* event)
+{
+    DialogEx::showEvent(event);
+    raise();
+    activateWindow();
+    // Once mapped, again: a window manager may have stacked it by then.
+    QPointer<MyMessagBox> guard(this);
+    QTimer::singleShot(0, this, [guard] {
+        if (guard && guard->isVisible()) {
+            guard->raise();
+            guard->activateWindow();
+        }
+    });
 }
 
 void MyMessagBox::mousePressEvent(QMouseEvent* event)

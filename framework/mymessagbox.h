@@ -4,6 +4,10 @@
 // button or Escape. Button kinds: 0 "OK" and "Cancel", 1 "Yes" and "No",
 // 2 "OK" alone, any other "OK" and "Cancel".
 //
+// The box opens over the window the operator works in (the active modal
+// dialog, else the active window, else the main window): it becomes that
+// window's dialog, centred on it and raised above it.
+//
 // One shared box serves the questions. A question asked while the shared
 // box is open (from a timer or a queued signal in its event loop) gets a box
 // of its own from a small pool, so no open box is ever re-labelled and each
@@ -45,12 +49,19 @@ public:
     // the cursor is beyond that width).
     void SetMainWindow(QWidget* pMainWnd, int nScreenWidth);
 
-    // Top-left corner of a box of size szBox placed by SetMsg.
+    // Top-left corner of a box of size szBox placed by SetMsg without a
+    // window to open over.
     static QPoint Placement(const QRect& rcAvailable, int nScreenWidth, int nCursorX, const QSize& szBox);
+    // Top-left corner of a box of size szBox centred on the window rcAnchor
+    // and kept inside the screen area rcAvailable.
+    static QPoint CentredOn(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szBox);
+    // The window a question asked now opens over; null when none shows.
+    static QWidget* AnchorWindow();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_btnOK_clicked();
@@ -61,6 +72,8 @@ private:
     ~MyMessagBox() override;
 
     static MyMessagBox* AcquireBox();
+    // Becomes the dialog of pAnchor (none: a window of its own).
+    void AttachTo(QWidget* pAnchor);
 
     Ui::MyMessagBox* m_pUi = nullptr;
     QPoint m_ptDrag;

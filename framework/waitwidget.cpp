@@ -1,5 +1,7 @@
 #include "waitwidget.h"
 
+#include "framework/shown_movie.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +43,8 @@ void WaitWidget::Init(const QString& strMovie)
     m_pLabel->setContentsMargins(0, 0, 0, 0);
     m_pLabel->setFocusPolicy(Qt::NoFocus);
     m_pMovie = new QMovie(strMovie, QByteArray(), this);
-    m_pLabel->setMovie(m_pMovie);
+    // Runs only while the overlay shows.
+    ShownMovie::Bind(m_pLabel, m_pMovie);
     if (m_bFillLabel) {
         m_pLabel->setScaledContents(true);
     } else {
@@ -49,7 +52,6 @@ void WaitWidget::Init(const QString& strMovie)
         m_pLabel->resize(nSide, nSide);
         m_pLabel->setAlignment(Qt::AlignCenter);
     }
-    m_pMovie->start();
     hide();
 }
 

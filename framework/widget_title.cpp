@@ -1,5 +1,7 @@
 #include "framework/widget_title.h"
 
+#include "framework/shown_movie.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,8 +67,8 @@ WidgetTitle::WidgetTitle(QWidget* parent)
 
     m_pUi->pAlarm->hide();
     m_pMovie = new QMovie(QStringLiteral(":/pic/gif/alarm2.gif"));
-    m_pUi->pAlarm->setMovie(m_pMovie);
-    m_pMovie->start();
+    // Runs only while the alarm sign shows.
+    ShownMovie::Bind(m_pUi->pAlarm, m_pMovie);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 }

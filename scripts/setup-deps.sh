@@ -7,7 +7,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
   qttools5-dev qttools5-dev-tools
-  ccache xvfb xauth fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
+  ccache xvfb xauth openbox fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
   libsodium-dev libquazip1-qt5-dev libxss-dev libx11-dev
 )
 

@@ -1,5 +1,7 @@
 #include "video_playmanualstatus.h"
 
+#include "framework/shown_movie.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
@@ -35,8 +37,8 @@ video_playmanualstatus::video_playmanualstatus(QWidget* parent)
     labelManualExplain->hide();
 
     m_pMovie = new QMovie(QStringLiteral(":/pic/gif/recording.gif"));
-    labelManualStaus->setMovie(m_pMovie);
-    m_pMovie->start();
+    // Runs only while the label shows.
+    ShownMovie::Bind(labelManualStaus, m_pMovie);
     labelManualExplain->setText(tr("Central Recording"));
 }
 

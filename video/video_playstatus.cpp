@@ -2,6 +2,8 @@
 
 #include "video_playmanualstatus.h"
 
+#include "framework/shown_movie.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
@@ -17,8 +19,8 @@ const int kCloseDelayMs = 20;
 QMovie* StartMovie(const QString& strFile, QLabel* pLabel)
 {
     QMovie* pMovie = new QMovie(strFile);
-    pLabel->setMovie(pMovie);
-    pMovie->start();
+    // Runs only while the label shows.
+    ShownMovie::Bind(pLabel, pMovie);
     return pMovie;
 }
 

@@ -1,4 +1,5 @@
 #include "app/auxiliarymonitorform.h"
+#include "app/auxiliarytitleform.h"
 #include "app/checkinput_thread.h"
 #include "app/login_dlg.h"
 #include "app/customtabwidget.h"
@@ -128,6 +129,8 @@ private slots:
     void celebration();
     void fullScreenHidesMainWindow();
     void auxWindowDeletedLater();
+    void closedAuxWindowReturnsPages_data();
+    void closedAuxWindowReturnsPages();
     void idleLockLocksOnce();
     void reimportChoice_data();
     void reimportChoice();
@@ -284,7 +287,7 @@ void tst_Frame::tabInvariant_data()
     QTest::newRow("show opens every usable page") << QStringList{"show"} << L{15, 16, 17, 18, 24} << 0;
     QTest::newRow("a dragged page leaves the main bar") << QStringList{"show", "drag 5", "goto 5"} << L{5} << 1;
     QTest::newRow("closing the auxiliary window hands pages back")
-        << QStringList{"show", "drag 5", "closeaux"} << L{5} << 0;
+        << QStringList{"show", "drag 5", "closeaux"} << L{15} << 0;
     QTest::newRow("a page lost with its capability loses its tab")
         << QStringList{"show", "goto 7", "capoff 7"} << L{7} << 0;
     QTest::newRow("capability lost while the page is in an auxiliary window")
@@ -578,11 +581,76 @@ void tst_Frame::auxWindowDeletedLater()
     QVERIFY(!pFirst.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(pFirst.isNull());
-    QVERIFY(m_pFrame->GetTabWidget()->GetOpenPages().contains(7) || !m_pFrame->GetPage(7)->IsOpened());
+    QVERIFY(m_pFrame->GetTabWidget()->GetOpenPages().contains(7));
     QVERIFY(invariantBroken(m_pFrame.get()).isEmpty());
     // An unknown id changes nothing.
     m_pFrame->OnDeleteAuxScreen(0);
     QCOMPARE(m_pFrame->GetAuxWindows().size(), 1);
+}
+
+void tst_Frame::closedAuxWindowReturnsPages_data()
+{
+    QTest::addColumn<int>("way"); // 0 close button, 1 window system, 2 close_slot
+    QTest::addColumn<bool>("emptyMain"); // every page of the main bar was dragged out
+    QTest::newRow("close button") << 0 << false;
+    QTest::newRow("window system") << 1 << false;
+    QTest::newRow("close slot") << 2 << false;
+    QTest::newRow("main bar emptied, close button") << 0 << true;
+    QTest::newRow("main bar emptied, window system") << 1 << true;
+}
+
+// A page dragged into an auxiliary window comes back to the main window when
+// the operator closes that window; it is not left hidden until the next login.
+void tst_Frame::closedAuxWindowReturnsPages()
+{
+    QFETCH(int, way);
+    QFETCH(bool, emptyMain);
+    RunSteps({"show", "goto 5"});
+    CCustomTabWidget* pTab = m_pFrame->GetTabWidget();
+    QList<int> lstMoved{9, 12};
+    if (emptyMain) {
+        for (int nPage : pTab->GetOpenPages()) {
+            if (nPage != 0 && !lstMoved.contains(nPage))
+                pTab->RemovePage(static_cast<TAB_PAGE_E>(nPage), true);
+        }
+        lstMoved.prepend(0);
+    }
+    m_pFrame->OnDragTabOut(static_cast<TAB_PAGE_E>(lstMoved.first()));
+    AuxiliaryMonitorForm* pAux = m_pFrame->GetAuxWindows().first();
+    for (int nPage : lstMoved.mid(1)) {
+        pTab->RemovePage(static_cast<TAB_PAGE_E>(nPage), false);
+        QVERIFY(pAux->AddPage(static_cast<TAB_PAGE_E>(nPage)));
+    }
+    pAux->ShowPage(TAB_PAGE_VIEW_CONFIG, false, true);
+    QCOMPARE(pTab->GetOpenPages().isEmpty(), emptyMain);
+    if (!emptyMain)
+        pTab->SelectPage(TAB_PAGE_PLAYBACK);
+    const int nMainCurrent = pTab->GetCurrentPage();
+    QPointer<AuxiliaryMonitorForm> guard(pAux);
+
+    if (way == 0)
+        static_cast<QPushButton*>(pAux->GetTitle()->CloseButton())->click();
+    else if (way == 1)
+        pAux->close();
+    else
+        pAux->close_slot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+    QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
+    const QList<int> lstOpen = pTab->GetOpenPages();
+    for (int nPage : lstMoved) {
+        QVERIFY2(lstOpen.contains(nPage), qPrintable(QString::number(nPage)));
+        QVERIFY(m_pFrame->GetPage(nPage)->IsOpened());
+    }
+    QVERIFY(invariantBroken(m_pFrame.get()).isEmpty());
+    if (emptyMain) {
+        // The home page leads again; the closed window's current page shows.
+        QCOMPARE(lstOpen.first(), 0);
+        QCOMPARE(pTab->GetCurrentPage(), int(TAB_PAGE_VIEW_CONFIG));
+    } else {
+        QCOMPARE(pTab->GetCurrentPage(), nMainCurrent);
+    }
+    QCOMPARE(m_pFrame->GetCentral()->GetStackedLayout()->currentWidget(), m_pFrame->GetPage(pTab->GetCurrentPage()));
 }
 
 // The idle watcher's request locks through the login dialog, once.

@@ -1,6 +1,8 @@
 // The whole main window after a real login through the login dialog to the
 // demo installation, in a real X server (xvfb-run). With WC_SHOT_DIR set it
 // also saves the picture of the window as main_window.png.
+#include "app/auxiliarymonitorform.h"
+#include "app/auxiliarytitleform.h"
 #include "app/customform.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
@@ -10,6 +12,7 @@
 #include "app/startup.h"
 #include "ui_login_dlg.h"
 
+#include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -17,10 +20,14 @@
 #include "app_test_env.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
+#include <QSettings>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -31,9 +38,18 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void adminLogsInAndSeesMainWindow();
+    void idleWindowRunsNoHiddenAnimation();
+    void mainWindowResizesByItsEdges();
+    void messageBoxOverMainWindow();
+    void closedAuxWindowGivesPageBack();
     void logoutHidesAndReloginShowsSameWindow();
+    void layoutRestoredAtNextLogin();
 
 private:
+    void LoginAs(const QString& strUser, const QString& strPassword);
+    // Saves a picture of the whole screen as strName under WC_SHOT_DIR.
+    void Shot(const QString& strName);
+
     QTemporaryDir m_oDir;
     LoginDlg* m_pDlg = nullptr;
 };
@@ -88,6 +104,10 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
     // A module without its page is not offered; the home page is.
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PLAYBACK), 0);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_CONTROL_PANEL), 1);
+    // The first showing puts the window in the middle of the screen.
+    const QRect rcAvailable = pFrame->screen()->availableGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT((pFrame->frameGeometry().center() - rcAvailable.center()).manhattanLength() <= 2, 5000);
+    Shot(QStringLiteral("win_main_centred.png"));
 
     const QString strShots = qEnvironmentVariable("WC_SHOT_DIR");
     if (!strShots.isEmpty()) {
@@ -99,6 +119,109 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
         QVERIFY(!pix.isNull());
         QVERIFY(pix.save(QDir(strShots).filePath(QStringLiteral("main_window.png"))));
     }
+}
+
+void tst_MainWindowE2e::Shot(const QString& strName)
+{
+    const QString strShots = qEnvironmentVariable("WC_SHOT_DIR");
+    if (strShots.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(strShots));
+    QTest::qWait(400);
+    const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
+    QVERIFY(!pix.isNull());
+    QVERIFY(pix.save(QDir(strShots).filePath(strName)));
+}
+
+// After login nothing animates behind the operator's back.
+void tst_MainWindowE2e::idleWindowRunsNoHiddenAnimation()
+{
+    QVERIFY(m_pDlg->GetFrame()->isVisible());
+    int nLabels = 0;
+    for (QWidget* pWidget : QApplication::allWidgets()) {
+        auto* pLabel = qobject_cast<QLabel*>(pWidget);
+        if (!pLabel || !pLabel->movie())
+            continue;
+        ++nLabels;
+        if (pLabel->movie()->state() == QMovie::Running)
+            QVERIFY2(pLabel->isVisible(), qPrintable(pLabel->movie()->fileName()));
+    }
+    QVERIFY(nLabels > 0); // the overlays and the status bar's sign exist
+}
+
+// The frameless main window resizes from its bottom-right corner and its
+// left edge.
+void tst_MainWindowE2e::mainWindowResizesByItsEdges()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    QWindow* pHandle = pFrame->windowHandle();
+    const QRect rcBefore = pFrame->geometry();
+    const QPoint pt(rcBefore.width() - 2, rcBefore.height() - 2);
+    QTest::mouseMove(pHandle, pt);
+    QTest::mousePress(pHandle, Qt::LeftButton, Qt::NoModifier, pt);
+    QTest::mouseMove(pHandle, pt + QPoint(60, 40));
+    QTest::mouseRelease(pHandle, Qt::LeftButton, Qt::NoModifier, pt + QPoint(60, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(pFrame->geometry(), rcBefore.adjusted(0, 0, 60, 40), 5000);
+    Shot(QStringLiteral("win_main_resized.png"));
+    // And back from its left edge.
+    const QPoint ptLeft(1, pFrame->height() / 2);
+    QTest::mouseMove(pHandle, ptLeft);
+    QTest::mousePress(pHandle, Qt::LeftButton, Qt::NoModifier, ptLeft);
+    const QPoint ptTarget = pHandle->mapToGlobal(ptLeft + QPoint(30, 0));
+    QTest::mouseMove(pHandle, ptLeft + QPoint(30, 0));
+    QTest::mouseRelease(pHandle, Qt::LeftButton, Qt::NoModifier, ptTarget - pFrame->geometry().topLeft());
+    QTRY_COMPARE_WITH_TIMEOUT(pFrame->geometry(), rcBefore.adjusted(30, 0, 60, 40), 5000);
+    QTest::mouseMove(pHandle, QPoint(pFrame->width() / 2, pFrame->height() / 2));
+    pFrame->setGeometry(rcBefore);
+}
+
+// A question asked from the main window opens over it, centred and on top.
+void tst_MainWindowE2e::messageBoxOverMainWindow()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    pFrame->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(pFrame->isActiveWindow(), 10000);
+    bool bChecked = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<MyMessagBox*>(QApplication::activeModalWidget()), 10000);
+        auto* pBox = qobject_cast<MyMessagBox*>(QApplication::activeModalWidget());
+        QCOMPARE(pBox->parentWidget(), pFrame);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (pBox->frameGeometry().center() - pFrame->frameGeometry().center()).manhattanLength() <= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 5000);
+        Shot(QStringLiteral("win_message_box.png"));
+        bChecked = true;
+        pBox->reject();
+    });
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, QStringLiteral("Are you sure you want to log out?")), 0);
+    QVERIFY(bChecked);
+}
+
+// The home page dragged into its own window comes back when that window is
+// closed, and the layout file follows.
+void tst_MainWindowE2e::closedAuxWindowGivesPageBack()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    pFrame->OnDragTabOut(TAB_PAGE_HOME);
+    QCOMPARE(pFrame->GetAuxWindows().size(), 1);
+    AuxiliaryMonitorForm* pAux = pFrame->GetAuxWindows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
+    QVERIFY(pFrame->GetTabWidget()->GetOpenPages().isEmpty());
+    const QString strConfig = m_oDir.path() + QStringLiteral("/config.ini");
+    auto stored = [&] {
+        QSettings settings(strConfig, QSettings::IniFormat);
+        return settings.value(Frame::UserGroup() + QStringLiteral("/LastOpenPage")).toString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("%0"), 5000);
+    Shot(QStringLiteral("win_aux_window.png"));
+
+    QTest::mouseClick(pAux->GetTitle()->CloseButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetAuxWindows().isEmpty(), 5000);
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
+    QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetPage(TAB_PAGE_HOME)->isVisible(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("0"), 5000);
+    pFrame->raise();
+    Shot(QStringLiteral("win_aux_closed.png"));
 }
 
 void tst_MainWindowE2e::logoutHidesAndReloginShowsSameWindow()
@@ -119,6 +242,48 @@ void tst_MainWindowE2e::logoutHidesAndReloginShowsSameWindow()
     QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
     // The operator's role holds no client configuration right.
     QCOMPARE(CServiceManager::GetInstance()->SessionQueryUserPermission(36), 0);
+}
+
+void tst_MainWindowE2e::LoginAs(const QString& strUser, const QString& strPassword)
+{
+    m_pDlg->SetDlgMode(LoginDlg::ModeLogin);
+    m_pDlg->show();
+    Ui::LoginDlg* ui = m_pDlg->Form();
+    ui->lineEdit_UserName->setText(strUser);
+    ui->lineEdit_Pwd->setText(strPassword);
+    ui->btnLogin->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_pDlg->GetFrame()->isVisible(), 15000);
+}
+
+// The operator's windows as they were at logout come back at the next login.
+void tst_MainWindowE2e::layoutRestoredAtNextLogin()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    pFrame->OnDragTabOut(TAB_PAGE_HOME);
+    AuxiliaryMonitorForm* pAux = pFrame->GetAuxWindows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
+    pAux->move(300, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(pAux->pos(), QPoint(300, 200), 5000);
+    const QString strGroup = Frame::UserGroup();
+    m_pDlg->Logout(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(pFrame->GetAuxWindows().isEmpty());
+    QSettings settings(m_oDir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    QCOMPARE(settings.value(strGroup + QStringLiteral("/LastOpenPage")).toString(), QStringLiteral("%0"));
+    QCOMPARE(settings.value(strGroup + QStringLiteral("/LastScreenPos")).toString().section(QLatin1Char('%'), 1),
+             QStringLiteral("0_300_200_0"));
+
+    LoginAs(QStringLiteral("operator"), QStringLiteral("Operator@123"));
+    QCOMPARE(pFrame->GetAuxWindows().size(), 1);
+    pAux = pFrame->GetAuxWindows().first();
+    QCOMPARE(pAux->GetOpenPages(), QList<int>{0});
+    QVERIFY(pFrame->GetTabWidget()->GetOpenPages().isEmpty());
+    QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
+    pAux->raise();
+    Shot(QStringLiteral("win_layout_restored.png"));
+    pAux->close_slot();
+    QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetAuxWindows().isEmpty(), 5000);
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
 }
 
 QTEST_MAIN(tst_MainWindowE2e)

@@ -58,9 +58,15 @@ private slots:
     void placesOnMissingScreensCascade();
     void saveAndRestoreRoundTrip();
     void hideSavesCurrentPage();
+    void layoutSavedAfterChanges();
+    void hideAndExitSaveLayout_data();
+    void hideAndExitSaveLayout();
+    void firstShowingPlacesWindow();
     void mapIconDefaults();
 
 private:
+    // The user group's value of strKey.
+    QString Stored(const QString& strKey);
     QSettings* Config() { return new QSettings(m_oDir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat); }
     void WriteLayout(const QString& strOpen, const QString& strCurrent, const QString& strPos);
 
@@ -259,6 +265,107 @@ void tst_Persistence::hideSavesCurrentPage()
     m_pFrame->ShowFrame(false);
     QCOMPARE(std::unique_ptr<QSettings>(Config())->value(QStringLiteral("CurrentPage")).toString(),
              QStringLiteral("7"));
+}
+
+QString tst_Persistence::Stored(const QString& strKey)
+{
+    std::unique_ptr<QSettings> pSettings(Config());
+    pSettings->beginGroup(Frame::UserGroup());
+    return pSettings->value(strKey).toString();
+}
+
+// The open pages, current pages and window places are written a moment after
+// each change while the window shows, without a save on exit.
+void tst_Persistence::layoutSavedAfterChanges()
+{
+    m_pFrame->ShowFrame(true);
+    QVERIFY(m_pFrame->isVisible());
+    CCustomTabWidget* pTab = m_pFrame->GetTabWidget();
+
+    m_pFrame->GotoPage(TAB_PAGE_PLAYBACK);
+    QTRY_COMPARE(Stored(QStringLiteral("CurrentPage")), QStringLiteral("5"));
+    QCOMPARE(Stored(QStringLiteral("LastOpenPage")), joined(pTab->GetOpenPages()));
+
+    m_pFrame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
+    AuxiliaryMonitorForm* pAux = m_pFrame->GetAuxWindows().first();
+    QTRY_COMPARE(Stored(QStringLiteral("LastOpenPage")), joined(pTab->GetOpenPages()) + QStringLiteral("%9"));
+    // Taking the tab out made the home page current.
+    QCOMPARE(Stored(QStringLiteral("CurrentPage")), QStringLiteral("0%9"));
+
+    pAux->move(150, 90);
+    QTRY_COMPARE(Stored(QStringLiteral("LastScreenPos")).section(QLatin1Char('%'), 1), QStringLiteral("0_150_90_0"));
+
+    // Reordering, closing and selecting tabs count as changes too.
+    pTab->RemovePage(TAB_PAGE_DEV_MANAGE, true);
+    QTRY_VERIFY(!Stored(QStringLiteral("LastOpenPage")).section(QLatin1Char('%'), 0, 0).split(QLatin1Char('_'))
+                     .contains(QStringLiteral("20")));
+
+    // The closed window's page is back in the main bar, and so in the file.
+    pAux->close_slot();
+    QTRY_COMPARE(Stored(QStringLiteral("LastOpenPage")), joined(pTab->GetOpenPages()));
+    QVERIFY(pTab->GetOpenPages().contains(TAB_PAGE_VIEW_CONFIG));
+    QVERIFY(!Stored(QStringLiteral("CurrentPage")).contains(QLatin1Char('%')));
+}
+
+void tst_Persistence::hideAndExitSaveLayout_data()
+{
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("logout") << false;
+    QTest::newRow("exit") << true;
+}
+
+// Leaving saves the layout as it stood, before the pages are closed.
+void tst_Persistence::hideAndExitSaveLayout()
+{
+    QFETCH(bool, exit);
+    m_pFrame->ShowFrame(true);
+    m_pFrame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
+    m_pFrame->GotoPage(TAB_PAGE_PLAYBACK);
+    m_pFrame->GetAuxWindows().first()->move(60, 70);
+    const QString strMain = joined(m_pFrame->GetTabWidget()->GetOpenPages());
+    if (exit) {
+        Frame::SetQuestionHandler([](const QString&) { return 1; });
+        m_pFrame->OnExit();
+        Frame::SetQuestionHandler(nullptr);
+    } else {
+        m_pFrame->ShowFrame(false);
+    }
+    QVERIFY(!m_pFrame->IsLayoutSavePending());
+    QCOMPARE(Stored(QStringLiteral("LastOpenPage")), strMain + QStringLiteral("%9"));
+    QCOMPARE(Stored(QStringLiteral("CurrentPage")), QStringLiteral("5%9"));
+    QCOMPARE(Stored(QStringLiteral("LastScreenPos")).section(QLatin1Char('%'), 1), QStringLiteral("0_60_70_0"));
+    // Closing the pages afterwards did not overwrite it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(Frame::kLayoutSaveDelayMs * 2);
+    QCOMPARE(Stored(QStringLiteral("LastOpenPage")), strMain + QStringLiteral("%9"));
+}
+
+// The first showing puts the window in the middle of the screen, or
+// maximises it on a screen smaller than the window; a stored place wins.
+void tst_Persistence::firstShowingPlacesWindow()
+{
+    const QRect rcAvailable = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize szWindow = m_pFrame->size();
+    m_pFrame->ShowFrame(true);
+    if (szWindow.width() <= rcAvailable.width() && szWindow.height() <= rcAvailable.height()) {
+        QVERIFY(!m_pFrame->IsMaxState());
+        QCOMPARE(m_pFrame->size(), szWindow);
+        QVERIFY((m_pFrame->geometry().center() - rcAvailable.center()).manhattanLength() <= 2);
+    } else {
+        // Maximised over the screen's area as far as the minimum size allows.
+        QVERIFY(m_pFrame->IsMaxState());
+        QCOMPARE(m_pFrame->pos(), rcAvailable.topLeft());
+        QCOMPARE(m_pFrame->size(), rcAvailable.size().expandedTo(m_pFrame->minimumSize()));
+    }
+
+    // A second window with a stored place for the main window goes there.
+    m_pFrame->ShowFrame(false);
+    m_pFrame.reset(new Frame(nullptr));
+    m_pFrame->CreatePages();
+    WriteLayout(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0_12_34_0"));
+    m_pFrame->ShowFrame(true);
+    QVERIFY(!m_pFrame->IsMaxState());
+    QCOMPARE(m_pFrame->pos(), QPoint(12, 34));
 }
 
 void tst_Persistence::mapIconDefaults()

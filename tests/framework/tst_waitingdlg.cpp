@@ -412,11 +412,18 @@ void tst_WaitingDlg::waitWidgetSetup()
     QCOMPARE(overlay.focusPolicy(), Qt::NoFocus);
     QCOMPARE(overlay.GetMovie()->fileName(), file);
     QVERIFY(overlay.GetMovie()->isValid());
-    QCOMPARE(overlay.GetMovie()->state(), QMovie::Running);
-    QCOMPARE(overlay.GetMovie()->frameRect().size(), frame);
+    // The hidden overlay decodes no frames.
+    QCOMPARE(overlay.GetMovie()->state(), QMovie::NotRunning);
 
     QWidget host;
     overlay.AttachTo(&host);
+    host.show();
+    overlay.show();
+    QCOMPARE(overlay.GetMovie()->state(), QMovie::Running);
+    QCOMPARE(overlay.GetMovie()->frameRect().size(), frame);
+    overlay.hide();
+    QCOMPARE(overlay.GetMovie()->state(), QMovie::NotRunning);
+    host.hide();
     QCOMPARE(overlay.parentWidget(), &host);
     QCOMPARE(overlay.GetAttached(), &host);
     QVERIFY(!overlay.isWindow());

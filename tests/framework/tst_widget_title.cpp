@@ -164,14 +164,20 @@ void tst_WidgetTitle::alarmSign()
     QVERIFY(!pAlarm->isVisible());
     QVERIFY(oTitle.GetAlarmMovie()->isValid());
     QCOMPARE(pAlarm->movie(), oTitle.GetAlarmMovie());
-    QCOMPARE(oTitle.GetAlarmMovie()->state(), QMovie::Running);
+    // The hidden sign decodes no frames.
+    QCOMPARE(oTitle.GetAlarmMovie()->state(), QMovie::NotRunning);
 
     oTitle.ShowAlarm(true);
     QVERIFY(pAlarm->isVisible());
     QCOMPARE(oTitle.GetAlarmMovie()->state(), QMovie::Running);
+    // Hidden with its window, running again when the window shows.
+    oTitle.hide();
+    QCOMPARE(oTitle.GetAlarmMovie()->state(), QMovie::NotRunning);
+    oTitle.show();
+    QCOMPARE(oTitle.GetAlarmMovie()->state(), QMovie::Running);
     oTitle.ShowAlarm(false);
     QVERIFY(!pAlarm->isVisible());
-    QCOMPARE(oTitle.GetAlarmMovie()->state(), QMovie::Running);
+    QCOMPARE(oTitle.GetAlarmMovie()->state(), QMovie::NotRunning);
 }
 
 QTEST_MAIN(tst_WidgetTitle)

@@ -78,12 +78,20 @@ void TestVideoPlayStatus::animationsLoad()
     QWidget frame;
     video_playmanualstatus manual(&frame);
     VideoPlayStatus status(&manual, &frame);
+    frame.show();
+    status.show();
+    manual.show();
     for (QLabel* p : {status.labelRecStatus, status.labelPauseing, status.labelIntercom, status.labelAlarm,
                       manual.labelManualStaus}) {
         QVERIFY2(p->movie(), qPrintable(p->objectName()));
         QVERIFY2(p->movie()->isValid(), qPrintable(p->objectName()));
-        QCOMPARE(p->movie()->state(), QMovie::Running);
         QVERIFY(p->movie()->frameCount() > 1);
+        // An animation runs only while its label shows.
+        p->hide();
+        QCOMPARE(p->movie()->state(), QMovie::NotRunning);
+        p->show();
+        QCOMPARE(p->movie()->state(), QMovie::Running);
+        p->hide();
     }
 }
 

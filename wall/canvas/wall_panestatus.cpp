@@ -1,6 +1,8 @@
 #include "wall_panestatus.h"
 #include "ui_wall_panestatus.h"
 
+#include "framework/shown_movie.h"
+
 #include <QEvent>
 #include <QMovie>
 
@@ -18,8 +20,8 @@ WallPaneStatus::WallPaneStatus(QWidget* parent)
                        " color: #FFFFFF; border: 0px;}"));
 
     m_pMovie = new QMovie(QStringLiteral(":/pic/gif/alarm.gif"));
-    ui->labelAlarming->setMovie(m_pMovie);
-    m_pMovie->start();
+    // Runs only while the label shows.
+    ShownMovie::Bind(ui->labelAlarming, m_pMovie);
 
     ui->btnClose->hide();
     ui->labelStatus->hide();

@@ -50,11 +50,11 @@ private slots:
         QVERIFY(oStrip.GetAudioOutLabel()->styleSheet().contains(
             QStringLiteral("url(:/pic/status/wall_audioout_status.png)")));
 
-        // The alarm animation runs from construction, hidden or not.
+        // The alarm animation runs only while its label shows.
         QMovie* pMovie = oStrip.GetAlarmMovie();
         QVERIFY(pMovie);
         QVERIFY(pMovie->isValid());
-        QCOMPARE(pMovie->state(), QMovie::Running);
+        QCOMPARE(pMovie->state(), QMovie::NotRunning);
         QCOMPARE(oStrip.GetAlarmingLabel()->movie(), pMovie);
     }
 

@@ -1,0 +1,177 @@
+// The message box in a real X server, with and without a window manager: it
+// opens over the window the operator works in (centred on it, its dialog,
+// raised and active), not over the screen's middle or under another window.
+#include "framework/mymessagbox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString LabelText(QWidget* pBox)
+{
+    QLabel* pLabel = pBox->findChild<QLabel*>(QStringLiteral("Poplabel"));
+    return pLabel ? pLabel->text() : QString();
+}
+
+// Once the box shows strText, hands it to fnAct; rejects every open modal
+// dialog after some seconds so a box that never shows fails the test.
+void WhenShown(const QString& strText, std::function<void(MyMessagBox*)> fnAct)
+{
+    auto* pTimer = new QTimer;
+    auto nTicks = std::make_shared<int>(0);
+    QObject::connect(pTimer, &QTimer::timeout, [pTimer, nTicks, strText, fnAct] {
+        auto* pBox = qobject_cast<MyMessagBox*>(QApplication::activeModalWidget());
+        if (pBox && pBox->isVisible() && LabelText(pBox) == strText) {
+            pTimer->stop();
+            pTimer->deleteLater();
+            fnAct(pBox);
+            return;
+        }
+        if (++*nTicks > 2000) {
+            pTimer->stop();
+            pTimer->deleteLater();
+            while (auto* pModal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                pModal->reject();
+        }
+    });
+    pTimer->start(5);
+}
+
+void Answer(MyMessagBox* pBox)
+{
+    pBox->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+}
+
+bool CentredOn(QWidget* pBox, QWidget* pWindow)
+{
+    return (pBox->frameGeometry().center() - pWindow->frameGeometry().center()).manhattanLength() <= 2;
+}
+
+} // namespace
+
+class tst_MyMessagBoxWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensOverActiveWindow();
+    void opensOverModalDialog();
+    void nestedQuestionOverSameWindow();
+    void anchorClosedWhileAsking();
+
+private:
+    QWidget* m_pMain = nullptr;
+};
+
+void tst_MyMessagBoxWindow::init()
+{
+    m_pMain = new QWidget;
+    m_pMain->setGeometry(120, 90, 700, 500);
+    m_pMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pMain, 20000));
+    m_pMain->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(m_pMain->isActiveWindow(), 10000);
+}
+
+void tst_MyMessagBoxWindow::cleanup()
+{
+    delete m_pMain;
+    m_pMain = nullptr;
+    MyMessagBox::ReleaseInstance();
+}
+
+void tst_MyMessagBoxWindow::opensOverActiveWindow()
+{
+    bool bChecked = false;
+    WhenShown(QStringLiteral("over main"), [&](MyMessagBox* pBox) {
+        QCOMPARE(pBox->parentWidget(), m_pMain);
+        QVERIFY(pBox->isWindow());
+        // A dialog of the window: the window manager keeps it above.
+        QCOMPARE(pBox->windowHandle()->transientParent(), m_pMain->windowHandle());
+        QTRY_VERIFY_WITH_TIMEOUT(CentredOn(pBox, m_pMain), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 5000);
+        bChecked = true;
+        Answer(pBox);
+    });
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("over main")), 1);
+    QVERIFY(bChecked);
+    // Answered: a window of its own again, not deleted with the window.
+    QVERIFY(!MyMessagBox::GetInstance()->parentWidget());
+}
+
+void tst_MyMessagBoxWindow::opensOverModalDialog()
+{
+    QDialog dialog(m_pMain);
+    dialog.setGeometry(400, 300, 360, 260);
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 20000));
+    bool bChecked = false;
+    WhenShown(QStringLiteral("over dialog"), [&](MyMessagBox* pBox) {
+        QCOMPARE(pBox->parentWidget(), &dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(CentredOn(pBox, &dialog), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 5000);
+        bChecked = true;
+        Answer(pBox);
+    });
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("over dialog")), 1);
+    QVERIFY(bChecked);
+    QVERIFY(dialog.isVisible());
+}
+
+void tst_MyMessagBoxWindow::nestedQuestionOverSameWindow()
+{
+    int nInner = -1;
+    bool bChecked = false;
+    WhenShown(QStringLiteral("outer"), [&](MyMessagBox* pOuter) {
+        WhenShown(QStringLiteral("inner"), [&, pOuter](MyMessagBox* pInner) {
+            QVERIFY(pInner != pOuter);
+            QCOMPARE(pInner->parentWidget(), m_pMain);
+            QTRY_VERIFY_WITH_TIMEOUT(pInner->isActiveWindow(), 5000);
+            bChecked = true;
+            Answer(pInner);
+        });
+        nInner = MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("inner"));
+        Answer(pOuter);
+    });
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("outer")), 1);
+    QCOMPARE(nInner, 1);
+    QVERIFY(bChecked);
+}
+
+void tst_MyMessagBoxWindow::anchorClosedWhileAsking()
+{
+    auto* pOther = new QWidget;
+    pOther->setGeometry(300, 200, 500, 400);
+    pOther->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pOther, 20000));
+    pOther->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(pOther->isActiveWindow(), 10000);
+    WhenShown(QStringLiteral("window goes"), [&](MyMessagBox* pBox) {
+        QCOMPARE(pBox->parentWidget(), pOther);
+        delete pOther; // takes the open box with it
+    });
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("window goes")), 0);
+    // The next question gets a working box.
+    m_pMain->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(m_pMain->isActiveWindow(), 10000);
+    WhenShown(QStringLiteral("again"), [&](MyMessagBox* pBox) {
+        QCOMPARE(pBox->parentWidget(), m_pMain);
+        Answer(pBox);
+    });
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("again")), 1);
+    QCOMPARE(MyMessagBox::OpenCount(), 0);
+}
+
+QTEST_MAIN(tst_MyMessagBoxWindow)
+#include "tst_mymessagbox_window.moc"
