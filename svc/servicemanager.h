@@ -590,6 +590,30 @@ public:
     // and code 64.
     int PatrolResModifylement(CPatrolBean& patrol);
 
+    // Saved scenes of a wall (id, name), in the order they were added;
+    // VideoWallAddScene stores one (name 1..64 characters) and writes its
+    // id; 8 for an unknown wall. Emits group 7 code 47.
+    int VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSceneInfo>& lstScene);
+    int VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene);
+
+    // Sequence plans: the scene plans of one wall and the view plans, each
+    // list in the order the plans were added. Add and Modify check the name
+    // (1..64 characters, 2033 when another plan of the same wall, or another
+    // view plan, has it), the remark (up to 128), the mode (0 or 1), the
+    // interval (30..86400 s), at most 1024 items per list, item ids above 0
+    // (unknown ids are kept: the items of a plan may be deleted later) and,
+    // in the 24-hour mode, a timetable that CCommonUtil::IsCyclicTimeTable
+    // accepts; 2 otherwise. Add writes the new id. Every change emits code
+    // 114 in group 31 (scene plans) or 111 in group 28 (view plans).
+    int ScenePlanGetList(qint64 wallId, std::list<CPatrolPlanInfo>& lstPlan);
+    int ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan);
+    int ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan);
+    int ScenePlanDeleteElement(qint64 wallId, qint64 planId);
+    int ViewPlanGetList(std::list<CPatrolPlanInfo>& lstPlan);
+    int ViewPlanAddElement(CPatrolPlanInfo& plan);
+    int ViewPlanModifyElement(CPatrolPlanInfo& plan);
+    int ViewPlanDeleteElement(qint64 planId);
+
 private:
     // SessionLogin in mode 1: a session to a login device of the full mode.
     int LoginDevSession(const std::string& address, int port, const std::string& user, const std::string& password,
