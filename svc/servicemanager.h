@@ -590,6 +590,22 @@ public:
     // and code 64.
     int PatrolResModifylement(CPatrolBean& patrol);
 
+    // ---- resource numbers (svc/resnum) ----
+    // Channel streams carry numbers the library chooses. ChnlResGetList:
+    // every numbered stream, ascending number, nIndex the entry's key.
+    // ChnlResAddElement numbers the streams (nChnId, nStream) of the entries
+    // and writes key and number back; a stream numbered already keeps its
+    // number. ChnlResModifyElement changes number and stream of the entry
+    // nIndex; ChnlResDeleteElement removes entries by key (all or nothing).
+    // Codes as CResNumStore. Every change emits group 32 code 81.
+    int ChnlResGetList(std::list<CChnlOrderInfo>& lstEntry);
+    int ChnlResAddElement(std::list<CChnlOrderInfo>& lstEntry);
+    int ChnlResModifyElement(CChnlOrderInfo& entry);
+    int ChnlResDeleteElement(std::list<CChnlOrderInfo>& lstEntry);
+    // A wall's number (wall.nResId: 0 none, 1..65535, unique among walls: 7
+    // otherwise); 8 unknown wall. Emits group 32 code 82 (wall).
+    int WallResModifylement(CVideoWallInfo& wall);
+
 private:
     // SessionLogin in mode 1: a session to a login device of the full mode.
     int LoginDevSession(const std::string& address, int port, const std::string& user, const std::string& password,
