@@ -1339,6 +1339,23 @@ enum {
     EVENT_SCENE_PLANS_CHANGED = 114         // group 31: lParam1 plan id, lParam2 as 111, lParam3 wall id
 };
 
+// Event codes of group 32 (resource numbers) besides 83 above.
+enum {
+    EVENT_CHANNEL_NUMBERS_CHANGED = 81,     // channel numbers added, changed or removed
+    EVENT_WALL_NUMBERS_CHANGED = 82         // lParam1 the wall
+};
+
+// The resource number of one channel stream. nIndex is the entry's key as
+// ChnlResGetList reports it (stable while the entry exists); in an add
+// request it is only the position and the library writes the key back.
+struct CChnlOrderInfo
+{
+    int nIndex = 0;
+    quint32 nResId = 0;         // 1..4294967295, unique among channel numbers
+    CHN_ID nChnId = 0;          // the 64-bit channel id
+    int nStream = 0;            // 0 main, 1 sub, 2 third
+};
+
 // A camera of a camera group: lId is the channel id, strName the channel's
 // name (UTF-8).
 struct CCameraBean

@@ -516,6 +516,17 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " start_time TEXT NOT NULL DEFAULT '',"
                             " PRIMARY KEY (plan_id, kind, pos))"),
          }},
+        {18,
+         QStringLiteral("resource numbers of channel streams"),
+         {
+             // id is the entry's key: AUTOINCREMENT never gives a key again.
+             QStringLiteral("CREATE TABLE chn_res_numbers ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " res_id INTEGER NOT NULL UNIQUE CHECK (res_id BETWEEN 1 AND 4294967295),"
+                            " chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,"
+                            " stream INTEGER NOT NULL CHECK (stream BETWEEN 0 AND 2),"
+                            " UNIQUE (chn_id, stream))"),
+         }},
     };
     return steps;
 }
