@@ -4,6 +4,7 @@
 #include "frame.h"
 
 #include "framework/pageform.h"
+#include "sequence/patrol_form.h"
 
 #include <QButtonGroup>
 #include <QMutex>
@@ -27,6 +28,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
              }
              return pPage;
          }},
+        {TAB_PAGE_PATROL, [](Frame*) -> PageForm* { return new PatrolForm(nullptr); }},
     };
 }
 

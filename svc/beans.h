@@ -1337,7 +1337,26 @@ struct CVoiceStateInfo
 enum {
     EVENT_VIEWS_CHANGED = 63,
     EVENT_SEQUENCES_CHANGED = 64,   // lParam1 sequence id, lParam2 0 added, 1 deleted, 2 changed
-    EVENT_SEQUENCE_NUMBERS_CHANGED = 83     // group 32: resource numbers of sequences
+    EVENT_SEQUENCE_NUMBERS_CHANGED = 83,    // group 32: resource numbers of sequences
+    EVENT_VIEW_PLANS_CHANGED = 111,         // group 28: lParam1 plan id, lParam2 0 added, 1 deleted, 2 changed
+    EVENT_SCENE_PLANS_CHANGED = 114         // group 31: lParam1 plan id, lParam2 as 111, lParam3 wall id
+};
+
+// Event codes of group 32 (resource numbers) besides 83 above.
+enum {
+    EVENT_CHANNEL_NUMBERS_CHANGED = 81,     // channel numbers added, changed or removed
+    EVENT_WALL_NUMBERS_CHANGED = 82         // lParam1 the wall
+};
+
+// The resource number of one channel stream. nIndex is the entry's key as
+// ChnlResGetList reports it (stable while the entry exists); in an add
+// request it is only the position and the library writes the key back.
+struct CChnlOrderInfo
+{
+    int nIndex = 0;
+    quint32 nResId = 0;         // 1..4294967295, unique among channel numbers
+    CHN_ID nChnId = 0;          // the 64-bit channel id
+    int nStream = 0;            // 0 main, 1 sub, 2 third
 };
 
 // A camera of a camera group: lId is the channel id, strName the channel's
@@ -1415,12 +1434,63 @@ struct CCustomLayout
 struct CPatrolBean
 {
     qint64 lId = -1;
-    int bEnable = 0;
+    int bEnable = 1;            // a new sequence is enabled
     int nInterval = 0;          // stay time per step, 5..300 s
     std::string strName;        // UTF-8
     std::string strDesc;
     int nResId = 0;             // resource number, 0 none
     std::vector<CPatrolRes> vecRes;
+};
+
+// ---- sequence plans --------------------------------------------------------------
+
+// Plan kinds (the scene or view plan operations) and sequence modes.
+enum {
+    PLAN_TYPE_SCENE = 0,
+    PLAN_TYPE_VIEW = 1
+};
+enum {
+    PLAN_MODE_INTERVAL = 0,
+    PLAN_MODE_24H = 1
+};
+
+// The interval mode: the items in turn, nInterval seconds each (30..86400).
+struct CPatrolIntervalInfo
+{
+    int nInterval = 30;
+    std::list<qint64> lstResId;         // scene or view ids in order
+};
+
+// One row of a 24-hour plan: the item and its start time "hh:mm:ss".
+struct CPatrolTimeTableInfo
+{
+    qint64 lResId = 0;
+    std::string strStartTime;
+};
+
+struct CPatrolPlanTimeTableInfo
+{
+    std::list<CPatrolTimeTableInfo> lstTimeTable;
+};
+
+// A scene sequence plan (the scenes of one wall) or a view sequence plan.
+struct CPatrolPlanInfo
+{
+    qint64 lPlanId = -1;
+    std::string strPlanName;            // UTF-8, 1..64 characters
+    std::string strRemark;              // UTF-8, up to 128 characters
+    int nPlayState = 1;                 // 0 running, 1 stopped, 2 paused
+    int nPlanMode = PLAN_MODE_INTERVAL;
+    CPatrolIntervalInfo intervalInfo;
+    CPatrolPlanTimeTableInfo timeTableInfo;
+
+    // Empties the record; the plan id stays.
+    void Clear()
+    {
+        const qint64 id = lPlanId;
+        *this = CPatrolPlanInfo();
+        lPlanId = id;
+    }
 };
 
 // ---- settings records 0..3 -------------------------------------------------------

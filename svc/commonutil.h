@@ -101,4 +101,10 @@ public:
     {
         SwitchWallStreamId(static_cast<int>(layout), stream);
     }
+
+    // Whether the start times ("hh:mm:ss") of a 24-hour plan run once round
+    // the clock: read from the first entry's time, every later entry starts
+    // strictly after the one before it and before the day comes back to the
+    // first entry. Equal or unreadable times fail; an empty list passes.
+    static bool IsCyclicTimeTable(const std::list<CPatrolTimeTableInfo>& lstTimeTable);
 };

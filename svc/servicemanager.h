@@ -330,7 +330,8 @@ public:
     int SubscribePushInfo();
     int IsStandby();
     int SessionQueryUserInfo(CUserBean& user);
-    // The favourites root organisation; -1 and 8 when there is none.
+    // The favourites root organisation (the top-level logical organisation
+    // with the code "$$ORG_Favorite"); -1 and 8 when there is none.
     int GetCollectRoot(qint64& root);
 
     // Cloud accounts (region 0 China service area, 1 international).
@@ -589,6 +590,68 @@ public:
     // sequence patrol.lId; 8 unknown, 2 out of range. Emits group 32 code 83
     // and code 64.
     int PatrolResModifylement(CPatrolBean& patrol);
+
+    // Saved scenes of a wall (id, name), in the order they were added;
+    // VideoWallAddScene stores one (name 1..64 characters) and writes its
+    // id; 8 for an unknown wall. Emits group 7 code 47.
+    int VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSceneInfo>& lstScene);
+    int VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene);
+
+    // Sequence plans: the scene plans of one wall and the view plans, each
+    // list in the order the plans were added. Add and Modify check the name
+    // (1..64 characters, 2033 when another plan of the same wall, or another
+    // view plan, has it), the remark (up to 128), the mode (0 or 1), the
+    // interval (30..86400 s), at most 1024 items per list, item ids above 0
+    // (unknown ids are kept: the items of a plan may be deleted later) and,
+    // in the 24-hour mode, a timetable that CCommonUtil::IsCyclicTimeTable
+    // accepts; 2 otherwise. Add writes the new id. Every change emits code
+    // 114 in group 31 (scene plans) or 111 in group 28 (view plans).
+    int ScenePlanGetList(qint64 wallId, std::list<CPatrolPlanInfo>& lstPlan);
+    int ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan);
+    int ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan);
+    int ScenePlanDeleteElement(qint64 wallId, qint64 planId);
+    int ViewPlanGetList(std::list<CPatrolPlanInfo>& lstPlan);
+    int ViewPlanAddElement(CPatrolPlanInfo& plan);
+    int ViewPlanModifyElement(CPatrolPlanInfo& plan);
+    int ViewPlanDeleteElement(qint64 planId);
+
+    // ---- resource numbers (svc/resnum) ----
+    // Channel streams carry numbers the library chooses. ChnlResGetList:
+    // every numbered stream, ascending number, nIndex the entry's key.
+    // ChnlResAddElement numbers the streams (nChnId, nStream) of the entries
+    // and writes key and number back; a stream numbered already keeps its
+    // number. ChnlResModifyElement changes number and stream of the entry
+    // nIndex; ChnlResDeleteElement removes entries by key (all or nothing).
+    // Codes as CResNumStore. Every change emits group 32 code 81.
+    int ChnlResGetList(std::list<CChnlOrderInfo>& lstEntry);
+    int ChnlResAddElement(std::list<CChnlOrderInfo>& lstEntry);
+    int ChnlResModifyElement(CChnlOrderInfo& entry);
+    int ChnlResDeleteElement(std::list<CChnlOrderInfo>& lstEntry);
+    // A wall's number (wall.nResId: 0 none, 1..65535, unique among walls: 7
+    // otherwise); 8 unknown wall. Emits group 32 code 82 (wall).
+    int WallResModifylement(CVideoWallInfo& wall);
+
+    // ---- favourite folders and organisation groups (svc/favourite) ----
+    // AddOrgInfo adds org below org.lParentId and writes its id: type 3 a
+    // favourite folder below the favourites root or another folder (2
+    // otherwise; 14 beyond 10 levels, the root being level 1), other types
+    // below 0 or an organisation (8). Names 1..64 characters after trimming
+    // (2), not a sibling's of the same type (2033). ModifyOrgInfo renames
+    // org.lOrgId (same name rules). BatchDeleteOrgInfo deletes the ids with
+    // their filed channels, all or nothing: 8 unknown, 2 built-in (a code)
+    // or holding organisations or devices. OrgGetLogicOrgBean: a logical
+    // organisation's record (8 otherwise). AvDelChnsByOrg unfiles channels
+    // (8 unknown organisation); AvDelOneChn unfiles a channel from every
+    // favourite folder (8 when it was in none). Changes emit group 0 code 35.
+    // OrgGetLogicChnList also takes the favourites module numbers as mask:
+    // 3 (wall) the live channels, 4 (download) and 6 (playback page) those
+    // with recordings; 1 and 2 are the live and playback bits anyway.
+    int AddOrgInfo(COrgBean& org);
+    int ModifyOrgInfo(COrgBean org);
+    int BatchDeleteOrgInfo(const std::list<qint64>& ids);
+    int OrgGetLogicOrgBean(ORG_ID orgId, COrgBean& org);
+    int AvDelChnsByOrg(qint64 orgId, const QSet<qint64>& ids);
+    int AvDelOneChn(qint64 chnId);
 
 private:
     // SessionLogin in mode 1: a session to a login device of the full mode.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -516,4 +517,27 @@ QString CCommonUtil::DumpLogZip(QString& name)
         return hasDump ? dumpPath : QString();
     }
     return zipPath;
+bool CCommonUtil::IsCyclicTimeTable(const std::list<CPatrolTimeTableInfo>& lstTimeTable)
+{
+    if (lstTimeTable.empty())
+        return true;
+    const int kDayMs = 24 * 3600 * 1000;
+    int firstMs = -1;
+    int prevOffset = 0;
+    for (const CPatrolTimeTableInfo& entry : lstTimeTable) {
+        const QTime t = QTime::fromString(QString::fromStdString(entry.strStartTime), QStringLiteral("hh:mm:ss"));
+        if (!t.isValid())
+            return false;
+        const int ms = t.msecsSinceStartOfDay();
+        if (firstMs < 0) {
+            firstMs = ms;
+            continue;
+        }
+        // Offsets from the first entry, time-of-day arithmetic.
+        const int offset = ((ms - firstMs) % kDayMs + kDayMs) % kDayMs;
+        if (offset <= prevOffset)
+            return false;
+        prevOffset = offset;
+    }
+    return true;
 }

@@ -489,6 +489,45 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " FOREIGN KEY (wall_id, wnd_id) REFERENCES wall_windows(wall_id, wnd_id) ON DELETE CASCADE)"),
          }},
         {17,
+         QStringLiteral("saved scenes of the walls; scene and view sequence plans"),
+         {
+             QStringLiteral("CREATE TABLE wall_scenes ("
+                            " id INTEGER PRIMARY KEY,"
+                            " wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
+                            " name TEXT NOT NULL,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0)"),
+             // plan_type 0: the scenes of wall_id; 1: views (wall_id -1).
+             QStringLiteral("CREATE TABLE seq_plans ("
+                            " id INTEGER PRIMARY KEY,"
+                            " plan_type INTEGER NOT NULL CHECK (plan_type IN (0, 1)),"
+                            " wall_id INTEGER NOT NULL,"
+                            " name TEXT NOT NULL,"
+                            " remark TEXT NOT NULL DEFAULT '',"
+                            " play_state INTEGER NOT NULL DEFAULT 1,"
+                            " plan_mode INTEGER NOT NULL CHECK (plan_mode IN (0, 1)),"
+                            " interval_s INTEGER NOT NULL,"
+                            " sort_order INTEGER NOT NULL DEFAULT 0)"),
+             // kind 0: the interval list; 1: the timetable (start_time set).
+             QStringLiteral("CREATE TABLE seq_plan_items ("
+                            " plan_id INTEGER NOT NULL REFERENCES seq_plans(id) ON DELETE CASCADE,"
+                            " kind INTEGER NOT NULL CHECK (kind IN (0, 1)),"
+                            " pos INTEGER NOT NULL,"
+                            " res_id INTEGER NOT NULL,"
+                            " start_time TEXT NOT NULL DEFAULT '',"
+                            " PRIMARY KEY (plan_id, kind, pos))"),
+         }},
+        {18,
+         QStringLiteral("resource numbers of channel streams"),
+         {
+             // id is the entry's key: AUTOINCREMENT never gives a key again.
+             QStringLiteral("CREATE TABLE chn_res_numbers ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " res_id INTEGER NOT NULL UNIQUE CHECK (res_id BETWEEN 1 AND 4294967295),"
+                            " chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,"
+                            " stream INTEGER NOT NULL CHECK (stream BETWEEN 0 AND 2),"
+                            " UNIQUE (chn_id, stream))"),
+         }},
+        {19,
          QStringLiteral("software version of the devices on the simulated network"),
          {
              QStringLiteral("ALTER TABLE network_devices ADD COLUMN version TEXT NOT NULL DEFAULT ''"),

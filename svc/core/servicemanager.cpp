@@ -6,6 +6,7 @@
 #include "failureinjector.h"
 #include "svc/resultcode.h"
 #include "servicemanager_p.h"
+#include "svc/favourite/favouritestore.h"
 #include "svc/site/sitefile.h"
 #include "store.h"
 #include "svclog.h"
@@ -356,7 +357,7 @@ int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsig
         return rc;
     if (!logical)
         return SVC_OK;
-    return d->store->OrgChannels(orgId, type, mask, lstChn);
+    return d->store->OrgChannels(orgId, type, CFavouriteStore::ModuleAbility(mask), lstChn);
 }
 
 int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn)

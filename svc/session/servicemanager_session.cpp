@@ -4,6 +4,7 @@
 #include "svc/core/failureinjector.h"
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/favourite/favouritestore.h"
 #include "logindevstore.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
@@ -127,16 +128,7 @@ int CServiceManager::GetCollectRoot(qint64& root)
     CServiceManagerPrivate::Call call(*d, "GetCollectRoot");
     if (call.rc)
         return call.rc;
-    for (bool logical : {false, true}) {
-        std::list<COrgBean> top;
-        if (int rc = d->store->OrgChildren(0, {ORG_TYPE_FAVORITE}, logical, top))
-            return rc;
-        if (!top.empty()) {
-            root = top.front().lOrgId;
-            return SVC_OK;
-        }
-    }
-    return SVC_ERR_NOT_FOUND;
+    return CFavouriteStore::Root(*d->store, root);
 }
 
 // ---- settings records -------------------------------------------------------------

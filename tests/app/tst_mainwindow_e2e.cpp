@@ -92,15 +92,19 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
     QCOMPARE(pFrame->GetTitle()->height(), 69);
     QCOMPARE(pFrame->GetStatus()->height(), 40);
     QVERIFY(pFrame->GetTitle()->geometry().bottom() < pFrame->GetStatus()->geometry().top());
-    // The home page is built, open and current; no module page exists yet.
+    // The home page is built, open and current; of the module pages only
+    // the sequence page exists, opened behind it.
     PageForm* pHome = pFrame->GetPage(TAB_PAGE_HOME);
     QVERIFY(pHome);
     QVERIFY(qobject_cast<CustomForm*>(pHome));
     QVERIFY(pHome->isVisible());
     QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), 0);
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
-    for (int nPage = 1; nPage < TAB_PAGE_COUNT; ++nPage)
-        QVERIFY(!pFrame->GetPage(nPage));
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, TAB_PAGE_PATROL}));
+    for (int nPage = 1; nPage < TAB_PAGE_COUNT; ++nPage) {
+        if (nPage != TAB_PAGE_PATROL)
+            QVERIFY(!pFrame->GetPage(nPage));
+    }
+    QVERIFY(pFrame->GetPage(TAB_PAGE_PATROL));
     // A module without its page is not offered; the home page is.
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PLAYBACK), 0);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_CONTROL_PANEL), 1);
@@ -239,7 +243,7 @@ void tst_MainWindowE2e::logoutHidesAndReloginShowsSameWindow()
     ui->btnLogin->click();
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->isVisible(), 15000);
     QCOMPARE(m_pDlg->GetFrame(), pFrame);
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, TAB_PAGE_PATROL}));
     // The operator's role holds no client configuration right.
     QCOMPARE(CServiceManager::GetInstance()->SessionQueryUserPermission(36), 0);
 }

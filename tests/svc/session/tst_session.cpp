@@ -87,7 +87,7 @@ private slots:
     void sessionFlags();
     void fullModeNotYetSupported();
     void injectedFailure();
-    void collectRootAbsentInDemo();
+    void collectRootInDemo();
 
 private:
     int login(const std::string& user = kAdmin, const std::string& password = kAdminPassword,
@@ -491,10 +491,14 @@ void tst_Session::injectedFailure()
     QCOMPARE(u.nRemainTimes, 0);
 }
 
-void tst_Session::collectRootAbsentInDemo()
+void tst_Session::collectRootInDemo()
 {
+    // The demo's favourites root is the organisation coded "$$ORG_Favorite".
     qint64 root = 42;
-    QCOMPARE(m_svc->GetCollectRoot(root), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(m_svc->GetCollectRoot(root), 0);
+    QCOMPARE(root, qint64(1030));
+    svc_test::FailOperation("GetCollectRoot", SVC_ERR_DB_OPERATE, 1);
+    QCOMPARE(m_svc->GetCollectRoot(root), int(SVC_ERR_DB_OPERATE));
     QCOMPARE(root, qint64(-1));
 }
 

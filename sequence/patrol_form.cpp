@@ -1,0 +1,239 @@
+#include "patrol_form.h"
+
+#include "patrol_model.h"
+#include "patrol_runner.h"
+
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/tableviewex.h"
+#include "framework/txt_errcode.h"
+#include "svc/servicemanager.h"
+#include "trees/searchedit.h"
+#include "widgets/customiconbtn.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+void patrolFormWarn(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+}
+
+CustomIconBtn* patrolFormButton(const char* pszName, const QString& strText, const char* pszIcon, QWidget* parent)
+{
+    auto* pBtn = new CustomIconBtn(parent);
+    pBtn->setObjectName(QLatin1String(pszName));
+    pBtn->setText(strText);
+    pBtn->setFixedHeight(30);
+    pBtn->setIconSize(QSize(24, 24));
+    const QString strBase = QStringLiteral(":/pic/button/%1_").arg(QLatin1String(pszIcon));
+    pBtn->SetIconFiles(strBase + QStringLiteral("normal.png"), strBase + QStringLiteral("active.png"), QString());
+    return pBtn;
+}
+
+} // namespace
+
+PatrolForm::PatrolForm(QWidget* parent) : PageForm(parent)
+{
+    setObjectName(QStringLiteral("PatrolForm"));
+    resize(631, 375);
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setSpacing(0);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    auto* pFrame = new QFrame(this);
+    pFrame->setFrameShape(QFrame::NoFrame);
+    pOuter->addWidget(pFrame);
+    auto* pInner = new QVBoxLayout(pFrame);
+    pInner->setSpacing(10);
+    pInner->setContentsMargins(10, 10, 10, 10);
+    auto* pRow = new QHBoxLayout;
+    btnAdd = patrolFormButton("btnAdd", tr("Add"), "add", pFrame);
+    btnEdit = patrolFormButton("btnEdit", tr("Edit"), "edit", pFrame);
+    btnDel = patrolFormButton("btnDel", tr("Delete"), "del", pFrame);
+    btnEnable = patrolFormButton("btnEnable", tr("Enable"), "enable", pFrame);
+    btnDisable = patrolFormButton("btnDisable", tr("Disable"), "disable", pFrame);
+    for (CustomIconBtn* pBtn : {btnAdd, btnEdit, btnDel, btnEnable, btnDisable})
+        pRow->addWidget(pBtn);
+    auto* pSearchRow = new QHBoxLayout;
+    pSearchRow->addStretch();
+    oSearchEdit = new SearchEdit(pFrame);
+    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
+    oSearchEdit->setMinimumWidth(180);
+    pSearchRow->addWidget(oSearchEdit);
+    pRow->addLayout(pSearchRow, 1);
+    pInner->addLayout(pRow);
+    oTableView = new TableViewEx(pFrame);
+    oTableView->setObjectName(QStringLiteral("oTableView"));
+    oTableView->setFrameShape(QFrame::NoFrame);
+    pInner->addWidget(oTableView);
+    connect(btnAdd, &QAbstractButton::clicked, this, &PatrolForm::on_btnAdd_clicked);
+    connect(btnEdit, &QAbstractButton::clicked, this, &PatrolForm::on_btnEdit_clicked);
+    connect(btnDel, &QAbstractButton::clicked, this, &PatrolForm::on_btnDel_clicked);
+    connect(btnEnable, &QAbstractButton::clicked, this, &PatrolForm::on_btnEnable_clicked);
+    connect(btnDisable, &QAbstractButton::clicked, this, &PatrolForm::on_btnDisable_clicked);
+
+    pFrame->setObjectName(QStringLiteral("PanelBackgroud"));
+    btnEdit->setObjectName(QStringLiteral("btnPatrolEdit"));
+
+    m_pModel = new PatrolModel(oTableView, &m_lstPatrol, nullptr);
+    oTableView->setModel(m_pModel);
+    oTableView->SetCheckable(true);
+    oTableView->setColumnWidth(0, 20);
+    oTableView->setColumnWidth(1, 150);
+    oTableView->setColumnWidth(2, 200);
+
+    btnEnable->hide();
+    btnDisable->hide();
+
+    connect(oTableView, &QAbstractItemView::entered, this, &PatrolForm::mouseEnterEncView);
+    connect(oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this, &PatrolForm::onTableViewHeaderClicked);
+    connect(oSearchEdit, &SearchEdit::input_changed, this, &PatrolForm::onFilter);
+    connect(this, &PatrolForm::report_event, this, &PatrolForm::OnReportEvent, Qt::QueuedConnection);
+
+    LoadList();
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SEQUENCE);
+}
+
+PatrolForm::~PatrolForm()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
+    oTableView->setModel(nullptr);
+    delete m_pModel;
+}
+
+void PatrolForm::Update(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == EVENT_SEQUENCES_CHANGED)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void PatrolForm::OnReportEvent(CEventBean* pEvent)
+{
+    LoadList();
+    delete pEvent;
+}
+
+void PatrolForm::LoadList()
+{
+    const int nPos = oTableView->verticalScrollBar()->value();
+    m_lstPatrol.clear();
+    std::list<CPatrolBean> lst;
+    const int nRet = CServiceManager::GetInstance()->PatrolQueryElement(lst, 1);
+    m_pModel->m_setCheck.clear();
+    if (nRet != 0) {
+        m_pModel->Refresh();
+        patrolFormWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
+        return;
+    }
+    for (const CPatrolBean& p : lst)
+        m_lstPatrol.append(p);
+    m_pModel->Refresh();
+    oTableView->verticalScrollBar()->setValue(nPos);
+}
+
+void PatrolForm::onTableViewHeaderClicked(int nColumn)
+{
+    if (nColumn == 0)
+        m_pModel->ToggleCheckAll();
+}
+
+void PatrolForm::mouseEnterEncView(QModelIndex index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void PatrolForm::onFilter(QString str)
+{
+    m_pModel->Filter(str);
+}
+
+void PatrolForm::on_btnAdd_clicked()
+{
+    CVideoWallInfo oWall;
+    CRXCCapability oCap;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    pSvc->VideoWallGetCap(oWall, oCap);
+    std::list<CPatrolBean> lst;
+    if (pSvc->PatrolQueryElement(lst, 1) != 0)
+        return;
+    if (int(lst.size()) < oCap.nMaxPatrol)
+        patrol_runner::RunPatrolDlg(nullptr, this);
+    else
+        patrolFormWarn(tr("Up to %1 sequence resources are allowed.").arg(oCap.nMaxPatrol));
+}
+
+void PatrolForm::on_btnEdit_clicked()
+{
+    if (m_pModel->m_setCheck.size() != 1) {
+        patrolFormWarn(tr("Please select one item."));
+        return;
+    }
+    for (const CPatrolBean& p : m_lstPatrol) {
+        if (m_pModel->m_setCheck.contains(p.lId)) {
+            const CPatrolBean oCopy = p;
+            patrol_runner::RunPatrolDlg(&oCopy, this);
+            return;
+        }
+    }
+}
+
+void PatrolForm::on_btnDel_clicked()
+{
+    if (m_pModel->m_setCheck.isEmpty()) {
+        patrolFormWarn(tr("Please select at least one item."));
+        return;
+    }
+    if (MyMessagBox::ShowMsg(1, tr("Deleting the item(s) may affect existing services. Continue?")) != 1)
+        return;
+    std::list<CBatchTaskResult> lst;
+    for (const CPatrolBean& p : m_lstPatrol) {
+        if (m_pModel->m_setCheck.contains(p.lId)) {
+            CBatchTaskResult item;
+            item.lId = p.lId;
+            lst.push_back(item);
+        }
+    }
+    const int nRet = CServiceManager::GetInstance()->PatrolDelElements(lst);
+    if (nRet != 0 && lst.size() <= 1)
+        patrolFormWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
+    else
+        PopInfo::GetInstance()->ShowErrCode(lst, false);
+    m_pModel->m_setCheck.clear();
+}
+
+void PatrolForm::BatchEnable(int nEnable)
+{
+    if (m_pModel->m_setCheck.isEmpty()) {
+        patrolFormWarn(tr("Please select at least one item."));
+        return;
+    }
+    std::list<CBatchTaskResult> lst;
+    for (const CPatrolBean& p : m_lstPatrol) {
+        if (m_pModel->m_setCheck.contains(p.lId)) {
+            CBatchTaskResult item;
+            item.lId = p.lId;
+            lst.push_back(item);
+        }
+    }
+    const int nRet = CServiceManager::GetInstance()->PatrolEnable(nEnable, lst);
+    if (nRet != 0 && lst.size() <= 1)
+        patrolFormWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
+    else
+        PopInfo::GetInstance()->ShowErrCode(lst, false);
+}
+
+void PatrolForm::on_btnEnable_clicked()
+{
+    BatchEnable(1);
+}
+
+void PatrolForm::on_btnDisable_clicked()
+{
+    BatchEnable(0);
+}

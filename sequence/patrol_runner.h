@@ -1,0 +1,18 @@
+#pragma once
+// How the sequence lists open the sequence dialog: modally by default;
+// tests install their own runner to see what would be opened.
+
+#include "svc/beans.h"
+
+class QWidget;
+
+namespace patrol_runner {
+
+using DialogRunner = int (*)(const CPatrolBean* pBean, QWidget* parent);
+
+// Runs PatrolDlg (or the installed runner) and returns its result.
+int RunPatrolDlg(const CPatrolBean* pBean, QWidget* parent);
+// Null restores the modal dialog.
+void SetRunner(DialogRunner pfnRun);
+
+} // namespace patrol_runner

@@ -1,0 +1,82 @@
+// Favourite folders and organisation groups: add, rename, delete, unfile.
+
+#include "favouritestore.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/resultcode.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+int favLogged(int rc, const char* operation, qint64 id)
+{
+    if (rc != SVC_OK)
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(),
+                                rc == SVC_ERR_INVALID_PARAM ? 3 : 4, "servicemanager_favourite.cpp", __LINE__,
+                                QStringLiteral("%1 [%2] failed: %3").arg(QLatin1String(operation)).arg(id).arg(rc));
+    return rc;
+}
+
+} // namespace
+
+int CServiceManager::AddOrgInfo(COrgBean& org)
+{
+    SVC_CALL("AddOrgInfo");
+    const int rc = CFavouriteStore::Add(*d->store, org);
+    if (rc != SVC_OK)
+        return favLogged(rc, "AddOrgInfo", org.lParentId);
+    d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, org.lOrgId);
+    return SVC_OK;
+}
+
+int CServiceManager::ModifyOrgInfo(COrgBean org)
+{
+    SVC_CALL("ModifyOrgInfo");
+    const int rc = CFavouriteStore::Rename(*d->store, org);
+    if (rc != SVC_OK)
+        return favLogged(rc, "ModifyOrgInfo", org.lOrgId);
+    d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, org.lOrgId);
+    return SVC_OK;
+}
+
+int CServiceManager::BatchDeleteOrgInfo(const std::list<qint64>& ids)
+{
+    SVC_CALL("BatchDeleteOrgInfo");
+    const int rc = CFavouriteStore::Delete(*d->store, ids);
+    if (rc != SVC_OK)
+        return favLogged(rc, "BatchDeleteOrgInfo", ids.empty() ? 0 : ids.front());
+    if (!ids.empty())
+        d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, ids.front());
+    return SVC_OK;
+}
+
+int CServiceManager::OrgGetLogicOrgBean(ORG_ID orgId, COrgBean& org)
+{
+    org = COrgBean();
+    SVC_CALL("OrgGetLogicOrgBean");
+    return CFavouriteStore::LogicBean(*d->store, orgId, org);
+}
+
+int CServiceManager::AvDelChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
+{
+    SVC_CALL("AvDelChnsByOrg");
+    bool removed = false;
+    const int rc = CFavouriteStore::Unfile(*d->store, orgId, ids, removed);
+    if (rc != SVC_OK)
+        return favLogged(rc, "AvDelChnsByOrg", orgId);
+    if (removed)
+        d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, orgId);
+    return SVC_OK;
+}
+
+int CServiceManager::AvDelOneChn(qint64 chnId)
+{
+    SVC_CALL("AvDelOneChn");
+    const int rc = CFavouriteStore::UnfileFavourite(*d->store, chnId);
+    if (rc != SVC_OK)
+        return favLogged(rc, "AvDelOneChn", chnId);
+    d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, chnId);
+    return SVC_OK;
+}

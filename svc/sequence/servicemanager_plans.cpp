@@ -1,0 +1,114 @@
+// Saved scenes of the walls and the scene and view sequence plans.
+
+#include "svc/servicemanager.h"
+
+#include "planstore.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/resultcode.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#define PLAN_LOG(level, text) \
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
+                            "servicemanager_plans", __LINE__, text)
+
+int CServiceManager::VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSceneInfo>& lstScene)
+{
+    lstScene.clear();
+    SVC_CALL("VideoWallGetSceneList");
+    return CPlanStore::Scenes(*d->store, wallId, lstScene);
+}
+
+int CServiceManager::VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene)
+{
+    SVC_CALL("VideoWallAddScene");
+    const int rc = CPlanStore::AddScene(*d->store, wallId, scene);
+    if (rc != SVC_OK)
+        return rc;
+    d->Emit(EVENT_WALL_SCENES_CHANGED, EVENT_GROUP_WALL, wallId, WALL_EVENT_ADDED, scene.m_lSceneId);
+    return SVC_OK;
+}
+
+int CServiceManager::ScenePlanGetList(qint64 wallId, std::list<CPatrolPlanInfo>& lstPlan)
+{
+    lstPlan.clear();
+    SVC_CALL("ScenePlanGetList");
+    return CPlanStore::Plans(*d->store, PLAN_TYPE_SCENE, wallId, lstPlan);
+}
+
+int CServiceManager::ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan)
+{
+    SVC_CALL("ScenePlanAddElement");
+    const int rc = CPlanStore::AddPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
+    if (rc != SVC_OK) {
+        PLAN_LOG(3, QStringLiteral("Scene plan [%1] not added: %2").arg(QString::fromStdString(plan.strPlanName)).arg(rc));
+        return rc;
+    }
+    d->Emit(EVENT_SCENE_PLANS_CHANGED, EVENT_GROUP_SCENE_PLAN, plan.lPlanId, 0, wallId);
+    return SVC_OK;
+}
+
+int CServiceManager::ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan)
+{
+    SVC_CALL("ScenePlanModifyElement");
+    const int rc = CPlanStore::ModifyPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
+    if (rc != SVC_OK) {
+        PLAN_LOG(3, QStringLiteral("Scene plan [%1] not modified: %2").arg(plan.lPlanId).arg(rc));
+        return rc;
+    }
+    d->Emit(EVENT_SCENE_PLANS_CHANGED, EVENT_GROUP_SCENE_PLAN, plan.lPlanId, 2, wallId);
+    return SVC_OK;
+}
+
+int CServiceManager::ScenePlanDeleteElement(qint64 wallId, qint64 planId)
+{
+    SVC_CALL("ScenePlanDeleteElement");
+    const int rc = CPlanStore::DeletePlan(*d->store, PLAN_TYPE_SCENE, wallId, planId);
+    if (rc != SVC_OK)
+        return rc;
+    d->Emit(EVENT_SCENE_PLANS_CHANGED, EVENT_GROUP_SCENE_PLAN, planId, 1, wallId);
+    return SVC_OK;
+}
+
+int CServiceManager::ViewPlanGetList(std::list<CPatrolPlanInfo>& lstPlan)
+{
+    lstPlan.clear();
+    SVC_CALL("ViewPlanGetList");
+    return CPlanStore::Plans(*d->store, PLAN_TYPE_VIEW, -1, lstPlan);
+}
+
+int CServiceManager::ViewPlanAddElement(CPatrolPlanInfo& plan)
+{
+    SVC_CALL("ViewPlanAddElement");
+    const int rc = CPlanStore::AddPlan(*d->store, PLAN_TYPE_VIEW, -1, plan);
+    if (rc != SVC_OK) {
+        PLAN_LOG(3, QStringLiteral("View plan [%1] not added: %2").arg(QString::fromStdString(plan.strPlanName)).arg(rc));
+        return rc;
+    }
+    d->Emit(EVENT_VIEW_PLANS_CHANGED, EVENT_GROUP_VIEW_PLAN, plan.lPlanId, 0);
+    return SVC_OK;
+}
+
+int CServiceManager::ViewPlanModifyElement(CPatrolPlanInfo& plan)
+{
+    SVC_CALL("ViewPlanModifyElement");
+    const int rc = CPlanStore::ModifyPlan(*d->store, PLAN_TYPE_VIEW, -1, plan);
+    if (rc != SVC_OK) {
+        PLAN_LOG(3, QStringLiteral("View plan [%1] not modified: %2").arg(plan.lPlanId).arg(rc));
+        return rc;
+    }
+    d->Emit(EVENT_VIEW_PLANS_CHANGED, EVENT_GROUP_VIEW_PLAN, plan.lPlanId, 2);
+    return SVC_OK;
+}
+
+int CServiceManager::ViewPlanDeleteElement(qint64 planId)
+{
+    SVC_CALL("ViewPlanDeleteElement");
+    const int rc = CPlanStore::DeletePlan(*d->store, PLAN_TYPE_VIEW, -1, planId);
+    if (rc != SVC_OK)
+        return rc;
+    d->Emit(EVENT_VIEW_PLANS_CHANGED, EVENT_GROUP_VIEW_PLAN, planId, 1);
+    return SVC_OK;
+}
