@@ -56,7 +56,7 @@ public:
 class CollectDelegate : public TreeItemDelegate
 {
 public:
-    CollectDelegate(QObject* parent, std::function<void()> fnOpened)
+    CollectDelegate(QObject* parent, std::function<void(QWidget*)> fnOpened)
         : TreeItemDelegate(true, false, parent), m_fnOpened(std::move(fnOpened))
     {
     }
@@ -65,12 +65,12 @@ public:
     {
         QWidget* pEditor = TreeItemDelegate::createEditor(parent, option, index);
         if (pEditor)
-            m_fnOpened();
+            m_fnOpened(pEditor);
         return pEditor;
     }
 
 private:
-    std::function<void()> m_fnOpened;
+    std::function<void(QWidget*)> m_fnOpened;
 };
 
 const char kCollectSource[] = "collect_panel";
@@ -117,6 +117,9 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     m_pTreeView->setDropIndicatorShown(false);
     m_pTreeView->setDragEnabled(false);
     m_pTreeView->setRootIsDecorated(true);
+    // Folders are renamed through their button (or F2), not by selecting
+    // them: a restored current node must not open an editor.
+    m_pTreeView->setEditTriggers(QAbstractItemView::EditKeyPressed);
     pPanel->addWidget(m_pSearchEdit);
     pPanel->addWidget(m_pTreeView);
     pLayout->addWidget(m_pFramePanel);
@@ -147,10 +150,12 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     connect(m_pModel, &TreeModel::check_changed, this, &CollectPanel::check_changed);
     m_pTreeView->SetHorizontalScroll();
     m_pTreeView->SetExpandAll(true);
-    auto* pDelegate = new CollectDelegate(m_pTreeView, [this] { m_bEditing = true; });
+    // Whichever way an editor closes, it is deleted: that ends the edit state.
+    auto* pDelegate = new CollectDelegate(m_pTreeView, [this](QWidget* pEditor) {
+        m_bEditing = true;
+        connect(pEditor, &QObject::destroyed, this, &CollectPanel::OnEditorClosed, Qt::QueuedConnection);
+    });
     m_pTreeView->setItemDelegate(pDelegate);
-    // Queued: runs after the view has handled the closing (and a commit).
-    connect(pDelegate, &QAbstractItemDelegate::closeEditor, this, &CollectPanel::OnEditorClosed, Qt::QueuedConnection);
 
     m_pActMain = new QAction(PatrolList::StreamTypeName(0), this);
     m_pActSub = new QAction(PatrolList::StreamTypeName(1), this);
