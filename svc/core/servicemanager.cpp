@@ -6,7 +6,6 @@
 #include "failureinjector.h"
 #include "svc/resultcode.h"
 #include "servicemanager_p.h"
-#include "svc/favourite/favouritestore.h"
 #include "svc/site/sitefile.h"
 #include "store.h"
 #include "svclog.h"
@@ -180,6 +179,10 @@ int CServiceManager::StartupService()
         SVC_LOG(5, QStringLiteral("Service start-up refused with code %1").arg(rc));
         return rc;
     }
+    // Always set; the check keeps GCC from warning about a null inside on
+    // the paths it inlines here.
+    if (!d)
+        return SVC_ERR_FAILED;
     QWriteLocker lock(&d->lifecycle);
     if (d->started.load())
         return SVC_OK;
@@ -344,20 +347,6 @@ int CServiceManager::OrgGetDevList(ORG_ID orgId, std::list<CDeviceBean>& lstDev)
     if (it != tree->devices.constEnd())
         lstDev.assign(it->begin(), it->end());
     return SVC_OK;
-}
-
-int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn)
-{
-    lstChn.clear();
-    CServiceManagerPrivate::Call call(*d, "OrgGetLogicChnList");
-    if (call.rc)
-        return call.rc;
-    bool logical = false;
-    if (int rc = d->store->OrgIsLogical(orgId, logical))
-        return rc;
-    if (!logical)
-        return SVC_OK;
-    return d->store->OrgChannels(orgId, type, CFavouriteStore::ModuleAbility(mask), lstChn);
 }
 
 int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn)

@@ -21,6 +21,22 @@ int favLogged(int rc, const char* operation, qint64 id)
 
 } // namespace
 
+// The channels filed under a logical organisation (none for a physical one);
+// the favourites module numbers stand for their ability masks.
+int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn)
+{
+    lstChn.clear();
+    CServiceManagerPrivate::Call call(*d, "OrgGetLogicChnList");
+    if (call.rc)
+        return call.rc;
+    bool logical = false;
+    if (int rc = d->store->OrgIsLogical(orgId, logical))
+        return rc;
+    if (!logical)
+        return SVC_OK;
+    return d->store->OrgChannels(orgId, type, CFavouriteStore::ModuleAbility(mask), lstChn);
+}
+
 int CServiceManager::AddOrgInfo(COrgBean& org)
 {
     SVC_CALL("AddOrgInfo");

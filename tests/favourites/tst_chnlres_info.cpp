@@ -1,0 +1,170 @@
+// The channel resource-number list: what it shows, deleting exactly the rows
+// shown checked (two streams of one channel are two rows), the edit icon's
+// hit test on every row (301 and beyond too), failures shown.
+
+#include "favourites/chnlres_info.h"
+
+#include "tests/app/message_box_watcher.h"
+#include "tests/demo_service.h"
+#include "tests/notices_capture.h"
+
+#include "svc/resultcode.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const CHN_ID kA1 = MakeChnId(1, 101);
+const CHN_ID kLobby = MakeChnId(1, 201);
+
+QStringList rowsOf(const ChnlResInfo& list)
+{
+    QStringList out;
+    const QAbstractItemModel* pModel = list.GetModel();
+    for (int nRow = 0; nRow < pModel->rowCount(); ++nRow) {
+        out << QStringLiteral("%1|%2|%3")
+                   .arg(pModel->index(nRow, 1).data().toString(), pModel->index(nRow, 2).data().toString(),
+                        pModel->index(nRow, 3).data().toString());
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_ChnlResInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QCOMPARE(demo_service::StartOnDemoSite(m_dir->path()), 0);
+        // A1 main and sub (numbers 1, 2), Lobby main (3).
+        std::list<CChnlOrderInfo> lst(3);
+        auto it = lst.begin();
+        it->nChnId = kA1;
+        (++it)->nChnId = kA1;
+        it->nStream = 1;
+        (++it)->nChnId = kLobby;
+        QCOMPARE(CServiceManager::GetInstance()->ChnlResAddElement(lst), 0);
+    }
+    void cleanup()
+    {
+        svc_test::ClearFailures();
+        demo_service::Drop();
+        m_dir.reset();
+    }
+
+    void shows()
+    {
+        ChnlResInfo list;
+        QCOMPARE(rowsOf(list), (QStringList{QStringLiteral("1|A Entrance|Main"), QStringLiteral("2|A Entrance|Sub"),
+                                            QStringLiteral("3|Lobby PTZ|Main")}));
+        QCOMPARE(ChnlResInfo::StreamTypeName(3), QString());
+    }
+
+    // One of the two rows of a channel checked: only it shows checked and
+    // only it goes.
+    void deleteWhatIsShownChecked()
+    {
+        MessageBoxWatcher watcher;
+        ChnlResInfo list;
+        QAbstractItemModel* pModel = list.GetModel();
+        QVERIFY(pModel->setData(pModel->index(1, 0), int(Qt::Checked), Qt::CheckStateRole));
+        QCOMPARE(pModel->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(pModel->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        list.slotBtnDel();
+        QCOMPARE(rowsOf(list), (QStringList{QStringLiteral("1|A Entrance|Main"), QStringLiteral("3|Lobby PTZ|Main")}));
+        std::list<CChnlOrderInfo> stored;
+        QCOMPARE(CServiceManager::GetInstance()->ChnlResGetList(stored), 0);
+        QCOMPARE(int(stored.size()), 2);
+        // Both rows of the channel checked: both go.
+        QVERIFY(pModel->setData(pModel->index(0, 0), int(Qt::Checked), Qt::CheckStateRole));
+        QVERIFY(pModel->setData(pModel->index(1, 0), int(Qt::Checked), Qt::CheckStateRole));
+        list.slotBtnDel();
+        QCOMPARE(CServiceManager::GetInstance()->ChnlResGetList(stored), 0);
+        QVERIFY(stored.empty());
+        QCOMPARE(watcher.texts.size(), 2);
+    }
+
+    void deleteNothingCheckedOrFailing()
+    {
+        test_notices::Notices notices;
+        ChnlResInfo list;
+        list.slotBtnDel();
+        QCOMPARE(notices.Texts(), QStringList{QStringLiteral("Please select at least one item.")});
+        MessageBoxWatcher watcher;
+        QAbstractItemModel* pModel = list.GetModel();
+        QVERIFY(pModel->setData(pModel->index(2, 0), int(Qt::Checked), Qt::CheckStateRole));
+        svc_test::FailOperation("ChnlResDeleteElement", SVC_ERR_DB_OPERATE, 1);
+        list.slotBtnDel();
+        QCOMPARE(notices.Count(), 2);
+        QCOMPARE(rowsOf(list).size(), 3);
+        QCOMPARE(pModel->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    }
+
+    // "√" checks the rows the keyword shows; pressed again with all
+    // checked it clears them.
+    void toggleAll()
+    {
+        ChnlResInfo list;
+        list.on_Filter(QStringLiteral("sub"));
+        list.GetModel()->ToggleCheckAll();
+        QCOMPARE(list.GetModel()->CheckedCount(), 1);
+        list.on_Filter(QString());
+        list.GetModel()->ToggleCheckAll();
+        QCOMPARE(list.GetModel()->CheckedCount(), 3);
+        list.GetModel()->ToggleCheckAll();
+        QCOMPARE(list.GetModel()->CheckedCount(), 0);
+    }
+
+    // The edit icon is found on every row by its own cell, far below 300.
+    void editIconHitTest()
+    {
+        ChnlResViewEx view;
+        QStandardItemModel model(400, 5);
+        view.setModel(&model);
+        view.resize(1200, 400);
+        view.setColumnWidth(0, 20);
+        view.setColumnWidth(1, 150);
+        view.setColumnWidth(2, 300);
+        view.setColumnWidth(3, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int nRow : {0, 299, 300, 350}) {
+            view.scrollTo(model.index(nRow, 4));
+            const QRect rc = view.visualRect(model.index(nRow, 4));
+            QVERIFY(rc.isValid());
+            const QPoint ptIcon(rc.left() + 108, rc.center().y());
+            QCOMPARE(view.EditButtonRowAt(ptIcon), nRow);
+            QCOMPARE(view.EditButtonRowAt(QPoint(rc.left() + 100, rc.center().y())), -1);
+            QCOMPARE(view.EditButtonRowAt(QPoint(rc.left() + 116, rc.center().y())), -1);
+            QSignalSpy spy(&view, &ChnlResViewEx::editChnlInfo);
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, ptIcon);
+            QCOMPARE(spy.count(), 1);
+            QCOMPARE(spy.front().front().toInt(), nRow);
+        }
+    }
+
+    void reloadAfterNotice()
+    {
+        ChnlResInfo list;
+        std::list<CChnlOrderInfo> lst(1);
+        lst.front().nChnId = kLobby;
+        lst.front().nStream = 2;
+        QCOMPARE(CServiceManager::GetInstance()->ChnlResAddElement(lst), 0);
+        QCOMPARE(rowsOf(list).size(), 3);
+        QTRY_COMPARE(rowsOf(list).size(), 4);
+        QCOMPARE(rowsOf(list).last(), QStringLiteral("4|Lobby PTZ|Third"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_MAIN(tst_ChnlResInfo)
+#include "tst_chnlres_info.moc"
