@@ -145,7 +145,7 @@ int CPtzStore::WriteCruise(CStore& store, CHN_ID chnId, const CCruiseBean& cruis
         return SVC_ERR_DB_OPERATE;
     QSqlQuery ins(tx.Db());
     ins.prepare(QStringLiteral("INSERT INTO ptz_cruises (chn_id, route_no, name, track) VALUES (?, ?, ?, ?)"));
-    for (const QVariant& v : QVariantList{chnId, cruise.nRouteNo, QString::fromStdString(cruise.strName), track})
+    for (const QVariant& v : QVariantList{chnId, cruise.nRouteNo, QString::fromStdString(cruise.strName), track.isNull() ? QStringLiteral("") : track})
         ins.addBindValue(v);
     if (!ptzRun(ins, __LINE__))
         return SVC_ERR_DB_OPERATE;
