@@ -126,6 +126,7 @@ private:
     void BuildForm();
     void SendPtzCommand(int nCmd);
     void InitButtonMask();
+    void SetButtonIcons();
     void Refresh3DState();
     void Show3DState(bool bOn);
     void Exit3D();
