@@ -83,14 +83,15 @@ QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
     } else {
         const int hue = static_cast<int>((static_cast<quint64>(st.lChnId) * 2654435761ULL >> 8) % 360);
         image.fill(QColor::fromHsv(hue, 120, 110));
+        // The scene a PTZ camera looks at, under the motion mark.
+        if (st.bPtz)
+            PaintPtzScene(p, st, w, h);
         // The mark: brighter while it moves.
         const double r = std::max(3.0, h * 0.05);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(st.bMoving ? QColor(255, 220, 40) : QColor(200, 200, 200));
         p.drawEllipse(QPointF(st.mark.x() * w, st.mark.y() * h), r, r);
-        if (st.bPtz)
-            PaintPtzScene(p, st, w, h);
     }
     p.setPen(Qt::white);
     QFont font(QStringLiteral("DejaVu Sans"));
