@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "framework/modelex.h"
 #include "platform/termination_watcher.h"
+#include "ptz/ptz_module.h"
 #include "svc/beans.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     TerminationWatcher watcher;
     LoadTranslator(ReadLanguageCode());
     ApplyStyleSheet();
+    PtzModule::Install();
     QCoreApplication::processEvents();
     ShowPendingCrashReport();
 
@@ -74,6 +76,7 @@ int main(int argc, char* argv[])
     if (bRun && !TerminationWatcher::IsRequested())
         QApplication::exec();
 
+    PtzModule::Shutdown();
     svc->CleanupService();
     CServiceManager::DelInstance();
     return 0;

@@ -410,6 +410,40 @@ public:
     int PtzGetPresetList(CHN_ID chnId, std::list<CResourceBean>& lstPreset);
     // Moves a PTZ camera to one of its presets.
     int PtzGotoPreset(qint64 chnId, int preset);
+    // The operations below answer 8 for an unknown channel, 4 for one
+    // without PTZ and 2035 while its device is offline.
+    // Stores the camera's position as preset lId (1..255) named strName.
+    int PtzSetPreset(CHN_ID chnId, CResourceBean& preset);
+    int PtzDelPreset(CHN_ID chnId, int preset);
+    // One command (tagPtzCmd); a move or zoom runs until its stop command.
+    int PtzSetCommand(CHN_ID chnId, int cmd);
+    // Speed 1..9 of the moves.
+    int PtzSetSpeed(CHN_ID chnId, int speed);
+    // Routes 1..15 and the recorded patrol 16, by number; 5040 for an
+    // unknown route. A route holds 2..32 points of presets 1..255.
+    int PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& lstCruise);
+    int PtzGetCruise(CHN_ID chnId, CCruiseBean& cruise);
+    // 7 when the number is taken.
+    int PtzAddCruise(CHN_ID chnId, CCruiseBean& cruise);
+    int PtzModifyCruise(CHN_ID chnId, CCruiseBean& cruise);
+    int PtzDelCruise(CHN_ID chnId, int routeNo);
+    // Starting a patrol stops the one that runs; 13 while recording.
+    int PtzStartCruise(CHN_ID chnId, int routeNo);
+    int PtzStopCruise(CHN_ID chnId, int routeNo);
+    // The recorded patrol: record (moves made meanwhile are kept), stop
+    // recording and store it, run, stop, delete.
+    int PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& track);
+    // Patrol state; UpdateCruiseStatus after a notice 84/85 (group 15).
+    int GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status);
+    int UpdateCruiseStatus(CHN_ID chnId, CCruiseStatus& status);
+    int PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status);
+    // Auto guard; 2 for a record out of range or a target that does not exist.
+    int PtzGetGuard(CHN_ID chnId, CWatchBean& guard);
+    int PtzSetGuard(CHN_ID chnId, CWatchBean& guard);
 
     // Play sessions in native windows, keyed by the window handle. The
     // library draws into a surface it attaches to the window found from the
@@ -654,6 +688,8 @@ public:
     int AvDelOneChn(qint64 chnId);
 
 private:
+    // 0 for an online PTZ channel; 8 unknown, 4 without PTZ, 2035 offline.
+    int PtzChannel(CHN_ID chnId);
     // SessionLogin in mode 1: a session to a login device of the full mode.
     int LoginDevSession(const std::string& address, int port, const std::string& user, const std::string& password,
                         const std::string& text);

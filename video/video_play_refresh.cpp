@@ -73,11 +73,9 @@ void VideoPlay::RefreshPlayStatus()
     if (pSvc->AvPlayGetCapability(m_hWnd, &nCaps) != 0)
         nCaps = 0;
     m_pStatusBean->UpdateCapability(static_cast<int>(nCaps), m_bLive, m_nScreen);
+    // Restarts the timer; stopping it stands for the pointer leaving.
     if (m_pPtzManager)
-    {
-        m_pPtzManager->StopCursorTimer();
         m_pPtzManager->StartCursorTimer();
-    }
 
     // 6.
     if (nPlayType == PLAYTYPE_NONE)

@@ -5,6 +5,7 @@
 #include "eventroutes.h"
 #include "failureinjector.h"
 #include "svc/resultcode.h"
+#include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
 #include "svc/site/sitefile.h"
 #include "store.h"
@@ -429,7 +430,12 @@ int CServiceManager::GetChnInfo(CHN_ID chnId, CChannelBean& chn)
         return call.rc;
     if (DevIdOfChn(chnId) <= 0)
         return SVC_ERR_NOT_FOUND;
-    return d->store->Channel(chnId, chn);
+    const int rc = d->store->Channel(chnId, chn);
+    if (rc == SVC_OK && chn.bPtz) {
+        chn.nPtzSpeed = CPtzSim::Speed(chnId);
+        chn.bTrackCruise = 1;
+    }
+    return rc;
 }
 
 int CServiceManager::DevRefreshAll()

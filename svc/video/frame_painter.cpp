@@ -3,6 +3,9 @@
 #include "../commonutil.h"
 #include "motion.h"
 #include "play_session.h"
+#include "../ptz/ptz_sim.h"
+
+#include <cmath>
 
 #include <QColor>
 #include <QDateTime>
@@ -59,6 +62,13 @@ CFrameState CFramePainter::StateOf(const CPlaySession& s, qint64 nowMs, qint64 w
     st.nDisplayRatio = s.nDisplayRatio;
     st.rcZoom = s.rcZoom;
     st.rcArea = s.rcArea;
+    if (s.bPtz && s.eKind == CPlaySession::Live) {
+        const CPtzPosition pos = CPtzSim::Position(s.lChnId);
+        st.bPtz = true;
+        st.dPan = pos.dPan;
+        st.dTilt = pos.dTilt;
+        st.dZoom = pos.dZoom;
+    }
     return st;
 }
 
@@ -73,6 +83,9 @@ QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
     } else {
         const int hue = static_cast<int>((static_cast<quint64>(st.lChnId) * 2654435761ULL >> 8) % 360);
         image.fill(QColor::fromHsv(hue, 120, 110));
+        // The scene a PTZ camera looks at, under the motion mark.
+        if (st.bPtz)
+            PaintPtzScene(p, st, w, h);
         // The mark: brighter while it moves.
         const double r = std::max(3.0, h * 0.05);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -99,6 +112,65 @@ QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
     p.drawText(inner, Qt::AlignRight | Qt::AlignBottom,
                QDateTime::fromMSecsSinceEpoch(st.nPictureMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return image;
+}
+
+void CFramePainter::PaintPtzScene(QPainter& p, const CFrameState& st, int w, int h)
+{
+    // 60 x 34 degrees at zoom 1; the world: a horizon at tilt 0, a grid line
+    // every 15 degrees of pan, and a tower every 45 degrees with its bearing.
+    const double fovH = 60.0 / st.dZoom;
+    const double fovV = 34.0 / st.dZoom;
+    const double pxPerDegX = w / fovH;
+    const double pxPerDegY = h / fovV;
+    auto xOf = [&](double pan) {
+        double d = pan - st.dPan;
+        while (d > 180)
+            d -= 360;
+        while (d < -180)
+            d += 360;
+        return w / 2.0 + d * pxPerDegX;
+    };
+    const double yHorizon = h / 2.0 + st.dTilt * pxPerDegY;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 60, 40, 150));
+    p.drawRect(QRectF(0, yHorizon, w, std::max(0.0, h - yHorizon)));
+    p.setPen(QPen(QColor(255, 255, 255, 90), 1));
+    for (int pan = -180; pan < 180; pan += 15) {
+        const double x = xOf(pan);
+        if (x >= 0 && x <= w)
+            p.drawLine(QPointF(x, 0), QPointF(x, h));
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 200), 2));
+    p.drawLine(QPointF(0, yHorizon), QPointF(w, yHorizon));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(8, h / 18));
+    p.setFont(font);
+    for (int pan = -180; pan < 180; pan += 45) {
+        const double x = xOf(pan);
+        const double tw = 4 * pxPerDegX;
+        const double th = 10 * pxPerDegY;
+        if (x + tw < 0 || x - tw > w)
+            continue;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromHsv((pan + 180) % 360, 160, 200));
+        p.drawRect(QRectF(x - tw / 2, yHorizon - th, tw, th));
+        p.setPen(Qt::white);
+        p.drawText(QRectF(x - 40, yHorizon + 2, 80, font.pixelSize() * 1.5), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("%1°").arg(pan));
+    }
+    // Centre cross and the position.
+    p.setPen(QPen(QColor(255, 80, 80), 1));
+    p.drawLine(QPointF(w / 2.0 - 8, h / 2.0), QPointF(w / 2.0 + 8, h / 2.0));
+    p.drawLine(QPointF(w / 2.0, h / 2.0 - 8), QPointF(w / 2.0, h / 2.0 + 8));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, h * 0.12, w, font.pixelSize() * 1.6), Qt::AlignHCenter,
+               QStringLiteral("PTZ %1° / %2°  x%3")
+                   .arg(std::lround(st.dPan))
+                   .arg(std::lround(st.dTilt))
+                   .arg(st.dZoom, 0, 'f', 1));
+    p.restore();
 }
 
 QImage CFramePainter::PaintTarget(QPainter& painter, const QSize& target, const CFrameState& st)

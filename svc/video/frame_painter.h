@@ -29,6 +29,10 @@ struct CFrameState
     int nDisplayRatio = 1;      // 1 letterbox, 0 stretch
     QRectF rcZoom;              // fractions; empty = whole picture
     QRect rcArea;               // drawing rectangle in the target; empty = all
+    bool bPtz = false;          // a PTZ camera: the scene is drawn where it points
+    double dPan = 0;            // degrees
+    double dTilt = 0;
+    double dZoom = 1;
 };
 
 class CFramePainter
@@ -48,6 +52,9 @@ public:
     // Draws the picture into a target of the given size: zoom crop, then
     // letterbox or stretch into the area. Returns the picture it drew.
     static QImage PaintTarget(QPainter& painter, const QSize& target, const CFrameState& state);
+
+    // The scene a PTZ camera looks at, over the picture.
+    static void PaintPtzScene(QPainter& painter, const CFrameState& state, int w, int h);
 
     // Planar YUV 4:2:0 (BT.601) of an image; width and height rounded down to even.
     static QByteArray ToYuv420(const QImage& image, int& width, int& height);

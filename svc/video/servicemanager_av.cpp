@@ -5,6 +5,7 @@
 #include "svc/commonutil.h"
 #include "svc/core/eventroutes.h"
 #include "svc/resultcode.h"
+#include "svc/ptz/ptz_sim.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
@@ -347,6 +348,7 @@ int CServiceManager::AvPlayLive(qint64 chnId, void* hwnd, int stream)
     s.eKind = CPlaySession::Live;
     s.lChnId = chnId;
     s.strChnName = QString::fromStdString(chn.strName);
+    s.bPtz = chn.bPtz != 0;
     s.bAutoStream = stream == 10;
     s.nStream = stream == 10 ? e.ResolveAutoStream(hwnd) : stream;
     s.nLossResetMs = e.NowMs();
@@ -921,14 +923,25 @@ int CServiceManager::AvDigitalZoom(void* hwnd, QRectF area, QRectF pane)
 
 int CServiceManager::AvAreaZoom(void* hwnd, int direction, QRect rect, QRect paneRect)
 {
-    Q_UNUSED(direction);
-    Q_UNUSED(rect);
-    Q_UNUSED(paneRect);
     AV_CALL("AvAreaZoom");
     CPlaySession s;
     if (!sessionOf(hwnd, s))
         return SVC_ERR_NOT_FOUND;
-    return s.eKind == CPlaySession::Live ? int(SVC_OK) : int(SVC_ERR_NOT_SUPPORTED);
+    if (s.eKind != CPlaySession::Live)
+        return SVC_ERR_NOT_SUPPORTED;
+    // A PTZ camera turns to the area's centre and zooms to it (a drag
+    // upward, direction 1, zooms out by the same ratio).
+    CChannelBean chn;
+    const QRect r = rect.normalized();
+    if (d->store->Channel(s.lChnId, chn) == SVC_OK && chn.bPtz && paneRect.width() > 0 && paneRect.height() > 0) {
+        const double cx = double(r.center().x() - paneRect.left()) / paneRect.width();
+        const double cy = double(r.center().y() - paneRect.top()) / paneRect.height();
+        double factor = 1;
+        if (r.width() > 0 && r.height() > 0)
+            factor = std::min(double(paneRect.width()) / r.width(), double(paneRect.height()) / r.height());
+        CPtzSim::AreaZoom(s.lChnId, cx, cy, direction == 1 ? 1 / factor : factor);
+    }
+    return SVC_OK;
 }
 
 int CServiceManager::AvSetDrawWndSize(void* hwnd, QRect rect, QRect& zoomRect)

@@ -5,6 +5,8 @@
 
 #include "svc/core/failureinjector.h"
 #include "svc/resultcode.h"
+#include "svc/ptz/ptz_sim.h"
+#include "svc/ptz/ptzstore.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/wall/wall_layouts.h"
@@ -120,8 +122,19 @@ int CServiceManager::PtzGotoPreset(qint64 chnId, int preset)
     if (d->store->PtzPresets(chnId, presets) != SVC_OK)
         return SVC_ERR_FAILED;
     for (const CResourceBean& p : presets) {
-        if (p.lId == preset)
+        if (p.lId == preset) {
+            // The camera turns to where the preset was stored; a patrol ends.
+            CPtzPosition pos;
+            if (CPtzStore::PresetPosition(*d->store, chnId, preset, pos) == SVC_OK) {
+                const CCruiseStatus st = CPtzSim::Status(chnId);
+                if (st.bCruising && !st.bRecording) {
+                    CPtzSim::StopCruise(chnId);
+                    d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, st.nCruiseNo);
+                }
+                CPtzSim::SetPosition(chnId, pos);
+            }
             return SVC_OK;
+        }
     }
     return SVC_ERR_NOT_FOUND;
 }

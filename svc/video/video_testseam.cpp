@@ -7,6 +7,7 @@
 #include "record_store.h"
 #include "surface_hub.h"
 #include "video_sim.h"
+#include "../ptz/ptz_sim.h"
 
 namespace svc_test {
 
@@ -169,6 +170,7 @@ void ResetVideo()
     e.ClearJournal();
     e.SetManualClock(false);
     CVideoSim::Reset();
+    CPtzSim::Reset();
     CRecordStore::SetGeneration(true);
 }
 

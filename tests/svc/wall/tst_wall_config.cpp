@@ -827,7 +827,11 @@ void tst_WallConfig::storeFromBeforeWallConfigMigrates()
             QVERIFY(db.open());
             QSqlQuery q(db);
             for (const char* sql :
-                 {"DROP TABLE chn_res_numbers", "DROP TABLE wall_playbacks", "DROP TABLE kvm_group_walls", "DROP TABLE osd_contents", "DROP TABLE decoder_wall_caps",
+                 {"DROP TABLE ptz_guards", "DROP TABLE ptz_cruise_points", "DROP TABLE ptz_cruises",
+                  "ALTER TABLE ptz_presets DROP COLUMN pan", "ALTER TABLE ptz_presets DROP COLUMN tilt",
+                  "ALTER TABLE ptz_presets DROP COLUMN zoom", "ALTER TABLE network_devices DROP COLUMN version",
+                  "DROP TABLE seq_plan_items", "DROP TABLE seq_plans", "DROP TABLE wall_scenes",
+                  "DROP TABLE chn_res_numbers", "DROP TABLE wall_playbacks", "DROP TABLE kvm_group_walls", "DROP TABLE osd_contents", "DROP TABLE decoder_wall_caps",
                   "DROP TABLE decoder_outputs", "ALTER TABLE channels DROP COLUMN out_formats",
                   "ALTER TABLE wall_screens DROP COLUMN screen_fmt", "ALTER TABLE walls DROP COLUMN custom_advanced",
                   "ALTER TABLE walls DROP COLUMN custom_timing", "ALTER TABLE walls DROP COLUMN screen_last_width",
