@@ -517,6 +517,8 @@ QString CCommonUtil::DumpLogZip(QString& name)
         return hasDump ? dumpPath : QString();
     }
     return zipPath;
+}
+
 bool CCommonUtil::IsCyclicTimeTable(const std::list<CPatrolTimeTableInfo>& lstTimeTable)
 {
     if (lstTimeTable.empty())
