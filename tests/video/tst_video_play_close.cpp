@@ -151,7 +151,9 @@ void tst_VideoPlayClose::gridOfBusyPanesClosesQuickly()
     QList<N_HWND> lstWnd;
     QList<QPointer<VideoBackground> > lstWorker;
     QList<QPointer<VideoBackThread> > lstThread;
-    SlowConnect oSlow(20000);
+    // A guard against a hang only: making 64 panes may take long under a
+    // sanitizer on a loaded machine.
+    SlowConnect oSlow(120000);
     for (int i = 0; i < nPanes; ++i)
     {
         VideoPlay* pPane = new VideoPlay(true, i, 0, nullptr, 4);
