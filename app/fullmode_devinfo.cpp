@@ -210,7 +210,7 @@ void FullModeDevInfo::SetDevSubType(int nDevSubType)
 {
     m_nDevSubType = nDevSubType;
     m_pSearch->SetDevSubType(nDevSubType);
-    QString strTitle = windowTitle();
+    QString strTitle = tr("Login Device");
     switch (nDevSubType) {
     case DEV_SUBTYPE_DECODER:
         strTitle = tr("Decoder");

@@ -344,7 +344,8 @@ void tst_FullModeDevInfo::titleBySubType_data()
     QTest::newRow("decoder") << 128 << "Decoder";
     QTest::newRow("wall controller") << 132 << "Video Wall Controller";
     QTest::newRow("distributed") << 136 << "Distributed";
-    QTest::newRow("other") << 7 << "FullModeDevInfo";
+    // Never the class name.
+    QTest::newRow("other") << 7 << "Login Device";
 }
 
 void tst_FullModeDevInfo::titleBySubType()
