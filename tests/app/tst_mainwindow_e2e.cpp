@@ -283,7 +283,10 @@ void tst_MainWindowE2e::layoutRestoredAtNextLogin()
     QCOMPARE(pAux->GetOpenPages(), QList<int>{0});
     QVERIFY(pFrame->GetTabWidget()->GetOpenPages().isEmpty());
     QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
+    // It took the emptied main window's place: shown beside it for the picture.
+    pAux->move(300, 200);
     pAux->raise();
+    pAux->activateWindow();
     Shot(QStringLiteral("win_layout_restored.png"));
     pAux->close_slot();
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetAuxWindows().isEmpty(), 5000);
