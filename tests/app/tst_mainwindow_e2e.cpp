@@ -210,20 +210,22 @@ void tst_MainWindowE2e::closedAuxWindowGivesPageBack()
     QCOMPARE(pFrame->GetAuxWindows().size(), 1);
     AuxiliaryMonitorForm* pAux = pFrame->GetAuxWindows().first();
     QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
-    QVERIFY(pFrame->GetTabWidget()->GetOpenPages().isEmpty());
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{TAB_PAGE_PATROL});
     const QString strConfig = m_oDir.path() + QStringLiteral("/config.ini");
     auto stored = [&] {
         QSettings settings(strConfig, QSettings::IniFormat);
         return settings.value(Frame::UserGroup() + QStringLiteral("/LastOpenPage")).toString();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("%0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("12%0"), 5000);
     Shot(QStringLiteral("win_aux_window.png"));
 
     QTest::mouseClick(pAux->GetTitle()->CloseButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetAuxWindows().isEmpty(), 5000);
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
-    QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetPage(TAB_PAGE_HOME)->isVisible(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("0"), 5000);
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, TAB_PAGE_PATROL}));
+    // The main window keeps showing its own current page.
+    QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetPage(TAB_PAGE_PATROL)->isVisible(), 5000);
+    QVERIFY(!pFrame->GetPage(TAB_PAGE_HOME)->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("0_12"), 5000);
     pFrame->raise();
     Shot(QStringLiteral("win_aux_closed.png"));
 }
@@ -243,6 +245,7 @@ void tst_MainWindowE2e::logoutHidesAndReloginShowsSameWindow()
     ui->btnLogin->click();
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->isVisible(), 15000);
     QCOMPARE(m_pDlg->GetFrame(), pFrame);
+    // The window keeps the pages the earlier steps left open.
     QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, TAB_PAGE_PATROL}));
     // The operator's role holds no client configuration right.
     QCOMPARE(CServiceManager::GetInstance()->SessionQueryUserPermission(36), 0);
@@ -273,7 +276,7 @@ void tst_MainWindowE2e::layoutRestoredAtNextLogin()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(pFrame->GetAuxWindows().isEmpty());
     QSettings settings(m_oDir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-    QCOMPARE(settings.value(strGroup + QStringLiteral("/LastOpenPage")).toString(), QStringLiteral("%0"));
+    QCOMPARE(settings.value(strGroup + QStringLiteral("/LastOpenPage")).toString(), QStringLiteral("12%0"));
     QCOMPARE(settings.value(strGroup + QStringLiteral("/LastScreenPos")).toString().section(QLatin1Char('%'), 1),
              QStringLiteral("0_300_200_0"));
 
@@ -281,16 +284,16 @@ void tst_MainWindowE2e::layoutRestoredAtNextLogin()
     QCOMPARE(pFrame->GetAuxWindows().size(), 1);
     pAux = pFrame->GetAuxWindows().first();
     QCOMPARE(pAux->GetOpenPages(), QList<int>{0});
-    QVERIFY(pFrame->GetTabWidget()->GetOpenPages().isEmpty());
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{TAB_PAGE_PATROL});
     QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
-    // It took the emptied main window's place: shown beside it for the picture.
+    // Shown beside the main window for the picture.
     pAux->move(300, 200);
     pAux->raise();
     pAux->activateWindow();
     Shot(QStringLiteral("win_layout_restored.png"));
     pAux->close_slot();
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetAuxWindows().isEmpty(), 5000);
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, TAB_PAGE_PATROL}));
 }
 
 QTEST_MAIN(tst_MainWindowE2e)

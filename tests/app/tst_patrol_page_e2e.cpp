@@ -78,7 +78,7 @@ void tst_PatrolPageE2e::adminReachesSequencePage()
     ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
     ui->editPort->setText(QStringLiteral("9000"));
     ui->lineEdit_UserName->setText(QStringLiteral("admin"));
-    ui->lineEdit_Pwd->setText(QStringLiteral("Admin@123"));
+    ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
     ui->btnLogin->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_pDlg->GetFrame() && m_pDlg->GetFrame()->isVisible(), 15000);
     Frame* pFrame = m_pDlg->GetFrame();
