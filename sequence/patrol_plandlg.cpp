@@ -85,7 +85,7 @@ PatrolPlanDlg::PatrolPlanDlg(const CPatrolPlanInfo* pPlan, qint64 lWallId, const
     auto* pAddCol = new QVBoxLayout;
     pAddCol->addStretch();
     btnAdd = new QPushButton(this);
-    btnAdd->setIcon(QIcon(QStringLiteral(":/png/import_normal.png")));
+    btnAdd->setIcon(QIcon(QStringLiteral(":/pic/widget/import_normal.png")));
     btnAdd->setIconSize(QSize(60, 24));
     pAddCol->addWidget(btnAdd);
     pAddCol->addStretch();

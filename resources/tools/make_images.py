@@ -349,6 +349,20 @@ def info_icon(size=32):
     return render_rgba(size, shade)
 
 
+def import_arrow(width=60, height=24):
+    """Two chevrons pointing right: moves the picked items into the list."""
+    cy = height / 2
+
+    def inside(x, y):
+        for left in (18.0, 30.0):
+            if dist_to_segment(x, y, left, cy - 7, left + 8, cy) <= 1.6:
+                return True
+            if dist_to_segment(x, y, left + 8, cy, left, cy + 7) <= 1.6:
+                return True
+        return False
+    return coverage_rgba(coverage(width, height, inside), (220, 226, 235))
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     gif_dir = os.path.join(root, "pic", "gif")
@@ -363,6 +377,7 @@ def main(argv):
 
     write_png(os.path.join(status_dir, "msg_alarm.png"), 32, 32, alarm_icon())
     write_png(os.path.join(status_dir, "msg_info.png"), 32, 32, info_icon())
+    write_png(os.path.join(root, "pic", "widget", "import_normal.png"), 60, 24, import_arrow())
     return 0
 
 
