@@ -71,7 +71,9 @@ private:
     LoginDlg* m_pDlg = nullptr;
     QStringList m_lstMsg;
     QMutex m_oHookLock;
-    QList<LoginThread*> m_lstWorker;
+    // Per worker started, whether it retries; read at start, as a worker is
+    // deleted once its result has been handled.
+    QList<bool> m_lstWorkerRetry;
     std::function<void(LoginThread*)> m_fnPrepare;
 };
 
@@ -84,7 +86,7 @@ void tst_LoginDlg::initTestCase()
         return 1;
     });
     LoginDlg::SetWorkerHook([this](LoginThread* p) {
-        m_lstWorker << p;
+        m_lstWorkerRetry << p->IsRetry();
         if (m_fnPrepare)
             m_fnPrepare(p);
     });
@@ -97,7 +99,7 @@ void tst_LoginDlg::init()
 {
     Svc()->ResetSysConfig(SYSCFG_STARTUP);
     m_lstMsg.clear();
-    m_lstWorker.clear();
+    m_lstWorkerRetry.clear();
     m_fnPrepare = nullptr;
     m_pDlg->SetDlgMode(LoginDlg::ModeLogin);
     m_pDlg->show();
@@ -188,7 +190,7 @@ void tst_LoginDlg::invalidInputIsRefused()
     m_pDlg->Form()->cbxServer->lineEdit()->setText(addr);
     m_pDlg->Form()->btnLogin->click();
     QCOMPARE(m_lstMsg, QStringList{message});
-    QVERIFY(m_lstWorker.isEmpty());
+    QVERIFY(m_lstWorkerRetry.isEmpty());
     QCOMPARE(m_pDlg->Form()->lineEdit_UserName->text(), user); // the form keeps its contents
 }
 
@@ -251,7 +253,7 @@ void tst_LoginDlg::returnTwiceStartsOneWorker()
     QTest::keyClick(m_pDlg, Qt::Key_Return);
     QTest::keyClick(m_pDlg, Qt::Key_Enter);
     QTRY_VERIFY_WITH_TIMEOUT(FrameShown(), 10000);
-    QCOMPARE(m_lstWorker.size(), 1);
+    QCOMPARE(m_lstWorkerRetry.size(), 1);
 }
 
 void tst_LoginDlg::reloginReasons_data()
@@ -326,7 +328,7 @@ void tst_LoginDlg::lockAndUnlock()
     QVERIFY(m_pDlg->isHidden());
     QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
     QVERIFY(FrameShown());
-    QVERIFY(m_lstWorker.size() == 1); // the unlock starts no login
+    QVERIFY(m_lstWorkerRetry.size() == 1); // the unlock starts no login
 }
 
 void tst_LoginDlg::loginTypeChoiceOffered_data()
@@ -422,7 +424,7 @@ void tst_LoginDlg::loginAfterCancelWaitsForStaleWorker()
     QTRY_VERIFY_WITH_TIMEOUT(FrameShown(), 10000);
     QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
     QVERIFY(m_lstMsg.isEmpty()); // the stale failure showed nothing
-    QCOMPARE(m_lstWorker.size(), 3);
+    QCOMPARE(m_lstWorkerRetry.size(), 3);
 }
 
 void tst_LoginDlg::reconnectionAfterAutoLogin()
@@ -439,8 +441,8 @@ void tst_LoginDlg::reconnectionAfterAutoLogin()
     QTRY_VERIFY_WITH_TIMEOUT(FrameShown(), 10000);
 
     QCOMPARE(svc_test::EndSession(3), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_lstWorker.size(), 1, 5000);
-    QVERIFY(m_lstWorker.first()->IsRetry());
+    QTRY_COMPARE_WITH_TIMEOUT(m_lstWorkerRetry.size(), 1, 5000);
+    QVERIFY(m_lstWorkerRetry.first()); // a reconnection, not a fresh login
     QTRY_VERIFY_WITH_TIMEOUT(FrameShown(), 10000);
     QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
     QVERIFY(m_lstMsg.isEmpty());
