@@ -69,9 +69,16 @@ public:
         m_pDir = UseDemoSite(false);
         if (!m_pDir)
             return false;
+        ResetVideo();
+        return CServiceManager::GetInstance()->StartupService() == 0;
+    }
+
+    // Ends every session and restores the video defaults, but keeps the
+    // video clock standing at noon of the fixed day, never the wall clock.
+    static void ResetVideo()
+    {
         svc_test::ResetVideo();
         svc_test::UseManualClock(QDateTime(Day(), QTime(12, 0)).toSecsSinceEpoch());
-        return CServiceManager::GetInstance()->StartupService() == 0;
     }
 
     void Stop()
