@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace video_test {
@@ -96,7 +97,8 @@ public:
         m_pDir.reset();
     }
 
-    // A past day on which the channel has recordings in the sources 1, 2 and 4.
+    // A past day on which the channel has playable (not smart-only) recordings
+    // in the sources 1, 2 and 4.
     static QDate FullDay(CHN_ID lChnId)
     {
         for (int nBack = 1; nBack <= 60; ++nBack)
@@ -109,7 +111,10 @@ public:
                 RECORD_LIST lstRecord;
                 CServiceManager::GetInstance()->AvSearchRecord(lChnId, static_cast<tagRecordSrc>(nSrc), RECTYPE_ALL,
                                                                lBegin, lBegin + 86399, lstRecord);
-                bAll = bAll && !lstRecord.empty();
+                // Smart-only segments are never played as a day's recording.
+                bAll = bAll && std::any_of(lstRecord.begin(), lstRecord.end(), [](const CRecordBean& oRecord) {
+                           return oRecord.nRecordType != RECORD_TYPE_SMART;
+                       });
             }
             if (bAll)
                 return oDate;
