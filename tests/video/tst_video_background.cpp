@@ -340,10 +340,12 @@ void tst_VideoBackground::instantPlaybackPlaysTheFoundSource()
 
 void tst_VideoBackground::fileRequestsCarryTheirOwnRecord()
 {
+    // Each channel's first record of its own full day.
     const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
-    QVERIFY(oDay.oDate.isValid());
+    const DaySpan oDay2 = SvcFixture::FullDaySpan(DemoChannel2());
+    QVERIFY(oDay.oDate.isValid() && oDay2.oDate.isValid());
     const RECORD_LIST lstOne = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
-    const RECORD_LIST lstTwo = SvcFixture::Search(DemoChannel2(), 2, oDay.lBegin, oDay.lEnd);
+    const RECORD_LIST lstTwo = SvcFixture::Search(DemoChannel2(), 2, oDay2.lBegin, oDay2.lEnd);
     QVERIFY(!lstOne.empty() && !lstTwo.empty());
     CRecordBean oFirst = lstOne.front();
     CRecordBean oSecond = lstTwo.front();

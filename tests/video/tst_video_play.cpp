@@ -160,7 +160,7 @@ void tst_VideoPlay::cleanup()
 {
     m_pPane.reset();
     svc_test::StopLogCapture();
-    svc_test::ResetVideo();
+    SvcFixture::ResetVideo();
 }
 
 VideoPlay* tst_VideoPlay::MakePane(bool bLive, int nIndex, int nScreen, int nMode)

@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace video_test {
@@ -69,9 +70,16 @@ public:
         m_pDir = UseDemoSite(false);
         if (!m_pDir)
             return false;
+        ResetVideo();
+        return CServiceManager::GetInstance()->StartupService() == 0;
+    }
+
+    // Ends every session and restores the video defaults, but keeps the
+    // video clock standing at noon of the fixed day, never the wall clock.
+    static void ResetVideo()
+    {
         svc_test::ResetVideo();
         svc_test::UseManualClock(QDateTime(Day(), QTime(12, 0)).toSecsSinceEpoch());
-        return CServiceManager::GetInstance()->StartupService() == 0;
     }
 
     void Stop()
@@ -89,7 +97,8 @@ public:
         m_pDir.reset();
     }
 
-    // A past day on which the channel has recordings in the sources 1, 2 and 4.
+    // A past day on which the channel has playable (not smart-only) recordings
+    // in the sources 1, 2 and 4.
     static QDate FullDay(CHN_ID lChnId)
     {
         for (int nBack = 1; nBack <= 60; ++nBack)
@@ -102,7 +111,10 @@ public:
                 RECORD_LIST lstRecord;
                 CServiceManager::GetInstance()->AvSearchRecord(lChnId, static_cast<tagRecordSrc>(nSrc), RECTYPE_ALL,
                                                                lBegin, lBegin + 86399, lstRecord);
-                bAll = bAll && !lstRecord.empty();
+                // Smart-only segments are never played as a day's recording.
+                bAll = bAll && std::any_of(lstRecord.begin(), lstRecord.end(), [](const CRecordBean& oRecord) {
+                           return oRecord.nRecordType != RECORD_TYPE_SMART;
+                       });
             }
             if (bAll)
                 return oDate;
