@@ -6,6 +6,9 @@ function(wc_add_test name)
   cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+  # Test code compiles unoptimised: the tests are most of the build's compile
+  # time and gain nothing from -O2 (the libraries they test stay optimised).
+  target_compile_options(${name} PRIVATE -O0)
   # Absolute source folder for test data: __FILE__ is relative under ccache's
   # CCACHE_BASEDIR, so QFINDTESTDATA cannot be relied on.
   target_compile_definitions(${name} PRIVATE WC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
