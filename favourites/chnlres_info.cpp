@@ -1,5 +1,6 @@
 #include "favourites/chnlres_info.h"
 
+#include "favourites/chnlres_dlg.h"
 #include "favourites/chnlres_edit.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
@@ -213,6 +214,8 @@ ChnlResInfo::ChnlResInfo(QWidget* parent) : QWidget(parent)
     pToolLayout->setContentsMargins(0, 0, 0, 0);
     auto* pTools = new QHBoxLayout();
     pTools->setSpacing(15);
+    m_pBtnAdd = new QPushButton(tr("Add"), pToolFrame);
+    pTools->addWidget(m_pBtnAdd);
     m_pBtnDel = new QPushButton(tr("Delete"), pToolFrame);
     pTools->addWidget(m_pBtnDel);
     pTools->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -232,6 +235,7 @@ ChnlResInfo::ChnlResInfo(QWidget* parent) : QWidget(parent)
     m_pView->setFrameShape(QFrame::NoFrame);
     pTableLayout->addWidget(m_pView);
     pLayout->addWidget(pTableFrame, 1);
+    m_pBtnAdd->setObjectName(QStringLiteral("btnPublic"));
     m_pBtnDel->setObjectName(QStringLiteral("btnPublic"));
 
     m_pModel = new ChnlResModelEx(m_pView, &m_lstEntry);
@@ -251,6 +255,7 @@ ChnlResInfo::ChnlResInfo(QWidget* parent) : QWidget(parent)
 
     m_pTimer = new QTimer(this);
     m_pTimer->setSingleShot(true);
+    connect(m_pBtnAdd, &QPushButton::clicked, this, &ChnlResInfo::slotBtnAdd);
     connect(m_pBtnDel, &QPushButton::clicked, this, &ChnlResInfo::slotBtnDel);
     connect(m_pSearchEdit, &SearchEdit::input_changed, this, &ChnlResInfo::on_Filter);
     connect(m_pView, &ChnlResViewEx::editChnlInfo, this, &ChnlResInfo::OnEditChnlInfo);
@@ -323,6 +328,39 @@ void ChnlResInfo::RefreshList()
     m_pModel->Refresh();
     m_pView->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     m_pModel->sort(1, Qt::AscendingOrder);
+}
+
+void ChnlResInfo::slotBtnAdd()
+{
+    QList<CChnlOrderInfo> lstPicked;
+    {
+        ChnlResDlg oDlg(this);
+        if (oDlg.exec() != QDialog::Accepted)
+            return;
+        oDlg.GetSelected(lstPicked);
+    }
+    AddPicked(lstPicked);
+}
+
+void ChnlResInfo::AddPicked(const QList<CChnlOrderInfo>& lstPicked)
+{
+    std::list<CChnlOrderInfo> lstAdd(lstPicked.begin(), lstPicked.end());
+    const int nRet = CServiceManager::GetInstance()->ChnlResAddElement(lstAdd);
+    if (nRet != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        return;
+    }
+    QSet<int> setKnown;
+    for (const CChnlOrderInfo& oEntry : qAsConst(m_lstEntry))
+        setKnown.insert(oEntry.nIndex);
+    for (const CChnlOrderInfo& oEntry : lstAdd) {
+        if (setKnown.contains(oEntry.nIndex))
+            continue;
+        setKnown.insert(oEntry.nIndex);
+        m_lstEntry << oEntry;
+    }
+    m_pModel->LoadNames();
+    m_pModel->Refresh();
 }
 
 void ChnlResInfo::slotBtnDel()

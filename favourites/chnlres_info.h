@@ -1,8 +1,9 @@
 #pragma once
 // "Signal Source": the channel streams that carry resource numbers, with
-// their number ("ID"), channel name and stream. Delete (the checked rows),
-// edit one entry's number and stream (ChnlResEdit), and a keyword filter. Reloads one second after the last of a burst of number,
-// channel or device notices.
+// their number ("ID"), channel name and stream. Add (channels picked in
+// ChnlResDlg, numbered by the library), Delete (the checked rows), edit one
+// entry's number and stream (ChnlResEdit), and a keyword filter. Reloads one
+// second after the last of a burst of number, channel or device notices.
 //
 // Check marks belong to entries (the library's key of each), so they follow
 // their rows through sorting and filtering, and Delete removes exactly the
@@ -109,6 +110,7 @@ signals:
     void report_event(CEventBean* pEvent);
 
 public slots:
+    void slotBtnAdd();
     void slotBtnDel();
     void OnEditChnlInfo(int nRow);
     void on_Filter(QString strKey);
@@ -119,10 +121,16 @@ public slots:
     void RefreshList();
 
 private:
+    // Numbers the picked channel streams; on success their rows join the
+    // list with the keys and numbers the library gave (a stream numbered
+    // already keeps its one row).
+    void AddPicked(const QList<CChnlOrderInfo>& lstPicked);
+
     QList<CChnlOrderInfo> m_lstEntry;
     ChnlResModelEx* m_pModel = nullptr;
     ChnlResViewEx* m_pView = nullptr;
     ChnlResDelegate* m_pDelegate = nullptr;
+    QPushButton* m_pBtnAdd = nullptr;
     QPushButton* m_pBtnDel = nullptr;
     SearchEdit* m_pSearchEdit = nullptr;
     QTimer* m_pTimer = nullptr;

@@ -1449,6 +1449,16 @@ struct CChnlOrderInfo
     int nStream = 0;            // 0 main, 1 sub, 2 third
 };
 
+// A camera of a device as DevGetAllDevAndCameraMap lists it: strId the
+// 64-bit channel id as decimal text, strName the channel's name (UTF-8),
+// nStatus 1 online.
+struct CCameraInfo
+{
+    std::string strId;
+    std::string strName;
+    int nStatus = 0;
+};
+
 // A camera of a camera group: lId is the channel id, strName the channel's
 // name (UTF-8).
 struct CCameraBean

@@ -60,9 +60,14 @@ public:
     int OrgGetOrgBean(ORG_ID orgId, COrgBean& org);
     int OrgGetDevList(ORG_ID orgId, std::list<CDeviceBean>& lstDev);
     int OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn);
+    // Channel type 11 (signal sources) answers the local inputs (types 8
+    // and 10) of the organisation's devices and of those below it.
     int OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn);
     int DevGetElement(DEV_ID devId, CDeviceBean& dev);
     int DevGetDeviceList(tagDeviceType type, std::list<qint64>& lstDevId);
+    // Every encoding device (NVR, IPC, encoder), by ascending id, with its
+    // cameras (video channels) in display order.
+    int DevGetAllDevAndCameraMap(std::map<qint64, std::list<CCameraInfo>>& mapCamera);
     int DevGetChannelList(DEV_ID devId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn);
     // The channels of several devices in one go, by device id, each list in
     // display order. Devices without such channels (and ids that are no

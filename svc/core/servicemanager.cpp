@@ -1,6 +1,7 @@
 #include "svc/servicemanager.h"
 
 #include "svc/commonutil.h"
+#include "svc/device/devicemap.h"
 #include "svc/download/downloadtasks.h"
 #include "eventroutes.h"
 #include "failureinjector.h"
@@ -356,6 +357,11 @@ int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigne
     CServiceManagerPrivate::Call call(*d, "OrgGetExtChnList");
     if (call.rc)
         return call.rc;
+    if (type == CHANNEL_TYPE_SIGNAL_SOURCE) {
+        int rc = SVC_OK;
+        const auto tree = d->treeCache.Get(*d->store, rc);
+        return tree ? device_map::SignalSources(*tree, orgId, lstChn) : rc;
+    }
     return d->store->OrgChannels(orgId, type, mask, lstChn);
 }
 

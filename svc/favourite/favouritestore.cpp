@@ -182,8 +182,9 @@ int CFavouriteStore::LogicBean(CStore& store, ORG_ID orgId, COrgBean& out)
     return store.OrgBean(orgId, out);
 }
 
-int CFavouriteStore::Delete(CStore& store, const std::list<qint64>& ids)
+int CFavouriteStore::Delete(CStore& store, const std::list<qint64>& ids, bool& unfiled)
 {
+    unfiled = false;
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
@@ -203,12 +204,18 @@ int CFavouriteStore::Delete(CStore& store, const std::list<qint64>& ids)
         if (!q.value(0).toString().isEmpty() || q.value(1).toInt() > 0 || q.value(2).toInt() > 0)
             return SVC_ERR_INVALID_PARAM;
     }
+    bool any = false;
     for (qint64 id : ids) {
-        if (!favExec(tx.Db(), q, QStringLiteral("DELETE FROM org_channels WHERE org_id = ?"), {id}, __LINE__)
-            || !favExec(tx.Db(), q, QStringLiteral("DELETE FROM organisations WHERE id = ?"), {id}, __LINE__))
+        if (!favExec(tx.Db(), q, QStringLiteral("DELETE FROM org_channels WHERE org_id = ?"), {id}, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        any = any || q.numRowsAffected() > 0;
+        if (!favExec(tx.Db(), q, QStringLiteral("DELETE FROM organisations WHERE id = ?"), {id}, __LINE__))
             return SVC_ERR_DB_OPERATE;
     }
-    return tx.Commit() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+    if (!tx.Commit())
+        return SVC_ERR_DB_OPERATE;
+    unfiled = any;
+    return SVC_OK;
 }
 
 int CFavouriteStore::Unfile(CStore& store, ORG_ID orgId, const QSet<qint64>& chnIds, bool& removed)

@@ -48,8 +48,8 @@ public:
     static int LogicBean(CStore& store, ORG_ID orgId, COrgBean& out);
     // Deletes the organisations with their filed channels: 8 unknown (or
     // listed twice), 2 for a built-in one (with a code) or one that still
-    // holds organisations or devices.
-    static int Delete(CStore& store, const std::list<qint64>& ids);
+    // holds organisations or devices. unfiled: any channel was filed there.
+    static int Delete(CStore& store, const std::list<qint64>& ids, bool& unfiled);
     // Unfiles channels from an organisation: 8 unknown organisation;
     // channels not filed there are skipped. removed: any link went.
     static int Unfile(CStore& store, ORG_ID orgId, const QSet<qint64>& chnIds, bool& removed);

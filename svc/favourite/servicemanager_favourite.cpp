@@ -19,6 +19,15 @@ int favLogged(int rc, const char* operation, qint64 id)
     return rc;
 }
 
+// Channels were filed into or taken out of the organisation: the
+// organisation changed (35), and so did the channel lists of the logical
+// trees, which hear only channel notices (34).
+void favFilingChanged(CServiceManagerPrivate& d, ORG_ID orgId)
+{
+    d.Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, orgId);
+    d.Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE, orgId);
+}
+
 } // namespace
 
 // The channels filed under a logical organisation (none for a physical one);
@@ -60,10 +69,13 @@ int CServiceManager::ModifyOrgInfo(COrgBean org)
 int CServiceManager::BatchDeleteOrgInfo(const std::list<qint64>& ids)
 {
     SVC_CALL("BatchDeleteOrgInfo");
-    const int rc = CFavouriteStore::Delete(*d->store, ids);
+    bool unfiled = false;
+    const int rc = CFavouriteStore::Delete(*d->store, ids, unfiled);
     if (rc != SVC_OK)
         return favLogged(rc, "BatchDeleteOrgInfo", ids.empty() ? 0 : ids.front());
-    if (!ids.empty())
+    if (unfiled)
+        favFilingChanged(*d, ids.front());
+    else if (!ids.empty())
         d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, ids.front());
     return SVC_OK;
 }
@@ -83,7 +95,7 @@ int CServiceManager::AvDelChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
     if (rc != SVC_OK)
         return favLogged(rc, "AvDelChnsByOrg", orgId);
     if (removed)
-        d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, orgId);
+        favFilingChanged(*d, orgId);
     return SVC_OK;
 }
 
@@ -93,6 +105,6 @@ int CServiceManager::AvDelOneChn(qint64 chnId)
     const int rc = CFavouriteStore::UnfileFavourite(*d->store, chnId);
     if (rc != SVC_OK)
         return favLogged(rc, "AvDelOneChn", chnId);
-    d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, chnId);
+    favFilingChanged(*d, chnId);
     return SVC_OK;
 }

@@ -29,7 +29,7 @@ bool run(QSqlQuery& q, int line)
     return RunLoggedQuery(q, "viewstore", line, "view store query");
 }
 
-bool validStream(int stream)
+bool viewValidStream(int stream)
 {
     return stream == 0 || stream == 1 || stream == 2 || stream == 10;
 }
@@ -293,7 +293,7 @@ int checkPatrolFields(const CPatrolBean& p)
         || p.vecRes.size() > static_cast<size_t>(kMaxSteps))
         return SVC_ERR_INVALID_PARAM;
     for (const CPatrolRes& step : p.vecRes) {
-        if (!validStream(step.nStream) || !validPreset(step.nPreset))
+        if (!viewValidStream(step.nStream) || !validPreset(step.nPreset))
             return SVC_ERR_INVALID_PARAM;
     }
     return SVC_OK;
@@ -385,7 +385,7 @@ int CViewStore::CheckView(const CViewBean& view)
     for (const auto& entry : view.mapRes) {
         const CViewRes& r = entry.second;
         if (entry.first < 0 || entry.first > 63 || (r.nResType != VIEWRES_CHANNEL && r.nResType != VIEWRES_SEQUENCE)
-            || !validStream(r.oChnRes.nStream) || !validPreset(r.oChnRes.nPreset))
+            || !viewValidStream(r.oChnRes.nStream) || !validPreset(r.oChnRes.nPreset))
             return SVC_ERR_INVALID_PARAM;
     }
     return SVC_OK;
@@ -750,7 +750,7 @@ bool siteStep(const QJsonObject& o, const QString& path, const QHash<qint64, int
         || !JsonInt(o, "stream", path, 0, 10, false, 0, out.nStream, error)
         || !JsonInt(o, "preset", path, 0, 255, false, 0, out.nPreset, error))
         return false;
-    if (!validStream(out.nStream))
+    if (!viewValidStream(out.nStream))
         return JsonFail(error, QStringLiteral("%1.stream must be 0, 1, 2 or 10").arg(path));
     return true;
 }

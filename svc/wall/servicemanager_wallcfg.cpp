@@ -219,8 +219,11 @@ int CServiceManager::AvAddChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
         return logged(rc, "AvAddChnsByOrg", orgId);
     for (WALL_ID id : walls)
         d->Emit(EVENT_WALL_CHANGED, EVENT_GROUP_WALL, id, WALL_EVENT_CHANGED);
-    if (channels)
+    if (channels) {
+        // The logical trees hear only channel notices.
         d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, orgId);
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE, orgId);
+    }
     return SVC_OK;
 }
 

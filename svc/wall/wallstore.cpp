@@ -51,7 +51,7 @@ int firstRow(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantL
     return FirstRow(exec(db, q, sql, values, line), q, none);
 }
 
-bool validStream(int stream)
+bool wallValidStream(int stream)
 {
     return stream == 0 || stream == 1 || stream == 2 || stream == kStreamAuto;
 }
@@ -1129,7 +1129,7 @@ int CWallStore::RealPlay(CStore& store, CVideoWallLiveParam& param, bool& change
 {
     changed = false;
     const bool asInput = param.nPlayType == WALL_PLAY_LOCAL_INPUT || param.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2;
-    if (!validStream(param.nStream) || param.lChnId <= 0
+    if (!wallValidStream(param.nStream) || param.lChnId <= 0
         || (param.nPlayType != WALL_PLAY_LIVE && param.nPlayType != WALL_PLAY_LOCAL_INPUT))
         return SVC_ERR_INVALID_PARAM;
     return playChannel(store, param, changed,
@@ -1157,7 +1157,7 @@ int CWallStore::RealPlay(CStore& store, CVideoWallLiveParam& param, bool& change
 int CWallStore::StartLinkLive(CStore& store, CVideoWallLiveParam& param, bool& changed)
 {
     changed = false;
-    if (!validStream(param.nStream) || param.lChnId <= 0)
+    if (!wallValidStream(param.nStream) || param.lChnId <= 0)
         return SVC_ERR_INVALID_PARAM;
     return playChannel(store, param, changed,
                        [&](QSqlDatabase& db, const Target& t, const ChannelFacts& c, CVideoWallSceneSubWndInfo& sub,
@@ -1210,7 +1210,7 @@ int CWallStore::BindChannel(CStore& store, WALL_ID wallId, int wndId, int subWnd
     changed = false;
     if (bind != 0 && bind != 1)
         return SVC_ERR_INVALID_PARAM;
-    if (bind == 1 && (chnId <= 0 || !validStream(stream)))
+    if (bind == 1 && (chnId <= 0 || !wallValidStream(stream)))
         return SVC_ERR_INVALID_PARAM;
     return changeSub(store, wallId, wndId, subWnd, changed,
                      [&](QSqlDatabase& db, const Target& t, CVideoWallSceneSubWndInfo& sub) {
@@ -1436,7 +1436,7 @@ bool parseSubWnd(const QJsonObject& obj, const QString& path, int count, qint64 
         || !JsonInt(obj, "no", path, qint64(1), kMaxId, true, qint64(0), no, error)
         || !JsonInt(obj, "stream", path, 0, kStreamAuto, false, 0, s.stream, error))
         return false;
-    if (!validStream(s.stream))
+    if (!wallValidStream(s.stream))
         return JsonFail(error, QStringLiteral("%1.stream must be 0, 1, 2 or 10").arg(path));
     s.chnId = MakeChnId(no, device);
     const auto it = channels.constFind(s.chnId);

@@ -205,6 +205,61 @@ private slots:
         QCOMPARE(m_events.Of(EVENT_ORGS_CHANGED).size(), 2);
     }
 
+    // Filing and unfiling channels is told as a change of the organisation
+    // (35) and of the channels (34): the logical trees hear only the
+    // latter. Folder changes without channels are 35 alone.
+    void channelNotices_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("orgs");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("file") << QStringLiteral("file") << 1 << 1;
+        QTest::newRow("file again") << QStringLiteral("file again") << 0 << 0;
+        QTest::newRow("unfile") << QStringLiteral("unfile") << 1 << 1;
+        QTest::newRow("unfile absent") << QStringLiteral("unfile absent") << 0 << 0;
+        QTest::newRow("unfile everywhere") << QStringLiteral("unfile everywhere") << 1 << 1;
+        QTest::newRow("delete folder with channels") << QStringLiteral("delete filled") << 1 << 1;
+        QTest::newRow("delete empty folder") << QStringLiteral("delete empty") << 1 << 0;
+        QTest::newRow("add folder") << QStringLiteral("add") << 1 << 0;
+        QTest::newRow("rename folder") << QStringLiteral("rename") << 1 << 0;
+    }
+    void channelNotices()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, orgs);
+        QFETCH(int, channels);
+        COrgBean empty = folderOf(kRoot, "Empty");
+        QCOMPARE(m_svc->AddOrgInfo(empty), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        m_events.Clear();
+        int rc = -1;
+        if (op == QLatin1String("file"))
+            rc = m_svc->AvAddChnsByOrg(kServerRooms, QSet<qint64>{kLobby});
+        else if (op == QLatin1String("file again"))
+            rc = m_svc->AvAddChnsByOrg(kServerRooms, QSet<qint64>{kA7});
+        else if (op == QLatin1String("unfile"))
+            rc = m_svc->AvDelChnsByOrg(kServerRooms, QSet<qint64>{kA7});
+        else if (op == QLatin1String("unfile absent"))
+            rc = m_svc->AvDelChnsByOrg(kServerRooms, QSet<qint64>{kLobby});
+        else if (op == QLatin1String("unfile everywhere"))
+            rc = m_svc->AvDelOneChn(kA7);
+        else if (op == QLatin1String("delete filled"))
+            rc = m_svc->BatchDeleteOrgInfo({kServerRooms});
+        else if (op == QLatin1String("delete empty"))
+            rc = m_svc->BatchDeleteOrgInfo({empty.lOrgId});
+        else if (op == QLatin1String("add")) {
+            COrgBean o = folderOf(kRoot, "Another");
+            rc = m_svc->AddOrgInfo(o);
+        } else if (op == QLatin1String("rename")) {
+            empty.strName = "Renamed";
+            rc = m_svc->ModifyOrgInfo(empty);
+        }
+        QCOMPARE(rc, 0);
+        QVERIFY(svc_test::WaitForEvents());
+        QCOMPARE(int(m_events.Of(EVENT_ORGS_CHANGED).size()), orgs);
+        QCOMPARE(int(m_events.Of(EVENT_CHANNELS_CHANGED).size()), channels);
+    }
+
     // Module numbers as masks: live view 1, playback 2 and 6, wall 3,
     // download 4. A local input plays live only.
     void moduleMasks_data()
