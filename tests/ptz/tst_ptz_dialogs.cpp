@@ -34,26 +34,6 @@
 
 using namespace ptz_fixture;
 
-namespace {
-
-CCruiseBean makeRoute(int no, const char* name, std::initializer_list<int> presets)
-{
-    CCruiseBean c;
-    c.nRouteNo = no;
-    c.strName = name;
-    int i = 0;
-    for (int p : presets) {
-        CTrackBean t;
-        t.nIndex = i++;
-        t.nPresetNo = p;
-        t.nPauseTime = 8;
-        c.lstTrack.push_back(t);
-    }
-    return c;
-}
-
-} // namespace
-
 class tst_PtzDialogs : public QObject
 {
     Q_OBJECT
@@ -89,7 +69,7 @@ void tst_PtzDialogs::init()
 {
     QCOMPARE(demo_service::StartOnDemoSite((m_dir.reset(new QTemporaryDir), m_dir->path())), 0);
     m_svc = CServiceManager::GetInstance();
-    CCruiseBean c = makeRoute(4, "Tour", {1, 2});
+    CCruiseBean c = MakeRoute(4, "Tour", {1, 2}, 8);
     QCOMPARE(m_svc->PtzAddCruise(kPtz, c), 0);
     CTrackCruiseBean track;
     QCOMPARE(m_svc->PtzRecordCruiseTrackRec(kPtz, track), 0);
@@ -204,7 +184,7 @@ void tst_PtzDialogs::guardStateIsPerDialog()
     QCOMPARE(second.Mode(), -1);
     QCOMPARE(second.cmbPreset->Mode(), -1);
     // A list reloaded after a route came first keeps the chosen route by id.
-    CCruiseBean c = makeRoute(2, "Early", {1, 10});
+    CCruiseBean c = MakeRoute(2, "Early", {1, 10}, 8);
     QCOMPARE(m_svc->PtzAddCruise(kPtz, c), 0);
     first.OnGetCruiseList();
     QCOMPARE(first.cmbPreset->currentText(), QStringLiteral("4[Tour]"));
@@ -248,7 +228,7 @@ void tst_PtzDialogs::addPresetChecks()
 
 void tst_PtzDialogs::routeNameWithBrackets()
 {
-    CCruiseBean c = makeRoute(5, "Gate [East]", {2, 10, 1});
+    CCruiseBean c = MakeRoute(5, "Gate [East]", {2, 10, 1}, 8);
     QCOMPARE(m_svc->PtzAddCruise(kPtz, c), 0);
     LivePatrolRoute dlg;
     dlg.SetRouteText(QStringLiteral("5[Gate [East]]"));
