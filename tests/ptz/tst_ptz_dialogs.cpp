@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -56,6 +57,7 @@ private slots:
     void routeSaveChecks();
     void imageResetSendsOnce();
     void imageSendsKeepOrder();
+    void imageSendsFinishWhenLoopEnds();
     void galleryLayoutAndFormat();
     void galleryKeepsWhatWasSavedInPlace();
     void galleryReportsFailedCopy();
@@ -352,6 +354,22 @@ void tst_PtzDialogs::imageResetSendsOnce()
     QCOMPARE(back.nBrightness, 128);
     QCOMPARE(back.nSharpness, 128);
     QCOMPARE(dlg.ContrastSlider->toolTip(), QStringLiteral("128"));
+}
+
+void tst_PtzDialogs::imageSendsFinishWhenLoopEnds()
+{
+    // Nobody waits here: the sends still queued when the application's event
+    // loop ends are made before exec() returns to main().
+    {
+        ImageEnhance dlg(kPtz);
+        for (int v = 1; v <= 60; ++v)
+            dlg.BrightnessSlider->setValue(v);
+    }
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    CImageEnhanceInfo back;
+    QCOMPARE(m_svc->GetImageEnhanceInfo(kPtz, back), 0);
+    QCOMPARE(back.nBrightness, 60);
 }
 
 void tst_PtzDialogs::imageSendsKeepOrder()
