@@ -76,7 +76,6 @@ int main(int argc, char* argv[])
     if (bRun && !TerminationWatcher::IsRequested())
         QApplication::exec();
 
-    PtzModule::Shutdown();
     svc->CleanupService();
     CServiceManager::DelInstance();
     return 0;

@@ -5,6 +5,7 @@
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,13 +19,17 @@
 
 namespace {
 
-// One worker: sends keep their order.
+// One worker: sends keep their order. The application owns it, and what is
+// still queued when its event loop ends is sent before main() goes on to
+// clean the service up.
 QThreadPool& imageSendPool()
 {
     static QThreadPool* s_pool = [] {
-        auto* pool = new QThreadPool;
+        QCoreApplication* app = QCoreApplication::instance();
+        auto* pool = new QThreadPool(app);
         pool->setMaxThreadCount(1);
         pool->setExpiryTimeout(-1);
+        QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [pool]() { pool->waitForDone(); });
         return pool;
     }();
     return *s_pool;

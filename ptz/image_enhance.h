@@ -2,8 +2,8 @@
 // "Video Settings": brightness, saturation, contrast and sharpness of a
 // channel, each sent at once. The sends run one after another on one
 // worker, in the order they were made, so the last value set is the one
-// that stays; WaitForSends() lets the program finish them before the
-// service is cleaned up.
+// that stays; the sends still queued when the application's event loop ends
+// are finished then, before the service is cleaned up.
 
 #include "framework/dialogex.h"
 #include "svc/beans.h"

@@ -6,6 +6,7 @@
 
 #include "framework/txt_rc.h"
 #include "framework/widget_title.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "video/video_play.h"
 #include "widgets/customedit.h"
@@ -201,11 +202,8 @@ void LivePatrolRoute::LoadRoute()
         oNumber->setEnabled(false);
     m_lstPreset.clear();
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const int nRet = pSvc->PtzGetPresetList(m_lChnId, m_lstPreset);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(pSvc->PtzGetPresetList(m_lChnId, m_lstPreset)))
         return;
-    }
     m_strOldName.clear();
     m_lOldNumber = -1;
     const int nOpen = m_strRoute.indexOf(QLatin1Char('['));
@@ -223,11 +221,8 @@ void LivePatrolRoute::LoadRoute()
     CCruiseBean cruise;
     cruise.nRouteNo = nNo;
     cruise.strName = strName.toStdString();
-    const int nGet = pSvc->PtzGetCruise(m_lChnId, cruise);
-    if (nGet != 0) {
-        PtzErrNotice(nGet);
+    if (!PtzCheck(pSvc->PtzGetCruise(m_lChnId, cruise)))
         return;
-    }
     FillRows(cruise);
     m_oOldCruise = cruise;
 }
@@ -441,11 +436,8 @@ bool LivePatrolRoute::CollectPoints()
 bool LivePatrolRoute::CheckStatus()
 {
     CCruiseStatus st;
-    const int nRet = CServiceManager::GetInstance()->GetCruiseStatus(m_lChnId, st);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(CServiceManager::GetInstance()->GetCruiseStatus(m_lChnId, st)))
         return false;
-    }
     if (st.bCruising || st.bRecording) {
         PtzWarnNotice(tr("Cannot preview or save settings during a patrol or when a patrol route is being recorded."));
         return false;
@@ -464,11 +456,8 @@ void LivePatrolRoute::on_btnOk_clicked()
     }
     CServiceManager* pSvc = CServiceManager::GetInstance();
     m_lstCruise.clear();
-    int nRet = pSvc->PtzGetCruiseList(m_lChnId, m_lstCruise);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(pSvc->PtzGetCruiseList(m_lChnId, m_lstCruise)))
         return;
-    }
     if (m_nEditMode != 1) {
         for (const CCruiseBean& c : m_lstCruise) {
             if (c.nRouteNo == nNo) {
@@ -509,20 +498,28 @@ void LivePatrolRoute::on_btnOk_clicked()
     cruise.nRouteNo = nNo;
     cruise.strName = strName.toStdString();
     cruise.lstTrack = m_lstTrack;
-    nRet = m_nEditMode == 1 ? pSvc->PtzModifyCruise(m_lChnId, cruise) : pSvc->PtzAddCruise(m_lChnId, cruise);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
-        if (m_nEditMode == 1 && nRet == 5040) {
-            emit getPatrolList();
-            accept();
-            emit closeDlg();
-        }
+    if (!StoreRoute(cruise))
         return;
-    }
     emit getPatrolList();
     emit sendCruiseInfo(nNo);
     accept();
     emit closeDlg();
+}
+
+// Adds the route, or replaces it when editing; a route that is gone while
+// it is edited ends the editor.
+bool LivePatrolRoute::StoreRoute(CCruiseBean& cruise)
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    const int nRet = m_nEditMode == 1 ? pSvc->PtzModifyCruise(m_lChnId, cruise) : pSvc->PtzAddCruise(m_lChnId, cruise);
+    if (PtzCheck(nRet))
+        return true;
+    if (m_nEditMode == 1 && nRet == SVC_ERR_ROUTE_NOT_FOUND) {
+        emit getPatrolList();
+        accept();
+        emit closeDlg();
+    }
+    return false;
 }
 
 // ---- preview ---------------------------------------------------------------------------
@@ -540,11 +537,8 @@ void LivePatrolRoute::on_btnPreview_clicked()
         return;
     }
     m_lstCruise.clear();
-    const int nRet = CServiceManager::GetInstance()->PtzGetCruiseList(m_lChnId, m_lstCruise);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(CServiceManager::GetInstance()->PtzGetCruiseList(m_lChnId, m_lstCruise)))
         return;
-    }
     if (bIdle && m_nEditMode != 1) {
         for (const CCruiseBean& c : m_lstCruise) {
             if (c.nRouteNo == nNo) {
@@ -572,17 +566,8 @@ N_BOOL LivePatrolRoute::OnPreview(std::list<CTrackBean> lstTrack)
     cruise.nRouteNo = int(m_lPreviewNumber);
     cruise.strName = oName->text().toStdString();
     cruise.lstTrack = lstTrack;
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    const int nRet = m_nEditMode == 1 ? pSvc->PtzModifyCruise(m_lChnId, cruise) : pSvc->PtzAddCruise(m_lChnId, cruise);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
-        if (m_nEditMode == 1 && nRet == 5040) {
-            emit getPatrolList();
-            accept();
-            emit closeDlg();
-        }
+    if (!StoreRoute(cruise))
         return 0;
-    }
     m_bPreviewing = 1;
     emit lStartCruiseId(int(m_lPreviewNumber));
     EnableControls(false);
@@ -607,9 +592,7 @@ void LivePatrolRoute::RestoreAfterPreview()
     btnPreview->setText(tr("Preview"));
     if (m_nEditMode == 1) {
         oNumber->setEnabled(false);
-        const int nRet = CServiceManager::GetInstance()->PtzModifyCruise(m_lChnId, m_oOldCruise);
-        if (nRet != 0)
-            PtzErrNotice(nRet);
+        PtzCheck(CServiceManager::GetInstance()->PtzModifyCruise(m_lChnId, m_oOldCruise));
     }
 }
 

@@ -90,6 +90,7 @@ private:
     void SwapRows(int a, int b);
     bool CollectPoints();
     bool CheckStatus();
+    bool StoreRoute(CCruiseBean& cruise);
     void EnableControls(bool bOn);
     void RestoreAfterPreview();
     int NumberField() const;

@@ -110,7 +110,7 @@ void LiveWatchDlg::FillChooser(int nMode, int nSelectId)
             m_lstPreset.clear();
         for (const CResourceBean& p : m_lstPreset) {
             const int nId = static_cast<int>(p.lId);
-            cmbPreset->addItem(QStringLiteral("%1[%2]").arg(nId).arg(QString::fromStdString(p.strName)), nId);
+            cmbPreset->addItem(PtzItemText(nId, QString::fromStdString(p.strName)), nId);
         }
     } else {
         m_lstCruise.clear();
@@ -120,11 +120,10 @@ void LiveWatchDlg::FillChooser(int nMode, int nSelectId)
         for (const CCruiseBean& c : m_lstCruise) {
             const QString strName =
                 c.nRouteNo == PTZ_TRACK_CRUISE_NO ? tr("Recorded Patrol") : QString::fromStdString(c.strName);
-            cmbPreset->addItem(QStringLiteral("%1[%2]").arg(c.nRouteNo).arg(strName), c.nRouteNo);
+            cmbPreset->addItem(PtzItemText(c.nRouteNo, strName), c.nRouteNo);
         }
     }
-    if (nRet != 0)
-        PtzErrNotice(nRet);
+    PtzCheck(nRet);
     cmbPreset->setCurrentIndex(nSelectId < 0 ? -1 : cmbPreset->findData(nSelectId));
 }
 
@@ -132,11 +131,8 @@ void LiveWatchDlg::LoadGuard()
 {
     cmbPreset->clear();
     CWatchBean oGuard;
-    const int nRet = CServiceManager::GetInstance()->PtzGetGuard(m_lChnId, oGuard);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(CServiceManager::GetInstance()->PtzGetGuard(m_lChnId, oGuard)))
         return;
-    }
     (oGuard.bEnable ? radButOn : radButOff)->setChecked(true);
     oTime->setText(QString::number(oGuard.nIdleTime == 0 ? 10 : oGuard.nIdleTime));
     const int nMode = oGuard.nMode == 0 ? 0 : (oGuard.nMode == 1 || oGuard.nMode == 2) ? 1 : -1;
@@ -191,12 +187,8 @@ void LiveWatchDlg::on_btnOk_clicked()
     oGuard.nTargetId = cmbPreset->currentData().toInt();
     oGuard.nMode = nMode == 0 ? 0 : oGuard.nTargetId == PTZ_TRACK_CRUISE_NO ? 2 : 1;
     oGuard.nIdleTime = oTime->text().toInt();
-    const int nRet = CServiceManager::GetInstance()->PtzSetGuard(m_lChnId, oGuard);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
-        return;
-    }
-    accept();
+    if (PtzCheck(CServiceManager::GetInstance()->PtzSetGuard(m_lChnId, oGuard)))
+        accept();
 }
 
 void LiveWatchDlg::on_btnCancel_clicked()

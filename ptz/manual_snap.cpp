@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -134,10 +133,7 @@ int ManualSnap::SaveSelected(const QString& strFolder)
 
 void ManualSnap::on_btnsaveselected_clicked()
 {
-    CSnapshotParam oParam;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCFG_SNAPSHOT, oParam);
-    const QString strFolder =
-        QFileDialog::getExistingDirectory(this, tr("Save"), oParam.strSavePath, QFileDialog::ShowDirsOnly);
+    const QString strFolder = ManualSnapItem::AskSaveFolder(this);
     if (strFolder.isEmpty())
         return;
     SaveSelected(strFolder);

@@ -142,12 +142,16 @@ bool ManualSnapItem::SavePic(QString strFolder)
     return true;
 }
 
-void ManualSnapItem::on_btnsave_clicked()
+QString ManualSnapItem::AskSaveFolder(QWidget* parent)
 {
     CSnapshotParam oParam;
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_SNAPSHOT, oParam);
-    const QString strFolder =
-        QFileDialog::getExistingDirectory(this, tr("Save"), oParam.strSavePath, QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(parent, tr("Save"), oParam.strSavePath, QFileDialog::ShowDirsOnly);
+}
+
+void ManualSnapItem::on_btnsave_clicked()
+{
+    const QString strFolder = AskSaveFolder(this);
     if (strFolder.isEmpty())
         return;
     SavePic(strFolder);

@@ -17,6 +17,10 @@ class ManualSnapItem : public QWidget
 public:
     explicit ManualSnapItem(const QString& strPath, QWidget* parent = nullptr);
 
+    // The folder the operator picks to save pictures in, starting at the
+    // configured snapshot folder; empty when cancelled.
+    static QString AskSaveFolder(QWidget* parent);
+
     bool IsChecked() const;
     void SetChecked(bool bChecked);
     QString CurrentPath() const { return m_strCurPath; }

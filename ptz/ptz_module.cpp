@@ -49,8 +49,3 @@ void PtzModule::Install()
         oDlg.exec();
     });
 }
-
-void PtzModule::Shutdown()
-{
-    ImageEnhance::WaitForSends();
-}

@@ -7,6 +7,4 @@ class PtzModule
 {
 public:
     static void Install();
-    // Finishes the image sends still queued (before the service is cleaned up).
-    static void Shutdown();
 };

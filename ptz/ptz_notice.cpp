@@ -13,6 +13,13 @@ void PtzErrNotice(int code)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
 
+bool PtzCheck(int code)
+{
+    if (code != 0)
+        PtzErrNotice(code);
+    return code == 0;
+}
+
 void PtzWarnNotice(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
@@ -21,6 +28,11 @@ void PtzWarnNotice(const QString& text)
 void PtzInfoNotice(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+QString PtzItemText(int nNo, const QString& strName)
+{
+    return QStringLiteral("%1[%2]").arg(nNo).arg(strName);
 }
 
 void PtzLog(const char* source, int level, int line, const QString& text)

@@ -25,7 +25,7 @@ bool TableRowData::FillPresets(std::list<CResourceBean> lstPreset)
 {
     for (const CResourceBean& p : lstPreset) {
         const int nNo = static_cast<int>(p.lId);
-        m_pPresetCmb->addItem(QStringLiteral("%1[%2]").arg(nNo).arg(QString::fromStdString(p.strName)), nNo);
+        m_pPresetCmb->addItem(PtzItemText(nNo, QString::fromStdString(p.strName)), nNo);
     }
     m_pPresetCmb->setCurrentIndex(-1);
     return true;
@@ -35,8 +35,6 @@ void TableRowData::getPresetList()
 {
     m_pPresetCmb->clear();
     std::list<CResourceBean> lstPreset;
-    const int nRet = CServiceManager::GetInstance()->PtzGetPresetList(m_lChnId, lstPreset);
-    if (nRet != 0)
-        PtzErrNotice(nRet);
+    PtzCheck(CServiceManager::GetInstance()->PtzGetPresetList(m_lChnId, lstPreset));
     FillPresets(lstPreset);
 }

@@ -251,10 +251,7 @@ VideoPtz::VideoPtz(QWidget* parent)
     for (QWidget* x : {f.btn3DOff, f.btnPresetOff, f.btnPatrolOff})
         x->hide();
     on_btnPreset_clicked();
-    for (QWidget* x : {f.btnIROn_2, f.btnWiperOn_2, f.btnHeatOn_2, f.btnLightOn_2, f.btnSnowOn_2})
-        x->show();
-    for (QWidget* x : {f.btnIROff_2, f.btnWiperOff_2, f.btnHeatOff_2, f.btnLightOff_2, f.btnSnowOff_2})
-        x->hide();
+    ShowAuxOff();
 
     for (QComboBox* cbx : {static_cast<QComboBox*>(f.cbxPreset), static_cast<QComboBox*>(f.cbxPatrol)}) {
         auto* view = new QListView(cbx);
@@ -376,6 +373,12 @@ void VideoPtz::OnSetInfoTimeOut()
     }
     Refresh3DState();
     ResetPresetPatrol();
+    ShowAuxOff();
+}
+
+// All five auxiliary functions shown as off, whatever the camera's state.
+void VideoPtz::ShowAuxOff()
+{
     for (QWidget* x : {ui->btnIROn_2, ui->btnWiperOn_2, ui->btnHeatOn_2, ui->btnLightOn_2, ui->btnSnowOn_2})
         x->show();
     for (QWidget* x : {ui->btnIROff_2, ui->btnWiperOff_2, ui->btnHeatOff_2, ui->btnLightOff_2, ui->btnSnowOff_2})
@@ -386,9 +389,7 @@ void VideoPtz::OnSetInfoTimeOut()
 
 void VideoPtz::SendPtzCommand(int nCmd)
 {
-    const int nRet = CServiceManager::GetInstance()->PtzSetCommand(m_lChnId, nCmd);
-    if (nRet != 0)
-        PtzErrNotice(nRet);
+    PtzCheck(CServiceManager::GetInstance()->PtzSetCommand(m_lChnId, nCmd));
 }
 
 void VideoPtz::on_btnN_pressed() { SendPtzCommand(PTZ_UP); }
@@ -464,43 +465,29 @@ void VideoPtz::OnSetSpeed(int value)
 {
     if (m_lChnId == -1)
         return;
-    const int nRet = CServiceManager::GetInstance()->PtzSetSpeed(m_lChnId, value);
-    if (nRet == 0)
+    if (PtzCheck(CServiceManager::GetInstance()->PtzSetSpeed(m_lChnId, value)))
         ui->sldSpeed->setToolTip(QString::number(value));
-    else
-        PtzErrNotice(nRet);
 }
 
 // ---- 3D positioning --------------------------------------------------------------------
 
-void VideoPtz::on_btn3D_clicked()
+void VideoPtz::Set3D(bool bOn)
 {
-    const int nRet = CServiceManager::GetInstance()->AvSetVideoAreaStatus(m_hWnd, VIDEOAREA_3D_POSITION);
-    if (nRet == 0)
+    if (PtzCheck(CServiceManager::GetInstance()->AvSetVideoAreaStatus(
+            m_hWnd, bOn ? VIDEOAREA_3D_POSITION : VIDEOAREA_NORMAL)))
         Refresh3DState();
-    else
-        PtzErrNotice(nRet);
 }
 
-void VideoPtz::on_btn3DOff_clicked()
-{
-    const int nRet = CServiceManager::GetInstance()->AvSetVideoAreaStatus(m_hWnd, VIDEOAREA_NORMAL);
-    if (nRet == 0)
-        Refresh3DState();
-    else
-        PtzErrNotice(nRet);
-}
+void VideoPtz::on_btn3D_clicked() { Set3D(true); }
+void VideoPtz::on_btn3DOff_clicked() { Set3D(false); }
 
 void VideoPtz::Refresh3DState()
 {
     if (m_lChnId == -1)
         return;
     tagVideoAreaStatus eStatus = VIDEOAREA_NORMAL;
-    const int nRet = CServiceManager::GetInstance()->AvGetVideoAreaStatus(m_hWnd, eStatus);
-    if (nRet == 0)
+    if (PtzCheck(CServiceManager::GetInstance()->AvGetVideoAreaStatus(m_hWnd, eStatus)))
         Show3DState(eStatus == VIDEOAREA_3D_POSITION);
-    else
-        PtzErrNotice(nRet);
 }
 
 void VideoPtz::Show3DState(bool bOn)
@@ -514,11 +501,8 @@ void VideoPtz::Exit3D()
     if (!m_hWnd)
         return;
     tagVideoAreaStatus eStatus = VIDEOAREA_NORMAL;
-    const int nRet = CServiceManager::GetInstance()->AvGetVideoAreaStatus(m_hWnd, eStatus);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(CServiceManager::GetInstance()->AvGetVideoAreaStatus(m_hWnd, eStatus)))
         return;
-    }
     if (eStatus == VIDEOAREA_3D_POSITION) {
         CServiceManager::GetInstance()->AvSetVideoAreaStatus(m_hWnd, VIDEOAREA_NORMAL);
         Show3DState(false);

@@ -127,10 +127,12 @@ private:
     void SendPtzCommand(int nCmd);
     void InitButtonMask();
     void SetButtonIcons();
+    void Set3D(bool bOn);
     void Refresh3DState();
     void Show3DState(bool bOn);
     void Exit3D();
     void AuxToggle(int nCmd, QPushButton* pHide, QPushButton* pShow);
+    void ShowAuxOff();
 
     void ResetPresetPatrol();
     void RefreshTab();
@@ -143,6 +145,7 @@ private:
     void ShowPatrolTab();
     bool IsCruiseInList(int nCruiseId) const;
     void SelectPatrol(int nCruiseId);
+    void SelectRecordedPatrol();
     void AddPatrolItem(int nNo, const QString& strName);
     QString PatrolText(int nNo, const QString& strName) const;
     void OpenRouteDialog(bool bEdit);

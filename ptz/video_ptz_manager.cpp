@@ -303,11 +303,8 @@ void VideoPtzManager::MouseRelease(int x, int y)
 void VideoPtzManager::OnMouseReleaseLater()
 {
     tagVideoAreaStatus eStatus = VIDEOAREA_NORMAL;
-    const int nRet = CServiceManager::GetInstance()->AvGetVideoAreaStatus(m_hWnd, eStatus);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(CServiceManager::GetInstance()->AvGetVideoAreaStatus(m_hWnd, eStatus)))
         return;
-    }
     const int nDirection = m_ptRelease.y() < m_ptPress.y() ? 1 : 0;
     QRect rc(QPoint(std::min(m_ptPress.x(), m_ptRelease.x()), std::min(m_ptPress.y(), m_ptRelease.y())),
              QPoint(std::max(m_ptPress.x(), m_ptRelease.x()), std::max(m_ptPress.y(), m_ptRelease.y())));
@@ -436,8 +433,7 @@ void VideoPtzManager::Wheel(int x, int y, int nDelta)
         nRet = pSvc->PtzSetCommand(ChnId(), PTZ_ZOOM_OUT);
         m_nLastWheelDir = nDelta;
     }
-    if (nRet != 0)
-        PtzErrNotice(nRet);
+    PtzCheck(nRet);
 }
 
 void VideoPtzManager::ResetDisplay(const QRect& rect)

@@ -97,12 +97,10 @@ void VideoPtz::OnGetPresetList()
 {
     ui->cbxPreset->clear();
     std::list<CResourceBean> lstPreset;
-    const int nRet = CServiceManager::GetInstance()->PtzGetPresetList(m_lChnId, lstPreset);
-    if (nRet != 0)
-        PtzErrNotice(nRet);
+    PtzCheck(CServiceManager::GetInstance()->PtzGetPresetList(m_lChnId, lstPreset));
     for (const CResourceBean& p : lstPreset) {
         const int nNo = static_cast<int>(p.lId);
-        ui->cbxPreset->addItem(QStringLiteral("%1[%2]").arg(nNo).arg(QString::fromStdString(p.strName)), nNo);
+        ui->cbxPreset->addItem(PtzItemText(nNo, QString::fromStdString(p.strName)), nNo);
     }
     ui->cbxPreset->setCurrentIndex(-1);
 }
@@ -118,9 +116,7 @@ void VideoPtz::OnGotoPreset(int lResId, bool bIndexVal)
         PtzInfoNotice(tr("Please select a preset."));
         return;
     }
-    const int nRet = CServiceManager::GetInstance()->PtzGotoPreset(m_lChnId, lResId);
-    if (nRet != 0)
-        PtzErrNotice(nRet);
+    PtzCheck(CServiceManager::GetInstance()->PtzGotoPreset(m_lChnId, lResId));
 }
 
 void VideoPtz::on_btnDelPreset_clicked()
@@ -129,10 +125,7 @@ void VideoPtz::on_btnDelPreset_clicked()
         PtzInfoNotice(tr("Please select a preset."));
         return;
     }
-    const int nRet = CServiceManager::GetInstance()->PtzDelPreset(m_lChnId, ui->cbxPreset->currentData().toInt());
-    if (nRet != 0)
-        PtzErrNotice(nRet);
-    else
+    if (PtzCheck(CServiceManager::GetInstance()->PtzDelPreset(m_lChnId, ui->cbxPreset->currentData().toInt())))
         ui->cbxPreset->setCurrentIndex(-1);
 }
 
@@ -153,10 +146,8 @@ void VideoPtz::OnNewPreset(QWidget* qWidget)
     // The list shows what the camera holds now; success is told only once
     // the preset is stored.
     OnGetPresetList();
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(nRet))
         return;
-    }
     PtzInfoNotice(tr("Preset added successfully."));
     ui->cbxPreset->setCurrentIndex(
         ui->cbxPreset->findData(static_cast<int>(oPreset.lId), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -167,8 +158,8 @@ void VideoPtz::OnNewPreset(QWidget* qWidget)
 QString VideoPtz::PatrolText(int nNo, const QString& strName) const
 {
     if (nNo == PTZ_TRACK_CRUISE_NO)
-        return QStringLiteral("16[%1]").arg(tr("Recorded Patrol"));
-    return QStringLiteral("%1[%2]").arg(nNo).arg(strName);
+        return PtzItemText(nNo, tr("Recorded Patrol"));
+    return PtzItemText(nNo, strName);
 }
 
 void VideoPtz::AddPatrolItem(int nNo, const QString& strName)
@@ -190,17 +181,21 @@ void VideoPtz::SelectPatrol(int nCruiseId)
         ui->btnPatrolEdit->setEnabled(false);
 }
 
+void VideoPtz::SelectRecordedPatrol()
+{
+    m_nCurCruiseId = PTZ_TRACK_CRUISE_NO;
+    m_strCurCruiseName = QStringLiteral("Recorded Patrol");
+    SelectPatrol(PTZ_TRACK_CRUISE_NO);
+}
+
 void VideoPtz::OnGetPatrolList()
 {
     m_lstCruise.clear();
     ui->cbxPatrol->clear();
     EnablePatrolButtons(true);
     std::list<CCruiseBean> lstCruise;
-    const int nRet = CServiceManager::GetInstance()->PtzGetCruiseList(m_lChnId, lstCruise);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(CServiceManager::GetInstance()->PtzGetCruiseList(m_lChnId, lstCruise)))
         return;
-    }
     m_lstCruise = lstCruise;
     for (const CCruiseBean& c : m_lstCruise)
         AddPatrolItem(c.nRouteNo, QString::fromStdString(c.strName));
@@ -268,12 +263,9 @@ void VideoPtz::on_btnStartPatrol_clicked()
 N_BOOL VideoPtz::OnStartPatrol(int lCurrentCruiseId)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const int nRet = lCurrentCruiseId == PTZ_TRACK_CRUISE_NO ? pSvc->PtzRecordCruiseTrackStart(m_lChnId, m_oTrackCruise)
-                                                             : pSvc->PtzStartCruise(m_lChnId, lCurrentCruiseId);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(lCurrentCruiseId == PTZ_TRACK_CRUISE_NO ? pSvc->PtzRecordCruiseTrackStart(m_lChnId, m_oTrackCruise)
+                                                          : pSvc->PtzStartCruise(m_lChnId, lCurrentCruiseId)))
         return 0;
-    }
     m_nRunCruiseId = lCurrentCruiseId;
     SetCruiseIdle(false);
     return 1;
@@ -285,18 +277,13 @@ void VideoPtz::on_stopBtn_clicked()
         OnStopPatrol(m_nRunCruiseId, false);
         return;
     }
-    const int nRet = CServiceManager::GetInstance()->PtzRecordCruiseTrackStop(m_lChnId, m_oTrackCruise);
-    if (nRet != 0)
-        PtzErrNotice(nRet);
+    PtzCheck(CServiceManager::GetInstance()->PtzRecordCruiseTrackStop(m_lChnId, m_oTrackCruise));
 }
 
 void VideoPtz::OnStopPatrol(int lCurrentCruiseId, bool bPreview)
 {
-    const int nRet = CServiceManager::GetInstance()->PtzStopCruise(m_lChnId, lCurrentCruiseId);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(CServiceManager::GetInstance()->PtzStopCruise(m_lChnId, lCurrentCruiseId)))
         return;
-    }
     if (bPreview || !m_bStartHere)
         ui->cbxPatrol->setCurrentIndex(-1);
     m_bStartHere = 0;
@@ -320,11 +307,8 @@ void VideoPtz::on_btnDelPatrol_clicked()
 void VideoPtz::OnDelPatrol(int lCurrentCruiseId)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const int nRet = lCurrentCruiseId == PTZ_TRACK_CRUISE_NO ? pSvc->PtzRecordCruiseTrackDel(m_lChnId, m_oTrackCruise)
-                                                             : pSvc->PtzDelCruise(m_lChnId, lCurrentCruiseId);
-    if (nRet != 0)
-        PtzErrNotice(nRet);
-    else
+    if (PtzCheck(lCurrentCruiseId == PTZ_TRACK_CRUISE_NO ? pSvc->PtzRecordCruiseTrackDel(m_lChnId, m_oTrackCruise)
+                                                         : pSvc->PtzDelCruise(m_lChnId, lCurrentCruiseId)))
         ui->cbxPatrol->setCurrentIndex(-1);
 }
 
@@ -332,34 +316,24 @@ void VideoPtz::OnDelPatrol(int lCurrentCruiseId)
 
 void VideoPtz::on_btnRec_clicked()
 {
-    m_nCurCruiseId = PTZ_TRACK_CRUISE_NO;
-    m_strCurCruiseName = QStringLiteral("Recorded Patrol");
     // One item for the recorded patrol, also when the list holds it already.
     if (ui->cbxPatrol->findData(PTZ_TRACK_CRUISE_NO, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        AddPatrolItem(PTZ_TRACK_CRUISE_NO, m_strCurCruiseName);
-    SelectPatrol(PTZ_TRACK_CRUISE_NO);
-    const int nRet = CServiceManager::GetInstance()->PtzRecordCruiseTrackRec(m_lChnId, m_oTrackCruise);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+        AddPatrolItem(PTZ_TRACK_CRUISE_NO, QString());
+    SelectRecordedPatrol();
+    if (!PtzCheck(CServiceManager::GetInstance()->PtzRecordCruiseTrackRec(m_lChnId, m_oTrackCruise)))
         return;
-    }
     SetRecordMode(true);
     ShowRecordButton(false);
 }
 
 void VideoPtz::on_stopRecordBtn_clicked()
 {
-    const int nRet = CServiceManager::GetInstance()->PtzRecordCruiseTrackRecStop(m_lChnId, m_oTrackCruise);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(CServiceManager::GetInstance()->PtzRecordCruiseTrackRecStop(m_lChnId, m_oTrackCruise)))
         return;
-    }
     PtzInfoNotice(tr("Patrol route recorded successfully."));
     SetRecordMode(false);
     ShowRecordButton(true);
-    m_nCurCruiseId = PTZ_TRACK_CRUISE_NO;
-    m_strCurCruiseName = QStringLiteral("Recorded Patrol");
-    SelectPatrol(PTZ_TRACK_CRUISE_NO);
+    SelectRecordedPatrol();
 }
 
 // ---- route editor ----------------------------------------------------------------------
@@ -367,11 +341,8 @@ void VideoPtz::on_stopRecordBtn_clicked()
 void VideoPtz::on_btnAddPatrol_clicked()
 {
     std::list<CCruiseBean> lstCruise;
-    const int nRet = CServiceManager::GetInstance()->PtzGetCruiseList(m_lChnId, lstCruise);
-    if (nRet != 0) {
-        PtzErrNotice(nRet);
+    if (!PtzCheck(CServiceManager::GetInstance()->PtzGetCruiseList(m_lChnId, lstCruise)))
         return;
-    }
     m_lstCruise = lstCruise;
     if (m_lstCruise.size() > 15) {
         PtzWarnNotice(tr("The patrol route number should not be greater than %1.").arg(15));
@@ -448,11 +419,8 @@ void VideoPtz::updateCruiseStatus()
         if (pSvc->UpdateCruiseStatus(m_lChnId, oStatus) != 0)
             return;
     } else {
-        const int nRet = pSvc->GetCruiseStatus(m_lChnId, oStatus);
-        if (nRet != 0) {
-            PtzErrNotice(nRet);
+        if (!PtzCheck(pSvc->GetCruiseStatus(m_lChnId, oStatus)))
             return;
-        }
     }
     if (oStatus.nCruiseNo != 0 && !IsCruiseInList(oStatus.nCruiseNo)) {
         OnGetPatrolList();
@@ -461,9 +429,7 @@ void VideoPtz::updateCruiseStatus()
     if (oStatus.bCruising) {
         SetCruiseIdle(false);
         if (oStatus.nCruiseNo == PTZ_TRACK_CRUISE_NO) {
-            m_nCurCruiseId = PTZ_TRACK_CRUISE_NO;
-            m_strCurCruiseName = QStringLiteral("Recorded Patrol");
-            SelectPatrol(PTZ_TRACK_CRUISE_NO);
+            SelectRecordedPatrol();
         } else {
             for (const CCruiseBean& c : m_lstCruise) {
                 if (c.nRouteNo == oStatus.nCruiseNo) {
@@ -488,9 +454,7 @@ void VideoPtz::updateCruiseStatus()
     if (oStatus.bRecording) {
         SetRecordMode(true);
         ShowRecordButton(false);
-        m_nCurCruiseId = PTZ_TRACK_CRUISE_NO;
-        m_strCurCruiseName = QStringLiteral("Recorded Patrol");
-        SelectPatrol(PTZ_TRACK_CRUISE_NO);
+        SelectRecordedPatrol();
     } else {
         SetRecordMode(false);
         ShowRecordButton(true);

@@ -5,7 +5,8 @@ Pictures (relative to the resources folder):
   pic/tree_node/*.png   24x24 node icons: organisations, devices, channels,
                         local inputs, resources and their state variants
   pic/tree/*.png        24x24 row buttons and fold arrows
-  pic/widget/...        the tree delegate's check boxes (14x14), folder icons,
+  pic/widget/...        the check boxes (14x14) of the tree delegate and the
+                        style sheet, its radio buttons (14x14), folder icons,
                         header-row arrows and permission combo arrow (24x24)
   pic/status/...        none: those belong to the style pictures
 
@@ -454,6 +455,14 @@ def widget_glyph(stem):
             return [(rect(0.5, 0.5, 13.5, 13.5, 2), fill), (seg(3.3, 7.2, 6, 9.9, 1.8), mark),
                     (seg(6, 9.9, 10.8, 4.2, 1.8), mark)]
         return [(rect(0.5, 0.5, 13.5, 13.5, 2), frame), (rect(2, 2, 12, 12, 1), (0x22, 0x27, 0x30))]
+    if stem.startswith("radio_"):
+        enabled = stem.endswith("normal")
+        frame = (0xC8, 0xCE, 0xD6) if enabled else DARK_GREY
+        layers = [(circle(7, 7, 6.5), frame), (circle(7, 7, 5.2), (0x22, 0x27, 0x30))]
+        if stem.startswith("radio_checked"):
+            layers = [(circle(7, 7, 6.5), BLUE if enabled else DARK_GREY), (circle(7, 7, 5.2), (0x22, 0x27, 0x30)),
+                      (circle(7, 7, 3.2), WHITE if enabled else GREY)]
+        return layers
     if stem == "folder_expand":
         return g_folder(FOLDER, (0xF6, 0xD3, 0x7C), True)
     if stem == "folder_unexpand":
@@ -472,6 +481,10 @@ WIDGET_PICTURES = {
     "pic/widget/checkbox_checked_disabled.png": 14,
     "pic/widget/checkbox_unchecked_normal.png": 14,
     "pic/widget/checkbox_unchecked_disabled.png": 14,
+    "pic/widget/radio_checked_normal.png": 14,
+    "pic/widget/radio_checked_disabled.png": 14,
+    "pic/widget/radio_unchecked_normal.png": 14,
+    "pic/widget/radio_unchecked_disabled.png": 14,
     "pic/widget/folder_expand.png": 24,
     "pic/widget/folder_unexpand.png": 24,
     "pic/widget/filetree_fold.png": 24,

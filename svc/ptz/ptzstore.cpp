@@ -7,11 +7,26 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <map>
+
 namespace {
 
-bool ptzRun(QSqlQuery& q, int line)
+bool ptzRun(QSqlDatabase& db, QSqlQuery& q, int line, const QString& sql, const QVariantList& values)
 {
-    return RunLoggedQuery(q, "ptzstore", line, "PTZ query");
+    return RunLoggedSql(db, q, sql, values, "ptzstore", line, "PTZ query");
+}
+
+// A route point from the columns idx, pause_time, speed, preset_no and
+// reserved, the first at column col.
+CTrackBean ptzReadPoint(const QSqlQuery& q, int col)
+{
+    CTrackBean t;
+    t.nIndex = q.value(col).toInt();
+    t.nPauseTime = q.value(col + 1).toInt();
+    t.nSpeed = q.value(col + 2).toInt();
+    t.nPresetNo = q.value(col + 3).toInt();
+    t.nReserved = q.value(col + 4).toInt();
+    return t;
 }
 
 } // namespace
@@ -21,19 +36,17 @@ int CPtzStore::SetPreset(CStore& store, CHN_ID chnId, int presetNo, const QStrin
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_OPERATE;
-    QSqlQuery upd(tx.Db());
-    upd.prepare(QStringLiteral("UPDATE ptz_presets SET name = ?, pan = ?, tilt = ?, zoom = ? WHERE chn_id = ? AND preset_no = ?"));
-    for (const QVariant& v : QVariantList{name, pos.dPan, pos.dTilt, pos.dZoom, chnId, presetNo})
-        upd.addBindValue(v);
-    if (!ptzRun(upd, __LINE__))
+    QSqlQuery upd;
+    if (!ptzRun(tx.Db(), upd, __LINE__,
+                QStringLiteral("UPDATE ptz_presets SET name = ?, pan = ?, tilt = ?, zoom = ? WHERE chn_id = ? AND preset_no = ?"),
+                {name, pos.dPan, pos.dTilt, pos.dZoom, chnId, presetNo}))
         return SVC_ERR_DB_OPERATE;
     if (upd.numRowsAffected() == 0) {
-        QSqlQuery ins(tx.Db());
-        ins.prepare(QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order, pan, tilt, zoom)"
-                                   " VALUES (?, ?, ?, (SELECT COALESCE(MAX(sort_order), 0) + 1 FROM ptz_presets WHERE chn_id = ?), ?, ?, ?)"));
-        for (const QVariant& v : QVariantList{chnId, presetNo, name, chnId, pos.dPan, pos.dTilt, pos.dZoom})
-            ins.addBindValue(v);
-        if (!ptzRun(ins, __LINE__))
+        QSqlQuery ins;
+        if (!ptzRun(tx.Db(), ins, __LINE__,
+                    QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order, pan, tilt, zoom)"
+                                   " VALUES (?, ?, ?, (SELECT COALESCE(MAX(sort_order), 0) + 1 FROM ptz_presets WHERE chn_id = ?), ?, ?, ?)"),
+                    {chnId, presetNo, name, chnId, pos.dPan, pos.dTilt, pos.dZoom}))
             return SVC_ERR_DB_OPERATE;
     }
     return tx.Commit() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
@@ -69,20 +82,28 @@ int CPtzStore::Cruises(CStore& store, CHN_ID chnId, std::list<CCruiseBean>& out)
     out.clear();
     QSqlQuery q;
     if (int rc = RunStoreQuery(store, q,
-                               QStringLiteral("SELECT route_no FROM ptz_cruises WHERE chn_id = ? ORDER BY route_no"),
+                               QStringLiteral("SELECT route_no, name FROM ptz_cruises WHERE chn_id = ? ORDER BY route_no"),
                                {chnId}))
         return rc;
-    std::list<int> numbers;
-    while (q.next())
-        numbers.push_back(q.value(0).toInt());
-    std::list<CCruiseBean> result;
-    for (int no : numbers) {
+    std::list<CCruiseBean> routes;
+    ReadRows(q, routes, [](const QSqlQuery& r) {
         CCruiseBean c;
-        if (int rc = Cruise(store, chnId, no, c))
-            return rc;
-        result.push_back(c);
-    }
-    out.swap(result);
+        c.nRouteNo = r.value(0).toInt();
+        c.strName = r.value(1).toString().toStdString();
+        return c;
+    });
+    QSqlQuery p;
+    if (int rc = RunStoreQuery(store, p,
+                               QStringLiteral("SELECT route_no, idx, pause_time, speed, preset_no, reserved"
+                                              " FROM ptz_cruise_points WHERE chn_id = ? ORDER BY route_no, idx"),
+                               {chnId}))
+        return rc;
+    std::map<int, std::list<CTrackBean>> points;
+    while (p.next())
+        points[p.value(0).toInt()].push_back(ptzReadPoint(p, 1));
+    for (CCruiseBean& c : routes)
+        c.lstTrack = points[c.nRouteNo];
+    out.swap(routes);
     return SVC_OK;
 }
 
@@ -107,15 +128,7 @@ int CPtzStore::Cruise(CStore& store, CHN_ID chnId, int routeNo, CCruiseBean& out
                                               " WHERE chn_id = ? AND route_no = ? ORDER BY idx"),
                                {chnId, routeNo}))
         return rc;
-    while (p.next()) {
-        CTrackBean t;
-        t.nIndex = p.value(0).toInt();
-        t.nPauseTime = p.value(1).toInt();
-        t.nSpeed = p.value(2).toInt();
-        t.nPresetNo = p.value(3).toInt();
-        t.nReserved = p.value(4).toInt();
-        c.lstTrack.push_back(t);
-    }
+    ReadRows(p, c.lstTrack, [](const QSqlQuery& r) { return ptzReadPoint(r, 0); });
     out = c;
     return SVC_OK;
 }
@@ -125,11 +138,9 @@ int CPtzStore::WriteCruise(CStore& store, CHN_ID chnId, const CCruiseBean& cruis
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_OPERATE;
-    QSqlQuery has(tx.Db());
-    has.prepare(QStringLiteral("SELECT 1 FROM ptz_cruises WHERE chn_id = ? AND route_no = ?"));
-    has.addBindValue(chnId);
-    has.addBindValue(cruise.nRouteNo);
-    if (!ptzRun(has, __LINE__))
+    QSqlQuery has;
+    if (!ptzRun(tx.Db(), has, __LINE__, QStringLiteral("SELECT 1 FROM ptz_cruises WHERE chn_id = ? AND route_no = ?"),
+                {chnId, cruise.nRouteNo}))
         return SVC_ERR_DB_OPERATE;
     const bool exists = has.next();
     has.finish();
@@ -137,26 +148,20 @@ int CPtzStore::WriteCruise(CStore& store, CHN_ID chnId, const CCruiseBean& cruis
         return SVC_ERR_ROUTE_NOT_FOUND;
     if (!bReplace && exists)
         return SVC_ERR_EXISTS;
-    QSqlQuery del(tx.Db());
-    del.prepare(QStringLiteral("DELETE FROM ptz_cruises WHERE chn_id = ? AND route_no = ?"));
-    del.addBindValue(chnId);
-    del.addBindValue(cruise.nRouteNo);
-    if (!ptzRun(del, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    QSqlQuery ins(tx.Db());
-    ins.prepare(QStringLiteral("INSERT INTO ptz_cruises (chn_id, route_no, name, track) VALUES (?, ?, ?, ?)"));
-    for (const QVariant& v : QVariantList{chnId, cruise.nRouteNo, QString::fromStdString(cruise.strName), track.isNull() ? QStringLiteral("") : track})
-        ins.addBindValue(v);
-    if (!ptzRun(ins, __LINE__))
+    // The old points go with the route.
+    QSqlQuery write;
+    if (!ptzRun(tx.Db(), write, __LINE__, QStringLiteral("DELETE FROM ptz_cruises WHERE chn_id = ? AND route_no = ?"),
+                {chnId, cruise.nRouteNo})
+        || !ptzRun(tx.Db(), write, __LINE__,
+                   QStringLiteral("INSERT INTO ptz_cruises (chn_id, route_no, name, track) VALUES (?, ?, ?, ?)"),
+                   {chnId, cruise.nRouteNo, QString::fromStdString(cruise.strName), track.isNull() ? QStringLiteral("") : track}))
         return SVC_ERR_DB_OPERATE;
     int idx = 0;
     for (const CTrackBean& t : cruise.lstTrack) {
-        QSqlQuery pt(tx.Db());
-        pt.prepare(QStringLiteral("INSERT INTO ptz_cruise_points (chn_id, route_no, idx, preset_no, pause_time, speed, reserved)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        for (const QVariant& v : QVariantList{chnId, cruise.nRouteNo, idx++, t.nPresetNo, t.nPauseTime, t.nSpeed, t.nReserved})
-            pt.addBindValue(v);
-        if (!ptzRun(pt, __LINE__))
+        if (!ptzRun(tx.Db(), write, __LINE__,
+                    QStringLiteral("INSERT INTO ptz_cruise_points (chn_id, route_no, idx, preset_no, pause_time, speed, reserved)"
+                                   " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {chnId, cruise.nRouteNo, idx++, t.nPresetNo, t.nPauseTime, t.nSpeed, t.nReserved}))
             return SVC_ERR_DB_OPERATE;
     }
     return tx.Commit() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);

@@ -154,6 +154,17 @@ int ptzCheckRoute(const CCruiseBean& cruise)
     return SVC_OK;
 }
 
+// Stops the channel's patrol when it runs route routeNo (any route for 0)
+// and tells the observers which one stopped.
+void ptzStopRunning(CServiceManagerPrivate& d, CHN_ID chnId, int routeNo)
+{
+    const CCruiseStatus st = CPtzSim::Status(chnId);
+    if (!st.bCruising || (routeNo != 0 && st.nCruiseNo != routeNo))
+        return;
+    CPtzSim::StopCruise(chnId);
+    d.Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, st.nCruiseNo);
+}
+
 } // namespace
 
 int CServiceManager::PtzAddCruise(CHN_ID chnId, CCruiseBean& cruise)
@@ -179,11 +190,7 @@ int CServiceManager::PtzDelCruise(CHN_ID chnId, int routeNo)
         return SVC_ERR_ROUTE_NOT_FOUND;
     if (int rc = CPtzStore::DelCruise(*d->store, chnId, routeNo))
         return rc;
-    const CCruiseStatus st = CPtzSim::Status(chnId);
-    if (st.bCruising && st.nCruiseNo == routeNo) {
-        CPtzSim::StopCruise(chnId);
-        d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, routeNo);
-    }
+    ptzStopRunning(*d, chnId, routeNo);
     return SVC_OK;
 }
 
@@ -223,13 +230,9 @@ int CServiceManager::PtzStopCruise(CHN_ID chnId, int routeNo)
 int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track)
 {
     PTZ_CALL("PtzRecordCruiseTrackRec", chnId, track.nRouteNo);
-    const CCruiseStatus st = CPtzSim::Status(chnId);
-    if (st.bRecording)
+    if (CPtzSim::Status(chnId).bRecording)
         return SVC_ERR_SERVER_BUSY;
-    if (st.bCruising) {
-        CPtzSim::StopCruise(chnId);
-        d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, st.nCruiseNo);
-    }
+    ptzStopRunning(*d, chnId, 0);
     CPtzSim::StartRecording(chnId);
     d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
     return SVC_OK;
@@ -268,11 +271,7 @@ int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& t
 int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& track)
 {
     PTZ_CALL("PtzRecordCruiseTrackStop", chnId, track.nRouteNo);
-    const CCruiseStatus st = CPtzSim::Status(chnId);
-    if (st.bCruising && st.nCruiseNo == PTZ_TRACK_CRUISE_NO) {
-        CPtzSim::StopCruise(chnId);
-        d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
-    }
+    ptzStopRunning(*d, chnId, PTZ_TRACK_CRUISE_NO);
     return SVC_OK;
 }
 
@@ -281,11 +280,7 @@ int CServiceManager::PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& tra
     PTZ_CALL("PtzRecordCruiseTrackDel", chnId, track.nRouteNo);
     if (int rc = CPtzStore::DelCruise(*d->store, chnId, PTZ_TRACK_CRUISE_NO))
         return rc;
-    const CCruiseStatus st = CPtzSim::Status(chnId);
-    if (st.bCruising && st.nCruiseNo == PTZ_TRACK_CRUISE_NO) {
-        CPtzSim::StopCruise(chnId);
-        d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
-    }
+    ptzStopRunning(*d, chnId, PTZ_TRACK_CRUISE_NO);
     return SVC_OK;
 }
 

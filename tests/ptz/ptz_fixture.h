@@ -4,6 +4,7 @@
 
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
+#include "tests/svc/ptz/ptz_route.h"
 
 #include "svc/beans.h"
 #include "svc/svc_testseam.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 namespace ptz_fixture {
+
+using ptz_test::MakeRoute;
 
 const CHN_ID kPtz = MakeChnId(1, 201);          // PTZ camera, presets 1, 2, 10
 const CHN_ID kNoPtz = MakeChnId(2, 101);        // camera without PTZ

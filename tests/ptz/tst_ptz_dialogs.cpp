@@ -28,31 +28,12 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 using namespace ptz_fixture;
-
-namespace {
-
-CCruiseBean makeRoute(int no, const char* name, std::initializer_list<int> presets)
-{
-    CCruiseBean c;
-    c.nRouteNo = no;
-    c.strName = name;
-    int i = 0;
-    for (int p : presets) {
-        CTrackBean t;
-        t.nIndex = i++;
-        t.nPresetNo = p;
-        t.nPauseTime = 8;
-        c.lstTrack.push_back(t);
-    }
-    return c;
-}
-
-} // namespace
 
 class tst_PtzDialogs : public QObject
 {
@@ -76,6 +57,7 @@ private slots:
     void routeSaveChecks();
     void imageResetSendsOnce();
     void imageSendsKeepOrder();
+    void imageSendsFinishWhenLoopEnds();
     void galleryLayoutAndFormat();
     void galleryKeepsWhatWasSavedInPlace();
     void galleryReportsFailedCopy();
@@ -89,7 +71,7 @@ void tst_PtzDialogs::init()
 {
     QCOMPARE(demo_service::StartOnDemoSite((m_dir.reset(new QTemporaryDir), m_dir->path())), 0);
     m_svc = CServiceManager::GetInstance();
-    CCruiseBean c = makeRoute(4, "Tour", {1, 2});
+    CCruiseBean c = MakeRoute(4, "Tour", {1, 2}, 8);
     QCOMPARE(m_svc->PtzAddCruise(kPtz, c), 0);
     CTrackCruiseBean track;
     QCOMPARE(m_svc->PtzRecordCruiseTrackRec(kPtz, track), 0);
@@ -204,7 +186,7 @@ void tst_PtzDialogs::guardStateIsPerDialog()
     QCOMPARE(second.Mode(), -1);
     QCOMPARE(second.cmbPreset->Mode(), -1);
     // A list reloaded after a route came first keeps the chosen route by id.
-    CCruiseBean c = makeRoute(2, "Early", {1, 10});
+    CCruiseBean c = MakeRoute(2, "Early", {1, 10}, 8);
     QCOMPARE(m_svc->PtzAddCruise(kPtz, c), 0);
     first.OnGetCruiseList();
     QCOMPARE(first.cmbPreset->currentText(), QStringLiteral("4[Tour]"));
@@ -248,7 +230,7 @@ void tst_PtzDialogs::addPresetChecks()
 
 void tst_PtzDialogs::routeNameWithBrackets()
 {
-    CCruiseBean c = makeRoute(5, "Gate [East]", {2, 10, 1});
+    CCruiseBean c = MakeRoute(5, "Gate [East]", {2, 10, 1}, 8);
     QCOMPARE(m_svc->PtzAddCruise(kPtz, c), 0);
     LivePatrolRoute dlg;
     dlg.SetRouteText(QStringLiteral("5[Gate [East]]"));
@@ -372,6 +354,22 @@ void tst_PtzDialogs::imageResetSendsOnce()
     QCOMPARE(back.nBrightness, 128);
     QCOMPARE(back.nSharpness, 128);
     QCOMPARE(dlg.ContrastSlider->toolTip(), QStringLiteral("128"));
+}
+
+void tst_PtzDialogs::imageSendsFinishWhenLoopEnds()
+{
+    // Nobody waits here: the sends still queued when the application's event
+    // loop ends are made before exec() returns to main().
+    {
+        ImageEnhance dlg(kPtz);
+        for (int v = 1; v <= 60; ++v)
+            dlg.BrightnessSlider->setValue(v);
+    }
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    CImageEnhanceInfo back;
+    QCOMPARE(m_svc->GetImageEnhanceInfo(kPtz, back), 0);
+    QCOMPARE(back.nBrightness, 60);
 }
 
 void tst_PtzDialogs::imageSendsKeepOrder()

@@ -120,15 +120,7 @@ void tst_PtzShots::panelMovesCamera()
     QVERIFY(qAbs(back - pan) < 0.01);
 
     // A patrol between preset 5 and preset 1 runs and shows its state.
-    CCruiseBean c;
-    c.nRouteNo = 3;
-    c.strName = "Lobby tour";
-    for (int p : {5, 1}) {
-        CTrackBean t;
-        t.nPresetNo = p;
-        t.nPauseTime = 5;
-        c.lstTrack.push_back(t);
-    }
+    CCruiseBean c = MakeRoute(3, "Lobby tour", {5, 1});
     QCOMPARE(CServiceManager::GetInstance()->PtzAddCruise(kPtz, c), 0);
     QTest::mouseClick(m_pPtz->ui->btnShowPtz, Qt::LeftButton);
     QTest::mouseClick(m_pPtz->ui->btnPatrol, Qt::LeftButton);

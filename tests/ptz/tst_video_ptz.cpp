@@ -202,15 +202,7 @@ void tst_VideoPtz::presetAddedOnlyWhenStored()
 void tst_VideoPtz::patrolStartUsesItemData()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    CCruiseBean c;
-    c.nRouteNo = 3;
-    c.strName = "a[b";
-    for (int p : {1, 2}) {
-        CTrackBean t;
-        t.nPresetNo = p;
-        t.nPauseTime = 5;
-        c.lstTrack.push_back(t);
-    }
+    CCruiseBean c = MakeRoute(3, "a[b", {1, 2});
     QCOMPARE(svc->PtzAddCruise(kPtz, c), 0);
     QTest::mouseClick(m_pPtz->ui->btnPatrol, Qt::LeftButton);
     PatrolComboBoxInPtz* cbx = m_pPtz->ui->cbxPatrol;
@@ -266,15 +258,7 @@ void tst_VideoPtz::patrolStateFollowsNotices()
     QCOMPARE(OpsCalled().count(QStringLiteral("UpdateCruiseStatus")), 0);
 
     CServiceManager* svc = CServiceManager::GetInstance();
-    CCruiseBean c;
-    c.nRouteNo = 7;
-    c.strName = "Night";
-    for (int p : {1, 10}) {
-        CTrackBean t;
-        t.nPresetNo = p;
-        t.nPauseTime = 5;
-        c.lstTrack.push_back(t);
-    }
+    CCruiseBean c = MakeRoute(7, "Night", {1, 10});
     QTest::mouseClick(m_pPtz->ui->btnPatrol, Qt::LeftButton);
     QVERIFY(!m_pPtz->ui->btnStartPatrol->isHidden());
     // Another client adds and starts route 7: the panel hears 84 and follows.

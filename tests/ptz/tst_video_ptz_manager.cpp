@@ -106,14 +106,7 @@ void tst_VideoPtzManager::regions()
     m_pMgr->MouseRelease(pt.x(), pt.y());
     QCOMPARE(CallsOf(QStringLiteral("PtzSetCommand")), sent);
     // A running patrol is not stopped by the release.
-    CCruiseBean c;
-    c.nRouteNo = 2;
-    c.strName = "R";
-    for (int p : {1, 2}) {
-        CTrackBean t;
-        t.nPresetNo = p;
-        c.lstTrack.push_back(t);
-    }
+    CCruiseBean c = MakeRoute(2, "R", {1, 2}, 0);
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(svc->PtzAddCruise(kPtz, c), 0);
     QCOMPARE(svc->PtzStartCruise(kPtz, 2), 0);

@@ -3,6 +3,7 @@
 // notices, auto guard, and failures injected per operation.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/ptz/ptz_route.h"
 
 #include "svc/commonutil.h"
 #include "svc/observer.h"
@@ -35,21 +36,7 @@ private:
     QStringList m_codes;
 };
 
-CCruiseBean route(int no, const char* name, std::initializer_list<int> presets, int pause = 5)
-{
-    CCruiseBean c;
-    c.nRouteNo = no;
-    c.strName = name;
-    int i = 0;
-    for (int p : presets) {
-        CTrackBean t;
-        t.nIndex = i++;
-        t.nPresetNo = p;
-        t.nPauseTime = pause;
-        c.lstTrack.push_back(t);
-    }
-    return c;
-}
+using ptz_test::MakeRoute;
 
 } // namespace
 
@@ -244,7 +231,7 @@ void tst_PtzService::patrolStateAndNotices()
 {
     CPatrolEvents events;
     QCOMPARE(m_svc->AttachServiceEvent(&events, EVENT_GROUP_PTZ_PATROL), 0);
-    CCruiseBean c = route(4, "Tour", {1, 10}, 5);
+    CCruiseBean c = MakeRoute(4, "Tour", {1, 10}, 5);
     QCOMPARE(m_svc->PtzAddCruise(kPtz, c), int(SVC_OK));
     CCruiseStatus st;
     QCOMPARE(m_svc->GetCruiseStatus(kPtz, st), int(SVC_OK));
@@ -331,7 +318,7 @@ void tst_PtzService::guard()
     QFETCH(int, target);
     QFETCH(int, idle);
     QFETCH(int, result);
-    CCruiseBean c = route(4, "Tour", {1, 2});
+    CCruiseBean c = MakeRoute(4, "Tour", {1, 2});
     QCOMPARE(m_svc->PtzAddCruise(kPtz, c), int(SVC_OK));
     CTrackCruiseBean track;
     QCOMPARE(m_svc->PtzRecordCruiseTrackRec(kPtz, track), int(SVC_OK));
