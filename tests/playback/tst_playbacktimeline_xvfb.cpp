@@ -13,6 +13,7 @@
 
 #include "tests/demo_service.h"
 #include "tests/shot_util.h"
+#include "tests/video/video_svc_fixture.h"
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -69,6 +70,9 @@ void tst_PlaybackTimelineXvfb::initTestCase()
     m_pDir.reset(new QTemporaryDir);
     QVERIFY(m_pDir->isValid());
     QCOMPARE(demo_service::StartOnDemoSite(m_pDir->path()), 0);
+    // Now is noon of the fixed day: the days searched and their recordings
+    // do not depend on the date.
+    video_test::SvcFixture::SetNow(At(Day(), 12));
     QCOMPARE(demo_service::LoginAdmin(), 0);
     QVERIFY(PickDay());
 
@@ -105,6 +109,8 @@ void tst_PlaybackTimelineXvfb::cleanupTestCase()
 {
     m_pWindow.reset();
     demo_service::Drop();
+    svc_test::SetClock(nullptr);
+    svc_test::UseRealClock();
     m_pDir.reset();
 }
 
@@ -112,7 +118,7 @@ bool tst_PlaybackTimelineXvfb::PickDay()
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
     int nBest = -1;
-    const QDate oYesterday = QDate::currentDate().addDays(-1);
+    const QDate oYesterday = Day().addDays(-1);
     for (int nChn = 1; nChn <= 4; ++nChn)
     {
         const CHN_ID lChnId = MakeChnId(nChn, 101);
