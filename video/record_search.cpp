@@ -101,8 +101,9 @@ QDate RecordSearch::DateOf(N_TIME_T lTime)
 
 void RecordSearch::DayRange(const QDate& oDate, N_TIME_T& lBegin, N_TIME_T& lEnd)
 {
-    lBegin = QDateTime(oDate, QTime(0, 0, 0)).toSecsSinceEpoch();
-    lEnd = QDateTime(oDate, QTime(23, 59, 59)).toSecsSinceEpoch();
+    // Local days last 23 to 25 hours where the clocks change.
+    lBegin = oDate.startOfDay().toSecsSinceEpoch();
+    lEnd = oDate.addDays(1).startOfDay().toSecsSinceEpoch() - 1;
 }
 
 CMultiSourceResult RecordSearch::SearchSources(const CSearchRecordInfo& oRequest, uint ulMask)

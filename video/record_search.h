@@ -31,7 +31,8 @@ public:
 
     // The local date of a time.
     static QDate DateOf(N_TIME_T lTime);
-    // 00:00:00 and 23:59:59 of the date, local time.
+    // The first and the last second of the date's local day (23 to 25 hours
+    // long where the clocks change).
     static void DayRange(const QDate& oDate, N_TIME_T& lBegin, N_TIME_T& lEnd);
 
     // Searches the request's first channel on every source of the mask in

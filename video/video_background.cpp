@@ -40,13 +40,12 @@ std::list<qint64> ToStdList(const QList<CHN_ID>* pList)
     return lstChn;
 }
 
-// The begin of the day's search span; false for a source other than the
-// centre, which alone keeps tags and locks.
-bool CentreDayBegin(uint src, const QDate& oDate, N_TIME_T& lBegin)
+// The day's search span; false for a source other than the centre, which
+// alone keeps tags and locks.
+bool CentreDaySpan(uint src, const QDate& oDate, N_TIME_T& lBegin, N_TIME_T& lEnd)
 {
     if (src != RECORD_SRC_CENTER)
         return false;
-    N_TIME_T lEnd = 0;
     RecordSearch::DayRange(oDate, lBegin, lEnd);
     return true;
 }
@@ -527,11 +526,12 @@ void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTagInfo, bool bDel, bo
 void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
 {
     N_TIME_T lBegin = 0;
-    if (!CentreDayBegin(src, oDate, lBegin))
+    N_TIME_T lEnd = 0;
+    if (!CentreDaySpan(src, oDate, lBegin, lEnd))
         return;
     RECORDTAG_LIST lstTag;
     std::string strKeyWords;
-    const int nRet = Svc()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lBegin, lBegin + 86399, strKeyWords, lstTag);
+    const int nRet = Svc()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lBegin, lEnd, strKeyWords, lstTag);
     emit finish_tagsearch(nRet, oDate, lstTag);
 }
 
@@ -550,10 +550,11 @@ void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, N_TIME_T lBegi
 void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
 {
     N_TIME_T lBegin = 0;
-    if (!CentreDayBegin(src, oDate, lBegin))
+    N_TIME_T lEnd = 0;
+    if (!CentreDaySpan(src, oDate, lBegin, lEnd))
         return;
     RECORDLOCK_LIST lstLock;
-    const int nRet = Svc()->AvSearchLockedRecord(lChnId, lBegin, lBegin + 86399, RECSRC_CENTER, lstLock);
+    const int nRet = Svc()->AvSearchLockedRecord(lChnId, lBegin, lEnd, RECSRC_CENTER, lstLock);
     emit finish_locksearch(nRet, oDate, lstLock);
 }
 

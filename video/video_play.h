@@ -17,6 +17,7 @@
 #include "svc/observer.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <QTime>
@@ -374,7 +375,7 @@ private:
     int m_nScreen = -1;
     bool m_bLive = true;
     QPoint m_oPressPoint;                   // last press of a non-right button
-    QTime m_oChildResizeTime;               // last resize of a filtered child
+    QElapsedTimer m_oChildResizeTime;       // since the last resize of a filtered child
     CHN_ID m_lReturnChnId = -1;             // instant playback: live channel to return to
     int m_nReturnStream = VIDEO_STREAM_ADAPT;
     QTimer* m_pConSnapTimer = nullptr;      // continuous snapshots

@@ -7,6 +7,7 @@
 #include "video/action_manager.h"
 #include "video/pane_dialogs.h"
 #include "video/pane_mouseptz.h"
+#include "video/record_search.h"
 #include "video/video_background.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playctrl.h"
@@ -705,8 +706,10 @@ void VideoPlay::OnDownload()
     const QDate oDate = m_pPlaybackMgr->GetPlayDate();
     if (!oDate.isValid())
         return;
-    emit download_event(QDateTime(oDate, QTime(0, 0, 0)).toSecsSinceEpoch(),
-                        QDateTime(oDate, QTime(23, 59, 59)).toSecsSinceEpoch());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    emit download_event(lBegin, lEnd);
 }
 
 // ---- alarms, image settings ---------------------------------------------------------------
