@@ -11,7 +11,6 @@
 namespace {
 
 const char kFavouriteRootCode[] = "$$ORG_Favorite";
-const int kFavErrRange = 14;        // "Range exceeded."
 
 bool favExec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
 {
@@ -123,7 +122,7 @@ int CFavouriteStore::Add(CStore& store, COrgBean& org)
         if (level == 0)
             return SVC_ERR_INVALID_PARAM;
         if (level >= kMaxLevel)
-            return kFavErrRange;
+            return SVC_ERR_RANGE;
         logical = true;
     } else if (org.lParentId != 0) {
         const bool ran = favExec(tx.Db(), q, QStringLiteral("SELECT 1 FROM organisations WHERE id = ?"), {org.lParentId},

@@ -10,7 +10,6 @@
 
 namespace {
 
-const int kResNumNoChannel = 2019;      // "The camera does not exist."
 const qint64 kResNumMax = 4294967295LL;
 const int kWallNumMax = 65535;
 
@@ -63,7 +62,7 @@ int CResNumStore::AddChannels(CStore& store, std::list<CChnlOrderInfo>& entries,
                                     {e.nChnId, int(CHANNEL_TYPE_VIDEO), int(CHANNEL_TYPE_LOCAL_INPUT),
                                      int(CHANNEL_TYPE_LOCAL_INPUT_2)},
                                     __LINE__);
-        if (const int rc = FirstRow(ran, q, kResNumNoChannel))
+        if (const int rc = FirstRow(ran, q, SVC_ERR_NO_CAMERA))
             return rc;
     }
     std::list<CChnlOrderInfo> result = entries;
@@ -87,7 +86,7 @@ int CResNumStore::AddChannels(CStore& store, std::list<CChnlOrderInfo>& entries,
         if (const int rc = FirstRow(ran, q, SVC_ERR_DB_OPERATE))
             return rc;
         if (q.value(0).isNull())
-            return 14;      // every number is taken
+            return SVC_ERR_RANGE;   // every number is taken
         const qint64 number = q.value(0).toLongLong();
         if (!resNumExec(tx.Db(), q, QStringLiteral("INSERT INTO chn_res_numbers (res_id, chn_id, stream) VALUES (?, ?, ?)"),
                         {number, e.nChnId, e.nStream}, __LINE__))
