@@ -70,9 +70,7 @@ int favSiblingName(QSqlDatabase& db, ORG_ID parentId, int type, const QString& n
                              QStringLiteral("SELECT 1 FROM organisations WHERE parent_id = ? AND org_type = ? AND name = ?"
                                             " AND id != ?"),
                              {parentId, type, name, selfId}, __LINE__);
-    if (!ran)
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_ERR_NAME_EXISTS) : int(SVC_OK);
+    return NoRow(ran, q, SVC_ERR_NAME_EXISTS);
 }
 
 } // namespace

@@ -118,10 +118,8 @@ int CResNumStore::ModifyChannel(CStore& store, const CChnlOrderInfo& entry)
     ran = resNumExec(tx.Db(), q,
                      QStringLiteral("SELECT 1 FROM chn_res_numbers WHERE id != ? AND (res_id = ? OR (chn_id = ? AND stream = ?))"),
                      {entry.nIndex, qint64(entry.nResId), chnId, entry.nStream}, __LINE__);
-    if (!ran)
-        return SVC_ERR_DB_OPERATE;
-    if (q.next())
-        return SVC_ERR_EXISTS;
+    if (const int rc = NoRow(ran, q, SVC_ERR_EXISTS))
+        return rc;
     if (!resNumExec(tx.Db(), q, QStringLiteral("UPDATE chn_res_numbers SET res_id = ?, stream = ? WHERE id = ?"),
                     {qint64(entry.nResId), entry.nStream, entry.nIndex}, __LINE__))
         return SVC_ERR_DB_OPERATE;
@@ -159,11 +157,10 @@ int CResNumStore::SetWallNumber(CStore& store, WALL_ID wallId, int resId)
     if (const int rc = FirstRow(ran, q))
         return rc;
     if (resId != 0) {
-        if (!resNumExec(tx.Db(), q, QStringLiteral("SELECT 1 FROM walls WHERE res_id = ? AND id != ?"), {resId, wallId},
-                        __LINE__))
-            return SVC_ERR_DB_OPERATE;
-        if (q.next())
-            return SVC_ERR_EXISTS;
+        const bool taken = resNumExec(tx.Db(), q, QStringLiteral("SELECT 1 FROM walls WHERE res_id = ? AND id != ?"),
+                                      {resId, wallId}, __LINE__);
+        if (const int rc = NoRow(taken, q, SVC_ERR_EXISTS))
+            return rc;
     }
     if (!resNumExec(tx.Db(), q, QStringLiteral("UPDATE walls SET res_id = ? WHERE id = ?"), {resId, wallId}, __LINE__))
         return SVC_ERR_DB_OPERATE;
