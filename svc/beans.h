@@ -255,6 +255,14 @@ struct CDiscoveryBean
 };
 typedef std::list<CDiscoveryBean> DEV_COMMDEVICES;
 
+// Stream types of channels, play requests and sequence steps.
+enum {
+    STREAM_TYPE_MAIN = 0,
+    STREAM_TYPE_SUB = 1,
+    STREAM_TYPE_THIRD = 2,
+    STREAM_TYPE_AUTO = 10           // chosen by the layout or the decoder
+};
+
 struct CVideoStreamDetailInfo
 {
     int nStreamType = 0;    // 0 main, 1 sub, 2 third

@@ -67,6 +67,18 @@ CServiceManagerPrivate::Call::~Call()
     --t_callDepth;
 }
 
+int LogOperationResult(int rc, const char* source, int line, const char* operation, const QString& subject)
+{
+    if (rc != SVC_OK) {
+        const QString what = subject.isEmpty() ? QLatin1String(operation)
+                                               : QStringLiteral("%1 %2").arg(QLatin1String(operation), subject);
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(),
+                                rc == SVC_ERR_INVALID_PARAM ? 3 : 4, source, line,
+                                QStringLiteral("%1 failed: %2").arg(what).arg(rc));
+    }
+    return rc;
+}
+
 CServiceManagerPrivate* CServiceManagerPrivate::Current()
 {
     QMutexLocker lock(&g_instanceMutex);

@@ -30,10 +30,8 @@ int planNameLength(const std::string& text)
 // The wall exists: 0, 8, or a store code.
 int planWallExists(QSqlDatabase& db, qint64 wallId)
 {
-    QSqlQuery q(db);
-    if (!planExec(db, q, QStringLiteral("SELECT 1 FROM walls WHERE id = ?"), {wallId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+    QSqlQuery q;
+    return FirstRow(planExec(db, q, QStringLiteral("SELECT 1 FROM walls WHERE id = ?"), {wallId}, __LINE__), q);
 }
 
 // The plan rows of one opener: the scene plans of a wall, or the view plans.
@@ -44,13 +42,12 @@ QString planOwnerWhere()
 
 int planNameFree(QSqlDatabase& db, int planType, qint64 wallId, const std::string& name, qint64 planId)
 {
-    QSqlQuery q(db);
-    if (!planExec(db, q,
-                  QStringLiteral("SELECT 1 FROM seq_plans WHERE") + planOwnerWhere()
-                      + QStringLiteral(" AND name = ? AND id <> ? LIMIT 1"),
-                  {planType, wallId, QString::fromStdString(name), planId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_ERR_NAME_EXISTS) : int(SVC_OK);
+    QSqlQuery q;
+    const bool ran = planExec(db, q,
+                              QStringLiteral("SELECT 1 FROM seq_plans WHERE") + planOwnerWhere()
+                                  + QStringLiteral(" AND name = ? AND id <> ? LIMIT 1"),
+                              {planType, wallId, QString::fromStdString(name), planId}, __LINE__);
+    return NoRow(ran, q, SVC_ERR_NAME_EXISTS);
 }
 
 bool planWriteItems(QSqlDatabase& db, qint64 planId, const CPatrolPlanInfo& plan)
@@ -102,11 +99,10 @@ bool planReadItems(QSqlDatabase& db, CPatrolPlanInfo& plan)
 // The plan exists for this opener: 0, 8 or a store code.
 int planOwned(QSqlDatabase& db, int planType, qint64 wallId, qint64 planId)
 {
-    QSqlQuery q(db);
-    if (!planExec(db, q, QStringLiteral("SELECT 1 FROM seq_plans WHERE id = ? AND") + planOwnerWhere(),
-                  {planId, planType, wallId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+    QSqlQuery q;
+    return FirstRow(planExec(db, q, QStringLiteral("SELECT 1 FROM seq_plans WHERE id = ? AND") + planOwnerWhere(),
+                             {planId, planType, wallId}, __LINE__),
+                    q);
 }
 
 // Scene plans need an existing wall; view plans take none.

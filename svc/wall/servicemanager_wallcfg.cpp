@@ -12,22 +12,13 @@
 #include "wallseqstore.h"
 #include "wallstore.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <memory>
-
-#define WALLCFG_LOG(level, text) \
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
-                            "servicemanager_wallcfg", __LINE__, text)
 
 namespace {
 
 int logged(int rc, const char* operation, qint64 id)
 {
-    if (rc != SVC_OK)
-        WALLCFG_LOG(rc == SVC_ERR_INVALID_PARAM ? 3 : 4,
-                    QStringLiteral("%1 [%2] failed: %3").arg(QLatin1String(operation)).arg(id).arg(rc));
-    return rc;
+    return LogOperationResult(rc, "servicemanager_wallcfg", __LINE__, operation, QStringLiteral("[%1]").arg(id));
 }
 
 // Code 45 (wall, kind) in group 7 and code 40 (decoder) in group 2 for
