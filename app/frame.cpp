@@ -494,7 +494,8 @@ void Frame::ShowFrame(bool bShow)
 void Frame::ShowNow()
 {
     m_pLoginDlg->SetProgress(28);
-    if (!m_bPlaced)
+    // Not moved yet (neither by a restored layout nor by the operator).
+    if (!testAttribute(Qt::WA_Moved))
         PlaceFirstTime();
     show();
     raise();
@@ -609,8 +610,6 @@ void Frame::RestoreScreenLayout()
         }
         if (!lstPlaces.isEmpty()) {
             const Place place = lstPlaces.takeFirst();
-            if (!pAux)
-                m_bPlaced = true;
             if (place.nScreen >= 0 && place.nScreen < screens.size()) {
                 pWindow->move(place.pt);
             } else {
@@ -684,7 +683,6 @@ void Frame::SaveLayoutIfShown()
 
 void Frame::PlaceFirstTime()
 {
-    m_bPlaced = true;
     QScreen* pScreen = QGuiApplication::primaryScreen();
     if (!pScreen)
         return;
@@ -1023,14 +1021,10 @@ void Frame::moveEvent(QMoveEvent* event)
 
 bool Frame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::WindowStateChange) {
-        for (AuxiliaryMonitorForm* pAux : qAsConst(m_lstAux)) {
-            if (pAux == pWatched) {
-                ScheduleLayoutSave();
-                break;
-            }
-        }
-    }
+    // Watched: the auxiliary windows (from NewAuxWindow until deleted).
+    if ((pEvent->type() == QEvent::Move || pEvent->type() == QEvent::WindowStateChange)
+        && qobject_cast<AuxiliaryMonitorForm*>(pWatched))
+        ScheduleLayoutSave();
     return WaitTaskWidget::eventFilter(pWatched, pEvent);
 }
 

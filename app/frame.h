@@ -202,6 +202,4 @@ private:
     QTimer* m_pLayoutTimer = nullptr;
     // Inside a restore or a close of all pages: the layout is in between.
     int m_nLayoutBusy = 0;
-    // The window has been given a place on the desktop.
-    bool m_bPlaced = false;
 };

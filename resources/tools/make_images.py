@@ -8,6 +8,8 @@ argument):
   pic/gif/celebrate.gif    300x200 falling confetti, transparent background
   pic/status/msg_alarm.png 32x32 alert sign
   pic/status/msg_info.png  32x32 information sign
+  pic/widget/import_normal.png  60x24 import arrow
+  pic/central_control/course.png  541x152 project import picture
 
 Python 3 standard library only: a small GIF89a encoder (LZW) and a PNG
 writer (zlib). The output is deterministic.
@@ -242,12 +244,14 @@ def confetti_frames(width, height, count=16, pieces=70):
     return palette, frames
 
 
-def render_rgba(size, shade, samples=4):
-    """Supersampled rendering: shade(x, y) returns (r, g, b, a) or None."""
-    out = bytearray(size * size * 4)
+def render_rgba(size, shade, samples=4, height=None):
+    """Supersampled rendering of a size x size picture (size x height when
+    height is given): shade(x, y) returns (r, g, b, a) or None."""
+    width, height = size, height or size
+    out = bytearray(width * height * 4)
     n = samples * samples
-    for y in range(size):
-        for x in range(size):
+    for y in range(height):
+        for x in range(width):
             acc = [0, 0, 0, 0]
             for sy in range(samples):
                 for sx in range(samples):
@@ -258,7 +262,7 @@ def render_rgba(size, shade, samples=4):
                         acc[1] += g * a
                         acc[2] += b * a
                         acc[3] += a
-            i = (y * size + x) * 4
+            i = (y * width + x) * 4
             if acc[3]:
                 out[i] = min(255, round(acc[0] / acc[3]))
                 out[i + 1] = min(255, round(acc[1] / acc[3]))
@@ -363,6 +367,56 @@ def import_arrow(width=60, height=24):
     return coverage_rgba(coverage(width, height, inside), (220, 226, 235))
 
 
+def central_control_course(width=541, height=152):
+    """The project import panel's picture: a folder marked "project"
+    receiving a document, an arrow, and a monitor with a reload sign. Light
+    strokes on a transparent ground (the panel paints #14151B beneath)."""
+    line = (0x9A, 0xA4, 0xB8, 255)
+    accent = (0x2F, 0x8C, 0xFF, 255)
+    half = 3.0 / 2
+
+    def rect_edge(px, py, x0, y0, x1, y1):
+        return min(dist_to_segment(px, py, x0, y0, x1, y0), dist_to_segment(px, py, x1, y0, x1, y1),
+                   dist_to_segment(px, py, x1, y1, x0, y1), dist_to_segment(px, py, x0, y1, x0, y0))
+
+    def shade(px, py):
+        # Folder: tab and body, with the word "project" hinted as a bar.
+        if rect_edge(px, py, 20, 40, 170, 132) <= half:
+            return line
+        if (dist_to_segment(px, py, 20, 40, 30, 26) <= half or dist_to_segment(px, py, 30, 26, 80, 26) <= half
+                or dist_to_segment(px, py, 80, 26, 90, 40) <= half):
+            return line
+        if 50 <= px <= 140 and 96 <= py <= 106:
+            return accent
+        # Document going into the folder, with its lines.
+        if rect_edge(px, py, 70, 8, 120, 70) <= half:
+            return line
+        for y in (24, 36, 48):
+            if dist_to_segment(px, py, 80, y, 110, y) <= 1.2:
+                return line
+        # Arrow.
+        if dist_to_segment(px, py, 215, 80, 300, 80) <= 2 * half:
+            return accent
+        if dist_to_segment(px, py, 300, 80, 280, 62) <= 2 * half or dist_to_segment(px, py, 300, 80, 280, 98) <= 2 * half:
+            return accent
+        # Monitor with its stand.
+        if rect_edge(px, py, 345, 20, 515, 118) <= half:
+            return line
+        if dist_to_segment(px, py, 430, 118, 430, 134) <= half or dist_to_segment(px, py, 395, 136, 465, 136) <= half:
+            return line
+        # Reload sign: an open ring with an arrow head.
+        r = math.hypot(px - 430, py - 69)
+        ang = math.degrees(math.atan2(py - 69, px - 430)) % 360
+        if abs(r - 24) <= half and not (300 <= ang <= 350):
+            return accent
+        tip_x, tip_y = 430 + 24 * math.cos(math.radians(300)), 69 + 24 * math.sin(math.radians(300))
+        if dist_to_segment(px, py, tip_x, tip_y, tip_x - 10, tip_y - 2) <= half or \
+                dist_to_segment(px, py, tip_x, tip_y, tip_x + 2, tip_y + 10) <= half:
+            return accent
+        return None
+    return render_rgba(width, shade, samples=2, height=height)
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     gif_dir = os.path.join(root, "pic", "gif")
@@ -378,6 +432,7 @@ def main(argv):
     write_png(os.path.join(status_dir, "msg_alarm.png"), 32, 32, alarm_icon())
     write_png(os.path.join(status_dir, "msg_info.png"), 32, 32, info_icon())
     write_png(os.path.join(root, "pic", "widget", "import_normal.png"), 60, 24, import_arrow())
+    write_png(os.path.join(root, "pic", "central_control", "course.png"), 541, 152, central_control_course())
     return 0
 
 

@@ -193,10 +193,6 @@ int CServiceManager::StartupService()
         SVC_LOG(5, QStringLiteral("Service start-up refused with code %1").arg(rc));
         return rc;
     }
-    // Always set; the check keeps GCC from warning about a null inside on
-    // the paths it inlines here.
-    if (!d)
-        return SVC_ERR_FAILED;
     QWriteLocker lock(&d->lifecycle);
     if (d->started.load())
         return SVC_OK;
