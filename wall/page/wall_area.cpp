@@ -19,6 +19,8 @@
 WallArea::WallArea(QWidget* parent)
     : QWidget(parent)
 {
+    // The wall id travels in signals (queued by the pages).
+    qRegisterMetaType<WALL_ID>("WALL_ID");
     setObjectName(QStringLiteral("WallArea"));
     resize(400, 300);
     auto* pLayout = new QVBoxLayout(this);
