@@ -4,6 +4,7 @@
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "svc/servicemanager.h"
 #include "wall/canvas/alarm_ghwall_ini.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
@@ -86,6 +87,33 @@ void WallArea::AddWall(CVideoWallInfo& oWall, bool bLoadScene, bool bOperatorWal
     connect(pScene, &WallScene::refresh_play_time, this, &WallArea::refresh_play_time);
     connect(pScene, &WallScene::alarm_screen_changed, this, &WallArea::OnAlarmScreenChanged);
     m_pTabWidget->addTab(pWall, TabText(oWall));
+}
+
+bool WallArea::ReadWall(WALL_ID lWallId, CVideoWallInfo& oWall)
+{
+    const int nRet = CServiceManager::GetInstance()->VideoWallGetWall(lWallId, oWall);
+    if (nRet == 0)
+        return true;
+    WallLog("wall_area", 4, __LINE__, QStringLiteral("VideoWallGetWall %1 failed (%2)").arg(lWallId).arg(nRet));
+    return false;
+}
+
+bool WallArea::AddWallById(WALL_ID lWallId, bool bLoadScene, bool bOperatorWall)
+{
+    CVideoWallInfo oWall;
+    if (!ReadWall(lWallId, oWall))
+        return false;
+    AddWall(oWall, bLoadScene, bOperatorWall);
+    return true;
+}
+
+bool WallArea::UpdateWallById(WALL_ID lWallId)
+{
+    CVideoWallInfo oWall;
+    if (IndexOf(lWallId) < 0 || !ReadWall(lWallId, oWall))
+        return false;
+    UpdateWall(oWall);
+    return true;
 }
 
 void WallArea::RemoveWall(WALL_ID lWallId)

@@ -33,6 +33,10 @@ public:
     int GetWallMode() const { return m_nWallMode; }
 
     void AddWall(CVideoWallInfo& oWall, bool bLoadScene, bool bOperatorWall);
+    // Reads the wall from the service and adds or updates its tab; false
+    // (nothing changed) when the wall cannot be read. For wall notices.
+    bool AddWallById(WALL_ID lWallId, bool bLoadScene, bool bOperatorWall);
+    bool UpdateWallById(WALL_ID lWallId);
     // Removes the last tab of the wall; nothing when none.
     void RemoveWall(WALL_ID lWallId);
     void UpdateWall(CVideoWallInfo& oWall);
@@ -85,6 +89,8 @@ private slots:
     void OnAlarmScreenChanged();
 
 private:
+    // The service's record of the wall; false after a diagnostic.
+    static bool ReadWall(WALL_ID lWallId, CVideoWallInfo& oWall);
     WallVideoWall* WallAt(int nIndex) const;
     int IndexOf(WALL_ID lWallId) const;
 

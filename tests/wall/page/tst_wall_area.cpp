@@ -66,6 +66,8 @@ private slots:
     void tabText();
     void tabsAndLookups();
     void twoTabsOfOneWall();
+    void wallsReadByIdStopOnFailure_data();
+    void wallsReadByIdStopOnFailure();
     void modeOnlyForWallsAddedLater();
     void windowNoticesReachEveryWall_data();
     void windowNoticesReachEveryWall();
@@ -201,6 +203,40 @@ void tst_WallArea::twoTabsOfOneWall()
     m_pArea->RemoveWall(kWallA);
     QVERIFY(pFirst && !pSecond);
     QCOMPARE(m_pArea->GetWallCount(), 1);
+}
+
+void tst_WallArea::wallsReadByIdStopOnFailure_data()
+{
+    QTest::addColumn<qint64>("wall");
+    QTest::addColumn<bool>("readFails");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("known") << kWallB << false << true;
+    QTest::newRow("unknown") << (kWallB + (qint64(1) << 32)) << false << false;
+    QTest::newRow("read fails") << kWallB << true << false;
+}
+
+void tst_WallArea::wallsReadByIdStopOnFailure()
+{
+    QFETCH(qint64, wall);
+    QFETCH(bool, readFails);
+    QFETCH(bool, added);
+    CVideoWallInfo a = WallOf(kWallA);
+    m_pArea->AddWall(a, true, false);
+    if (readFails)
+        svc_test::FailOperation("VideoWallGetWall", 13, 1);
+    QCOMPARE(m_pArea->AddWallById(wall, true, false), added);
+    QCOMPARE(m_pArea->GetWallCount(), added ? 2 : 1);
+    QCOMPARE(m_pArea->FindVideoWall(wall) != nullptr, added);
+
+    // An update that cannot read the wall keeps the tab as it is.
+    auto* pTabs = m_pArea->findChild<QTabWidget*>(QStringLiteral("WalltabWidget"));
+    CVideoWallInfo renamed = a;
+    renamed.strName = "Renamed";
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallEditWall(renamed), 0);
+    if (readFails)
+        svc_test::FailOperation("VideoWallGetWall", 13, 1);
+    QCOMPARE(m_pArea->UpdateWallById(kWallA), !readFails);
+    QCOMPARE(pTabs->tabText(0), WallArea::TabText(readFails ? a : renamed));
 }
 
 void tst_WallArea::modeOnlyForWallsAddedLater()
