@@ -134,8 +134,10 @@ WallScreen* tst_WallArea::Select(qint64 lWallId, int nWndId)
     if (!pWall)
         return nullptr;
     WallScreen* pScreen = pWall->GetWallScene()->FindScreen(nWndId);
-    if (pScreen)
+    if (pScreen) {
         pWall->GetWallScene()->OnScreenSelected(pScreen, false);
+        pScreen->SetSelected(true);     // its first sub-window too
+    }
     return pScreen;
 }
 
@@ -294,6 +296,7 @@ void tst_WallArea::selectionGoesWithItsWall()
     QVERIFY(pSel);
     QCOMPARE(m_pArea->GetSelScreen(), pSel.data());
     QPointer<WallPane> pPane = m_pArea->GetSelPane(false);
+    QVERIFY(pPane);
     QSignalSpy spy(m_pArea.get(), &WallArea::select_changed);
     m_pArea->RemoveWall(kWallA);
     QVERIFY(!pSel && !pPane);
