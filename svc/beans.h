@@ -417,8 +417,8 @@ enum tagResourceType {
 
 // Event codes of group 7 (walls) and 2 (decoder channels). 47, 49, 50 and 53
 // carry lParam1 -> std::list<CEventRes> (lId the item, lWallId its wall; valid
-// during the callback) and the kind in lParam2; 45 the wall in lParam1 and
-// the kind in the low 32 bits of lParam2.
+// during the callback) and the kind in lParam2; 45 and 46 (the wall's scene
+// list) the wall in lParam1 and the kind in the low 32 bits of lParam2.
 enum {
     EVENT_WALL_ALARM_PLAY = 23,
     EVENT_DECODER_CHANNELS_CHANGED = 40,

@@ -631,10 +631,38 @@ public:
     int PatrolResModifylement(CPatrolBean& patrol);
 
     // Saved scenes of a wall (id, name), in the order they were added;
-    // VideoWallAddScene stores one (name 1..64 characters) and writes its
-    // id; 8 for an unknown wall. Emits group 7 code 47.
+    // VideoWallAddScene stores one (name 1..64 characters, not blank: 2) and
+    // writes its id; 8 for an unknown wall, 2033 when the wall has a scene
+    // of that name (letter case counts), 14 when it holds the capability's
+    // nMaxScene. Every change of a wall's scene list emits group 7 code 46
+    // (lParam1 the wall, lParam2 kind 0 added, 1 deleted, 2 renamed, lParam3
+    // the scene for a single one).
     int VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSceneInfo>& lstScene);
     int VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene);
+    // ---- scenes (servicemanager_wallscene.cpp) ----
+    // A wall's current scene is the one last saved or switched to (id 0 and
+    // an empty name when there is none). A change of it emits group 7 code
+    // 47 with lParam1 -> std::list<CEventRes> (lId and lWallId both the
+    // wall) and the kind 2 in lParam2. 8 for an unknown wall, or a scene id
+    // that is not one of the wall's.
+    int VideoWallGetCurSceneInfo(qint64 wallId, CVideoWallSceneInfo& scene);
+    int VideoWallGetSceneInfo(qint64 wallId, qint64 sceneId, CVideoWallSceneInfo& scene);
+    // Renames scene.m_lSceneId: name checks as VideoWallAddScene (2033 for
+    // another scene's name).
+    int VideoWallEditSceneName(qint64 wallId, CVideoWallSceneInfo& scene);
+    // Items name scenes by lId: item code 8 for one that is not the wall's
+    // (or is listed again), 0 once deleted with the windows it keeps. The
+    // overall code is 0 once the request is taken (8 unknown wall).
+    int VideoWallDelScene(qint64 wallId, std::list<CBatchTaskResult>& lstScene);
+    // Stores the wall's present windows, their layouts and the channels bound
+    // to their sub-windows (with whether they play live) into the scene,
+    // which becomes current.
+    int VideoWallSaveScene(qint64 wallId, qint64 sceneId);
+    // Switches the wall to the scene: its windows are replaced by the
+    // scene's (sequences and playbacks on the old ones end, live channels
+    // play again). Emits 49 kind 1 (old windows), 49 kind 0 (new ones) and
+    // 47. May take a while: call it from a worker thread.
+    int VideoWallEnableScene(qint64 wallId, qint64 sceneId);
 
     // Sequence plans: the scene plans of one wall and the view plans, each
     // list in the order the plans were added. Add and Modify check the name

@@ -105,6 +105,17 @@ void CServiceManagerPrivate::EmitWnds(WALL_ID wallId, const std::list<int>& wndI
                 CEventRoutes::GroupsFor(EVENT_WALL_WNDS_CHANGED, EVENT_GROUP_WALL), list);
 }
 
+void CServiceManagerPrivate::EmitCurScene(WALL_ID wallId)
+{
+    auto list = std::make_shared<std::list<CEventRes>>();
+    CEventRes res;
+    res.lId = wallId;
+    res.lWallId = wallId;
+    list->push_back(res);
+    bus.Publish(CEventBean(EVENT_WALL_SCENES_CHANGED, reinterpret_cast<qint64>(list.get()), WALL_EVENT_CHANGED, 0),
+                CEventRoutes::GroupsFor(EVENT_WALL_SCENES_CHANGED, EVENT_GROUP_WALL), list);
+}
+
 int CServiceManagerPrivate::SetDeviceStatus(DEV_ID devId, int status)
 {
     Call call(*this, "SetDeviceStatus");

@@ -41,6 +41,9 @@ public:
     // window ids; nothing for an empty list. The id list lives until the
     // notice has been delivered.
     void EmitWnds(WALL_ID wallId, const std::list<int>& wndIds, int kind);
+    // Code 47 (the wall's current scene changed, kind 2) with the wall in
+    // one CEventRes (lId and lWallId).
+    void EmitCurScene(WALL_ID wallId);
 
     // Changes a device's online state: code 0 (device, state), 33 and 34 in
     // group 0 when it changed.

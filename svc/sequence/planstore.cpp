@@ -16,6 +16,7 @@ const int kPlanMaxName = 64;
 const int kPlanMaxRemark = 128;
 const int kPlanMinInterval = 30;
 const int kPlanMaxInterval = 86400;
+const int kPlanErrRange = 14;           // "Range exceeded."
 
 bool planExec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
 {
@@ -136,7 +137,7 @@ int CPlanStore::Scenes(CStore& store, qint64 wallId, std::list<CVideoWallSceneIn
     return SVC_OK;
 }
 
-int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scene)
+int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scene, int maxScenes)
 {
     const int len = planNameLength(scene.m_strName);
     if (len < 1 || len > kPlanMaxName || QString::fromStdString(scene.m_strName).trimmed().isEmpty())
@@ -146,6 +147,18 @@ int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scen
         return SVC_ERR_DB_OPERATE;
     if (int rc = planWallExists(tx.Db(), wallId))
         return rc;
+    // One name per wall (letter case counts); no more than the decoder keeps.
+    QSqlQuery dup(tx.Db());
+    if (!planExec(tx.Db(), dup,
+                  QStringLiteral("SELECT (SELECT COUNT(*) FROM wall_scenes WHERE wall_id = ?),"
+                                 " EXISTS (SELECT 1 FROM wall_scenes WHERE wall_id = ? AND name = ?)"),
+                  {wallId, wallId, QString::fromStdString(scene.m_strName)}, __LINE__)
+        || !dup.next())
+        return SVC_ERR_DB_OPERATE;
+    if (dup.value(1).toInt() != 0)
+        return SVC_ERR_NAME_EXISTS;
+    if (dup.value(0).toInt() >= maxScenes)
+        return kPlanErrRange;
     QSqlQuery ins(tx.Db());
     if (!planExec(tx.Db(), ins,
                   QStringLiteral("INSERT INTO wall_scenes (wall_id, name, sort_order)"

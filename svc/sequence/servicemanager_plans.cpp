@@ -6,6 +6,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/wall/wallstore.h"
 
 namespace {
 
@@ -28,10 +29,13 @@ int CServiceManager::VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSc
 int CServiceManager::VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene)
 {
     SVC_CALL("VideoWallAddScene");
-    const int rc = CPlanStore::AddScene(*d->store, wallId, scene);
+    CRXCCapability cap;
+    int rc = CWallStore::Capability(*d->store, wallId, cap);
+    if (rc == SVC_OK)
+        rc = CPlanStore::AddScene(*d->store, wallId, scene, cap.nMaxScene);
     if (rc != SVC_OK)
         return rc;
-    d->Emit(EVENT_WALL_SCENES_CHANGED, EVENT_GROUP_WALL, wallId, WALL_EVENT_ADDED, scene.m_lSceneId);
+    d->Emit(EVENT_WALL_CHANGED_2, EVENT_GROUP_WALL, wallId, WALL_EVENT_ADDED, scene.m_lSceneId);
     return SVC_OK;
 }
 
