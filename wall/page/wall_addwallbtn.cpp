@@ -54,12 +54,12 @@ QString WallAddWallBtn::LabelText(const CVideoWallInfo& oWall)
 
 void WallAddWallBtn::RefreshLabel()
 {
-    // elide to the width the form gives the name button
-    if (QLayout* pLayout = layout())
-        pLayout->activate();
+    // cut to the room the form gives a name, not to the width the row gave
+    // the button last: the button's width then follows the name alone and
+    // the row measures it the same every time
     const QString strText = LabelText(m_oWall);
     const QFontMetrics oMetrics(QApplication::font());
-    m_pUi->btnText->setText(oMetrics.elidedText(strText, Qt::ElideRight, m_pUi->btnText->width()));
+    m_pUi->btnText->setText(oMetrics.elidedText(strText, Qt::ElideRight, kMaxTextWidth));
     m_pUi->btnText->setToolTip(strText);
 }
 

@@ -18,6 +18,9 @@ class WallAddWallBtn : public QWidget
 {
     Q_OBJECT
 public:
+    // widest name text in pixels; longer ones end in an ellipsis
+    static constexpr int kMaxTextWidth = 200;
+
     // An empty button (white on blue) filled later by SetWallInfo.
     explicit WallAddWallBtn(QWidget* parent = nullptr);
     // A wall button (grey); bMenu adds the edit/delete menu.
