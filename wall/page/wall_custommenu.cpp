@@ -29,6 +29,9 @@ WallCustomMenu::WallCustomMenu(QWidget* parent)
 WallCustomMenu::~WallCustomMenu()
 {
     delete m_pUi;
+    // the entries outlive the group (the menu deletes them): let them forget it
+    for (QAction* pAction : m_pGroup->actions())
+        m_pGroup->removeAction(pAction);
     delete m_pGroup;
 }
 
