@@ -1,5 +1,6 @@
 #include "wall_area.h"
 
+#include "wall_patrolprogress.h"
 #include "wall_videowall.h"
 
 #include "framework/popinfo.h"
@@ -36,6 +37,8 @@ WallArea::WallArea(QWidget* parent)
         pBar->hide();
     // The current wall changed: its selection is the one that counts now.
     connect(m_pTabWidget, &QTabWidget::currentChanged, this, &WallArea::select_changed);
+    // The area's own sequence overlay; the page shows it while a run goes.
+    SetPatrolProgress(new WallPatrolProgress(this));
 }
 
 WallArea::~WallArea()
@@ -287,6 +290,8 @@ void WallArea::SetPatrolProgress(QWidget* pBar)
 {
     if (!pBar || pBar == m_pPatrolProgress)
         return;
+    // The area owns one overlay at a time.
+    delete m_pPatrolProgress;
     m_pPatrolProgress = pBar;
     pBar->setParent(this);
     connect(pBar, SIGNAL(stop_progress()), this, SIGNAL(stop_patrol()));

@@ -4,6 +4,7 @@
 // progress bar's relays.
 
 #include "wall/page/wall_area.h"
+#include "wall/page/wall_patrolprogress.h"
 
 #include "wall/page/wall_videowall.h"
 
@@ -394,10 +395,23 @@ void tst_WallArea::oneAlarmWindowAcrossWalls()
 
 void tst_WallArea::progressBarRelays()
 {
+    // The area comes with its own sequence overlay, hidden, over itself.
+    QPointer<QWidget> pOwn = m_pArea->GetPatrolProgress();
+    QVERIFY(qobject_cast<WallPatrolProgress*>(pOwn.data()));
+    QCOMPARE(pOwn->parentWidget(), m_pArea.get());
+    QVERIFY(!pOwn->isVisible());
+    {
+        QSignalSpy stop(m_pArea.get(), &WallArea::stop_patrol);
+        QMetaObject::invokeMethod(pOwn, "stop_progress");
+        QCOMPARE(stop.count(), 1);
+    }
+
+    // Another overlay replaces it.
     auto* pBar = new FakeProgress;
     m_pArea->SetPatrolProgress(pBar);
     QCOMPARE(pBar->parentWidget(), m_pArea.get());
     QVERIFY(!pBar->isVisible());
+    QVERIFY(pOwn.isNull());
     QSignalSpy stop(m_pArea.get(), &WallArea::stop_patrol);
     QSignalSpy pause(m_pArea.get(), &WallArea::pause_patrol);
     emit pBar->stop_progress();
