@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QMetaType>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -1703,3 +1704,7 @@ struct CDownloadTaskBean : CBatchTaskInfoBean
     int nRecordType = RECTYPE_ALL;
     int nResult = 0;            // 0, or the code a stopped task failed with
 };
+
+// Queued signals carry events and alarms by value.
+Q_DECLARE_METATYPE(CEventBean)
+Q_DECLARE_METATYPE(CAlarmBean)

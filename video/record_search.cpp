@@ -151,7 +151,7 @@ RECORD_SRC_E RecordSearch::FirstSourceWithRecord(const SrcRecordMap& mapResult, 
     return RECORD_SRC_NONE;
 }
 
-ChnSrcRecordMap* RecordSearch::SearchAlarmRecords(const CSearchRecordInfo& oRequest, uint ulMask)
+ChnSrcRecordMap RecordSearch::SearchAlarmRecords(const CSearchRecordInfo& oRequest, uint ulMask)
 {
     QList<CSearchRecordInfo> lstCopies;
     const QList<RECORD_SRC_E> lstSrc = SourcesOf(ulMask);
@@ -166,20 +166,20 @@ ChnSrcRecordMap* RecordSearch::SearchAlarmRecords(const CSearchRecordInfo& oRequ
         }
     }
 
-    auto* pResult = new ChnSrcRecordMap;
+    ChnSrcRecordMap mapResult;
     if (lstCopies.isEmpty())
-        return pResult;
+        return mapResult;
     const QList<CAlarmSearchResult> lstResults =
         QtConcurrent::blockingMapped<QList<CAlarmSearchResult>>(lstCopies, SearchOneAlarmCopy);
     for (const CAlarmSearchResult& oResult : lstResults)
     {
         if (oResult.bValid)
-            (*pResult)[oResult.lChnId].insert(oResult.enSrc, oResult.lstRecord);
+            mapResult[oResult.lChnId].insert(oResult.enSrc, oResult.lstRecord);
     }
-    return pResult;
+    return mapResult;
 }
 
-CRecMonthResult* RecordSearch::QueryMonthStatus(const CRecMonthInfo& oQuery, uint ulMask)
+CRecMonthResult RecordSearch::QueryMonthStatus(const CRecMonthInfo& oQuery, uint ulMask)
 {
     QList<CRecMonthInfo> lstCopies;
     for (RECORD_SRC_E enSrc : SourcesOf(ulMask))
@@ -192,9 +192,9 @@ CRecMonthResult* RecordSearch::QueryMonthStatus(const CRecMonthInfo& oQuery, uin
     if (!lstCopies.isEmpty())
         lstAnswers = QtConcurrent::blockingMapped<QList<CRecMonthResult>>(lstCopies, QueryOneMonth);
 
-    auto* pMerged = new CRecMonthResult;
-    MergeMonthStatus(lstAnswers, oQuery, *pMerged);
-    return pMerged;
+    CRecMonthResult oMerged;
+    MergeMonthStatus(lstAnswers, oQuery, oMerged);
+    return oMerged;
 }
 
 void RecordSearch::MergeMonthStatus(const QList<CRecMonthResult>& lstAnswers, const CRecMonthInfo& oQuery,

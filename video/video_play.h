@@ -326,7 +326,8 @@ signals:
     void search_instant(CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, uint ulSrc);
 
 private slots:
-    void OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, N_TIME_T lEnd, RECORD_LIST* pResult);
+    void OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, N_TIME_T lEnd,
+                               const RECORD_LIST& lstResult);
 
 private:
     void SetRenderScale(int nScale);

@@ -443,9 +443,8 @@ void VideoPlay::OnClickPlayback()
 }
 
 void VideoPlay::OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, N_TIME_T lEnd,
-                                      RECORD_LIST* pResult)
+                                      const RECORD_LIST& lstResult)
 {
-    std::unique_ptr<RECORD_LIST> pRecords(pResult);
     if (!m_bInstantSearching)
         return;
     m_bInstantSearching = false;
@@ -458,7 +457,7 @@ void VideoPlay::OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, 
         ShowErrorNotice(nRet);
         return;
     }
-    if (!pRecords || pRecords->empty())
+    if (lstResult.empty())
     {
         Notice(1, tr("Instant playback failed."));
         return;
@@ -479,7 +478,7 @@ void VideoPlay::OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, 
     if (m_pSeqDisplay->IsRunning() && !m_pSeqDisplay->IsPaused())
         m_pSeqDisplay->TogglePause();
 
-    m_pPlaybackMgr->InstantPlayback(lChnId, std::move(*pRecords), lBegin, lEnd);
+    m_pPlaybackMgr->InstantPlayback(lChnId, lstResult, lBegin, lEnd);
     emit show_ptz(-1);
     if (bIntercom)
         emit start_intercom(m_hWnd);
