@@ -3,11 +3,11 @@
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "wallcfgstore.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <algorithm>
 
 namespace {
 
@@ -81,24 +81,27 @@ int CWallInputStore::CheckMode(const CImgInModeInfo& mode, const CChnInCapInfo& 
 
 bool CWallInputStore::DefaultTiming(CImgInModeInfo& mode)
 {
-    if (mode.nWidth <= 0 || mode.nHeight <= 0 || mode.nWidth > 65535 || mode.nHeight > 65535
-        || !isInputRate(mode.nFrameRate))
+    if (mode.nWidth <= 0 || mode.nHeight <= 0 || !isInputRate(mode.nFrameRate))
         return false;
-    // Reduced blanking as the outputs use: 160 pixels per line, at least 23
-    // lines (or 1/30 of the height).
-    const qint64 h = mode.nHeight;
-    const qint64 vTotal = h + std::max<qint64>(23, (h + 29) / 30);
-    qint64 hTotal = qint64(mode.nWidth) + 160;
+    // The blanking the outputs use.
+    tagVideoModeInfo vm;
+    vm.nWidth = unsigned(mode.nWidth);
+    vm.nHeight = unsigned(mode.nHeight);
+    vm.nFrameRate = mode.nFrameRate;
+    CVideoWallCustomOutputInfo timing;
+    if (!CWallCfgStore::DefaultTiming(vm, timing))
+        return false;
     // A small mode gets a longer line so that its pixel clock exceeds 25 MHz.
-    const qint64 perLine = vTotal * mode.nFrameRate;
+    qint64 hTotal = timing.nHTotal;
+    const qint64 perLine = qint64(timing.nVTotal) * mode.nFrameRate;
     if (hTotal * perLine <= kInputMinPixelClock)
         hTotal = kInputMinPixelClock / perLine + 1;
     mode.nHTotal = int(hTotal);
-    mode.nHFrontPorch = 48;
-    mode.nHSyncWidth = 32;
-    mode.nVTotal = int(vTotal);
-    mode.nVFrontPorch = 3;
-    mode.nVSyncWidth = 5;
+    mode.nHFrontPorch = timing.nHFrontPorch;
+    mode.nHSyncWidth = timing.nHSyncWidth;
+    mode.nVTotal = timing.nVTotal;
+    mode.nVFrontPorch = timing.nVFrontPorch;
+    mode.nVSyncWidth = timing.nVSyncWidth;
     return true;
 }
 
