@@ -493,6 +493,45 @@ struct CChnOutCapInfo
     qint32 nMaxPixels = 0;          // width x height
 };
 
+// What one decoder local input can sample (GetChnInputCap).
+struct CChnInCapInfo
+{
+    CHN_ID nChnId = 0;              // the input (64 bits, as every channel id)
+    qint32 nMaxWidth = 0;
+    qint32 nMaxHeight = 0;
+    qint32 nMinWidth = 0;
+    qint32 nMinHeight = 0;
+    qint32 nMaxPixels = 0;          // width x height
+    qint32 nMaxPixelRate = 0;       // width x height x frame rate
+};
+
+// How a decoder local input samples its signal (GetAllImgInModeList,
+// VideoWallEditConfig).
+struct CImgInModeInfo
+{
+    CHN_ID nChnId = 0;
+    qint32 nMode = 0;               // 0 adaptive, 1 custom
+    qint32 nWidth = 0;
+    qint32 nHeight = 0;
+    qint32 nFrameRate = 0;          // 25, 30, 50 or 60
+    qint32 nAdvanced = 0;           // 1: the six timing values are in force
+    qint32 nHTotal = 0;
+    qint32 nHFrontPorch = 0;
+    qint32 nHSyncWidth = 0;
+    qint32 nVTotal = 0;
+    qint32 nVFrontPorch = 0;
+    qint32 nVSyncWidth = 0;
+
+    bool operator==(const CImgInModeInfo& o) const
+    {
+        return nChnId == o.nChnId && nMode == o.nMode && nWidth == o.nWidth && nHeight == o.nHeight
+               && nFrameRate == o.nFrameRate && nAdvanced == o.nAdvanced && nHTotal == o.nHTotal
+               && nHFrontPorch == o.nHFrontPorch && nHSyncWidth == o.nHSyncWidth && nVTotal == o.nVTotal
+               && nVFrontPorch == o.nVFrontPorch && nVSyncWidth == o.nVSyncWidth;
+    }
+    bool operator!=(const CImgInModeInfo& o) const { return !(*this == o); }
+};
+
 // A video wall. A default-constructed record (lWallId 0) stands for "no
 // particular wall" where an operation accepts that. Screens are numbered from
 // 1 row by row: row x nColumns + column + 1.

@@ -292,6 +292,25 @@ public:
     // Default timing of an output mode (CVT-like blanking); 2 and a zero
     // record for a width, height or rate <= 0. nAdvanced stays 0.
     int GetAdvancedResoPara(tagVideoModeInfo mode, CVideoWallCustomOutputInfo& info);
+    // Input limits of every decoder local input (channel types 8 and 10) in
+    // device and channel order. List cleared first.
+    int GetChnInputCap(std::list<CChnInCapInfo>& lstCap);
+    // Input mode of every decoder local input in the same order (adaptive
+    // with zero values for an input never configured). List cleared first.
+    int GetAllImgInModeList(std::list<CImgInModeInfo>& lstMode);
+    // Fills the six timing values of mode from its width, height and frame
+    // rate (fixed blanking, the horizontal total widened where the pixel
+    // clock would not exceed 25 MHz). 2 for a size <= 0 or beyond 16 bits or
+    // a rate other than 25/30/50/60; the other fields stay as given.
+    int VideoWallGetResolutionAdvanceParam(CImgInModeInfo& mode);
+    // Stores the input mode of a local input: 8 for a channel that is not
+    // one; 2 for a mode other than 0/1, an advanced flag other than 0/1, or
+    // in custom mode a size that is not a multiple of 4, outside the input's
+    // limits or above its pixel count, a rate other than 25/30/50/60 or above
+    // its pixel rate, and with the advanced flag set timing values <= 0,
+    // totals x rate <= 25 MHz or front porch + sync width + size >= total
+    // (products in 64 bits). Group 2 code 41 with the channel.
+    int VideoWallEditConfig(CImgInModeInfo& mode);
     // Output-locating display of the wall decoders (id 0) or of one decoder
     // device: the capability as GetOsdCapability (id 0: the decoder listing
     // kind 29, one that switches it on first; an empty record when none

@@ -595,6 +595,23 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " FOREIGN KEY (scene_id, wnd_id) REFERENCES wall_scene_windows(scene_id, wnd_id)"
                             " ON DELETE CASCADE)"),
          }},
+        {22,
+         QStringLiteral("input modes of the decoders' local inputs"),
+         {
+             QStringLiteral("CREATE TABLE decoder_input_modes ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " mode INTEGER NOT NULL CHECK (mode IN (0, 1)),"
+                            " width INTEGER NOT NULL,"
+                            " height INTEGER NOT NULL,"
+                            " frame_rate INTEGER NOT NULL,"
+                            " advanced INTEGER NOT NULL CHECK (advanced IN (0, 1)),"
+                            " h_total INTEGER NOT NULL,"
+                            " h_front_porch INTEGER NOT NULL,"
+                            " h_sync_width INTEGER NOT NULL,"
+                            " v_total INTEGER NOT NULL,"
+                            " v_front_porch INTEGER NOT NULL,"
+                            " v_sync_width INTEGER NOT NULL)"),
+         }},
     };
     return steps;
 }
