@@ -150,8 +150,8 @@ QString joinNumbers(const QList<int>& lst, QChar sep)
 Frame::Frame(QWidget* parent)
     : WaitTaskWidget(parent, true, false)
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
-    qRegisterMetaType<CAlarmBean*>("CAlarmBean*");
+    qRegisterMetaType<CEventBean>("CEventBean");
+    qRegisterMetaType<CAlarmBean>("CAlarmBean");
     RegisterTabPageMetaType();
 
     // The form: title bar, page area and status bar.
@@ -494,7 +494,8 @@ void Frame::ShowFrame(bool bShow)
 void Frame::ShowNow()
 {
     m_pLoginDlg->SetProgress(28);
-    if (!m_bPlaced)
+    // Not moved yet (neither by a restored layout nor by the operator).
+    if (!testAttribute(Qt::WA_Moved))
         PlaceFirstTime();
     show();
     raise();
@@ -609,8 +610,6 @@ void Frame::RestoreScreenLayout()
         }
         if (!lstPlaces.isEmpty()) {
             const Place place = lstPlaces.takeFirst();
-            if (!pAux)
-                m_bPlaced = true;
             if (place.nScreen >= 0 && place.nScreen < screens.size()) {
                 pWindow->move(place.pt);
             } else {
@@ -684,7 +683,6 @@ void Frame::SaveLayoutIfShown()
 
 void Frame::PlaceFirstTime()
 {
-    m_bPlaced = true;
     QScreen* pScreen = QGuiApplication::primaryScreen();
     if (!pScreen)
         return;
@@ -1023,14 +1021,10 @@ void Frame::moveEvent(QMoveEvent* event)
 
 bool Frame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::WindowStateChange) {
-        for (AuxiliaryMonitorForm* pAux : qAsConst(m_lstAux)) {
-            if (pAux == pWatched) {
-                ScheduleLayoutSave();
-                break;
-            }
-        }
-    }
+    // Watched: the auxiliary windows (from NewAuxWindow until deleted).
+    if ((pEvent->type() == QEvent::Move || pEvent->type() == QEvent::WindowStateChange)
+        && qobject_cast<AuxiliaryMonitorForm*>(pWatched))
+        ScheduleLayoutSave();
     return WaitTaskWidget::eventFilter(pWatched, pEvent);
 }
 
@@ -1055,33 +1049,22 @@ void Frame::Update(CEventBean* pEvent)
     case EVENT_ALARM_PRESET_FAILED:
     case EVENT_ALARM_OUTPUT_FAILED:
     case EVENT_GENERAL_ERROR:
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent);
         break;
-    case EVENT_MAIN_RES_LIST: {
-        // The library's list lives only during this call.
-        auto* pCopy = new CEventBean(*pEvent);
-        const auto* pList = reinterpret_cast<const std::list<CEventRes>*>(pEvent->lParam1);
-        auto* pListCopy = pList ? new std::list<CEventRes>(*pList) : new std::list<CEventRes>;
-        pCopy->lParam1 = reinterpret_cast<qint64>(pListCopy);
-        emit report_event(pCopy);
-        break;
-    }
     default:
         break;
     }
 }
 
-void Frame::OnReportEvent(CEventBean* pEvent)
+void Frame::OnReportEvent(const CEventBean& oEvent)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
+    switch (oEvent.nType) {
     case EVENT_ALARM_PRESET_FAILED:
     case EVENT_ALARM_OUTPUT_FAILED: {
         CDeviceBean dev;
-        CServiceManager::GetInstance()->DevGetElement(pEvent->lParam1, dev);
-        const QString strErr = TxtErrCode::GetInstance()->GetErrTextInSentence(static_cast<int>(pEvent->lParam2));
-        const QString strText = pEvent->nType == EVENT_ALARM_PRESET_FAILED
+        CServiceManager::GetInstance()->DevGetElement(oEvent.lParam1, dev);
+        const QString strErr = TxtErrCode::GetInstance()->GetErrTextInSentence(static_cast<int>(oEvent.lParam2));
+        const QString strText = oEvent.nType == EVENT_ALARM_PRESET_FAILED
                                     ? tr("Failed to go to the alarm-triggered preset of %1(%2).")
                                     : tr("Failed to trigger alarm output of %1(%2).");
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText.arg(QString::fromStdString(dev.strName), strErr)));
@@ -1089,29 +1072,22 @@ void Frame::OnReportEvent(CEventBean* pEvent)
     }
     case EVENT_GENERAL_ERROR:
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(pEvent->lParam2))));
-        break;
-    case EVENT_MAIN_RES_LIST:
-        delete reinterpret_cast<std::list<CEventRes>*>(pEvent->lParam1);
+            PopMsg(0, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(oEvent.lParam2))));
         break;
     default:
         break;
     }
-    delete pEvent;
 }
 
 void Frame::Update(CAlarmBean* pAlarm)
 {
     if (pAlarm)
-        emit sigAlarm_report(new CAlarmBean(*pAlarm));
+        emit sigAlarm_report(*pAlarm);
 }
 
-void Frame::slotOnAlarmReport(CAlarmBean* pAlarm)
+void Frame::slotOnAlarmReport(const CAlarmBean& oAlarm)
 {
-    if (!pAlarm)
-        return;
-    m_pStatus->ShowAlarm(toStatusAlarm(*pAlarm));
-    delete pAlarm;
+    m_pStatus->ShowAlarm(toStatusAlarm(oAlarm));
 }
 
 void Frame::slotResetAlarmRecordTab()

@@ -118,8 +118,8 @@ public:
     static void SetDownloadQuery(std::function<bool()> fnDownloading);
 
 signals:
-    void report_event(CEventBean* pEvent);
-    void sigAlarm_report(CAlarmBean* pAlarm);
+    void report_event(const CEventBean& oEvent);
+    void sigAlarm_report(const CAlarmBean& oAlarm);
 
 public slots:
     void showTab_slot(int nBtn);
@@ -139,8 +139,8 @@ public slots:
     // An auxiliary window closed by the operator: its pages return here.
     void OnAuxPagesReleased(QList<int> lstPages, int nCurrent);
 
-    void OnReportEvent(CEventBean* pEvent);
-    void slotOnAlarmReport(CAlarmBean* pAlarm);
+    void OnReportEvent(const CEventBean& oEvent);
+    void slotOnAlarmReport(const CAlarmBean& oAlarm);
     void slotResetAlarmRecordTab();
 
     void slotDecompression();
@@ -202,6 +202,4 @@ private:
     QTimer* m_pLayoutTimer = nullptr;
     // Inside a restore or a close of all pages: the layout is in between.
     int m_nLayoutBusy = 0;
-    // The window has been given a place on the desktop.
-    bool m_bPlaced = false;
 };

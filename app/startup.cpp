@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -105,8 +107,19 @@ bool ShowPendingCrashReport(const std::function<void(const QString&)>& pfnShow)
         return false;
     // The dump and the logs go into one archive; its path is what the
     // operator sends on (the dump's own when no archive could be made).
-    QString strBaseName = QFileInfo(strDump).completeBaseName();
-    QString strPath = CCommonUtil::DumpLogZip(strBaseName);
+    // The archive takes whole daily logs, which have no size limit: it is
+    // written on a worker thread while this thread goes on with its events.
+    QString strPath;
+    std::unique_ptr<QThread> pWorker(QThread::create([&strPath, strDump] {
+        QString strBaseName = QFileInfo(strDump).completeBaseName();
+        strPath = CCommonUtil::DumpLogZip(strBaseName);
+    }));
+    QEventLoop oLoop;
+    QObject::connect(pWorker.get(), &QThread::finished, &oLoop, &QEventLoop::quit);
+    pWorker->start();
+    oLoop.exec();
+    // An application quit ends the loop early: the archive is still awaited.
+    pWorker->wait();
     if (strPath.isEmpty())
         strPath = strDump;
     const QString strText = TxtRc::CrashMessage(QDir::toNativeSeparators(strPath));

@@ -6,9 +6,8 @@
 //
 //   bench_video [seconds]
 
-#include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "bench_demo_site.h"
+
 #include "svc/video/frame_painter.h"
 #include "svc/video_testseam.h"
 #include "live/layout_manager.h"
@@ -163,12 +162,11 @@ int main(int argc, char** argv)
     const int sessions = 64;
 
     QTemporaryDir dir;
-    svc_test::SetDataPath(dir.path() + QStringLiteral("/"));
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != SVC_OK) {
+    if (!bench::StartService(dir.path())) {
         std::fprintf(stderr, "service start failed\n");
         return 1;
     }
+    CServiceManager* svc = CServiceManager::GetInstance();
 
     // Baseline in the same run: picture generation alone, no surfaces.
     {
@@ -191,20 +189,7 @@ int main(int argc, char** argv)
     // 64 panes in an 8 x 8 grid, 240 x 135 each, each with a live session.
     std::vector<std::unique_ptr<Pane>> panes;
     // Online video channels of the demo site, used in turn.
-    std::vector<CHN_ID> channels;
-    std::list<qint64> devIds;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devIds);
-    for (qint64 dev : devIds) {
-        CDeviceBean bean;
-        std::list<CChannelBean> list;
-        if (svc->DevGetElement(dev, bean) != SVC_OK || bean.nStatus != 1)
-            continue;
-        svc->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, list);
-        for (const CChannelBean& c : list) {
-            if (c.nStatus == 1)
-                channels.push_back(c.lChnId);
-        }
-    }
+    const std::vector<CHN_ID> channels = bench::OnlineChannels(svc);
     if (channels.empty()) {
         std::fprintf(stderr, "no online channel\n");
         return 1;

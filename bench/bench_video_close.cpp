@@ -7,9 +7,8 @@
 //
 //   bench_video_close [rounds]
 
-#include "svc/resultcode.h"
-#include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "bench_demo_site.h"
+
 #include "svc/video_testseam.h"
 #include "video/video_backthread.h"
 #include "video/video_background.h"
@@ -40,25 +39,6 @@ void spinEvents(int ms)
     t.start();
     while (t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-std::vector<CHN_ID> onlineChannels(CServiceManager* svc)
-{
-    std::vector<CHN_ID> channels;
-    std::list<qint64> devIds;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devIds);
-    for (qint64 dev : devIds) {
-        CDeviceBean bean;
-        std::list<CChannelBean> list;
-        if (svc->DevGetElement(dev, bean) != SVC_OK || bean.nStatus != 1)
-            continue;
-        svc->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, list);
-        for (const CChannelBean& c : list) {
-            if (c.nStatus == 1)
-                channels.push_back(c.lChnId);
-        }
-    }
-    return channels;
 }
 
 // One grid of 64 live panes closed; with hang, each pane's worker is held in
@@ -127,13 +107,11 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
 
     QTemporaryDir dir;
-    svc_test::SetDataPath(dir.path() + QStringLiteral("/"));
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != SVC_OK) {
+    if (!bench::StartService(dir.path())) {
         std::fprintf(stderr, "service start failed\n");
         return 1;
     }
-    const std::vector<CHN_ID> channels = onlineChannels(svc);
+    const std::vector<CHN_ID> channels = bench::OnlineChannels(CServiceManager::GetInstance());
     if (channels.empty()) {
         std::fprintf(stderr, "no online channel\n");
         return 1;

@@ -294,16 +294,13 @@ void ChnlResInfo::Update(CEventBean* pData)
         return;
     if (pData->nType == EVENT_CHANNEL_NUMBERS_CHANGED || pData->nType == EVENT_CHANNELS_CHANGED
         || pData->nType == EVENT_DEVICES_CHANGED)
-        emit report_event(new CEventBean(*pData));
+        emit report_event(*pData);
 }
 
-void ChnlResInfo::OnEventReport(CEventBean* pEvent)
+void ChnlResInfo::OnEventReport()
 {
-    if (!pEvent)
-        return;
     m_pTimer->stop();
     m_pTimer->start(kReloadDelayMs);
-    delete pEvent;
 }
 
 void ChnlResInfo::OnReport_Event()

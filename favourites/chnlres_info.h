@@ -107,7 +107,7 @@ public:
     const QList<CChnlOrderInfo>& Entries() const { return m_lstEntry; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 public slots:
     void slotBtnAdd();
@@ -116,7 +116,7 @@ public slots:
     void on_Filter(QString strKey);
     void onViewHeaderClicked(int nSection);
     void mouseEnterTableView(QModelIndex index);
-    void OnEventReport(CEventBean* pEvent);
+    void OnEventReport();
     void OnReport_Event();
     void RefreshList();
 

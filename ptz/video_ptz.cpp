@@ -7,7 +7,6 @@
 #include "patrolcombobox_inptz.h"
 #include "presetcombobox_inptz.h"
 #include "ptz_notice.h"
-#include "ptz_pictures.h"
 
 #include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
@@ -15,7 +14,6 @@
 #include <QBitmap>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -102,8 +100,6 @@ void VideoPtz::BuildForm()
     grid->addWidget(f.btnZoom, 1, 1);
     grid->addWidget(f.btnZoomSub, 1, 2);
     grid->activate();
-    for (QPushButton* b : {f.btnFocusPlus, f.btnFocusSub, f.btnZoomPlus, f.btnZoomSub})
-        b->setIconSize(QSize(24, 24));
     f.btn3D = ptzButton(w, "btn3D", QRect(145, 80, 78, 23), tr("3D Positioning"));
     f.btn3DOff = ptzButton(w, "btn3DOff", QRect(145, 80, 78, 23), tr("3D Positioning"));
     f.btnPreset = ptzButton(w, "btnPreset", QRect(251, 20, 48, 23), tr("Preset"));
@@ -245,7 +241,6 @@ VideoPtz::VideoPtz(QWidget* parent)
     connect(f.sldSpeed, &QSlider::valueChanged, this, &VideoPtz::OnSetSpeed);
 
     InitButtonMask();
-    SetButtonIcons();
     ShowPresetControls(false);
     ShowPatrolControls(false);
     for (QWidget* x : {f.btn3DOff, f.btnPresetOff, f.btnPatrolOff})
@@ -271,42 +266,6 @@ VideoPtz::~VideoPtz()
     if (m_pRouteDlg)
         delete m_pRouteDlg;
     delete ui;
-}
-
-// The panel's own pictures; a style sheet may paint over them.
-void VideoPtz::SetButtonIcons()
-{
-    Form& f = *ui;
-    const struct { QPushButton* b; int dx, dy; } arrows[] = {
-        {f.btnN, 0, -1}, {f.btnNE, 1, -1}, {f.btnE, 1, 0}, {f.btnSE, 1, 1}, {f.btnS, 0, 1},
-        {f.btnSW, -1, 1}, {f.btnW, -1, 0}, {f.btnNW, -1, -1}, {f.btnStop, 0, 0},
-    };
-    for (const auto& a : arrows) {
-        const int n = a.b->width() - 6;
-        a.b->setIcon(QIcon(PtzArrowPixmap(a.dx, a.dy, n)));
-        a.b->setIconSize(QSize(n, n));
-        a.b->setFlat(true);
-    }
-    const struct { QPushButton* b; const char* glyph; } glyphs[] = {
-        {f.btnFocusPlus, "+"}, {f.btnFocus, "F"}, {f.btnFocusSub, "-"}, {f.btnZoomPlus, "+"}, {f.btnZoom, "Z"},
-        {f.btnZoomSub, "-"}, {f.btn3D, "3D"}, {f.btn3DOff, "3D"}, {f.btnPreset, "PRE"}, {f.btnPresetOff, "PRE"},
-        {f.btnPatrol, "PAT"}, {f.btnPatrolOff, "PAT"}, {f.btnWatch, "AG"}, {f.btnPatrolEdit, "E"},
-        {f.btnAddPreset, "+"}, {f.btnGotoPreset, ">"}, {f.btnDelPreset, "x"}, {f.btnStartPatrol, ">"},
-        {f.stopBtn, "||"}, {f.btnRec, "REC"}, {f.stopRecordBtn, "END"}, {f.btnAddPatrol, "+"}, {f.btnDelPatrol, "x"},
-        {f.btnClose, "x"}, {f.btnShowPtz, "v"}, {f.btnHidePtz, "^"}, {f.btnSpeedDe, "-"}, {f.btnSpeedIn, "+"},
-        {f.btnLightOn_2, "L"}, {f.btnLightOff_2, "L"}, {f.btnWiperOn_2, "W"}, {f.btnWiperOff_2, "W"},
-        {f.btnIROn_2, "IR"}, {f.btnIROff_2, "IR"}, {f.btnHeatOn_2, "H"}, {f.btnHeatOff_2, "H"},
-        {f.btnSnowOn_2, "S"}, {f.btnSnowOff_2, "S"},
-    };
-    for (const auto& g : glyphs) {
-        const int n = std::max(12, std::min(g.b->width() > 0 ? g.b->width() : 24, g.b->height() > 0 ? g.b->height() : 24) - 2);
-        g.b->setIcon(QIcon(PtzGlyphPixmap(QLatin1String(g.glyph), n)));
-        g.b->setIconSize(QSize(n, n));
-    }
-    // An off button shows the function running.
-    for (QPushButton* b : {f.btnLightOff_2, f.btnWiperOff_2, f.btnIROff_2, f.btnHeatOff_2, f.btnSnowOff_2,
-                           f.btn3DOff, f.btnPresetOff, f.btnPatrolOff})
-        b->setStyleSheet(QStringLiteral("background: #FF9933;"));
 }
 
 void VideoPtz::SetNotify(const Notify& oNotify)

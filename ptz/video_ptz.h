@@ -126,7 +126,6 @@ private:
     void BuildForm();
     void SendPtzCommand(int nCmd);
     void InitButtonMask();
-    void SetButtonIcons();
     void Set3D(bool bOn);
     void Refresh3DState();
     void Show3DState(bool bOn);

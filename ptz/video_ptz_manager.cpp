@@ -1,7 +1,6 @@
 #include "video_ptz_manager.h"
 
 #include "ptz_notice.h"
-#include "ptz_pictures.h"
 
 #include "svc/servicemanager.h"
 #include "video/video_playstatusbean.h"
@@ -9,6 +8,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QMargins>
+#include <QPixmap>
 #include <QRectF>
 #include <QTimer>
 
@@ -31,19 +31,19 @@ struct CRegion
 {
     double x, y, w, h;
     int cmd;
-    int dx, dy;
+    const char* cursor;
 };
 
 // Tested in this order after the top-right box; the first that holds the point wins.
 const CRegion kRegions[] = {
-    {0, 0, 0.25, 0.25, PTZ_UP_LEFT, -1, -1},
-    {0.25, 0, 0.5, 0.25, PTZ_UP, 0, -1},
-    {0.75, 0, 0.25, 0.25, PTZ_UP_RIGHT, 1, -1},
-    {0, 0.25, 0.25, 0.5, PTZ_LEFT, -1, 0},
-    {0, 0.75, 0.25, 0.25, PTZ_DOWN_LEFT, -1, 1},
-    {0.25, 0.75, 0.5, 0.25, PTZ_DOWN, 0, 1},
-    {0.75, 0.75, 0.25, 0.25, PTZ_DOWN_RIGHT, 1, 1},
-    {0.75, 0.25, 0.25, 0.5, PTZ_RIGHT, 1, 0},
+    {0, 0, 0.25, 0.25, PTZ_UP_LEFT, ":/pic/ptz/ptz_leftup.png"},
+    {0.25, 0, 0.5, 0.25, PTZ_UP, ":/pic/ptz/ptz_up.png"},
+    {0.75, 0, 0.25, 0.25, PTZ_UP_RIGHT, ":/pic/ptz/ptz_rightup.png"},
+    {0, 0.25, 0.25, 0.5, PTZ_LEFT, ":/pic/ptz/ptz_left.png"},
+    {0, 0.75, 0.25, 0.25, PTZ_DOWN_LEFT, ":/pic/ptz/ptz_leftbottom.png"},
+    {0.25, 0.75, 0.5, 0.25, PTZ_DOWN, ":/pic/ptz/ptz_bottom.png"},
+    {0.75, 0.75, 0.25, 0.25, PTZ_DOWN_RIGHT, ":/pic/ptz/ptz_rightbottom.png"},
+    {0.75, 0.25, 0.25, 0.5, PTZ_RIGHT, ":/pic/ptz/ptz_right.png"},
 };
 
 // Containment with the edges included.
@@ -201,7 +201,7 @@ QCursor VideoPtzManager::GetCursor(const QPoint& pt)
             return QCursor(Qt::OpenHandCursor);
         for (const CRegion& r : kRegions) {
             if (r.cmd == nCmd) {
-                const QPixmap pix = PtzArrowPixmap(r.dx, r.dy, 32);
+                const QPixmap pix(QLatin1String(r.cursor));
                 return QCursor(pix, pix.width() / 2, pix.height() / 2);
             }
         }

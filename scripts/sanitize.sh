@@ -3,15 +3,27 @@
 # ./build-asan (or $BUILD_DIR) and runs every test under them. Leak checks stay
 # on; scripts/lsan.supp silences only leaks inside system, X, fontconfig and Qt
 # libraries. Exits non-zero on any build failure, finding or failed test.
-# Arguments go to ctest (e.g. -R tst_video).
+# Arguments go to ctest (e.g. -R tst_video). JOBS sets the parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 ./scripts/setup-deps.sh
 
 BUILD_DIR=${BUILD_DIR:-build-asan}
-JOBS=${JOBS:-$(nproc)}
+# Parallel compile and test jobs. A sanitized compile takes much memory and the
+# machine is often shared: half the cores, at most 4, unless JOBS is given.
+if [[ -z ${JOBS:-} ]]; then
+    JOBS=$(( $(nproc) / 2 ))
+    (( JOBS > 4 )) && JOBS=4
+    (( JOBS < 1 )) && JOBS=1
+fi
 export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1
+
+# Tools the build runs (the PDF writer) are sanitized too: the same options
+# and suppressions hold for them as for the tests.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=0:strict_init_order=1:check_initialization_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 
 # -O1 keeps the run fast, -g1 gives file:line in the reports at a small size.
 SECONDS=0
@@ -20,9 +32,6 @@ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DWC_SANITIZE=ON \
 cmake --build "$BUILD_DIR" -j"$JOBS"
 echo "sanitize.sh: build took ${SECONDS} s"
 
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=0:strict_init_order=1:check_initialization_order=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 # Keep Qt's own plug-in caches and font look-ups quiet and repeatable.
 export QT_QPA_PLATFORM=offscreen
 

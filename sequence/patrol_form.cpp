@@ -110,13 +110,12 @@ PatrolForm::~PatrolForm()
 void PatrolForm::Update(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == EVENT_SEQUENCES_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent);
 }
 
-void PatrolForm::OnReportEvent(CEventBean* pEvent)
+void PatrolForm::OnReportEvent()
 {
     LoadList();
-    delete pEvent;
 }
 
 void PatrolForm::LoadList()

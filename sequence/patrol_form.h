@@ -31,10 +31,10 @@ public:
     const QList<CPatrolBean>& Patrols() const { return m_lstPatrol; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent();
     void onTableViewHeaderClicked(int nColumn);
     void mouseEnterEncView(QModelIndex index);
     void onFilter(QString str);

@@ -107,13 +107,12 @@ PatrolPanel::~PatrolPanel()
 void PatrolPanel::Update(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == EVENT_SEQUENCES_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent);
 }
 
-void PatrolPanel::OnEventReport(CEventBean* pEvent)
+void PatrolPanel::OnEventReport()
 {
     ResetModel();
-    delete pEvent;
 }
 
 void PatrolPanel::ResetModel()

@@ -42,7 +42,7 @@ public:
 signals:
     void play_Patrol(COMMON_ID lId);
     void delete_Patrol(COMMON_ID lId);
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
     void PatrolToSel();
     void PatrolToAll();
 
@@ -51,7 +51,7 @@ public slots:
     void OnAdd();
     void OnEdit();
     void OnDelete();
-    void OnEventReport(CEventBean* pEvent);
+    void OnEventReport();
     void ResetModel();
     void OnDoubleClickItem(QModelIndex& index);
     void OnSetSelectPatrol(int nId);

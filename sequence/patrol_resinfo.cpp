@@ -251,14 +251,13 @@ void PatrolResInfo::SetEditRunner(EditRunner pfnRun)
 void PatrolResInfo::Update(CEventBean* pEvent)
 {
     if (pEvent && (pEvent->nType == EVENT_SEQUENCES_CHANGED || pEvent->nType == EVENT_SEQUENCE_NUMBERS_CHANGED))
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent);
 }
 
-void PatrolResInfo::OnEventReport(CEventBean* pEvent)
+void PatrolResInfo::OnEventReport(const CEventBean& oEvent)
 {
-    if (pEvent->nType == EVENT_SEQUENCES_CHANGED || pEvent->nType == EVENT_SEQUENCE_NUMBERS_CHANGED)
+    if (oEvent.nType == EVENT_SEQUENCES_CHANGED || oEvent.nType == EVENT_SEQUENCE_NUMBERS_CHANGED)
         RefreshList();
-    delete pEvent;
 }
 
 void PatrolResInfo::RefreshList()

@@ -88,14 +88,14 @@ public:
     static void SetEditRunner(EditRunner pfnRun);
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 public slots:
     void OnEditPatrolInfo(int nRow);
     void on_Filter(QString str);
     void onViewHeaderClicked(int nColumn);
     void mouseEnterTableView(QModelIndex index);
-    void OnEventReport(CEventBean* pEvent);
+    void OnEventReport(const CEventBean& oEvent);
 
 private:
     SearchEdit* oSearchEdit = nullptr;

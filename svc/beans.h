@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QMetaType>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -255,6 +256,14 @@ struct CDiscoveryBean
 };
 typedef std::list<CDiscoveryBean> DEV_COMMDEVICES;
 
+// Stream types of channels, play requests and sequence steps.
+enum {
+    STREAM_TYPE_MAIN = 0,
+    STREAM_TYPE_SUB = 1,
+    STREAM_TYPE_THIRD = 2,
+    STREAM_TYPE_AUTO = 10           // chosen by the layout or the decoder
+};
+
 struct CVideoStreamDetailInfo
 {
     int nStreamType = 0;    // 0 main, 1 sub, 2 third
@@ -409,8 +418,8 @@ enum tagResourceType {
 
 // Event codes of group 7 (walls) and 2 (decoder channels). 47, 49, 50 and 53
 // carry lParam1 -> std::list<CEventRes> (lId the item, lWallId its wall; valid
-// during the callback) and the kind in lParam2; 45 the wall in lParam1 and
-// the kind in the low 32 bits of lParam2.
+// during the callback) and the kind in lParam2; 45 and 46 (the wall's scene
+// list) the wall in lParam1 and the kind in the low 32 bits of lParam2.
 enum {
     EVENT_WALL_ALARM_PLAY = 23,
     EVENT_DECODER_CHANNELS_CHANGED = 40,
@@ -482,6 +491,45 @@ struct CChnOutCapInfo
     qint32 nMinHeight = 0;
     qint32 nMaxBandwidth = 0;       // width x height x rate
     qint32 nMaxPixels = 0;          // width x height
+};
+
+// What one decoder local input can sample (GetChnInputCap).
+struct CChnInCapInfo
+{
+    CHN_ID nChnId = 0;              // the input (64 bits, as every channel id)
+    qint32 nMaxWidth = 0;
+    qint32 nMaxHeight = 0;
+    qint32 nMinWidth = 0;
+    qint32 nMinHeight = 0;
+    qint32 nMaxPixels = 0;          // width x height
+    qint32 nMaxPixelRate = 0;       // width x height x frame rate
+};
+
+// How a decoder local input samples its signal (GetAllImgInModeList,
+// VideoWallEditConfig).
+struct CImgInModeInfo
+{
+    CHN_ID nChnId = 0;
+    qint32 nMode = 0;               // 0 adaptive, 1 custom
+    qint32 nWidth = 0;
+    qint32 nHeight = 0;
+    qint32 nFrameRate = 0;          // 25, 30, 50 or 60
+    qint32 nAdvanced = 0;           // 1: the six timing values are in force
+    qint32 nHTotal = 0;
+    qint32 nHFrontPorch = 0;
+    qint32 nHSyncWidth = 0;
+    qint32 nVTotal = 0;
+    qint32 nVFrontPorch = 0;
+    qint32 nVSyncWidth = 0;
+
+    bool operator==(const CImgInModeInfo& o) const
+    {
+        return nChnId == o.nChnId && nMode == o.nMode && nWidth == o.nWidth && nHeight == o.nHeight
+               && nFrameRate == o.nFrameRate && nAdvanced == o.nAdvanced && nHTotal == o.nHTotal
+               && nHFrontPorch == o.nHFrontPorch && nHSyncWidth == o.nHSyncWidth && nVTotal == o.nVTotal
+               && nVFrontPorch == o.nVFrontPorch && nVSyncWidth == o.nVSyncWidth;
+    }
+    bool operator!=(const CImgInModeInfo& o) const { return !(*this == o); }
 };
 
 // A video wall. A default-constructed record (lWallId 0) stands for "no
@@ -1695,3 +1743,7 @@ struct CDownloadTaskBean : CBatchTaskInfoBean
     int nRecordType = RECTYPE_ALL;
     int nResult = 0;            // 0, or the code a stopped task failed with
 };
+
+// Queued signals carry events and alarms by value.
+Q_DECLARE_METATYPE(CEventBean)
+Q_DECLARE_METATYPE(CAlarmBean)

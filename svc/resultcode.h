@@ -11,12 +11,15 @@ enum SvcResult {
     SVC_ERR_NOT_FOUND = 8,              // "Object not found."
     SVC_ERR_TIMEOUT = 9,
     SVC_ERR_SERVER_BUSY = 13,
+    SVC_ERR_RANGE = 14,                 // "Range exceeded."
     SVC_ERR_NO_PICTURE = 20,
     SVC_ERR_DB_CONNECT = 1000,
     SVC_ERR_DB_OPERATE = 1001,
+    SVC_ERR_NO_CAMERA = 2019,           // "The camera does not exist."
     SVC_ERR_NAME_EXISTS = 2033,         // "The name already exists."
     SVC_ERR_NETWORK = 2035,
     SVC_ERR_NO_PICTURE_2 = 2057,
+    SVC_ERR_DECODER_OFFLINE = 2059,     // "Decoding device offline."
     SVC_ERR_USER_LOCKED = 2065,
     SVC_ERR_PICTURE_COUNT = 2068,
     SVC_ERR_PICTURE_SIZE = 2099,

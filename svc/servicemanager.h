@@ -292,6 +292,25 @@ public:
     // Default timing of an output mode (CVT-like blanking); 2 and a zero
     // record for a width, height or rate <= 0. nAdvanced stays 0.
     int GetAdvancedResoPara(tagVideoModeInfo mode, CVideoWallCustomOutputInfo& info);
+    // Input limits of every decoder local input (channel types 8 and 10) in
+    // device and channel order. List cleared first.
+    int GetChnInputCap(std::list<CChnInCapInfo>& lstCap);
+    // Input mode of every decoder local input in the same order (adaptive
+    // with zero values for an input never configured). List cleared first.
+    int GetAllImgInModeList(std::list<CImgInModeInfo>& lstMode);
+    // Fills the six timing values of mode from its width, height and frame
+    // rate (fixed blanking, the horizontal total widened where the pixel
+    // clock would not exceed 25 MHz). 2 for a size <= 0 or beyond 16 bits or
+    // a rate other than 25/30/50/60; the other fields stay as given.
+    int VideoWallGetResolutionAdvanceParam(CImgInModeInfo& mode);
+    // Stores the input mode of a local input: 8 for a channel that is not
+    // one; 2 for a mode other than 0/1, an advanced flag other than 0/1, or
+    // in custom mode a size that is not a multiple of 4, outside the input's
+    // limits or above its pixel count, a rate other than 25/30/50/60 or above
+    // its pixel rate, and with the advanced flag set timing values <= 0,
+    // totals x rate <= 25 MHz or front porch + sync width + size >= total
+    // (products in 64 bits). Group 2 code 41 with the channel.
+    int VideoWallEditConfig(CImgInModeInfo& mode);
     // Output-locating display of the wall decoders (id 0) or of one decoder
     // device: the capability as GetOsdCapability (id 0: the decoder listing
     // kind 29, one that switches it on first; an empty record when none
@@ -631,10 +650,38 @@ public:
     int PatrolResModifylement(CPatrolBean& patrol);
 
     // Saved scenes of a wall (id, name), in the order they were added;
-    // VideoWallAddScene stores one (name 1..64 characters) and writes its
-    // id; 8 for an unknown wall. Emits group 7 code 47.
+    // VideoWallAddScene stores one (name 1..64 characters, not blank: 2) and
+    // writes its id; 8 for an unknown wall, 2033 when the wall has a scene
+    // of that name (letter case counts), 14 when it holds the capability's
+    // nMaxScene. Every change of a wall's scene list emits group 7 code 46
+    // (lParam1 the wall, lParam2 kind 0 added, 1 deleted, 2 renamed, lParam3
+    // the scene for a single one).
     int VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSceneInfo>& lstScene);
     int VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene);
+    // ---- scenes (servicemanager_wallscene.cpp) ----
+    // A wall's current scene is the one last saved or switched to (id 0 and
+    // an empty name when there is none). A change of it emits group 7 code
+    // 47 with lParam1 -> std::list<CEventRes> (lId and lWallId both the
+    // wall) and the kind 2 in lParam2. 8 for an unknown wall, or a scene id
+    // that is not one of the wall's.
+    int VideoWallGetCurSceneInfo(qint64 wallId, CVideoWallSceneInfo& scene);
+    int VideoWallGetSceneInfo(qint64 wallId, qint64 sceneId, CVideoWallSceneInfo& scene);
+    // Renames scene.m_lSceneId: name checks as VideoWallAddScene (2033 for
+    // another scene's name).
+    int VideoWallEditSceneName(qint64 wallId, CVideoWallSceneInfo& scene);
+    // Items name scenes by lId: item code 8 for one that is not the wall's
+    // (or is listed again), 0 once deleted with the windows it keeps. The
+    // overall code is 0 once the request is taken (8 unknown wall).
+    int VideoWallDelScene(qint64 wallId, std::list<CBatchTaskResult>& lstScene);
+    // Stores the wall's present windows, their layouts and the channels bound
+    // to their sub-windows (with whether they play live) into the scene,
+    // which becomes current.
+    int VideoWallSaveScene(qint64 wallId, qint64 sceneId);
+    // Switches the wall to the scene: its windows are replaced by the
+    // scene's (sequences and playbacks on the old ones end, live channels
+    // play again). Emits 49 kind 1 (old windows), 49 kind 0 (new ones) and
+    // 47. May take a while: call it from a worker thread.
+    int VideoWallEnableScene(qint64 wallId, qint64 sceneId);
 
     // Sequence plans: the scene plans of one wall and the view plans, each
     // list in the order the plans were added. Add and Modify check the name

@@ -11,7 +11,9 @@
 #include <QJsonObject>
 #include <QLatin1Char>
 #include <QString>
+#include <QTemporaryDir>
 
+#include <memory>
 #include <string>
 
 namespace demo_service {
@@ -60,5 +62,26 @@ inline int LoginAdmin()
     return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER,
                                                         std::string());
 }
+
+// A test's service on the demo site, with its data in a fresh temporary
+// folder for each Start(); Stop() drops it with any failures a test forced.
+class Fixture
+{
+public:
+    int Start()
+    {
+        m_dir.reset(new QTemporaryDir);
+        return StartOnDemoSite(m_dir->path());
+    }
+    void Stop()
+    {
+        svc_test::ClearFailures();
+        Drop();
+        m_dir.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
 
 } // namespace demo_service

@@ -101,8 +101,9 @@ QDate RecordSearch::DateOf(N_TIME_T lTime)
 
 void RecordSearch::DayRange(const QDate& oDate, N_TIME_T& lBegin, N_TIME_T& lEnd)
 {
-    lBegin = QDateTime(oDate, QTime(0, 0, 0)).toSecsSinceEpoch();
-    lEnd = QDateTime(oDate, QTime(23, 59, 59)).toSecsSinceEpoch();
+    // Local days last 23 to 25 hours where the clocks change.
+    lBegin = oDate.startOfDay().toSecsSinceEpoch();
+    lEnd = oDate.addDays(1).startOfDay().toSecsSinceEpoch() - 1;
 }
 
 CMultiSourceResult RecordSearch::SearchSources(const CSearchRecordInfo& oRequest, uint ulMask)
@@ -150,7 +151,7 @@ RECORD_SRC_E RecordSearch::FirstSourceWithRecord(const SrcRecordMap& mapResult, 
     return RECORD_SRC_NONE;
 }
 
-ChnSrcRecordMap* RecordSearch::SearchAlarmRecords(const CSearchRecordInfo& oRequest, uint ulMask)
+ChnSrcRecordMap RecordSearch::SearchAlarmRecords(const CSearchRecordInfo& oRequest, uint ulMask)
 {
     QList<CSearchRecordInfo> lstCopies;
     const QList<RECORD_SRC_E> lstSrc = SourcesOf(ulMask);
@@ -165,20 +166,20 @@ ChnSrcRecordMap* RecordSearch::SearchAlarmRecords(const CSearchRecordInfo& oRequ
         }
     }
 
-    auto* pResult = new ChnSrcRecordMap;
+    ChnSrcRecordMap mapResult;
     if (lstCopies.isEmpty())
-        return pResult;
+        return mapResult;
     const QList<CAlarmSearchResult> lstResults =
         QtConcurrent::blockingMapped<QList<CAlarmSearchResult>>(lstCopies, SearchOneAlarmCopy);
     for (const CAlarmSearchResult& oResult : lstResults)
     {
         if (oResult.bValid)
-            (*pResult)[oResult.lChnId].insert(oResult.enSrc, oResult.lstRecord);
+            mapResult[oResult.lChnId].insert(oResult.enSrc, oResult.lstRecord);
     }
-    return pResult;
+    return mapResult;
 }
 
-CRecMonthResult* RecordSearch::QueryMonthStatus(const CRecMonthInfo& oQuery, uint ulMask)
+CRecMonthResult RecordSearch::QueryMonthStatus(const CRecMonthInfo& oQuery, uint ulMask)
 {
     QList<CRecMonthInfo> lstCopies;
     for (RECORD_SRC_E enSrc : SourcesOf(ulMask))
@@ -191,9 +192,9 @@ CRecMonthResult* RecordSearch::QueryMonthStatus(const CRecMonthInfo& oQuery, uin
     if (!lstCopies.isEmpty())
         lstAnswers = QtConcurrent::blockingMapped<QList<CRecMonthResult>>(lstCopies, QueryOneMonth);
 
-    auto* pMerged = new CRecMonthResult;
-    MergeMonthStatus(lstAnswers, oQuery, *pMerged);
-    return pMerged;
+    CRecMonthResult oMerged;
+    MergeMonthStatus(lstAnswers, oQuery, oMerged);
+    return oMerged;
 }
 
 void RecordSearch::MergeMonthStatus(const QList<CRecMonthResult>& lstAnswers, const CRecMonthInfo& oQuery,

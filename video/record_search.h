@@ -31,7 +31,8 @@ public:
 
     // The local date of a time.
     static QDate DateOf(N_TIME_T lTime);
-    // 00:00:00 and 23:59:59 of the date, local time.
+    // The first and the last second of the date's local day (23 to 25 hours
+    // long where the clocks change).
     static void DayRange(const QDate& oDate, N_TIME_T& lBegin, N_TIME_T& lEnd);
 
     // Searches the request's first channel on every source of the mask in
@@ -43,12 +44,12 @@ public:
     static RECORD_SRC_E FirstSourceWithRecord(const SrcRecordMap& mapResult, const QDate& oDate);
 
     // Every channel of the request on every source of the mask, in parallel.
-    // A new map, owned by the caller, with an entry per channel and source.
-    static ChnSrcRecordMap* SearchAlarmRecords(const CSearchRecordInfo& oRequest, uint ulMask);
+    // An entry per channel and source.
+    static ChnSrcRecordMap SearchAlarmRecords(const CSearchRecordInfo& oRequest, uint ulMask);
 
-    // The month overview of the query over the sources of the mask: a new
-    // record owned by the caller. Day states merge as 1 over 2 over none.
-    static CRecMonthResult* QueryMonthStatus(const CRecMonthInfo& oQuery, uint ulMask);
+    // The month overview of the query over the sources of the mask. Day
+    // states merge as 1 over 2 over none.
+    static CRecMonthResult QueryMonthStatus(const CRecMonthInfo& oQuery, uint ulMask);
     static void MergeMonthStatus(const QList<CRecMonthResult>& lstAnswers, const CRecMonthInfo& oQuery,
                                  CRecMonthResult& oMerged);
 

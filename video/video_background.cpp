@@ -8,7 +8,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -27,26 +26,22 @@ bool IsForward(int nSpeed)
     return CCommonUtil::IsPlayForward(nSpeed) == 1;
 }
 
-QDate DateOfTag(const CPlaybackTagInfo* pTag)
+QDate DateOfTag(const CPlaybackTagInfo& oTag)
 {
-    return pTag ? RecordSearch::DateOf(pTag->lTagTime) : QDate();
+    return RecordSearch::DateOf(oTag.lTagTime);
 }
 
-std::list<qint64> ToStdList(const QList<CHN_ID>* pList)
+std::list<qint64> ToStdList(const QList<CHN_ID>& lstChnId)
 {
-    std::list<qint64> lstChn;
-    if (pList)
-        lstChn.assign(pList->begin(), pList->end());
-    return lstChn;
+    return std::list<qint64>(lstChnId.begin(), lstChnId.end());
 }
 
-// The begin of the day's search span; false for a source other than the
-// centre, which alone keeps tags and locks.
-bool CentreDayBegin(uint src, const QDate& oDate, N_TIME_T& lBegin)
+// The day's search span; false for a source other than the centre, which
+// alone keeps tags and locks.
+bool CentreDaySpan(uint src, const QDate& oDate, N_TIME_T& lBegin, N_TIME_T& lEnd)
 {
     if (src != RECORD_SRC_CENTER)
         return false;
-    N_TIME_T lEnd = 0;
     RecordSearch::DayRange(oDate, lBegin, lEnd);
     return true;
 }
@@ -405,53 +400,36 @@ void VideoBackground::ReportNoRun(N_HWND pPlayWnd)
         emit sig_norecord();
 }
 
-void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, uint enSrc, int enType,
-                                 N_HWND pPlayWnd, int nSpeed, bool bSmart)
+void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, uint enSrc,
+                                 int enType, N_HWND pPlayWnd, int nSpeed, bool bSmart)
 {
-    std::unique_ptr<RECORD_LIST> pList(pRecordList);
-    if (!pList)
-    {
-        Svc()->AvStopPlay(pPlayWnd);
-        return;
-    }
-    const CPlayRun oRun = ChooseRun(*pList, lPlayTime, nSpeed, bSmart);
+    const CPlayRun oRun = ChooseRun(lstRecord, lPlayTime, nSpeed, bSmart);
     if (!oRun.bFound)
     {
         ReportNoRun(pPlayWnd);
         return;
     }
-    const int nRet = PlayRun(pPlayWnd, lChnId, oRun, static_cast<int>(enSrc), enType, bSmart, std::move(*pList), nSpeed);
+    const int nRet = PlayRun(pPlayWnd, lChnId, oRun, static_cast<int>(enSrc), enType, bSmart, lstRecord, nSpeed);
     emit finish_playback(lChnId, nRet, enSrc);
 }
 
-void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd,
+void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, N_HWND pPlayWnd,
                                  int nSpeed)
 {
-    std::unique_ptr<RECORD_LIST> pList(pRecordList);
-    if (!pList)
-    {
-        Svc()->AvStopPlay(pPlayWnd);
-        return;
-    }
-    const CPlayRun oRun = ChooseDayRecord(*pList, lPlayTime, nSpeed);
+    const CPlayRun oRun = ChooseDayRecord(lstRecord, lPlayTime, nSpeed);
     if (!oRun.bFound)
     {
         ReportNoRun(pPlayWnd);
         return;
     }
-    const int nRet =
-        PlayRun(pPlayWnd, lChnId, oRun, oRun.nRecordSrc, RECORD_TYPE_NORMAL, false, std::move(*pList), nSpeed);
+    const int nRet = PlayRun(pPlayWnd, lChnId, oRun, oRun.nRecordSrc, RECORD_TYPE_NORMAL, false, lstRecord, nSpeed);
     emit finish_playback(lChnId, nRet, static_cast<uint>(oRun.nRecordSrc));
 }
 
-void VideoBackground::OnPlayback(QPair<CRecordBean,RECORD_LIST>* pRecord, N_TIME_T lStarTime, N_HWND pPlayWnd,
-                                 int nSpeed)
+void VideoBackground::OnPlayback(const RecordPair& oRequest, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed)
 {
-    std::unique_ptr<RecordPair> pPair(pRecord);
-    if (!pPair)
-        return;
-    const CRecordBean& oRecord = pPair->first;
-    RECORD_LIST& lstSeg = pPair->second;
+    const CRecordBean& oRecord = oRequest.first;
+    RECORD_LIST lstSeg = oRequest.second;
     const uint ulSrc = static_cast<uint>(oRecord.nRecordSrc);
     if (lstSeg.empty())
     {
@@ -462,8 +440,7 @@ void VideoBackground::OnPlayback(QPair<CRecordBean,RECORD_LIST>* pRecord, N_TIME
             emit finish_playback(oRecord.lChnId, nRet, ulSrc);
             return;
         }
-        // The receiver gets its own copy; this pair is still needed here.
-        emit finish_search(new RecordPair(*pPair));
+        emit finish_search(RecordPair(oRecord, lstSeg));
     }
 
     const CPlayRun oRun = ChooseRecordRun(oRecord, lstSeg, lStarTime, nSpeed);
@@ -484,12 +461,8 @@ void VideoBackground::OnPlayback(QPair<CRecordBean,RECORD_LIST>* pRecord, N_TIME
         emit finish_playback(oRecord.lChnId, nRet, ulSrc);
 }
 
-void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, int nSpeed)
+void VideoBackground::OnPlaybackByFile(const CRecordBean& oRecord, N_HWND pPlayWnd, int nSpeed)
 {
-    std::unique_ptr<CRecordBean> pOwned(pRecord);
-    if (!pOwned)
-        return;
-    const CRecordBean& oRecord = *pOwned;
     CPlayRun oRun;
     oRun.bFound = true;
     oRun.lBegin = oRecord.nStartTime;
@@ -502,84 +475,82 @@ void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, in
 
 // ---- tags and locks -----------------------------------------------------------
 
-void VideoBackground::OnAddTag(CPlaybackTagInfo* pTagInfo, uint enSrc)
+void VideoBackground::OnAddTag(const CPlaybackTagInfo& oTagInfo, uint enSrc)
 {
-    if (!pTagInfo)
-        return;
-    pTagInfo->nRecordSrc = static_cast<int>(enSrc);
-    const int nRet = Svc()->AvAddChnTag(*pTagInfo, static_cast<tagRecordSrc>(enSrc), pTagInfo->strTagId);
-    emit finish_addtag(nRet, DateOfTag(pTagInfo), pTagInfo);
+    CPlaybackTagInfo oTag = oTagInfo;
+    oTag.nRecordSrc = static_cast<int>(enSrc);
+    const int nRet = Svc()->AvAddChnTag(oTag, static_cast<tagRecordSrc>(enSrc), oTag.strTagId);
+    emit finish_addtag(nRet, DateOfTag(oTag), oTag);
 }
 
-void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTagInfo, bool bDel, bool bList)
+void VideoBackground::OnModifyOrDelTag(const CPlaybackTagInfo& oTagInfo, bool bDel, bool bList)
 {
-    if (!pTagInfo)
-        return;
+    CPlaybackTagInfo oTag = oTagInfo;
     // The edit goes to the source the tag is filed under.
-    const tagRecordSrc enSrc = static_cast<tagRecordSrc>(TagEditSource(*pTagInfo));
-    const int nRet = bDel ? Svc()->AvDeleteTag(*pTagInfo, enSrc) : Svc()->AvModifyTagName(*pTagInfo, enSrc);
+    const tagRecordSrc enSrc = static_cast<tagRecordSrc>(TagEditSource(oTag));
+    const int nRet = bDel ? Svc()->AvDeleteTag(oTag, enSrc) : Svc()->AvModifyTagName(oTag, enSrc);
     if (bList)
-        emit finish_modify_del(nRet, pTagInfo, bDel);
+        emit finish_modify_del(nRet, oTag, bDel);
     else
-        emit finish_modify_del(nRet, DateOfTag(pTagInfo), pTagInfo, bDel);
+        emit finish_modify_del(nRet, DateOfTag(oTag), oTag, bDel);
 }
 
 void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
 {
     N_TIME_T lBegin = 0;
-    if (!CentreDayBegin(src, oDate, lBegin))
+    N_TIME_T lEnd = 0;
+    if (!CentreDaySpan(src, oDate, lBegin, lEnd))
         return;
     RECORDTAG_LIST lstTag;
     std::string strKeyWords;
-    const int nRet = Svc()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lBegin, lBegin + 86399, strKeyWords, lstTag);
+    const int nRet = Svc()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lBegin, lEnd, strKeyWords, lstTag);
     emit finish_tagsearch(nRet, oDate, lstTag);
 }
 
-void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime,
+void VideoBackground::OnSearchRecordTags(const QList<CHN_ID>& lstChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime,
                                          uint enSrc, QString strKeyWords)
 {
-    std::unique_ptr<QList<CHN_ID>> pOwned(pChnList);
-    const std::list<qint64> lstChn = ToStdList(pOwned.get());
-    auto* pMap = new ChnTagMap;
+    const std::list<qint64> lstChn = ToStdList(lstChnId);
+    ChnTagMap mapTag;
     Svc()->AvSearchChnsRecTags(lstChn, static_cast<tagRecordSrc>(enSrc), lBeginTime, lEndTime,
-                               strKeyWords.toStdString(), *pMap);
-    AddAskedChannels(*pMap, lstChn);
-    emit finish_tagsearch(pMap);
+                               strKeyWords.toStdString(), mapTag);
+    AddAskedChannels(mapTag, lstChn);
+    emit finish_tagsearch(mapTag);
 }
 
 void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
 {
     N_TIME_T lBegin = 0;
-    if (!CentreDayBegin(src, oDate, lBegin))
+    N_TIME_T lEnd = 0;
+    if (!CentreDaySpan(src, oDate, lBegin, lEnd))
         return;
     RECORDLOCK_LIST lstLock;
-    const int nRet = Svc()->AvSearchLockedRecord(lChnId, lBegin, lBegin + 86399, RECSRC_CENTER, lstLock);
+    const int nRet = Svc()->AvSearchLockedRecord(lChnId, lBegin, lEnd, RECSRC_CENTER, lstLock);
     emit finish_locksearch(nRet, oDate, lstLock);
 }
 
-void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime,
+void VideoBackground::OnSearchRecordLocks(const QList<CHN_ID>& lstChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime,
                                           uint enSrc)
 {
-    std::unique_ptr<QList<CHN_ID>> pOwned(pChnList);
-    const std::list<qint64> lstChn = ToStdList(pOwned.get());
-    auto* pMap = new ChnLockMap;
-    Svc()->AvSearchLockedRecord(lstChn, lBeginTime, lEndTime, static_cast<tagRecordSrc>(enSrc), *pMap);
-    AddAskedChannels(*pMap, lstChn);
-    emit finish_locksearch(pMap);
+    const std::list<qint64> lstChn = ToStdList(lstChnId);
+    ChnLockMap mapLock;
+    Svc()->AvSearchLockedRecord(lstChn, lBeginTime, lEndTime, static_cast<tagRecordSrc>(enSrc), mapLock);
+    AddAskedChannels(mapLock, lstChn);
+    emit finish_locksearch(mapLock);
 }
 
-void VideoBackground::OnAddLock(CPlaybackLockInfo* pLockInfo)
+void VideoBackground::OnAddLock(const CPlaybackLockInfo& oLockInfo)
 {
-    if (!pLockInfo)
-        return;
-    emit finish_addlock(Svc()->AvAddRecordLock(*pLockInfo), pLockInfo);
+    CPlaybackLockInfo oLock = oLockInfo;
+    const int nRet = Svc()->AvAddRecordLock(oLock);
+    emit finish_addlock(nRet, oLock);
 }
 
-void VideoBackground::OnDelLock(CPlaybackLockInfo* pLockInfo)
+void VideoBackground::OnDelLock(const CPlaybackLockInfo& oLockInfo)
 {
-    if (!pLockInfo)
-        return;
-    emit finish_dellock(Svc()->AvDeleteReordLock(*pLockInfo), pLockInfo);
+    CPlaybackLockInfo oLock = oLockInfo;
+    const int nRet = Svc()->AvDeleteReordLock(oLock);
+    emit finish_dellock(nRet, oLock);
 }
 
 // ---- searches -----------------------------------------------------------------
@@ -592,9 +563,9 @@ int VideoBackground::SearchRecordSync(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME
 
 void VideoBackground::OnSearchInstant(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint ulSrc)
 {
-    auto* pResult = new RECORD_LIST;
-    const int nRet = SearchRecordSync(lChnId, lBeginTime, lEndTime, ulSrc, pResult);
-    emit finish_instant_search(lChnId, nRet, lBeginTime, lEndTime, pResult);
+    RECORD_LIST lstResult;
+    const int nRet = SearchRecordSync(lChnId, lBeginTime, lEndTime, ulSrc, &lstResult);
+    emit finish_instant_search(lChnId, nRet, lBeginTime, lEndTime, lstResult);
 }
 
 void VideoBackground::SearchDayTagsAndLocks(CHN_ID lChnId, const QDate& oDate)
@@ -621,27 +592,26 @@ void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int 
         SearchDayTagsAndLocks(lChnId, oDate);
 }
 
-void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate,
+void VideoBackground::OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc, QDate oDate,
                                           N_HWND pPlayWnd, int nSpeed)
 {
-    std::unique_ptr<CSearchRecordInfo> pRequest(pSearchInfo);
-    if (!pRequest || pRequest->lstChnId.size() != 1)
+    if (oSearchInfo.lstChnId.size() != 1)
         return;
-    const CHN_ID lChnId = pRequest->lstChnId.front();
-    RecordSearch::DayRange(oDate, pRequest->nBeginTime, pRequest->nEndTime);
-    const CMultiSourceResult oMerged = RecordSearch::SearchSources(*pRequest, ulSearchSrc);
+    CSearchRecordInfo oRequest = oSearchInfo;
+    const CHN_ID lChnId = oRequest.lstChnId.front();
+    RecordSearch::DayRange(oDate, oRequest.nBeginTime, oRequest.nEndTime);
+    const CMultiSourceResult oMerged = RecordSearch::SearchSources(oRequest, ulSearchSrc);
     const RECORD_SRC_E enFirst = RecordSearch::FirstSourceWithRecord(oMerged.mapResult, oDate);
     if (enFirst == RECORD_SRC_NONE)
     {
         emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, oMerged.mapResult);
         return;
     }
-    auto* pPlayList = new RECORD_LIST(oMerged.mapResult.value(enFirst));
     emit finish_recsearch(lChnId, 0, oDate, oMerged.mapResult);
     if (enFirst == RECORD_SRC_CENTER)
         SearchDayTagsAndLocks(lChnId, oDate);
-    OnPlayback(lChnId, pPlayList, pRequest->nBeginTime, static_cast<uint>(enFirst), pRequest->nRecordType, pPlayWnd,
-               nSpeed, false);
+    OnPlayback(lChnId, oMerged.mapResult.value(enFirst), oRequest.nBeginTime, static_cast<uint>(enFirst),
+               oRequest.nRecordType, pPlayWnd, nSpeed, false);
 }
 
 void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd,
@@ -677,46 +647,35 @@ void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc
     emit finish_smartsearch(lChnId, nRet, oDate, mapCommon, oSmart, bSmartOnly);
 }
 
-void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc)
+void VideoBackground::OnAlarmRecordSearch(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc)
 {
-    std::unique_ptr<CSearchRecordInfo> pRequest(pSearchInfo);
-    if (!pRequest || pRequest->lstChnId.empty())
+    if (oSearchInfo.lstChnId.empty())
         return;
-    emit finish_alarmrec_search(RecordSearch::SearchAlarmRecords(*pRequest, ulSearchSrc));
+    emit finish_alarmrec_search(RecordSearch::SearchAlarmRecords(oSearchInfo, ulSearchSrc));
 }
 
-void VideoBackground::OnStartSearchLocalRec(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime)
+void VideoBackground::OnStartSearchLocalRec(const QList<CHN_ID>& lstChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime)
 {
-    std::unique_ptr<QList<CHN_ID>> pOwned(pList);
-    auto* pMap = new ChnRecordMap;
-    if (pOwned)
+    ChnRecordMap mapRecord;
+    for (CHN_ID lChnId : lstChnId)
     {
-        for (CHN_ID lChnId : *pOwned)
-        {
-            if (pMap->count(lChnId))
-                continue;
-            RECORD_LIST lstRecord;
-            Svc()->AvSearchRecord(lChnId, RECSRC_LOCAL, RECTYPE_ALL, lBeginTime, lEndTime, lstRecord);
-            pMap->emplace(lChnId, std::move(lstRecord));
-        }
+        if (mapRecord.count(lChnId))
+            continue;
+        RECORD_LIST lstRecord;
+        Svc()->AvSearchRecord(lChnId, RECSRC_LOCAL, RECTYPE_ALL, lBeginTime, lEndTime, lstRecord);
+        mapRecord.emplace(lChnId, std::move(lstRecord));
     }
-    emit finish_search(pMap);
+    emit finish_search(mapRecord);
 }
 
-void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime)
+void VideoBackground::OnStartSearchPic(const QList<CHN_ID>& lstChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime)
 {
-    std::unique_ptr<QList<CHN_ID>> pOwned(pList);
-    auto* pMap = new ChnSnapMap;
-    Svc()->AvSearchSnap(ToStdList(pOwned.get()), lBeginTime, lEndTime, *pMap);
-    emit finish_search(pMap);
+    ChnSnapMap mapSnap;
+    Svc()->AvSearchSnap(ToStdList(lstChnId), lBeginTime, lEndTime, mapSnap);
+    emit finish_search(mapSnap);
 }
 
-void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pMonthInfo)
+void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, const CRecMonthInfo& oMonthInfo)
 {
-    std::unique_ptr<CRecMonthInfo> pQuery(pMonthInfo);
-    if (!pQuery)
-        return;
-    const CRecMonthInfo oQuery = *pQuery;
-    pQuery.reset();
-    emit finish_rec_dailystatus(RecordSearch::QueryMonthStatus(oQuery, ulSearchSrc));
+    emit finish_rec_dailystatus(RecordSearch::QueryMonthStatus(oMonthInfo, ulSearchSrc));
 }

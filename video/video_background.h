@@ -5,13 +5,8 @@
 // month overviews, tags, locks, two-way audio and sound. Requests arrive by
 // queued signals; answers leave by queued signals.
 //
-// Ownership: every pointer a request carries belongs to the worker from the
-// moment it is sent, and the worker deletes it once used (a record list, a
-// channel list, a search request, a month query, a record pair, a file
-// record, an event, a smart-search macro-block array of SMART_MACRO_BLOCKS
-// entries allocated with new[]). Every pointer an answer carries belongs to
-// the receiver, who deletes it. Tags and locks travel the full circle: the
-// object a request carries comes back in the answer.
+// Requests and answers carry their records by value: one still queued when
+// its receiver goes is freed with the queue.
 
 #include "video_types.h"
 
@@ -72,13 +67,11 @@ public:
     static SyncAction_E SyncAction(N_TIME_T lTime, N_TIME_T lStdTime, N_TIME_T lThreshold, bool bForward);
 
 signals:
-    // Search answers carry their records by value: an answer still queued
-    // when its receiver goes takes them along.
     void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapResult);
-    void finish_search(std::map<CHN_ID,RECORD_LIST>* pResult);
-    void finish_search(std::map<CHN_ID,SNAP_LIST>* pResult);
-    void finish_search(QPair<CRecordBean,RECORD_LIST>* pResult);
-    void finish_alarmrec_search(QMap<CHN_ID,QMap<RECORD_SRC_E,RECORD_LIST> >* pResult);
+    void finish_search(const ChnRecordMap& mapResult);
+    void finish_search(const ChnSnapMap& mapResult);
+    void finish_search(const RecordPair& oResult);
+    void finish_alarmrec_search(const ChnSrcRecordMap& mapResult);
     void finish_playback(CHN_ID lChnId, int lRet, uint enSrc);
     void finish_fileplayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
     void finish_playsound(int lRet);
@@ -87,23 +80,23 @@ signals:
                             const SrcRecordPair& oSmartResult, bool bSmartOnly);
     void finish_smartplay(int lRet);
     void finish_tagsearch(int lRet, QDate oDate, const RECORDTAG_LIST& lstResult);
-    void finish_tagsearch(std::map<CHN_ID,RECORDTAG_LIST>* pResult);
-    void finish_addtag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo);
-    void finish_modify_del(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel);
-    void finish_modify_del(int lRet, CPlaybackTagInfo* pTagInfo, bool bDel);
+    void finish_tagsearch(const ChnTagMap& mapResult);
+    void finish_addtag(int lRet, QDate oDate, const CPlaybackTagInfo& oTagInfo);
+    void finish_modify_del(int lRet, QDate oDate, const CPlaybackTagInfo& oTagInfo, bool bDel);
+    void finish_modify_del(int lRet, const CPlaybackTagInfo& oTagInfo, bool bDel);
     void sig_norecord();
-    void finish_rec_dailystatus(CRecMonthResult* pResult);
+    void finish_rec_dailystatus(const CRecMonthResult& oResult);
     void finish_locksearch(int lRet, QDate oDate, const RECORDLOCK_LIST& lstResult);
-    void finish_locksearch(std::map<CHN_ID,RECORDLOCK_LIST>* pResult);
-    void finish_addlock(int lRet, CPlaybackLockInfo* pLockInfo);
-    void finish_dellock(int lRet, CPlaybackLockInfo* pLockInfo);
+    void finish_locksearch(const ChnLockMap& mapResult);
+    void finish_addlock(int lRet, const CPlaybackLockInfo& oLockInfo);
+    void finish_dellock(int lRet, const CPlaybackLockInfo& oLockInfo);
     void finish_onsetplaypos(N_TIME_T lTime);
     void finish_changestream(int nStream);
     void sigShowMessage(int nCode);
     // Answer of OnSearchInstant: 0 with the records found (possibly none), 1
-    // when every source failed. The receiver deletes pResult.
+    // when every source failed.
     void finish_instant_search(CHN_ID lChnId, int lRet, N_TIME_T lBeginTime, N_TIME_T lEndTime,
-                               RECORD_LIST* pResult);
+                               const RECORD_LIST& lstResult);
 
 public slots:
     // Sessions.
@@ -129,33 +122,33 @@ public slots:
     void OnSetSync(bool bSync);
 
     // Playback.
-    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, uint enSrc, int enType,
+    void OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, uint enSrc, int enType,
                     N_HWND pPlayWnd, int nSpeed, bool bSmart);
-    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd, int nSpeed);
-    void OnPlayback(QPair<CRecordBean,RECORD_LIST>* pRecord, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed);
-    void OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, int nSpeed);
+    void OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, N_HWND pPlayWnd, int nSpeed);
+    void OnPlayback(const RecordPair& oRecord, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed);
+    void OnPlaybackByFile(const CRecordBean& oRecord, N_HWND pPlayWnd, int nSpeed);
 
     // Tags and locks.
-    void OnAddTag(CPlaybackTagInfo* pTagInfo, uint enSrc);
-    void OnModifyOrDelTag(CPlaybackTagInfo* pTagInfo, bool bDel, bool bList);
+    void OnAddTag(const CPlaybackTagInfo& oTagInfo, uint enSrc);
+    void OnModifyOrDelTag(const CPlaybackTagInfo& oTagInfo, bool bDel, bool bList);
     void OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src);
-    void OnSearchRecordTags(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint enSrc,
+    void OnSearchRecordTags(const QList<CHN_ID>& lstChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint enSrc,
                             QString strKeyWords);
     void OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src);
-    void OnSearchRecordLocks(QList<CHN_ID>* pChnList, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint enSrc);
-    void OnAddLock(CPlaybackLockInfo* pLockInfo);
-    void OnDelLock(CPlaybackLockInfo* pLockInfo);
+    void OnSearchRecordLocks(const QList<CHN_ID>& lstChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint enSrc);
+    void OnAddLock(const CPlaybackLockInfo& oLockInfo);
+    void OnDelLock(const CPlaybackLockInfo& oLockInfo);
 
     // Searches.
     void OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int lType);
-    void OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd,
+    void OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd,
                              int nSpeed);
     void OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd,
                        const MacroBlocks& vecMacroBlock, int lSensitiveValue, bool bSmartOnly);
-    void OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc);
-    void OnStartSearchLocalRec(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime);
-    void OnStartSearchPic(QList<CHN_ID>* pList, N_TIME_T lBeginTime, N_TIME_T lEndTime);
-    void OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pMonthInfo);
+    void OnAlarmRecordSearch(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc);
+    void OnStartSearchLocalRec(const QList<CHN_ID>& lstChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime);
+    void OnStartSearchPic(const QList<CHN_ID>& lstChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime);
+    void OnSearchRecDailyStatus(uint ulSearchSrc, const CRecMonthInfo& oMonthInfo);
     // The instant playback's search of a span over the sources of the mask,
     // answered by finish_instant_search.
     void OnSearchInstant(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint ulSrc);

@@ -331,12 +331,12 @@ void VideoPlay::ConnectParts()
     connect(m, &M::search_record_local, b, &B::OnStartSearchLocalRec, q);
     connect(m, &M::search_picture, b, &B::OnStartSearchPic, q);
     connect(m, &M::search_alarmrec, b, &B::OnAlarmRecordSearch, q);
-    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record), b,
-            QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int, bool>::of(&B::OnPlayback), q);
-    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>::of(&M::play_record), b,
-            QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>::of(&B::OnPlayback), q);
-    connect(m, QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, int>::of(&M::play_record), b,
-            QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, int>::of(&B::OnPlayback), q);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record), b,
+            QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&B::OnPlayback), q);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, int>::of(&M::play_record), b,
+            QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, int>::of(&B::OnPlayback), q);
+    connect(m, QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&M::play_record), b,
+            QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&B::OnPlayback), q);
     connect(m, &M::get_play_time, b, &B::OnGetPlayTime, q);
     connect(m, &M::sync_play_time, b, &B::OnSyncPlayTime, q);
     connect(m, &M::set_play_speed, b, &B::OnSetPlaySpeed, q);
@@ -345,7 +345,7 @@ void VideoPlay::ConnectParts()
     connect(m, &M::pause_play, b, &B::OnPausePlay, q);
     connect(m, &M::record_smartsearch, b, &B::OnSmartSearch, q);
     connect(m, &M::add_tag, b, &B::OnAddTag, q);
-    connect(m, QOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint, QString>::of(&M::search_tags), b,
+    connect(m, QOverload<const QList<CHN_ID>&, N_TIME_T, N_TIME_T, uint, QString>::of(&M::search_tags), b,
             &B::OnSearchRecordTags, q);
     connect(m, &M::modify_del_tag, b, &B::OnModifyOrDelTag, q);
     connect(m, QOverload<CHN_ID, QDate, uint>::of(&M::search_tags), b, &B::OnSearchOneChnIdTag, q);
@@ -354,17 +354,17 @@ void VideoPlay::ConnectParts()
     connect(m, QOverload<CHN_ID, QDate, uint>::of(&M::search_locks), b, &B::OnSearchOneChnLock, q);
     connect(m, &M::add_lock, b, &B::OnAddLock, q);
     connect(m, &M::del_lock, b, &B::OnDelLock, q);
-    connect(m, QOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint>::of(&M::search_locks), b,
+    connect(m, QOverload<const QList<CHN_ID>&, N_TIME_T, N_TIME_T, uint>::of(&M::search_locks), b,
             &B::OnSearchRecordLocks, q);
 
     // Worker answers to the playback state.
     connect(b, &B::finish_recsearch, m, &M::OnFinishRecSearch, q);
-    connect(b, QOverload<std::map<CHN_ID, RECORD_LIST>*>::of(&B::finish_search), m,
-            QOverload<std::map<CHN_ID, RECORD_LIST>*>::of(&M::OnFinishSearch), q);
-    connect(b, QOverload<std::map<CHN_ID, SNAP_LIST>*>::of(&B::finish_search), m,
-            QOverload<std::map<CHN_ID, SNAP_LIST>*>::of(&M::OnFinishSearch), q);
-    connect(b, QOverload<QPair<CRecordBean, RECORD_LIST>*>::of(&B::finish_search), m,
-            QOverload<QPair<CRecordBean, RECORD_LIST>*>::of(&M::OnFinishSearch), q);
+    connect(b, QOverload<const ChnRecordMap&>::of(&B::finish_search), m,
+            QOverload<const ChnRecordMap&>::of(&M::OnFinishSearch), q);
+    connect(b, QOverload<const ChnSnapMap&>::of(&B::finish_search), m,
+            QOverload<const ChnSnapMap&>::of(&M::OnFinishSearch), q);
+    connect(b, QOverload<const RecordPair&>::of(&B::finish_search), m,
+            QOverload<const RecordPair&>::of(&M::OnFinishSearch), q);
     connect(b, &B::finish_alarmrec_search, m, &M::OnFinishAlarmSearch, q);
     connect(b, &B::finish_playback, m, &M::OnFinishPlayback, q);
     connect(b, &B::finish_fileplayback, m, &M::OnFinishRecFilePlayback, q);
@@ -372,18 +372,18 @@ void VideoPlay::ConnectParts()
     connect(b, &B::finish_smartsearch, m, &M::OnFinishSmartSearch, q);
     connect(b, &B::finish_smartplay, m, &M::OnFinishSmartPlay, q);
     connect(b, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&B::finish_tagsearch), m, &M::OnFinishTagSearch, q);
-    connect(b, QOverload<std::map<CHN_ID, RECORDTAG_LIST>*>::of(&B::finish_tagsearch), m, &M::OnFinishTagsSearch,
+    connect(b, QOverload<const ChnTagMap&>::of(&B::finish_tagsearch), m, &M::OnFinishTagsSearch,
             q);
     connect(b, &B::finish_addtag, m, &M::OnFinishAddTag, q);
-    connect(b, QOverload<int, QDate, CPlaybackTagInfo*, bool>::of(&B::finish_modify_del), m,
-            QOverload<int, QDate, CPlaybackTagInfo*, bool>::of(&M::OnFinishModifyDelTag), q);
-    connect(b, QOverload<int, CPlaybackTagInfo*, bool>::of(&B::finish_modify_del), m,
-            QOverload<int, CPlaybackTagInfo*, bool>::of(&M::OnFinishModifyDelTag), q);
+    connect(b, QOverload<int, QDate, const CPlaybackTagInfo&, bool>::of(&B::finish_modify_del), m,
+            QOverload<int, QDate, const CPlaybackTagInfo&, bool>::of(&M::OnFinishModifyDelTag), q);
+    connect(b, QOverload<int, const CPlaybackTagInfo&, bool>::of(&B::finish_modify_del), m,
+            QOverload<int, const CPlaybackTagInfo&, bool>::of(&M::OnFinishModifyDelTag), q);
     connect(b, &B::finish_rec_dailystatus, m, &M::OnFinshRecDailyStatus, q);
     connect(b, QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&B::finish_locksearch), m,
             QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&M::OnFinishLockSearch), q);
-    connect(b, QOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>::of(&B::finish_locksearch), m,
-            QOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>::of(&M::OnFinishLockSearch), q);
+    connect(b, QOverload<const ChnLockMap&>::of(&B::finish_locksearch), m,
+            QOverload<const ChnLockMap&>::of(&M::OnFinishLockSearch), q);
     connect(b, &B::finish_addlock, m, &M::OnFinishAddLock, q);
     connect(b, &B::finish_dellock, m, &M::OnFinishDelLock, q);
     connect(b, &B::finish_onsetplaypos, m, &M::finish_setplaypos, q);
@@ -430,10 +430,10 @@ void VideoPlay::TrackPlayRequests()
     connect(this, &VideoPlay::play_trans, this, onPlay);
     connect(this, &VideoPlay::play_file, this, [this]() { NotePlayRequest(true); });
     connect(m, &M::search_and_playback, this, onPlay);
-    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record), this,
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record), this,
             onPlay);
-    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onPlay);
-    connect(m, QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, int>::of(&M::play_record), this,
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onPlay);
+    connect(m, QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&M::play_record), this,
             onPlay);
     connect(m, &M::sigPlayRecordByFile, this, onPlay);
 }

@@ -17,6 +17,7 @@
 #include "svc/observer.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <QTime>
@@ -325,7 +326,8 @@ signals:
     void search_instant(CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, uint ulSrc);
 
 private slots:
-    void OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, N_TIME_T lEnd, RECORD_LIST* pResult);
+    void OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, N_TIME_T lEnd,
+                               const RECORD_LIST& lstResult);
 
 private:
     void SetRenderScale(int nScale);
@@ -374,7 +376,7 @@ private:
     int m_nScreen = -1;
     bool m_bLive = true;
     QPoint m_oPressPoint;                   // last press of a non-right button
-    QTime m_oChildResizeTime;               // last resize of a filtered child
+    QElapsedTimer m_oChildResizeTime;       // since the last resize of a filtered child
     CHN_ID m_lReturnChnId = -1;             // instant playback: live channel to return to
     int m_nReturnStream = VIDEO_STREAM_ADAPT;
     QTimer* m_pConSnapTimer = nullptr;      // continuous snapshots

@@ -7,6 +7,7 @@
 #include "video/action_manager.h"
 #include "video/pane_dialogs.h"
 #include "video/pane_mouseptz.h"
+#include "video/record_search.h"
 #include "video/video_background.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playctrl.h"
@@ -442,9 +443,8 @@ void VideoPlay::OnClickPlayback()
 }
 
 void VideoPlay::OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, N_TIME_T lEnd,
-                                      RECORD_LIST* pResult)
+                                      const RECORD_LIST& lstResult)
 {
-    std::unique_ptr<RECORD_LIST> pRecords(pResult);
     if (!m_bInstantSearching)
         return;
     m_bInstantSearching = false;
@@ -457,7 +457,7 @@ void VideoPlay::OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, 
         ShowErrorNotice(nRet);
         return;
     }
-    if (!pRecords || pRecords->empty())
+    if (lstResult.empty())
     {
         Notice(1, tr("Instant playback failed."));
         return;
@@ -478,7 +478,7 @@ void VideoPlay::OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, 
     if (m_pSeqDisplay->IsRunning() && !m_pSeqDisplay->IsPaused())
         m_pSeqDisplay->TogglePause();
 
-    m_pPlaybackMgr->InstantPlayback(lChnId, std::move(*pRecords), lBegin, lEnd);
+    m_pPlaybackMgr->InstantPlayback(lChnId, lstResult, lBegin, lEnd);
     emit show_ptz(-1);
     if (bIntercom)
         emit start_intercom(m_hWnd);
@@ -705,8 +705,10 @@ void VideoPlay::OnDownload()
     const QDate oDate = m_pPlaybackMgr->GetPlayDate();
     if (!oDate.isValid())
         return;
-    emit download_event(QDateTime(oDate, QTime(0, 0, 0)).toSecsSinceEpoch(),
-                        QDateTime(oDate, QTime(23, 59, 59)).toSecsSinceEpoch());
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    emit download_event(lBegin, lEnd);
 }
 
 // ---- alarms, image settings ---------------------------------------------------------------

@@ -161,18 +161,11 @@ bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
     const bool bChild = watched == m_pLabel || watched == m_pNoVideo || watched == m_pPlayRec;
     if (bChild && event->type() == QEvent::Resize)
     {
-        m_oChildResizeTime = QTime::currentTime();
+        m_oChildResizeTime.start();
     }
     else if (bChild && event->type() == QEvent::MouseMove)
     {
-        bool bQuiet = true;
-        if (m_oChildResizeTime.isValid())
-        {
-            int nElapsed = m_oChildResizeTime.msecsTo(QTime::currentTime());
-            if (nElapsed < 0)
-                nElapsed += 24 * 3600 * 1000; // past midnight
-            bQuiet = nElapsed > kChildResizeQuietMs;
-        }
+        const bool bQuiet = !m_oChildResizeTime.isValid() || m_oChildResizeTime.hasExpired(kChildResizeQuietMs);
         if (bQuiet)
             emit mouse_move_in_pane(static_cast<QMouseEvent*>(event)->pos());
     }

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -26,6 +25,15 @@ void Log(int nLevel, int nLine, const QString& strText)
 N_TIME_T DayStart(const QDate& oDate)
 {
     return QDateTime(oDate, QTime(0, 0, 0)).toSecsSinceEpoch();
+}
+
+// A request for one channel's day (the worker sets the span).
+CSearchRecordInfo DayRequest(CHN_ID lChnId, int nType)
+{
+    CSearchRecordInfo oRequest;
+    oRequest.lstChnId = {lChnId};
+    oRequest.nRecordType = nType;
+    return oRequest;
 }
 
 // A record that ends after the day's start and begins before its end.
@@ -263,23 +271,23 @@ void VideoPlaybackMgr::SearchRecord(CHN_ID lChnId, uint nSrc, int nType, QDate o
 
 void VideoPlaybackMgr::SearchLocalRecord(QList<CHN_ID>& lstChn, N_TIME_T lBegin, N_TIME_T lEnd)
 {
-    emit search_record_local(new QList<CHN_ID>(lstChn), lBegin, lEnd);
+    emit search_record_local(lstChn, lBegin, lEnd);
 }
 
 void VideoPlaybackMgr::SearchPicture(QList<CHN_ID>& lstChn, N_TIME_T lBegin, N_TIME_T lEnd)
 {
-    emit search_picture(new QList<CHN_ID>(lstChn), lBegin, lEnd);
+    emit search_picture(lstChn, lBegin, lEnd);
 }
 
 void VideoPlaybackMgr::SearchAlarmRecord(QList<CHN_ID>& lstChn, uint nSrc, int nType, N_TIME_T lBegin,
                                          N_TIME_T lEnd)
 {
-    auto* pRequest = new CSearchRecordInfo;
-    pRequest->lstChnId.assign(lstChn.begin(), lstChn.end());
-    pRequest->nRecordType = nType;
-    pRequest->nBeginTime = lBegin;
-    pRequest->nEndTime = lEnd;
-    emit search_alarmrec(pRequest, nSrc);
+    CSearchRecordInfo oRequest;
+    oRequest.lstChnId.assign(lstChn.begin(), lstChn.end());
+    oRequest.nRecordType = nType;
+    oRequest.nBeginTime = lBegin;
+    oRequest.nEndTime = lEnd;
+    emit search_alarmrec(oRequest, nSrc);
 }
 
 void VideoPlaybackMgr::SearchAndPlayback(CHN_ID lChnId, uint nSrc, int nType, QDate oDate)
@@ -287,10 +295,7 @@ void VideoPlaybackMgr::SearchAndPlayback(CHN_ID lChnId, uint nSrc, int nType, QD
     m_bSlider = false;
     m_bRecordMode = false;
     m_nRecordType = nType;
-    auto* pRequest = new CSearchRecordInfo;
-    pRequest->lstChnId = {lChnId};
-    pRequest->nRecordType = nType;
-    emit search_and_playback(pRequest, nSrc, oDate, m_hWnd, StatusSpeed());
+    emit search_and_playback(DayRequest(lChnId, nType), nSrc, oDate, m_hWnd, StatusSpeed());
 }
 
 void VideoPlaybackMgr::SmartSearch(CHN_ID lChnId, uint nSrc, QDate oDate, N_BOOL* pMacroBlock,
@@ -307,12 +312,12 @@ void VideoPlaybackMgr::SmartSearch(CHN_ID lChnId, uint nSrc, QDate oDate, N_BOOL
 
 void VideoPlaybackMgr::SearchRecDailyStatus(uint nSrc, CRecMonthInfo& oInfo)
 {
-    auto* pQuery = new CRecMonthInfo;
-    pQuery->lstChnId = oInfo.lstChnId;
-    pQuery->nYear = oInfo.nYear;
-    pQuery->nMonth = oInfo.nMonth;
-    pQuery->nRequester = oInfo.nRequester;
-    emit searchrec_dailystatus(nSrc, pQuery);
+    CRecMonthInfo oQuery;
+    oQuery.lstChnId = oInfo.lstChnId;
+    oQuery.nYear = oInfo.nYear;
+    oQuery.nMonth = oInfo.nMonth;
+    oQuery.nRequester = oInfo.nRequester;
+    emit searchrec_dailystatus(nSrc, oQuery);
 }
 
 // ---- playing ------------------------------------------------------------------
@@ -325,7 +330,7 @@ void VideoPlaybackMgr::InstantPlayback(CHN_ID lChnId, RECORD_LIST lstRecord, N_T
     m_oCurRecord.first.lChnId = lChnId;
     m_oCurRecord.first.nStartTime = lBegin;
     m_oCurRecord.first.nEndTime = lEnd;
-    emit play_record(lChnId, new RECORD_LIST(std::move(lstRecord)), lBegin, m_hWnd, PLAY_SPEED_NORMAL);
+    emit play_record(lChnId, lstRecord, lBegin, m_hWnd, PLAY_SPEED_NORMAL);
 }
 
 void VideoPlaybackMgr::PlayRecord(N_TIME_T lTime, RECORD_SRC_E enSrc, int nSpeed, bool bSmart, bool bForce,
@@ -356,18 +361,15 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T lTime, RECORD_SRC_E enSrc, int nSpeed
         auto itSrc = it.value().constFind(enSrc);
         if (itSrc != it.value().constEnd())
         {
-            emit play_record(m_lChnId, new RECORD_LIST(itSrc.value()), lTime, static_cast<uint>(enSrc),
-                             m_nRecordType, m_hWnd, nSpeed, bSmart);
+            emit play_record(m_lChnId, itSrc.value(), lTime, static_cast<uint>(enSrc), m_nRecordType, m_hWnd,
+                             nSpeed, bSmart);
             return;
         }
         if (bSmart)
             return;
         Log(3, __LINE__, QStringLiteral("chn[%1] of src [%2] no record").arg(m_lChnId).arg(enSrc));
     }
-    auto* pRequest = new CSearchRecordInfo;
-    pRequest->lstChnId = {m_lChnId};
-    pRequest->nRecordType = m_nRecordType;
-    emit search_and_playback(pRequest, static_cast<uint>(enSrc), oDate, m_hWnd, nSpeed);
+    emit search_and_playback(DayRequest(m_lChnId, m_nRecordType), static_cast<uint>(enSrc), oDate, m_hWnd, nSpeed);
 }
 
 void VideoPlaybackMgr::PlayRecordByTime(CRecordBean* pRecord, N_TIME_T lTime)
@@ -380,7 +382,7 @@ void VideoPlaybackMgr::PlayRecordByTime(CRecordBean* pRecord, N_TIME_T lTime)
         m_oCurRecord.first = oRecord;
         m_oCurRecord.second.clear();
     }
-    emit play_record(new RecordPair(m_oCurRecord), lTime, m_hWnd, StatusSpeed());
+    emit play_record(m_oCurRecord, lTime, m_hWnd, StatusSpeed());
 }
 
 void VideoPlaybackMgr::PlayRecordByFile(CRecordBean* pRecord)
@@ -391,8 +393,7 @@ void VideoPlaybackMgr::PlayRecordByFile(CRecordBean* pRecord)
     const CRecordBean oRecord = *pRecord;
     m_oCurRecord.first = oRecord;
     m_oCurRecord.second.clear();
-    // The worker gets its own copy: the current record may change meanwhile.
-    emit sigPlayRecordByFile(new CRecordBean(m_oCurRecord.first), m_hWnd, StatusSpeed());
+    emit sigPlayRecordByFile(m_oCurRecord.first, m_hWnd, StatusSpeed());
 }
 
 void VideoPlaybackMgr::Replay(N_TIME_T lTime, bool bSmart, bool bForce)
@@ -553,33 +554,28 @@ void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, c
     emit set_err_msg(0);
 }
 
-void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID,RECORD_LIST>* pResult)
+void VideoPlaybackMgr::OnFinishSearch(const ChnRecordMap& mapResult)
 {
-    std::unique_ptr<ChnRecordMap> pOwned(pResult);
-    ChnRecordMap mapCopy = pOwned ? *pOwned : ChnRecordMap();
-    pOwned.reset();
+    ChnRecordMap mapCopy = mapResult;
     emit refresh_record(mapCopy);
 }
 
-void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID,SNAP_LIST>* pResult)
+void VideoPlaybackMgr::OnFinishSearch(const ChnSnapMap& mapResult)
 {
-    std::unique_ptr<ChnSnapMap> pOwned(pResult);
-    ChnSnapMap mapCopy = pOwned ? *pOwned : ChnSnapMap();
-    pOwned.reset();
+    ChnSnapMap mapCopy = mapResult;
     emit refresh_picture(mapCopy);
 }
 
-void VideoPlaybackMgr::OnFinishSearch(QPair<CRecordBean,RECORD_LIST>* pResult)
+void VideoPlaybackMgr::OnFinishSearch(const RecordPair& oResult)
 {
-    std::unique_ptr<RecordPair> pOwned(pResult);
-    if (pOwned && pOwned->first == m_oCurRecord.first)
-        m_oCurRecord.second = pOwned->second;
+    if (oResult.first == m_oCurRecord.first)
+        m_oCurRecord.second = oResult.second;
 }
 
-void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID,QMap<RECORD_SRC_E,RECORD_LIST> >* pResult)
+void VideoPlaybackMgr::OnFinishAlarmSearch(const ChnSrcRecordMap& mapResult)
 {
-    std::unique_ptr<ChnSrcRecordMap> pOwned(pResult);
-    emit refresh_alarmrecord(pOwned.get());
+    ChnSrcRecordMap mapCopy = mapResult;
+    emit refresh_alarmrecord(&mapCopy);
 }
 
 void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapComResult,
@@ -655,11 +651,9 @@ void VideoPlaybackMgr::OnFinishGetPlayTime(N_TIME_T lTime)
     emit refresh_play_time(lTime, m_nWndId);
 }
 
-void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* pResult)
+void VideoPlaybackMgr::OnFinshRecDailyStatus(const CRecMonthResult& oResult)
 {
-    std::unique_ptr<CRecMonthResult> pOwned(pResult);
-    CRecMonthResult oCopy = pOwned ? *pOwned : CRecMonthResult();
-    pOwned.reset();
+    CRecMonthResult oCopy = oResult;
     emit refresh_dailyrecresult(oCopy);
 }
 

@@ -6,8 +6,8 @@
 // worker (VideoBackground) and the worker's answers into refresh signals that
 // end with the pane index. Lives on the GUI thread.
 //
-// The pointer a request signal carries belongs to the worker from then on.
-// The references and pointers that the refresh signals carry are valid only
+// Requests to the worker and its answers carry values (queued). The
+// references and pointers that the refresh signals carry are valid only
 // while the signal is being delivered: receivers connect directly and copy
 // what they keep.
 
@@ -99,18 +99,17 @@ public:
 
 public slots:
     void OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapResult);
-    void OnFinishSearch(std::map<CHN_ID,RECORD_LIST>* pResult);
-    void OnFinishSearch(std::map<CHN_ID,SNAP_LIST>* pResult);
-    // The pair is the receiver's copy and is deleted here.
-    void OnFinishSearch(QPair<CRecordBean,RECORD_LIST>* pResult);
-    void OnFinishAlarmSearch(QMap<CHN_ID,QMap<RECORD_SRC_E,RECORD_LIST> >* pResult);
+    void OnFinishSearch(const ChnRecordMap& mapResult);
+    void OnFinishSearch(const ChnSnapMap& mapResult);
+    void OnFinishSearch(const RecordPair& oResult);
+    void OnFinishAlarmSearch(const ChnSrcRecordMap& mapResult);
     void OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapComResult,
                              const SrcRecordPair& oSmartResult, bool bSmartOnly);
     void OnFinishPlayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
     void OnFinishRecFilePlayback(CHN_ID lChnId, int lRet, uint lPlaySrc);
     void OnFinishSmartPlay(int lRet);
     void OnFinishGetPlayTime(N_TIME_T lTime);
-    void OnFinshRecDailyStatus(CRecMonthResult* pResult);
+    void OnFinshRecDailyStatus(const CRecMonthResult& oResult);
     void OnPlayFile(N_HWND hWnd, QString szFilePath);
     void OnTimeOut();
     void OnSetPlayPos(int nPos);
@@ -118,14 +117,14 @@ public slots:
     void MouseOnSliderMove();
 
     void OnFinishTagSearch(int lRet, QDate oDate, const RECORDTAG_LIST& lstTagList);
-    void OnFinishTagsSearch(std::map<CHN_ID,RECORDTAG_LIST>* pResult);
-    void OnFinishAddTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo);
-    void OnFinishModifyDelTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel);
-    void OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTagInfo, bool bDel);
+    void OnFinishTagsSearch(const ChnTagMap& mapResult);
+    void OnFinishAddTag(int lRet, QDate oDate, const CPlaybackTagInfo& oTagInfo);
+    void OnFinishModifyDelTag(int lRet, QDate oDate, const CPlaybackTagInfo& oTagInfo, bool bDel);
+    void OnFinishModifyDelTag(int lRet, const CPlaybackTagInfo& oTagInfo, bool bDel);
     void OnFinishLockSearch(int lRet, QDate oDate, const RECORDLOCK_LIST& lstLockList);
-    void OnFinishLockSearch(std::map<CHN_ID,RECORDLOCK_LIST>* pResult);
-    void OnFinishAddLock(int lRet, CPlaybackLockInfo* pLockInfo);
-    void OnFinishDelLock(int lRet, CPlaybackLockInfo* pLockInfo);
+    void OnFinishLockSearch(const ChnLockMap& mapResult);
+    void OnFinishAddLock(int lRet, const CPlaybackLockInfo& oLockInfo);
+    void OnFinishDelLock(int lRet, const CPlaybackLockInfo& oLockInfo);
 
 signals:
     void setDownloadBeginTime(N_TIME_T lTime, int nWndId);
@@ -151,40 +150,39 @@ signals:
     void refresh_dailyrecresult(CRecMonthResult& oResult);
     void add_lockinfo(CPlaybackLockInfo& oLock, int nWndId);
     void sig_norecord();
-    void search_and_playback(CSearchRecordInfo* pSearchInfo, uint ulSrc, QDate oDate, N_HWND hWnd, int nSpeed);
+    void search_and_playback(const CSearchRecordInfo& oSearchInfo, uint ulSrc, QDate oDate, N_HWND hWnd, int nSpeed);
     void search_record(CHN_ID lChnId, QDate oDate, uint ulSrc, int nType);
-    void search_record_local(QList<CHN_ID>* pList, N_TIME_T lBegin, N_TIME_T lEnd);
-    void search_picture(QList<CHN_ID>* pList, N_TIME_T lBegin, N_TIME_T lEnd);
-    void search_alarmrec(CSearchRecordInfo* pSearchInfo, uint ulSrc);
-    void play_record(CHN_ID lChnId, RECORD_LIST* pList, N_TIME_T lTime, uint ulSrc, int nType, N_HWND hWnd,
-                     int nSpeed, bool bSmart);
-    void play_record(CHN_ID lChnId, RECORD_LIST* pList, N_TIME_T lTime, N_HWND hWnd, int nSpeed);
+    void search_record_local(const QList<CHN_ID>& lstChnId, N_TIME_T lBegin, N_TIME_T lEnd);
+    void search_picture(const QList<CHN_ID>& lstChnId, N_TIME_T lBegin, N_TIME_T lEnd);
+    void search_alarmrec(const CSearchRecordInfo& oSearchInfo, uint ulSrc);
+    void play_record(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lTime, uint ulSrc, int nType,
+                     N_HWND hWnd, int nSpeed, bool bSmart);
+    void play_record(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lTime, N_HWND hWnd, int nSpeed);
     void get_play_time(N_HWND hWnd);
     void sync_play_time(N_HWND hWnd, N_TIME_T lRefTime, N_TIME_T lThreshold, int nSpeed);
     void set_play_speed(N_HWND hWnd, int nSpeed);
-    void play_record(QPair<CRecordBean,RECORD_LIST>* pRecord, N_TIME_T lTime, N_HWND hWnd, int nSpeed);
-    // Carries a copy of the current record per request; the worker deletes it.
-    void sigPlayRecordByFile(CRecordBean* pRecord, N_HWND hWnd, int nSpeed);
+    void play_record(const RecordPair& oRecord, N_TIME_T lTime, N_HWND hWnd, int nSpeed);
+    void sigPlayRecordByFile(const CRecordBean& oRecord, N_HWND hWnd, int nSpeed);
     void set_play_pos(N_TIME_T lTime, N_HWND hWnd);
     void pause_play(N_HWND hWnd, bool bPause);
     // Carries a copy of the macro-block array (empty: none).
     void record_smartsearch(CHN_ID lChnId, QDate oDate, uint ulSrc, N_HWND hWnd, const MacroBlocks& vecMacroBlock,
                             int lSensitiveValue, bool bSmartOnly);
     void smartplay_success();
-    void add_tag(CPlaybackTagInfo* pTag, uint ulSrc);
-    void search_tags(QList<CHN_ID>* pList, N_TIME_T lBegin, N_TIME_T lEnd, uint ulSrc, QString strKeyWords);
-    void modify_del_tag(CPlaybackTagInfo* pTag, bool bDel, bool bList);
+    void add_tag(const CPlaybackTagInfo& oTag, uint ulSrc);
+    void search_tags(const QList<CHN_ID>& lstChnId, N_TIME_T lBegin, N_TIME_T lEnd, uint ulSrc, QString strKeyWords);
+    void modify_del_tag(const CPlaybackTagInfo& oTag, bool bDel, bool bList);
     void search_tags(CHN_ID lChnId, QDate oDate, uint ulSrc);
     void finish_tag_modify(CPlaybackTagInfo& oTag, bool bDel);
     void sig_setsync(bool bSync);
-    void searchrec_dailystatus(uint ulSrc, CRecMonthInfo* pInfo);
+    void searchrec_dailystatus(uint ulSrc, const CRecMonthInfo& oInfo);
     void setRecordLockBeginTime(N_TIME_T lTime, int nWndId);
     void record_Lock(N_TIME_T lBegin, N_TIME_T lEnd);
     void search_locks(CHN_ID lChnId, QDate oDate, uint src);
-    void add_lock(CPlaybackLockInfo* pLock);
-    void del_lock(CPlaybackLockInfo* pLock);
+    void add_lock(const CPlaybackLockInfo& oLock);
+    void del_lock(const CPlaybackLockInfo& oLock);
     void finish_del_lock(int nWndId, CPlaybackLockInfo& oLock);
-    void search_locks(QList<CHN_ID>* pList, N_TIME_T lBegin, N_TIME_T lEnd, uint ulSrc);
+    void search_locks(const QList<CHN_ID>& lstChnId, N_TIME_T lBegin, N_TIME_T lEnd, uint ulSrc);
     void setBtnLockStatus(bool bCheck);
     void playback_preview(N_TIME_T lTime, QPoint pt);
     void finish_setplaypos(N_TIME_T lTime);
@@ -213,9 +211,8 @@ private:
     // cached, so it must be searched.
     template <typename List>
     bool LookupDay(const QMap<QDate, List>& mapCache, QDate oDate, List* pOut);
-    // Shows the error of a failed answer; true when the answer succeeded and
-    // carries its record.
-    bool AnswerUsable(int lRet, const void* pAnswer);
+    // Shows the error of a failed answer; true when the answer succeeded.
+    bool AnswerUsable(int lRet);
     void ShowError(int nCode);
     void ShowInfo(const QString& strText);
 

@@ -12,7 +12,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -54,12 +53,11 @@ QList<QDate> DatesOf(const CPlaybackLockInfo& oLock)
     return lstDate;
 }
 
-// A copy of an answer map with every channel's list sorted; the answer is deleted.
+// A copy of an answer map with every channel's list sorted.
 template <typename List, typename Sort>
-std::map<CHN_ID, List> TakeSorted(std::map<CHN_ID, List>* pResult, Sort sort)
+std::map<CHN_ID, List> SortedCopy(const std::map<CHN_ID, List>& mapResult, Sort sort)
 {
-    std::unique_ptr<std::map<CHN_ID, List>> pOwned(pResult);
-    std::map<CHN_ID, List> mapCopy = pOwned ? *pOwned : std::map<CHN_ID, List>();
+    std::map<CHN_ID, List> mapCopy = mapResult;
     for (auto& oEntry : mapCopy)
         sort(oEntry.second);
     return mapCopy;
@@ -100,45 +98,42 @@ void VideoPlaybackMgr::GetDateLocks(QDate oDate, RECORDLOCK_LIST* pOut)
 
 void VideoPlaybackMgr::AddTag(CPlaybackTagInfo& oTag, uint nSrc)
 {
-    emit add_tag(new CPlaybackTagInfo(oTag), nSrc);
+    emit add_tag(oTag, nSrc);
 }
 
 void VideoPlaybackMgr::ModifyDelTag(CPlaybackTagInfo& oTag, bool bDel, bool bList)
 {
-    emit modify_del_tag(new CPlaybackTagInfo(oTag), bDel, bList);
+    emit modify_del_tag(oTag, bDel, bList);
 }
 
 void VideoPlaybackMgr::SearchTags(QList<CHN_ID>& lstChn, uint nSrc, N_TIME_T lBegin, N_TIME_T lEnd,
                                   QString strKeyWords)
 {
-    emit search_tags(new QList<CHN_ID>(lstChn), lBegin, lEnd, nSrc, strKeyWords);
+    emit search_tags(lstChn, lBegin, lEnd, nSrc, strKeyWords);
 }
 
 void VideoPlaybackMgr::SearchLocks(QList<CHN_ID>& lstChn, uint nSrc, N_TIME_T lBegin, N_TIME_T lEnd)
 {
-    emit search_locks(new QList<CHN_ID>(lstChn), lBegin, lEnd, nSrc);
+    emit search_locks(lstChn, lBegin, lEnd, nSrc);
 }
 
 void VideoPlaybackMgr::AddLock(CPlaybackLockInfo& oLock)
 {
-    emit add_lock(new CPlaybackLockInfo(oLock));
+    emit add_lock(oLock);
 }
 
 void VideoPlaybackMgr::DelLock(CPlaybackLockInfo& oLock)
 {
-    emit del_lock(new CPlaybackLockInfo(oLock));
+    emit del_lock(oLock);
 }
 
 // ---- answers ------------------------------------------------------------------
 
-bool VideoPlaybackMgr::AnswerUsable(int lRet, const void* pAnswer)
+bool VideoPlaybackMgr::AnswerUsable(int lRet)
 {
     if (lRet != 0)
-    {
         ShowError(lRet);
-        return false;
-    }
-    return pAnswer != nullptr;
+    return lRet == 0;
 }
 
 void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate oDate, const RECORDTAG_LIST& lstTagList)
@@ -152,26 +147,25 @@ void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate oDate, const RECORDTAG_
     emit refresh_recordTags(oDate, m_mapTag[oDate], m_nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID,RECORDTAG_LIST>* pResult)
+void VideoPlaybackMgr::OnFinishTagsSearch(const ChnTagMap& mapResult)
 {
-    ChnTagMap mapCopy = TakeSorted(pResult, SortTags);
+    ChnTagMap mapCopy = SortedCopy(mapResult, SortTags);
     emit refresh_recordTags(mapCopy);
 }
 
-void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo)
+void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate oDate, const CPlaybackTagInfo& oTagInfo)
 {
-    std::unique_ptr<CPlaybackTagInfo> pOwned(pTagInfo);
-    if (!AnswerUsable(lRet, pOwned.get()))
+    if (!AnswerUsable(lRet))
         return;
-    InsertTag(m_mapTag[oDate], *pOwned);
-    emit add_taginfo(*pOwned, m_nWndId);
+    InsertTag(m_mapTag[oDate], oTagInfo);
+    CPlaybackTagInfo oTag = oTagInfo;
+    emit add_taginfo(oTag, m_nWndId);
     emit refresh_recordTags(oDate, m_mapTag[oDate], m_nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel)
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate oDate, const CPlaybackTagInfo& oTagInfo, bool bDel)
 {
-    std::unique_ptr<CPlaybackTagInfo> pOwned(pTagInfo);
-    if (!AnswerUsable(lRet, pOwned.get()))
+    if (!AnswerUsable(lRet))
         return;
     auto itDay = m_mapTag.find(oDate);
     if (itDay == m_mapTag.end())
@@ -182,24 +176,22 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate oDate, CPlaybackTagI
     }
     RECORDTAG_LIST& lstTag = itDay.value();
     auto it = std::find_if(lstTag.begin(), lstTag.end(),
-                           [&](const CPlaybackTagInfo& o) { return o.strTagId == pOwned->strTagId; });
+                           [&](const CPlaybackTagInfo& o) { return o.strTagId == oTagInfo.strTagId; });
     if (it != lstTag.end())
     {
         lstTag.erase(it);
         // A changed tag goes back in time order.
         if (!bDel)
-            InsertTag(lstTag, *pOwned);
+            InsertTag(lstTag, oTagInfo);
     }
     emit refresh_recordTags(oDate, lstTag, m_nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTagInfo, bool bDel)
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, const CPlaybackTagInfo& oTagInfo, bool bDel)
 {
-    std::unique_ptr<CPlaybackTagInfo> pOwned(pTagInfo);
-    if (!AnswerUsable(lRet, pOwned.get()))
+    if (!AnswerUsable(lRet))
         return;
-    CPlaybackTagInfo oCopy = *pOwned;
-    pOwned.reset();
+    CPlaybackTagInfo oCopy = oTagInfo;
     emit finish_tag_modify(oCopy, bDel);
 }
 
@@ -216,42 +208,42 @@ void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate oDate, const RECORDLOC
     emit refresh_recordLocks(oDate, lstLock, m_nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID,RECORDLOCK_LIST>* pResult)
+void VideoPlaybackMgr::OnFinishLockSearch(const ChnLockMap& mapResult)
 {
-    ChnLockMap mapCopy = TakeSorted(pResult, SortLocks);
+    ChnLockMap mapCopy = SortedCopy(mapResult, SortLocks);
     emit refresh_recordLocks(mapCopy);
 }
 
-void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLockInfo)
+void VideoPlaybackMgr::OnFinishAddLock(int lRet, const CPlaybackLockInfo& oLockInfo)
 {
-    std::unique_ptr<CPlaybackLockInfo> pOwned(pLockInfo);
-    if (!AnswerUsable(lRet, pOwned.get()))
+    if (!AnswerUsable(lRet))
         return;
-    for (const QDate& oDate : DatesOf(*pOwned))
+    CPlaybackLockInfo oLock = oLockInfo;
+    for (const QDate& oDate : DatesOf(oLock))
     {
         RECORDLOCK_LIST& lstLock = m_mapLock[oDate];
-        InsertLock(lstLock, *pOwned);
+        InsertLock(lstLock, oLock);
         emit refresh_recordLocks(oDate, lstLock, m_nWndId);
     }
-    emit add_lockinfo(*pOwned, m_nWndId);
+    emit add_lockinfo(oLock, m_nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLockInfo)
+void VideoPlaybackMgr::OnFinishDelLock(int lRet, const CPlaybackLockInfo& oLockInfo)
 {
-    std::unique_ptr<CPlaybackLockInfo> pOwned(pLockInfo);
-    if (!AnswerUsable(lRet, pOwned.get()))
+    if (!AnswerUsable(lRet))
         return;
-    for (const QDate& oDate : DatesOf(*pOwned))
+    CPlaybackLockInfo oLock = oLockInfo;
+    for (const QDate& oDate : DatesOf(oLock))
     {
         auto itDay = m_mapLock.find(oDate);
         if (itDay != m_mapLock.end())
         {
             RECORDLOCK_LIST& lstLock = itDay.value();
-            auto it = std::find(lstLock.begin(), lstLock.end(), *pOwned);
+            auto it = std::find(lstLock.begin(), lstLock.end(), oLock);
             if (it != lstLock.end())
                 lstLock.erase(it);
         }
-        emit finish_del_lock(m_nWndId, *pOwned);
+        emit finish_del_lock(m_nWndId, oLock);
     }
 }
 

@@ -80,30 +80,28 @@ typedef std::map<CHN_ID, SNAP_LIST> ChnSnapMap;
 typedef std::map<CHN_ID, RECORDTAG_LIST> ChnTagMap;
 typedef std::map<CHN_ID, RECORDLOCK_LIST> ChnLockMap;
 
+// Queued signals between a pane and its worker carry these by value.
 Q_DECLARE_METATYPE(RECORD_SRC_E)
 Q_DECLARE_METATYPE(PLAYBACK_SPEED_E)
-Q_DECLARE_METATYPE(RECORD_LIST*)
-Q_DECLARE_METATYPE(RECORDTAG_LIST*)
-Q_DECLARE_METATYPE(RECORDLOCK_LIST*)
-Q_DECLARE_METATYPE(QList<CHN_ID>*)
-Q_DECLARE_METATYPE(CSearchRecordInfo*)
-Q_DECLARE_METATYPE(CRecMonthInfo*)
-Q_DECLARE_METATYPE(CRecMonthResult*)
-Q_DECLARE_METATYPE(CRecordBean*)
-Q_DECLARE_METATYPE(CEventBean*)
-Q_DECLARE_METATYPE(CPlaybackTagInfo*)
-Q_DECLARE_METATYPE(CPlaybackLockInfo*)
-Q_DECLARE_METATYPE(N_BOOL*)
-Q_DECLARE_METATYPE(SrcRecordMap*)
-Q_DECLARE_METATYPE(ChnSrcRecordMap*)
-Q_DECLARE_METATYPE(RecordPair*)
-Q_DECLARE_METATYPE(SrcRecordPair*)
-Q_DECLARE_METATYPE(ChnRecordMap*)
-Q_DECLARE_METATYPE(ChnSnapMap*)
-Q_DECLARE_METATYPE(ChnTagMap*)
-Q_DECLARE_METATYPE(ChnLockMap*)
+Q_DECLARE_METATYPE(CRecordBean)
+Q_DECLARE_METATYPE(RECORD_LIST)
+Q_DECLARE_METATYPE(RECORDTAG_LIST)
+Q_DECLARE_METATYPE(RECORDLOCK_LIST)
+Q_DECLARE_METATYPE(CSearchRecordInfo)
+Q_DECLARE_METATYPE(CRecMonthInfo)
+Q_DECLARE_METATYPE(CRecMonthResult)
+Q_DECLARE_METATYPE(CPlaybackTagInfo)
+Q_DECLARE_METATYPE(CPlaybackLockInfo)
+Q_DECLARE_METATYPE(SrcRecordMap)
+Q_DECLARE_METATYPE(ChnSrcRecordMap)
+Q_DECLARE_METATYPE(RecordPair)
+Q_DECLARE_METATYPE(SrcRecordPair)
+Q_DECLARE_METATYPE(ChnRecordMap)
+Q_DECLARE_METATYPE(ChnSnapMap)
+Q_DECLARE_METATYPE(ChnTagMap)
+Q_DECLARE_METATYPE(ChnLockMap)
 
 // Registers the scalar ids ("CHN_ID", "N_TIME_T", "COMMON_ID", "N_HWND",
-// "DEV_ID") and every pointer type that the panes' queued signals carry,
+// "DEV_ID") and every value type that the panes' queued signals carry,
 // under the names their signatures spell. Safe to call more than once.
 void RegisterVideoMetaTypes();

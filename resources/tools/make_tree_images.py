@@ -10,8 +10,9 @@ Pictures (relative to the resources folder):
                         header-row arrows and permission combo arrow (24x24)
   pic/status/...        none: those belong to the style pictures
 
-Each picture is built from a few flat shapes (rounded rectangles, circles,
-rings, polygons, thick lines) rendered with 4x4 supersampling. Online
+Each picture is built from a few flat shapes of make_images.py (rounded
+rectangles, circles, rings, polygons, thick lines) rendered with 4x4
+supersampling. Online
 pictures are light blue, offline ones grey; badges mark "not connected"
 (red cross), "no signal" (amber bar) and "update available" (green arrow).
 
@@ -19,13 +20,12 @@ Python 3 standard library only; deterministic output. Run without arguments
 (writes beside this folder) or with the resources folder as the argument.
 """
 
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_images import render_rgba, write_png, write_qrc  # noqa: E402
+from make_images import HOLE, arc, circle, draw_layers, poly, rect, ring, seg, shifted, write_png, write_qrc  # noqa: E402
 
 # ------------------------------------------------------------- colours ------
 
@@ -39,72 +39,6 @@ ORANGE = (0xFF, 0xA5, 0x2E)
 RED = (0xE8, 0x4A, 0x4A)
 AMBER = (0xF5, 0xC2, 0x2B)
 FOLDER = (0xE8, 0xB8, 0x4A)
-HOLE = None  # cuts through the shapes below it
-
-# -------------------------------------------------------------- shapes ------
-# Every shape is a predicate over a point in a 24-unit box.
-
-
-def rect(x0, y0, x1, y1, r=0.0):
-    def inside(x, y):
-        if x < x0 or x > x1 or y < y0 or y > y1:
-            return False
-        if r <= 0:
-            return True
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    return inside
-
-
-def circle(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-
-def ring(cx, cy, r_out, r_in):
-    return lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out
-
-
-def poly(*pts):
-    def inside(x, y):
-        hit = False
-        n = len(pts)
-        for i in range(n):
-            (xa, ya), (xb, yb) = pts[i], pts[(i + 1) % n]
-            if (ya > y) != (yb > y):
-                if x < xa + (y - ya) * (xb - xa) / (yb - ya):
-                    hit = not hit
-        return hit
-    return inside
-
-
-def seg(xa, ya, xb, yb, w):
-    half = w / 2.0
-
-    def inside(x, y):
-        dx, dy = xb - xa, yb - ya
-        ll = dx * dx + dy * dy
-        t = 0.0 if ll == 0 else max(0.0, min(1.0, ((x - xa) * dx + (y - ya) * dy) / ll))
-        px, py = xa + t * dx, ya + t * dy
-        return (x - px) ** 2 + (y - py) ** 2 <= half * half
-    return inside
-
-
-def arc(cx, cy, r, w, a0, a1):
-    """Ring segment between angles a0..a1 (degrees, 0 = right, clockwise on screen)."""
-    def inside(x, y):
-        d = math.hypot(x - cx, y - cy)
-        if abs(d - r) > w / 2.0:
-            return False
-        a = math.degrees(math.atan2(y - cy, x - cx)) % 360
-        lo, hi = a0 % 360, a1 % 360
-        return lo <= a <= hi if lo <= hi else (a >= lo or a <= hi)
-    return inside
-
-
-def shifted(shape, dx, dy):
-    return lambda x, y: shape(x - dx, y - dy)
-
 
 # -------------------------------------------------------------- glyphs ------
 # A glyph is a list of (shape, colour) layers, topmost last. "c" is the main
@@ -546,15 +480,8 @@ def split_names(text):
 
 
 def draw(layers, size):
-    scale = 24.0 / size if size != 14 else 1.0
-
-    def shade(x, y):
-        ux, uy = x * scale, y * scale
-        for shape, colour in reversed(layers):
-            if shape(ux, uy):
-                return None if colour is HOLE else colour + (255,)
-        return None
-    return render_rgba(size, shade)
+    # The 14 pixel pictures are drawn in a 14-unit box.
+    return draw_layers(layers, size, 14.0 if size == 14 else 24.0)
 
 
 def main(argv):

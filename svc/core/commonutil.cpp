@@ -330,9 +330,6 @@ const OutputSize kOutputSizes[] = {
 
 // Windows of at most this many panes get the main stream.
 const int kMainStreamMaxPanes = 4;
-const int kStreamMain = 0;
-const int kStreamSub = 1;
-const int kStreamAuto = 10;
 
 // The rule for both panes and wall windows: stream 10 becomes the main
 // stream in a layout of 1..4 windows and the sub stream in a larger layout
@@ -340,12 +337,12 @@ const int kStreamAuto = 10;
 // of range), where many pictures share the screen.
 void switchAutoStream(int layout, int& stream)
 {
-    if (stream != kStreamAuto)
+    if (stream != STREAM_TYPE_AUTO)
         return;
     int count = 0;
     if (layout >= 0 && layout <= VLAYOUT_CUSTOM_LAST)
         count = CCommonUtil::GetWndCountByViewLayout(static_cast<tagVideoLayout>(layout));
-    stream = count >= 1 && count <= kMainStreamMaxPanes ? kStreamMain : kStreamSub;
+    stream = count >= 1 && count <= kMainStreamMaxPanes ? STREAM_TYPE_MAIN : STREAM_TYPE_SUB;
 }
 
 } // namespace

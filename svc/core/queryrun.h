@@ -30,6 +30,16 @@ inline int FirstRow(bool ran, QSqlQuery& q, int none = SVC_ERR_NOT_FOUND)
     return q.next() ? int(SVC_OK) : none;
 }
 
+// The answer of a check that a query that ran (ran true) finds nothing:
+// SVC_OK without a row, found with one, SVC_ERR_DB_OPERATE when it did not
+// run.
+inline int NoRow(bool ran, QSqlQuery& q, int found)
+{
+    if (!ran)
+        return SVC_ERR_DB_OPERATE;
+    return q.next() ? found : int(SVC_OK);
+}
+
 // Binds values to the placeholders in order and runs the prepared query; on
 // failure error holds the driver's text and false comes back.
 bool RunWithValues(QSqlQuery& q, const QVariantList& values, QString& error);

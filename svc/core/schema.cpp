@@ -564,6 +564,54 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " target_id INTEGER NOT NULL,"
                             " idle_time INTEGER NOT NULL CHECK (idle_time BETWEEN 10 AND 3600))"),
          }},
+        {21,
+         QStringLiteral("windows kept in saved scenes; the current scene of each wall"),
+         {
+             // 0: no current scene.
+             QStringLiteral("ALTER TABLE walls ADD COLUMN cur_scene_id INTEGER NOT NULL DEFAULT 0"),
+             // The windows of a scene as they stood when it was saved.
+             QStringLiteral("CREATE TABLE wall_scene_windows ("
+                            " scene_id INTEGER NOT NULL REFERENCES wall_scenes(id) ON DELETE CASCADE,"
+                            " wnd_id INTEGER NOT NULL CHECK (wnd_id > 0),"
+                            " wnd_no INTEGER NOT NULL DEFAULT 0,"
+                            " layout INTEGER NOT NULL DEFAULT 0,"
+                            " layer INTEGER NOT NULL DEFAULT 0,"
+                            " x REAL NOT NULL, y REAL NOT NULL, width REAL NOT NULL, height REAL NOT NULL,"
+                            " device_id INTEGER NOT NULL DEFAULT 0,"
+                            " locked INTEGER NOT NULL DEFAULT 0,"
+                            " full_flag INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (scene_id, wnd_id))"),
+             // Only sub-windows with a channel bound; play_type 0 or live (2, 11).
+             QStringLiteral("CREATE TABLE wall_scene_subwindows ("
+                            " scene_id INTEGER NOT NULL,"
+                            " wnd_id INTEGER NOT NULL,"
+                            " sub_wnd INTEGER NOT NULL,"
+                            " chn_id INTEGER NOT NULL,"
+                            " chn_type INTEGER NOT NULL DEFAULT 0,"
+                            " stream INTEGER NOT NULL DEFAULT 0,"
+                            " play_type INTEGER NOT NULL DEFAULT 0,"
+                            " preset INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (scene_id, wnd_id, sub_wnd),"
+                            " FOREIGN KEY (scene_id, wnd_id) REFERENCES wall_scene_windows(scene_id, wnd_id)"
+                            " ON DELETE CASCADE)"),
+         }},
+        {22,
+         QStringLiteral("input modes of the decoders' local inputs"),
+         {
+             QStringLiteral("CREATE TABLE decoder_input_modes ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " mode INTEGER NOT NULL CHECK (mode IN (0, 1)),"
+                            " width INTEGER NOT NULL,"
+                            " height INTEGER NOT NULL,"
+                            " frame_rate INTEGER NOT NULL,"
+                            " advanced INTEGER NOT NULL CHECK (advanced IN (0, 1)),"
+                            " h_total INTEGER NOT NULL,"
+                            " h_front_porch INTEGER NOT NULL,"
+                            " h_sync_width INTEGER NOT NULL,"
+                            " v_total INTEGER NOT NULL,"
+                            " v_front_porch INTEGER NOT NULL,"
+                            " v_sync_width INTEGER NOT NULL)"),
+         }},
     };
     return steps;
 }

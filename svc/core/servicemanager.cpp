@@ -67,6 +67,18 @@ CServiceManagerPrivate::Call::~Call()
     --t_callDepth;
 }
 
+int LogOperationResult(int rc, const char* source, int line, const char* operation, const QString& subject)
+{
+    if (rc != SVC_OK) {
+        const QString what = subject.isEmpty() ? QLatin1String(operation)
+                                               : QStringLiteral("%1 %2").arg(QLatin1String(operation), subject);
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(),
+                                rc == SVC_ERR_INVALID_PARAM ? 3 : 4, source, line,
+                                QStringLiteral("%1 failed: %2").arg(what).arg(rc));
+    }
+    return rc;
+}
+
 CServiceManagerPrivate* CServiceManagerPrivate::Current()
 {
     QMutexLocker lock(&g_instanceMutex);
@@ -91,6 +103,17 @@ void CServiceManagerPrivate::EmitWnds(WALL_ID wallId, const std::list<int>& wndI
     }
     bus.Publish(CEventBean(EVENT_WALL_WNDS_CHANGED, reinterpret_cast<qint64>(list.get()), kind, 0),
                 CEventRoutes::GroupsFor(EVENT_WALL_WNDS_CHANGED, EVENT_GROUP_WALL), list);
+}
+
+void CServiceManagerPrivate::EmitCurScene(WALL_ID wallId)
+{
+    auto list = std::make_shared<std::list<CEventRes>>();
+    CEventRes res;
+    res.lId = wallId;
+    res.lWallId = wallId;
+    list->push_back(res);
+    bus.Publish(CEventBean(EVENT_WALL_SCENES_CHANGED, reinterpret_cast<qint64>(list.get()), WALL_EVENT_CHANGED, 0),
+                CEventRoutes::GroupsFor(EVENT_WALL_SCENES_CHANGED, EVENT_GROUP_WALL), list);
 }
 
 int CServiceManagerPrivate::SetDeviceStatus(DEV_ID devId, int status)
@@ -181,10 +204,6 @@ int CServiceManager::StartupService()
         SVC_LOG(5, QStringLiteral("Service start-up refused with code %1").arg(rc));
         return rc;
     }
-    // Always set; the check keeps GCC from warning about a null inside on
-    // the paths it inlines here.
-    if (!d)
-        return SVC_ERR_FAILED;
     QWriteLocker lock(&d->lifecycle);
     if (d->started.load())
         return SVC_OK;

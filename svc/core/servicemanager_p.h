@@ -41,6 +41,9 @@ public:
     // window ids; nothing for an empty list. The id list lives until the
     // notice has been delivered.
     void EmitWnds(WALL_ID wallId, const std::list<int>& wndIds, int kind);
+    // Code 47 (the wall's current scene changed, kind 2) with the wall in
+    // one CEventRes (lId and lWallId).
+    void EmitCurScene(WALL_ID wallId);
 
     // Changes a device's online state: code 0 (device, state), 33 and 34 in
     // group 0 when it changed.
@@ -72,8 +75,13 @@ inline int WndIdOf(qint64 id)
     return id > 0 && id <= 0x7fffffff ? static_cast<int>(id) : 0;
 }
 
-// Logs a refused (level 3 for code 2) or failed (level 4) operation on one
-// wall sub-window under the source file name and passes its code on.
+// Logs a refused (level 3 for code 2) or failed (level 4) operation under
+// the source file name, as "<operation> <subject> failed: <code>" (subject
+// names what it acted on; may be empty), and passes its code on.
+int LogOperationResult(int rc, const char* source, int line, const char* operation,
+                       const QString& subject = QString());
+
+// LogOperationResult for an operation on one wall sub-window.
 int LogSubWndResult(int rc, const char* source, int line, const char* operation, WALL_ID wallId, int wndId,
                     int subWnd);
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-const int kErrNoCamera = 2019;      // "The camera does not exist."
 const N_TIME_T kMaxSpan = 86400;
 
 bool validSource(int src)
@@ -42,7 +41,7 @@ int startDownload(CStore& store, qint64 chnId, int recordSrc, int type, N_TIME_T
     CChannelBean chn;
     if (store.Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO) {
         DL_LOG(3, QStringLiteral("Download refused: no camera %1").arg(chnId));
-        return kErrNoCamera;
+        return SVC_ERR_NO_CAMERA;
     }
     if (!validSource(recordSrc) || !validType(type) || speed < DOWNLOAD_SPEED_NORMAL || speed > DOWNLOAD_SPEED_TOP
         || start < 0 || end <= start || end - start > kMaxSpan) {

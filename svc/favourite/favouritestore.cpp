@@ -11,7 +11,6 @@
 namespace {
 
 const char kFavouriteRootCode[] = "$$ORG_Favorite";
-const int kFavErrRange = 14;        // "Range exceeded."
 
 bool favExec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
 {
@@ -71,9 +70,7 @@ int favSiblingName(QSqlDatabase& db, ORG_ID parentId, int type, const QString& n
                              QStringLiteral("SELECT 1 FROM organisations WHERE parent_id = ? AND org_type = ? AND name = ?"
                                             " AND id != ?"),
                              {parentId, type, name, selfId}, __LINE__);
-    if (!ran)
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_ERR_NAME_EXISTS) : int(SVC_OK);
+    return NoRow(ran, q, SVC_ERR_NAME_EXISTS);
 }
 
 } // namespace
@@ -123,7 +120,7 @@ int CFavouriteStore::Add(CStore& store, COrgBean& org)
         if (level == 0)
             return SVC_ERR_INVALID_PARAM;
         if (level >= kMaxLevel)
-            return kFavErrRange;
+            return SVC_ERR_RANGE;
         logical = true;
     } else if (org.lParentId != 0) {
         const bool ran = favExec(tx.Db(), q, QStringLiteral("SELECT 1 FROM organisations WHERE id = ?"), {org.lParentId},

@@ -5,18 +5,12 @@
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 namespace {
 
-int favLogged(int rc, const char* operation, qint64 id)
+// A failed operation on the organisation or channel id, logged.
+int favLogged(int rc, int line, const char* operation, qint64 id)
 {
-    if (rc != SVC_OK)
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(),
-                                rc == SVC_ERR_INVALID_PARAM ? 3 : 4, "servicemanager_favourite.cpp", __LINE__,
-                                QStringLiteral("%1 [%2] failed: %3").arg(QLatin1String(operation)).arg(id).arg(rc));
-    return rc;
+    return LogOperationResult(rc, "servicemanager_favourite", line, operation, QStringLiteral("[%1]").arg(id));
 }
 
 // Channels were filed into or taken out of the organisation: the
@@ -51,7 +45,7 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
     SVC_CALL("AddOrgInfo");
     const int rc = CFavouriteStore::Add(*d->store, org);
     if (rc != SVC_OK)
-        return favLogged(rc, "AddOrgInfo", org.lParentId);
+        return favLogged(rc, __LINE__, "AddOrgInfo", org.lParentId);
     d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, org.lOrgId);
     return SVC_OK;
 }
@@ -61,7 +55,7 @@ int CServiceManager::ModifyOrgInfo(COrgBean org)
     SVC_CALL("ModifyOrgInfo");
     const int rc = CFavouriteStore::Rename(*d->store, org);
     if (rc != SVC_OK)
-        return favLogged(rc, "ModifyOrgInfo", org.lOrgId);
+        return favLogged(rc, __LINE__, "ModifyOrgInfo", org.lOrgId);
     d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, org.lOrgId);
     return SVC_OK;
 }
@@ -72,7 +66,7 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<qint64>& ids)
     bool unfiled = false;
     const int rc = CFavouriteStore::Delete(*d->store, ids, unfiled);
     if (rc != SVC_OK)
-        return favLogged(rc, "BatchDeleteOrgInfo", ids.empty() ? 0 : ids.front());
+        return favLogged(rc, __LINE__, "BatchDeleteOrgInfo", ids.empty() ? 0 : ids.front());
     if (unfiled)
         favFilingChanged(*d, ids.front());
     else if (!ids.empty())
@@ -93,7 +87,7 @@ int CServiceManager::AvDelChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
     bool removed = false;
     const int rc = CFavouriteStore::Unfile(*d->store, orgId, ids, removed);
     if (rc != SVC_OK)
-        return favLogged(rc, "AvDelChnsByOrg", orgId);
+        return favLogged(rc, __LINE__, "AvDelChnsByOrg", orgId);
     if (removed)
         favFilingChanged(*d, orgId);
     return SVC_OK;
@@ -104,7 +98,7 @@ int CServiceManager::AvDelOneChn(qint64 chnId)
     SVC_CALL("AvDelOneChn");
     const int rc = CFavouriteStore::UnfileFavourite(*d->store, chnId);
     if (rc != SVC_OK)
-        return favLogged(rc, "AvDelOneChn", chnId);
+        return favLogged(rc, __LINE__, "AvDelOneChn", chnId);
     favFilingChanged(*d, chnId);
     return SVC_OK;
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-const int kResNumNoChannel = 2019;      // "The camera does not exist."
 const qint64 kResNumMax = 4294967295LL;
 const int kWallNumMax = 65535;
 
@@ -63,7 +62,7 @@ int CResNumStore::AddChannels(CStore& store, std::list<CChnlOrderInfo>& entries,
                                     {e.nChnId, int(CHANNEL_TYPE_VIDEO), int(CHANNEL_TYPE_LOCAL_INPUT),
                                      int(CHANNEL_TYPE_LOCAL_INPUT_2)},
                                     __LINE__);
-        if (const int rc = FirstRow(ran, q, kResNumNoChannel))
+        if (const int rc = FirstRow(ran, q, SVC_ERR_NO_CAMERA))
             return rc;
     }
     std::list<CChnlOrderInfo> result = entries;
@@ -87,7 +86,7 @@ int CResNumStore::AddChannels(CStore& store, std::list<CChnlOrderInfo>& entries,
         if (const int rc = FirstRow(ran, q, SVC_ERR_DB_OPERATE))
             return rc;
         if (q.value(0).isNull())
-            return 14;      // every number is taken
+            return SVC_ERR_RANGE;   // every number is taken
         const qint64 number = q.value(0).toLongLong();
         if (!resNumExec(tx.Db(), q, QStringLiteral("INSERT INTO chn_res_numbers (res_id, chn_id, stream) VALUES (?, ?, ?)"),
                         {number, e.nChnId, e.nStream}, __LINE__))
@@ -119,10 +118,8 @@ int CResNumStore::ModifyChannel(CStore& store, const CChnlOrderInfo& entry)
     ran = resNumExec(tx.Db(), q,
                      QStringLiteral("SELECT 1 FROM chn_res_numbers WHERE id != ? AND (res_id = ? OR (chn_id = ? AND stream = ?))"),
                      {entry.nIndex, qint64(entry.nResId), chnId, entry.nStream}, __LINE__);
-    if (!ran)
-        return SVC_ERR_DB_OPERATE;
-    if (q.next())
-        return SVC_ERR_EXISTS;
+    if (const int rc = NoRow(ran, q, SVC_ERR_EXISTS))
+        return rc;
     if (!resNumExec(tx.Db(), q, QStringLiteral("UPDATE chn_res_numbers SET res_id = ?, stream = ? WHERE id = ?"),
                     {qint64(entry.nResId), entry.nStream, entry.nIndex}, __LINE__))
         return SVC_ERR_DB_OPERATE;
@@ -160,11 +157,10 @@ int CResNumStore::SetWallNumber(CStore& store, WALL_ID wallId, int resId)
     if (const int rc = FirstRow(ran, q))
         return rc;
     if (resId != 0) {
-        if (!resNumExec(tx.Db(), q, QStringLiteral("SELECT 1 FROM walls WHERE res_id = ? AND id != ?"), {resId, wallId},
-                        __LINE__))
-            return SVC_ERR_DB_OPERATE;
-        if (q.next())
-            return SVC_ERR_EXISTS;
+        const bool taken = resNumExec(tx.Db(), q, QStringLiteral("SELECT 1 FROM walls WHERE res_id = ? AND id != ?"),
+                                      {resId, wallId}, __LINE__);
+        if (const int rc = NoRow(taken, q, SVC_ERR_EXISTS))
+            return rc;
     }
     if (!resNumExec(tx.Db(), q, QStringLiteral("UPDATE walls SET res_id = ? WHERE id = ?"), {resId, wallId}, __LINE__))
         return SVC_ERR_DB_OPERATE;

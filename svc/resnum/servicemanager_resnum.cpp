@@ -5,19 +5,9 @@
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 namespace {
 
-int resNumLogged(int rc, const char* operation)
-{
-    if (rc != SVC_OK)
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(),
-                                rc == SVC_ERR_INVALID_PARAM ? 3 : 4, "servicemanager_resnum.cpp", __LINE__,
-                                QStringLiteral("%1 failed: %2").arg(QLatin1String(operation)).arg(rc));
-    return rc;
-}
+const char kResNumSource[] = "servicemanager_resnum";
 
 } // namespace
 
@@ -34,7 +24,7 @@ int CServiceManager::ChnlResAddElement(std::list<CChnlOrderInfo>& lstEntry)
     bool added = false;
     const int rc = CResNumStore::AddChannels(*d->store, lstEntry, added);
     if (rc != SVC_OK)
-        return resNumLogged(rc, "ChnlResAddElement");
+        return LogOperationResult(rc, kResNumSource, __LINE__, "ChnlResAddElement");
     if (added)
         d->Emit(EVENT_CHANNEL_NUMBERS_CHANGED, EVENT_GROUP_RES_NUMBER);
     return SVC_OK;
@@ -45,7 +35,7 @@ int CServiceManager::ChnlResModifyElement(CChnlOrderInfo& entry)
     SVC_CALL("ChnlResModifyElement");
     const int rc = CResNumStore::ModifyChannel(*d->store, entry);
     if (rc != SVC_OK)
-        return resNumLogged(rc, "ChnlResModifyElement");
+        return LogOperationResult(rc, kResNumSource, __LINE__, "ChnlResModifyElement");
     d->Emit(EVENT_CHANNEL_NUMBERS_CHANGED, EVENT_GROUP_RES_NUMBER);
     return SVC_OK;
 }
@@ -55,7 +45,7 @@ int CServiceManager::ChnlResDeleteElement(std::list<CChnlOrderInfo>& lstEntry)
     SVC_CALL("ChnlResDeleteElement");
     const int rc = CResNumStore::DeleteChannels(*d->store, lstEntry);
     if (rc != SVC_OK)
-        return resNumLogged(rc, "ChnlResDeleteElement");
+        return LogOperationResult(rc, kResNumSource, __LINE__, "ChnlResDeleteElement");
     if (!lstEntry.empty())
         d->Emit(EVENT_CHANNEL_NUMBERS_CHANGED, EVENT_GROUP_RES_NUMBER);
     return SVC_OK;
@@ -66,7 +56,7 @@ int CServiceManager::WallResModifylement(CVideoWallInfo& wall)
     SVC_CALL("WallResModifylement");
     const int rc = CResNumStore::SetWallNumber(*d->store, wall.lWallId, wall.nResId);
     if (rc != SVC_OK)
-        return resNumLogged(rc, "WallResModifylement");
+        return LogOperationResult(rc, kResNumSource, __LINE__, "WallResModifylement");
     d->Emit(EVENT_WALL_NUMBERS_CHANGED, EVENT_GROUP_RES_NUMBER, wall.lWallId);
     return SVC_OK;
 }

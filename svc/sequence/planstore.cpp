@@ -16,6 +16,7 @@ const int kPlanMaxName = 64;
 const int kPlanMaxRemark = 128;
 const int kPlanMinInterval = 30;
 const int kPlanMaxInterval = 86400;
+const int kPlanErrRange = 14;           // "Range exceeded."
 
 bool planExec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
 {
@@ -30,10 +31,8 @@ int planNameLength(const std::string& text)
 // The wall exists: 0, 8, or a store code.
 int planWallExists(QSqlDatabase& db, qint64 wallId)
 {
-    QSqlQuery q(db);
-    if (!planExec(db, q, QStringLiteral("SELECT 1 FROM walls WHERE id = ?"), {wallId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+    QSqlQuery q;
+    return FirstRow(planExec(db, q, QStringLiteral("SELECT 1 FROM walls WHERE id = ?"), {wallId}, __LINE__), q);
 }
 
 // The plan rows of one opener: the scene plans of a wall, or the view plans.
@@ -44,13 +43,12 @@ QString planOwnerWhere()
 
 int planNameFree(QSqlDatabase& db, int planType, qint64 wallId, const std::string& name, qint64 planId)
 {
-    QSqlQuery q(db);
-    if (!planExec(db, q,
-                  QStringLiteral("SELECT 1 FROM seq_plans WHERE") + planOwnerWhere()
-                      + QStringLiteral(" AND name = ? AND id <> ? LIMIT 1"),
-                  {planType, wallId, QString::fromStdString(name), planId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_ERR_NAME_EXISTS) : int(SVC_OK);
+    QSqlQuery q;
+    const bool ran = planExec(db, q,
+                              QStringLiteral("SELECT 1 FROM seq_plans WHERE") + planOwnerWhere()
+                                  + QStringLiteral(" AND name = ? AND id <> ? LIMIT 1"),
+                              {planType, wallId, QString::fromStdString(name), planId}, __LINE__);
+    return NoRow(ran, q, SVC_ERR_NAME_EXISTS);
 }
 
 bool planWriteItems(QSqlDatabase& db, qint64 planId, const CPatrolPlanInfo& plan)
@@ -102,11 +100,10 @@ bool planReadItems(QSqlDatabase& db, CPatrolPlanInfo& plan)
 // The plan exists for this opener: 0, 8 or a store code.
 int planOwned(QSqlDatabase& db, int planType, qint64 wallId, qint64 planId)
 {
-    QSqlQuery q(db);
-    if (!planExec(db, q, QStringLiteral("SELECT 1 FROM seq_plans WHERE id = ? AND") + planOwnerWhere(),
-                  {planId, planType, wallId}, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+    QSqlQuery q;
+    return FirstRow(planExec(db, q, QStringLiteral("SELECT 1 FROM seq_plans WHERE id = ? AND") + planOwnerWhere(),
+                             {planId, planType, wallId}, __LINE__),
+                    q);
 }
 
 // Scene plans need an existing wall; view plans take none.
@@ -140,7 +137,7 @@ int CPlanStore::Scenes(CStore& store, qint64 wallId, std::list<CVideoWallSceneIn
     return SVC_OK;
 }
 
-int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scene)
+int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scene, int maxScenes)
 {
     const int len = planNameLength(scene.m_strName);
     if (len < 1 || len > kPlanMaxName || QString::fromStdString(scene.m_strName).trimmed().isEmpty())
@@ -150,6 +147,18 @@ int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scen
         return SVC_ERR_DB_OPERATE;
     if (int rc = planWallExists(tx.Db(), wallId))
         return rc;
+    // One name per wall (letter case counts); no more than the decoder keeps.
+    QSqlQuery dup(tx.Db());
+    if (!planExec(tx.Db(), dup,
+                  QStringLiteral("SELECT (SELECT COUNT(*) FROM wall_scenes WHERE wall_id = ?),"
+                                 " EXISTS (SELECT 1 FROM wall_scenes WHERE wall_id = ? AND name = ?)"),
+                  {wallId, wallId, QString::fromStdString(scene.m_strName)}, __LINE__)
+        || !dup.next())
+        return SVC_ERR_DB_OPERATE;
+    if (dup.value(1).toInt() != 0)
+        return SVC_ERR_NAME_EXISTS;
+    if (dup.value(0).toInt() >= maxScenes)
+        return kPlanErrRange;
     QSqlQuery ins(tx.Db());
     if (!planExec(tx.Db(), ins,
                   QStringLiteral("INSERT INTO wall_scenes (wall_id, name, sort_order)"

@@ -12,8 +12,10 @@ class CPlanStore
 {
 public:
     static int Scenes(CStore& store, qint64 wallId, std::list<CVideoWallSceneInfo>& out);
-    // Name 1..64 characters; 8 for an unknown wall. Writes the new id.
-    static int AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scene);
+    // Name 1..64 characters, not blank (2); 8 for an unknown wall; 2033 when
+    // the wall has a scene of that name (letter case counts); 14 when it
+    // holds maxScenes already. Writes the new id.
+    static int AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scene, int maxScenes);
 
     // wallId: the wall of a scene plan, -1 for view plans.
     static int Plans(CStore& store, int planType, qint64 wallId, std::list<CPatrolPlanInfo>& out);

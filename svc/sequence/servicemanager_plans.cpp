@@ -6,13 +6,18 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/wall/wallstore.h"
 
-#include <QCoreApplication>
-#include <QThread>
+namespace {
 
-#define PLAN_LOG(level, text) \
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
-                            "servicemanager_plans", __LINE__, text)
+// A refused or failed plan operation, logged with the plan's name or id.
+template <typename Subject>
+int planLogged(int rc, int line, const char* operation, const Subject& subject)
+{
+    return LogOperationResult(rc, "servicemanager_plans", line, operation, QStringLiteral("[%1]").arg(subject));
+}
+
+} // namespace
 
 int CServiceManager::VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSceneInfo>& lstScene)
 {
@@ -24,10 +29,13 @@ int CServiceManager::VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSc
 int CServiceManager::VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene)
 {
     SVC_CALL("VideoWallAddScene");
-    const int rc = CPlanStore::AddScene(*d->store, wallId, scene);
+    CRXCCapability cap;
+    int rc = CWallStore::Capability(*d->store, wallId, cap);
+    if (rc == SVC_OK)
+        rc = CPlanStore::AddScene(*d->store, wallId, scene, cap.nMaxScene);
     if (rc != SVC_OK)
         return rc;
-    d->Emit(EVENT_WALL_SCENES_CHANGED, EVENT_GROUP_WALL, wallId, WALL_EVENT_ADDED, scene.m_lSceneId);
+    d->Emit(EVENT_WALL_CHANGED_2, EVENT_GROUP_WALL, wallId, WALL_EVENT_ADDED, scene.m_lSceneId);
     return SVC_OK;
 }
 
@@ -42,10 +50,8 @@ int CServiceManager::ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan)
 {
     SVC_CALL("ScenePlanAddElement");
     const int rc = CPlanStore::AddPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
-    if (rc != SVC_OK) {
-        PLAN_LOG(3, QStringLiteral("Scene plan [%1] not added: %2").arg(QString::fromStdString(plan.strPlanName)).arg(rc));
-        return rc;
-    }
+    if (rc != SVC_OK)
+        return planLogged(rc, __LINE__, "ScenePlanAddElement", QString::fromStdString(plan.strPlanName));
     d->Emit(EVENT_SCENE_PLANS_CHANGED, EVENT_GROUP_SCENE_PLAN, plan.lPlanId, 0, wallId);
     return SVC_OK;
 }
@@ -54,10 +60,8 @@ int CServiceManager::ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan
 {
     SVC_CALL("ScenePlanModifyElement");
     const int rc = CPlanStore::ModifyPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
-    if (rc != SVC_OK) {
-        PLAN_LOG(3, QStringLiteral("Scene plan [%1] not modified: %2").arg(plan.lPlanId).arg(rc));
-        return rc;
-    }
+    if (rc != SVC_OK)
+        return planLogged(rc, __LINE__, "ScenePlanModifyElement", plan.lPlanId);
     d->Emit(EVENT_SCENE_PLANS_CHANGED, EVENT_GROUP_SCENE_PLAN, plan.lPlanId, 2, wallId);
     return SVC_OK;
 }
@@ -83,10 +87,8 @@ int CServiceManager::ViewPlanAddElement(CPatrolPlanInfo& plan)
 {
     SVC_CALL("ViewPlanAddElement");
     const int rc = CPlanStore::AddPlan(*d->store, PLAN_TYPE_VIEW, -1, plan);
-    if (rc != SVC_OK) {
-        PLAN_LOG(3, QStringLiteral("View plan [%1] not added: %2").arg(QString::fromStdString(plan.strPlanName)).arg(rc));
-        return rc;
-    }
+    if (rc != SVC_OK)
+        return planLogged(rc, __LINE__, "ViewPlanAddElement", QString::fromStdString(plan.strPlanName));
     d->Emit(EVENT_VIEW_PLANS_CHANGED, EVENT_GROUP_VIEW_PLAN, plan.lPlanId, 0);
     return SVC_OK;
 }
@@ -95,10 +97,8 @@ int CServiceManager::ViewPlanModifyElement(CPatrolPlanInfo& plan)
 {
     SVC_CALL("ViewPlanModifyElement");
     const int rc = CPlanStore::ModifyPlan(*d->store, PLAN_TYPE_VIEW, -1, plan);
-    if (rc != SVC_OK) {
-        PLAN_LOG(3, QStringLiteral("View plan [%1] not modified: %2").arg(plan.lPlanId).arg(rc));
-        return rc;
-    }
+    if (rc != SVC_OK)
+        return planLogged(rc, __LINE__, "ViewPlanModifyElement", plan.lPlanId);
     d->Emit(EVENT_VIEW_PLANS_CHANGED, EVENT_GROUP_VIEW_PLAN, plan.lPlanId, 2);
     return SVC_OK;
 }

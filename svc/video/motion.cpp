@@ -22,11 +22,16 @@ N_TIME_T CMotion::DayStart(N_TIME_T t)
     return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
 }
 
+N_TIME_T CMotion::NextDay(N_TIME_T dayStart)
+{
+    return DayStart(dayStart + 86400 + 3 * 3600);
+}
+
 std::vector<CMotionInterval> CMotion::Intervals(CHN_ID chnId, N_TIME_T dayStart)
 {
     std::mt19937_64 rng(mix(static_cast<quint64>(chnId) * 31 + static_cast<quint64>(dayStart) + 0x6d6f74ULL));
     const int count = 8 + static_cast<int>(rng() % 9);
-    const int slot = 86400 / count;
+    const int slot = static_cast<int>(NextDay(dayStart) - dayStart) / count;
     std::vector<CMotionInterval> out;
     out.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -78,7 +83,7 @@ std::vector<CMotionInterval> CMotion::Hits(CHN_ID chnId, N_TIME_T begin, N_TIME_
             any = grid[i] != 0;
     }
     const int minLength = (100 - qBound(0, sensitivity, 100)) / 5;
-    for (N_TIME_T day = DayStart(begin); day <= end; day = DayStart(day + 86400 + 3600)) {
+    for (N_TIME_T day = DayStart(begin); day <= end; day = NextDay(day)) {
         for (const CMotionInterval& m : Intervals(chnId, day)) {
             if (m.end < begin || m.begin > end)
                 continue;

@@ -23,6 +23,9 @@ public:
 
     // Local midnight of the day that holds t.
     static N_TIME_T DayStart(N_TIME_T t);
+    // Local midnight of the day after the one that starts at dayStart (local
+    // days last 23 to 25 hours where the clocks change).
+    static N_TIME_T NextDay(N_TIME_T dayStart);
 
     // The intervals of the channel's day that starts at dayStart, in time order.
     static std::vector<CMotionInterval> Intervals(CHN_ID chnId, N_TIME_T dayStart);

@@ -32,12 +32,6 @@ quint64 seedOf(CHN_ID chnId, int src, N_TIME_T dayStart)
     return x ^ (x >> 31);
 }
 
-N_TIME_T nextDay(N_TIME_T dayStart)
-{
-    // Local days may be 23 or 25 hours long.
-    return CMotion::DayStart(dayStart + 86400 + 3 * 3600);
-}
-
 bool typeMatches(int wanted, int actual)
 {
     if (wanted == RECTYPE_ALL)
@@ -94,7 +88,7 @@ int daySegments(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart, N_TI
                 std::vector<CRecordBean>& out)
 {
     out.clear();
-    const N_TIME_T dayEnd = nextDay(dayStart) - 1;
+    const N_TIME_T dayEnd = CMotion::NextDay(dayStart) - 1;
     if (dayStart > now)
         return SVC_OK;
     if (dayEnd >= now) {
@@ -187,7 +181,7 @@ std::vector<CRecordBean> CRecordStore::GenerateDay(CHN_ID chnId, int src, N_TIME
     if (static_cast<int>(rng() % 100) < emptyPercent)
         return out;
 
-    const N_TIME_T dayEnd = nextDay(dayStart) - 1;
+    const N_TIME_T dayEnd = CMotion::NextDay(dayStart) - 1;
     const int dayIndex = static_cast<int>((dayStart / 86400) % 100000);
     static const int types[] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 5, 10, 12};
     N_TIME_T t = dayStart + static_cast<N_TIME_T>(rng() % 7200);
@@ -239,7 +233,7 @@ int CRecordStore::Search(CStore& store, CHN_ID chnId, int src, int type, N_TIME_
             continue;
         }
         int days = 0;
-        for (N_TIME_T d = CMotion::DayStart(begin); d <= end && days < 62; d = nextDay(d), ++days) {
+        for (N_TIME_T d = CMotion::DayStart(begin); d <= end && days < 62; d = CMotion::NextDay(d), ++days) {
             if (int rc = daySegments(db, chnId, s, d, now, day))
                 return rc;
             for (const CRecordBean& r : day) {
@@ -289,7 +283,7 @@ int CRecordStore::MonthStatus(CStore& store, const CRecMonthInfo& info, N_TIME_T
     const int src = info.nRecordSrc ? info.nRecordSrc : RECSRC_DEVICE;
     for (int day = 1; day <= first.daysInMonth(); ++day) {
         const N_TIME_T begin = QDateTime(QDate(info.nYear, info.nMonth, day), QTime(0, 0)).toSecsSinceEpoch();
-        const N_TIME_T end = nextDay(begin) - 1;
+        const N_TIME_T end = CMotion::NextDay(begin) - 1;
         int state = 0;
         for (qint64 chn : info.lstChnId) {
             std::list<CRecordBean> segs;

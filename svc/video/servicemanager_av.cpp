@@ -35,7 +35,6 @@
 namespace {
 
 enum {
-    ERR_CAMERA_NOT_FOUND = 2019,    // "The camera does not exist."
     ERR_CAMERA_OFFLINE = 2020,      // "Camera offline."
     ERR_RECORD_OPENED = 2075,       // "Recording already opened."
     ERR_SNAPSHOT_FAILED = 2078,     // "Single snapshot failed."
@@ -62,7 +61,7 @@ CPlayEngine& engine()
 
 bool validStream(int stream)
 {
-    return stream == 0 || stream == 1 || stream == 2 || stream == 10;
+    return stream == 0 || stream == 1 || stream == 2 || stream == STREAM_TYPE_AUTO;
 }
 
 // The channel, whether it is a video channel and whether it is online.
@@ -70,7 +69,7 @@ int videoChannel(CStore& store, CHN_ID chnId, CChannelBean& chn, bool& online)
 {
     online = false;
     if (store.Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
-        return ERR_CAMERA_NOT_FOUND;
+        return SVC_ERR_NO_CAMERA;
     const int forced = CVideoSim::ChannelOnline(chnId);
     if (forced >= 0) {
         online = forced == 1;

@@ -26,7 +26,7 @@ int checkChannel(CStore& store, qint64 chnId)
 {
     CChannelBean chn;
     if (store.Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
-        return 2019;
+        return SVC_ERR_NO_CAMERA;
     return SVC_OK;
 }
 

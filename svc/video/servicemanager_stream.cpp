@@ -26,8 +26,6 @@ bool Offered(const CVideoStreamDetailInfo& s)
     return s.nStreamType >= 0 && s.nStreamType <= 2 && Decodable(s);
 }
 
-const int kStreamAuto = 10;
-
 } // namespace
 
 bool CServiceManager::GetRealSupportStream(CChannelBean& chn, int& stream)
@@ -41,7 +39,7 @@ bool CServiceManager::GetRealSupportStream(CChannelBean& chn, int& stream)
         return true;
     // The automatic stream stays automatic (the player or decoder picks one)
     // as long as the channel has a stream that decodes.
-    if (stream == kStreamAuto)
+    if (stream == STREAM_TYPE_AUTO)
         return std::any_of(chn.lstStream.begin(), chn.lstStream.end(), Offered);
     const CVideoStreamDetailInfo* best = nullptr;
     for (const CVideoStreamDetailInfo& s : chn.lstStream) {

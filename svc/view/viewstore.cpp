@@ -20,7 +20,6 @@
 
 namespace {
 
-const int kErrNoCamera = 2019;      // "The camera does not exist."
 const int kMaxSteps = 256;
 const qint64 kMaxId = 2147483647;
 
@@ -73,7 +72,7 @@ int checkVideoChannel(QSqlDatabase& db, CHN_ID chnId)
     if (!run(q, __LINE__))
         return SVC_ERR_DB_OPERATE;
     if (!q.next() || q.value(0).toInt() != CHANNEL_TYPE_VIDEO)
-        return kErrNoCamera;
+        return SVC_ERR_NO_CAMERA;
     return SVC_OK;
 }
 

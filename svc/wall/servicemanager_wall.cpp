@@ -45,16 +45,8 @@ int changeSubWnd(CServiceManagerPrivate& d, const char* operation, WALL_ID wallI
 
 int LogSubWndResult(int rc, const char* source, int line, const char* operation, WALL_ID wallId, int wndId, int subWnd)
 {
-    if (rc != SVC_OK)
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(),
-                                rc == SVC_ERR_INVALID_PARAM ? 3 : 4, source, line,
-                                QStringLiteral("%1 wall %2 window %3 sub-window %4 failed: %5")
-                                    .arg(QLatin1String(operation))
-                                    .arg(wallId)
-                                    .arg(wndId)
-                                    .arg(subWnd)
-                                    .arg(rc));
-    return rc;
+    return LogOperationResult(rc, source, line, operation,
+                              QStringLiteral("wall %1 window %2 sub-window %3").arg(wallId).arg(wndId).arg(subWnd));
 }
 
 int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)

@@ -9,25 +9,17 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "wallcfgstore.h"
+#include "wallinputstore.h"
 #include "wallseqstore.h"
 #include "wallstore.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <memory>
-
-#define WALLCFG_LOG(level, text) \
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
-                            "servicemanager_wallcfg", __LINE__, text)
 
 namespace {
 
 int logged(int rc, const char* operation, qint64 id)
 {
-    if (rc != SVC_OK)
-        WALLCFG_LOG(rc == SVC_ERR_INVALID_PARAM ? 3 : 4,
-                    QStringLiteral("%1 [%2] failed: %3").arg(QLatin1String(operation)).arg(id).arg(rc));
-    return rc;
+    return LogOperationResult(rc, "servicemanager_wallcfg", __LINE__, operation, QStringLiteral("[%1]").arg(id));
 }
 
 // Code 45 (wall, kind) in group 7 and code 40 (decoder) in group 2 for
@@ -239,4 +231,36 @@ int CServiceManager::VideoWallGetKVMGroup(WALL_ID wallId, qint64& orgId)
     orgId = 0;
     SVC_CALL("VideoWallGetKVMGroup");
     return CWallCfgStore::KvmGroupOf(*d->store, wallId, orgId);
+}
+
+// ---- decoder local inputs ----
+
+int CServiceManager::GetChnInputCap(std::list<CChnInCapInfo>& lstCap)
+{
+    lstCap.clear();
+    SVC_CALL("GetChnInputCap");
+    return CWallInputStore::InputCaps(*d->store, lstCap);
+}
+
+int CServiceManager::GetAllImgInModeList(std::list<CImgInModeInfo>& lstMode)
+{
+    lstMode.clear();
+    SVC_CALL("GetAllImgInModeList");
+    return CWallInputStore::InputModes(*d->store, lstMode);
+}
+
+int CServiceManager::VideoWallGetResolutionAdvanceParam(CImgInModeInfo& mode)
+{
+    SVC_CALL("VideoWallGetResolutionAdvanceParam");
+    return CWallInputStore::DefaultTiming(mode) ? int(SVC_OK) : int(SVC_ERR_INVALID_PARAM);
+}
+
+int CServiceManager::VideoWallEditConfig(CImgInModeInfo& mode)
+{
+    SVC_CALL("VideoWallEditConfig");
+    const int rc = CWallInputStore::SetInputMode(*d->store, mode);
+    if (rc != SVC_OK)
+        return logged(rc, "VideoWallEditConfig", mode.nChnId);
+    d->Emit(EVENT_DECODER_CHANNELS_CHANGED_2, EVENT_GROUP_DECODER, mode.nChnId);
+    return SVC_OK;
 }

@@ -40,15 +40,10 @@
 #include "svc/core/store.h"
 #include "wallstore.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 namespace {
 
-const int kErrDecoderOffline = 2059;    // "Decoding device offline."
 const int kRtspPort = 554;
 const int kDecoderPortBase = 10000;
-const int kStreamAuto = 10;
 
 // FNV-1a over the 64-bit values, for figures that must not change between calls.
 quint32 stableHash(std::initializer_list<qint64> values)
@@ -72,7 +67,7 @@ std::string streamTypeText(int stream)
         return "Sub Stream";
     case 2:
         return "Third Stream";
-    case kStreamAuto:
+    case STREAM_TYPE_AUTO:
         return "Auto";
     default:
         return std::string();
@@ -96,7 +91,7 @@ std::string codecText(int codec)
 CVideoStreamDetailInfo receivedStream(const CChannelBean& chn, int stream)
 {
     for (const CVideoStreamDetailInfo& s : chn.lstStream) {
-        if (stream == kStreamAuto || s.nStreamType == stream)
+        if (stream == STREAM_TYPE_AUTO || s.nStreamType == stream)
             return s;
     }
     CVideoStreamDetailInfo s;
@@ -127,7 +122,7 @@ std::string transportText(const CDeviceBean& dev)
     return dev.nTransProtocol == 1 ? "TCP" : "UDP";
 }
 
-bool isLocalInput(const CVideoWallSceneSubWndInfo& sub)
+bool playsLocalInput(const CVideoWallSceneSubWndInfo& sub)
 {
     return sub.nPlayType == WALL_PLAY_LOCAL_INPUT || sub.nChnType == CHANNEL_TYPE_LOCAL_INPUT
            || sub.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2;
@@ -155,7 +150,7 @@ void describePlaying(CStore& store, WALL_ID wallId, int wndId, const CVideoWallS
         info.strStreamSource = dev.strIp.empty() ? dev.strName : dev.strIp;
     }
 
-    const bool input = isLocalInput(sub);
+    const bool input = playsLocalInput(sub);
     const bool online = known && chn.nStatus == 1 && dev.nStatus == 1;
     bool receiving = online;
     if (input && receiving)
@@ -204,14 +199,8 @@ int CServiceManager::VideoWallGetWndDecodeInfo(qint64 wallId, int wndId, int sub
     info = CVideoWallWndDeCodeInfo();
     SVC_CALL("VideoWallGetWndDecodeInfo");
     auto fail = [&](int rc) {
-        SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), rc == SVC_ERR_INVALID_PARAM ? 3 : 4,
-               "servicemanager_walldecode", __LINE__,
-               QStringLiteral("VideoWallGetWndDecodeInfo wall %1 window %2 sub-window %3 failed: %4")
-                   .arg(wallId)
-                   .arg(wndId)
-                   .arg(subWnd)
-                   .arg(rc));
-        return rc;
+        return LogSubWndResult(rc, "servicemanager_walldecode", __LINE__, "VideoWallGetWndDecodeInfo", wallId, wndId,
+                               subWnd);
     };
 
     CVideoWallInfo wall;
@@ -226,7 +215,7 @@ int CServiceManager::VideoWallGetWndDecodeInfo(qint64 wallId, int wndId, int sub
         return fail(SVC_ERR_INVALID_PARAM);
     CDeviceBean decoder;
     if (d->store->Device(wall.lDevId, decoder) != SVC_OK || decoder.nStatus != 1)
-        return fail(kErrDecoderOffline);
+        return fail(SVC_ERR_DECODER_OFFLINE);
 
     CVideoWallWndDeCodeInfo result;
     result.nWndId = wndId;

@@ -21,7 +21,6 @@
 
 namespace {
 
-const int kErrRange = 14;               // "Range exceeded."
 const int kMaxNameChars = 20;
 const int kFmtLast = 28;                // the numbered formats run 0..28
 const qint64 kMinPixelClock = 25000000;
@@ -446,10 +445,10 @@ int CWallCfgStore::CheckSize(const CRXCCapability& cap, int rows, int columns)
         return SVC_ERR_INVALID_PARAM;
     if (cap.nMaxScreens != 0) {
         if (rows > cap.nMaxScreens || columns > cap.nMaxScreens || qint64(rows) * columns > cap.nMaxScreens)
-            return kErrRange;
+            return SVC_ERR_RANGE;
         return SVC_OK;
     }
-    return rows > cap.nMaxRows || columns > cap.nMaxColumns ? kErrRange : int(SVC_OK);
+    return rows > cap.nMaxRows || columns > cap.nMaxColumns ? SVC_ERR_RANGE : int(SVC_OK);
 }
 
 bool CWallCfgStore::ParseCustomFormat(const std::string& text, int& width, int& height, int& rate)
@@ -585,7 +584,7 @@ int CWallCfgStore::AddWall(CStore& store, CVideoWallInfo& wall, QSet<DEV_ID>& de
             || !q.next())
             return SVC_ERR_DB_OPERATE;
         if (q.value(0).toInt() >= cap.nMaxWall)
-            return kErrRange;
+            return SVC_ERR_RANGE;
     }
     // A deleted wall's id is not handed out again: the client keeps things
     // of a wall under its id (alarm window, screen settings).
@@ -598,7 +597,7 @@ int CWallCfgStore::AddWall(CStore& store, CVideoWallInfo& wall, QSet<DEV_ID>& de
         return SVC_ERR_DB_OPERATE;
     next.lWallId = q.value(0).toLongLong();
     if (next.lWallId > kMaxId)
-        return kErrRange;
+        return SVC_ERR_RANGE;
     if (!writeWall(tx.Db(), next, true, __LINE__)
         || !exec(tx.Db(), q, QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"),
                  {kLastWallIdKey, QString::number(next.lWallId)}, __LINE__)

@@ -16,7 +16,6 @@
 
 namespace {
 
-const int kErrRange = 14;               // "Range exceeded."
 const int kMaxStay = 86400;
 
 
@@ -388,7 +387,7 @@ int storeBinding(BindingTx& t, Binding& b, CPatrolSceneWndsBindInfo& bind)
         || !q.next())
         return SVC_ERR_DB_OPERATE;
     if (maxBindings > 0 && q.value(0).toInt() > maxBindings)
-        return kErrRange;
+        return SVC_ERR_RANGE;
     const int rc = t.Finish(b.wnds);
     if (rc == SVC_OK)
         fillRequest(b, bind);

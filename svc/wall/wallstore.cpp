@@ -28,13 +28,10 @@
 
 namespace {
 
-const int kErrNoCamera = 2019;          // "The camera does not exist."
 const int kErrCameraOffline = 2020;     // "Camera offline."
-const int kErrDecoderOffline = 2059;    // "Decoding device offline."
 const int kErrAlarmLivePlaying = 2091;  // "Alarm-triggered video is playing on video wall."
 const int kErrTooManyWindows = 12443;   // "The number of windows exceeds the upper limit."
 const qint64 kMaxId = 2147483647;
-const int kStreamAuto = 10;
 const char kNextTaskKey[] = "wall.next_task";
 const char kNextPlaybackKey[] = "wall.next_playback_session";
 
@@ -53,7 +50,7 @@ int firstRow(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantL
 
 bool wallValidStream(int stream)
 {
-    return stream == 0 || stream == 1 || stream == 2 || stream == kStreamAuto;
+    return stream == 0 || stream == 1 || stream == 2 || stream == STREAM_TYPE_AUTO;
 }
 
 bool isLocalInput(int chnType)
@@ -295,7 +292,7 @@ int loadChannel(QSqlDatabase& db, CHN_ID chnId, ChannelFacts& c)
                             QStringLiteral("SELECT c.chn_type, c.status, c.signal_state, c.interface_type,"
                                            " c.device_id, d.status FROM channels c"
                                            " JOIN devices d ON d.id = c.device_id WHERE c.id = ?"),
-                            {chnId}, __LINE__, kErrNoCamera);
+                            {chnId}, __LINE__, SVC_ERR_NO_CAMERA);
     if (rc != SVC_OK)
         return rc;
     c.type = q.value(0).toInt();
@@ -314,11 +311,11 @@ int checkSource(const ChannelFacts& c, const Target& t, bool asInput, bool needO
 {
     if (isLocalInput(c.type)) {
         if (c.device != t.decoder)
-            return kErrNoCamera;
+            return SVC_ERR_NO_CAMERA;
         return SVC_OK;
     }
     if (c.type != CHANNEL_TYPE_VIDEO)
-        return kErrNoCamera;
+        return SVC_ERR_NO_CAMERA;
     if (asInput)
         return SVC_ERR_INVALID_PARAM;
     if (needOnline && (c.status != 1 || c.deviceStatus != 1))
@@ -335,7 +332,7 @@ bool autoStreamSupported(CStore& store)
 // Stream 10 stays when the decoders choose themselves, else the layout picks.
 int resolveStream(CStore& store, int stream, int layout)
 {
-    if (stream == kStreamAuto && !autoStreamSupported(store))
+    if (stream == STREAM_TYPE_AUTO && !autoStreamSupported(store))
         CCommonUtil::SwitchWallStreamId(layout, stream);
     return stream;
 }
@@ -440,7 +437,7 @@ int playChannel(CStore& store, CVideoWallLiveParam& param, bool& changed, Show s
     const int rc = changeSub(store, param.lWallId, param.nWndId, param.nSubWndId, changed,
                              [&](QSqlDatabase& db, const Target& t, CVideoWallSceneSubWndInfo& sub) -> int {
                                  if (t.decoderStatus != 1)
-                                     return kErrDecoderOffline;
+                                     return SVC_ERR_DECODER_OFFLINE;
                                  ChannelFacts c;
                                  const int code = loadChannel(db, param.lChnId, c);
                                  return code == SVC_OK ? show(db, t, c, sub, result) : code;
@@ -1249,7 +1246,7 @@ bool validRecordSrc(int src)
 int checkPlaybackTarget(QSqlDatabase& db, const Target& t, const CVideoWallPlaybackParam& param, ChannelFacts& c)
 {
     if (t.decoderStatus != 1)
-        return kErrDecoderOffline;
+        return SVC_ERR_DECODER_OFFLINE;
     int code = loadChannel(db, param.lChnId, c);
     if (code != SVC_OK)
         return code;
@@ -1434,7 +1431,7 @@ bool parseSubWnd(const QJsonObject& obj, const QString& path, int count, qint64 
     if (!JsonInt(obj, "index", path, 0, qMax(0, count - 1), true, 0, s.index, error)
         || !JsonInt(obj, "device", path, qint64(1), kMaxId, true, qint64(0), device, error)
         || !JsonInt(obj, "no", path, qint64(1), kMaxId, true, qint64(0), no, error)
-        || !JsonInt(obj, "stream", path, 0, kStreamAuto, false, 0, s.stream, error))
+        || !JsonInt(obj, "stream", path, 0, STREAM_TYPE_AUTO, false, 0, s.stream, error))
         return false;
     if (!wallValidStream(s.stream))
         return JsonFail(error, QStringLiteral("%1.stream must be 0, 1, 2 or 10").arg(path));

@@ -10,7 +10,6 @@
 #include "app/frametitle.h"
 #include "app/login_dlg.h"
 #include "app/startup.h"
-#include "ui_login_dlg.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
@@ -18,10 +17,10 @@
 #include "svc/svc_testseam.h"
 
 #include "app_test_env.h"
+#include "dialog_login.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMovie>
 #include <QSettings>
 #include <QPushButton>
@@ -46,12 +45,19 @@ private slots:
     void layoutRestoredAtNextLogin();
 
 private:
-    void LoginAs(const QString& strUser, const QString& strPassword);
+    // Logs in through the dialog; false when the main window does not show.
+    bool LoginAs(const QString& strUser, const QString& strPassword);
+    // The shown main window: logged in as the administrator when none shows
+    // (each step can run on its own).
+    Frame* MainWindow();
     // Saves a picture of the whole screen as strName under WC_SHOT_DIR.
     void Shot(const QString& strName);
 
     QTemporaryDir m_oDir;
     LoginDlg* m_pDlg = nullptr;
+    // Who logged in last, for a login again as the same user.
+    QString m_strUser;
+    QString m_strPassword;
 };
 
 void tst_MainWindowE2e::initTestCase()
@@ -75,16 +81,8 @@ void tst_MainWindowE2e::cleanupTestCase()
 
 void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
 {
-    m_pDlg->show();
-    Ui::LoginDlg* ui = m_pDlg->Form();
-    ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
-    ui->editPort->setText(QStringLiteral("9000"));
-    ui->lineEdit_UserName->setText(QStringLiteral("admin"));
-    ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
-    ui->btnLogin->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_pDlg->GetFrame() && m_pDlg->GetFrame()->isVisible(), 15000);
+    QVERIFY(LoginAs(QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
-    QVERIFY(QTest::qWaitForWindowExposed(pFrame, 5000));
 
     // Title bar on top, status bar at the bottom, the page area between.
     QVERIFY(pFrame->GetTitle()->isVisible());
@@ -140,7 +138,7 @@ void tst_MainWindowE2e::Shot(const QString& strName)
 // After login nothing animates behind the operator's back.
 void tst_MainWindowE2e::idleWindowRunsNoHiddenAnimation()
 {
-    QVERIFY(m_pDlg->GetFrame()->isVisible());
+    QVERIFY(MainWindow());
     int nLabels = 0;
     for (QWidget* pWidget : QApplication::allWidgets()) {
         auto* pLabel = qobject_cast<QLabel*>(pWidget);
@@ -157,7 +155,8 @@ void tst_MainWindowE2e::idleWindowRunsNoHiddenAnimation()
 // left edge.
 void tst_MainWindowE2e::mainWindowResizesByItsEdges()
 {
-    Frame* pFrame = m_pDlg->GetFrame();
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
     QWindow* pHandle = pFrame->windowHandle();
     const QRect rcBefore = pFrame->geometry();
     const QPoint pt(rcBefore.width() - 2, rcBefore.height() - 2);
@@ -182,7 +181,8 @@ void tst_MainWindowE2e::mainWindowResizesByItsEdges()
 // A question asked from the main window opens over it, centred and on top.
 void tst_MainWindowE2e::messageBoxOverMainWindow()
 {
-    Frame* pFrame = m_pDlg->GetFrame();
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
     pFrame->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->isActiveWindow(), 10000);
     bool bChecked = false;
@@ -205,7 +205,8 @@ void tst_MainWindowE2e::messageBoxOverMainWindow()
 // closed, and the layout file follows.
 void tst_MainWindowE2e::closedAuxWindowGivesPageBack()
 {
-    Frame* pFrame = m_pDlg->GetFrame();
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
     pFrame->OnDragTabOut(TAB_PAGE_HOME);
     QCOMPARE(pFrame->GetAuxWindows().size(), 1);
     AuxiliaryMonitorForm* pAux = pFrame->GetAuxWindows().first();
@@ -232,18 +233,12 @@ void tst_MainWindowE2e::closedAuxWindowGivesPageBack()
 
 void tst_MainWindowE2e::logoutHidesAndReloginShowsSameWindow()
 {
-    Frame* pFrame = m_pDlg->GetFrame();
+    Frame* pFrame = MainWindow();
     QVERIFY(pFrame);
     m_pDlg->Logout(true);
     QVERIFY(!pFrame->isVisible());
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
-    m_pDlg->SetDlgMode(LoginDlg::ModeLogin);
-    m_pDlg->show();
-    Ui::LoginDlg* ui = m_pDlg->Form();
-    ui->lineEdit_UserName->setText(QStringLiteral("operator"));
-    ui->lineEdit_Pwd->setText(QStringLiteral("Operator@123"));
-    ui->btnLogin->click();
-    QTRY_VERIFY_WITH_TIMEOUT(pFrame->isVisible(), 15000);
+    QVERIFY(LoginAs(QStringLiteral("operator"), QStringLiteral("Operator@123")));
     QCOMPARE(m_pDlg->GetFrame(), pFrame);
     // The window keeps the pages the earlier steps left open.
     QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, TAB_PAGE_PATROL}));
@@ -251,21 +246,26 @@ void tst_MainWindowE2e::logoutHidesAndReloginShowsSameWindow()
     QCOMPARE(CServiceManager::GetInstance()->SessionQueryUserPermission(36), 0);
 }
 
-void tst_MainWindowE2e::LoginAs(const QString& strUser, const QString& strPassword)
+bool tst_MainWindowE2e::LoginAs(const QString& strUser, const QString& strPassword)
 {
-    m_pDlg->SetDlgMode(LoginDlg::ModeLogin);
-    m_pDlg->show();
-    Ui::LoginDlg* ui = m_pDlg->Form();
-    ui->lineEdit_UserName->setText(strUser);
-    ui->lineEdit_Pwd->setText(strPassword);
-    ui->btnLogin->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_pDlg->GetFrame()->isVisible(), 15000);
+    m_strUser = strUser;
+    m_strPassword = strPassword;
+    return app_test::LoginThroughDialog(m_pDlg, strUser, strPassword);
+}
+
+Frame* tst_MainWindowE2e::MainWindow()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    if (pFrame && pFrame->isVisible())
+        return pFrame;
+    return LoginAs(QStringLiteral("admin"), QStringLiteral("123456")) ? m_pDlg->GetFrame() : nullptr;
 }
 
 // The operator's windows as they were at logout come back at the next login.
 void tst_MainWindowE2e::layoutRestoredAtNextLogin()
 {
-    Frame* pFrame = m_pDlg->GetFrame();
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
     pFrame->OnDragTabOut(TAB_PAGE_HOME);
     AuxiliaryMonitorForm* pAux = pFrame->GetAuxWindows().first();
     QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
@@ -280,7 +280,8 @@ void tst_MainWindowE2e::layoutRestoredAtNextLogin()
     QCOMPARE(settings.value(strGroup + QStringLiteral("/LastScreenPos")).toString().section(QLatin1Char('%'), 1),
              QStringLiteral("0_300_200_0"));
 
-    LoginAs(QStringLiteral("operator"), QStringLiteral("Operator@123"));
+    // The same user again: the layout is saved per user.
+    QVERIFY(LoginAs(m_strUser, m_strPassword));
     QCOMPARE(pFrame->GetAuxWindows().size(), 1);
     pAux = pFrame->GetAuxWindows().first();
     QCOMPARE(pAux->GetOpenPages(), QList<int>{0});

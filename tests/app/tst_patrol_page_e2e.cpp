@@ -6,7 +6,6 @@
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
-#include "ui_login_dlg.h"
 
 #include "framework/tableviewex.h"
 #include "sequence/patrol_dlg.h"
@@ -23,6 +22,7 @@
 #include "widgets/module_btn.h"
 
 #include "app_test_env.h"
+#include "dialog_login.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -44,6 +44,9 @@ private slots:
     void planDialogShot();
 
 private:
+    // The shown main window, the administrator logged in.
+    Frame* MainWindow() { return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")); }
+
     QTemporaryDir m_oDir;
     LoginDlg* m_pDlg = nullptr;
     QString m_strShots;
@@ -73,16 +76,8 @@ void tst_PatrolPageE2e::cleanupTestCase()
 
 void tst_PatrolPageE2e::adminReachesSequencePage()
 {
-    m_pDlg->show();
-    Ui::LoginDlg* ui = m_pDlg->Form();
-    ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
-    ui->editPort->setText(QStringLiteral("9000"));
-    ui->lineEdit_UserName->setText(QStringLiteral("admin"));
-    ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
-    ui->btnLogin->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_pDlg->GetFrame() && m_pDlg->GetFrame()->isVisible(), 15000);
-    Frame* pFrame = m_pDlg->GetFrame();
-    QVERIFY(QTest::qWaitForWindowExposed(pFrame, 5000));
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
 
     // The home page offers the module; its tile is the way in.
     auto* pHome = qobject_cast<CustomForm*>(pFrame->GetPage(TAB_PAGE_HOME));
@@ -119,6 +114,7 @@ void tst_PatrolPageE2e::adminReachesSequencePage()
 
 void tst_PatrolPageE2e::sequenceDialogShot()
 {
+    QVERIFY(MainWindow());
     std::list<CPatrolBean> all;
     QCOMPARE(CServiceManager::GetInstance()->PatrolQueryElement(all, 1), 0);
     PatrolDlg dlg(&all.front(), m_pDlg->GetFrame());
@@ -129,6 +125,7 @@ void tst_PatrolPageE2e::sequenceDialogShot()
 
 void tst_PatrolPageE2e::planDialogShot()
 {
+    QVERIFY(MainWindow());
     CServiceManager* pSvc = CServiceManager::GetInstance();
     std::list<CVideoWallInfo> walls;
     QCOMPARE(pSvc->VideoWallGetList(walls), 0);

@@ -6,16 +6,14 @@
 #include "app/pic_transfer_thread.h"
 
 #include "svc/commonutil.h"
-#include "svc/svc_testseam.h"
+
+#include "../temp_data_path.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMutex>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -41,17 +39,11 @@ class tst_PicTransferThread : public QObject
 private slots:
     void init()
     {
-        m_pDir.reset(new QTemporaryDir);
-        QVERIFY(m_pDir->isValid());
-        svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
+        QVERIFY(m_oData.Make());
         m_strPic = CCommonUtil::GetPicTempDir();
         m_strLit = CCommonUtil::GetLitPicTempDir();
     }
-    void cleanup()
-    {
-        svc_test::SetDataPath(QString());
-        m_pDir.reset();
-    }
+    void cleanup() { m_oData.Drop(); }
 
     void thumbnailsFollowPictures()
     {
@@ -103,7 +95,7 @@ private slots:
     // is neither written through nor removed.
     void linksStayOutside()
     {
-        const QString strOutside = m_pDir->path() + QStringLiteral("/outside/");
+        const QString strOutside = m_oData.Path() + QStringLiteral("/outside/");
         QDir().mkpath(strOutside);
         writeImage(strOutside + QStringLiteral("secret.png"), QSize(32, 32), Qt::black);
         const QByteArray secret = readAll(strOutside + QStringLiteral("secret.png"));
@@ -127,7 +119,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_pDir;
+    TempDataPath m_oData;
     QString m_strPic;
     QString m_strLit;
 };

@@ -15,7 +15,6 @@
 #include "trees/treeviewex.h"
 
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -65,17 +64,8 @@ class tst_ChnlResDlg : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dir.reset(new QTemporaryDir);
-        QCOMPARE(demo_service::StartOnDemoSite(m_dir->path()), 0);
-    }
-    void cleanup()
-    {
-        svc_test::ClearFailures();
-        demo_service::Drop();
-        m_dir.reset();
-    }
+    void init() { QCOMPARE(m_site.Start(), 0); }
+    void cleanup() { m_site.Stop(); }
 
     void tree()
     {
@@ -273,7 +263,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    demo_service::Fixture m_site;
 };
 
 QTEST_MAIN(tst_ChnlResDlg)

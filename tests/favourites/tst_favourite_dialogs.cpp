@@ -12,7 +12,6 @@
 
 #include "trees/treemodel.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -38,16 +37,8 @@ class tst_FavouriteDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dir.reset(new QTemporaryDir);
-        QCOMPARE(demo_service::StartOnDemoSite(m_dir->path()), 0);
-    }
-    void cleanup()
-    {
-        demo_service::Drop();
-        m_dir.reset();
-    }
+    void init() { QCOMPARE(m_site.Start(), 0); }
+    void cleanup() { m_site.Stop(); }
 
     void selectFavorites_data()
     {
@@ -113,7 +104,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    demo_service::Fixture m_site;
 };
 
 QTEST_MAIN(tst_FavouriteDialogs)

@@ -13,6 +13,7 @@
 
 #include "tests/demo_service.h"
 #include "tests/shot_util.h"
+#include "tests/video/video_svc_fixture.h"
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -25,6 +26,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace timeline_test;
@@ -48,7 +50,8 @@ private:
     // Pixels of the colour in the middle band of row r.
     int CountInRow(const QImage& oImage, int nRow, const QColor& clr) const;
     void Save(const QString& strName);
-    // The day of the demo camera with the most sources and record types.
+    // The day of the demo camera with the most sources and record types that
+    // has a recording to zoom into.
     bool PickDay();
 
     std::unique_ptr<QTemporaryDir> m_pDir;
@@ -69,6 +72,9 @@ void tst_PlaybackTimelineXvfb::initTestCase()
     m_pDir.reset(new QTemporaryDir);
     QVERIFY(m_pDir->isValid());
     QCOMPARE(demo_service::StartOnDemoSite(m_pDir->path()), 0);
+    // Now is noon of the fixed day: the days searched and their recordings
+    // do not depend on the date.
+    video_test::SvcFixture::SetNow(At(Day(), 12));
     QCOMPARE(demo_service::LoginAdmin(), 0);
     QVERIFY(PickDay());
 
@@ -105,6 +111,8 @@ void tst_PlaybackTimelineXvfb::cleanupTestCase()
 {
     m_pWindow.reset();
     demo_service::Drop();
+    svc_test::SetClock(nullptr);
+    svc_test::UseRealClock();
     m_pDir.reset();
 }
 
@@ -112,7 +120,7 @@ bool tst_PlaybackTimelineXvfb::PickDay()
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
     int nBest = -1;
-    const QDate oYesterday = QDate::currentDate().addDays(-1);
+    const QDate oYesterday = Day().addDays(-1);
     for (int nChn = 1; nChn <= 4; ++nChn)
     {
         const CHN_ID lChnId = MakeChnId(nChn, 101);
@@ -133,24 +141,22 @@ bool tst_PlaybackTimelineXvfb::PickDay()
                     setColours.insert(PlayBackTimelineDelegate::RecordColor(oRec.nRecordType).rgb());
                 map.insert(enSrc, lst);
             }
+            // A device recording of a type other than normal to zoom into,
+            // between 02:00 and 22:00.
+            const RECORD_LIST lstDevice = map.value(RECORD_SRC_DEVICE);
+            const auto itZoom = std::find_if(lstDevice.begin(), lstDevice.end(), [&oDate](const CRecordBean& oRec) {
+                return oRec.nRecordType != RECTYPE_NORMAL && oRec.nStartTime > At(oDate, 2)
+                       && oRec.nEndTime < At(oDate, 22);
+            });
             const int nScore = map.size() * 10 + setColours.size();
-            if (nScore > nBest)
+            if (itZoom != lstDevice.end() && nScore > nBest)
             {
                 nBest = nScore;
                 m_lChnId = lChnId;
                 m_oDay = oDate;
                 m_mapDay = map;
+                m_oZoomRec = *itZoom;
             }
-        }
-    }
-    // A device recording of a type other than normal to zoom into, in the afternoon.
-    for (const CRecordBean& oRec : m_mapDay.value(RECORD_SRC_DEVICE))
-    {
-        if (oRec.nRecordType != RECTYPE_NORMAL && oRec.nStartTime > At(m_oDay, 2)
-            && oRec.nEndTime < At(m_oDay, 22))
-        {
-            m_oZoomRec = oRec;
-            break;
         }
     }
     qInfo("channel %lld, day %s, %d sources, zoom into %s..%s type %d", m_lChnId,
@@ -228,9 +234,14 @@ void tst_PlaybackTimelineXvfb::wheelZoomsAboutPointer()
     }
     QCOMPARE(m_pForm->GetShowLevel(), 3);
     QVERIFY(qAbs(pHeader->GetHoverTime() - nUnder) <= 1);
-    // The zoomed recording fills many more pixels now, in its type's colour.
+    // The zoomed recording fills many more pixels now, in its type's colour:
+    // at least its half after the pointer, its start may lie left of the view.
     const QColor clr = PlayBackTimelineDelegate::RecordColor(m_oZoomRec.nRecordType);
-    const int nExpected = int(double(m_oZoomRec.nEndTime - m_oZoomRec.nStartTime) / 3600 * nWidth);
+    const N_TIME_T lVisible = pHeader->GetVisibleStart();
+    const N_TIME_T lShown = qMin<N_TIME_T>(m_oZoomRec.nEndTime, lVisible + pHeader->GetShowTime())
+                            - qMax<N_TIME_T>(m_oZoomRec.nStartTime, lVisible);
+    QVERIFY(lShown * 2 >= m_oZoomRec.nEndTime - m_oZoomRec.nStartTime);
+    const int nExpected = int(double(lShown) / 3600 * nWidth);
     QTRY_VERIFY_WITH_TIMEOUT(CountInRow(Rows(), 1, clr) >= qMin(nExpected, nWidth - 4) - 3, 3000);
 }
 

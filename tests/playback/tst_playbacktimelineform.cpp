@@ -111,14 +111,18 @@ void tst_PlayBackTimelineForm::initTestCase()
 
 void tst_PlayBackTimelineForm::initialState()
 {
+    // Today, read before and after: midnight may pass in between.
+    const QDate oBefore = QDate::currentDate();
     PlayBackTimelineForm oForm;
+    const QDate oAfter = QDate::currentDate();
     QCOMPARE(oForm.GetShowLevel(), 10);
-    QCOMPARE(oForm.GetDate(), QDate::currentDate());
+    const QDate oDate = oForm.GetDate();
+    QVERIFY(oDate == oBefore || oDate == oAfter);
     QCOMPARE(oForm.GetChnId(), CHN_ID(-1));
     QCOMPARE(int(oForm.GetPlaySrc()), 0);
     QVERIFY(oForm.GetRecordMap().isEmpty());
     QVERIFY(oForm.GetTimelineView()->GetHeader()->IsFreeScroll());
-    QCOMPARE(oForm.GetVisibleStart(), N_TIME_T(At(QDate::currentDate(), 12) - 43200));
+    QCOMPARE(oForm.GetVisibleStart(), N_TIME_T(At(oDate, 12) - 43200));
     // Only the device row, and the table sized for one row.
     QVERIFY(oForm.GetTimelineView()->isRowHidden(0));
     QVERIFY(!oForm.GetTimelineView()->isRowHidden(1));

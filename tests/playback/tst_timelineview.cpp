@@ -12,6 +12,9 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+// The lock signal points into the view's own list; the spy keeps that pointer.
+Q_DECLARE_METATYPE(CPlaybackLockInfo*)
+
 using namespace timeline_test;
 
 class tst_TimelineView : public QObject
@@ -238,6 +241,7 @@ void tst_TimelineView::scaleClickPicksLock()
     QMouseEvent oMove(QEvent::MouseMove, oFix.RowPoint(0, 30), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(oFix.Rows(), &oMove);
 
+    qRegisterMetaType<CPlaybackLockInfo*>();
     QSignalSpy spyLock(oFix.pView.get(), &TimelineView::show_lock);
     QTest::mouseClick(oFix.Header()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 10));
     QCOMPARE(spyLock.count(), 1);

@@ -40,12 +40,16 @@ private slots:
 
 void tst_TimeLineViewHeader::initialState()
 {
+    // Today, read before and after: midnight may pass in between.
+    const QDate oBefore = QDate::currentDate();
     TimeLineViewHeader oHeader;
+    const QDate oAfter = QDate::currentDate();
     QCOMPARE(oHeader.GetShowLevel(), 10);
     QCOMPARE(oHeader.GetShowTime(), 86400);
     QCOMPARE(oHeader.GetDivisions(), 12);
-    QCOMPARE(oHeader.GetDate(), QDate::currentDate());
-    QCOMPARE(int(oHeader.GetCenterTime()), At(QDate::currentDate(), 12));
+    const QDate oDate = oHeader.GetDate();
+    QVERIFY(oDate == oBefore || oDate == oAfter);
+    QCOMPARE(int(oHeader.GetCenterTime()), At(oDate, 12));
     QVERIFY(oHeader.IsFreeScroll());
     QCOMPARE(oHeader.height(), 21);
     int nPlay = -5;

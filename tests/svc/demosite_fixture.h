@@ -7,6 +7,7 @@
 
 #include "../demo_service.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -19,6 +20,15 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+
+// The channel ids of a channel list, in its order.
+inline QList<qint64> ChnIdsOf(const std::list<CChannelBean>& lst)
+{
+    QList<qint64> out;
+    for (const CChannelBean& c : lst)
+        out << c.lChnId;
+    return out;
+}
 
 class DemoSiteFixture
 {

@@ -1,7 +1,6 @@
 #pragma once
 // Records the signals of a pane's playback state as short texts, in the
-// order they are emitted, and deletes the request payloads it is handed;
-// and a test base that builds such a pane for every test function.
+// order they are emitted; and a test base that builds such a pane for every test function.
 
 #include "video/video_playbackmgr.h"
 #include "video/video_playctrl.h"
@@ -77,33 +76,32 @@ public:
         connect(pMgr, &M::search_record, this, [=](CHN_ID c, QDate d, uint s, int t) {
             add(QStringLiteral("search %1 %2 %3 %4").arg(c).arg(d.toString(Qt::ISODate)).arg(s).arg(t));
         });
-        connect(pMgr, &M::search_and_playback, this, [=](CSearchRecordInfo* p, uint s, QDate d, N_HWND, int n) {
-            add(QStringLiteral("search_play %1 %2 %3 %4 %5")
-                    .arg(p->lstChnId.front())
-                    .arg(p->nRecordType)
-                    .arg(s)
-                    .arg(d.toString(Qt::ISODate))
-                    .arg(n));
-            delete p;
-        });
-        connect(pMgr, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record),
-                this, [=](CHN_ID c, RECORD_LIST* p, N_TIME_T t, uint s, int ty, N_HWND, int n, bool sm) {
+        connect(pMgr, &M::search_and_playback, this,
+                [=](const CSearchRecordInfo& o, uint s, QDate d, N_HWND, int n) {
+                    add(QStringLiteral("search_play %1 %2 %3 %4 %5")
+                            .arg(o.lstChnId.front())
+                            .arg(o.nRecordType)
+                            .arg(s)
+                            .arg(d.toString(Qt::ISODate))
+                            .arg(n));
+                });
+        connect(pMgr,
+                QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record),
+                this, [=](CHN_ID c, const RECORD_LIST& l, N_TIME_T t, uint s, int ty, N_HWND, int n, bool sm) {
                     add(QStringLiteral("play %1 %2 %3 %4 %5 %6 %7")
                             .arg(c)
-                            .arg(p->size())
+                            .arg(l.size())
                             .arg(t)
                             .arg(s)
                             .arg(ty)
                             .arg(n)
                             .arg(sm));
-                    lastList = *p;
-                    delete p;
+                    lastList = l;
                 });
-        connect(pMgr, QOverload<RecordPair*, N_TIME_T, N_HWND, int>::of(&M::play_record), this,
-                [=](RecordPair* p, N_TIME_T t, N_HWND, int n) {
-                    add(QStringLiteral("play_record %1 %2 %3 %4").arg(p->first.nStartTime).arg(p->first.nEndTime)
+        connect(pMgr, QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&M::play_record), this,
+                [=](const RecordPair& o, N_TIME_T t, N_HWND, int n) {
+                    add(QStringLiteral("play_record %1 %2 %3 %4").arg(o.first.nStartTime).arg(o.first.nEndTime)
                             .arg(t).arg(n));
-                    delete p;
                 });
         connect(pMgr, QOverload<QDate&, SrcRecordMap*, int>::of(&M::refresh_record), this,
                 [=](QDate& d, SrcRecordMap* p, int n) {

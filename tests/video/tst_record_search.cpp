@@ -190,10 +190,9 @@ void tst_RecordSearch::mergeMonthWithoutSources()
     QCOMPARE(oMerged.nRequester, 1);
     QCOMPARE(oMerged.oMonthInfo.nMonth, 11);
 
-    std::unique_ptr<CRecMonthResult> pResult(RecordSearch::QueryMonthStatus(oQuery, 8));
-    QVERIFY(pResult);
-    QCOMPARE(pResult->oMonthInfo.nYear, 2026);
-    QCOMPARE(pResult->arrDayStatus[0], 0);
+    const CRecMonthResult oResult = RecordSearch::QueryMonthStatus(oQuery, 8);
+    QCOMPARE(oResult.oMonthInfo.nYear, 2026);
+    QCOMPARE(oResult.arrDayStatus[0], 0);
 }
 
 void tst_RecordSearch::searchSources_data()
@@ -335,14 +334,13 @@ void tst_RecordSearch::alarmSearchPerChannelAndSource()
     RecordSearch::DayRange(oDate, oRequest.nBeginTime, oRequest.nEndTime);
     svc_test::FailSource(4, 2041);
 
-    std::unique_ptr<ChnSrcRecordMap> pResult(RecordSearch::SearchAlarmRecords(oRequest, 0xd));
-    QVERIFY(pResult);
+    ChnSrcRecordMap mapResult = RecordSearch::SearchAlarmRecords(oRequest, 0xd);
     QList<CHN_ID> lstBoth{DemoChannel(), DemoChannel2()};
     std::sort(lstBoth.begin(), lstBoth.end());
-    QCOMPARE(pResult->keys(), lstBoth);
+    QCOMPARE(mapResult.keys(), lstBoth);
     for (CHN_ID lChnId : oRequest.lstChnId)
     {
-        const SrcRecordMap& mapSrc = (*pResult)[lChnId];
+        const SrcRecordMap& mapSrc = mapResult[lChnId];
         // A failed source is filed with no records.
         QCOMPARE(Keys(mapSrc), (QList<int>{1, 4}));
         QVERIFY(mapSrc.value(RECORD_SRC_BACKUP).empty());
@@ -372,16 +370,15 @@ void tst_RecordSearch::monthStatusOverSources()
     CRecMonthResult oExpected;
     RecordSearch::MergeMonthStatus(lstAnswers, oQuery, oExpected);
 
-    std::unique_ptr<CRecMonthResult> pMerged(RecordSearch::QueryMonthStatus(oQuery, 3));
-    QVERIFY(pMerged);
+    const CRecMonthResult oMerged = RecordSearch::QueryMonthStatus(oQuery, 3);
     int nMarked = 0;
     for (int i = 0; i < 32; ++i)
     {
-        QCOMPARE(pMerged->arrDayStatus[i], oExpected.arrDayStatus[i]);
-        nMarked += pMerged->arrDayStatus[i] != 0 ? 1 : 0;
+        QCOMPARE(oMerged.arrDayStatus[i], oExpected.arrDayStatus[i]);
+        nMarked += oMerged.arrDayStatus[i] != 0 ? 1 : 0;
     }
     QVERIFY(nMarked > 0);
-    QCOMPARE(pMerged->oMonthInfo.nRecordSrc, 1);
+    QCOMPARE(oMerged.oMonthInfo.nRecordSrc, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_RecordSearch)

@@ -1,7 +1,6 @@
 // The pane's session worker on a thread of its own, against the service
 // library: answers of its play, search, tag and lock requests, requests that
-// get no answer, and answers that carry copies the receiver may change or
-// delete at once.
+// get no answer, and requests and answers that carry copies.
 
 #include "video/video_background.h"
 #include "video/video_playbackmgr.h"
@@ -50,7 +49,7 @@ private slots:
 
     void noRecordAnswers_data();
     void noRecordAnswers();
-    void nullListStopsTheWindow();
+    void emptyListPlaysNothing();
     void runPlaysTheChosenSpan();
     void recordFormWithoutRunReportsNoRecord();
     void recordFormSearchAnswerIsACopy();
@@ -203,11 +202,11 @@ void tst_VideoBackground::noRecordAnswers()
     const N_HWND hWnd = m_hWnd;
     Send([=] { m_pWorker->OnSetSync(sync); });
     // Nothing ends after 11:00:00 going forward.
-    auto* pList = new RECORD_LIST(Segments(QStringLiteral("10:00:00~10:10:00/1")));
+    const RECORD_LIST lstPlay(Segments(QStringLiteral("10:00:00~10:10:00/1")));
     if (dayForm)
-        Send([=] { m_pWorker->OnPlayback(lChn, pList, T("11:00:00"), hWnd, 3); });
+        Send([=] { m_pWorker->OnPlayback(lChn, lstPlay, T("11:00:00"), hWnd, 3); });
     else
-        Send([=] { m_pWorker->OnPlayback(lChn, pList, T("11:00:00"), 2u, 20, hWnd, 3, false); });
+        Send([=] { m_pWorker->OnPlayback(lChn, lstPlay, T("11:00:00"), 2u, 20, hWnd, 3, false); });
     QVERIFY(Drain());
     QStringList lstExpected;
     if (!answer.isEmpty())
@@ -219,16 +218,15 @@ void tst_VideoBackground::noRecordAnswers()
     QVERIFY(!svc_test::CallJournal().join(' ').contains(QLatin1String("AvRecordPlay")));
 }
 
-void tst_VideoBackground::nullListStopsTheWindow()
+void tst_VideoBackground::emptyListPlaysNothing()
 {
     svc_test::ClearCallJournal();
     const N_HWND hWnd = m_hWnd;
-    Send([=] { m_pWorker->OnPlayback(1, nullptr, T("11:00:00"), 2u, 20, hWnd, 3, false); });
-    Send([=] { m_pWorker->OnPlayback(1, nullptr, T("11:00:00"), hWnd, 3); });
+    Send([=] { m_pWorker->OnPlayback(1, RECORD_LIST(), T("11:00:00"), 2u, 20, hWnd, 3, false); });
+    Send([=] { m_pWorker->OnPlayback(1, RECORD_LIST(), T("11:00:00"), hWnd, 3); });
     QVERIFY(Drain());
-    QCOMPARE(m_oLog.lstText, QStringList{"time 0"});
-    const QString strStop = QStringLiteral("AvStopPlay %1").arg(reinterpret_cast<quintptr>(hWnd));
-    QCOMPARE(svc_test::CallJournal().count(strStop), 2);
+    QCOMPARE(m_oLog.lstText, (QStringList{"norecord", "norecord", "time 0"}));
+    QVERIFY(!svc_test::CallJournal().join(' ').contains(QLatin1String("AvRecordPlay")));
 }
 
 void tst_VideoBackground::runPlaysTheChosenSpan()
@@ -244,8 +242,8 @@ void tst_VideoBackground::runPlaysTheChosenSpan()
 
     const CHN_ID lChn = DemoChannel();
     const N_HWND hWnd = m_hWnd;
-    auto* pList = new RECORD_LIST(lstDay);
-    Send([=] { m_pWorker->OnPlayback(lChn, pList, lPlay, 2u, 20, hWnd, 3, false); });
+    const RECORD_LIST lstPlay(lstDay);
+    Send([=] { m_pWorker->OnPlayback(lChn, lstPlay, lPlay, 2u, 20, hWnd, 3, false); });
     QVERIFY(Drain());
     QCOMPARE(m_oLog.lstText.first(), QStringLiteral("playback 0"));
     QCOMPARE(m_oLog.lstPlaybackSrc, QList<uint>{2u});
@@ -267,10 +265,10 @@ void tst_VideoBackground::recordFormWithoutRunReportsNoRecord()
     oRecord.nStartTime = T("10:00:00");
     oRecord.nEndTime = T("10:30:00");
     oRecord.nRecordSrc = 2;
-    auto* pPair = new RecordPair(oRecord, Segments(QStringLiteral("10:00:00~10:10:00/1")));
+    const RecordPair oPair(oRecord, Segments(QStringLiteral("10:00:00~10:10:00/1")));
     const N_HWND hWnd = m_hWnd;
     svc_test::ClearCallJournal();
-    Send([=] { m_pWorker->OnPlayback(pPair, T("10:45:00"), hWnd, 3); });
+    Send([=] { m_pWorker->OnPlayback(oPair, T("10:45:00"), hWnd, 3); });
     QVERIFY(Drain());
     // No run fits: no record, not a success.
     QCOMPARE(m_oLog.lstText, (QStringList{"norecord", "time 0"}));
@@ -284,26 +282,20 @@ void tst_VideoBackground::recordFormSearchAnswerIsACopy()
     const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
     QVERIFY(!lstDay.empty());
 
-    // The receiver changes and frees the pair the moment it arrives, on the
-    // worker's own thread, while the worker still has to play.
+    // The receiver gets the segments found, on the worker's own thread, while
+    // the worker still has to play them.
     RECORD_LIST lstSeen;
-    connect(m_pWorker, QOverload<RecordPair*>::of(&VideoBackground::finish_search), m_pWorker,
-            [&lstSeen](RecordPair* pPair) {
-                lstSeen = pPair->second;
-                pPair->second.clear();
-                pPair->first.nStartTime = 0;
-                delete pPair;
-            },
-            Qt::DirectConnection);
+    connect(m_pWorker, QOverload<const RecordPair&>::of(&VideoBackground::finish_search), m_pWorker,
+            [&lstSeen](const RecordPair& oFound) { lstSeen = oFound.second; }, Qt::DirectConnection);
 
     CRecordBean oRecord;
     oRecord.lChnId = DemoChannel();
     oRecord.nStartTime = oDay.lBegin;
     oRecord.nEndTime = oDay.lEnd;
     oRecord.nRecordSrc = 2;
-    auto* pPair = new RecordPair(oRecord, RECORD_LIST());
+    const RecordPair oPair(oRecord, RECORD_LIST());
     const N_HWND hWnd = m_hWnd;
-    Send([=] { m_pWorker->OnPlayback(pPair, 0, hWnd, 3); });
+    Send([=] { m_pWorker->OnPlayback(oPair, 0, hWnd, 3); });
     QVERIFY(Drain());
     QVERIFY(lstSeen == lstDay);
     QCOMPARE(m_oLog.lstText.first(), QStringLiteral("playback 0"));
@@ -326,8 +318,8 @@ void tst_VideoBackground::instantPlaybackPlaysTheFoundSource()
     QVERIFY(!lstFound.empty());
 
     VideoPlaybackMgr oMgr(nullptr, m_hWnd, 3);
-    connect(&oMgr, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>::of(&VideoPlaybackMgr::play_record),
-            m_pWorker, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>::of(&VideoBackground::OnPlayback),
+    using PlayDay = QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, int>;
+    connect(&oMgr, PlayDay::of(&VideoPlaybackMgr::play_record), m_pWorker, PlayDay::of(&VideoBackground::OnPlayback),
             Qt::QueuedConnection);
     oMgr.InstantPlayback(DemoChannel(), lstFound, lstFound.front().nStartTime, lstFound.back().nEndTime);
     QVERIFY(Drain());
@@ -454,44 +446,48 @@ void tst_VideoBackground::dayTagAndLockSearchOnlyForCentre()
 
 void tst_VideoBackground::tagAndLockRoundTrip()
 {
-    QList<CPlaybackTagInfo*> lstTagAnswers;
+    QList<CPlaybackTagInfo> lstTagAnswers;
     QList<int> lstRet;
-    connect(m_pWorker, &VideoBackground::finish_addtag, this, [&](int lRet, QDate oDate, CPlaybackTagInfo* pTag) {
-        lstRet << lRet;
-        QCOMPARE(oDate, Day());
-        lstTagAnswers << pTag;
-    });
-    connect(m_pWorker, QOverload<int, CPlaybackTagInfo*, bool>::of(&VideoBackground::finish_modify_del), this,
-            [&](int lRet, CPlaybackTagInfo* pTag, bool) {
+    connect(m_pWorker, &VideoBackground::finish_addtag, this,
+            [&](int lRet, QDate oDate, const CPlaybackTagInfo& oTag) {
                 lstRet << lRet;
-                lstTagAnswers << pTag;
+                QCOMPARE(oDate, Day());
+                lstTagAnswers << oTag;
             });
-    QList<CPlaybackLockInfo*> lstLockAnswers;
-    connect(m_pWorker, &VideoBackground::finish_addlock, this, [&](int lRet, CPlaybackLockInfo* pLock) {
+    connect(m_pWorker, QOverload<int, const CPlaybackTagInfo&, bool>::of(&VideoBackground::finish_modify_del), this,
+            [&](int lRet, const CPlaybackTagInfo& oTag, bool) {
+                lstRet << lRet;
+                lstTagAnswers << oTag;
+            });
+    QList<CPlaybackLockInfo> lstLockAnswers;
+    connect(m_pWorker, &VideoBackground::finish_addlock, this, [&](int lRet, const CPlaybackLockInfo& oLock) {
         lstRet << lRet;
-        lstLockAnswers << pLock;
+        lstLockAnswers << oLock;
     });
-    connect(m_pWorker, &VideoBackground::finish_dellock, this, [&](int lRet, CPlaybackLockInfo* pLock) {
+    connect(m_pWorker, &VideoBackground::finish_dellock, this, [&](int lRet, const CPlaybackLockInfo& oLock) {
         lstRet << lRet;
-        lstLockAnswers << pLock;
+        lstLockAnswers << oLock;
     });
 
-    auto* pTag = new CPlaybackTagInfo;
-    pTag->lChnId = DemoChannel();
-    pTag->lTagTime = T("09:00:00");
-    pTag->strTagName = "door";
-    Send([=] { m_pWorker->OnAddTag(pTag, 1); });
+    CPlaybackTagInfo oTag;
+    oTag.lChnId = DemoChannel();
+    oTag.lTagTime = T("09:00:00");
+    oTag.strTagName = "door";
+    Send([=] { m_pWorker->OnAddTag(oTag, 1); });
     QVERIFY(Drain());
     QCOMPARE(lstRet, QList<int>{0});
-    // The same object travels back, now with its identifier and source.
-    QCOMPARE(lstTagAnswers.value(0), pTag);
-    QVERIFY(!pTag->strTagId.empty());
-    QCOMPARE(pTag->nRecordSrc, 1);
+    // The tag travels back, now with its identifier and source.
+    QCOMPARE(lstTagAnswers.size(), 1);
+    CPlaybackTagInfo oAdded = lstTagAnswers.at(0);
+    QCOMPARE(oAdded.strTagName, std::string("door"));
+    QVERIFY(!oAdded.strTagId.empty());
+    QCOMPARE(oAdded.nRecordSrc, 1);
 
-    pTag->strTagName = "gate";
-    Send([=] { m_pWorker->OnModifyOrDelTag(pTag, false, true); });
+    oAdded.strTagName = "gate";
+    Send([=] { m_pWorker->OnModifyOrDelTag(oAdded, false, true); });
     QVERIFY(Drain());
     QCOMPARE(lstRet, (QList<int>{0, 0}));
+    QCOMPARE(lstTagAnswers.value(1).strTagId, oAdded.strTagId);
     std::string strKey;
     RECORDTAG_LIST lstStored;
     const N_TIME_T lDay = T("00:00:00");
@@ -500,18 +496,30 @@ void tst_VideoBackground::tagAndLockRoundTrip()
              0);
     QCOMPARE(lstStored.size(), size_t(1));
     QCOMPARE(lstStored.front().strTagName, std::string("gate"));
-    delete pTag;
 
-    auto* pLock = new CPlaybackLockInfo;
-    pLock->lChnId = DemoChannel();
-    pLock->nStartTime = T("-1 10:00:00");
-    pLock->nEndTime = T("-1 10:05:00");
-    Send([=] { m_pWorker->OnAddLock(pLock); });
-    Send([=] { m_pWorker->OnDelLock(pLock); });
+    CPlaybackLockInfo oLock;
+    oLock.lChnId = DemoChannel();
+    oLock.nStartTime = T("-1 10:00:00");
+    oLock.nEndTime = T("-1 10:05:00");
+    Send([=] { m_pWorker->OnAddLock(oLock); });
+    QVERIFY(Drain());
+    QCOMPARE(lstRet, (QList<int>{0, 0, 0}));
+    // The lock travels back with the identifier it was stored under; the
+    // delete request names that one.
+    QCOMPARE(lstLockAnswers.size(), 1);
+    const CPlaybackLockInfo oStored = lstLockAnswers.at(0);
+    QVERIFY(!oStored.strLockId.empty());
+    Send([=] { m_pWorker->OnDelLock(oStored); });
     QVERIFY(Drain());
     QCOMPARE(lstRet, (QList<int>{0, 0, 0, 0}));
-    QCOMPARE(lstLockAnswers, (QList<CPlaybackLockInfo*>{pLock, pLock}));
-    delete pLock;
+    QCOMPARE(lstLockAnswers.size(), 2);
+    QCOMPARE(lstLockAnswers.at(1).strLockId, oStored.strLockId);
+    for (const CPlaybackLockInfo& oAnswer : qAsConst(lstLockAnswers))
+    {
+        QCOMPARE(oAnswer.lChnId, oLock.lChnId);
+        QCOMPARE(oAnswer.nStartTime, oLock.nStartTime);
+        QCOMPARE(oAnswer.nEndTime, oLock.nEndTime);
+    }
 }
 
 void tst_VideoBackground::multiChannelTagsListEveryChannel()
@@ -525,29 +533,28 @@ void tst_VideoBackground::multiChannelTagsListEveryChannel()
 
     QList<QList<CHN_ID>> lstTagKeys;
     QList<int> lstTagSizes;
-    connect(m_pWorker, QOverload<ChnTagMap*>::of(&VideoBackground::finish_tagsearch), this, [&](ChnTagMap* pMap) {
-        QList<CHN_ID> lstKeys;
-        for (const auto& oEntry : *pMap)
-        {
-            lstKeys << oEntry.first;
-            lstTagSizes << int(oEntry.second.size());
-        }
-        lstTagKeys << lstKeys;
-        delete pMap;
-    });
+    connect(m_pWorker, QOverload<const ChnTagMap&>::of(&VideoBackground::finish_tagsearch), this,
+            [&](const ChnTagMap& mapTag) {
+                QList<CHN_ID> lstKeys;
+                for (const auto& oEntry : mapTag)
+                {
+                    lstKeys << oEntry.first;
+                    lstTagSizes << int(oEntry.second.size());
+                }
+                lstTagKeys << lstKeys;
+            });
     QList<QList<CHN_ID>> lstLockKeys;
-    connect(m_pWorker, QOverload<ChnLockMap*>::of(&VideoBackground::finish_locksearch), this, [&](ChnLockMap* pMap) {
-        QList<CHN_ID> lstKeys;
-        for (const auto& oEntry : *pMap)
-            lstKeys << oEntry.first;
-        lstLockKeys << lstKeys;
-        delete pMap;
-    });
-    auto* pChn = new QList<CHN_ID>{DemoChannel(), DemoChannel2()};
-    auto* pChn2 = new QList<CHN_ID>{DemoChannel(), DemoChannel2()};
+    connect(m_pWorker, QOverload<const ChnLockMap&>::of(&VideoBackground::finish_locksearch), this,
+            [&](const ChnLockMap& mapLock) {
+                QList<CHN_ID> lstKeys;
+                for (const auto& oEntry : mapLock)
+                    lstKeys << oEntry.first;
+                lstLockKeys << lstKeys;
+            });
+    const QList<CHN_ID> lstChn{DemoChannel(), DemoChannel2()};
     const N_TIME_T lBegin = T("00:00:00");
-    Send([=] { m_pWorker->OnSearchRecordTags(pChn, lBegin, lBegin + 86399, 1, QString()); });
-    Send([=] { m_pWorker->OnSearchRecordLocks(pChn2, lBegin, lBegin + 86399, 1); });
+    Send([=] { m_pWorker->OnSearchRecordTags(lstChn, lBegin, lBegin + 86399, 1, QString()); });
+    Send([=] { m_pWorker->OnSearchRecordLocks(lstChn, lBegin, lBegin + 86399, 1); });
     QVERIFY(Drain());
     QList<CHN_ID> lstBoth{DemoChannel(), DemoChannel2()};
     std::sort(lstBoth.begin(), lstBoth.end());
@@ -588,8 +595,8 @@ void tst_VideoBackground::syncMovesAndPausesTheSession()
     const N_TIME_T lStart = oSeg.nStartTime + 10;
     const CHN_ID lChn = DemoChannel();
     const N_HWND hWnd = m_hWnd;
-    auto* pList = new RECORD_LIST(lstDay);
-    Send([=] { m_pWorker->OnPlayback(lChn, pList, lStart, 2u, 20, hWnd, 3, false); });
+    const RECORD_LIST lstPlay(lstDay);
+    Send([=] { m_pWorker->OnPlayback(lChn, lstPlay, lStart, 2u, 20, hWnd, 3, false); });
     QVERIFY(Drain());
 
     // Behind the reference by more than the threshold: jumps to it.
@@ -641,9 +648,9 @@ void tst_VideoBackground::recordFormAnswers()
     const N_TIME_T lStart = fromStart ? 0 : oSeg.nStartTime + 30;
     if (failing)
         svc_test::FailSource(4, 2041);
-    auto* pPair = new RecordPair(oRecord, lstDay);
+    const RecordPair oPair(oRecord, lstDay);
     const N_HWND hWnd = m_hWnd;
-    Send([=] { m_pWorker->OnPlayback(pPair, lStart, hWnd, 3); });
+    Send([=] { m_pWorker->OnPlayback(oPair, lStart, hWnd, 3); });
     QVERIFY(Drain());
     if (answer == QLatin1String("setpos"))
         answer = QStringLiteral("setpos %1").arg(lStart);
@@ -666,21 +673,20 @@ void tst_VideoBackground::searchAndPlayback()
     QVERIFY(oDate.isValid());
     const N_HWND hWnd = m_hWnd;
     // Not exactly one channel: dropped.
-    auto* pTwo = new CSearchRecordInfo;
-    pTwo->lstChnId = {DemoChannel(), DemoChannel2()};
-    Send([=] { m_pWorker->OnSearchAndPlayback(pTwo, 7, oDate, hWnd, 3); });
-    auto* pNone = new CSearchRecordInfo;
-    Send([=] { m_pWorker->OnSearchAndPlayback(pNone, 7, oDate, hWnd, 3); });
+    CSearchRecordInfo oTwo;
+    oTwo.lstChnId = {DemoChannel(), DemoChannel2()};
+    Send([=] { m_pWorker->OnSearchAndPlayback(oTwo, 7, oDate, hWnd, 3); });
+    Send([=] { m_pWorker->OnSearchAndPlayback(CSearchRecordInfo(), 7, oDate, hWnd, 3); });
     QVERIFY(Drain());
     QCOMPARE(m_oLog.lstText, QStringList{"time 0"});
     m_oLog = AnswerLog();
     m_nDrains = 0;
 
     // The device's records of the day play from 00:00:00.
-    auto* pOne = new CSearchRecordInfo;
-    pOne->lstChnId = {DemoChannel()};
-    pOne->nRecordType = 20;
-    Send([=] { m_pWorker->OnSearchAndPlayback(pOne, 6, oDate, hWnd, 3); });
+    CSearchRecordInfo oOne;
+    oOne.lstChnId = {DemoChannel()};
+    oOne.nRecordType = 20;
+    Send([=] { m_pWorker->OnSearchAndPlayback(oOne, 6, oDate, hWnd, 3); });
     QVERIFY(Drain());
     QCOMPARE(m_oLog.lstText, (QStringList{"recsearch 0 [2:1,4:1]", "playback 0", "time 0"}));
     QCOMPARE(m_oLog.lstPlaybackSrc, QList<uint>{2u});
@@ -695,17 +701,14 @@ void tst_VideoBackground::searchAndPlayback()
 void tst_VideoBackground::requestsAnsweredBySilence()
 {
     int nAlarmAnswers = 0;
-    connect(m_pWorker, &VideoBackground::finish_alarmrec_search, this, [&](ChnSrcRecordMap* pMap) {
-        ++nAlarmAnswers;
-        delete pMap;
-    });
-    auto* pEmpty = new CSearchRecordInfo;
-    Send([=] { m_pWorker->OnAlarmRecordSearch(pEmpty, 7); });
-    auto* pOne = new CSearchRecordInfo;
-    pOne->lstChnId = {DemoChannel()};
-    pOne->nBeginTime = T("00:00:00");
-    pOne->nEndTime = T("11:00:00");
-    Send([=] { m_pWorker->OnAlarmRecordSearch(pOne, 7); });
+    connect(m_pWorker, &VideoBackground::finish_alarmrec_search, this,
+            [&](const ChnSrcRecordMap&) { ++nAlarmAnswers; });
+    Send([=] { m_pWorker->OnAlarmRecordSearch(CSearchRecordInfo(), 7); });
+    CSearchRecordInfo oOne;
+    oOne.lstChnId = {DemoChannel()};
+    oOne.nBeginTime = T("00:00:00");
+    oOne.nEndTime = T("11:00:00");
+    Send([=] { m_pWorker->OnAlarmRecordSearch(oOne, 7); });
     QVERIFY(Drain());
     QCOMPARE(nAlarmAnswers, 1);
 }
@@ -713,15 +716,15 @@ void tst_VideoBackground::requestsAnsweredBySilence()
 void tst_VideoBackground::localRecordSearchOnePerChannel()
 {
     QList<QList<CHN_ID>> lstKeys;
-    connect(m_pWorker, QOverload<ChnRecordMap*>::of(&VideoBackground::finish_search), this, [&](ChnRecordMap* pMap) {
-        QList<CHN_ID> lstOne;
-        for (const auto& oEntry : *pMap)
-            lstOne << oEntry.first;
-        lstKeys << lstOne;
-        delete pMap;
-    });
-    auto* pList = new QList<CHN_ID>{DemoChannel2(), DemoChannel(), DemoChannel2()};
-    Send([=] { m_pWorker->OnStartSearchLocalRec(pList, T("00:00:00"), T("12:00:00")); });
+    connect(m_pWorker, QOverload<const ChnRecordMap&>::of(&VideoBackground::finish_search), this,
+            [&](const ChnRecordMap& mapRecord) {
+                QList<CHN_ID> lstOne;
+                for (const auto& oEntry : mapRecord)
+                    lstOne << oEntry.first;
+                lstKeys << lstOne;
+            });
+    const QList<CHN_ID> lstChn{DemoChannel2(), DemoChannel(), DemoChannel2()};
+    Send([=] { m_pWorker->OnStartSearchLocalRec(lstChn, T("00:00:00"), T("12:00:00")); });
     QVERIFY(Drain());
     QList<CHN_ID> lstBoth{DemoChannel(), DemoChannel2()};
     std::sort(lstBoth.begin(), lstBoth.end());

@@ -249,6 +249,18 @@ void tst_VideoPlayClose::answersQueuedToDeletedPaneGoWithIt()
     emit pWorker->finish_recsearch(DemoChannel(), 0, oDay, mapDay);
     emit pWorker->finish_tagsearch(0, oDay, RECORDTAG_LIST(2));
     emit pWorker->finish_locksearch(0, oDay, RECORDLOCK_LIST(2));
+    emit pWorker->finish_search(ChnRecordMap{{DemoChannel(), RECORD_LIST(3)}});
+    emit pWorker->finish_search(ChnSnapMap{{DemoChannel(), SNAP_LIST(3)}});
+    emit pWorker->finish_search(RecordPair(CRecordBean(), RECORD_LIST(3)));
+    emit pWorker->finish_alarmrec_search(ChnSrcRecordMap{{DemoChannel(), mapDay}});
+    emit pWorker->finish_tagsearch(ChnTagMap{{DemoChannel(), RECORDTAG_LIST(2)}});
+    emit pWorker->finish_locksearch(ChnLockMap{{DemoChannel(), RECORDLOCK_LIST(2)}});
+    emit pWorker->finish_addtag(0, oDay, CPlaybackTagInfo());
+    emit pWorker->finish_modify_del(0, oDay, CPlaybackTagInfo(), true);
+    emit pWorker->finish_modify_del(0, CPlaybackTagInfo(), false);
+    emit pWorker->finish_addlock(0, CPlaybackLockInfo());
+    emit pWorker->finish_dellock(0, CPlaybackLockInfo());
+    emit pWorker->finish_rec_dailystatus(CRecMonthResult());
     // Nothing served yet.
     QVERIFY(pMgr->GetRecordCache().isEmpty());
     QVERIFY(pPane->WaitClosed(5000));

@@ -284,7 +284,7 @@ void tst_VideoPlayEvents::replayNoticeReplaysAtItsTime()
     VideoPlaybackMgr* pMgr = p->GetPlaybackMgr();
     // An instant playback puts the state in record mode.
     pMgr->InstantPlayback(DemoChannel(), RECORD_LIST(), T("11:50:00"), T("11:55:30"));
-    QSignalSpy oPlay(pMgr, QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, int>::of(
+    QSignalSpy oPlay(pMgr, QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(
                                &VideoPlaybackMgr::play_record));
     const N_TIME_T lTime = T("11:52:00");
     // The high half of the third value is not part of the time.

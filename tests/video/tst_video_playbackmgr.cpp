@@ -591,17 +591,16 @@ void tst_VideoPlaybackMgr::requestSpeedOfTheStoredCode()
 
     QList<int> lstSpeeds;
     connect(m_pMgr.get(), &VideoPlaybackMgr::search_and_playback, this,
-            [&](CSearchRecordInfo*, uint, QDate, N_HWND, int nSpeed) { lstSpeeds << nSpeed; });
-    connect(m_pMgr.get(), QOverload<RecordPair*, N_TIME_T, N_HWND, int>::of(&VideoPlaybackMgr::play_record), this,
-            [&](RecordPair*, N_TIME_T, N_HWND, int nSpeed) { lstSpeeds << nSpeed; });
+            [&](const CSearchRecordInfo&, uint, QDate, N_HWND, int nSpeed) { lstSpeeds << nSpeed; });
+    connect(m_pMgr.get(), QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&VideoPlaybackMgr::play_record),
+            this, [&](const RecordPair&, N_TIME_T, N_HWND, int nSpeed) { lstSpeeds << nSpeed; });
     connect(m_pMgr.get(),
-            QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int, bool>::of(&VideoPlaybackMgr::play_record),
-            this, [&](CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int nSpeed, bool) { lstSpeeds << nSpeed; });
+            QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(
+                &VideoPlaybackMgr::play_record),
+            this,
+            [&](CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int nSpeed, bool) { lstSpeeds << nSpeed; });
     connect(m_pMgr.get(), &VideoPlaybackMgr::sigPlayRecordByFile, this,
-            [&](CRecordBean* pRecord, N_HWND, int nSpeed) {
-                lstSpeeds << nSpeed;
-                delete pRecord;
-            });
+            [&](const CRecordBean&, N_HWND, int nSpeed) { lstSpeeds << nSpeed; });
 
     CRecordBean oRecord = Segments(QStringLiteral("10:00:00~10:10:00")).front();
     m_pMgr->OnFinishRecSearch(kChn, 0, Day(), MapOf(QString(), QStringLiteral("10:00:00~10:10:00")));
@@ -628,9 +627,7 @@ void tst_VideoPlaybackMgr::idlePaneSearchAndPlayStartsForward()
     const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
     QVERIFY(oDay.oDate.isValid());
 
-    // The worker serves the requests at once; the log would take the
-    // request's ownership, so it goes.
-    m_pLog.reset();
+    // The worker serves the requests at once.
     VideoBackground oWorker;
     connect(m_pMgr.get(), &VideoPlaybackMgr::search_and_playback, &oWorker, &VideoBackground::OnSearchAndPlayback);
     connect(&oWorker, &VideoBackground::finish_recsearch, m_pMgr.get(), &VideoPlaybackMgr::OnFinishRecSearch);

@@ -79,11 +79,11 @@ void tst_VideoTagMarks::cleanup()
 
 void tst_VideoTagMarks::addedTagsKeepTimeOrder()
 {
-    m_pMgr->OnFinishAddTag(0, Day(), new CPlaybackTagInfo(Tag("a", "10:00:00", "A")));
+    m_pMgr->OnFinishAddTag(0, Day(), Tag("a", "10:00:00", "A"));
     QCOMPARE(m_pLog->Take(), (QStringList{"add_taginfo A 2", "tags 2026-12-10 [A] 2"}));
-    m_pMgr->OnFinishAddTag(0, Day(), new CPlaybackTagInfo(Tag("b", "09:00:00", "B")));
-    m_pMgr->OnFinishAddTag(0, Day(), new CPlaybackTagInfo(Tag("c", "10:00:00", "C")));
-    m_pMgr->OnFinishAddTag(0, Day(), new CPlaybackTagInfo(Tag("d", "11:00:00", "D")));
+    m_pMgr->OnFinishAddTag(0, Day(), Tag("b", "09:00:00", "B"));
+    m_pMgr->OnFinishAddTag(0, Day(), Tag("c", "10:00:00", "C"));
+    m_pMgr->OnFinishAddTag(0, Day(), Tag("d", "11:00:00", "D"));
     // Equal times: the later one follows the earlier.
     QCOMPARE(m_pLog->Take().last(), QStringLiteral("tags 2026-12-10 [B,A,C,D] 2"));
     QCOMPARE(m_pMgr->GetTagCache().value(Day()).size(), size_t(4));
@@ -104,7 +104,7 @@ void tst_VideoTagMarks::tagSearchAnswer()
 void tst_VideoTagMarks::changedAndDeletedTags()
 {
     svc_test::StartLogCapture();
-    m_pMgr->OnFinishModifyDelTag(0, Day(), new CPlaybackTagInfo(Tag("a", "10:00:00", "A2")), false);
+    m_pMgr->OnFinishModifyDelTag(0, Day(), Tag("a", "10:00:00", "A2"), false);
     const QList<svc_test::LogLine> lstLog = svc_test::CapturedLog();
     svc_test::StopLogCapture();
     QCOMPARE(m_pLog->Take(), QStringList());
@@ -118,15 +118,15 @@ void tst_VideoTagMarks::changedAndDeletedTags()
                                                            Tag("c", "12:00:00", "C")});
     m_pLog->Take();
     // Renamed and moved later: replaced, still in time order.
-    m_pMgr->OnFinishModifyDelTag(0, Day(), new CPlaybackTagInfo(Tag("a", "11:30:00", "A2")), false);
+    m_pMgr->OnFinishModifyDelTag(0, Day(), Tag("a", "11:30:00", "A2"), false);
     QCOMPARE(m_pLog->Take(), QStringList{"tags 2026-12-10 [B,A2,C] 2"});
-    m_pMgr->OnFinishModifyDelTag(0, Day(), new CPlaybackTagInfo(Tag("c", "12:00:00", "")), true);
+    m_pMgr->OnFinishModifyDelTag(0, Day(), Tag("c", "12:00:00", ""), true);
     QCOMPARE(m_pLog->Take(), QStringList{"tags 2026-12-10 [B,A2] 2"});
 }
 
 void tst_VideoTagMarks::listFormTagAnswer()
 {
-    m_pMgr->OnFinishModifyDelTag(0, new CPlaybackTagInfo(Tag("a", "10:00:00", "A")), true);
+    m_pMgr->OnFinishModifyDelTag(0, Tag("a", "10:00:00", "A"), true);
     QCOMPARE(m_pLog->Take(), QStringList{"tag_modify A 1"});
     // No cache is touched by the list form.
     QVERIFY(m_pMgr->GetTagCache().isEmpty());
@@ -151,11 +151,11 @@ void tst_VideoTagMarks::failedAnswersShowTheErrorOnly()
     const int nCode = 2019;
     switch (kind)
     {
-    case 0: m_pMgr->OnFinishAddTag(nCode, Day(), new CPlaybackTagInfo(Tag("b", "11:00:00", "B"))); break;
-    case 1: m_pMgr->OnFinishModifyDelTag(nCode, Day(), new CPlaybackTagInfo(Tag("a", "10:00:00", "")), true); break;
-    case 2: m_pMgr->OnFinishModifyDelTag(nCode, new CPlaybackTagInfo(Tag("a", "10:00:00", "")), true); break;
-    case 3: m_pMgr->OnFinishAddLock(nCode, new CPlaybackLockInfo(Lock("m", "11:00:00", "11:05:00"))); break;
-    default: m_pMgr->OnFinishDelLock(nCode, new CPlaybackLockInfo(Lock("l", "10:00:00", "10:05:00"))); break;
+    case 0: m_pMgr->OnFinishAddTag(nCode, Day(), Tag("b", "11:00:00", "B")); break;
+    case 1: m_pMgr->OnFinishModifyDelTag(nCode, Day(), Tag("a", "10:00:00", ""), true); break;
+    case 2: m_pMgr->OnFinishModifyDelTag(nCode, Tag("a", "10:00:00", ""), true); break;
+    case 3: m_pMgr->OnFinishAddLock(nCode, Lock("m", "11:00:00", "11:05:00")); break;
+    default: m_pMgr->OnFinishDelLock(nCode, Lock("l", "10:00:00", "10:05:00")); break;
     }
     QCOMPARE(m_pLog->Take(),
              QStringList{QStringLiteral("notice 0 %1").arg(TxtErrCode::GetInstance()->GetErrText(nCode))});
@@ -168,11 +168,11 @@ void tst_VideoTagMarks::lockAcrossMidnight()
     m_pMgr->OnFinishLockSearch(0, Day(), RECORDLOCK_LIST{Lock("early", "01:00:00", "02:00:00")});
     m_pLog->Take();
     const CPlaybackLockInfo oLock = Lock("night", "-1 23:00:00", "01:00:00");
-    m_pMgr->OnFinishAddLock(0, new CPlaybackLockInfo(oLock));
+    m_pMgr->OnFinishAddLock(0, oLock);
     // Both days list it once: the cached day in begin order, the other new.
     QCOMPARE(m_pLog->Take(), (QStringList{"locks 2026-12-09 [night] 2", "locks 2026-12-10 [night,early] 2",
                                           "add_lockinfo night 2"}));
-    m_pMgr->OnFinishDelLock(0, new CPlaybackLockInfo(oLock));
+    m_pMgr->OnFinishDelLock(0, oLock);
     QCOMPARE(m_pLog->Take(), (QStringList{"del_lock 2 night", "del_lock 2 night"}));
     QVERIFY(m_pMgr->GetLockCache().value(Day().addDays(-1)).empty());
     QCOMPARE(m_pMgr->GetLockCache().value(Day()).size(), size_t(1));
@@ -221,18 +221,22 @@ void tst_VideoTagMarks::dateQueries()
 
 void tst_VideoTagMarks::requestsCarryCopies()
 {
-    CPlaybackTagInfo* pSentTag = nullptr;
+    CPlaybackTagInfo oSentTag;
     uint ulSentSrc = 0;
-    connect(m_pMgr.get(), &VideoPlaybackMgr::add_tag, this, [&](CPlaybackTagInfo* p, uint s) {
-        pSentTag = p;
+    connect(m_pMgr.get(), &VideoPlaybackMgr::add_tag, this, [&](const CPlaybackTagInfo& o, uint s) {
+        oSentTag = o;
         ulSentSrc = s;
-    });
-    CPlaybackLockInfo* pSentLock = nullptr;
-    connect(m_pMgr.get(), &VideoPlaybackMgr::del_lock, this, [&](CPlaybackLockInfo* p) { pSentLock = p; });
-    QList<CHN_ID>* pSentList = nullptr;
-    connect(m_pMgr.get(), QOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint, QString>::of(&VideoPlaybackMgr::search_tags),
-            this, [&](QList<CHN_ID>* p, N_TIME_T, N_TIME_T, uint, QString) { pSentList = p; });
+    }, Qt::QueuedConnection);
+    CPlaybackLockInfo oSentLock;
+    connect(m_pMgr.get(), &VideoPlaybackMgr::del_lock, this, [&](const CPlaybackLockInfo& o) { oSentLock = o; },
+            Qt::QueuedConnection);
+    QList<CHN_ID> lstSent;
+    connect(m_pMgr.get(),
+            QOverload<const QList<CHN_ID>&, N_TIME_T, N_TIME_T, uint, QString>::of(&VideoPlaybackMgr::search_tags),
+            this, [&](const QList<CHN_ID>& l, N_TIME_T, N_TIME_T, uint, QString) { lstSent = l; },
+            Qt::QueuedConnection);
 
+    // The caller changes its objects before the queued requests arrive.
     CPlaybackTagInfo oTag = Tag("t", "10:00:00", "T");
     m_pMgr->AddTag(oTag, 4);
     oTag.strTagName = "changed";
@@ -242,17 +246,12 @@ void tst_VideoTagMarks::requestsCarryCopies()
     QList<CHN_ID> lstChn{1, 2};
     m_pMgr->SearchTags(lstChn, 1, 0, 10, QString());
     lstChn.clear();
+    QCoreApplication::processEvents();
 
-    QVERIFY(pSentTag && pSentTag != &oTag);
-    QCOMPARE(pSentTag->strTagName, std::string("T"));
+    QCOMPARE(oSentTag.strTagName, std::string("T"));
     QCOMPARE(ulSentSrc, 4u);
-    QVERIFY(pSentLock && pSentLock != &oLock);
-    QCOMPARE(pSentLock->nEndTime, T("10:05:00"));
-    QVERIFY(pSentList);
-    QCOMPARE(*pSentList, (QList<CHN_ID>{1, 2}));
-    delete pSentTag;
-    delete pSentLock;
-    delete pSentList;
+    QCOMPARE(oSentLock.nEndTime, T("10:05:00"));
+    QCOMPARE(lstSent, (QList<CHN_ID>{1, 2}));
 }
 
 void tst_VideoTagMarks::RunMarks(const QString& strScript)

@@ -104,13 +104,15 @@ public:
         for (int nBack = 1; nBack <= 60; ++nBack)
         {
             const QDate oDate = Day().addDays(-nBack);
-            const N_TIME_T lBegin = QDateTime(oDate, QTime(0, 0)).toSecsSinceEpoch();
+            N_TIME_T lBegin = 0;
+            N_TIME_T lEnd = 0;
+            RecordSearch::DayRange(oDate, lBegin, lEnd);
             bool bAll = true;
             for (int nSrc : {1, 2, 4})
             {
                 RECORD_LIST lstRecord;
                 CServiceManager::GetInstance()->AvSearchRecord(lChnId, static_cast<tagRecordSrc>(nSrc), RECTYPE_ALL,
-                                                               lBegin, lBegin + 86399, lstRecord);
+                                                               lBegin, lEnd, lstRecord);
                 // Smart-only segments are never played as a day's recording.
                 bAll = bAll && std::any_of(lstRecord.begin(), lstRecord.end(), [](const CRecordBean& oRecord) {
                            return oRecord.nRecordType != RECORD_TYPE_SMART;

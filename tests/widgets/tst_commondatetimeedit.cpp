@@ -61,11 +61,15 @@ void tst_CommonDateTimeEdit::today()
 {
     CommonDateTimeEdit edit(nullptr);
     edit.setDateTime(QDateTime(QDate(2020, 2, 2), QTime(2, 2, 2)));
-    const QDate today = QDate::currentDate();
-    edit.SetTodayStart();
-    QCOMPARE(edit.dateTime(), QDateTime(today, QTime(0, 0, 0)));
-    edit.SetTodayEnd();
-    QCOMPARE(edit.dateTime(), QDateTime(today, QTime(23, 59, 59)));
+    // The set moment on today, read before and after: midnight may pass in between.
+    auto setsToday = [&edit](void (CommonDateTimeEdit::*set)(), const QTime& oTime) {
+        const QDate before = QDate::currentDate();
+        (edit.*set)();
+        const QDate after = QDate::currentDate();
+        return edit.dateTime() == QDateTime(before, oTime) || edit.dateTime() == QDateTime(after, oTime);
+    };
+    QVERIFY(setsToday(&CommonDateTimeEdit::SetTodayStart, QTime(0, 0, 0)));
+    QVERIFY(setsToday(&CommonDateTimeEdit::SetTodayEnd, QTime(23, 59, 59)));
 }
 
 QTEST_MAIN(tst_CommonDateTimeEdit)

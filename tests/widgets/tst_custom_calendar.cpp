@@ -96,13 +96,18 @@ private:
     QStringList ItemTexts() const;
 
     std::unique_ptr<CustomCalendar> m_cal;
+    // Today, read before and after the calendar was made.
+    QDate m_oTodayBefore;
+    QDate m_oTodayAfter;
     CalendarPlayback* m_grid = nullptr;
     QList<QPushButton*> m_items;
 };
 
 void tst_CustomCalendar::init()
 {
+    m_oTodayBefore = QDate::currentDate();
     m_cal.reset(new CustomCalendar);
+    m_oTodayAfter = QDate::currentDate();
     m_grid = m_cal->findChild<CalendarPlayback*>(QStringLiteral("calendarWidget"));
     QVERIFY(m_grid);
     m_items = m_cal->findChildren<QPushButton*>(QStringLiteral("BtnCustomDate"));
@@ -127,8 +132,9 @@ void tst_CustomCalendar::construction()
 {
     QCOMPARE(m_cal->GetCalendarMode(), 0);
     QCOMPARE(m_cal->GetShownPage(), 0);
-    const QDate today = QDate::currentDate();
-    QCOMPARE(m_cal->GetSelectedDate(), today);
+    // Midnight may pass while the calendar is made.
+    const QDate today = m_cal->GetSelectedDate();
+    QVERIFY(today == m_oTodayBefore || today == m_oTodayAfter);
     QCOMPARE(Title(), qMakePair(today.year(), today.month()));
     QVERIFY(Button("btnMonthPrevious") && Button("btnMonthNext") && Button("btnOk"));
     QVERIFY(Button("btnYearInCalendar") && Button("btnMonthInCalendar"));
@@ -495,12 +501,17 @@ void tst_CustomCalendar::dayClickByMode()
 void tst_CustomCalendar::popupDateOutsideRange()
 {
     auto* timeEdit = m_cal->findChild<QTimeEdit*>(QStringLiteral("timeEdit"));
-    m_cal->SetPopupDateTime(QDateTime(QDate(1999, 5, 5), QTime(10, 0)));
-    QCOMPARE(m_cal->GetSelectedDate(), QDate::currentDate());
+    // Today, read before and after: midnight may pass in between.
+    auto popsUpToday = [this](const QDateTime& oAsked) {
+        const QDate oBefore = QDate::currentDate();
+        m_cal->SetPopupDateTime(oAsked);
+        const QDate oAfter = QDate::currentDate();
+        return m_cal->GetSelectedDate() == oBefore || m_cal->GetSelectedDate() == oAfter;
+    };
+    QVERIFY(popsUpToday(QDateTime(QDate(1999, 5, 5), QTime(10, 0))));
     QCOMPARE(timeEdit->time(), QTime(0, 0, 0));
 
-    m_cal->SetPopupDateTime(QDateTime(QDate(2037, 1, 1), QTime(10, 0)));
-    QCOMPARE(m_cal->GetSelectedDate(), QDate::currentDate());
+    QVERIFY(popsUpToday(QDateTime(QDate(2037, 1, 1), QTime(10, 0))));
 
     m_cal->ShowDateTime(QDateTime(QDate(2036, 12, 31), QTime(23, 59, 59)));
     QCOMPARE(m_cal->GetSelectedDate(), QDate(2036, 12, 31));

@@ -15,25 +15,25 @@ int WallBatchPlayThread::DoTask()
         // answers too, so the result is not looked at.
         pSvc->VideoWallStopPlay(oParam.lWallId, oParam.nWndId, oParam.nSubWndId);
 
-        auto* pSub = new CVideoWallSceneSubWndInfo;
-        pSub->nSubWndId = oParam.nSubWndId;
-        pSub->lChnId = oParam.lChnId;
-        pSub->nStream = oParam.nStream;
+        CVideoWallSceneSubWndInfo oSub;
+        oSub.nSubWndId = oParam.nSubWndId;
+        oSub.lChnId = oParam.lChnId;
+        oSub.nStream = oParam.nStream;
 
         const int nRet = pSvc->VideoWallRealPlay(oParam);
         if (nRet == 0) {
             // The call leaves the play type, channel kind, task number and
             // input state it used in the request.
-            pSub->nPlayType = oParam.nPlayType;
-            pSub->nChnType = oParam.nChnType;
-            pSub->nSessionId = oParam.nTaskNo;
-            pSub->nSignalState = oParam.nSignalState;
-            pSub->nInputState = oParam.nInputState;
+            oSub.nPlayType = oParam.nPlayType;
+            oSub.nChnType = oParam.nChnType;
+            oSub.nSessionId = oParam.nTaskNo;
+            oSub.nSignalState = oParam.nSignalState;
+            oSub.nInputState = oParam.nInputState;
         } else {
-            pSub->nPlayType = WALL_PLAY_NONE;
+            oSub.nPlayType = WALL_PLAY_NONE;
             NoteFailure(nRet);
         }
-        emit play_finished(pSub, oParam.nWndId, nRet);
+        emit play_finished(oSub, oParam.nWndId, nRet);
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Worker that plays a list of channels live into wall sub-windows, one
 // request after the other (each sub-window is stopped first). Every item's
-// new sub-window record goes out with play_finished; the receiver deletes it.
+// new sub-window record goes out with play_finished.
 
 #include "wall_batchtask_thread.h"
 #include "svc/beans.h"
@@ -19,8 +19,8 @@ public:
     const char* ItemKind() const override { return "plays"; }
 
 signals:
-    // pSub: a new record (owned by the receiver), its window id, the play's code.
-    void play_finished(CVideoWallSceneSubWndInfo* pSub, int nWndId, int nErr);
+    // The sub-window's new record, its window id, the play's code.
+    void play_finished(const CVideoWallSceneSubWndInfo& oSub, int nWndId, int nErr);
 
 protected:
     int DoTask() override;
@@ -29,4 +29,4 @@ private:
     QList<CVideoWallLiveParam> m_lstParam;
 };
 
-Q_DECLARE_METATYPE(CVideoWallSceneSubWndInfo*)
+Q_DECLARE_METATYPE(CVideoWallSceneSubWndInfo)

@@ -13,6 +13,7 @@
 #include "svc/servicemanager.h"
 
 #include "video/video_play.h"
+#include "video/record_search.h"
 #include "video/video_playbackmgr.h"
 
 #include <QDateTime>
@@ -22,10 +23,13 @@ namespace {
 const int kPlaybackRight = 2;   // bit 1 of the channel rights
 const int kCtrlSeek = 2;
 
-// The last second of the day in local time.
+// The last second of the date's local day.
 N_TIME_T DayEnd(const QDate& oDate)
 {
-    return QDateTime(oDate, QTime(23, 59, 59)).toSecsSinceEpoch();
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDate, lBegin, lEnd);
+    return lEnd;
 }
 
 } // namespace

@@ -285,8 +285,8 @@ public slots:
     void OnScreenToBottom(WallScreen* pScreen);
     void OnBatchPlay(WallScreen* pStart, COMMON_ID lStartSub, QList<CHN_ID>& lstChn, int nStream, bool bOnlyThis);
     void OnPaneDoubleClicked(WallScreen* pScreen);
-    void OnOperateFinished(CVideoWallSceneSubWndInfo* pSub, int nWndId, int nErr);
-    void OnOperateFinished(CVideoWallSceneWndInfo* pInfo);
+    void OnOperateFinished(const CVideoWallSceneSubWndInfo& oSub, int nWndId, int nErr);
+    void OnOperateFinished(const CVideoWallSceneWndInfo& oInfo);
     void OnStopPlayFinished(int nWndId, int nSubWnd);
     void OnStartPreview();
     void OnSupportPtz(WallScreen* pScreen);

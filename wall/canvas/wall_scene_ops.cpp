@@ -60,8 +60,8 @@ void SetLocalInputForm(CVideoWallLiveParam& oParam, const CChannelBean& oChn)
 void WallScene::SetUpOps()
 {
     static const bool s_bRegistered = [] {
-        qRegisterMetaType<CVideoWallSceneSubWndInfo*>("CVideoWallSceneSubWndInfo*");
-        qRegisterMetaType<CVideoWallSceneWndInfo*>("CVideoWallSceneWndInfo*");
+        qRegisterMetaType<CVideoWallSceneSubWndInfo>("CVideoWallSceneSubWndInfo");
+        qRegisterMetaType<CVideoWallSceneWndInfo>("CVideoWallSceneWndInfo");
         return true;
     }();
     Q_UNUSED(s_bRegistered)
@@ -497,19 +497,17 @@ void WallScene::StartBatchPlay(const QList<CVideoWallLiveParam>& lstParam)
         return;
     auto* pThread = new WallBatchPlayThread(lstParam);
     connect(pThread, &WallBatchPlayThread::play_finished, this,
-            qOverload<CVideoWallSceneSubWndInfo*, int, int>(&WallScene::OnOperateFinished), Qt::QueuedConnection);
+            qOverload<const CVideoWallSceneSubWndInfo&, int, int>(&WallScene::OnOperateFinished),
+            Qt::QueuedConnection);
     StartTask(pThread);
 }
 
-void WallScene::OnOperateFinished(CVideoWallSceneSubWndInfo* pSub, int nWndId, int nErr)
+void WallScene::OnOperateFinished(const CVideoWallSceneSubWndInfo& oSub, int nWndId, int nErr)
 {
-    if (!pSub) {
-        Log(4, __LINE__, QStringLiteral("pBean is null"));
-        return;
+    if (WallScreen* pScreen = FindScreen(nWndId)) {
+        CVideoWallSceneSubWndInfo oCopy = oSub;
+        pScreen->UpdateSubWnd(&oCopy, nErr);
     }
-    if (WallScreen* pScreen = FindScreen(nWndId))
-        pScreen->UpdateSubWnd(pSub, nErr);
-    delete pSub;
 }
 
 // ---- lock, numbering, window codes ------------------------------------------------
@@ -580,25 +578,20 @@ void WallScene::SortByPos()
 
     auto* pThread = new WallScreenSortByPosThread(m_oWallInfo.lWallId, lstChange);
     connect(pThread, &WallScreenSortByPosThread::edit_finished, this,
-            qOverload<CVideoWallSceneWndInfo*>(&WallScene::OnOperateFinished), Qt::QueuedConnection);
+            qOverload<const CVideoWallSceneWndInfo&>(&WallScene::OnOperateFinished), Qt::QueuedConnection);
     StartTask(pThread);
 }
 
-void WallScene::OnOperateFinished(CVideoWallSceneWndInfo* pInfo)
+void WallScene::OnOperateFinished(const CVideoWallSceneWndInfo& oInfo)
 {
-    if (!pInfo) {
-        Log(4, __LINE__, QStringLiteral("pBean is null"));
-        return;
-    }
     const QList<WallScreen*> lstScreen = m_lstScreen;
     for (WallScreen* pScreen : lstScreen) {
-        if (pScreen->GetWndId() != pInfo->m_nWndId)
+        if (pScreen->GetWndId() != oInfo.m_nWndId)
             continue;
         CVideoWallSceneWndBean oCopy = *pScreen->CollectWndBean();
-        static_cast<CVideoWallSceneWndInfo&>(oCopy) = *pInfo;
+        static_cast<CVideoWallSceneWndInfo&>(oCopy) = oInfo;
         pScreen->SetWndBean(oCopy);
     }
-    delete pInfo;
 }
 
 void WallScene::SetShowWndCode(bool bShow)

@@ -16,7 +16,7 @@ int WallScreenSortByPosThread::DoTask()
             NoteFailure(nRet);
             continue;
         }
-        emit edit_finished(new CVideoWallSceneWndInfo(oWnd));
+        emit edit_finished(oWnd);
     }
     return 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Worker that sends new window numbers to the service, one window after the
-// other. Every accepted window part goes out with edit_finished as a new copy
-// that the receiver deletes.
+// other. Every accepted window part goes out with edit_finished.
 
 #include "wall_batchtask_thread.h"
 #include "svc/beans.h"
@@ -19,7 +18,7 @@ public:
     const char* ItemKind() const override { return "window number edits"; }
 
 signals:
-    void edit_finished(CVideoWallSceneWndInfo* pInfo);
+    void edit_finished(const CVideoWallSceneWndInfo& oInfo);
 
 protected:
     int DoTask() override;
@@ -29,4 +28,4 @@ private:
     QList<CVideoWallSceneWndInfo> m_lstWnd;
 };
 
-Q_DECLARE_METATYPE(CVideoWallSceneWndInfo*)
+Q_DECLARE_METATYPE(CVideoWallSceneWndInfo)

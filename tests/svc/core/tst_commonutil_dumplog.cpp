@@ -5,25 +5,16 @@
 #include "svc/commonutil.h"
 #include "svc/svc_testseam.h"
 
+#include "../../temp_data_path.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
 
 // Entry name -> content of a zip archive.
 QMap<QString, QByteArray> readZip(const QString& path)
@@ -49,28 +40,20 @@ class tst_CommonUtilDumpLog : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_pDir.reset(new QTemporaryDir);
-        QVERIFY(m_pDir->isValid());
-        svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
-    }
-    void cleanup()
-    {
-        svc_test::SetDataPath(QString());
-        m_pDir.reset();
-    }
+    void init() { QVERIFY(m_oData.Make()); }
+    void cleanup() { m_oData.Drop(); }
 
     void dumpAndNewestLogsInOneArchive()
     {
-        const QString log = m_pDir->path() + QStringLiteral("/log/");
-        writeFile(log + kDump + QStringLiteral(".dmp"), "crash report");
+        const QString log = m_oData.Path() + QStringLiteral("/log/");
+        TempDataPath::WriteFile(log + kDump + QStringLiteral(".dmp"), "crash report");
         for (const char* day : {"20260313", "20260314", "20260315", "20260316"})
-            writeFile(log + QStringLiteral("svc_%1.log").arg(QLatin1String(day)), QByteArray("log of ") + day);
-        writeFile(log + QStringLiteral("dump_20260101000000000.dmp"), "an older crash");
+            TempDataPath::WriteFile(log + QStringLiteral("svc_%1.log").arg(QLatin1String(day)),
+                                    QByteArray("log of ") + day);
+        TempDataPath::WriteFile(log + QStringLiteral("dump_20260101000000000.dmp"), "an older crash");
         QString name = QLatin1String(kDump);
         const QString zip = CCommonUtil::DumpLogZip(name);
-        QCOMPARE(zip, m_pDir->path() + QStringLiteral("/dump/") + kDump + QStringLiteral(".zip"));
+        QCOMPARE(zip, m_oData.Path() + QStringLiteral("/dump/") + kDump + QStringLiteral(".zip"));
         const QMap<QString, QByteArray> entries = readZip(zip);
         QCOMPARE(entries.keys(), (QStringList{QStringLiteral("dump_20260317093015123.dmp"),
                                               QStringLiteral("log/svc_20260314.log"),
@@ -86,8 +69,8 @@ private slots:
         QString name = QLatin1String(kDump);
         // Neither dump nor logs: nothing to gather.
         QCOMPARE(CCommonUtil::DumpLogZip(name), QString());
-        QVERIFY(!QFileInfo::exists(m_pDir->path() + QStringLiteral("/dump/") + kDump + QStringLiteral(".zip")));
-        writeFile(m_pDir->path() + QStringLiteral("/log/svc_20260316.log"), "log");
+        QVERIFY(!QFileInfo::exists(m_oData.Path() + QStringLiteral("/dump/") + kDump + QStringLiteral(".zip")));
+        TempDataPath::WriteFile(m_oData.Path() + QStringLiteral("/log/svc_20260316.log"), "log");
         const QString zip = CCommonUtil::DumpLogZip(name);
         QCOMPARE(readZip(zip).keys(), QStringList{QStringLiteral("log/svc_20260316.log")});
     }
@@ -107,28 +90,28 @@ private slots:
     void nameThatIsNoDumpName()
     {
         QFETCH(QString, name);
-        writeFile(m_pDir->path() + QStringLiteral("/log/svc_20260316.log"), "log");
+        TempDataPath::WriteFile(m_oData.Path() + QStringLiteral("/log/svc_20260316.log"), "log");
         svc_test::StartLogCapture();
         QCOMPARE(CCommonUtil::DumpLogZip(name), QString());
         const QList<svc_test::LogLine> lines = svc_test::CapturedLog();
         svc_test::StopLogCapture();
-        QVERIFY(!QFileInfo::exists(m_pDir->path() + QStringLiteral("/dump")));
+        QVERIFY(!QFileInfo::exists(m_oData.Path() + QStringLiteral("/dump")));
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.at(0).level, 3);
     }
 
     void unwritableArchiveFallsBackToTheDump()
     {
-        const QString log = m_pDir->path() + QStringLiteral("/log/");
-        writeFile(log + kDump + QStringLiteral(".dmp"), "crash report");
+        const QString log = m_oData.Path() + QStringLiteral("/log/");
+        TempDataPath::WriteFile(log + kDump + QStringLiteral(".dmp"), "crash report");
         // A file where the archive folder belongs.
-        writeFile(m_pDir->path() + QStringLiteral("/dump"), "in the way");
+        TempDataPath::WriteFile(m_oData.Path() + QStringLiteral("/dump"), "in the way");
         QString name = QLatin1String(kDump);
         QCOMPARE(CCommonUtil::DumpLogZip(name), log + kDump + QStringLiteral(".dmp"));
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_pDir;
+    TempDataPath m_oData;
 };
 
 QTEST_GUILESS_MAIN(tst_CommonUtilDumpLog)

@@ -2,62 +2,39 @@
 // the plain-name check.
 
 #include "svc/commonutil.h"
-#include "svc/svc_testseam.h"
+
+#include "../../temp_data_path.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-} // namespace
 
 class tst_CommonUtilFiles : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_pDir.reset(new QTemporaryDir);
-        QVERIFY(m_pDir->isValid());
-        svc_test::SetDataPath(m_pDir->path() + QLatin1Char('/'));
-    }
-    void cleanup()
-    {
-        svc_test::SetDataPath(QString());
-        m_pDir.reset();
-    }
+    void init() { QVERIFY(m_oData.Make()); }
+    void cleanup() { m_oData.Drop(); }
 
     void picFoldersInTheDataPath()
     {
         const QString pic = CCommonUtil::GetPicTempDir();
         const QString lit = CCommonUtil::GetLitPicTempDir();
-        QCOMPARE(pic, m_pDir->path() + QStringLiteral("/pic_temp/"));
-        QCOMPARE(lit, m_pDir->path() + QStringLiteral("/litpic_temp/"));
+        QCOMPARE(pic, m_oData.Path() + QStringLiteral("/pic_temp/"));
+        QCOMPARE(lit, m_oData.Path() + QStringLiteral("/litpic_temp/"));
         QVERIFY(QFileInfo(pic).isDir());
         QVERIFY(QFileInfo(lit).isDir());
     }
 
     void findPicFiles()
     {
-        const QString dir = m_pDir->path() + QStringLiteral("/pics/");
+        const QString dir = m_oData.Path() + QStringLiteral("/pics/");
         for (const char* name : {"b.png", "a.JPG", "c.jpeg", "d.bmp", "e.gif", "notes.txt", "f.jpg.bak"})
-            writeFile(dir + QLatin1String(name), "x");
+            TempDataPath::WriteFile(dir + QLatin1String(name), "x");
         QDir().mkpath(dir + QStringLiteral("folder.jpg"));
-        writeFile(m_pDir->path() + QStringLiteral("/outside.jpg"), "x");
-        QVERIFY(QFile::link(m_pDir->path() + QStringLiteral("/outside.jpg"), dir + QStringLiteral("link.jpg")));
+        TempDataPath::WriteFile(m_oData.Path() + QStringLiteral("/outside.jpg"), "x");
+        QVERIFY(QFile::link(m_oData.Path() + QStringLiteral("/outside.jpg"), dir + QStringLiteral("link.jpg")));
         QStringList names{QStringLiteral("stale")};
         CCommonUtil::FindPicFilesInDir(dir, names);
         QCOMPARE(names, (QStringList{"a.JPG", "b.png", "c.jpeg", "d.bmp", "e.gif"}));
@@ -88,7 +65,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_pDir;
+    TempDataPath m_oData;
 };
 
 QTEST_GUILESS_MAIN(tst_CommonUtilFiles)

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -28,7 +29,8 @@ private slots:
     void captureStops();
 
 private:
-    QString logFile() const;
+    // The lines of every day's log file, oldest day first (midnight may
+    // pass between two lines).
     QStringList fileLines() const;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -47,18 +49,16 @@ void tst_SvcLog::cleanup()
     svc_test::SetDataPath(QString());
 }
 
-QString tst_SvcLog::logFile() const
-{
-    return m_dir->path() + QStringLiteral("/log/svc_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
-           + QStringLiteral(".log");
-}
-
 QStringList tst_SvcLog::fileLines() const
 {
-    QFile f(logFile());
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QDir oLogDir(m_dir->path() + QStringLiteral("/log"));
+    QStringList lines;
+    for (const QString& name : oLogDir.entryList({QStringLiteral("svc_*.log")}, QDir::Files, QDir::Name)) {
+        QFile f(oLogDir.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            lines += QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return lines;
 }
 
 void tst_SvcLog::lineFormat()
@@ -68,11 +68,14 @@ void tst_SvcLog::lineFormat()
     const QStringList lines = fileLines();
     QCOMPARE(lines.size(), 1);
     const QRegularExpression re(QStringLiteral(
-        "^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} \\[4\\] wall_scene\\.cpp:42 (\\d+) (\\d+) Invalid pane \\[7\\]$"));
+        "^(\\d{4})-(\\d{2})-(\\d{2}) \\d{2}:\\d{2}:\\d{2}\\.\\d{3} \\[4\\] wall_scene\\.cpp:42 (\\d+) (\\d+) Invalid pane \\[7\\]$"));
     const QRegularExpressionMatch m = re.match(lines.first());
     QVERIFY2(m.hasMatch(), qPrintable(lines.first()));
-    QCOMPARE(m.captured(1).toLongLong(), QCoreApplication::applicationPid());
-    QCOMPARE(m.captured(2).toULongLong(), quint64(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    QCOMPARE(m.captured(4).toLongLong(), QCoreApplication::applicationPid());
+    QCOMPARE(m.captured(5).toULongLong(), quint64(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    // In the file of the line's day.
+    QVERIFY(QFile::exists(m_dir->path() + QStringLiteral("/log/svc_%1%2%3.log")
+                                              .arg(m.captured(1), m.captured(2), m.captured(3))));
 
     const QList<svc_test::LogLine> captured = svc_test::CapturedLog();
     QCOMPARE(captured.size(), 1);

@@ -17,14 +17,6 @@ QList<qint64> keysOf(const std::map<qint64, std::list<CCameraInfo>>& map)
     return out;
 }
 
-QList<qint64> idsOf(const std::list<CChannelBean>& lst)
-{
-    QList<qint64> out;
-    for (const CChannelBean& c : lst)
-        out << c.lChnId;
-    return out;
-}
-
 } // namespace
 
 class tst_DeviceMap : public QObject, private DemoSiteFixture
@@ -101,7 +93,7 @@ private slots:
         QFETCH(QList<qint64>, ids);
         std::list<CChannelBean> lst(1);
         QCOMPARE(m_svc->OrgGetExtChnList(org, CHANNEL_TYPE_SIGNAL_SOURCE, 0, lst), code);
-        QCOMPARE(idsOf(lst), ids);
+        QCOMPARE(ChnIdsOf(lst), ids);
         for (const CChannelBean& c : lst) {
             QVERIFY(c.nChnType == CHANNEL_TYPE_LOCAL_INPUT || c.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2);
             QVERIFY(!c.strName.empty());

@@ -36,14 +36,6 @@ QStringList namesOf(const std::list<COrgBean>& lst)
     return out;
 }
 
-QList<qint64> idsOf(const std::list<CChannelBean>& lst)
-{
-    QList<qint64> out;
-    for (const CChannelBean& c : lst)
-        out << c.lChnId;
-    return out;
-}
-
 } // namespace
 
 class tst_Favourites : public QObject, private DemoSiteFixture
@@ -74,7 +66,7 @@ private slots:
         QCOMPARE(namesOf(sub), (QStringList{QStringLiteral("Entrances"), QStringLiteral("Server Rooms")}));
         std::list<CChannelBean> chn;
         QCOMPARE(m_svc->OrgGetLogicChnList(kServerRooms, CHANNEL_TYPE_VIDEO, 1, chn), 0);
-        QCOMPARE(idsOf(chn), (QList<qint64>{kA7, MakeChnId(6, 105)}));
+        QCOMPARE(ChnIdsOf(chn), (QList<qint64>{kA7, MakeChnId(6, 105)}));
     }
 
     void addRenameDelete()
@@ -189,17 +181,17 @@ private slots:
         QCOMPARE(m_svc->AvDelChnsByOrg(kServerRooms, QSet<qint64>{kA7, kLobby}), 0);
         std::list<CChannelBean> chn;
         QCOMPARE(m_svc->OrgGetLogicChnList(kServerRooms, CHANNEL_TYPE_VIDEO, 1, chn), 0);
-        QCOMPARE(idsOf(chn), (QList<qint64>{MakeChnId(6, 105), kA1}));
+        QCOMPARE(ChnIdsOf(chn), (QList<qint64>{MakeChnId(6, 105), kA1}));
         QCOMPARE(m_svc->AvDelChnsByOrg(99999, QSet<qint64>{kA1}), int(SVC_ERR_NOT_FOUND));
         // From every favourite folder (A1 is in Entrances and Server Rooms),
         // not from other organisations (Building A).
         QCOMPARE(m_svc->AvDelOneChn(kA1), 0);
         QCOMPARE(m_svc->OrgGetLogicChnList(kServerRooms, CHANNEL_TYPE_VIDEO, 1, chn), 0);
-        QCOMPARE(idsOf(chn), (QList<qint64>{MakeChnId(6, 105)}));
+        QCOMPARE(ChnIdsOf(chn), (QList<qint64>{MakeChnId(6, 105)}));
         QCOMPARE(m_svc->OrgGetLogicChnList(kEntrances, CHANNEL_TYPE_VIDEO, 1, chn), 0);
-        QVERIFY(!idsOf(chn).contains(kA1));
+        QVERIFY(!ChnIdsOf(chn).contains(kA1));
         QCOMPARE(m_svc->OrgGetLogicChnList(kBuildingA, CHANNEL_TYPE_VIDEO, 0, chn), 0);
-        QVERIFY(idsOf(chn).contains(kA1));
+        QVERIFY(ChnIdsOf(chn).contains(kA1));
         QCOMPARE(m_svc->AvDelOneChn(kA1), int(SVC_ERR_NOT_FOUND));
         QVERIFY(svc_test::WaitForEvents());
         QCOMPARE(m_events.Of(EVENT_ORGS_CHANGED).size(), 2);
@@ -281,9 +273,9 @@ private slots:
         QCOMPARE(m_svc->AvAddChnsByOrg(kServerRooms, QSet<qint64>{kLocalInput}), 0);
         std::list<CChannelBean> chn;
         QCOMPARE(m_svc->OrgGetLogicChnList(kServerRooms, CHANNEL_TYPE_VIDEO, module, chn), 0);
-        QCOMPARE(idsOf(chn).contains(kA7), camera);
+        QCOMPARE(ChnIdsOf(chn).contains(kA7), camera);
         QCOMPARE(m_svc->OrgGetLogicChnList(kServerRooms, CHANNEL_TYPE_LOCAL_INPUT, module, chn), 0);
-        QCOMPARE(idsOf(chn).contains(kLocalInput), localInput);
+        QCOMPARE(ChnIdsOf(chn).contains(kLocalInput), localInput);
     }
 
     void failureInjected_data()

@@ -14,8 +14,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
 const WALL_ID RXC_WALL = wall_test::kRoamingWall;
@@ -137,19 +135,17 @@ void tst_WallBatchThreads::batchPlay()
     QCOMPARE(RunToEnd(oThread), 0);
     QCOMPARE(oSpy.size(), 3);
 
-    std::vector<std::unique_ptr<CVideoWallSceneSubWndInfo>> lstRecord;
+    std::vector<CVideoWallSceneSubWndInfo> lstRecord;
     for (const QList<QVariant>& lstArg : qAsConst(oSpy))
-        lstRecord.emplace_back(lstArg.at(0).value<CVideoWallSceneSubWndInfo*>());
-    for (const auto& pRecord : lstRecord)
-        QVERIFY(pRecord);
+        lstRecord.push_back(lstArg.at(0).value<CVideoWallSceneSubWndInfo>());
 
     // The camera plays.
     QCOMPARE(oSpy.at(0).at(1).toInt(), 2);
     QCOMPARE(oSpy.at(0).at(2).toInt(), 0);
-    QCOMPARE(lstRecord[0]->nSubWndId, 0);
-    QCOMPARE(lstRecord[0]->lChnId, lCamera);
-    QCOMPARE(lstRecord[0]->nStream, 1);
-    QCOMPARE(lstRecord[0]->nPlayType, int(WALL_PLAY_LIVE));
+    QCOMPARE(lstRecord[0].nSubWndId, 0);
+    QCOMPARE(lstRecord[0].lChnId, lCamera);
+    QCOMPARE(lstRecord[0].nStream, 1);
+    QCOMPARE(lstRecord[0].nPlayType, int(WALL_PLAY_LIVE));
     QCOMPARE(wall_test::ServiceSubWnd(RXC_WALL, 2, 0).lChnId, lCamera);
     QCOMPARE(wall_test::ServiceSubWnd(RXC_WALL, 2, 0).nPlayType, int(WALL_PLAY_LIVE));
 
@@ -158,19 +154,19 @@ void tst_WallBatchThreads::batchPlay()
     QCOMPARE(oSpy.at(1).at(1).toInt(), 3);
     const int nRefused = oSpy.at(1).at(2).toInt();
     QVERIFY(nRefused != 0);
-    QCOMPARE(lstRecord[1]->lChnId, lUnknown);
-    QCOMPARE(lstRecord[1]->nPlayType, int(WALL_PLAY_NONE));
+    QCOMPARE(lstRecord[1].lChnId, lUnknown);
+    QCOMPARE(lstRecord[1].nPlayType, int(WALL_PLAY_NONE));
     QCOMPARE(wall_test::ServiceSubWnd(RXC_WALL, 3, 0).nPlayType, int(WALL_PLAY_NONE));
 
     // The local input keeps its own play type and input state.
     QCOMPARE(oSpy.at(2).at(2).toInt(), 0);
-    QCOMPARE(lstRecord[2]->nSubWndId, 1);
-    QCOMPARE(lstRecord[2]->nPlayType, int(WALL_PLAY_LOCAL_INPUT));
-    QCOMPARE(lstRecord[2]->nChnType, int(CHANNEL_TYPE_LOCAL_INPUT_2));
+    QCOMPARE(lstRecord[2].nSubWndId, 1);
+    QCOMPARE(lstRecord[2].nPlayType, int(WALL_PLAY_LOCAL_INPUT));
+    QCOMPARE(lstRecord[2].nChnType, int(CHANNEL_TYPE_LOCAL_INPUT_2));
     const CVideoWallSceneSubWndInfo oService = wall_test::ServiceSubWnd(RXC_WALL, 1, 1);
     QCOMPARE(oService.nPlayType, int(WALL_PLAY_LOCAL_INPUT));
-    QCOMPARE(lstRecord[2]->nSignalState, oService.nSignalState);
-    QCOMPARE(lstRecord[2]->nInputState, oService.nInputState);
+    QCOMPARE(lstRecord[2].nSignalState, oService.nSignalState);
+    QCOMPARE(lstRecord[2].nInputState, oService.nInputState);
 
     QCOMPARE(oThread.GetFailCount(), 1);
     QCOMPARE(oThread.GetLastError(), nRefused);
@@ -191,10 +187,9 @@ void tst_WallBatchThreads::sortByPos()
     QCOMPARE(RunToEnd(oThread), 0);
 
     QCOMPARE(oSpy.size(), 1);
-    std::unique_ptr<CVideoWallSceneWndInfo> pInfo(oSpy.at(0).at(0).value<CVideoWallSceneWndInfo*>());
-    QVERIFY(pInfo);
-    QCOMPARE(pInfo->m_nWndId, 1);
-    QCOMPARE(pInfo->m_nWndNo, 5);
+    const CVideoWallSceneWndInfo oInfo = oSpy.at(0).at(0).value<CVideoWallSceneWndInfo>();
+    QCOMPARE(oInfo.m_nWndId, 1);
+    QCOMPARE(oInfo.m_nWndNo, 5);
     QCOMPARE(oThread.GetFailCount(), 1);
     QCOMPARE(oThread.GetLastError(), 8);
 

@@ -240,7 +240,9 @@ void tst_WallEditXvfb::SendMouse(QWidget* pNative, QEvent::Type enType, Qt::Mous
     QWindow* pWindow = pNative->windowHandle();
     QVERIFY(pWindow);
     const QPoint ptGlobal = m_pCanvas->mapToGlobal(pt);
-    qt_handleMouseEvent(pWindow, pWindow->mapFromGlobal(ptGlobal), ptGlobal, buttons, button, enType,
+    // Mapped through the widgets, which move at once: the native window's
+    // own place follows the X server later, the later on a busy machine.
+    qt_handleMouseEvent(pWindow, pNative->mapFromGlobal(ptGlobal), ptGlobal, buttons, button, enType,
                         Qt::NoModifier, int(++m_ulMouseTime));
     QCoreApplication::processEvents();
 }

@@ -98,9 +98,12 @@ private:
 void tst_WallQueryRecord::init()
 {
     QCOMPARE(m_oSvc.Start(), 0);
+    // Today, read before and after: midnight may pass in between.
+    const QDate oBefore = QDate::currentDate();
     m_pDlg.reset(new WallQueryRecord);
+    const QDate oAfter = QDate::currentDate();
     m_oDate = m_pDlg->GetDate();
-    QCOMPARE(m_oDate, QDate::currentDate());
+    QVERIFY(m_oDate == oBefore || m_oDate == oAfter);
 }
 
 void tst_WallQueryRecord::cleanup()

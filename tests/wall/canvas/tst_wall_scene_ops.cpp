@@ -133,7 +133,7 @@ private slots:
     void batchPlayService();
     void batchPlayAutomaticStream_data();
     void batchPlayAutomaticStream();
-    void finishedWithoutRecord();
+    void finishedForAGoneWindow();
     void windowCodesAndFind();
     void ptzSignalsOfSelectedOnly();
 
@@ -915,18 +915,21 @@ void tst_WallSceneOps::batchPlayAutomaticStream()
     QCOMPARE(oSub.nStream, stream);
 }
 
-void tst_WallSceneOps::finishedWithoutRecord()
+void tst_WallSceneOps::finishedForAGoneWindow()
 {
     auto pCanvas = MakeCanvas(RXC_WALL);
-    pCanvas->OnOperateFinished(static_cast<CVideoWallSceneSubWndInfo*>(nullptr), 1, 0);
-    pCanvas->OnOperateFinished(static_cast<CVideoWallSceneWndInfo*>(nullptr));
-    int nLines = 0;
-    for (const svc_test::LogLine& oLine : wall_test::LogOf("wall_scene"))
-        nLines += oLine.level == 4 && oLine.text == QLatin1String("pBean is null") ? 1 : 0;
-    QCOMPARE(nLines, 2);
+    QList<int> lstNo;
+    for (int nWnd = 1; nWnd <= 3; ++nWnd)
+        lstNo << pCanvas->FindScreen(nWnd)->GetWndBean().m_nWndNo;
     // A record for a window that is gone is simply dropped.
-    pCanvas->OnOperateFinished(new CVideoWallSceneSubWndInfo, 99, 0);
+    pCanvas->OnOperateFinished(CVideoWallSceneSubWndInfo(), 99, 0);
+    CVideoWallSceneWndInfo oGone;
+    oGone.m_nWndId = 99;
+    oGone.m_nWndNo = 42;
+    pCanvas->OnOperateFinished(oGone);
     pCanvas->OnStopPlayFinished(99, 0);
+    for (int nWnd = 1; nWnd <= 3; ++nWnd)
+        QCOMPARE(pCanvas->FindScreen(nWnd)->GetWndBean().m_nWndNo, lstNo.at(nWnd - 1));
 }
 
 void tst_WallSceneOps::windowCodesAndFind()

@@ -1,0 +1,44 @@
+#pragma once
+// For end-to-end tests of the main window: logs in to the demo server
+// through the login dialog's form, as the operator does. Needs the login
+// form generated for wallclient_app (ui_login_dlg.h).
+
+#include "app/frame.h"
+#include "app/login_dlg.h"
+#include "ui_login_dlg.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QtTest>
+
+namespace app_test {
+
+// Fills in the server, the user and the password, presses the login button
+// and waits for the main window to show; false when it does not.
+inline bool LoginThroughDialog(LoginDlg* pDlg, const QString& strUser, const QString& strPassword)
+{
+    pDlg->SetDlgMode(LoginDlg::ModeLogin);
+    pDlg->show();
+    Ui::LoginDlg* ui = pDlg->Form();
+    ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
+    ui->editPort->setText(QStringLiteral("9000"));
+    ui->lineEdit_UserName->setText(strUser);
+    ui->lineEdit_Pwd->setText(strPassword);
+    ui->btnLogin->click();
+    if (!QTest::qWaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 15000))
+        return false;
+    return QTest::qWaitForWindowExposed(pDlg->GetFrame(), 5000);
+}
+
+// The shown main window; logs in as strUser first when none shows. Null
+// when the login fails.
+inline Frame* ShownMainWindow(LoginDlg* pDlg, const QString& strUser, const QString& strPassword)
+{
+    Frame* pFrame = pDlg->GetFrame();
+    if (pFrame && pFrame->isVisible())
+        return pFrame;
+    return LoginThroughDialog(pDlg, strUser, strPassword) ? pDlg->GetFrame() : nullptr;
+}
+
+} // namespace app_test
