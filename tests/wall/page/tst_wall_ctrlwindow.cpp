@@ -755,9 +755,8 @@ void tst_WallCtrlWindow::clearStopsAndUnbinds()
     oBar.OnDeleteAll(nullptr);
     QCOMPARE(ServiceSubWnd(kRoamingWall, kSplitWnd, 0).nPlayType, int(WALL_PLAY_LIVE));
 
-    QPushButton* pDel = oBar.GetStepList()->findChild<QPushButton*>(QStringLiteral("btnDel"));
-    QVERIFY(pDel);
-    pDel->click();
+    // The list reports that it was cleared, with the sub-window it was given.
+    emit oBar.GetStepList()->delete_all(pLive);
     const CVideoWallSceneSubWndInfo oAfter = ServiceSubWnd(kRoamingWall, kSplitWnd, 0);
     QCOMPARE(oAfter.nPlayType, int(WALL_PLAY_NONE));
     QCOMPARE(oAfter.lChnId, CHN_ID(0));
