@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -53,28 +52,18 @@ WallSelect::WallSelect(int nMode, QWidget* parent)
     pModeRow->addStretch();
     pGrid->addLayout(pModeRow, 1, 2);
     pMain->addLayout(pGrid);
-    m_pWallArea = new WallScene(true, this);
-    m_pWallArea->setObjectName(QStringLiteral("oWallArea"));
-    pMain->addWidget(m_pWallArea, 1);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch();
-    m_pBtnOk = new QPushButton(tr("Play To Video Wall"), this);
-    m_pBtnOk->setObjectName(QStringLiteral("btnOK"));
-    m_pBtnCancel = new QPushButton(tr("Close"), this);
-    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));
-    pButtons->addWidget(m_pBtnOk);
-    pButtons->addWidget(m_pBtnCancel);
-    pButtons->addStretch();
-    pMain->addLayout(pButtons);
+    const wall_select::PickerParts oParts =
+        wall_select::AddCanvasAndButtons(this, pMain, tr("Play To Video Wall"), tr("Close"));
+    m_pWallArea = oParts.pScene;
+    m_pBtnOk = oParts.pOk;
+    m_pBtnCancel = oParts.pCancel;
     QMetaObject::connectSlotsByName(this);
 
     setWindowFlags(Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
-    m_pWallArea->SetSceneMode(0);
+    wall_select::FinishPickerForm(oParts, m_pCbxWall);
     m_nMode = nMode;
     m_pSelPane = nullptr;
-    m_pBtnOk->setObjectName(QStringLiteral("btnOk"));
-    m_pCbxWall->setView(new QListView(m_pCbxWall));
     connect(m_pCbxWall, QOverload<int>::of(&QComboBox::activated), this, &WallSelect::OnSelWall);
     InitData();
 }
@@ -117,8 +106,6 @@ void WallSelect::InitData()
 void WallSelect::OnSelWall(int nIndex)
 {
     Q_UNUSED(nIndex);
-    if (m_pCbxWall->currentIndex() < 0)
-        return;
     wall_select::LoadCurrentWall(m_pCbxWall, m_pWallArea);
 }
 

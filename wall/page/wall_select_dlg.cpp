@@ -8,9 +8,7 @@
 #include "wall/canvas/wall_scene.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,26 +28,14 @@ WallSelectDlg::WallSelectDlg(QWidget* parent)
     pTop->addWidget(m_pCbxWall);
     pTop->addStretch();
     pMain->addLayout(pTop);
-    m_pWallArea = new WallScene(true, this);
-    m_pWallArea->setObjectName(QStringLiteral("oWallArea"));
-    pMain->addWidget(m_pWallArea, 1);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch();
-    m_pBtnOk = new QPushButton(tr("OK"), this);
-    m_pBtnOk->setObjectName(QStringLiteral("btnOK"));
-    m_pBtnCancel = new QPushButton(tr("Cancel"), this);
-    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));
-    pButtons->addWidget(m_pBtnOk);
-    pButtons->addWidget(m_pBtnCancel);
-    pButtons->addStretch();
-    pMain->addLayout(pButtons);
+    const wall_select::PickerParts oParts = wall_select::AddCanvasAndButtons(this, pMain, tr("OK"), tr("Cancel"));
+    m_pWallArea = oParts.pScene;
+    m_pBtnOk = oParts.pOk;
+    m_pBtnCancel = oParts.pCancel;
     QMetaObject::connectSlotsByName(this);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    m_pBtnOk->setObjectName(QStringLiteral("btnOk"));
-    // A plain list view lets the style sheet reach the rows.
-    m_pCbxWall->setView(new QListView(m_pCbxWall));
-    m_pWallArea->SetSceneMode(0);
+    wall_select::FinishPickerForm(oParts, m_pCbxWall);
     wall_select::FillDecodingWalls(m_pCbxWall);
     m_pCbxWall->setCurrentIndex(-1);
     m_pSelPane = nullptr;
@@ -61,8 +47,6 @@ WallSelectDlg::~WallSelectDlg() = default;
 void WallSelectDlg::OnSelWall(int nIndex)
 {
     Q_UNUSED(nIndex);
-    if (m_pCbxWall->currentIndex() < 0)
-        return;
     wall_select::LoadCurrentWall(m_pCbxWall, m_pWallArea);
 }
 

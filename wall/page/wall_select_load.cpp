@@ -6,7 +6,10 @@
 #include "svc/servicemanager.h"
 #include "wall/canvas/wall_scene.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QListView>
+#include <QPushButton>
 
 #include <list>
 
@@ -20,6 +23,33 @@ void ShowPickerError(int nRet)
 }
 
 } // namespace
+
+PickerParts AddCanvasAndButtons(QWidget* pOwner, QBoxLayout* pLayout, const QString& strOk,
+                                const QString& strCancel)
+{
+    PickerParts oParts;
+    oParts.pScene = new WallScene(true, pOwner);
+    oParts.pScene->setObjectName(QStringLiteral("oWallArea"));
+    pLayout->addWidget(oParts.pScene, 1);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch();
+    oParts.pOk = new QPushButton(strOk, pOwner);
+    oParts.pOk->setObjectName(QStringLiteral("btnOK"));
+    oParts.pCancel = new QPushButton(strCancel, pOwner);
+    oParts.pCancel->setObjectName(QStringLiteral("btnCancel"));
+    pButtons->addWidget(oParts.pOk);
+    pButtons->addWidget(oParts.pCancel);
+    pButtons->addStretch();
+    pLayout->addLayout(pButtons);
+    return oParts;
+}
+
+void FinishPickerForm(const PickerParts& oParts, QComboBox* pCbxWall)
+{
+    oParts.pOk->setObjectName(QStringLiteral("btnOk"));
+    pCbxWall->setView(new QListView(pCbxWall));
+    oParts.pScene->SetSceneMode(0);
+}
 
 void FillDecodingWalls(QComboBox* pCbxWall)
 {
@@ -38,6 +68,8 @@ void FillDecodingWalls(QComboBox* pCbxWall)
 
 int LoadCurrentWall(QComboBox* pCbxWall, WallScene* pScene)
 {
+    if (pCbxWall->currentIndex() < 0)
+        return 0;
     const qint64 lWallId = pCbxWall->currentData().toLongLong();
     CServiceManager* pSvc = CServiceManager::GetInstance();
     CVideoWallInfo oWall;

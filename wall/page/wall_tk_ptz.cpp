@@ -134,26 +134,38 @@ void WallTkPtz::BuildForm()
     pGrid->addWidget(m_pBtnZoomSub, 1, 2);
 
     // Each on / off pair shares one place.
-    m_pBtnLightOn = MakeTkPtzButton(pBody, "btnLightOn", QRect(251, 20, 48, 23));
-    m_pBtnLightOn->setToolTip(tr("Light On"));
-    m_pBtnLightOff = MakeTkPtzButton(pBody, "btnLightOff", QRect(251, 20, 48, 23));
-    m_pBtnLightOff->setToolTip(tr("Light Off"));
-    m_pBtnWiperOn = MakeTkPtzButton(pBody, "btnWiperOn", QRect(303, 20, 48, 23));
-    m_pBtnWiperOn->setToolTip(tr("Wiper On"));
-    m_pBtnWiperOff = MakeTkPtzButton(pBody, "btnWiperOff", QRect(303, 20, 48, 23));
-    m_pBtnWiperOff->setToolTip(tr("Wiper Off"));
-    m_pBtnHeatOn = MakeTkPtzButton(pBody, "btnHeatOn", QRect(355, 20, 48, 23));
-    m_pBtnHeatOn->setToolTip(tr("Heater On"));
-    m_pBtnHeatOff = MakeTkPtzButton(pBody, "btnHeatOff", QRect(355, 20, 48, 23));
-    m_pBtnHeatOff->setToolTip(tr("Heater Off"));
-    m_pBtnSnowOn = MakeTkPtzButton(pBody, "btnSnowOn", QRect(251, 50, 48, 23));
-    m_pBtnSnowOn->setToolTip(tr("Snow Removal On"));
-    m_pBtnSnowOff = MakeTkPtzButton(pBody, "btnSnowOff", QRect(251, 50, 48, 23));
-    m_pBtnSnowOff->setToolTip(tr("Snow Removal Off"));
+    const struct
+    {
+        QPushButton** ppOn;
+        QPushButton** ppOff;
+        const char* pszOn;
+        const char* pszOff;
+        QRect rcPlace;
+        QString strOnTip;
+        QString strOffTip;
+    } aPairs[] = {
+        {&m_pBtnLightOn, &m_pBtnLightOff, "btnLightOn", "btnLightOff", QRect(251, 20, 48, 23), tr("Light On"),
+         tr("Light Off")},
+        {&m_pBtnWiperOn, &m_pBtnWiperOff, "btnWiperOn", "btnWiperOff", QRect(303, 20, 48, 23), tr("Wiper On"),
+         tr("Wiper Off")},
+        {&m_pBtnHeatOn, &m_pBtnHeatOff, "btnHeatOn", "btnHeatOff", QRect(355, 20, 48, 23), tr("Heater On"),
+         tr("Heater Off")},
+        {&m_pBtnSnowOn, &m_pBtnSnowOff, "btnSnowOn", "btnSnowOff", QRect(251, 50, 48, 23), tr("Snow Removal On"),
+         tr("Snow Removal Off")},
+    };
+    for (const auto& oPair : aPairs) {
+        *oPair.ppOn = MakeTkPtzButton(pBody, oPair.pszOn, oPair.rcPlace);
+        (*oPair.ppOn)->setToolTip(oPair.strOnTip);
+        *oPair.ppOff = MakeTkPtzButton(pBody, oPair.pszOff, oPair.rcPlace);
+        (*oPair.ppOff)->setToolTip(oPair.strOffTip);
+    }
 
     auto* pLabel = new QLabel(tr("Speed:"), pBody);
     pLabel->setObjectName(QStringLiteral("label"));
-    pLabel->setGeometry(150, 91, 31, 20);
+    // Wide enough for the caption in the program's font, ending where the
+    // slow-end marker starts.
+    pLabel->setGeometry(136, 91, 45, 20);
+    pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* pSpeedDe = MakeTkPtzButton(pBody, "btnSpeedDe", QRect(184, 91, 18, 18));
     pSpeedDe->setFixedSize(18, 18);
     m_pSldSpeed = new QSlider(Qt::Horizontal, pBody);

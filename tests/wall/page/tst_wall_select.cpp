@@ -9,6 +9,7 @@
 #include "wall/page/wall_select.h"
 #include "wall/page/wall_select_dlg.h"
 
+#include "framework/txt_errcode.h"
 #include "video/pane_dialogs.h"
 #include "video/video_play.h"
 #include "video/video_playstatusbean.h"
@@ -94,6 +95,8 @@ private slots:
     void offersDecodingWalls_data();
     void offersDecodingWalls();
     void pickerLocksWindowsOnlyLocally();
+    void refusedWallKeepsCanvas_data();
+    void refusedWallKeepsCanvas();
     void selectDlgReturnsChosenPane();
     void selectDlgWithoutPaneStaysOpen();
     void selectDlgCancel();
@@ -181,6 +184,31 @@ void tst_WallSelect::pickerLocksWindowsOnlyLocally()
     for (const CVideoWallSceneWndBean& oWnd : ServiceWnds(kRoamingWall))
         QCOMPARE(oWnd.m_nLocked, 0);
     QVERIFY(oDlg.GetScene()->GetCurScene().m_lstLed.empty());
+}
+
+void tst_WallSelect::refusedWallKeepsCanvas_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("wall refused") << "VideoWallGetWall";
+    QTest::newRow("scene refused") << "VideoWallGetCurScene";
+}
+
+void tst_WallSelect::refusedWallKeepsCanvas()
+{
+    QFETCH(QString, operation);
+    WallSelect oPicker(0);
+    QCOMPARE(oPicker.GetScene()->GetWall().lWallId, 1);
+    test_notices::Notices oNotices;
+    svc_test::FailOperation(operation.toLatin1().constData(), 5, 1);
+    auto* pCbx = oPicker.findChild<QComboBox*>(QStringLiteral("cbxWall"));
+    pCbx->setCurrentIndex(pCbx->findData(QVariant::fromValue<qint64>(kRoamingWall)));
+    oPicker.OnSelWall(pCbx->currentIndex());
+    const QList<PopMsg> lstMsg = oNotices.All();
+    QCOMPARE(lstMsg.size(), 1);
+    QCOMPARE(lstMsg.first().strMsg, TxtErrCode::GetInstance()->GetErrText(5));
+    QCOMPARE(int(lstMsg.first().lType), 0);
+    QCOMPARE(oPicker.GetScene()->GetWall().lWallId, 1);
+    QVERIFY(oPicker.GetScene()->GetScreenList().isEmpty());
 }
 
 void tst_WallSelect::selectDlgReturnsChosenPane()
