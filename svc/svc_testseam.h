@@ -52,6 +52,10 @@ int SetChannelPrivilege(CHN_ID chnId, int privilege);
 // VideoWallGetCap reports it. 0, 1 before start-up.
 int SetWallAutoStream(bool supported);
 
+// Simulation: whether a wall's decoder decodes channels, as the decode flag
+// of VideoWallGetCap reports it (all do until set). 0, 1 before start-up.
+int SetWallDecoding(WALL_ID wallId, bool supported);
+
 // Rights: offer or withhold a UI capability (0..27); replace the
 // permissions of a role; set what GetDiskMode answers. 0, 1 before start-up.
 int SetUiCapability(int capability, bool offered);

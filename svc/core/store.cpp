@@ -809,6 +809,8 @@ int CStore::PtzPresets(CHN_ID chnId, std::list<CResourceBean>& out)
 
 namespace {
 const char kWallAutoStreamKey[] = "wall_auto_stream";
+// Followed by a wall id: "1" when that wall's decoder does not decode.
+const char kWallNoDecodeKey[] = "wall_no_decode_";
 }
 
 int CStore::WallCapability(WALL_ID wallId, CRXCCapability& out)
@@ -831,8 +833,26 @@ int CStore::WallCapability(WALL_ID wallId, CRXCCapability& out)
         return SVC_ERR_DB_OPERATE;
     CRXCCapability cap;
     cap.bAutoStream = (q.next() && q.value(0).toString() == QLatin1String("1")) ? 1 : 0;
+    cap.bDecodeSupport = 1;
+    if (wallId != 0) {
+        QSqlQuery qDecode(db);
+        qDecode.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+        qDecode.addBindValue(QString::fromLatin1(kWallNoDecodeKey) + QString::number(wallId));
+        if (!run(qDecode, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (qDecode.next() && qDecode.value(0).toString() == QLatin1String("1"))
+            cap.bDecodeSupport = 0;
+    }
     out = cap;
     return SVC_OK;
+}
+
+int CStore::SetWallDecoding(WALL_ID wallId, bool supported)
+{
+    return WriteSetting(QString::fromLatin1(kWallNoDecodeKey) + QString::number(wallId),
+                        supported ? QStringLiteral("0") : QStringLiteral("1"))
+               ? SVC_OK
+               : SVC_ERR_DB_OPERATE;
 }
 
 int CStore::SetWallAutoStream(bool supported)

@@ -102,6 +102,11 @@ int SetWallAutoStream(bool supported)
     return withStore([&](CStore& store) { return store.SetWallAutoStream(supported); });
 }
 
+int SetWallDecoding(WALL_ID wallId, bool supported)
+{
+    return withStore([&](CStore& store) { return store.SetWallDecoding(wallId, supported); });
+}
+
 int RaiseWallAlarm(WALL_ID wallId, CHN_ID chnId)
 {
     return withRunning([&](CServiceManagerPrivate& d) {

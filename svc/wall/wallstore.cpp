@@ -567,6 +567,7 @@ int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
         cap.bAudioPort = CWallAudioStore::ReportsPorts(store, wall.lDevId) ? 1 : 0;
     }
     cap.bAutoStream = base.bAutoStream;
+    cap.bDecodeSupport = cap.bDecodeSupport && base.bDecodeSupport ? 1 : 0;
     out = cap;
     return SVC_OK;
 }
