@@ -9,7 +9,7 @@
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
 #include "wall/page/wall_cfgbaseinfo.h"
-#include "widgets/groupinfo.h"
+#include "wall/config/groupinfo.h"
 #include "widgets/preview_widget.h"
 
 #include <QAction>
