@@ -314,6 +314,15 @@ struct CChannelBean
     int bHasSignal = 1;         // decoder local input (types 8, 10): 1 a signal arrives, 0 none
     int nOutputOnline = 0;      // decoder output (type 1): 1 a screen is connected
     int nChnExtra = 0;          // carried, not interpreted
+    int nInputCfgOff = 0;       // decoder local input: 1 withholds its input resolution configuration
+    quint8 bCollect = 0;        // 1: filed in a favourite folder
+};
+
+// Audio source of a channel (GetChnAudioSourceInfo, SetChnAudioSourceInfo).
+enum tagAudioSourceType {
+    AUDIO_SOURCE_NONE = 0,          // no selectable source
+    AUDIO_SOURCE_INDEPENDENT = 1,   // the channel's own audio input
+    AUDIO_SOURCE_HDMI = 2           // the audio carried in the HDMI signal
 };
 
 // One entry of the custom protocol list.
@@ -599,6 +608,10 @@ struct CRXCCapability
     int nOpenMode = WALL_OPEN_NONE;
     int nSplitMode = 0;         // split layouts of windows: 0 none, 1 only windows within one screen, other values no limit
     std::list<std::string> lstDisplayProtocol;
+    quint8 bChnPreview = 0;     // hover preview of camera channels
+    quint8 bLocalInPreview = 0; // hover preview of decoder local inputs
+    int nPreviewOverride = 0;   // non-zero: camera preview whatever bChnPreview says
+    int nInputCfg = 0;          // non-zero: local inputs may have their resolution configured
 
     int IsRoaming() const { return bRoaming ? 1 : 0; }
     int IsSplice() const { return bSplice ? 1 : 0; }

@@ -75,6 +75,17 @@ public:
     int DevGetChannelList(const QSet<qint64>& setDevId, tagChannelType type, unsigned mask,
                           std::map<qint64, std::list<CChannelBean>>& mapChn);
     int GetChnInfo(CHN_ID chnId, CChannelBean& chn);
+    // Replaces what a channel keeps of its own (name, ability, privilege,
+    // interface, feature, PTZ flag, input configuration flag) with the
+    // record's values: send a record read with GetChnInfo. 2 for an empty
+    // name or one over 64 characters, 8 for an unknown channel. Group 0
+    // code 34 with the channel.
+    int ModifyChnInfo(CChannelBean& chn);
+    // Audio source of a channel (0 for a channel without a choice; 8 for an
+    // unknown channel). Set takes 1 or 2 (else 2) on a channel that has a
+    // choice (4 otherwise).
+    int GetChnAudioSourceInfo(CHN_ID chnId, tagAudioSourceType& source);
+    int SetChnAudioSourceInfo(CHN_ID chnId, tagAudioSourceType source);
     // Requested stream in, playable stream out; false when none decodes.
     bool GetRealSupportStream(CChannelBean& chn, int& stream);
     // Leaves in chn.lstStream the streams to offer (main, sub, third).

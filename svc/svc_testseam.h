@@ -56,6 +56,11 @@ int SetWallAutoStream(bool supported);
 // of VideoWallGetCap reports it (all do until set). 0, 1 before start-up.
 int SetWallDecoding(WALL_ID wallId, bool supported);
 
+// Simulation: the camera preview, local-input preview, preview override and
+// input configuration values VideoWallGetCap reports (default 1, 1, 0, 1).
+// 0, 1 before start-up.
+int SetWallPreviewCap(int chnPreview, int inputPreview, int previewOverride, int inputCfg);
+
 // Rights: offer or withhold a UI capability (0..27); replace the
 // permissions of a role; set what GetDiskMode answers. 0, 1 before start-up.
 int SetUiCapability(int capability, bool offered);

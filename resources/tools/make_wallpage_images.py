@@ -18,6 +18,13 @@ argument):
                                      audio, order, lock, full screen,
                                      sequence stepping); states normal,
                                      hover, disable
+  pic/button/{star_white,star_orange,picture_preview,more_set_normal,
+              set_format_normal,audio_normal}.png
+                                     16x16 node buttons and menu icons of
+                                     the channel panel
+  pic/wallpage/{play_to_screen,play_to_wall,group_manage}_<state>.png
+                                     20x20 tool strip buttons of the
+                                     channel panel frame
 and resources/wallpage.qrc listing them.
 
 Python 3 standard library only; the output is deterministic.
@@ -341,6 +348,81 @@ CTRL = {
 }
 
 
+# ---- channel panel: node buttons 16x16, tool strip buttons 20x20 ----
+
+STAR_WHITE = (0xD8, 0xDC, 0xE2, 255)
+STAR_ORANGE = (0xF5, 0xA6, 0x23, 255)
+
+
+def star_filled(x, y, cx=8, cy=8.5, ro=7.0, ri=3.0):
+    pts = []
+    for i in range(10):
+        r = ro if i % 2 == 0 else ri
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    inside = any(filled_triangle(x, y, [(cx, cy), pts[i], pts[(i + 1) % 10]]) for i in range(10))
+    return inside
+
+
+def star_outline(x, y, cx=8, cy=8.5, ro=7.0, ri=3.0):
+    pts = []
+    for i in range(10):
+        r = ro if i % 2 == 0 else ri
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return any(line(x, y, *pts[i], *pts[(i + 1) % 10], 1.2) for i in range(10))
+
+
+def preview_glyph(x, y):
+    # a picture frame with a play triangle
+    return rect(x, y, 1.5, 3.5, 14.5, 12.5, 1.2) or filled_triangle(x, y, [(6.5, 5.5), (6.5, 10.5), (10.5, 8.0)])
+
+
+def more_glyph(x, y):
+    return disc(x, y, 3.5, 8, 1.4) or disc(x, y, 8, 8, 1.4) or disc(x, y, 12.5, 8, 1.4)
+
+
+def format_glyph(x, y):
+    # a screen with size arrows
+    return (rect(x, y, 1.5, 2.5, 14.5, 11.5, 1.2) or line(x, y, 4.5, 7, 11.5, 7, 1.2)
+            or line(x, y, 4.5, 7, 6.0, 5.5, 1.2) or line(x, y, 4.5, 7, 6.0, 8.5, 1.2)
+            or line(x, y, 11.5, 7, 10.0, 5.5, 1.2) or line(x, y, 11.5, 7, 10.0, 8.5, 1.2)
+            or line(x, y, 5.5, 14.0, 10.5, 14.0, 1.2))
+
+
+def audio_glyph(x, y):
+    # a loudspeaker with one wave
+    return (filled_triangle(x, y, [(2.0, 6.0), (2.0, 10.0), (5.0, 10.0)])
+            or filled_triangle(x, y, [(2.0, 6.0), (5.0, 6.0), (5.0, 10.0)])
+            or filled_triangle(x, y, [(5.0, 6.0), (9.5, 2.5), (9.5, 13.5)])
+            or filled_triangle(x, y, [(5.0, 6.0), (5.0, 10.0), (9.5, 13.5)])
+            or (ring(x, y, 9.5, 8, 4.5, 1.2) and x > 11.5))
+
+
+def to_screen_glyph(x, y):
+    # one screen with a play triangle
+    return rect(x, y, 2.5, 3.5, 17.5, 14.5) or filled_triangle(x, y, [(8.0, 6.0), (8.0, 12.0), (13.0, 9.0)]) \
+        or line(x, y, 6.5, 17.5, 13.5, 17.5)
+
+
+def to_wall_glyph(x, y):
+    # a wall of four screens with a play triangle
+    return (rect(x, y, 1.5, 2.5, 18.5, 17.5) or line(x, y, 10, 2.5, 10, 17.5) or line(x, y, 1.5, 10, 18.5, 10)
+            or filled_triangle(x, y, [(12.0, 12.0), (12.0, 16.0), (16.0, 14.0)]))
+
+
+def group_glyph(x, y):
+    # a folder with a plus
+    return (rect(x, y, 1.5, 5.5, 18.5, 16.5) or line(x, y, 1.5, 5.5, 1.5, 3.5) or line(x, y, 1.5, 3.5, 7.5, 3.5)
+            or line(x, y, 7.5, 3.5, 9.0, 5.5) or line(x, y, 10, 8.0, 10, 14.0) or line(x, y, 7.0, 11.0, 13.0, 11.0))
+
+
+TOOL_STATES = {
+    "normal": (0xD8, 0xDC, 0xE2, 255),
+    "hover": (0x62, 0xA8, 0xF6, 255),
+}
+
+
 def main(argv):
     root = os.path.abspath(argv[1]) if len(argv) > 1 else os.path.normpath(os.path.join(HERE, ".."))
     files = []
@@ -362,6 +444,16 @@ def main(argv):
         for state, colour in CTRL_STATES.items():
             put("pic/wallpage/ctrl_%s_%s.png" % (name, state), 24,
                 lambda x, y, s=shape, c=colour: c if s(x, y) else None)
+    put("pic/button/star_white.png", 16, lambda x, y: STAR_WHITE if star_outline(x, y) else None)
+    put("pic/button/star_orange.png", 16, lambda x, y: STAR_ORANGE if star_filled(x, y) else None)
+    put("pic/button/picture_preview.png", 16, lambda x, y: ICON if preview_glyph(x, y) else None)
+    put("pic/button/more_set_normal.png", 16, lambda x, y: ICON if more_glyph(x, y) else None)
+    put("pic/button/set_format_normal.png", 16, lambda x, y: ICON if format_glyph(x, y) else None)
+    put("pic/button/audio_normal.png", 16, lambda x, y: ICON if audio_glyph(x, y) else None)
+    for state, colour in TOOL_STATES.items():
+        for name, glyph in (("play_to_screen", to_screen_glyph), ("play_to_wall", to_wall_glyph),
+                            ("group_manage", group_glyph)):
+            put("pic/wallpage/%s_%s.png" % (name, state), 20, lambda x, y, c=colour, g=glyph: c if g(x, y) else None)
     write_qrc(os.path.join(root, "wallpage.qrc"), files)
     return 0
 

@@ -612,6 +612,16 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " v_front_porch INTEGER NOT NULL,"
                             " v_sync_width INTEGER NOT NULL)"),
          }},
+        {23,
+         QStringLiteral("audio source and input configuration of channels; favourites looked up by channel"),
+         {
+             // 0 no selectable source, 1 independent input, 2 HDMI audio.
+             QStringLiteral("ALTER TABLE channels ADD COLUMN audio_source INTEGER NOT NULL DEFAULT 0"
+                            " CHECK (audio_source BETWEEN 0 AND 2)"),
+             // 1: the local input's resolution may not be configured.
+             QStringLiteral("ALTER TABLE channels ADD COLUMN input_cfg_off INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("CREATE INDEX idx_org_channels_chn ON org_channels(chn_id)"),
+         }},
         {28,
          QStringLiteral("pause and speed of recorded video in wall sub-windows"),
          {

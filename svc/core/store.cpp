@@ -80,7 +80,9 @@ const char kChannelRowColumns[] =
 
 const char kChannelColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
-    " c.interface_type, c.feature, c.ptz, c.out_formats, d.status, d.dev_type";
+    " c.interface_type, c.feature, c.ptz, c.out_formats, d.status, d.dev_type, c.input_cfg_off,"
+    " EXISTS (SELECT 1 FROM org_channels fc JOIN organisations fo ON fo.id = fc.org_id"
+    " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite'))";
 
 std::string utf8(const QVariant& v)
 {
@@ -176,7 +178,10 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
 
 CChannelBean channelFrom(const QSqlQuery& q)
 {
-    return channelFrom(q, q.value(12).toInt(), q.value(13).toInt());
+    CChannelBean c = channelFrom(q, q.value(12).toInt(), q.value(13).toInt());
+    c.nInputCfgOff = q.value(14).toInt();
+    c.bCollect = q.value(15).toInt() != 0 ? 1 : 0;
+    return c;
 }
 
 // An organisation from the columns id, parent_id, org_type, name, code.

@@ -107,6 +107,13 @@ int SetWallDecoding(WALL_ID wallId, bool supported)
     return withStore([&](CStore& store) { return store.SetWallDecoding(wallId, supported); });
 }
 
+int SetWallPreviewCap(int chnPreview, int inputPreview, int previewOverride, int inputCfg)
+{
+    return withStore([&](CStore& store) {
+        return CWallStore::SetPreviewCapability(store, chnPreview, inputPreview, previewOverride, inputCfg);
+    });
+}
+
 int RaiseWallAlarm(WALL_ID wallId, CHN_ID chnId)
 {
     return withRunning([&](CServiceManagerPrivate& d) {

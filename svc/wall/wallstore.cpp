@@ -539,6 +539,10 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
 
 namespace {
 
+// Settings that hold the preview and input configuration capability.
+const char* const kWallPreviewCapKeys[4] = {"wall.cap.chnPreview", "wall.cap.inputPreview",
+                                            "wall.cap.previewOverride", "wall.cap.inputCfg"};
+
 // What the wall's decoder offers, by its type and screens (without the
 // installation-wide automatic stream).
 CRXCCapability capabilityOfWall(const CVideoWallInfo& wall)
@@ -568,7 +572,29 @@ int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
     }
     cap.bAutoStream = base.bAutoStream;
     cap.bDecodeSupport = cap.bDecodeSupport && base.bDecodeSupport ? 1 : 0;
+    // Preview and input configuration offered by the installation's decoders.
+    int preview[4] = {1, 1, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        QString value;
+        if (store.ReadSetting(QString::fromLatin1(kWallPreviewCapKeys[i]), value))
+            preview[i] = value.toInt();
+    }
+    cap.bChnPreview = preview[0] != 0 ? 1 : 0;
+    cap.bLocalInPreview = preview[1] != 0 ? 1 : 0;
+    cap.nPreviewOverride = preview[2];
+    cap.nInputCfg = preview[3];
     out = cap;
+    return SVC_OK;
+}
+
+int CWallStore::SetPreviewCapability(CStore& store, int chnPreview, int inputPreview, int previewOverride,
+                                     int inputCfg)
+{
+    const int values[4] = {chnPreview, inputPreview, previewOverride, inputCfg};
+    for (int i = 0; i < 4; ++i) {
+        if (!store.WriteSetting(QString::fromLatin1(kWallPreviewCapKeys[i]), QString::number(values[i])))
+            return SVC_ERR_DB_OPERATE;
+    }
     return SVC_OK;
 }
 

@@ -27,6 +27,9 @@ public:
     // The capability by the wall's type: 0 asks for the installation as a
     // whole (no particular wall), another id for that wall (8 when unknown).
     static int Capability(CStore& store, WALL_ID wallId, CRXCCapability& out);
+    // The preview and input configuration values Capability reports.
+    static int SetPreviewCapability(CStore& store, int chnPreview, int inputPreview, int previewOverride,
+                                    int inputCfg);
     // The wall's record of capability by type, with the number of bound
     // screens (pure: for the tests and the capability above).
     static CRXCCapability CapabilityOfType(int wallType, int boundScreens);
