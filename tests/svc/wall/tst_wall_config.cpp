@@ -827,7 +827,8 @@ void tst_WallConfig::storeFromBeforeWallConfigMigrates()
             QVERIFY(db.open());
             QSqlQuery q(db);
             for (const char* sql :
-                 {"DROP TABLE decoder_input_modes", "DROP TABLE wall_scene_subwindows", "DROP TABLE wall_scene_windows",
+                 {"DROP TABLE scene_plan_runs", "ALTER TABLE seq_plans DROP COLUMN plan_no",
+                  "ALTER TABLE wall_scenes DROP COLUMN scene_no", "DROP TABLE decoder_input_modes", "DROP TABLE wall_scene_subwindows", "DROP TABLE wall_scene_windows",
                   "ALTER TABLE walls DROP COLUMN cur_scene_id", "DROP TABLE ptz_guards", "DROP TABLE ptz_cruise_points", "DROP TABLE ptz_cruises",
                   "ALTER TABLE ptz_presets DROP COLUMN pan", "ALTER TABLE ptz_presets DROP COLUMN tilt",
                   "ALTER TABLE ptz_presets DROP COLUMN zoom", "ALTER TABLE network_devices DROP COLUMN version",
