@@ -4,6 +4,7 @@
 #include "svc/servicemanager.h"
 
 #include "sceneplanrun.h"
+#include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
@@ -11,6 +12,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSqlQuery>
 
 #include <chrono>
 #include <condition_variable>
@@ -134,6 +136,22 @@ int StepScenePlans()
     if (!d->started.load())
         return SVC_ERR_FAILED;
     return scenePlanStep(*d, -1);
+}
+
+int SetWallSceneCtrl(WALL_ID wallId, int value)
+{
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    if (!d)
+        return SVC_ERR_FAILED;
+    QReadLocker lock(&d->lifecycle);
+    if (!d->started.load())
+        return SVC_ERR_FAILED;
+    QSqlQuery q;
+    const int rc = RunStoreQuery(*d->store, q, QStringLiteral("UPDATE walls SET scene_ctrl = ? WHERE id = ?"),
+                                 {value, wallId});
+    if (rc != SVC_OK)
+        return rc;
+    return q.numRowsAffected() == 1 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
 }
 
 } // namespace svc_test
