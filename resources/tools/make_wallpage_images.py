@@ -12,6 +12,8 @@ argument):
   pic/wallpage/wall_more_<state>.png 24x24 double chevron of the overflow
                                      menu button
   pic/wallpage/wall_menu_<state>.png 12x12 small arrow of a wall button
+  pic/button/play_<state>.png        24x24 start button of a scene row;
+                                     states normal, active
 and resources/wallpage.qrc listing them.
 
 Python 3 standard library only; the output is deterministic.
@@ -219,6 +221,18 @@ def small_arrow(x, y):
     return filled_triangle(x, y, [(2.5, 4.0), (9.5, 4.0), (6.0, 8.5)])
 
 
+# ---- scene rows ----
+
+PLAY_STATES = {
+    "normal": (0xD8, 0xDC, 0xE2, 255),
+    "active": (0x62, 0xA8, 0xF6, 255),
+}
+
+
+def play_triangle(x, y):
+    return filled_triangle(x, y, [(8.5, 6.0), (8.5, 18.0), (18.0, 12.0)])
+
+
 def main(argv):
     root = os.path.abspath(argv[1]) if len(argv) > 1 else os.path.normpath(os.path.join(HERE, ".."))
     files = []
@@ -236,6 +250,8 @@ def main(argv):
         put("pic/wallpage/wall_add_%s.png" % state, 16, lambda x, y, c=colour: c if plus(x, y) else None)
         put("pic/wallpage/wall_more_%s.png" % state, 24, lambda x, y, c=colour: c if double_chevron(x, y) else None)
         put("pic/wallpage/wall_menu_%s.png" % state, 12, lambda x, y, c=colour: c if small_arrow(x, y) else None)
+    for state, colour in PLAY_STATES.items():
+        put("pic/button/play_%s.png" % state, 24, lambda x, y, c=colour: c if play_triangle(x, y) else None)
     write_qrc(os.path.join(root, "wallpage.qrc"), files)
     return 0
 
