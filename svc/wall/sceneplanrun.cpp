@@ -186,7 +186,8 @@ int CScenePlanRun::Control(CStore& store, WALL_ID wallId, const CSeqPlanPlayCtrl
     return SVC_OK;
 }
 
-int CScenePlanRun::Step(CStore& store, WALL_ID wallId, N_TIME_T now, std::list<Switch>& switches)
+int CScenePlanRun::Step(CStore& store, WALL_ID wallId, const std::function<N_TIME_T()>& clock,
+                        std::list<Switch>& switches)
 {
     switches.clear();
     struct Run
@@ -216,6 +217,9 @@ int CScenePlanRun::Step(CStore& store, WALL_ID wallId, N_TIME_T now, std::list<S
             runs.push_back(r);
         }
     }
+    if (runs.empty())
+        return SVC_OK;
+    const N_TIME_T now = clock();
     std::list<Switch> done;
     for (const Run& run : runs) {
         std::list<CPatrolPlanInfo> plans;

@@ -14,6 +14,7 @@
 
 #include "svc/beans.h"
 
+#include <functional>
 #include <list>
 
 class CStore;
@@ -54,8 +55,9 @@ public:
         std::list<int> added;
     };
     // Switches every wall (wallId -1) or one wall whose running plan is due
-    // another scene at now.
-    static int Step(CStore& store, WALL_ID wallId, N_TIME_T now, std::list<Switch>& switches);
+    // another scene at now(), which is asked only while a plan runs.
+    static int Step(CStore& store, WALL_ID wallId, const std::function<N_TIME_T()>& now,
+                    std::list<Switch>& switches);
 };
 
 // The thread that steps the running plans each second while the service runs

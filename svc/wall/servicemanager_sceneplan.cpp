@@ -32,7 +32,7 @@ int scenePlanStep(CServiceManagerPrivate& d, WALL_ID wallId)
     int rc = SVC_OK;
     {
         QMutexLocker lock(&g_scenePlanMutex);
-        rc = CScenePlanRun::Step(*d.store, wallId, CSvcConfig::Instance().Now(), switches);
+        rc = CScenePlanRun::Step(*d.store, wallId, [] { return CSvcConfig::Instance().Now(); }, switches);
     }
     for (const CScenePlanRun::Switch& sw : switches) {
         d.EmitWnds(sw.wallId, sw.removed, WALL_EVENT_DELETED);
@@ -51,6 +51,18 @@ struct ScenePlanTicker
     std::condition_variable wake;
     std::thread thread;
     bool stopping = false;
+
+    // A service never cleaned up still ends its thread at exit.
+    ~ScenePlanTicker()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (thread.joinable())
+            thread.join();
+    }
 };
 
 ScenePlanTicker& scenePlanTicker()

@@ -85,6 +85,7 @@ private slots:
     void failureChangesNothing();
     void deletedRunningPlanStopsStepping();
     void planWithoutScenesLeavesTheWall();
+    void numbersAndTheShownScene();
 
 private:
     qint64 Scene(const char* name);
@@ -397,6 +398,39 @@ void tst_WallScenePlans::planWithoutScenesLeavesTheWall()
     QCOMPARE(CurScene(), m_s1);
     At(m_now + 30);
     QCOMPARE(CurScene(), m_s1);
+}
+
+// Scenes and plans keep a number (0 none, never negative); the scene list
+// marks the scene the wall shows.
+void tst_WallScenePlans::numbersAndTheShownScene()
+{
+    CVideoWallSceneInfo numbered;
+    numbered.m_strName = "Numbered";
+    numbered.m_nNum = 7;
+    QCOMPARE(m_svc->VideoWallAddScene(kWall, numbered), 0);
+    CVideoWallSceneInfo negative;
+    negative.m_strName = "Negative";
+    negative.m_nNum = -1;
+    QCOMPARE(m_svc->VideoWallAddScene(kWall, negative), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(m_svc->VideoWallEnableScene(kWall, m_s2), 0);
+    std::list<CVideoWallSceneInfo> scenes;
+    QCOMPARE(m_svc->VideoWallGetSceneList(kWall, scenes), 0);
+    QStringList seen;
+    for (const CVideoWallSceneInfo& s : scenes)
+        seen << QStringLiteral("%1 %2 %3").arg(QString::fromStdString(s.m_strName)).arg(s.m_nNum).arg(s.m_nActive);
+    QCOMPARE(seen, (QStringList{"One 0 0", "Two 0 1", "Three 0 0", "Numbered 7 0"}));
+
+    CPatrolPlanInfo p;
+    p.strPlanName = "Seven";
+    p.nPlanNo = 7;
+    QCOMPARE(m_svc->ScenePlanAddElement(kWall, p), 0);
+    p.nPlanNo = 8;
+    QCOMPARE(m_svc->ScenePlanModifyElement(kWall, p), 0);
+    p.nPlanNo = -1;
+    QCOMPARE(m_svc->ScenePlanModifyElement(kWall, p), int(SVC_ERR_INVALID_PARAM));
+    std::list<CPatrolPlanInfo> plans;
+    QCOMPARE(m_svc->ScenePlanGetList(kWall, plans), 0);
+    QCOMPARE(plans.front().nPlanNo, 8);
 }
 
 QTEST_MAIN(tst_WallScenePlans)
