@@ -886,6 +886,8 @@ struct CVideoWallSceneInfo
     COMMON_ID m_lSceneId = 0;
     WALL_ID m_lWallId = 0;
     std::string m_strName;      // UTF-8
+    int m_nActive = 0;          // not 0: the scene the wall shows (scene lists)
+    int m_nNum = 0;             // number shown before the name, 0 none
 };
 
 // The scene on a wall: its windows, LEDs, pictures and sequence bindings.
@@ -1644,6 +1646,7 @@ struct CPatrolPlanInfo
     int nPlanMode = PLAN_MODE_INTERVAL;
     CPatrolIntervalInfo intervalInfo;
     CPatrolPlanTimeTableInfo timeTableInfo;
+    int nPlanNo = 0;                    // number shown before the name, 0 none
 
     // Empties the record; the plan id stays.
     void Clear()
@@ -1652,6 +1655,20 @@ struct CPatrolPlanInfo
         *this = CPatrolPlanInfo();
         lPlanId = id;
     }
+};
+
+// Control of a running sequence plan (ScenePlanCtrled).
+enum {
+    SEQ_PLAN_CTRL_STOP = 0,
+    SEQ_PLAN_CTRL_START = 1,
+    SEQ_PLAN_CTRL_PAUSE = 2,
+    SEQ_PLAN_CTRL_RESUME = 3
+};
+
+struct CSeqPlanPlayCtrlInfo
+{
+    qint64 lPlanId = -1;
+    int nCtrl = SEQ_PLAN_CTRL_STOP;
 };
 
 // ---- settings records 0..3 -------------------------------------------------------

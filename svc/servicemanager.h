@@ -717,6 +717,12 @@ public:
     int ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan);
     int ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan);
     int ScenePlanDeleteElement(qint64 wallId, qint64 planId);
+    // Starts (1), stops (0), pauses (2) or resumes (3) a scene plan of the
+    // wall; a wall runs one plan at a time (a start stops the other). 8 for
+    // an unknown wall or plan, 2 for another code or for pausing or resuming
+    // a stopped plan. Emits 114 for every plan whose state changed. Running
+    // plans switch their wall's scenes as they fall due (notices 49, 47).
+    int ScenePlanCtrled(qint64 wallId, const CSeqPlanPlayCtrlInfo& ctrl);
     int ViewPlanGetList(std::list<CPatrolPlanInfo>& lstPlan);
     int ViewPlanAddElement(CPatrolPlanInfo& plan);
     int ViewPlanModifyElement(CPatrolPlanInfo& plan);

@@ -71,6 +71,15 @@ int SetDiskMode(int value);
 // Replaces the library's clock (seconds since 1970 UTC); null restores it.
 void SetClock(std::function<N_TIME_T()> clock);
 
+// Scene plans: switches the walls whose running plan is due another scene at
+// the clock's present time, as the library does each second. 0, 1 before
+// start-up.
+int StepScenePlans();
+// Simulation: the scene control value of an operator wall as its server
+// reports it (1 scenes may not be changed from the client, 2 only started).
+// 0, 1 before start-up, 8 for an unknown wall.
+int SetWallSceneCtrl(WALL_ID wallId, int value);
+
 // Sessions: ends the current session as the server would, with code 55
 // (105 when push) in groups 8 and 23: lParam1 reason, lParam3 rights (-1, or
 // 0/4 for a rights notice). 0, or 1 when no session is open.

@@ -25,6 +25,8 @@ argument):
   pic/wallpage/{play_to_screen,play_to_wall,group_manage}_<state>.png
                                      20x20 tool strip buttons of the
                                      channel panel frame
+  pic/button/play_<state>.png        24x24 start button of a scene row;
+                                     states normal, active
 and resources/wallpage.qrc listing them.
 
 Python 3 standard library only; the output is deterministic.
@@ -421,6 +423,16 @@ TOOL_STATES = {
     "normal": (0xD8, 0xDC, 0xE2, 255),
     "hover": (0x62, 0xA8, 0xF6, 255),
 }
+# ---- scene rows ----
+
+PLAY_STATES = {
+    "normal": (0xD8, 0xDC, 0xE2, 255),
+    "active": (0x62, 0xA8, 0xF6, 255),
+}
+
+
+def play_triangle(x, y):
+    return filled_triangle(x, y, [(8.5, 6.0), (8.5, 18.0), (18.0, 12.0)])
 
 
 def main(argv):
@@ -454,6 +466,8 @@ def main(argv):
         for name, glyph in (("play_to_screen", to_screen_glyph), ("play_to_wall", to_wall_glyph),
                             ("group_manage", group_glyph)):
             put("pic/wallpage/%s_%s.png" % (name, state), 20, lambda x, y, c=colour, g=glyph: c if g(x, y) else None)
+    for state, colour in PLAY_STATES.items():
+        put("pic/button/play_%s.png" % state, 24, lambda x, y, c=colour: c if play_triangle(x, y) else None)
     write_qrc(os.path.join(root, "wallpage.qrc"), files)
     return 0
 
