@@ -12,6 +12,10 @@ argument):
   pic/wallpage/wall_more_<state>.png 24x24 double chevron of the overflow
                                      menu button
   pic/wallpage/wall_menu_<state>.png 12x12 small arrow of a wall button
+  pic/wallpage/panel_<tool>_<state>.png
+                                     24x24 tools of the wall control panel
+                                     that the shared pictures lack; states
+                                     normal, hover
 and resources/wallpage.qrc listing them.
 
 Python 3 standard library only; the output is deterministic.
@@ -219,6 +223,63 @@ def small_arrow(x, y):
     return filled_triangle(x, y, [(2.5, 4.0), (9.5, 4.0), (6.0, 8.5)])
 
 
+# ---- tool bar of the wall control panel, 24x24 ----
+
+def open_by_coord(x, y):
+    # a window with a corner marker and an axis tick on each side
+    return (rect(x, y, 6.5, 6.5, 20.5, 18.5) or line(x, y, 2.5, 6.5, 5.0, 6.5) or line(x, y, 6.5, 2.5, 6.5, 5.0)
+            or line(x, y, 2.5, 18.5, 5.0, 18.5) or line(x, y, 20.5, 2.5, 20.5, 5.0)
+            or disc(x, y, 6.5, 6.5, 1.6))
+
+
+def monitor(x, y):
+    return rect(x, y, 3.5, 4.5, 20.5, 16.5) or line(x, y, 12, 16.5, 12, 19.5) or line(x, y, 8, 19.5, 16, 19.5)
+
+
+def preview_on(x, y):
+    return monitor(x, y) or filled_triangle(x, y, [(10, 7.5), (10, 13.5), (15, 10.5)])
+
+
+def preview_off(x, y):
+    return monitor(x, y) or line(x, y, 8.5, 7.5, 15.5, 13.5) or line(x, y, 15.5, 7.5, 8.5, 13.5)
+
+
+def win_code(x, y):
+    # a window with a number sign in it
+    return (rect(x, y, 3.5, 4.5, 20.5, 19.5) or line(x, y, 10, 8, 9, 16) or line(x, y, 15, 8, 14, 16)
+            or line(x, y, 7, 10.5, 17, 10.5) or line(x, y, 7, 13.5, 17, 13.5))
+
+
+def reset_size(x, y):
+    # a circular arrow around a small frame
+    arc = ring(x, y, 12, 12, 8.0) and not (x > 12 and y < 12)
+    return (arc or line(x, y, 12, 4.0, 15.5, 2.0) or line(x, y, 12, 4.0, 15.5, 6.5)
+            or rect(x, y, 9.5, 9.5, 14.5, 14.5, 1.2))
+
+
+def magnifier(x, y):
+    return ring(x, y, 10, 10, 6.5) or line(x, y, 14.8, 14.8, 20.5, 20.5, 2.4)
+
+
+def enlarge(x, y):
+    return magnifier(x, y) or line(x, y, 7, 10, 13, 10) or line(x, y, 10, 7, 10, 13)
+
+
+def narrow(x, y):
+    return magnifier(x, y) or line(x, y, 7, 10, 13, 10)
+
+
+PANEL_TOOLS = {
+    "open_coord": open_by_coord,
+    "preview_on": preview_on,
+    "preview_off": preview_off,
+    "win_code": win_code,
+    "reset_size": reset_size,
+    "enlarge": enlarge,
+    "narrow": narrow,
+}
+
+
 def main(argv):
     root = os.path.abspath(argv[1]) if len(argv) > 1 else os.path.normpath(os.path.join(HERE, ".."))
     files = []
@@ -236,6 +297,10 @@ def main(argv):
         put("pic/wallpage/wall_add_%s.png" % state, 16, lambda x, y, c=colour: c if plus(x, y) else None)
         put("pic/wallpage/wall_more_%s.png" % state, 24, lambda x, y, c=colour: c if double_chevron(x, y) else None)
         put("pic/wallpage/wall_menu_%s.png" % state, 12, lambda x, y, c=colour: c if small_arrow(x, y) else None)
+    for name, shape in PANEL_TOOLS.items():
+        for state, colour in SMALL_STATES.items():
+            put("pic/wallpage/panel_%s_%s.png" % (name, state), 24,
+                lambda x, y, s=shape, c=colour: c if s(x, y) else None)
     write_qrc(os.path.join(root, "wallpage.qrc"), files)
     return 0
 

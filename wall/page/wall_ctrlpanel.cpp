@@ -35,6 +35,7 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("WallCtrlPanel"));
+    setAttribute(Qt::WA_StyledBackground, true);
     ui->frame_1->setObjectName(QStringLiteral("PlayCtrlPanel"));
     ui->divider->setObjectName(QStringLiteral("PlayCtrlDivider"));
     ui->divider_2->setObjectName(QStringLiteral("PlayCtrlDivider"));
