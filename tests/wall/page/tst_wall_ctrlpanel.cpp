@@ -2,6 +2,7 @@
 #include "wall/page/wall_ctrlwindow.h"
 #include "wall/page/wall_wincode.h"
 #include "widgets/playctrl_layout.h"
+#include "playback/playbacktimelineform.h"
 
 #include "svc/resultcode.h"
 #include "tests/notices_capture.h"
@@ -534,7 +535,15 @@ void tst_WallCtrlPanel::selectedPaneOnly()
     QVERIFY(pSel && pOther);
     m_pPanel->SetCurPane(pSel);
     const N_TIME_T tTime = 1700000000;
+    N_TIME_T tShown = 0;
     m_pPanel->OnRefreshPlayTime(tTime, pOther);
+    WndPage()->GetTimeline()->GetPlayTime(tShown);
+    QVERIFY(tShown != tTime);
+    m_pPanel->OnRefreshPlayTime(tTime, pSel);
+    WndPage()->GetTimeline()->GetPlayTime(tShown);
+    QCOMPARE(tShown, tTime);
+
+    // The window page's playback requests go to the owner unchanged.
     QSignalSpy oRelay(m_pPanel.get(), &WallCtrlPanel::get_play_time);
     emit WndPage()->get_play_time();
     QCOMPARE(oRelay.count(), 1);
