@@ -227,6 +227,16 @@ public:
     int VideoWallControlPlayback(CVideoWallPlaybackParam& param);
     // Stops a wall playback: 8 when the session is another one (or none runs).
     int VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd, int session);
+    // Pauses (true) or resumes a wall playback; the shown second is kept.
+    // 8 when the session is another one (or none runs).
+    int VideoWallPausePlayback(qint64 wallId, int wndId, int subWnd, int session, bool pause);
+    // Plays a wall playback on with a speed (tagPlaybackSpeed code; 2 for
+    // others); 8 as VideoWallPausePlayback.
+    int VideoWallSetPlaybackSpeed(qint64 wallId, int wndId, int subWnd, int session, int speed);
+    // What a wall playback does now: paused, its speed code and the recorded
+    // second shown; 8 when the session is another one (or none runs).
+    int VideoWallGetPlaybackState(qint64 wallId, int wndId, int subWnd, int session, bool& paused, int& speed,
+                                  N_TIME_T& position);
     // On-screen display capability of a decoder, by its device id or the id
     // of one of its channels (e.g. an audio output); a decoder offers what
     // the site file gives it (none by default). 8 for 0 and other ids.

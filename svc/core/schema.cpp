@@ -612,6 +612,15 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " v_front_porch INTEGER NOT NULL,"
                             " v_sync_width INTEGER NOT NULL)"),
          }},
+        {28,
+         QStringLiteral("pause and speed of recorded video in wall sub-windows"),
+         {
+             // While paused the shown second stays pos_time; otherwise it runs
+             // from pos_time at pos_clock with the speed (tagPlaybackSpeed).
+             QStringLiteral("ALTER TABLE wall_playbacks ADD COLUMN paused INTEGER NOT NULL DEFAULT 0"
+                            " CHECK (paused IN (0, 1))"),
+             QStringLiteral("ALTER TABLE wall_playbacks ADD COLUMN speed INTEGER NOT NULL DEFAULT 3"),
+         }},
     };
     return steps;
 }

@@ -13,6 +13,7 @@
 #include "widgets/playctrl_layout.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -61,6 +62,7 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent)
     ui->sldSpeed->setObjectName("PlaybackSpeed");
 
     ui->oPatrolList->SetEditMode(false);
+    ui->oPatrolList->SetCheckPtzRight(true);
 
     ui->sldSpeed->setRange(0, SPEED_STEPS - 1);
 
@@ -74,6 +76,7 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent)
     CVideoWallInfo oWall;
     CRXCCapability oCap;
     CServiceManager::GetInstance()->VideoWallGetCap(oWall, oCap);
+    m_bPlaybackSupport = PlaybackSupportOf(oCap);
 
     connect(ui->btnFull, &QPushButton::clicked, this, &WallCtrlWindow::maximize);
     connect(ui->btnClose, &QPushButton::clicked, this, &WallCtrlWindow::close_wnd);
@@ -106,6 +109,11 @@ WallCtrlWindow::~WallCtrlWindow()
 
 PlayBackTimelineForm* WallCtrlWindow::GetTimeline() const { return ui->oTimeline; }
 PatrolList* WallCtrlWindow::GetStepList() const { return ui->oPatrolList; }
+
+bool WallCtrlWindow::PlaybackSupportOf(const CRXCCapability& oCap)
+{
+    return oCap.bPreview != 0;
+}
 
 PLAYBACK_SPEED_E WallCtrlWindow::SpeedCode(int nPos)
 {
@@ -149,7 +157,10 @@ void WallCtrlWindow::SetSpeed(PLAYBACK_SPEED_E enSpeed)
 {
     for (int i = 0; i < SPEED_STEPS; ++i) {
         if (kCtrlWndSpeeds[i] == enSpeed) {
+            // Showing the speed is no request for it: nothing goes back to the pane.
+            const QSignalBlocker oBlock(ui->sldSpeed);
             ui->sldSpeed->setValue(i);
+            ui->label_speed->setText(SpeedLabel(i));
             return;
         }
     }
@@ -160,15 +171,54 @@ void WallCtrlWindow::on_btn4_clicked() { emit set_layout(VLAYOUT_4); }
 void WallCtrlWindow::on_btn9_clicked() { emit set_layout(VLAYOUT_9); }
 void WallCtrlWindow::on_btn16_clicked() { emit set_layout(VLAYOUT_16); }
 
-void WallCtrlWindow::on_btnLayout_clicked() {}
+void WallCtrlWindow::on_btnLayout_clicked()
+{
+    if (m_pLayoutPop->isVisible()) {
+        m_pLayoutPop->hide();
+        return;
+    }
+    // The buttons sit in the frame below the timeline.
+    QPoint oPos = mapToGlobal(ui->btnLayout->pos());
+    if (ui->oTimeline->isVisible())
+        oPos.ry() += ui->oTimeline->height();
+    m_pLayoutPop->move(oPos.x(), oPos.y() - m_pLayoutPop->height() - 5);
+    m_pLayoutPop->show();
+    m_pLayoutPop->raise();
+    m_pLayoutPop->adjustSize();
+}
 
-void WallCtrlWindow::on_btnPlay_clicked() {}
+void WallCtrlWindow::on_btnPlay_clicked()
+{
+    if (m_nPlayType == PLAYTYPE_NONE)
+        emit live_view();
+    else if (m_nPlayType == PLAYTYPE_PLAYBACK || m_nPlayType == PLAYTYPE_PATROL)
+        emit pause_play(!ui->btnPlay->isChecked());
+    RefreshPlayTip();
+}
 
-void WallCtrlWindow::OnChangeStream(N_LPVOID, int) {}
+void WallCtrlWindow::OnChangeStream(N_LPVOID pItem, int nStream)
+{
+    WallPane* pPane = static_cast<WallPane*>(pItem);
+    if (!pPane)
+        return;
+    pPane->PlayStream(pPane->GetSubWndInfo().lChnId, nStream, 0);
+}
 
-void WallCtrlWindow::OnChangePreset(N_LPVOID, CHN_ID, int) {}
+void WallCtrlWindow::OnChangePreset(N_LPVOID pItem, CHN_ID lChnId, int nPreset)
+{
+    WallPane* pPane = static_cast<WallPane*>(pItem);
+    if (!pPane)
+        return;
+    pPane->GotoPreset(lChnId, nPreset);
+}
 
-void WallCtrlWindow::OnDeleteAll(N_LPVOID) {}
+void WallCtrlWindow::OnDeleteAll(N_LPVOID pItem)
+{
+    WallPane* pPane = static_cast<WallPane*>(pItem);
+    if (!pPane)
+        return;
+    pPane->CloseSubWnd();
+}
 
 void WallCtrlWindow::on_btnBottom_clicked() { emit set_bottom(); }
 void WallCtrlWindow::on_btnTop_clicked() { emit set_top(); }
@@ -189,13 +239,40 @@ void WallCtrlWindow::OnSpeedChanged(int nPos)
 
 void WallCtrlWindow::on_btnAudio_clicked() { emit sig_Audio(); }
 
-void WallCtrlWindow::on_btn_PatrolPause_clicked() {}
+void WallCtrlWindow::on_btn_PatrolPause_clicked()
+{
+    if (m_nPlayType == PLAYTYPE_PATROL)
+        emit patrol_pause(!ui->btn_PatrolPause->isChecked());
+    RefreshPatrolTips();
+}
 
-void WallCtrlWindow::OnlinemousePressEvent(bool) {}
+void WallCtrlWindow::OnlinemousePressEvent(bool /*bClicked*/)
+{
+    // The panel acts on the relayed onlin_changeslider.
+}
 
-bool WallCtrlWindow::eventFilter(QObject* pWatched, QEvent* pEvent) { return QWidget::eventFilter(pWatched, pEvent); }
+bool WallCtrlWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == ui->btnAudio && pEvent->type() == QEvent::Enter && m_oAudioOut.lChnId > 0 && !m_bInPatrol) {
+        m_pAudioPop->hide();
+        if (ui->btnAudio->isEnabled()) {
+            const QPoint oTopLeft = ui->btnAudio->mapToGlobal(QPoint(0, 0));
+            const int nX = oTopLeft.x() + ui->btnAudio->width() / 2 - m_pAudioPop->width() / 2;
+            const int nY = oTopLeft.y() - m_pAudioPop->height();
+            m_pAudioPop->move(nX, nY);
+            m_pAudioPop->SetAudioState(m_oAudioOut.nMute == 0, m_oAudioOut.nVolume);
+            m_pAudioPop->show();
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
 
-void WallCtrlWindow::showEvent(QShowEvent* pEvent) { QWidget::showEvent(pEvent); }
+void WallCtrlWindow::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    activateWindow();
+    TxtRc::SetDefaultButton(ui->btnLive);
+}
 
 void WallCtrlWindow::hideEvent(QHideEvent* pEvent)
 {
@@ -203,15 +280,240 @@ void WallCtrlWindow::hideEvent(QHideEvent* pEvent)
     QWidget::hideEvent(pEvent);
 }
 
-void WallCtrlWindow::RefreshScreen(WallScreen*) {}
-void WallCtrlWindow::RefreshPane(WallScreen*, WallPane*) {}
-void WallCtrlWindow::RefreshLayoutBtns(const QList<int>&) {}
-void WallCtrlWindow::ShowPatrolMode(WallScreen*) {}
-void WallCtrlWindow::ShowPlaybackMode(WallPane*) {}
-void WallCtrlWindow::ShowLiveMode(WallPane*) {}
-void WallCtrlWindow::ShowIdleMode(WallPane*) {}
-void WallCtrlWindow::ShowTimelineRows(int) {}
-void WallCtrlWindow::RefreshPlayTip() {}
-void WallCtrlWindow::RefreshLockTip() {}
-void WallCtrlWindow::RefreshPatrolTips() {}
-void WallCtrlWindow::LogWarn(const char* pszText) { WallLog("wall_ctrlwindow", 4, __LINE__, QString::fromLatin1(pszText)); }
+// ---- refresh ------------------------------------------------------------------------
+
+void WallCtrlWindow::RefreshScreen(WallScreen* pScreen)
+{
+    QList<int> lstLayout;
+    if (!pScreen) {
+        ui->btnBottom->setEnabled(false);
+        ui->btnTop->setEnabled(false);
+        ui->btnLock->setChecked(false);
+        ui->btnLock->setEnabled(false);
+        ui->btnFull->setChecked(false);
+        ui->btnFull->setEnabled(false);
+        ui->btnStatus->setEnabled(false);
+        ui->btnClose->setEnabled(false);
+        ui->btnAudio->setEnabled(false);
+    } else {
+        std::list<tagVideoLayout> lstItems;
+        pScreen->GetLayoutItems(lstItems);
+        for (tagVideoLayout enLayout : lstItems)
+            lstLayout << static_cast<int>(enLayout);
+        ui->btnBottom->setEnabled(true);
+        ui->btnTop->setEnabled(true);
+        bool bChecked = true;
+        bool bEnabled = true;
+        pScreen->GetLockState(bChecked, bEnabled);
+        ui->btnLock->setChecked(bChecked);
+        ui->btnLock->setEnabled(bEnabled);
+        bChecked = true;
+        bEnabled = true;
+        pScreen->GetFullState(bChecked, bEnabled);
+        ui->btnFull->setChecked(bChecked);
+        ui->btnFull->setEnabled(bEnabled);
+        ui->btnStatus->setEnabled(true);
+        ui->btnClose->setEnabled(true);
+        RefreshLockTip();
+        RefreshPatrolTips();
+    }
+    RefreshLayoutBtns(lstLayout);
+}
+
+void WallCtrlWindow::RefreshLayoutBtns(const QList<int>& lstLayout)
+{
+    ui->btn1->setEnabled(lstLayout.contains(VLAYOUT_1));
+    ui->btn4->setEnabled(lstLayout.contains(VLAYOUT_4));
+    ui->btn9->setEnabled(lstLayout.contains(VLAYOUT_9));
+    ui->btn16->setEnabled(lstLayout.contains(VLAYOUT_16));
+    ui->btnLayout->setEnabled(!lstLayout.isEmpty());
+    m_pLayoutPop->SetShownLayouts(lstLayout);
+}
+
+void WallCtrlWindow::RefreshPane(WallScreen* pScreen, WallPane* pPane)
+{
+    m_nPlayType = PLAYTYPE_NONE;
+    if (pPane)
+        m_nPlayType = pPane->GetSubWndInfo().nPlayType;
+    if (pScreen)
+        m_bInPatrol = pScreen->IsInPatrol();
+
+    CViewRes oRes;
+    if (pScreen && m_bInPatrol) {
+        m_nPlayType = PLAYTYPE_PATROL;
+        oRes.nResType = VIEWRES_SEQUENCE;
+        oRes.nPatrolId = pScreen->GetPatrolId();
+        WallScene* pScene = pScreen->GetScene();
+        CPatrolSceneWndsBindInfo oBind;
+        if (pScene && pScene->GetPatrolBindInfo(oRes.nPatrolId, oBind) != -1)
+            oRes.nPatrolId = oBind.lSeqId;
+        ShowPatrolMode(pScreen);
+    } else if (m_nPlayType == PLAYTYPE_PLAYBACK && pPane) {
+        ShowPlaybackMode(pPane);
+    } else if ((m_nPlayType == PLAYTYPE_LIVE || m_nPlayType == PLAYTYPE_LIVE_ALARM) && pPane) {
+        const CVideoWallSceneSubWndInfo& oInfo = pPane->GetSubWndInfo();
+        oRes.nResType = VIEWRES_CHANNEL;
+        oRes.oChnRes.lChnId = oInfo.lChnId;
+        oRes.oChnRes.nStream = oInfo.nStream;
+        oRes.oChnRes.nPreset = oInfo.nPreset;
+        ShowLiveMode(pPane);
+    } else {
+        ShowIdleMode(pPane);
+    }
+
+    ui->oPatrolList->SetStreamEnable(m_bPlaybackSupport);
+    ui->oPatrolList->LoadPatrol(pPane, oRes);
+}
+
+void WallCtrlWindow::ShowPatrolMode(WallScreen* pScreen)
+{
+    if (!pScreen) {
+        LogWarn("pScreen is null");
+        return;
+    }
+    ui->oTimeline->hide();
+    ui->btnLive->hide();
+    if (m_bPlaybackSupport) {
+        ui->btnPlayback->show();
+        ui->btnPlayback->setEnabled(false);
+    } else {
+        ui->btnPlayback->hide();
+    }
+    ui->btnPlay->setEnabled(false);
+    ui->btnPlay->setChecked(false);
+    ui->btnStop->setEnabled(true);
+    ui->btn_PatrolPause->setCheckable(true);
+    ui->btn_PatrolPause->setChecked(!pScreen->IsPatrolPaused());
+    ui->btn_PatrolPause->show();
+    ui->btn_PatrolPrev->show();
+    ui->btn_PatrolNext->show();
+    ui->sldSpeed->hide();
+    ui->label_speed->hide();
+    ui->btnAudio->setEnabled(false);
+    RefreshPlayTip();
+    RefreshPatrolTips();
+}
+
+void WallCtrlWindow::ShowPlaybackMode(WallPane* pPane)
+{
+    if (!pPane) {
+        LogWarn("pPane is null");
+        return;
+    }
+    const bool bPreview = pPane->IsPreviewVisible();
+    if (bPreview) {
+        CViewRes oRes;
+        pPane->GetViewRes(oRes);
+        RECORD_SRC_E enSrc = RECORD_SRC_NONE;
+        QMap<RECORD_SRC_E, RECORD_LIST>* pMap = pPane->GetRecordList(enSrc);
+        ui->oTimeline->SetRecordResult(oRes.oChnRes.lChnId, *pPane->GetPlaybackDate(), pMap, RECORD_TYPE_NORMAL, -1);
+        ui->oTimeline->SetPlaySrc(enSrc);
+        ShowTimelineRows(static_cast<int>(enSrc));
+        // The play button follows the playback: checked while it runs, so
+        // that a paused playback can be resumed from here.
+        ui->btnPlay->setCheckable(true);
+        ui->btnPlay->setEnabled(true);
+        ui->btnPlay->setChecked(!pPane->IsPlaybackPaused());
+    } else {
+        ui->oTimeline->hide();
+        ui->btnPlay->setEnabled(false);
+        ui->btnPlay->setChecked(false);
+        ui->sldSpeed->hide();
+        ui->label_speed->hide();
+    }
+    const int nRight = pPane->GetChnRights();
+    ui->btnLive->show();
+    ui->btnLive->setEnabled((nRight & 0x1) != 0);
+    ui->btnPlayback->hide();
+    ui->btnStop->setEnabled(true);
+    ui->btnAudio->setEnabled(true);
+    m_oAudioOut = pPane->GetSubWndInfo().oAudioOut;
+    RefreshPlayTip();
+}
+
+void WallCtrlWindow::ShowTimelineRows(int nRecordSrc)
+{
+    if (nRecordSrc == RECORD_SRC_NONE || nRecordSrc == RECORD_SRC_ALL)
+        return;
+    ui->oTimeline->SetRowsVisible(false, (nRecordSrc & RECORD_SRC_DEVICE) != 0, false);
+    ui->oTimeline->show();
+}
+
+void WallCtrlWindow::ShowLiveMode(WallPane* pPane)
+{
+    if (!pPane) {
+        LogWarn("pPane is null");
+        return;
+    }
+    ui->oTimeline->hide();
+    ui->btnLive->hide();
+    if (m_nSceneMode == 2 || !m_bPlaybackSupport) {
+        ui->btnPlayback->hide();
+    } else {
+        ui->btnPlayback->show();
+        ui->btnPlayback->setEnabled((pPane->GetChnRights() & 0x2) != 0);
+    }
+    ui->btnPlay->setCheckable(false);
+    ui->btnPlay->setEnabled(false);
+    ui->btnPlay->setToolTip(tr("Start Decoding"));
+    ui->btnStop->setEnabled(true);
+    ui->btn_PatrolPause->hide();
+    ui->btn_PatrolPrev->hide();
+    ui->btn_PatrolNext->hide();
+    ui->sldSpeed->hide();
+    ui->label_speed->hide();
+    ui->btnAudio->setEnabled(true);
+    m_oAudioOut = pPane->GetSubWndInfo().oAudioOut;
+}
+
+void WallCtrlWindow::ShowIdleMode(WallPane* pPane)
+{
+    const int nRight = pPane ? pPane->GetChnRights() : 0;
+    ui->oTimeline->hide();
+    ui->btnLive->hide();
+    if (m_nSceneMode == 2 || !m_bPlaybackSupport) {
+        ui->btnPlayback->hide();
+    } else {
+        ui->btnPlayback->show();
+        ui->btnPlayback->setEnabled((nRight & 0x2) != 0);
+    }
+    ui->btnPlay->setCheckable(false);
+    ui->btnPlay->setEnabled((nRight & 0x1) != 0);
+    ui->btnPlay->setToolTip(tr("Start Decoding"));
+    ui->btnStop->setEnabled(false);
+    ui->btn_PatrolPause->hide();
+    ui->btn_PatrolPrev->hide();
+    ui->btn_PatrolNext->hide();
+    ui->sldSpeed->hide();
+    ui->label_speed->hide();
+    if (pPane) {
+        ui->btnAudio->setEnabled(true);
+        m_oAudioOut = pPane->GetSubWndInfo().oAudioOut;
+    } else {
+        m_oAudioOut = CAudioOutInfo();
+    }
+}
+
+// ---- tool tips ----------------------------------------------------------------------
+
+void WallCtrlWindow::RefreshPlayTip()
+{
+    ui->btnPlay->setToolTip(ui->btnPlay->isChecked() ? tr("Pause") : tr("Play"));
+}
+
+void WallCtrlWindow::RefreshLockTip()
+{
+    ui->btnLock->setToolTip(ui->btnLock->isChecked() ? tr("Unlock") : tr("Lock"));
+}
+
+void WallCtrlWindow::RefreshPatrolTips()
+{
+    ui->btn_PatrolPause->setToolTip(ui->btn_PatrolPause->isChecked() ? tr("Pause") : tr("Resume"));
+    ui->btn_PatrolPrev->setToolTip(tr("Previous"));
+    ui->btn_PatrolNext->setToolTip(tr("Next"));
+}
+
+void WallCtrlWindow::LogWarn(const char* pszText)
+{
+    WallLog("wall_ctrlwindow", 4, __LINE__, QString::fromLatin1(pszText));
+}

@@ -61,6 +61,9 @@ public:
     // Puts the speed slider on the code's position; unknown codes are ignored.
     void SetSpeed(PLAYBACK_SPEED_E enSpeed);
 
+    // The playback-support flag of a decoder capability: wall playback runs
+    // with the sub-window's local preview, so the preview capability.
+    static bool PlaybackSupportOf(const CRXCCapability& oCap);
     // The speed table: code and label of a slider position (0..19).
     static PLAYBACK_SPEED_E SpeedCode(int nPos);
     static QString SpeedLabel(int nPos);
