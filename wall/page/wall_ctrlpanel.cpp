@@ -164,7 +164,7 @@ void WallCtrlPanel::SetWallScene(WallScene* pScene)
     const bool bPicker = m_nSceneMode == 0;
     ui->oWindow->SetWndCtrl(m_oWallInfo.GetType() == VIDEOWALL_TYPE_RXC && !bPicker,
                             m_oCapability.IsRoaming() && !bPicker, m_bAudioOut, m_nSceneMode);
-    ui->oWindow->SetPlaybackSupport(m_oCapability.bPreview != 0);
+    ui->oWindow->SetPlaybackSupport(WallCtrlWindow::PlaybackSupportOf(m_oCapability));
 }
 
 void WallCtrlPanel::SetScenePtr(WallScene* pScene)
