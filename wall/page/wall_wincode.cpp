@@ -15,8 +15,9 @@ void WinCodeLog(int nLine, const char* pszText)
     WallLog("wall_wincode", 4, nLine, QString::fromLatin1(pszText));
 }
 
-// The window-code entry of a wall's on-screen display content.
-tagOsdContent WndCodeContent(int nEnable)
+} // namespace
+
+tagOsdContent WallWinCode::WndCodeContent(int nEnable)
 {
     tagOsdContent oContent;
     oContent.nOsdCount = 1;
@@ -28,8 +29,6 @@ tagOsdContent WndCodeContent(int nEnable)
     oItem.nOsdKind = OSD_KIND_WND_CODE;
     return oContent;
 }
-
-} // namespace
 
 WallWinCode::WallWinCode(WallCtrlPanel* pPanel)
     : QObject(pPanel)

@@ -23,6 +23,10 @@ public:
     // (DecGetOsdCapability); btnBorder is shown only when they do.
     explicit WallWinCode(WallCtrlPanel* pPanel);
 
+    // The window-code entry of a wall's on-screen display content, shown
+    // (nEnable 1) or hidden (0).
+    static tagOsdContent WndCodeContent(int nEnable);
+
     bool HasOsdCap() const { return m_bOsdCap; }
     // Whether the current wall's decoder showed window codes at the last read.
     bool IsShown() const { return m_bShown; }

@@ -119,22 +119,10 @@ QStringList Without(QStringList lst, const QStringList& lstOut)
     return lst;
 }
 
-tagOsdContent WndCodeState(int nEnable)
-{
-    tagOsdContent oContent;
-    oContent.nOsdCount = 1;
-    oContent.arrItem[0].nOsdEnable = nEnable;
-    oContent.arrItem[0].nItemFlag = 1;
-    oContent.arrItem[0].nPosX = 1;
-    oContent.arrItem[0].nPosY = 1;
-    oContent.arrItem[0].nOsdKind = OSD_KIND_WND_CODE;
-    return oContent;
-}
-
 // Whether the demo service shows the wall's window codes now.
 bool ServiceShowsCodes(qint64 lWallId)
 {
-    tagOsdContent oQuery = WndCodeState(0);
+    tagOsdContent oQuery = WallWinCode::WndCodeContent(0);
     oQuery.nQueryType = OSD_KIND_WND_CODE;
     return CServiceManager::GetInstance()->DevGetOsdContentInfo(lWallId, oQuery) == 0 && oQuery.nOsdCount > 0
            && oQuery.arrItem[0].nOsdEnable == 1;
@@ -573,7 +561,7 @@ void tst_WallCtrlPanel::winCodeFollowsTheDecoder()
     QCOMPARE(pBorder->toolTip(), QStringLiteral("Show Win Code"));
 
     // Switched elsewhere: the next read shows the decoder's state.
-    tagOsdContent oOn = WndCodeState(1);
+    tagOsdContent oOn = WallWinCode::WndCodeContent(1);
     QCOMPARE(CServiceManager::GetInstance()->DevSetOsdContentInfo(2, oOn), 0);
     QCOMPARE(oWinCode.LoadWindowCodeState(), 0);
     QVERIFY(pBorder->isChecked());
@@ -628,7 +616,7 @@ void tst_WallCtrlPanel::sortByPosSwitchesCodesOffOnlyWhenShown()
     CVideoWallSceneWndBean oWnd = wall_test::ServiceWnd(2, 1);
     oWnd.m_nWndNo = 7;
     QCOMPARE(pSvc->VideoWallEditSceneWnd(2, oWnd), 0);
-    tagOsdContent oOn = WndCodeState(1);
+    tagOsdContent oOn = WallWinCode::WndCodeContent(1);
     QCOMPARE(pSvc->DevSetOsdContentInfo(2, oOn), 0);
 
     Attach(2);
