@@ -12,6 +12,12 @@ argument):
   pic/wallpage/wall_more_<state>.png 24x24 double chevron of the overflow
                                      menu button
   pic/wallpage/wall_menu_<state>.png 12x12 small arrow of a wall button
+  pic/wallpage/ctrl_<name>_<state>.png
+                                     24x24 buttons of the window control
+                                     bar (layouts, play, pause, stop,
+                                     audio, order, lock, full screen,
+                                     sequence stepping); states normal,
+                                     hover, disable
   pic/wallpage/panel_<tool>_<state>.png
                                      24x24 tools of the wall control panel
                                      that the shared pictures lack; states
@@ -223,6 +229,122 @@ def small_arrow(x, y):
     return filled_triangle(x, y, [(2.5, 4.0), (9.5, 4.0), (6.0, 8.5)])
 
 
+# ---- window control bar, 24x24 ----
+
+CTRL_STATES = {
+    "normal": (0xD8, 0xDC, 0xE2, 255),
+    "hover": (0x62, 0xA8, 0xF6, 255),
+    "disable": (0x5C, 0x62, 0x6C, 255),
+}
+
+
+def grid_of(n):
+    # an n x n split window
+    def shape(x, y):
+        if rect(x, y, 3.5, 3.5, 20.5, 20.5):
+            return True
+        step = 17.0 / n
+        for i in range(1, n):
+            c = 3.5 + i * step
+            if line(x, y, c, 3.5, c, 20.5, 1.2) or line(x, y, 3.5, c, 20.5, c, 1.2):
+                return True
+        return False
+    return shape
+
+
+def layout_more(x, y):
+    # a split window with three dots beside it
+    return (rect(x, y, 2.5, 4.5, 14.5, 16.5) or line(x, y, 8.5, 4.5, 8.5, 16.5) or line(x, y, 2.5, 10.5, 14.5, 10.5)
+            or disc(x, y, 18.5, 19.0, 1.3) or disc(x, y, 18.5, 14.5, 1.3) or disc(x, y, 18.5, 10.0, 1.3))
+
+
+def play(x, y):
+    return filled_triangle(x, y, [(7.5, 4.5), (7.5, 19.5), (19.5, 12.0)])
+
+
+def pause(x, y):
+    return (6.5 <= x <= 10.0 and 5.0 <= y <= 19.0) or (14.0 <= x <= 17.5 and 5.0 <= y <= 19.0)
+
+
+def stop(x, y):
+    return 6.0 <= x <= 18.0 and 6.0 <= y <= 18.0
+
+
+def audio(x, y):
+    # a speaker with two sound waves
+    body = filled_triangle(x, y, [(4.0, 12.0), (12.0, 4.5), (12.0, 19.5)]) or (3.5 <= x <= 8.0 and 9.0 <= y <= 15.0)
+    waves = (ring(x, y, 12.0, 12.0, 4.5) or ring(x, y, 12.0, 12.0, 8.0)) and x > 14.0
+    return body or waves
+
+
+def layer_top(x, y):
+    # two sheets, the front one filled, an arrow up
+    return ((9.5 <= x <= 20.5 and 9.5 <= y <= 20.5) or rect(x, y, 3.5, 3.5, 14.5, 14.5) and (x < 9.5 or y < 9.5))
+
+
+def layer_bottom(x, y):
+    return ((3.5 <= x <= 14.5 and 3.5 <= y <= 14.5) or rect(x, y, 9.5, 9.5, 20.5, 20.5) and (x > 14.5 or y > 14.5))
+
+
+def lock(x, y):
+    body = 5.0 <= x <= 19.0 and 11.0 <= y <= 20.0 and not disc(x, y, 12.0, 15.5, 1.6)
+    shackle = ring(x, y, 12.0, 9.0, 4.5, 1.8) and y <= 9.0
+    legs = line(x, y, 7.5, 9.0, 7.5, 11.0, 1.8) or line(x, y, 16.5, 9.0, 16.5, 11.0, 1.8)
+    return body or shackle or legs
+
+
+def unlock(x, y):
+    body = 5.0 <= x <= 19.0 and 11.0 <= y <= 20.0 and not disc(x, y, 12.0, 15.5, 1.6)
+    shackle = ring(x, y, 16.0, 7.0, 4.5, 1.8) and y <= 7.0
+    legs = line(x, y, 20.5, 7.0, 20.5, 9.0, 1.8) or line(x, y, 11.5, 7.0, 11.5, 11.0, 1.8)
+    return body or shackle or legs
+
+
+def full(x, y):
+    # four corners pointing out
+    return (line(x, y, 3.5, 3.5, 9.5, 3.5, 2.0) or line(x, y, 3.5, 3.5, 3.5, 9.5, 2.0)
+            or line(x, y, 20.5, 3.5, 14.5, 3.5, 2.0) or line(x, y, 20.5, 3.5, 20.5, 9.5, 2.0)
+            or line(x, y, 3.5, 20.5, 9.5, 20.5, 2.0) or line(x, y, 3.5, 20.5, 3.5, 14.5, 2.0)
+            or line(x, y, 20.5, 20.5, 14.5, 20.5, 2.0) or line(x, y, 20.5, 20.5, 20.5, 14.5, 2.0))
+
+
+def full_exit(x, y):
+    # four corners pointing in
+    return (line(x, y, 3.5, 9.5, 9.5, 9.5, 2.0) or line(x, y, 9.5, 3.5, 9.5, 9.5, 2.0)
+            or line(x, y, 14.5, 9.5, 20.5, 9.5, 2.0) or line(x, y, 14.5, 3.5, 14.5, 9.5, 2.0)
+            or line(x, y, 3.5, 14.5, 9.5, 14.5, 2.0) or line(x, y, 9.5, 14.5, 9.5, 20.5, 2.0)
+            or line(x, y, 14.5, 14.5, 20.5, 14.5, 2.0) or line(x, y, 14.5, 14.5, 14.5, 20.5, 2.0))
+
+
+def previous(x, y):
+    return filled_triangle(x, y, [(18.5, 5.0), (18.5, 19.0), (8.5, 12.0)]) or (5.0 <= x <= 7.5 and 5.0 <= y <= 19.0)
+
+
+def next_step(x, y):
+    return filled_triangle(x, y, [(5.5, 5.0), (5.5, 19.0), (15.5, 12.0)]) or (16.5 <= x <= 19.0 and 5.0 <= y <= 19.0)
+
+
+CTRL = {
+    "layout1": grid_of(1),
+    "layout4": grid_of(2),
+    "layout9": grid_of(3),
+    "layout16": grid_of(4),
+    "layout_more": layout_more,
+    "play": play,
+    "pause": pause,
+    "stop": stop,
+    "audio": audio,
+    "top": layer_top,
+    "bottom": layer_bottom,
+    "lock": lock,
+    "unlock": unlock,
+    "full": full,
+    "full_exit": full_exit,
+    "prev": previous,
+    "next": next_step,
+}
+
+
 # ---- tool bar of the wall control panel, 24x24 ----
 
 def open_by_coord(x, y):
@@ -297,6 +419,10 @@ def main(argv):
         put("pic/wallpage/wall_add_%s.png" % state, 16, lambda x, y, c=colour: c if plus(x, y) else None)
         put("pic/wallpage/wall_more_%s.png" % state, 24, lambda x, y, c=colour: c if double_chevron(x, y) else None)
         put("pic/wallpage/wall_menu_%s.png" % state, 12, lambda x, y, c=colour: c if small_arrow(x, y) else None)
+    for name, shape in CTRL.items():
+        for state, colour in CTRL_STATES.items():
+            put("pic/wallpage/ctrl_%s_%s.png" % (name, state), 24,
+                lambda x, y, s=shape, c=colour: c if s(x, y) else None)
     for name, shape in PANEL_TOOLS.items():
         for state, colour in SMALL_STATES.items():
             put("pic/wallpage/panel_%s_%s.png" % (name, state), 24,

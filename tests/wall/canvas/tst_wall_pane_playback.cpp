@@ -110,6 +110,8 @@ private slots:
     void rightsRefusal_data();
     void rightsRefusal();
     void withoutDialog();
+    void pauseAndSpeedReachTheWall();
+    void refusedPauseKeepsTheState();
 
 private:
     // A dialog accepted for camera 1 and a pane of sub-window 1 (empty).
@@ -357,6 +359,57 @@ void tst_WallPanePlayback::withoutDialog()
     QVERIFY(wall_test::HasLine(lstLog, "wall_pane", 4, QStringLiteral("Dlg is null")));
     QVERIFY(wall_test::HasLine(lstLog, "wall_pane", 4, QStringLiteral("pVideoPlay is null")));
     QCOMPARE(m_pPane->GetSeekTime(), N_TIME_T(1000));
+}
+
+// Pause, resume and speed of the sub-window reach the wall's playback; the
+// pane keeps whether it paused it until the playback ends.
+void tst_WallPanePlayback::pauseAndSpeedReachTheWall()
+{
+    QVERIFY(StartOnEmptyPane());
+    QCOMPARE(m_pPane->PlaybackByTime(m_pDlg.get()), 0);
+    const int nSession = m_pPane->GetSubWndInfo().nSessionId;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    bool bPaused = false;
+    int nSpeed = 0;
+    N_TIME_T lPos = 0;
+    QVERIFY(!m_pPane->IsPlaybackPaused());
+
+    QCOMPARE(m_pPane->OnPause(), 0);
+    QVERIFY(m_pPane->IsPlaybackPaused());
+    QCOMPARE(pSvc->VideoWallGetPlaybackState(kRoamingWall, kSplitWnd, 1, nSession, bPaused, nSpeed, lPos), 0);
+    QVERIFY(bPaused);
+
+    m_pPane->SetPreviewSpeed(PBSPEED_FF_4);
+    QCOMPARE(pSvc->VideoWallGetPlaybackState(kRoamingWall, kSplitWnd, 1, nSession, bPaused, nSpeed, lPos), 0);
+    QCOMPARE(nSpeed, int(PBSPEED_FF_4));
+
+    QCOMPARE(m_pPane->OnResume(), 0);
+    QVERIFY(!m_pPane->IsPlaybackPaused());
+    QCOMPARE(pSvc->VideoWallGetPlaybackState(kRoamingWall, kSplitWnd, 1, nSession, bPaused, nSpeed, lPos), 0);
+    QVERIFY(!bPaused);
+
+    // A new record of the same playback keeps the state; a stop ends it.
+    QCOMPARE(m_pPane->OnPause(), 0);
+    CVideoWallSceneSubWndInfo oSame = m_pPane->GetSubWndInfo();
+    oSame.nPreset = 3;
+    m_pPane->SetSubWndInfo(&oSame);
+    QVERIFY(m_pPane->IsPlaybackPaused());
+    QCOMPARE(m_pPane->OnStop(), 0);
+    QVERIFY(!m_pPane->IsPlaybackPaused());
+}
+
+void tst_WallPanePlayback::refusedPauseKeepsTheState()
+{
+    QVERIFY(StartOnEmptyPane());
+    QCOMPARE(m_pPane->PlaybackByTime(m_pDlg.get()), 0);
+    test_notices::Notices oNotices;
+    svc_test::FailOperation("VideoWallPausePlayback", 2059, 1);
+    QCOMPARE(m_pPane->OnPause(), 2059);
+    QVERIFY(!m_pPane->IsPlaybackPaused());
+    QCOMPARE(oNotices.Texts(), QStringList{TxtErrCode::GetInstance()->GetErrText(2059)});
+    // The preview was not paused either: the next pause goes through.
+    QCOMPARE(m_pPane->OnPause(), 0);
+    QVERIFY(m_pPane->IsPlaybackPaused());
 }
 
 QTEST_MAIN(tst_WallPanePlayback)
