@@ -27,6 +27,10 @@ argument):
                                      channel panel frame
   pic/button/play_<state>.png        24x24 start button of a scene row;
                                      states normal, active
+  pic/wallpage/panel_<tool>_<state>.png
+                                     24x24 tools of the wall control panel
+                                     that the shared pictures lack; states
+                                     normal, hover
 and resources/wallpage.qrc listing them.
 
 Python 3 standard library only; the output is deterministic.
@@ -435,6 +439,63 @@ def play_triangle(x, y):
     return filled_triangle(x, y, [(8.5, 6.0), (8.5, 18.0), (18.0, 12.0)])
 
 
+# ---- tool bar of the wall control panel, 24x24 ----
+
+def open_by_coord(x, y):
+    # a window with a corner marker and an axis tick on each side
+    return (rect(x, y, 6.5, 6.5, 20.5, 18.5) or line(x, y, 2.5, 6.5, 5.0, 6.5) or line(x, y, 6.5, 2.5, 6.5, 5.0)
+            or line(x, y, 2.5, 18.5, 5.0, 18.5) or line(x, y, 20.5, 2.5, 20.5, 5.0)
+            or disc(x, y, 6.5, 6.5, 1.6))
+
+
+def monitor(x, y):
+    return rect(x, y, 3.5, 4.5, 20.5, 16.5) or line(x, y, 12, 16.5, 12, 19.5) or line(x, y, 8, 19.5, 16, 19.5)
+
+
+def preview_on(x, y):
+    return monitor(x, y) or filled_triangle(x, y, [(10, 7.5), (10, 13.5), (15, 10.5)])
+
+
+def preview_off(x, y):
+    return monitor(x, y) or line(x, y, 8.5, 7.5, 15.5, 13.5) or line(x, y, 15.5, 7.5, 8.5, 13.5)
+
+
+def win_code(x, y):
+    # a window with a number sign in it
+    return (rect(x, y, 3.5, 4.5, 20.5, 19.5) or line(x, y, 10, 8, 9, 16) or line(x, y, 15, 8, 14, 16)
+            or line(x, y, 7, 10.5, 17, 10.5) or line(x, y, 7, 13.5, 17, 13.5))
+
+
+def reset_size(x, y):
+    # a circular arrow around a small frame
+    arc = ring(x, y, 12, 12, 8.0) and not (x > 12 and y < 12)
+    return (arc or line(x, y, 12, 4.0, 15.5, 2.0) or line(x, y, 12, 4.0, 15.5, 6.5)
+            or rect(x, y, 9.5, 9.5, 14.5, 14.5, 1.2))
+
+
+def magnifier(x, y):
+    return ring(x, y, 10, 10, 6.5) or line(x, y, 14.8, 14.8, 20.5, 20.5, 2.4)
+
+
+def enlarge(x, y):
+    return magnifier(x, y) or line(x, y, 7, 10, 13, 10) or line(x, y, 10, 7, 10, 13)
+
+
+def narrow(x, y):
+    return magnifier(x, y) or line(x, y, 7, 10, 13, 10)
+
+
+PANEL_TOOLS = {
+    "open_coord": open_by_coord,
+    "preview_on": preview_on,
+    "preview_off": preview_off,
+    "win_code": win_code,
+    "reset_size": reset_size,
+    "enlarge": enlarge,
+    "narrow": narrow,
+}
+
+
 def main(argv):
     root = os.path.abspath(argv[1]) if len(argv) > 1 else os.path.normpath(os.path.join(HERE, ".."))
     files = []
@@ -468,6 +529,10 @@ def main(argv):
             put("pic/wallpage/%s_%s.png" % (name, state), 20, lambda x, y, c=colour, g=glyph: c if g(x, y) else None)
     for state, colour in PLAY_STATES.items():
         put("pic/button/play_%s.png" % state, 24, lambda x, y, c=colour: c if play_triangle(x, y) else None)
+    for name, shape in PANEL_TOOLS.items():
+        for state, colour in SMALL_STATES.items():
+            put("pic/wallpage/panel_%s_%s.png" % (name, state), 24,
+                lambda x, y, s=shape, c=colour: c if s(x, y) else None)
     write_qrc(os.path.join(root, "wallpage.qrc"), files)
     return 0
 

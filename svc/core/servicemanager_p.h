@@ -66,6 +66,11 @@ public:
 
     // Organisations, devices and channels for the tree queries.
     CTreeCache treeCache;
+
+    // The window-code display of each wall, as its decoder holds it while
+    // the service runs (DevSetOsdContentInfo with a wall id).
+    QMutex wndCodeMutex;
+    std::map<WALL_ID, tagOsdContent> wndCodes;
 };
 
 // A window id from a 64-bit id: window ids are int, so a wider id (or one
