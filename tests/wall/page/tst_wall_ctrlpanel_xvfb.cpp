@@ -46,8 +46,7 @@ void tst_WallCtrlPanelXvfb::cleanupTestCase()
 void tst_WallCtrlPanelXvfb::panelUnderTheWall()
 {
     QWidget oPage;
-    oPage.setObjectName(QStringLiteral("shotPage"));
-    oPage.setStyleSheet(QStringLiteral("QWidget#shotPage { background: #14151B; }"));
+    shot_test::SetPageBackground(oPage, QStringLiteral("#14151B"));
     auto* pLayout = new QVBoxLayout(&oPage);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);

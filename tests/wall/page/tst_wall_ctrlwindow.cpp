@@ -20,6 +20,7 @@
 #include "video/video_playbackmgr.h"
 #include "widgets/playctrl_layout.h"
 
+#include "tests/wall/wall_query_util.h"
 #include "tests/wall/wall_test_util.h"
 
 #include <QAbstractItemModel>
@@ -35,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+using wall_test::ChooseStartAndAccept;
 using wall_test::DemoCamera;
 using wall_test::kRoamingWall;
 using wall_test::ServiceSubWnd;
@@ -74,40 +76,6 @@ QString Look(const QAbstractButton* pBtn)
 QString Shown(const QWidget* pWidget)
 {
     return pWidget->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown");
-}
-
-// Searches the channel's days back from yesterday until the record query
-// shows device recordings; picks a start a minute into the first one and
-// presses OK. False when no day of the last ten has any.
-bool ChooseStartAndAccept(WallQueryRecord& oDlg)
-{
-    bool bAnswered = false;
-    QDate oAsked;
-    const QMetaObject::Connection oConnection = QObject::connect(
-        oDlg.GetPreview()->GetPlaybackMgr(),
-        QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record), &oDlg,
-        [&](QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>*, int) { bAnswered = bAnswered || oDate == oAsked; });
-    struct Disconnect
-    {
-        QMetaObject::Connection c;
-        ~Disconnect() { QObject::disconnect(c); }
-    } oGuard{oConnection};
-    for (int nBack = 1; nBack <= 10; ++nBack) {
-        bAnswered = false;
-        oAsked = QDate::currentDate().addDays(-nBack);
-        oDlg.OnDateChanged(oAsked);
-        if (!QTest::qWaitFor([&bAnswered] { return bAnswered; }, 5000))
-            return false;
-        const RECORD_LIST lstDevice = oDlg.GetTimeline()->GetRecordMap().value(RECORD_SRC_DEVICE);
-        if (lstDevice.empty())
-            continue;
-        const QDateTime oStart = QDateTime::fromSecsSinceEpoch(lstDevice.front().nStartTime + 60);
-        oDlg.findChild<QTimeEdit*>(QStringLiteral("NoPopupDateTimeEdit"))->setTime(oStart.time());
-        QWidget* pBar = oDlg.findChild<QWidget*>(QStringLiteral("PanelBackgroud8"));
-        pBar->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
-        return oDlg.result() == 1;
-    }
-    return false;
 }
 
 } // namespace

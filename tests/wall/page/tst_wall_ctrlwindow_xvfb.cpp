@@ -18,6 +18,7 @@
 #include "video/video_playbackmgr.h"
 
 #include "tests/shot_util.h"
+#include "tests/wall/wall_query_util.h"
 #include "tests/wall/wall_test_util.h"
 
 #include <QDateTime>
@@ -27,45 +28,13 @@
 
 #include <memory>
 
+using wall_test::ChooseStartAndAccept;
 using wall_test::DemoCamera;
 using wall_test::kRoamingWall;
 
 namespace {
 
 const int kSplitWnd = 1;    // layout 3: camera 1 live in sub-window 0, sub-window 1 empty
-
-// Picks a start a minute into the first device recording of the latest of
-// the last ten days that has one and presses OK; false when none has.
-bool AcceptFirstRecording(WallQueryRecord& oDlg)
-{
-    bool bAnswered = false;
-    QDate oAsked;
-    const QMetaObject::Connection oConnection = QObject::connect(
-        oDlg.GetPreview()->GetPlaybackMgr(),
-        QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record), &oDlg,
-        [&](QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>*, int) { bAnswered = bAnswered || oDate == oAsked; });
-    struct Disconnect
-    {
-        QMetaObject::Connection c;
-        ~Disconnect() { QObject::disconnect(c); }
-    } oGuard{oConnection};
-    for (int nBack = 1; nBack <= 10; ++nBack) {
-        bAnswered = false;
-        oAsked = QDate::currentDate().addDays(-nBack);
-        oDlg.OnDateChanged(oAsked);
-        if (!QTest::qWaitFor([&bAnswered] { return bAnswered; }, 5000))
-            return false;
-        const RECORD_LIST lstDevice = oDlg.GetTimeline()->GetRecordMap().value(RECORD_SRC_DEVICE);
-        if (lstDevice.empty())
-            continue;
-        const QDateTime oStart = QDateTime::fromSecsSinceEpoch(lstDevice.front().nStartTime + 60);
-        oDlg.findChild<QTimeEdit*>(QStringLiteral("NoPopupDateTimeEdit"))->setTime(oStart.time());
-        QWidget* pBar = oDlg.findChild<QWidget*>(QStringLiteral("PanelBackgroud8"));
-        pBar->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
-        return oDlg.result() == 1;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -144,7 +113,7 @@ void tst_WallCtrlWindowXvfb::playbackMode()
     WallPane* pPane = Pane(1);
     WallQueryRecord oDlg;
     oDlg.SetChannel(DemoCamera(1));
-    QVERIFY(AcceptFirstRecording(oDlg));
+    QVERIFY(ChooseStartAndAccept(oDlg));
     QCOMPARE(pPane->PlaybackByTime(&oDlg), 0);
     QVERIFY(pPane->IsPreviewVisible());
 

@@ -13,7 +13,7 @@
 
 #include "../../demo_service.h"
 #include "../../notices_capture.h"
-#include "msgbox_answerer.h"
+#include "tests/message_box_watcher.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -271,7 +271,7 @@ void tst_WallScenePanel::editAndDeleteNeedARow()
     QFETCH(QString, notice);
     AddScene(kWall, "Hall");
     test_notices::Notices notices;
-    MsgBoxAnswerer answer(true);
+    MessageBoxWatcher answer(true);
     WallScenePanel panel;
     panel.SetPlanMode(planMode);
     panel.SetWallId(kWall);
@@ -298,12 +298,12 @@ void tst_WallScenePanel::editAndDeleteSendTheScene()
     QCOMPARE(edit.count(), 1);
     QCOMPARE(edit.front().front().toLongLong(), hall);
     {
-        MsgBoxAnswerer no(false);
+        MessageBoxWatcher no(false);
         Button(panel, "ScenebtnDel")->click();
         QCOMPARE(no.texts, QStringList{"Are you sure you want to delete it?"});
         QCOMPARE(del.count(), 0);
     }
-    MsgBoxAnswerer yes(true);
+    MessageBoxWatcher yes(true);
     Button(panel, "ScenebtnDel")->click();
     QCOMPARE(yes.texts, QStringList{"Are you sure you want to delete it?"});
     QCOMPARE(del.count(), 1);

@@ -112,8 +112,7 @@ void TstWallScenePanelsShot::scenesBesidePlans()
     QVERIFY(svc_test::WaitForEvents());
 
     QWidget oPage;
-    oPage.setObjectName(QStringLiteral("shotPage"));
-    oPage.setStyleSheet(QStringLiteral("QWidget#shotPage { background: #14151B; }"));
+    shot_test::SetPageBackground(oPage, QStringLiteral("#14151B"));
     auto* pLayout = new QHBoxLayout(&oPage);
     pLayout->setContentsMargins(8, 8, 8, 8);
     pLayout->setSpacing(8);

@@ -13,7 +13,7 @@
 
 #include "../../demo_service.h"
 #include "../../notices_capture.h"
-#include "msgbox_answerer.h"
+#include "tests/message_box_watcher.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -426,7 +426,7 @@ void tst_WallScenePlanPanel::planWithoutScenesAsksFirst()
     Settle();
     ScenePlanPanel panel;
     panel.SetWallId(kWall, 8);
-    MsgBoxAnswerer answer(yes);
+    MessageBoxWatcher answer(yes);
     Press(panel, p.lPlanId, 1);
     QCOMPARE(answer.texts, QStringList{"No scenes in the plan. Continue?"});
     QCOMPARE(StateOf(p.lPlanId), yes ? 0 : 1);
@@ -598,7 +598,7 @@ void tst_WallScenePlanPanel::editAndDeleteRefusals()
         panel.Tree()->setCurrentIndex(panel.Model()->IndexOf(Row(panel, a)));
     }
     test_notices::Notices notices;
-    MsgBoxAnswerer answer(true);
+    MessageBoxWatcher answer(true);
     panel.findChild<QPushButton*>(button)->click();
     QCOMPARE(notices.Texts(), QStringList{notice});
     QVERIFY(answer.texts.isEmpty());
@@ -614,7 +614,7 @@ void tst_WallScenePlanPanel::deleteAsksAndRemoves()
     panel.SetWallId(kWall, 8);
     panel.Tree()->setCurrentIndex(panel.Model()->IndexOf(Row(panel, b)));
     {
-        MsgBoxAnswerer no(false);
+        MessageBoxWatcher no(false);
         panel.findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
         QCOMPARE(no.texts, QStringList{"Are you sure you want to delete it?"});
         QCOMPARE(StateOf(b), 1);
@@ -623,12 +623,12 @@ void tst_WallScenePlanPanel::deleteAsksAndRemoves()
         // The library refuses: its text, and the plan stays.
         test_notices::Notices notices;
         svc_test::FailOperation("ScenePlanDeleteElement", SVC_ERR_NOT_FOUND, 1);
-        MsgBoxAnswerer yes(true);
+        MessageBoxWatcher yes(true);
         panel.findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
         QCOMPARE(notices.Texts(), QStringList{"Object not found."});
         QVERIFY(Row(panel, b));
     }
-    MsgBoxAnswerer yes(true);
+    MessageBoxWatcher yes(true);
     panel.findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
     QCOMPARE(StateOf(b), -1);
     QVERIFY(!Row(panel, b));

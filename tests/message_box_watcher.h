@@ -1,6 +1,6 @@
 #pragma once
-// For tests: answers every program question box (MyMessagBox) that opens
-// with Yes/OK or No/Cancel and keeps its texts, in order.
+// For tests: answers every program message box (MyMessagBox) as soon as it
+// is open, with OK/Yes or with Cancel/No, and keeps its text, in order.
 
 #include <QApplication>
 #include <QDialog>
@@ -9,10 +9,10 @@
 #include <QStringList>
 #include <QTimer>
 
-class MsgBoxAnswerer
+class MessageBoxWatcher
 {
 public:
-    explicit MsgBoxAnswerer(bool bYes)
+    explicit MessageBoxWatcher(bool bYes = true)
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this, bYes] {
