@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QReadWriteLock>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -72,6 +73,12 @@ public:
     QMutex wndCodeMutex;
     std::map<WALL_ID, tagOsdContent> wndCodes;
 };
+
+namespace svc_test {
+// Runs fn on the running service with its store under the lifecycle lock;
+// 1 before start-up.
+int WithRunning(const std::function<int(CServiceManagerPrivate&)>& fn);
+} // namespace svc_test
 
 // A window id from a 64-bit id: window ids are int, so a wider id (or one
 // below 1) names no window and gives 0.

@@ -141,29 +141,19 @@ namespace svc_test {
 
 int StepScenePlans()
 {
-    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
-    if (!d)
-        return SVC_ERR_FAILED;
-    QReadLocker lock(&d->lifecycle);
-    if (!d->started.load())
-        return SVC_ERR_FAILED;
-    return scenePlanStep(*d, -1);
+    return WithRunning([](CServiceManagerPrivate& d) { return scenePlanStep(d, -1); });
 }
 
 int SetWallSceneCtrl(WALL_ID wallId, int value)
 {
-    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
-    if (!d)
-        return SVC_ERR_FAILED;
-    QReadLocker lock(&d->lifecycle);
-    if (!d->started.load())
-        return SVC_ERR_FAILED;
-    QSqlQuery q;
-    const int rc = RunStoreQuery(*d->store, q, QStringLiteral("UPDATE walls SET scene_ctrl = ? WHERE id = ?"),
-                                 {value, wallId});
-    if (rc != SVC_OK)
-        return rc;
-    return q.numRowsAffected() == 1 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        QSqlQuery q;
+        const int rc = RunStoreQuery(*d.store, q, QStringLiteral("UPDATE walls SET scene_ctrl = ? WHERE id = ?"),
+                                     {value, wallId});
+        if (rc != SVC_OK)
+            return rc;
+        return q.numRowsAffected() == 1 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+    });
 }
 
 } // namespace svc_test

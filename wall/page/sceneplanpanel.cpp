@@ -5,6 +5,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "sequence/patrol_plandlg.h"
+#include "sequence/tree_panel_form.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"
@@ -44,37 +45,13 @@ ScenePlanPanel::ScenePlanPanel(QWidget* parent) : QWidget(parent)
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(0, 0, 0, 0);
     frame = new QFrame(this);
-    auto* pRow = new QHBoxLayout(frame);
-    pRow->setSpacing(0);
-    pRow->setContentsMargins(0, 0, 0, 0);
-    pRow->addStretch();
-    btnAdd = new QPushButton(frame);
-    btnEdit = new QPushButton(frame);
-    btnDel = new QPushButton(frame);
-    for (QPushButton* pBtn : {btnAdd, btnEdit, btnDel})
-        pRow->addWidget(pBtn);
+    AddRightButtonRow(new QHBoxLayout(frame), frame, {&btnAdd, &btnEdit, &btnDel});
     pLayout->addWidget(frame);
-    auto* pPanel = new QFrame(this);
-    pPanel->setObjectName(QStringLiteral("framePanel"));
-    auto* pPanelLayout = new QVBoxLayout(pPanel);
-    pPanelLayout->setSpacing(2);
-    pPanelLayout->setContentsMargins(0, 0, 0, 0);
-    oSearchEdit = new SearchEdit(pPanel);
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
+    const SearchTreePanel body = AddSearchTreePanel(this, pLayout, 2, QMargins(0, 0, 0, 0));
+    oSearchEdit = body.pSearch;
     oSearchEdit->setMinimumHeight(25);
-    treeView = new TreeViewEx(pPanel);
-    treeView->setObjectName(QStringLiteral("treeView"));
-    treeView->setFrameShape(QFrame::NoFrame);
-    treeView->setTabKeyNavigation(false);
-    treeView->setDropIndicatorShown(false);
-    treeView->setRootIsDecorated(true);
-    pPanelLayout->addWidget(oSearchEdit);
-    pPanelLayout->addWidget(treeView);
-    pLayout->addWidget(pPanel);
-    frame->setObjectName(QStringLiteral("ScenePanelFrame"));
-    btnAdd->setObjectName(QStringLiteral("ScenebtnAdd"));
-    btnEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
-    btnDel->setObjectName(QStringLiteral("ScenebtnDel"));
+    treeView = body.pTree;
+    NameSceneButtons(frame, btnAdd, btnEdit, btnDel);
     btnAdd->setToolTip(tr("Add"));
     btnEdit->setToolTip(tr("Edit"));
     btnDel->setToolTip(tr("Delete"));

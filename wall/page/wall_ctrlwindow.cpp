@@ -373,22 +373,14 @@ void WallCtrlWindow::ShowPatrolMode(WallScreen* pScreen)
     }
     ui->oTimeline->hide();
     ui->btnLive->hide();
-    if (m_bPlaybackSupport) {
-        ui->btnPlayback->show();
-        ui->btnPlayback->setEnabled(false);
-    } else {
-        ui->btnPlayback->hide();
-    }
+    ShowPlaybackButton(m_bPlaybackSupport, false);
     ui->btnPlay->setEnabled(false);
     ui->btnPlay->setChecked(false);
     ui->btnStop->setEnabled(true);
     ui->btn_PatrolPause->setCheckable(true);
     ui->btn_PatrolPause->setChecked(!pScreen->IsPatrolPaused());
-    ui->btn_PatrolPause->show();
-    ui->btn_PatrolPrev->show();
-    ui->btn_PatrolNext->show();
-    ui->sldSpeed->hide();
-    ui->label_speed->hide();
+    SetPatrolButtonsVisible(true);
+    HideSpeed();
     ui->btnAudio->setEnabled(false);
     RefreshPlayTip();
     RefreshPatrolTips();
@@ -418,8 +410,7 @@ void WallCtrlWindow::ShowPlaybackMode(WallPane* pPane)
         ui->oTimeline->hide();
         ui->btnPlay->setEnabled(false);
         ui->btnPlay->setChecked(false);
-        ui->sldSpeed->hide();
-        ui->label_speed->hide();
+        HideSpeed();
     }
     const int nRight = pPane->GetChnRights();
     ui->btnLive->show();
@@ -445,23 +436,7 @@ void WallCtrlWindow::ShowLiveMode(WallPane* pPane)
         LogWarn("pPane is null");
         return;
     }
-    ui->oTimeline->hide();
-    ui->btnLive->hide();
-    if (m_nSceneMode == 2 || !m_bPlaybackSupport) {
-        ui->btnPlayback->hide();
-    } else {
-        ui->btnPlayback->show();
-        ui->btnPlayback->setEnabled((pPane->GetChnRights() & 0x2) != 0);
-    }
-    ui->btnPlay->setCheckable(false);
-    ui->btnPlay->setEnabled(false);
-    ui->btnPlay->setToolTip(tr("Start Decoding"));
-    ui->btnStop->setEnabled(true);
-    ui->btn_PatrolPause->hide();
-    ui->btn_PatrolPrev->hide();
-    ui->btn_PatrolNext->hide();
-    ui->sldSpeed->hide();
-    ui->label_speed->hide();
+    ShowDecodeButtons(pPane->GetChnRights(), false, true);
     ui->btnAudio->setEnabled(true);
     m_oAudioOut = pPane->GetSubWndInfo().oAudioOut;
 }
@@ -469,29 +444,51 @@ void WallCtrlWindow::ShowLiveMode(WallPane* pPane)
 void WallCtrlWindow::ShowIdleMode(WallPane* pPane)
 {
     const int nRight = pPane ? pPane->GetChnRights() : 0;
-    ui->oTimeline->hide();
-    ui->btnLive->hide();
-    if (m_nSceneMode == 2 || !m_bPlaybackSupport) {
-        ui->btnPlayback->hide();
-    } else {
-        ui->btnPlayback->show();
-        ui->btnPlayback->setEnabled((nRight & 0x2) != 0);
-    }
-    ui->btnPlay->setCheckable(false);
-    ui->btnPlay->setEnabled((nRight & 0x1) != 0);
-    ui->btnPlay->setToolTip(tr("Start Decoding"));
-    ui->btnStop->setEnabled(false);
-    ui->btn_PatrolPause->hide();
-    ui->btn_PatrolPrev->hide();
-    ui->btn_PatrolNext->hide();
-    ui->sldSpeed->hide();
-    ui->label_speed->hide();
+    ShowDecodeButtons(nRight, (nRight & 0x1) != 0, false);
     if (pPane) {
         ui->btnAudio->setEnabled(true);
         m_oAudioOut = pPane->GetSubWndInfo().oAudioOut;
     } else {
         m_oAudioOut = CAudioOutInfo();
     }
+}
+
+// The live and idle modes: no timeline, patrol or speed controls; the
+// playback button follows the channel rights nRight.
+void WallCtrlWindow::ShowDecodeButtons(int nRight, bool bPlayEnabled, bool bStopEnabled)
+{
+    ui->oTimeline->hide();
+    ui->btnLive->hide();
+    ShowPlaybackButton(m_nSceneMode != 2 && m_bPlaybackSupport, (nRight & 0x2) != 0);
+    ui->btnPlay->setCheckable(false);
+    ui->btnPlay->setEnabled(bPlayEnabled);
+    ui->btnPlay->setToolTip(tr("Start Decoding"));
+    ui->btnStop->setEnabled(bStopEnabled);
+    SetPatrolButtonsVisible(false);
+    HideSpeed();
+}
+
+void WallCtrlWindow::ShowPlaybackButton(bool bShow, bool bEnabled)
+{
+    if (bShow) {
+        ui->btnPlayback->show();
+        ui->btnPlayback->setEnabled(bEnabled);
+    } else {
+        ui->btnPlayback->hide();
+    }
+}
+
+void WallCtrlWindow::SetPatrolButtonsVisible(bool bVisible)
+{
+    ui->btn_PatrolPause->setVisible(bVisible);
+    ui->btn_PatrolPrev->setVisible(bVisible);
+    ui->btn_PatrolNext->setVisible(bVisible);
+}
+
+void WallCtrlWindow::HideSpeed()
+{
+    ui->sldSpeed->hide();
+    ui->label_speed->hide();
 }
 
 // ---- tool tips ----------------------------------------------------------------------

@@ -134,6 +134,10 @@ private:
     void ShowPlaybackMode(WallPane* pPane);
     void ShowLiveMode(WallPane* pPane);
     void ShowIdleMode(WallPane* pPane);
+    void ShowDecodeButtons(int nRight, bool bPlayEnabled, bool bStopEnabled);
+    void ShowPlaybackButton(bool bShow, bool bEnabled);
+    void SetPatrolButtonsVisible(bool bVisible);
+    void HideSpeed();
     void ShowTimelineRows(int nRecordSrc);
     void RefreshPlayTip();
     void RefreshLockTip();

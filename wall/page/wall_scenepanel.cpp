@@ -3,6 +3,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "sequence/tree_panel_form.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"
@@ -42,46 +43,22 @@ WallScenePanel::WallScenePanel(QWidget* parent) : QWidget(parent)
     pFrameLayout->setContentsMargins(0, 0, 0, 0);
     oButtons = new QWidget(frame);
     oButtons->setObjectName(QStringLiteral("oButtons"));
-    auto* pRow = new QHBoxLayout(oButtons);
-    pRow->setSpacing(0);
-    pRow->setContentsMargins(0, 0, 0, 0);
-    pRow->addStretch();
-    btnAdd = new QPushButton(oButtons);
-    btnEdit = new QPushButton(oButtons);
-    btnDel = new QPushButton(oButtons);
+    AddRightButtonRow(new QHBoxLayout(oButtons), oButtons, {&btnAdd, &btnEdit, &btnDel});
     btnAdd->setObjectName(QStringLiteral("btnAdd"));
     btnEdit->setObjectName(QStringLiteral("btnEdit"));
     btnDel->setObjectName(QStringLiteral("btnDel"));
-    for (QPushButton* pBtn : {btnAdd, btnEdit, btnDel})
-        pRow->addWidget(pBtn);
     pFrameLayout->addWidget(oButtons);
     pLayout->addWidget(frame);
-    auto* pPanel = new QFrame(this);
-    pPanel->setObjectName(QStringLiteral("framePanel"));
-    auto* pPanelLayout = new QVBoxLayout(pPanel);
-    pPanelLayout->setSpacing(5);
-    int nBottom = pPanelLayout->contentsMargins().bottom();
-    pPanelLayout->setContentsMargins(7, 9, 7, nBottom);
-    oSearchEdit = new SearchEdit(pPanel);
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
-    treeView = new TreeViewEx(pPanel);
-    treeView->setObjectName(QStringLiteral("treeView"));
-    treeView->setFrameShape(QFrame::NoFrame);
-    treeView->setTabKeyNavigation(false);
-    treeView->setDropIndicatorShown(false);
-    treeView->setRootIsDecorated(true);
-    pPanelLayout->addWidget(oSearchEdit);
-    pPanelLayout->addWidget(treeView);
-    pLayout->addWidget(pPanel);
+    // The bottom keeps the style's margin.
+    const SearchTreePanel body = AddSearchTreePanel(this, pLayout, 5, QMargins(7, 9, 7, -1));
+    oSearchEdit = body.pSearch;
+    treeView = body.pTree;
     QMetaObject::connectSlotsByName(this);
 
-    btnAdd->setObjectName(QStringLiteral("ScenebtnAdd"));
-    btnEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
-    btnDel->setObjectName(QStringLiteral("ScenebtnDel"));
+    NameSceneButtons(frame, btnAdd, btnEdit, btnDel);
     btnAdd->setToolTip(tr("Add"));
     btnEdit->setToolTip(tr("Edit"));
     btnDel->setToolTip(tr("Delete"));
-    frame->setObjectName(QStringLiteral("ScenePanelFrame"));
 
     // 2. Connections.
     connect(treeView, &TreeViewEx::click_left_button, this, &WallScenePanel::On_pushTreeItemButton);
