@@ -88,7 +88,7 @@ ScenePlanPanel::~ScenePlanPanel()
 void ScenePlanPanel::Update(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == EVENT_SCENE_PLANS_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent);
 }
 
 void ScenePlanPanel::SetWallId(WALL_ID lWallId, int nMaxPlan)
@@ -407,10 +407,9 @@ void ScenePlanPanel::on_Filter(QString str)
     m_pModel->FilterItems(str);
 }
 
-void ScenePlanPanel::OnEventReport(CEventBean* pEvent)
+void ScenePlanPanel::OnEventReport(const CEventBean&)
 {
     LoadPlanList();
     ResetModel();
     NotifyPlanState();
-    delete pEvent;
 }

@@ -51,7 +51,7 @@ signals:
     void signal_PlayScenePlan(WALL_ID lWallId, CPatrolPlanInfo plan);
     void signal_PauseScenePlan(CPatrolPlanInfo plan);
     void signal_StopScenePlan(WALL_ID lWallId);
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 private slots:
     void on_pushTreeItemButton(long nBtn, QModelIndex& index);
@@ -62,7 +62,7 @@ private slots:
     void OnDelete();
     void OnMouseOverTreeButton(int nBtn, QModelIndex& index);
     void ResetModel();
-    void OnEventReport(CEventBean* pEvent);
+    void OnEventReport(const CEventBean& oEvent);
 
 private:
     bool StartScenePlan(qint64 lPlanId);

@@ -92,7 +92,7 @@ void WallScenePanel::Update(CEventBean* pEvent)
         return;
     if (pEvent->lParam1 != m_lWallId)
         return;
-    emit report_event(new CEventBean(*pEvent));
+    emit report_event(*pEvent);
 }
 
 void WallScenePanel::SetWallId(WALL_ID lWallId)
@@ -226,9 +226,8 @@ void WallScenePanel::OnFilter(QString strText)
     m_pModel->FilterItems(strText);
 }
 
-void WallScenePanel::OnEventReport(CEventBean* pEvent)
+void WallScenePanel::OnEventReport(const CEventBean&)
 {
     UpdateButtons();
     LoadSceneList();
-    delete pEvent;
 }

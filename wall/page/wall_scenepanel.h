@@ -47,7 +47,7 @@ signals:
     void add_scene(COMMON_ID lCount);
     void edit_scene(COMMON_ID lSceneId);
     void del_scene(COMMON_ID lSceneId);
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 private slots:
     void On_pushTreeItemButton(long nBtn, QModelIndex& index);
@@ -55,7 +55,7 @@ private slots:
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
-    void OnEventReport(CEventBean* pEvent);
+    void OnEventReport(const CEventBean& oEvent);
     void OnFilter(QString strText);
     void onTreeItemDoubleClicked(QModelIndex& index);
 
