@@ -9,6 +9,7 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/pinyin_manager.h"
+#include "wall/page/wall_picker_hook.h"
 
 #include <QApplication>
 #include <QThread>
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     LoadTranslator(ReadLanguageCode());
     ApplyStyleSheet();
     PtzModule::Install();
+    WallPickerHook::Install();
     QCoreApplication::processEvents();
     ShowPendingCrashReport();
 

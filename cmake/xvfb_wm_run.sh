@@ -4,7 +4,22 @@
 # command, stops openbox and exits with the command's status.
 set -u
 if [ "${1:-}" != "--in-x" ]; then
-  exec xvfb-run -a sh "$0" --in-x "$@"
+  # Under many parallel runs xvfb-run -a can hand out a display that another
+  # run's server took at the same moment; openbox then cannot open it. The
+  # inner run marks that in a file and a fresh server is tried.
+  mark=$(mktemp) || exit 1
+  attempt=1
+  while :; do
+    : >"$mark"
+    WC_WM_MARK="$mark" xvfb-run -a sh "$0" --in-x "$@"
+    status=$?
+    if [ ! -s "$mark" ] || [ "$attempt" -ge 3 ]; then
+      rm -f "$mark"
+      exit $status
+    fi
+    attempt=$((attempt + 1))
+    echo "xvfb_wm_run: openbox did not start, trying a new X server" >&2
+  done
 fi
 shift
 
@@ -18,6 +33,7 @@ until obxprop --root _NET_CLIENT_LIST 2>/dev/null | grep -q "_NET_CLIENT_LIST"; 
   tries=$((tries + 1))
   if [ "$tries" -gt 200 ] || ! kill -0 "$wm" 2>/dev/null; then
     echo "xvfb_wm_run: openbox did not start" >&2
+    [ -n "${WC_WM_MARK:-}" ] && echo failed >"$WC_WM_MARK"
     kill "$wm" 2>/dev/null
     exit 1
   fi

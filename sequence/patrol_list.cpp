@@ -138,7 +138,8 @@ void PatrolList::Fill(const std::vector<CPatrolRes>& vecRes, QList<PatrolItem>& 
         if (!m_bStreamEnable)
             nStream = -1;
         item.nStream = nStream;
-        item.nPreset = oChn.bPtz ? oRes.nPreset : 0;
+        const bool bPtzAllowed = !m_bCheckPtzRight || (oChn.nPrivilege & 8) != 0;
+        item.nPreset = oChn.bPtz && bPtzAllowed ? oRes.nPreset : 0;
         lstOut.append(item);
     }
     if (nUnknown > 0)

@@ -41,6 +41,9 @@ public:
     void SetEditMode(bool bEdit);
     void SetVideoLayout(tagVideoLayout eLayout);
     void SetStreamEnable(bool bEnable);
+    // true: a step's preset only for a PTZ camera the user may control
+    // (privilege bit 8).
+    void SetCheckPtzRight(bool bCheck) { m_bCheckPtzRight = bCheck; }
     void SetPatrolRes(std::vector<CPatrolRes>& vecRes);
     bool GetPatrolRes(std::vector<CPatrolRes>& vecRes);
     bool CheckSupportStream();
@@ -96,4 +99,5 @@ private:
     bool m_bPatrol = true;
     tagVideoLayout m_eLayout = tagVideoLayout(3);
     bool m_bStreamEnable = true;
+    bool m_bCheckPtzRight = false;
 };

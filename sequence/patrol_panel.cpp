@@ -1,6 +1,7 @@
 #include "patrol_panel.h"
 
 #include "patrol_runner.h"
+#include "tree_panel_form.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
@@ -34,38 +35,14 @@ PatrolPanel::PatrolPanel(QWidget* parent) : QWidget(parent)
     pOuter->setSpacing(0);
     pOuter->setContentsMargins(0, 0, 0, 0);
     auto* pRow = new QHBoxLayout;
-    pRow->setSpacing(0);
-    pRow->addStretch();
-    btnAdd = new QPushButton(frame);
-    btnEdit = new QPushButton(frame);
-    btnDel = new QPushButton(frame);
-    btnPatrolToSel = new QPushButton(frame);
-    btnPatrolToAll = new QPushButton(frame);
-    for (QPushButton* pBtn : {btnAdd, btnEdit, btnDel, btnPatrolToSel, btnPatrolToAll})
-        pRow->addWidget(pBtn);
+    AddRightButtonRow(pRow, frame, {&btnAdd, &btnEdit, &btnDel, &btnPatrolToSel, &btnPatrolToAll});
     pOuter->addLayout(pRow);
     pLayout->addWidget(frame);
-    auto* pPanel = new QFrame(this);
-    pPanel->setObjectName(QStringLiteral("framePanel"));
-    auto* pPanelLayout = new QVBoxLayout(pPanel);
-    pPanelLayout->setSpacing(5);
-    pPanelLayout->setContentsMargins(7, 9, 7, 7);
-    oSearchEdit = new SearchEdit(pPanel);
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
-    treeView = new TreeViewEx(pPanel);
-    treeView->setObjectName(QStringLiteral("treeView"));
-    treeView->setFrameShape(QFrame::NoFrame);
-    treeView->setTabKeyNavigation(false);
-    treeView->setDropIndicatorShown(false);
-    treeView->setRootIsDecorated(true);
-    pPanelLayout->addWidget(oSearchEdit);
-    pPanelLayout->addWidget(treeView);
-    pLayout->addWidget(pPanel);
+    const SearchTreePanel body = AddSearchTreePanel(this, pLayout, 5, QMargins(7, 9, 7, 7));
+    oSearchEdit = body.pSearch;
+    treeView = body.pTree;
 
-    frame->setObjectName(QStringLiteral("ScenePanelFrame"));
-    btnAdd->setObjectName(QStringLiteral("ScenebtnAdd"));
-    btnEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
-    btnDel->setObjectName(QStringLiteral("ScenebtnDel"));
+    NameSceneButtons(frame, btnAdd, btnEdit, btnDel);
     btnPatrolToSel->setObjectName(QStringLiteral("btnPlayToScreen"));
     btnPatrolToAll->setObjectName(QStringLiteral("btnPlayToWall"));
     btnAdd->setToolTip(tr("Add"));

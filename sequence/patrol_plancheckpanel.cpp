@@ -1,4 +1,5 @@
 #include "patrol_plancheckpanel.h"
+#include "tree_panel_form.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -26,26 +27,13 @@ PatrolPlanCheckPanel::PatrolPlanCheckPanel(QWidget* parent, int nPlanType) : QWi
     pEmpty->setSpacing(0);
     pEmpty->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(pFrame);
-    auto* pPanel = new QFrame(this);
-    pPanel->setObjectName(QStringLiteral("framePanel"));
-    pPanel->setFrameShape(QFrame::NoFrame);
-    auto* pPanelLayout = new QVBoxLayout(pPanel);
-    pPanelLayout->setSpacing(2);
-    pPanelLayout->setContentsMargins(0, 0, 0, 0);
-    oSearchEdit = new SearchEdit(pPanel);
+    const SearchTreePanel body = AddSearchTreePanel(this, pLayout, 2, QMargins(0, 0, 0, 0));
+    body.pFrame->setFrameShape(QFrame::NoFrame);
+    oSearchEdit = body.pSearch;
     oSearchEdit->setMinimumHeight(25);
-    treeView = new TreeViewEx(pPanel);
-    treeView->setObjectName(QStringLiteral("treeView"));
-    treeView->setFrameShape(QFrame::NoFrame);
-    treeView->setTabKeyNavigation(false);
-    treeView->setDropIndicatorShown(false);
-    treeView->setRootIsDecorated(true);
-    pPanelLayout->addWidget(oSearchEdit);
-    pPanelLayout->addWidget(treeView);
-    pLayout->addWidget(pPanel);
+    treeView = body.pTree;
 
     pFrame->setObjectName(QStringLiteral("ScenePanelFrame"));
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
     connect(oSearchEdit, &SearchEdit::input_changed, this, &PatrolPlanCheckPanel::on_Filter);
     connect(treeView, &TreeViewEx::item_double_click, this, &PatrolPlanCheckPanel::on_DbClickTreeItemButton);
     m_pModel = new TreeModel(treeView, true, nullptr);

@@ -314,6 +314,15 @@ struct CChannelBean
     int bHasSignal = 1;         // decoder local input (types 8, 10): 1 a signal arrives, 0 none
     int nOutputOnline = 0;      // decoder output (type 1): 1 a screen is connected
     int nChnExtra = 0;          // carried, not interpreted
+    int nInputCfgOff = 0;       // decoder local input: 1 withholds its input resolution configuration
+    quint8 bCollect = 0;        // 1: filed in a favourite folder
+};
+
+// Audio source of a channel (GetChnAudioSourceInfo, SetChnAudioSourceInfo).
+enum tagAudioSourceType {
+    AUDIO_SOURCE_NONE = 0,          // no selectable source
+    AUDIO_SOURCE_INDEPENDENT = 1,   // the channel's own audio input
+    AUDIO_SOURCE_HDMI = 2           // the audio carried in the HDMI signal
 };
 
 // One entry of the custom protocol list.
@@ -599,6 +608,10 @@ struct CRXCCapability
     int nOpenMode = WALL_OPEN_NONE;
     int nSplitMode = 0;         // split layouts of windows: 0 none, 1 only windows within one screen, other values no limit
     std::list<std::string> lstDisplayProtocol;
+    quint8 bChnPreview = 0;     // hover preview of camera channels
+    quint8 bLocalInPreview = 0; // hover preview of decoder local inputs
+    int nPreviewOverride = 0;   // non-zero: camera preview whatever bChnPreview says
+    int nInputCfg = 0;          // non-zero: local inputs may have their resolution configured
 
     int IsRoaming() const { return bRoaming ? 1 : 0; }
     int IsSplice() const { return bSplice ? 1 : 0; }
@@ -873,6 +886,8 @@ struct CVideoWallSceneInfo
     COMMON_ID m_lSceneId = 0;
     WALL_ID m_lWallId = 0;
     std::string m_strName;      // UTF-8
+    int m_nActive = 0;          // not 0: the scene the wall shows (scene lists)
+    int m_nNum = 0;             // number shown before the name, 0 none
 };
 
 // The scene on a wall: its windows, LEDs, pictures and sequence bindings.
@@ -1631,6 +1646,7 @@ struct CPatrolPlanInfo
     int nPlanMode = PLAN_MODE_INTERVAL;
     CPatrolIntervalInfo intervalInfo;
     CPatrolPlanTimeTableInfo timeTableInfo;
+    int nPlanNo = 0;                    // number shown before the name, 0 none
 
     // Empties the record; the plan id stays.
     void Clear()
@@ -1639,6 +1655,20 @@ struct CPatrolPlanInfo
         *this = CPatrolPlanInfo();
         lPlanId = id;
     }
+};
+
+// Control of a running sequence plan (ScenePlanCtrled).
+enum {
+    SEQ_PLAN_CTRL_STOP = 0,
+    SEQ_PLAN_CTRL_START = 1,
+    SEQ_PLAN_CTRL_PAUSE = 2,
+    SEQ_PLAN_CTRL_RESUME = 3
+};
+
+struct CSeqPlanPlayCtrlInfo
+{
+    qint64 lPlanId = -1;
+    int nCtrl = SEQ_PLAN_CTRL_STOP;
 };
 
 // ---- settings records 0..3 -------------------------------------------------------

@@ -75,6 +75,17 @@ public:
     int DevGetChannelList(const QSet<qint64>& setDevId, tagChannelType type, unsigned mask,
                           std::map<qint64, std::list<CChannelBean>>& mapChn);
     int GetChnInfo(CHN_ID chnId, CChannelBean& chn);
+    // Replaces what a channel keeps of its own (name, ability, privilege,
+    // interface, feature, PTZ flag, input configuration flag) with the
+    // record's values: send a record read with GetChnInfo. 2 for an empty
+    // name or one over 64 characters, 8 for an unknown channel. Group 0
+    // code 34 with the channel.
+    int ModifyChnInfo(CChannelBean& chn);
+    // Audio source of a channel (0 for a channel without a choice; 8 for an
+    // unknown channel). Set takes 1 or 2 (else 2) on a channel that has a
+    // choice (4 otherwise).
+    int GetChnAudioSourceInfo(CHN_ID chnId, tagAudioSourceType& source);
+    int SetChnAudioSourceInfo(CHN_ID chnId, tagAudioSourceType source);
     // Requested stream in, playable stream out; false when none decodes.
     bool GetRealSupportStream(CChannelBean& chn, int& stream);
     // Leaves in chn.lstStream the streams to offer (main, sub, third).
@@ -227,6 +238,16 @@ public:
     int VideoWallControlPlayback(CVideoWallPlaybackParam& param);
     // Stops a wall playback: 8 when the session is another one (or none runs).
     int VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd, int session);
+    // Pauses (true) or resumes a wall playback; the shown second is kept.
+    // 8 when the session is another one (or none runs).
+    int VideoWallPausePlayback(qint64 wallId, int wndId, int subWnd, int session, bool pause);
+    // Plays a wall playback on with a speed (tagPlaybackSpeed code; 2 for
+    // others); 8 as VideoWallPausePlayback.
+    int VideoWallSetPlaybackSpeed(qint64 wallId, int wndId, int subWnd, int session, int speed);
+    // What a wall playback does now: paused, its speed code and the recorded
+    // second shown; 8 when the session is another one (or none runs).
+    int VideoWallGetPlaybackState(qint64 wallId, int wndId, int subWnd, int session, bool& paused, int& speed,
+                                  N_TIME_T& position);
     // On-screen display capability of a decoder, by its device id or the id
     // of one of its channels (e.g. an audio output); a decoder offers what
     // the site file gives it (none by default). 8 for 0 and other ids.
@@ -696,6 +717,12 @@ public:
     int ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan);
     int ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan);
     int ScenePlanDeleteElement(qint64 wallId, qint64 planId);
+    // Starts (1), stops (0), pauses (2) or resumes (3) a scene plan of the
+    // wall; a wall runs one plan at a time (a start stops the other). 8 for
+    // an unknown wall or plan, 2 for another code or for pausing or resuming
+    // a stopped plan. Emits 114 for every plan whose state changed. Running
+    // plans switch their wall's scenes as they fall due (notices 49, 47).
+    int ScenePlanCtrled(qint64 wallId, const CSeqPlanPlayCtrlInfo& ctrl);
     int ViewPlanGetList(std::list<CPatrolPlanInfo>& lstPlan);
     int ViewPlanAddElement(CPatrolPlanInfo& plan);
     int ViewPlanModifyElement(CPatrolPlanInfo& plan);

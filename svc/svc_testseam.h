@@ -52,6 +52,15 @@ int SetChannelPrivilege(CHN_ID chnId, int privilege);
 // VideoWallGetCap reports it. 0, 1 before start-up.
 int SetWallAutoStream(bool supported);
 
+// Simulation: whether a wall's decoder decodes channels, as the decode flag
+// of VideoWallGetCap reports it (all do until set). 0, 1 before start-up.
+int SetWallDecoding(WALL_ID wallId, bool supported);
+
+// Simulation: the camera preview, local-input preview, preview override and
+// input configuration values VideoWallGetCap reports (default 1, 1, 0, 1).
+// 0, 1 before start-up.
+int SetWallPreviewCap(int chnPreview, int inputPreview, int previewOverride, int inputCfg);
+
 // Rights: offer or withhold a UI capability (0..27); replace the
 // permissions of a role; set what GetDiskMode answers. 0, 1 before start-up.
 int SetUiCapability(int capability, bool offered);
@@ -61,6 +70,15 @@ int SetDiskMode(int value);
 
 // Replaces the library's clock (seconds since 1970 UTC); null restores it.
 void SetClock(std::function<N_TIME_T()> clock);
+
+// Scene plans: switches the walls whose running plan is due another scene at
+// the clock's present time, as the library does each second. 0, 1 before
+// start-up.
+int StepScenePlans();
+// Simulation: the scene control value of an operator wall as its server
+// reports it (1 scenes may not be changed from the client, 2 only started).
+// 0, 1 before start-up, 8 for an unknown wall.
+int SetWallSceneCtrl(WALL_ID wallId, int value);
 
 // Sessions: ends the current session as the server would, with code 55
 // (105 when push) in groups 8 and 23: lParam1 reason, lParam3 rights (-1, or

@@ -56,6 +56,13 @@ inline int DistinctColours(const QImage& oImage, int nStep = 3, int nMost = 1 <<
     return setColours.size();
 }
 
+// Gives a shot's page the plain background the program shows behind it.
+inline void SetPageBackground(QWidget& oPage, const QString& strColour)
+{
+    oPage.setObjectName(QStringLiteral("shotPage"));
+    oPage.setStyleSheet(QStringLiteral("QWidget#shotPage { background: %1; }").arg(strColour));
+}
+
 // Saves oShot as strName in WC_SHOT_DIR when that is set; false only when
 // it is set and the file cannot be written.
 inline bool SaveShotIfAsked(const QImage& oShot, const QString& strName)

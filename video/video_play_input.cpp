@@ -252,6 +252,17 @@ void VideoPlay::BuildContextMenu(QMenu* pMenu)
         }
         pMenu->addAction(m_pActionManager->m_actWndInfo);
     }
+    // A live session of the operator's screen can go on on a wall window,
+    // once the wall module has installed its picker.
+    if (m_bLive && !m_bWallPreview && PaneDialogs::HasWallPicker()
+        && m_pStatusBean->GetPlayStatus().nPlayType == PLAYTYPE_LIVE)
+    {
+        QAction* pBefore = m_pActionManager->m_actCameraInfo;
+        if (pMenu->actions().contains(pBefore))
+            pMenu->insertAction(pBefore, m_pActionManager->m_actPlayToWall);
+        else
+            pMenu->addAction(m_pActionManager->m_actPlayToWall);
+    }
 
     // Entries that lead nowhere are left out: a signal nobody receives, a
     // dialog whose module is missing, a mouse mode without the PTZ manager.

@@ -231,19 +231,15 @@ void SetVmsVersionInfo(const std::string& path32, const std::string& path64)
 
 int SetCloudDeviceStatus(const std::string& devId, int status)
 {
-    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
-    if (!d)
-        return SVC_ERR_FAILED;
-    QReadLocker lock(&d->lifecycle);
-    if (!d->started.load())
-        return SVC_ERR_FAILED;
-    if (status != 0 && status != 1)
-        return SVC_ERR_INVALID_PARAM;
-    bool changed = false;
-    const int rc = CCloudStore::SetDeviceStatus(*d->store, devId, status, changed);
-    if (rc == SVC_OK && changed)
-        d->Emit(kEventCloudChanged, EVENT_GROUP_DEVICE);
-    return rc;
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        if (status != 0 && status != 1)
+            return int(SVC_ERR_INVALID_PARAM);
+        bool changed = false;
+        const int rc = CCloudStore::SetDeviceStatus(*d.store, devId, status, changed);
+        if (rc == SVC_OK && changed)
+            d.Emit(kEventCloudChanged, EVENT_GROUP_DEVICE);
+        return rc;
+    });
 }
 
 } // namespace svc_test

@@ -612,6 +612,47 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " v_front_porch INTEGER NOT NULL,"
                             " v_sync_width INTEGER NOT NULL)"),
          }},
+        {23,
+         QStringLiteral("audio source and input configuration of channels; favourites looked up by channel"),
+         {
+             // 0 no selectable source, 1 independent input, 2 HDMI audio.
+             QStringLiteral("ALTER TABLE channels ADD COLUMN audio_source INTEGER NOT NULL DEFAULT 0"
+                            " CHECK (audio_source BETWEEN 0 AND 2)"),
+             // 1: the local input's resolution may not be configured.
+             QStringLiteral("ALTER TABLE channels ADD COLUMN input_cfg_off INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("CREATE INDEX idx_org_channels_chn ON org_channels(chn_id)"),
+         }},
+        {25,
+         QStringLiteral("numbers of saved scenes and sequence plans"),
+         {
+             // 0: no number.
+             QStringLiteral("ALTER TABLE wall_scenes ADD COLUMN scene_no INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("ALTER TABLE seq_plans ADD COLUMN plan_no INTEGER NOT NULL DEFAULT 0"),
+         }},
+        {26,
+         QStringLiteral("running scene sequence plans"),
+         {
+             // One row per scene plan that runs or is paused (seq_plans.play_state
+             // 0 or 2). Interval steps count from started_at (library clock,
+             // seconds), which moves on by the paused time at a resume;
+             // paused_at is 0 while running. shown_scene: the scene last
+             // switched to, 0 none yet.
+             QStringLiteral("CREATE TABLE scene_plan_runs ("
+                            " plan_id INTEGER PRIMARY KEY REFERENCES seq_plans(id) ON DELETE CASCADE,"
+                            " wall_id INTEGER NOT NULL,"
+                            " started_at INTEGER NOT NULL,"
+                            " paused_at INTEGER NOT NULL DEFAULT 0,"
+                            " shown_scene INTEGER NOT NULL DEFAULT 0)"),
+         }},
+        {28,
+         QStringLiteral("pause and speed of recorded video in wall sub-windows"),
+         {
+             // While paused the shown second stays pos_time; otherwise it runs
+             // from pos_time at pos_clock with the speed (tagPlaybackSpeed).
+             QStringLiteral("ALTER TABLE wall_playbacks ADD COLUMN paused INTEGER NOT NULL DEFAULT 0"
+                            " CHECK (paused IN (0, 1))"),
+             QStringLiteral("ALTER TABLE wall_playbacks ADD COLUMN speed INTEGER NOT NULL DEFAULT 3"),
+         }},
     };
     return steps;
 }

@@ -9,6 +9,7 @@
 #include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
 #include "svc/site/sitefile.h"
+#include "svc/wall/sceneplanrun.h"
 #include "store.h"
 #include "svclog.h"
 
@@ -229,6 +230,7 @@ int CServiceManager::StartupService()
     d->store = std::move(store);
     d->bus.Start();
     d->started.store(true);
+    StartScenePlanTicker();
     SVC_LOG(2, QStringLiteral("Service started (database %1)").arg(dbFile));
     return SVC_OK;
 }
@@ -237,6 +239,7 @@ void CServiceManager::CleanupService()
 {
     // New calls answer 1 from here on; notices still queued are dropped.
     const bool wasStarted = d->started.exchange(false);
+    StopScenePlanTicker();
     // Downloads end while the bus still runs, so none of their notices
     // reaches a service started again later.
     CDownloadTasks::Instance().StopAll(2000);

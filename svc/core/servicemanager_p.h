@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QReadWriteLock>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -66,7 +67,18 @@ public:
 
     // Organisations, devices and channels for the tree queries.
     CTreeCache treeCache;
+
+    // The window-code display of each wall, as its decoder holds it while
+    // the service runs (DevSetOsdContentInfo with a wall id).
+    QMutex wndCodeMutex;
+    std::map<WALL_ID, tagOsdContent> wndCodes;
 };
+
+namespace svc_test {
+// Runs fn on the running service with its store under the lifecycle lock;
+// 1 before start-up.
+int WithRunning(const std::function<int(CServiceManagerPrivate&)>& fn);
+} // namespace svc_test
 
 // A window id from a 64-bit id: window ids are int, so a wider id (or one
 // below 1) names no window and gives 0.

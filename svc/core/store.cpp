@@ -80,7 +80,9 @@ const char kChannelRowColumns[] =
 
 const char kChannelColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
-    " c.interface_type, c.feature, c.ptz, c.out_formats, d.status, d.dev_type";
+    " c.interface_type, c.feature, c.ptz, c.out_formats, d.status, d.dev_type, c.input_cfg_off,"
+    " EXISTS (SELECT 1 FROM org_channels fc JOIN organisations fo ON fo.id = fc.org_id"
+    " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite'))";
 
 std::string utf8(const QVariant& v)
 {
@@ -176,7 +178,10 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
 
 CChannelBean channelFrom(const QSqlQuery& q)
 {
-    return channelFrom(q, q.value(12).toInt(), q.value(13).toInt());
+    CChannelBean c = channelFrom(q, q.value(12).toInt(), q.value(13).toInt());
+    c.nInputCfgOff = q.value(14).toInt();
+    c.bCollect = q.value(15).toInt() != 0 ? 1 : 0;
+    return c;
 }
 
 // An organisation from the columns id, parent_id, org_type, name, code.
@@ -809,6 +814,8 @@ int CStore::PtzPresets(CHN_ID chnId, std::list<CResourceBean>& out)
 
 namespace {
 const char kWallAutoStreamKey[] = "wall_auto_stream";
+// Followed by a wall id: "1" when that wall's decoder does not decode.
+const char kWallNoDecodeKey[] = "wall_no_decode_";
 }
 
 int CStore::WallCapability(WALL_ID wallId, CRXCCapability& out)
@@ -831,8 +838,26 @@ int CStore::WallCapability(WALL_ID wallId, CRXCCapability& out)
         return SVC_ERR_DB_OPERATE;
     CRXCCapability cap;
     cap.bAutoStream = (q.next() && q.value(0).toString() == QLatin1String("1")) ? 1 : 0;
+    cap.bDecodeSupport = 1;
+    if (wallId != 0) {
+        QSqlQuery qDecode(db);
+        qDecode.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+        qDecode.addBindValue(QString::fromLatin1(kWallNoDecodeKey) + QString::number(wallId));
+        if (!run(qDecode, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (qDecode.next() && qDecode.value(0).toString() == QLatin1String("1"))
+            cap.bDecodeSupport = 0;
+    }
     out = cap;
     return SVC_OK;
+}
+
+int CStore::SetWallDecoding(WALL_ID wallId, bool supported)
+{
+    return WriteSetting(QString::fromLatin1(kWallNoDecodeKey) + QString::number(wallId),
+                        supported ? QStringLiteral("0") : QStringLiteral("1"))
+               ? SVC_OK
+               : SVC_ERR_DB_OPERATE;
 }
 
 int CStore::SetWallAutoStream(bool supported)

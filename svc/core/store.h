@@ -83,6 +83,9 @@ public:
     int WallCapability(WALL_ID wallId, CRXCCapability& out);
     // Whether the walls' decoders take the automatic stream (a site setting).
     int SetWallAutoStream(bool supported);
+    // Whether the decoder of one wall decodes channels (a wall without it
+    // is no target for the play-to-wall pickers); all do until set.
+    int SetWallDecoding(WALL_ID wallId, bool supported);
 
     // The connections of one store (internal, shared with the threads).
     struct Registry;

@@ -63,8 +63,7 @@ int SetDeviceStatus(DEV_ID devId, int status)
     return d ? d->SetDeviceStatus(devId, status) : SVC_ERR_FAILED;
 }
 
-// Runs fn on the running service with its store; 1 before start-up.
-static int withRunning(const std::function<int(CServiceManagerPrivate&)>& fn)
+int WithRunning(const std::function<int(CServiceManagerPrivate&)>& fn)
 {
     CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
     if (!d)
@@ -78,12 +77,12 @@ static int withRunning(const std::function<int(CServiceManagerPrivate&)>& fn)
 // Runs fn on the running store; 1 before start-up.
 static int withStore(const std::function<int(CStore&)>& fn)
 {
-    return withRunning([&](CServiceManagerPrivate& p) { return fn(*p.store); });
+    return WithRunning([&](CServiceManagerPrivate& p) { return fn(*p.store); });
 }
 
 int SetChannelPrivilege(CHN_ID chnId, int privilege)
 {
-    return withRunning([&](CServiceManagerPrivate& p) {
+    return WithRunning([&](CServiceManagerPrivate& p) {
         QSqlQuery q(p.store->Connection());
         q.prepare(QStringLiteral("UPDATE channels SET privilege = ? WHERE id = ?"));
         q.addBindValue(privilege);
@@ -102,9 +101,21 @@ int SetWallAutoStream(bool supported)
     return withStore([&](CStore& store) { return store.SetWallAutoStream(supported); });
 }
 
+int SetWallDecoding(WALL_ID wallId, bool supported)
+{
+    return withStore([&](CStore& store) { return store.SetWallDecoding(wallId, supported); });
+}
+
+int SetWallPreviewCap(int chnPreview, int inputPreview, int previewOverride, int inputCfg)
+{
+    return withStore([&](CStore& store) {
+        return CWallStore::SetPreviewCapability(store, chnPreview, inputPreview, previewOverride, inputCfg);
+    });
+}
+
 int RaiseWallAlarm(WALL_ID wallId, CHN_ID chnId)
 {
-    return withRunning([&](CServiceManagerPrivate& d) {
+    return WithRunning([&](CServiceManagerPrivate& d) {
         CVideoWallInfo wall;
         const int rc = CWallStore::Wall(*d.store, wallId, wall);
         if (rc)
@@ -190,7 +201,7 @@ void SetConnectTimeout(int ms)
 
 int SetLoginDevStatus(const std::string& ip, int port, int status)
 {
-    return withRunning([&](CServiceManagerPrivate& p) {
+    return WithRunning([&](CServiceManagerPrivate& p) {
         bool changed = false;
         const int rc = CLoginDevStore::SetNetworkStatus(*p.store, ip, port, status, changed);
         if (rc == SVC_OK && changed)

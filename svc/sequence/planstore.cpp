@@ -123,7 +123,9 @@ int CPlanStore::Scenes(CStore& store, qint64 wallId, std::list<CVideoWallSceneIn
     out.clear();
     QSqlQuery q;
     const int rc = RunStoreQuery(store, q,
-                                 QStringLiteral("SELECT id, name FROM wall_scenes WHERE wall_id = ? ORDER BY sort_order, id"),
+                                 QStringLiteral("SELECT s.id, s.name, s.scene_no, s.id = w.cur_scene_id FROM wall_scenes s"
+                                                " JOIN walls w ON w.id = s.wall_id WHERE s.wall_id = ?"
+                                                " ORDER BY s.sort_order, s.id"),
                                  {wallId});
     if (rc != SVC_OK)
         return rc;
@@ -132,6 +134,8 @@ int CPlanStore::Scenes(CStore& store, qint64 wallId, std::list<CVideoWallSceneIn
         s.m_lSceneId = row.value(0).toLongLong();
         s.m_lWallId = wallId;
         s.m_strName = row.value(1).toString().toStdString();
+        s.m_nNum = row.value(2).toInt();
+        s.m_nActive = row.value(3).toInt() != 0 ? 1 : 0;
         return s;
     });
     return SVC_OK;
@@ -140,7 +144,8 @@ int CPlanStore::Scenes(CStore& store, qint64 wallId, std::list<CVideoWallSceneIn
 int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scene, int maxScenes)
 {
     const int len = planNameLength(scene.m_strName);
-    if (len < 1 || len > kPlanMaxName || QString::fromStdString(scene.m_strName).trimmed().isEmpty())
+    if (len < 1 || len > kPlanMaxName || QString::fromStdString(scene.m_strName).trimmed().isEmpty()
+        || scene.m_nNum < 0)
         return SVC_ERR_INVALID_PARAM;
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
@@ -161,9 +166,9 @@ int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scen
         return kPlanErrRange;
     QSqlQuery ins(tx.Db());
     if (!planExec(tx.Db(), ins,
-                  QStringLiteral("INSERT INTO wall_scenes (wall_id, name, sort_order)"
-                                 " VALUES (?, ?, (SELECT COALESCE(MAX(sort_order), 0) + 1 FROM wall_scenes))"),
-                  {wallId, QString::fromStdString(scene.m_strName)}, __LINE__))
+                  QStringLiteral("INSERT INTO wall_scenes (wall_id, name, scene_no, sort_order)"
+                                 " VALUES (?, ?, ?, (SELECT COALESCE(MAX(sort_order), 0) + 1 FROM wall_scenes))"),
+                  {wallId, QString::fromStdString(scene.m_strName), scene.m_nNum}, __LINE__))
         return SVC_ERR_DB_OPERATE;
     const qint64 id = ins.lastInsertId().toLongLong();
     if (!tx.Commit())
@@ -181,6 +186,8 @@ int CPlanStore::CheckPlan(const CPatrolPlanInfo& plan)
     if (planNameLength(plan.strRemark) > kPlanMaxRemark)
         return SVC_ERR_INVALID_PARAM;
     if (plan.nPlanMode != PLAN_MODE_INTERVAL && plan.nPlanMode != PLAN_MODE_24H)
+        return SVC_ERR_INVALID_PARAM;
+    if (plan.nPlanNo < 0)
         return SVC_ERR_INVALID_PARAM;
     if (plan.intervalInfo.nInterval < kPlanMinInterval || plan.intervalInfo.nInterval > kPlanMaxInterval)
         return SVC_ERR_INVALID_PARAM;
@@ -205,7 +212,7 @@ int CPlanStore::Plans(CStore& store, int planType, qint64 wallId, std::list<CPat
     out.clear();
     QSqlQuery q;
     const int rc = RunStoreQuery(store, q,
-                                 QStringLiteral("SELECT id, name, remark, play_state, plan_mode, interval_s FROM seq_plans"
+                                 QStringLiteral("SELECT id, name, remark, play_state, plan_mode, interval_s, plan_no FROM seq_plans"
                                                 " WHERE")
                                      + planOwnerWhere() + QStringLiteral(" ORDER BY sort_order, id"),
                                  {planType, wallId});
@@ -220,6 +227,7 @@ int CPlanStore::Plans(CStore& store, int planType, qint64 wallId, std::list<CPat
         p.nPlayState = row.value(3).toInt();
         p.nPlanMode = row.value(4).toInt();
         p.intervalInfo.nInterval = row.value(5).toInt();
+        p.nPlanNo = row.value(6).toInt();
         return p;
     });
     QSqlDatabase db = store.Connection();
@@ -246,10 +254,10 @@ int CPlanStore::AddPlan(CStore& store, int planType, qint64 wallId, CPatrolPlanI
     QSqlQuery ins(tx.Db());
     if (!planExec(tx.Db(), ins,
                   QStringLiteral("INSERT INTO seq_plans (plan_type, wall_id, name, remark, play_state, plan_mode,"
-                                 " interval_s, sort_order) VALUES (?, ?, ?, ?, 1, ?, ?,"
+                                 " interval_s, plan_no, sort_order) VALUES (?, ?, ?, ?, 1, ?, ?, ?,"
                                  " (SELECT COALESCE(MAX(sort_order), 0) + 1 FROM seq_plans))"),
                   {planType, owner, QString::fromStdString(plan.strPlanName), QString::fromStdString(plan.strRemark),
-                   plan.nPlanMode, plan.intervalInfo.nInterval},
+                   plan.nPlanMode, plan.intervalInfo.nInterval, plan.nPlanNo},
                   __LINE__))
         return SVC_ERR_DB_OPERATE;
     const qint64 id = ins.lastInsertId().toLongLong();
@@ -276,9 +284,10 @@ int CPlanStore::ModifyPlan(CStore& store, int planType, qint64 wallId, const CPa
         return rc;
     QSqlQuery upd(tx.Db());
     if (!planExec(tx.Db(), upd,
-                  QStringLiteral("UPDATE seq_plans SET name = ?, remark = ?, plan_mode = ?, interval_s = ? WHERE id = ?"),
+                  QStringLiteral("UPDATE seq_plans SET name = ?, remark = ?, plan_mode = ?, interval_s = ?, plan_no = ?"
+                                 " WHERE id = ?"),
                   {QString::fromStdString(plan.strPlanName), QString::fromStdString(plan.strRemark), plan.nPlanMode,
-                   plan.intervalInfo.nInterval, plan.lPlanId},
+                   plan.intervalInfo.nInterval, plan.nPlanNo, plan.lPlanId},
                   __LINE__))
         return SVC_ERR_DB_OPERATE;
     if (!planWriteItems(tx.Db(), plan.lPlanId, plan) || !tx.Commit())
@@ -295,7 +304,8 @@ int CPlanStore::DeletePlan(CStore& store, int planType, qint64 wallId, qint64 pl
     if (int rc = planOwned(tx.Db(), planType, owner, planId))
         return rc;
     QSqlQuery del(tx.Db());
-    if (!planExec(tx.Db(), del, QStringLiteral("DELETE FROM seq_plan_items WHERE plan_id = ?"), {planId}, __LINE__))
+    if (!planExec(tx.Db(), del, QStringLiteral("DELETE FROM seq_plan_items WHERE plan_id = ?"), {planId}, __LINE__)
+        || !planExec(tx.Db(), del, QStringLiteral("DELETE FROM scene_plan_runs WHERE plan_id = ?"), {planId}, __LINE__))
         return SVC_ERR_DB_OPERATE;
     QSqlQuery delPlan(tx.Db());
     if (!planExec(tx.Db(), delPlan, QStringLiteral("DELETE FROM seq_plans WHERE id = ?"), {planId}, __LINE__)

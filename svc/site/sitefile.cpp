@@ -85,6 +85,8 @@ struct Channel
     int interfaceType = 0;
     quint32 feature = 0;
     int ptz = 0;
+    int audioSource = 0;            // 0 none, 1 independent, 2 HDMI
+    int inputCfgOff = 0;            // 1: no input resolution configuration
     std::vector<Preset> presets;    // PTZ channels only, in display order
 };
 
@@ -295,7 +297,9 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
             || !r.Flag("alarmLinkage", cameraLinkage) || !r.Flag("deviceLinkage", deviceLinkage)
             || !r.Int("ability", extraAbility, 0, 0xffffffffLL, false)
             || !r.Int("interface", c.interfaceType, 0, 1000, false)
-            || !r.Int("feature", feature, 0, 0xffffffffLL, false))
+            || !r.Int("feature", feature, 0, 0xffffffffLL, false)
+            || !r.Int("audioSource", c.audioSource, 0, 2, false, 0)
+            || !r.Int("inputConfigOff", c.inputCfgOff, 0, 1, false, 0))
             return false;
         if (numbers.contains(c.no))
             return r.Fail(QStringLiteral("%1.no %2 is used twice in the device").arg(path).arg(c.no));
@@ -613,8 +617,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                                        " status, sort_order) VALUES (?, ?, ?, COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''),"
                                        " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?)"))
         || !chn.prepare(QStringLiteral("INSERT INTO channels (id, device_id, chn_no, chn_type, name, status,"
-                                       " signal_state, ability, privilege, interface_type, feature, ptz, sort_order)"
-                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                       " signal_state, ability, privilege, interface_type, feature, ptz, sort_order,"
+                                       " audio_source, input_cfg_off) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         || !orgChn.prepare(QStringLiteral("INSERT INTO org_channels (org_id, chn_id, sort_order) VALUES (?, ?, ?)"))
         || !wall.prepare(QStringLiteral("INSERT INTO walls (id, name, wall_type, device_id, row_count, column_count,"
                                         " video_fmt, res_id, sort_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))
@@ -641,7 +645,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         for (const Channel& c : d.channels) {
             if (!RunWithValues(chn, {MakeChnId(c.no, d.id), d.id, c.no, c.type, c.name, c.status, c.signal,
                                      static_cast<qint64>(c.ability), c.privilege, c.interfaceType,
-                                     static_cast<qint64>(c.feature), c.ptz, chnOrder++}, error))
+                                     static_cast<qint64>(c.feature), c.ptz, chnOrder++, c.audioSource,
+                                     c.inputCfgOff}, error))
                 return false;
             int presetOrder = 0;
             for (const Preset& p : c.presets) {

@@ -33,6 +33,59 @@ void emitWall(CServiceManagerPrivate& d, WALL_ID wallId, int kind, const QSet<DE
         d.Emit(EVENT_DECODER_CHANNELS_CHANGED, EVENT_GROUP_DECODER, dev);
 }
 
+// A wall (not a decoder) whose decoder shows window codes: 0; 4 when its
+// decoder does not, 8 when id names a decoder or no wall.
+int wndCodeWall(CStore& store, qint64 id)
+{
+    tagOsdCapabilities cap;
+    if (CWallStore::OsdCapability(store, id, cap) == SVC_OK)
+        return SVC_ERR_NOT_FOUND;
+    CVideoWallInfo wall;
+    int rc = CWallStore::Wall(store, id, wall);
+    if (rc != SVC_OK)
+        return rc;
+    rc = CWallStore::OsdCapability(store, wall.lDevId, cap);
+    if (rc != SVC_OK && rc != SVC_ERR_NOT_FOUND)
+        return rc;
+    return rc == SVC_OK && cap.nWndCode ? int(SVC_OK) : int(SVC_ERR_NOT_SUPPORTED);
+}
+
+// The window-code display of a wall, only the entries of the asked kind
+// (out.nQueryType, 0 every entry).
+int wallOsdContent(CServiceManagerPrivate& d, WALL_ID wallId, tagOsdContent& out)
+{
+    const int rc = wndCodeWall(*d.store, wallId);
+    if (rc != SVC_OK)
+        return rc;
+    const int query = out.nQueryType;
+    tagOsdContent held;
+    {
+        QMutexLocker lock(&d.wndCodeMutex);
+        const auto it = d.wndCodes.find(wallId);
+        if (it != d.wndCodes.end())
+            held = it->second;
+    }
+    out = tagOsdContent();
+    out.nQueryType = query;
+    for (int i = 0; i < held.nOsdCount; ++i) {
+        if (query == 0 || held.arrItem[i].nOsdKind == query)
+            out.arrItem[out.nOsdCount++] = held.arrItem[i];
+    }
+    return SVC_OK;
+}
+
+int setWallOsdContent(CServiceManagerPrivate& d, WALL_ID wallId, const tagOsdContent& content)
+{
+    int rc = wndCodeWall(*d.store, wallId);
+    if (rc == SVC_OK)
+        rc = CWallCfgStore::CheckOsdContent(content);
+    if (rc != SVC_OK)
+        return rc;
+    QMutexLocker lock(&d.wndCodeMutex);
+    d.wndCodes[wallId] = content;
+    return SVC_OK;
+}
+
 // Code 49 kind 1 with windows a change removed.
 void emitDroppedWnds(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<int>& ids)
 {
@@ -184,7 +237,11 @@ int CServiceManager::DevGetOsdContentInfo(qint64 id, tagOsdContent& content)
     SVC_CALL("DevGetOsdContentInfo");
     tagOsdContent out;
     out.nQueryType = content.nQueryType;
-    const int rc = CWallCfgStore::OsdContent(*d->store, id, out);
+    int rc = CWallCfgStore::OsdContent(*d->store, id, out);
+    if (rc == SVC_ERR_NOT_FOUND && id > 0) {
+        out.nQueryType = content.nQueryType;
+        rc = wallOsdContent(*d, id, out);
+    }
     if (rc != SVC_OK)
         return rc;
     content = out;
@@ -194,6 +251,10 @@ int CServiceManager::DevGetOsdContentInfo(qint64 id, tagOsdContent& content)
 int CServiceManager::DevSetOsdContentInfo(qint64 id, tagOsdContent& content)
 {
     SVC_CALL("DevSetOsdContentInfo");
+    if (id > 0 && wndCodeWall(*d->store, id) != SVC_ERR_NOT_FOUND) {
+        const int rc = setWallOsdContent(*d, id, content);
+        return rc == SVC_OK ? rc : logged(rc, "DevSetOsdContentInfo", id);
+    }
     const int rc = CWallCfgStore::SetOsdContent(*d->store, id, content);
     if (rc != SVC_OK)
         return logged(rc, "DevSetOsdContentInfo", id);

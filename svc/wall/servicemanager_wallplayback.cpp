@@ -137,3 +137,34 @@ int CServiceManager::VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd,
         d->EmitWnds(wallId, {wndId}, WALL_EVENT_CHANGED);
     return logged(rc, "VideoWallStopPlayback", wallId, wndId, subWnd);
 }
+
+int CServiceManager::VideoWallPausePlayback(qint64 wallId, int wndId, int subWnd, int session, bool pause)
+{
+    SVC_CALL("VideoWallPausePlayback");
+    return logged(CWallStore::PausePlayback(*d->store, wallId, wndId, subWnd, session, pause, now()),
+                  "VideoWallPausePlayback", wallId, wndId, subWnd);
+}
+
+int CServiceManager::VideoWallSetPlaybackSpeed(qint64 wallId, int wndId, int subWnd, int session, int speed)
+{
+    SVC_CALL("VideoWallSetPlaybackSpeed");
+    return logged(CWallStore::SetPlaybackSpeed(*d->store, wallId, wndId, subWnd, session, speed, now()),
+                  "VideoWallSetPlaybackSpeed", wallId, wndId, subWnd);
+}
+
+int CServiceManager::VideoWallGetPlaybackState(qint64 wallId, int wndId, int subWnd, int session, bool& paused,
+                                               int& speed, N_TIME_T& position)
+{
+    paused = false;
+    speed = 0;
+    position = 0;
+    SVC_CALL("VideoWallGetPlaybackState");
+    CWallStore::Playback running;
+    const int rc = CWallStore::PlaybackOf(*d->store, wallId, wndId, subWnd, running);
+    if (rc != SVC_OK || running.session != session)
+        return logged(rc != SVC_OK ? rc : int(SVC_ERR_NOT_FOUND), "VideoWallGetPlaybackState", wallId, wndId, subWnd);
+    paused = running.paused;
+    speed = running.speed;
+    position = running.PositionAt(now());
+    return SVC_OK;
+}

@@ -788,19 +788,27 @@ int CWallCfgStore::OsdContent(CStore& store, qint64 id, tagOsdContent& out)
     return SVC_OK;
 }
 
-int CWallCfgStore::SetOsdContent(CStore& store, qint64 id, const tagOsdContent& content)
+int CWallCfgStore::CheckOsdContent(const tagOsdContent& content, std::vector<QByteArray>* pTexts)
 {
     if (content.nOsdCount < 0 || content.nOsdCount > tagOsdContent::MAX_ITEMS)
         return SVC_ERR_INVALID_PARAM;
-    std::vector<QByteArray> texts;
     for (int i = 0; i < content.nOsdCount; ++i) {
         const tagOsdContentItem& item = content.arrItem[i];
         QByteArray text;
         if (item.nOsdKind < 0 || item.nOsdKind > 255 || (item.nOsdEnable != 0 && item.nOsdEnable != 1)
             || !osdText(item, text))
             return SVC_ERR_INVALID_PARAM;
-        texts.push_back(text);
+        if (pTexts)
+            pTexts->push_back(text);
     }
+    return SVC_OK;
+}
+
+int CWallCfgStore::SetOsdContent(CStore& store, qint64 id, const tagOsdContent& content)
+{
+    std::vector<QByteArray> texts;
+    if (const int rc = CheckOsdContent(content, &texts))
+        return rc;
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;

@@ -68,6 +68,9 @@ public:
     // id 0 (the wall decoders) or a decoder device; 8 otherwise.
     static int OsdContent(CStore& store, qint64 id, tagOsdContent& out);
     static int SetOsdContent(CStore& store, qint64 id, const tagOsdContent& content);
+    // 2 for a content no device takes (count out of range, a bad kind,
+    // enable flag or text); the entries' texts go to pTexts when given.
+    static int CheckOsdContent(const tagOsdContent& content, std::vector<QByteArray>* pTexts = nullptr);
     // The decoder listing output locating, one that switches it on first
     // (0 none).
     static int OsdDecoder(CStore& store, DEV_ID& devId);

@@ -539,6 +539,10 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
 
 namespace {
 
+// Settings that hold the preview and input configuration capability.
+const char* const kWallPreviewCapKeys[4] = {"wall.cap.chnPreview", "wall.cap.inputPreview",
+                                            "wall.cap.previewOverride", "wall.cap.inputCfg"};
+
 // What the wall's decoder offers, by its type and screens (without the
 // installation-wide automatic stream).
 CRXCCapability capabilityOfWall(const CVideoWallInfo& wall)
@@ -567,7 +571,30 @@ int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
         cap.bAudioPort = CWallAudioStore::ReportsPorts(store, wall.lDevId) ? 1 : 0;
     }
     cap.bAutoStream = base.bAutoStream;
+    cap.bDecodeSupport = cap.bDecodeSupport && base.bDecodeSupport ? 1 : 0;
+    // Preview and input configuration offered by the installation's decoders.
+    int preview[4] = {1, 1, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        QString value;
+        if (store.ReadSetting(QString::fromLatin1(kWallPreviewCapKeys[i]), value))
+            preview[i] = value.toInt();
+    }
+    cap.bChnPreview = preview[0] != 0 ? 1 : 0;
+    cap.bLocalInPreview = preview[1] != 0 ? 1 : 0;
+    cap.nPreviewOverride = preview[2];
+    cap.nInputCfg = preview[3];
     out = cap;
+    return SVC_OK;
+}
+
+int CWallStore::SetPreviewCapability(CStore& store, int chnPreview, int inputPreview, int previewOverride,
+                                     int inputCfg)
+{
+    const int values[4] = {chnPreview, inputPreview, previewOverride, inputCfg};
+    for (int i = 0; i < 4; ++i) {
+        if (!store.WriteSetting(QString::fromLatin1(kWallPreviewCapKeys[i]), QString::number(values[i])))
+            return SVC_ERR_DB_OPERATE;
+    }
     return SVC_OK;
 }
 
@@ -1266,8 +1293,8 @@ bool readPlayback(QSqlDatabase& db, WALL_ID wallId, int wndId, int subWnd, CWall
 {
     QSqlQuery q;
     rc = firstRow(db, q,
-                  QStringLiteral("SELECT session_id, chn_id, src, rec_type, start_time, end_time, pos_time, pos_clock"
-                                 " FROM wall_playbacks WHERE wall_id = ? AND wnd_id = ? AND sub_wnd = ?"),
+                  QStringLiteral("SELECT session_id, chn_id, src, rec_type, start_time, end_time, pos_time, pos_clock,"
+                                 " paused, speed FROM wall_playbacks WHERE wall_id = ? AND wnd_id = ? AND sub_wnd = ?"),
                   {wallId, wndId, subWnd}, __LINE__, SVC_ERR_NOT_FOUND);
     if (rc != SVC_OK)
         return false;
@@ -1279,6 +1306,8 @@ bool readPlayback(QSqlDatabase& db, WALL_ID wallId, int wndId, int subWnd, CWall
     out.endTime = q.value(5).toLongLong();
     out.posTime = q.value(6).toLongLong();
     out.posClock = q.value(7).toLongLong();
+    out.paused = q.value(8).toInt() != 0;
+    out.speed = q.value(9).toInt();
     return true;
 }
 
@@ -1378,6 +1407,75 @@ int CWallStore::SeekPlayback(CStore& store, WALL_ID wallId, int wndId, int subWn
                              return SVC_ERR_DB_OPERATE;
                          return q.numRowsAffected() == 1 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
                      });
+}
+
+double CWallStore::PlaybackSpeedFactor(int speed)
+{
+    static const double s_slow[] = {0.25, 0.5, 1, 2, 4, 8, 16};
+    if (speed >= 1 && speed <= 7)
+        return s_slow[speed - 1];
+    if (speed >= 101 && speed <= 107)
+        return -s_slow[speed - 101];
+    if (speed >= 201 && speed <= 208)
+        return double(1 << (speed - 200));
+    if (speed >= 301 && speed <= 308)
+        return -double(1 << (speed - 300));
+    return 0;
+}
+
+N_TIME_T CWallStore::Playback::PositionAt(N_TIME_T clock) const
+{
+    N_TIME_T pos = posTime;
+    if (!paused && clock > posClock)
+        pos += static_cast<N_TIME_T>(std::floor(double(clock - posClock) * PlaybackSpeedFactor(speed)));
+    return std::min(std::max(pos, startTime), endTime);
+}
+
+namespace {
+
+// Folds the shown second into pos_time at clock and writes paused and
+// speed; the sub-window must play session.
+int controlWallPlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, int paused, int speed,
+                        N_TIME_T clock)
+{
+    bool changed = false;
+    return changeSub(store, wallId, wndId, subWnd, changed,
+                     [&](QSqlDatabase& db, const Target& t, CVideoWallSceneSubWndInfo&) -> int {
+                         if (session == 0 || !playsSession(t.cur, session))
+                             return SVC_ERR_NOT_FOUND;
+                         CWallStore::Playback p;
+                         int rc = SVC_OK;
+                         if (!readPlayback(db, wallId, wndId, subWnd, p, rc))
+                             return rc;
+                         if (p.session != session)
+                             return SVC_ERR_NOT_FOUND;
+                         const N_TIME_T pos = p.PositionAt(clock);
+                         QSqlQuery q;
+                         if (!exec(db, q,
+                                   QStringLiteral("UPDATE wall_playbacks SET pos_time = ?, pos_clock = ?, paused = ?,"
+                                                  " speed = ? WHERE wall_id = ? AND wnd_id = ? AND sub_wnd = ?"),
+                                   {pos, clock, paused < 0 ? int(p.paused) : paused, speed <= 0 ? p.speed : speed,
+                                    wallId, wndId, subWnd},
+                                   __LINE__))
+                             return SVC_ERR_DB_OPERATE;
+                         return SVC_OK;
+                     });
+}
+
+} // namespace
+
+int CWallStore::PausePlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, bool pause,
+                              N_TIME_T clock)
+{
+    return controlWallPlayback(store, wallId, wndId, subWnd, session, pause ? 1 : 0, 0, clock);
+}
+
+int CWallStore::SetPlaybackSpeed(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, int speed,
+                                 N_TIME_T clock)
+{
+    if (PlaybackSpeedFactor(speed) == 0)
+        return SVC_ERR_INVALID_PARAM;
+    return controlWallPlayback(store, wallId, wndId, subWnd, session, -1, speed, clock);
 }
 
 int CWallStore::StopPlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, bool& changed)

@@ -27,6 +27,9 @@ public:
     // The capability by the wall's type: 0 asks for the installation as a
     // whole (no particular wall), another id for that wall (8 when unknown).
     static int Capability(CStore& store, WALL_ID wallId, CRXCCapability& out);
+    // The preview and input configuration values Capability reports.
+    static int SetPreviewCapability(CStore& store, int chnPreview, int inputPreview, int previewOverride,
+                                    int inputCfg);
     // The wall's record of capability by type, with the number of bound
     // screens (pure: for the tests and the capability above).
     static CRXCCapability CapabilityOfType(int wallType, int boundScreens);
@@ -131,7 +134,14 @@ public:
         N_TIME_T endTime = 0;
         N_TIME_T posTime = 0;       // the second shown at posClock: the start or the last seek
         N_TIME_T posClock = 0;
+        bool paused = false;        // the shown second stays posTime
+        int speed = 3;              // tagPlaybackSpeed
+        // The second shown at clock, within [startTime, endTime].
+        N_TIME_T PositionAt(N_TIME_T clock) const;
     };
+    // Speed factor of a tagPlaybackSpeed code (negative backwards); 0 for
+    // codes that are none.
+    static double PlaybackSpeedFactor(int speed);
     // Whether param's sub-window may play back param's channel: 8 for an
     // unknown wall or window, 2 for a sub-window outside the layout or a
     // local input, 2059 while the wall's decoder is offline, 2019 for an
@@ -149,6 +159,14 @@ public:
     // plays another session or none.
     static int SeekPlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, N_TIME_T position,
                             N_TIME_T clock);
+    // Pauses (pause true) or resumes the playback of session at clock; the
+    // shown second is kept. 8 when the sub-window plays another session or none.
+    static int PausePlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, bool pause,
+                             N_TIME_T clock);
+    // The playback of session runs on from clock with speed (2 for a code
+    // that is none); 8 as PausePlayback.
+    static int SetPlaybackSpeed(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, int speed,
+                                N_TIME_T clock);
     // Ends the playback of session (play type 0, the channel stays bound);
     // 8 when the sub-window plays another session or none.
     static int StopPlayback(CStore& store, WALL_ID wallId, int wndId, int subWnd, int session, bool& changed);

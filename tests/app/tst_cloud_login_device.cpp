@@ -13,7 +13,7 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
-#include "message_box_watcher.h"
+#include "tests/message_box_watcher.h"
 
 #include "app_test_env.h"
 

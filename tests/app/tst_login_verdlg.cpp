@@ -8,7 +8,7 @@
 #include "svc/svc_testseam.h"
 
 #include "local_http_server.h"
-#include "message_box_watcher.h"
+#include "tests/message_box_watcher.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,7 +5,7 @@
 
 #include "favourites/chnlres_dlg.h"
 
-#include "tests/app/message_box_watcher.h"
+#include "tests/message_box_watcher.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 

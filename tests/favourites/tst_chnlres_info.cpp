@@ -9,7 +9,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 
-#include "tests/app/message_box_watcher.h"
+#include "tests/message_box_watcher.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 

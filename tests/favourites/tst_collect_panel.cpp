@@ -4,7 +4,7 @@
 
 #include "favourites/collect_panel.h"
 
-#include "tests/app/message_box_watcher.h"
+#include "tests/message_box_watcher.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 

@@ -42,6 +42,8 @@ private slots:
     void unknownChannelKeptAndWarned();
     void channelIdsStay64Bit();
     void loadSingleChannelAndSequence();
+    void presetByPtzRight_data();
+    void presetByPtzRight();
     void streamTypeName_data();
     void streamTypeName();
     void earlierAnswerStaysValid();
@@ -271,6 +273,41 @@ void tst_PatrolList::loadSingleChannelAndSequence()
     QCOMPARE(list.Items().size(), int(all.front().vecRes.size()));
     QVERIFY(!(list.Table()->model()->index(0, 3).flags() & Qt::ItemIsEditable));
     QCOMPARE(seen.Count(), 0);
+}
+
+void tst_PatrolList::presetByPtzRight_data()
+{
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<int>("privilege");
+    QTest::addColumn<int>("preset");
+
+    QTest::newRow("no check, PTZ right") << false << 0xB << 5;
+    QTest::newRow("no check, no PTZ right") << false << 0x3 << 5;
+    QTest::newRow("check, PTZ right") << true << 0xB << 5;
+    QTest::newRow("check, no PTZ right") << true << 0x3 << 0;
+}
+
+// With the check on, a step keeps its preset only for a camera the user may
+// control.
+void tst_PatrolList::presetByPtzRight()
+{
+    QFETCH(bool, check);
+    QFETCH(int, privilege);
+    CChannelBean chn;
+    QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(kA1, chn), 0);
+    QVERIFY(chn.bPtz);
+    const int original = chn.nPrivilege;
+    QCOMPARE(svc_test::SetChannelPrivilege(kA1, privilege), 0);
+    PatrolList list;
+    list.SetEditMode(false);
+    list.SetCheckPtzRight(check);
+    CViewRes res;
+    res.oChnRes.lChnId = kA1;
+    res.oChnRes.nPreset = 5;
+    list.LoadPatrol(nullptr, res);
+    QCOMPARE(svc_test::SetChannelPrivilege(kA1, original), 0);
+    QCOMPARE(list.Items().size(), 1);
+    QTEST(list.Items().first().nPreset, "preset");
 }
 
 void tst_PatrolList::streamTypeName_data()

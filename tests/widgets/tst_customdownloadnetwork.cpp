@@ -2,7 +2,7 @@
 
 #include "framework/mymessagbox.h"
 #include "tests/app/local_http_server.h"
-#include "tests/app/message_box_watcher.h"
+#include "tests/message_box_watcher.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -112,6 +112,9 @@ void WallPane::SetSubWndInfo(CVideoWallSceneSubWndInfo* pInfo)
             pGrid->repaint();
         }
     } else {
+        // Another playback (or none) is not paused by this pane.
+        m_bPlaybackPaused = m_bPlaybackPaused && pInfo->nPlayType == WALL_PLAY_PLAYBACK
+                            && pInfo->nSessionId == m_oSubWndInfo.nSessionId;
         m_oSubWndInfo = *pInfo;
         SetErrCode(0);
         if (m_pVideoPlay)
@@ -342,6 +345,7 @@ int WallPane::OnStop()
     m_oSubWndInfo.nPlayType = WALL_PLAY_NONE;
     m_oSubWndInfo.nSessionId = 0;
     m_oSubWndInfo.nPreset = 0;
+    m_bPlaybackPaused = false;
     RefreshStyle(false);
     return 0;
 }

@@ -140,7 +140,10 @@ public:
     void SeekWallPlayback();
     // The operator picked t on the wall page's timeline: the preview seeks.
     void PlayPreviewAt(N_TIME_T lTime);
+    // Speed of the playback: the wall's and the preview's.
     void SetPreviewSpeed(int nSpeedCode);
+    // The sub-window's playback was paused here and not resumed since.
+    bool IsPlaybackPaused() const { return m_bPlaybackPaused; }
     // Asks the preview for its play time (answered by refresh_play_time).
     void RefreshPlayTime();
     WallQueryRecord* GetQueryDialog() const { return m_pQueryDlg; }
@@ -245,6 +248,8 @@ private:
     void CreateActions();
     void ReadChnRights(CHN_ID lChnId);
     bool IsInPatrol() const;
+    // Pauses or resumes the wall playback and the preview's.
+    int PausePlayback(bool bPause);
     // Moves the strips to the top-right corner.
     void PlaceStrips();
 
@@ -277,6 +282,7 @@ private:
     N_TIME_T m_lSeekTime = 0;                  // set by PlayPreviewAt
     N_TIME_T m_lPlaybackStart = 0;
     N_TIME_T m_lNowTime = 0;                   // time of the last seek request
+    bool m_bPlaybackPaused = false;            // the wall playback is paused
     QAction* m_pActPreview = nullptr;
     QAction* m_pActPtz = nullptr;
     QAction* m_pActSetAlarm = nullptr;

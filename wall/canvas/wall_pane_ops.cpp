@@ -91,12 +91,7 @@ int WallPane::OnPause()
         m_pScreen->PauseSeqDisplay(true);
         return 0;
     }
-    if (!m_pVideoPlay) {
-        WallLog("wall_pane", 4, __LINE__, QStringLiteral("pVideoPlay is null"));
-        return 0;
-    }
-    m_pVideoPlay->GetPlaybackMgr()->PausePlay(true);
-    return 0;
+    return PausePlayback(true);
 }
 
 int WallPane::OnResume()
@@ -105,11 +100,26 @@ int WallPane::OnResume()
         m_pScreen->PauseSeqDisplay(false);
         return 0;
     }
+    return PausePlayback(false);
+}
+
+int WallPane::PausePlayback(bool bPause)
+{
+    // The wall's playback first; the preview follows what the wall does.
+    if (m_oSubWndInfo.nPlayType == WALL_PLAY_PLAYBACK && m_nSceneMode != 2) {
+        const int nRet = CServiceManager::GetInstance()->VideoWallPausePlayback(
+            m_lWallId, m_nWndId, GetSubWndIndex(), m_oSubWndInfo.nSessionId, bPause);
+        if (nRet != 0) {
+            ShowErrNotice(nRet);
+            return nRet;
+        }
+        m_bPlaybackPaused = bPause;
+    }
     if (!m_pVideoPlay) {
         WallLog("wall_pane", 4, __LINE__, QStringLiteral("pVideoPlay is null"));
         return 0;
     }
-    m_pVideoPlay->GetPlaybackMgr()->PausePlay(false);
+    m_pVideoPlay->GetPlaybackMgr()->PausePlay(bPause);
     return 0;
 }
 

@@ -123,6 +123,7 @@ int WallPane::PlaybackByTime(WallQueryRecord* pDlg)
     }
     m_oSubWndInfo.nPlayType = WALL_PLAY_PLAYBACK;
     m_oSubWndInfo.nSessionId = oParam.nSessionId;
+    m_bPlaybackPaused = false;
     m_oSubWndInfo.nStream = 0;
     m_oSubWndInfo.nPreset = 0;
     SetErrCode(0);
@@ -201,6 +202,14 @@ void WallPane::SeekWallPlayback()
 
 void WallPane::SetPreviewSpeed(int nSpeedCode)
 {
+    if (m_oSubWndInfo.nPlayType == WALL_PLAY_PLAYBACK && m_nSceneMode != 2) {
+        const int nRet = CServiceManager::GetInstance()->VideoWallSetPlaybackSpeed(
+            m_lWallId, m_nWndId, GetSubWndIndex(), m_oSubWndInfo.nSessionId, nSpeedCode);
+        if (nRet != 0) {
+            ShowErrNotice(nRet);
+            return;
+        }
+    }
     if (!m_pVideoPlay) {
         WallLog("wall_pane", 4, __LINE__, QStringLiteral("pVideoPlay is null"));
         return;

@@ -92,6 +92,7 @@ private slots:
     void migratesVersionOneDatabase();
     void failingMigrationChangesNothing();
     void newerDatabaseIsRefused();
+    void stepsAscend();
     void quotesAndPercentRoundTrip();
     void malformedSiteFile_data();
     void malformedSiteFile();
@@ -140,6 +141,18 @@ void tst_Store::createVersionOne()
     QVERIFY(raw.exec(QStringLiteral("INSERT INTO channels (id, device_id, chn_no, name, ability) VALUES (?, ?, 1, ?, 3)"),
                      {MakeChnId(1, 7), 7, QStringLiteral("Old Camera")}));
     QVERIFY(raw.exec(QStringLiteral("INSERT INTO users (id, name, password_hash) VALUES (1, 'admin', 'x')")));
+}
+
+// Migration skips every step not above the stored version and the latest
+// version is the last step's: a step listed out of order would never run.
+void tst_Store::stepsAscend()
+{
+    int previous = 0;
+    for (const CSchema::Step& step : CSchema::Steps()) {
+        QVERIFY2(step.version > previous, qPrintable(QStringLiteral("step %1 after %2").arg(step.version).arg(previous)));
+        previous = step.version;
+    }
+    QCOMPARE(CSchema::LatestVersion(), previous);
 }
 
 void tst_Store::firstStartSeedsDemoSite()

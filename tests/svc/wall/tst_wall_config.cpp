@@ -827,7 +827,11 @@ void tst_WallConfig::storeFromBeforeWallConfigMigrates()
             QVERIFY(db.open());
             QSqlQuery q(db);
             for (const char* sql :
-                 {"DROP TABLE decoder_input_modes", "DROP TABLE wall_scene_subwindows", "DROP TABLE wall_scene_windows",
+                 {"ALTER TABLE wall_playbacks DROP COLUMN speed", "ALTER TABLE wall_playbacks DROP COLUMN paused",
+                  "DROP TABLE scene_plan_runs", "ALTER TABLE seq_plans DROP COLUMN plan_no",
+                  "ALTER TABLE wall_scenes DROP COLUMN scene_no",
+                  "DROP INDEX idx_org_channels_chn", "ALTER TABLE channels DROP COLUMN input_cfg_off",
+                  "ALTER TABLE channels DROP COLUMN audio_source", "DROP TABLE decoder_input_modes", "DROP TABLE wall_scene_subwindows", "DROP TABLE wall_scene_windows",
                   "ALTER TABLE walls DROP COLUMN cur_scene_id", "DROP TABLE ptz_guards", "DROP TABLE ptz_cruise_points", "DROP TABLE ptz_cruises",
                   "ALTER TABLE ptz_presets DROP COLUMN pan", "ALTER TABLE ptz_presets DROP COLUMN tilt",
                   "ALTER TABLE ptz_presets DROP COLUMN zoom", "ALTER TABLE network_devices DROP COLUMN version",

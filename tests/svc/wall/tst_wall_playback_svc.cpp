@@ -1,6 +1,7 @@
 #include "wall_site_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/video_testseam.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -25,6 +26,11 @@ private slots:
     void stop();
     void decodeInfoOfAPlayback();
     void playbackOutlivesARestart();
+    void pauseHoldsThePosition();
+    void speedMovesThePositionOn_data();
+    void speedMovesThePositionOn();
+    void controlRefused_data();
+    void controlRefused();
 
 private:
     // A request for sub-window 1 of the split window over the found day.
@@ -346,6 +352,138 @@ void tst_WallPlaybackSvc::playbackOutlivesARestart()
     other.nSubWndId = 0;
     QCOMPARE(m_svc->VideoWallPlaybackByTime(other), 0);
     QVERIFY(other.nSessionId > p.nSessionId);
+}
+
+// Pause keeps the second shown, resume runs on from it; the state and the
+// position survive a restart of the service.
+void tst_WallPlaybackSvc::pauseHoldsThePosition()
+{
+    svc_test::UseManualClock(QDateTime::currentSecsSinceEpoch());
+    const N_TIME_T start = m_day.front().nStartTime;
+    CVideoWallPlaybackParam p = request(start);
+    QCOMPARE(m_svc->VideoWallPlaybackByTime(p), 0);
+    QVERIFY(ClearNotices());
+    bool paused = true;
+    int speed = 0;
+    N_TIME_T pos = 0;
+    QCOMPARE(m_svc->VideoWallGetPlaybackState(kRxcWall, kSplitWnd, 1, p.nSessionId, paused, speed, pos), 0);
+    QCOMPARE(paused, false);
+    QCOMPARE(speed, 3);
+    QCOMPARE(pos, start);
+
+    svc_test::AdvanceClock(10000);
+    QCOMPARE(m_svc->VideoWallPausePlayback(kRxcWall, kSplitWnd, 1, p.nSessionId, true), 0);
+    svc_test::AdvanceClock(30000);
+    QCOMPARE(m_svc->VideoWallGetPlaybackState(kRxcWall, kSplitWnd, 1, p.nSessionId, paused, speed, pos), 0);
+    QCOMPARE(paused, true);
+    QCOMPARE(pos, start + 10);
+
+    m_svc->DetachServiceEvent(&m_notices, EVENT_GROUP_WALL);
+    QCOMPARE(Restart(), 0);
+    QCOMPARE(m_svc->AttachServiceEvent(&m_notices, EVENT_GROUP_WALL), 0);
+    QCOMPARE(m_svc->VideoWallGetPlaybackState(kRxcWall, kSplitWnd, 1, p.nSessionId, paused, speed, pos), 0);
+    QCOMPARE(paused, true);
+    QCOMPARE(pos, start + 10);
+
+    QCOMPARE(m_svc->VideoWallPausePlayback(kRxcWall, kSplitWnd, 1, p.nSessionId, false), 0);
+    svc_test::AdvanceClock(5000);
+    QCOMPARE(m_svc->VideoWallGetPlaybackState(kRxcWall, kSplitWnd, 1, p.nSessionId, paused, speed, pos), 0);
+    QCOMPARE(paused, false);
+    QCOMPARE(pos, start + 15);
+    // The sub-window's record stays: no notice.
+    QCOMPARE(WndNoticeTexts(), QStringList());
+    svc_test::UseRealClock();
+}
+
+void tst_WallPlaybackSvc::speedMovesThePositionOn_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("advanced");   // seconds shown after 8 s
+
+    QTest::newRow("1/4x") << 1 << 2;
+    QTest::newRow("1x") << 3 << 8;
+    QTest::newRow("2x") << 4 << 16;
+    QTest::newRow("256x") << 208 << 2048;
+    QTest::newRow("-1x") << 103 << -8;
+    QTest::newRow("-4x") << 302 << -32;
+}
+
+// The position runs with the speed from the moment it was set; it stays
+// within the playback's span.
+void tst_WallPlaybackSvc::speedMovesThePositionOn()
+{
+    QFETCH(int, speed);
+    QFETCH(int, advanced);
+    svc_test::UseManualClock(QDateTime::currentSecsSinceEpoch());
+    const N_TIME_T mid = m_day.front().nStartTime + 3000;
+    CVideoWallPlaybackParam p = request(m_day.front().nStartTime);
+    p.nStartTime = m_day.front().nStartTime;
+    QCOMPARE(m_svc->VideoWallPlaybackByTime(p), 0);
+    CVideoWallPlaybackParam s = request(mid);
+    s.nCtrlType = 2;
+    s.nSessionId = p.nSessionId;
+    s.nSeekTime = mid;
+    const int seek = m_svc->VideoWallControlPlayback(s);
+    if (seek != 0)
+        QSKIP("the first recording of the day is shorter than the test needs");
+
+    svc_test::AdvanceClock(4000);
+    QCOMPARE(m_svc->VideoWallSetPlaybackSpeed(kRxcWall, kSplitWnd, 1, p.nSessionId, speed), 0);
+    svc_test::AdvanceClock(8000);
+    bool paused = true;
+    int stateSpeed = 0;
+    N_TIME_T pos = 0;
+    QCOMPARE(m_svc->VideoWallGetPlaybackState(kRxcWall, kSplitWnd, 1, p.nSessionId, paused, stateSpeed, pos), 0);
+    QCOMPARE(stateSpeed, speed);
+    const N_TIME_T expected = std::max(std::min(mid + 4 + advanced, m_dayEnd), p.nStartTime);
+    QCOMPARE(pos, expected);
+    svc_test::UseRealClock();
+}
+
+void tst_WallPlaybackSvc::controlRefused_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("pause another session") << "pause other" << 8;
+    QTest::newRow("pause session 0") << "pause 0" << 8;
+    QTest::newRow("speed of no code") << "speed 0" << 2;
+    QTest::newRow("speed 99") << "speed 99" << 2;
+    QTest::newRow("speed 209") << "speed 209" << 2;
+    QTest::newRow("speed of another session") << "speed other" << 8;
+    QTest::newRow("state of another session") << "state other" << 8;
+}
+
+// Refused controls leave the playback as it was.
+void tst_WallPlaybackSvc::controlRefused()
+{
+    QFETCH(QString, what);
+    QFETCH(int, result);
+    CVideoWallPlaybackParam p = request(m_day.front().nStartTime);
+    QCOMPARE(m_svc->VideoWallPlaybackByTime(p), 0);
+    const int other = p.nSessionId + 1;
+    bool paused = false;
+    int speed = 0;
+    N_TIME_T pos = 0;
+    int rc = -1;
+    if (what == "pause other")
+        rc = m_svc->VideoWallPausePlayback(kRxcWall, kSplitWnd, 1, other, true);
+    else if (what == "pause 0")
+        rc = m_svc->VideoWallPausePlayback(kRxcWall, kSplitWnd, 1, 0, true);
+    else if (what == "speed 0")
+        rc = m_svc->VideoWallSetPlaybackSpeed(kRxcWall, kSplitWnd, 1, p.nSessionId, 0);
+    else if (what == "speed 99")
+        rc = m_svc->VideoWallSetPlaybackSpeed(kRxcWall, kSplitWnd, 1, p.nSessionId, 99);
+    else if (what == "speed 209")
+        rc = m_svc->VideoWallSetPlaybackSpeed(kRxcWall, kSplitWnd, 1, p.nSessionId, 209);
+    else if (what == "speed other")
+        rc = m_svc->VideoWallSetPlaybackSpeed(kRxcWall, kSplitWnd, 1, other, 4);
+    else if (what == "state other")
+        rc = m_svc->VideoWallGetPlaybackState(kRxcWall, kSplitWnd, 1, other, paused, speed, pos);
+    QCOMPARE(rc, result);
+    QCOMPARE(m_svc->VideoWallGetPlaybackState(kRxcWall, kSplitWnd, 1, p.nSessionId, paused, speed, pos), 0);
+    QCOMPARE(paused, false);
+    QCOMPARE(speed, 3);
 }
 
 QTEST_GUILESS_MAIN(tst_WallPlaybackSvc)

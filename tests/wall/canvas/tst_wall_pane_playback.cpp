@@ -12,6 +12,7 @@
 #include "video/video_playbackmgr.h"
 
 #include "tests/notices_capture.h"
+#include "tests/wall/wall_query_util.h"
 #include "tests/wall/wall_test_util.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 
+using wall_test::ChooseStartAndAccept;
 using wall_test::DemoCamera;
 using wall_test::kRoamingWall;
 using wall_test::ServiceSubWnd;
@@ -34,41 +36,6 @@ namespace {
 
 const int kSplitWnd = 1;    // layout 3: camera 1 live in sub-window 0, sub-window 1 empty
 const QString kNoRecording = QStringLiteral("No recording for the specified time.");
-
-// Searches the channel's days back from yesterday until the timeline shows
-// device recordings; picks a start a minute into the first one and presses
-// OK. False when no day of the last ten has any or OK did not pass.
-bool ChooseStartAndAccept(WallQueryRecord& oDlg)
-{
-    // The answer of the day asked for (an earlier search may still answer).
-    bool bAnswered = false;
-    QDate oAsked;
-    const QMetaObject::Connection oConnection = QObject::connect(
-        oDlg.GetPreview()->GetPlaybackMgr(),
-        QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record), &oDlg,
-        [&](QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>*, int) { bAnswered = bAnswered || oDate == oAsked; });
-    struct Disconnect
-    {
-        QMetaObject::Connection c;
-        ~Disconnect() { QObject::disconnect(c); }
-    } oGuard{oConnection};
-    for (int nBack = 1; nBack <= 10; ++nBack) {
-        bAnswered = false;
-        oAsked = QDate::currentDate().addDays(-nBack);
-        oDlg.OnDateChanged(oAsked);
-        if (!QTest::qWaitFor([&bAnswered] { return bAnswered; }, 5000))
-            return false;
-        const RECORD_LIST lstDevice = oDlg.GetTimeline()->GetRecordMap().value(RECORD_SRC_DEVICE);
-        if (lstDevice.empty())
-            continue;
-        const QDateTime oStart = QDateTime::fromSecsSinceEpoch(lstDevice.front().nStartTime + 60);
-        oDlg.findChild<QTimeEdit*>(QStringLiteral("NoPopupDateTimeEdit"))->setTime(oStart.time());
-        QWidget* pBar = oDlg.findChild<QWidget*>(QStringLiteral("PanelBackgroud8"));
-        pBar->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
-        return oDlg.result() == 1;
-    }
-    return false;
-}
 
 // Answers the next modal record query: chooses a start and presses OK.
 void AnswerNextQuery(bool* pAccepted)
@@ -110,6 +77,8 @@ private slots:
     void rightsRefusal_data();
     void rightsRefusal();
     void withoutDialog();
+    void pauseAndSpeedReachTheWall();
+    void refusedPauseKeepsTheState();
 
 private:
     // A dialog accepted for camera 1 and a pane of sub-window 1 (empty).
@@ -357,6 +326,57 @@ void tst_WallPanePlayback::withoutDialog()
     QVERIFY(wall_test::HasLine(lstLog, "wall_pane", 4, QStringLiteral("Dlg is null")));
     QVERIFY(wall_test::HasLine(lstLog, "wall_pane", 4, QStringLiteral("pVideoPlay is null")));
     QCOMPARE(m_pPane->GetSeekTime(), N_TIME_T(1000));
+}
+
+// Pause, resume and speed of the sub-window reach the wall's playback; the
+// pane keeps whether it paused it until the playback ends.
+void tst_WallPanePlayback::pauseAndSpeedReachTheWall()
+{
+    QVERIFY(StartOnEmptyPane());
+    QCOMPARE(m_pPane->PlaybackByTime(m_pDlg.get()), 0);
+    const int nSession = m_pPane->GetSubWndInfo().nSessionId;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    bool bPaused = false;
+    int nSpeed = 0;
+    N_TIME_T lPos = 0;
+    QVERIFY(!m_pPane->IsPlaybackPaused());
+
+    QCOMPARE(m_pPane->OnPause(), 0);
+    QVERIFY(m_pPane->IsPlaybackPaused());
+    QCOMPARE(pSvc->VideoWallGetPlaybackState(kRoamingWall, kSplitWnd, 1, nSession, bPaused, nSpeed, lPos), 0);
+    QVERIFY(bPaused);
+
+    m_pPane->SetPreviewSpeed(PBSPEED_FF_4);
+    QCOMPARE(pSvc->VideoWallGetPlaybackState(kRoamingWall, kSplitWnd, 1, nSession, bPaused, nSpeed, lPos), 0);
+    QCOMPARE(nSpeed, int(PBSPEED_FF_4));
+
+    QCOMPARE(m_pPane->OnResume(), 0);
+    QVERIFY(!m_pPane->IsPlaybackPaused());
+    QCOMPARE(pSvc->VideoWallGetPlaybackState(kRoamingWall, kSplitWnd, 1, nSession, bPaused, nSpeed, lPos), 0);
+    QVERIFY(!bPaused);
+
+    // A new record of the same playback keeps the state; a stop ends it.
+    QCOMPARE(m_pPane->OnPause(), 0);
+    CVideoWallSceneSubWndInfo oSame = m_pPane->GetSubWndInfo();
+    oSame.nPreset = 3;
+    m_pPane->SetSubWndInfo(&oSame);
+    QVERIFY(m_pPane->IsPlaybackPaused());
+    QCOMPARE(m_pPane->OnStop(), 0);
+    QVERIFY(!m_pPane->IsPlaybackPaused());
+}
+
+void tst_WallPanePlayback::refusedPauseKeepsTheState()
+{
+    QVERIFY(StartOnEmptyPane());
+    QCOMPARE(m_pPane->PlaybackByTime(m_pDlg.get()), 0);
+    test_notices::Notices oNotices;
+    svc_test::FailOperation("VideoWallPausePlayback", 2059, 1);
+    QCOMPARE(m_pPane->OnPause(), 2059);
+    QVERIFY(!m_pPane->IsPlaybackPaused());
+    QCOMPARE(oNotices.Texts(), QStringList{TxtErrCode::GetInstance()->GetErrText(2059)});
+    // The preview was not paused either: the next pause goes through.
+    QCOMPARE(m_pPane->OnPause(), 0);
+    QVERIFY(m_pPane->IsPlaybackPaused());
 }
 
 QTEST_MAIN(tst_WallPanePlayback)

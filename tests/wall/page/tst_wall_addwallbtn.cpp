@@ -3,7 +3,7 @@
 
 #include "wall/page/wall_addwallbtn.h"
 
-#include "../../app/message_box_watcher.h"
+#include "tests/message_box_watcher.h"
 #include "../../popup_picker.h"
 
 #include <QAction>

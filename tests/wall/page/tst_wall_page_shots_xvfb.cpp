@@ -52,8 +52,7 @@ void TstWallPageShots::initTestCase()
 void TstWallPageShots::wallListBar()
 {
     QWidget oPage;
-    oPage.setStyleSheet(QStringLiteral("QWidget#shotPage { background: #14151B; }"));
-    oPage.setObjectName(QStringLiteral("shotPage"));
+    shot_test::SetPageBackground(oPage, QStringLiteral("#14151B"));
     auto* pLayout = new QVBoxLayout(&oPage);
     pLayout->setContentsMargins(0, 0, 0, 0);
     auto* pBar = new WallCustomMenu(&oPage);
@@ -105,8 +104,7 @@ void TstWallPageShots::wallListBar()
 void TstWallPageShots::sideBar()
 {
     QWidget oPage;
-    oPage.setObjectName(QStringLiteral("shotPage"));
-    oPage.setStyleSheet(QStringLiteral("QWidget#shotPage { background: #1B1E24; }"));
+    shot_test::SetPageBackground(oPage, QStringLiteral("#1B1E24"));
     auto* pLayout = new QHBoxLayout(&oPage);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(30);

@@ -1,6 +1,6 @@
 #pragma once
-// For tests: answers every program message box (MyMessagBox) with OK as soon
-// as it is open and keeps its text, in order.
+// For tests: answers every program message box (MyMessagBox) as soon as it
+// is open, with OK/Yes or with Cancel/No, and keeps its text, in order.
 
 #include <QApplication>
 #include <QDialog>
@@ -12,17 +12,18 @@
 class MessageBoxWatcher
 {
 public:
-    MessageBoxWatcher()
+    explicit MessageBoxWatcher(bool bYes = true)
     {
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, bYes] {
             auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!pBox || !pBox->isVisible() || !pBox->inherits("MyMessagBox"))
                 return;
             auto* pLabel = pBox->findChild<QLabel*>(QStringLiteral("Poplabel"));
             texts << (pLabel ? pLabel->text() : QString());
-            if (auto* pOk = pBox->findChild<QPushButton*>(QStringLiteral("btnOk")))
-                pOk->click();
+            auto* pBtn = pBox->findChild<QPushButton*>(bYes ? QStringLiteral("btnOk") : QStringLiteral("btnCancel"));
+            if (pBtn)
+                pBtn->click();
             else
                 pBox->reject();
         });

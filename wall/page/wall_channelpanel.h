@@ -1,0 +1,93 @@
+#pragma once
+// Channel tree of the wall pages: the logical organisation tree with camera
+// channels and decoder local inputs. Channel nodes carry a favourite star,
+// a hover preview (where the decoders offer it) and a "more" button whose
+// menu renames the channel, picks the audio source of an encoding device's
+// channel and opens the timing dialog of a decoder local input. A rename
+// sends the channel's whole record with the new name; a failed audio change
+// puts the tick back. A double
+// click on a camera is passed on as sigPlayToSelScreen.
+
+#include "trees/logic_device_panel.h"
+
+#include <QList>
+#include <QString>
+
+#include <list>
+#include <memory>
+
+class PreviewWidget;
+class QAction;
+class QActionGroup;
+class QMenu;
+class WallCfgBaseInfo;
+
+class WallChannelPanel : public LogicDevicePanel
+{
+    Q_OBJECT
+public:
+    explicit WallChannelPanel(QWidget* parent = nullptr);
+    ~WallChannelPanel() override;
+
+    // Makes the camera node of the channel current and scrolls to it.
+    void SetSelectChn(CHN_ID lChnId);
+    // Reads the decoders' capability again: which nodes get the preview
+    // button at the next tree build.
+    void RefreshWallCap();
+
+    // For tests and hosts that look inside.
+    CHN_ID CurrentChnId() const { return m_lCurChnId; }
+    bool IsChnPreviewAllowed() const { return m_bChnPreview; }
+    bool IsInputPreviewAllowed() const { return m_bInputPreview; }
+    QMenu* ContextMenu() const { return m_pMenu; }
+    QMenu* AudioMenu() const { return m_pAudioMenu; }
+    QAction* IndependentAction() const { return m_pActIndependent; }
+    QAction* HdmiAction() const { return m_pActHdmi; }
+    WallCfgBaseInfo* TimingDialog() const { return m_pTimingDlg; }
+    PreviewWidget* Preview() const { return m_pPreview.get(); }
+
+signals:
+    void sigPlayToSelScreen(CHN_ID lChnId);
+
+public slots:
+    void OnShowColFlag(bool bNeed);
+
+protected:
+    bool FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon) override;
+    bool GetChnButtons(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn, QStringList& lstBtnIcon) override;
+
+private slots:
+    void slotEditChnName();
+    void slotEditEncResolution();
+    void slotChangeAudio(QAction* pAction);
+    void slotHidePreview();
+    void slotPreviewChange(QPoint pos, QModelIndex& index);
+    void slotEditMoreChange(CHN_ID lChnId, QString strName);
+
+private:
+    // Ticks the audio action of the source (none for other values).
+    void TickAudioSource(int nSource);
+    void ShowError(int nCode);
+
+    bool m_bShowColBtn = true;
+    bool m_bShowPreviewBtn = true;
+    std::unique_ptr<PreviewWidget> m_pPreview;
+    WallCfgBaseInfo* m_pTimingDlg = nullptr;
+    CHN_ID m_lCurChnId = -1;
+    std::list<CChnInCapInfo> m_lstInCap;
+    std::list<CImgInModeInfo> m_lstInMode;
+    QString m_strCurName;
+    bool m_bChnPreview = false;
+    bool m_bInputPreview = false;
+    // The source the ticks show: as read at the last "more" click or as set
+    // since.
+    int m_nAudioSource = 0;
+
+    QAction* m_pActEditName = nullptr;
+    QAction* m_pActResolution = nullptr;
+    QMenu* m_pMenu = nullptr;
+    QMenu* m_pAudioMenu = nullptr;
+    QActionGroup* m_pAudioGroup = nullptr;
+    QAction* m_pActIndependent = nullptr;
+    QAction* m_pActHdmi = nullptr;
+};
