@@ -5,13 +5,15 @@
 function(wc_add_test name)
   cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+  # Every test sees the same Qt modules, so all can share one precompiled header.
+  target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network Qt5::Sql ${ARG_LIBS})
   # Test code compiles unoptimised: the tests are most of the build's compile
   # time and gain nothing from -O2 (the libraries they test stay optimised).
   target_compile_options(${name} PRIVATE -O0)
   # Absolute source folder for test data: __FILE__ is relative under ccache's
   # CCACHE_BASEDIR, so QFINDTESTDATA cannot be relied on.
   target_compile_definitions(${name} PRIVATE WC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_precompile_headers(${name} REUSE_FROM wc_test_pch)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
   if(ARG_XVFB)
     add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}>)
