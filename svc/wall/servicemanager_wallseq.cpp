@@ -48,6 +48,18 @@ int changeSeq(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, 
 
 } // namespace
 
+int RunWallGroupChange(CServiceManagerPrivate& d, WALL_ID wallId, const std::function<int()>& change)
+{
+    int status = 0, state = PATROL_STATE_STOPPED;
+    const bool known = CWallSeqStore::GroupState(*d.store, wallId, status, state) == SVC_OK;
+    const int rc = change();
+    int newStatus = 0, newState = PATROL_STATE_STOPPED;
+    if (rc == SVC_OK && known && CWallSeqStore::GroupState(*d.store, wallId, newStatus, newState) == SVC_OK
+        && (newStatus != status || newState != state))
+        d.EmitCurScene(wallId);
+    return rc;
+}
+
 int CServiceManager::VideoWallStartPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind)
 {
     SVC_CALL("VideoWallStartPatrolToScene");
@@ -91,8 +103,9 @@ int CServiceManager::VideoWallPatrolPlayControl(qint64 wallId, qint64 bindId, in
 int CServiceManager::VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId, int status)
 {
     SVC_CALL("VideoWallSetGroupPatrolStatus");
-    return logged(CWallSeqStore::SetGroupStatus(*d->store, wallId, groupId, status), "VideoWallSetGroupPatrolStatus",
-                  wallId, groupId);
+    const int rc = RunWallGroupChange(
+        *d, wallId, [&] { return CWallSeqStore::SetGroupStatus(*d->store, wallId, groupId, status); });
+    return logged(rc, "VideoWallSetGroupPatrolStatus", wallId, groupId);
 }
 
 int CServiceManager::VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qint64 seqId, tagResourceType type)
@@ -100,7 +113,8 @@ int CServiceManager::VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qin
     SVC_CALL("VideoWallStartSeqDisplay");
     int rc = SVC_ERR_INVALID_PARAM;
     if (type == RESOURCE_TYPE_WALL_GROUP)
-        rc = CWallSeqStore::StartGroup(*d->store, wallId, groupId, seqId);
+        rc = RunWallGroupChange(*d, wallId,
+                                [&] { return CWallSeqStore::StartGroup(*d->store, wallId, groupId, seqId); });
     else if (type == RESOURCE_TYPE_WINDOW)
         rc = SVC_ERR_NOT_SUPPORTED;     // windows take sequences through bindings
     return logged(rc, "VideoWallStartSeqDisplay", wallId, groupId);
@@ -112,7 +126,8 @@ int pauseOrResume(CServiceManagerPrivate& d, const char* operation, qint64 wallI
                   bool pause)
 {
     if (type == RESOURCE_TYPE_WALL_GROUP)
-        return logged(CWallSeqStore::PauseGroup(*d.store, wallId, id, pause), operation, wallId, id);
+        return logged(RunWallGroupChange(d, wallId, [&] { return CWallSeqStore::PauseGroup(*d.store, wallId, id, pause); }),
+                      operation, wallId, id);
     if (type != RESOURCE_TYPE_WINDOW)
         return logged(SVC_ERR_INVALID_PARAM, operation, wallId, id);
     return changeSeq(d, operation, wallId, id, [&](std::list<int>& changed) {
@@ -135,4 +150,20 @@ int CServiceManager::VideoWallResumeSeqDisplay(qint64 wallId, qint64 id, tagReso
 {
     SVC_CALL("VideoWallResumeSeqDisplay");
     return pauseOrResume(*d, "VideoWallResumeSeqDisplay", wallId, id, type, false);
+}
+
+int CServiceManager::GetPatrolStatus(qint64 wallId, int& count, tagPatrolStatus& status)
+{
+    count = 0;
+    status = PATROL_STATUS_STOPPED;
+    SVC_CALL("GetPatrolStatus");
+    int on = 0, state = PATROL_STATE_STOPPED;
+    const int rc = CWallSeqStore::GroupState(*d->store, wallId, on, state);
+    if (rc != SVC_OK)
+        return logged(rc, "GetPatrolStatus", wallId, wallId);
+    if (state == PATROL_STATE_STOPPED)
+        return SVC_OK;
+    count = 1;
+    status = state == PATROL_STATE_PAUSED ? PATROL_STATUS_PAUSED : PATROL_STATUS_RUNNING;
+    return SVC_OK;
 }

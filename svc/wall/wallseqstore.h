@@ -29,6 +29,9 @@
 
 #include <list>
 
+#include <functional>
+
+class CServiceManagerPrivate;
 class CStore;
 class QSqlDatabase;
 
@@ -88,6 +91,9 @@ public:
     static int PauseGroup(CStore& store, WALL_ID wallId, qint64 groupId, bool pause);
     // 0 also when none runs.
     static int StopGroup(CStore& store, WALL_ID wallId, qint64 groupId);
+    // The stored group row: status 1 on / 0 off and the play state
+    // (PATROL_STATE_STOPPED when none runs). 8 for an unknown wall.
+    static int GroupState(CStore& store, WALL_ID wallId, int& status, int& playState);
 
     // ---- the stepping rule (pure) ----
     struct Timing
@@ -104,3 +110,8 @@ public:
     // when n is 0 or i is outside 0..k-1.
     static int EntryOf(qint64 step, int k, int i, int n);
 };
+
+// Runs a change of the wall's whole-wall sequence (its result code passed
+// on) and emits 47 kind 2 for the wall when the change altered its status
+// or play state (servicemanager_wallseq.cpp).
+int RunWallGroupChange(CServiceManagerPrivate& d, WALL_ID wallId, const std::function<int()>& change);
