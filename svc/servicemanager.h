@@ -20,13 +20,6 @@
 
 class CServiceManagerPrivate;
 
-// State of a wall's whole-wall sequence as GetPatrolStatus reports it.
-enum tagPatrolStatus : int {
-    PATROL_STATUS_STOPPED = 0,
-    PATROL_STATUS_RUNNING = 1,
-    PATROL_STATUS_PAUSED = 2
-};
-
 class CServiceManager
 {
 public:
@@ -221,18 +214,12 @@ public:
     int VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId, int status);
     // The wall's whole-wall sequence: count 1 while one runs (playing or
     // paused), else 0; status 1 playing, 2 paused (left as given when none
-    // runs). 8 for an unknown wall.
+    // runs). 8 for an unknown wall (count 0). Each group call here that
+    // starts, pauses, resumes or ends one emits 47 kind 2 for the wall.
     int GetPatrolStatus(qint64 wallId, int& count, tagPatrolStatus& status);
     int VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qint64 seqId, tagResourceType type);
     int VideoWallPauseSeqDisplay(qint64 wallId, qint64 id, tagResourceType type);
     int VideoWallResumeSeqDisplay(qint64 wallId, qint64 id, tagResourceType type);
-    // The wall's whole-wall sequence: count 1 while one runs (playing or
-    // paused), 0 otherwise; status PATROL_STATUS_RUNNING while it plays,
-    // PATROL_STATUS_PAUSED while paused, PATROL_STATUS_STOPPED when none
-    // runs. 8 for an unknown wall (count 0, status stopped). Each group call
-    // above that changes the status or the play state emits 47 kind 2 for
-    // the wall.
-    int GetPatrolStatus(qint64 wallId, int& count, tagPatrolStatus& status);
 
     // ---- audio outputs of walls (servicemanager_wallaudio.cpp) ----
     // The wall decoder's audio output ports (decoders with the audio-port

@@ -50,12 +50,12 @@ int changeSeq(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, 
 
 int RunWallGroupChange(CServiceManagerPrivate& d, WALL_ID wallId, const std::function<int()>& change)
 {
-    int status = 0, state = PATROL_STATE_STOPPED;
-    const bool known = CWallSeqStore::GroupState(*d.store, wallId, status, state) == SVC_OK;
+    int count = 0, status = 0;
+    const bool known = CWallSeqStore::GroupState(*d.store, wallId, count, status) == SVC_OK;
     const int rc = change();
-    int newStatus = 0, newState = PATROL_STATE_STOPPED;
-    if (rc == SVC_OK && known && CWallSeqStore::GroupState(*d.store, wallId, newStatus, newState) == SVC_OK
-        && (newStatus != status || newState != state))
+    int newCount = 0, newStatus = 0;
+    if (rc == SVC_OK && known && CWallSeqStore::GroupState(*d.store, wallId, newCount, newStatus) == SVC_OK
+        && (newCount != count || (count != 0 && newStatus != status)))
         d.EmitCurScene(wallId);
     return rc;
 }
@@ -110,6 +110,7 @@ int CServiceManager::VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId
 
 int CServiceManager::GetPatrolStatus(qint64 wallId, int& count, tagPatrolStatus& status)
 {
+    count = 0;
     SVC_CALL("GetPatrolStatus");
     return logged(CWallSeqStore::GroupState(*d->store, wallId, count, status), "GetPatrolStatus", wallId, wallId);
 }
@@ -156,20 +157,4 @@ int CServiceManager::VideoWallResumeSeqDisplay(qint64 wallId, qint64 id, tagReso
 {
     SVC_CALL("VideoWallResumeSeqDisplay");
     return pauseOrResume(*d, "VideoWallResumeSeqDisplay", wallId, id, type, false);
-}
-
-int CServiceManager::GetPatrolStatus(qint64 wallId, int& count, tagPatrolStatus& status)
-{
-    count = 0;
-    status = PATROL_STATUS_STOPPED;
-    SVC_CALL("GetPatrolStatus");
-    int on = 0, state = PATROL_STATE_STOPPED;
-    const int rc = CWallSeqStore::GroupState(*d->store, wallId, on, state);
-    if (rc != SVC_OK)
-        return logged(rc, "GetPatrolStatus", wallId, wallId);
-    if (state == PATROL_STATE_STOPPED)
-        return SVC_OK;
-    count = 1;
-    status = state == PATROL_STATE_PAUSED ? PATROL_STATUS_PAUSED : PATROL_STATUS_RUNNING;
-    return SVC_OK;
 }

@@ -719,28 +719,6 @@ int CWallSeqStore::StopGroup(CStore& store, WALL_ID wallId, qint64 groupId)
     return writeGroup(tx, wallId, group);
 }
 
-int CWallSeqStore::GroupState(CStore& store, WALL_ID wallId, int& status, int& playState)
-{
-    status = 0;
-    playState = PATROL_STATE_STOPPED;
-    CVideoWallInfo wall;
-    const int rc = CWallStore::Wall(store, wallId, wall);
-    if (rc != SVC_OK)
-        return rc;
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q;
-    if (!exec(db, q, QStringLiteral("SELECT status, play_state FROM wall_group_seqs WHERE wall_id = ?"), {wallId},
-              __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (q.next()) {
-        status = q.value(0).toInt();
-        playState = q.value(1).toInt();
-    }
-    return SVC_OK;
-}
-
 // ---- stepping ----------------------------------------------------------------------
 
 qint64 CWallSeqStore::StepAt(const Timing& timing, N_TIME_T now)

@@ -94,9 +94,6 @@ public:
     static int GroupState(CStore& store, WALL_ID wallId, int& count, int& status);
     // 0 also when none runs.
     static int StopGroup(CStore& store, WALL_ID wallId, qint64 groupId);
-    // The stored group row: status 1 on / 0 off and the play state
-    // (PATROL_STATE_STOPPED when none runs). 8 for an unknown wall.
-    static int GroupState(CStore& store, WALL_ID wallId, int& status, int& playState);
 
     // ---- the stepping rule (pure) ----
     struct Timing
@@ -115,6 +112,6 @@ public:
 };
 
 // Runs a change of the wall's whole-wall sequence (its result code passed
-// on) and emits 47 kind 2 for the wall when the change altered its status
-// or play state (servicemanager_wallseq.cpp).
+// on) and emits 47 kind 2 for the wall when the change started, paused,
+// resumed or ended it (servicemanager_wallseq.cpp).
 int RunWallGroupChange(CServiceManagerPrivate& d, WALL_ID wallId, const std::function<int()>& change);

@@ -20,6 +20,7 @@
 #include <QHash>
 
 #include <list>
+#include <map>
 
 namespace Ui {
 class WallOperateForm;
@@ -33,6 +34,7 @@ class WallScene;
 class WallScreen;
 class WallTkPtz;
 class WallVideoWall;
+class QTimer;
 
 class WallOperateForm : public PageForm
 {
@@ -164,11 +166,16 @@ private:
     void UpdatePatrolBar(bool bRunning, int nStatus);
     void ReloadWallScene(WALL_ID lWallId, int nKind);
     void SetOtherWallsVisible(WALL_ID lWallId, bool bShow);
+    // Ends the busy overlay after a whole-wall sequence was stopped.
+    static constexpr int kStopWaitMs = 5000;
+    QTimer* m_pStopWaitTimer = nullptr;
 
     // Scenes and window codes.
     void LoadWindowCodeState();
     void SetWallEditable(WALL_ID lWallId, bool bEdit);
     void ShowWindowCodeState(bool bShown);
+    // The page's copy of each wall's window-code display (OSD content).
+    std::map<WALL_ID, tagOsdContent> m_mapWndCode;
 
     Ui::WallOperateForm* ui = nullptr;
     bool m_bOperate = true;
