@@ -101,7 +101,8 @@ void tst_WallPageSceneE2e::openWallPage()
 {
     m_pFrame = app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456"));
     QVERIFY(m_pFrame);
-    m_pFrame->resize(1400, 900);
+    // Inside the X server's 1280 x 1024 screen, so that the shots show all of it.
+    m_pFrame->setGeometry(0, 0, 1270, 900);
     auto* pHome = qobject_cast<CustomForm*>(m_pFrame->GetPage(TAB_PAGE_HOME));
     QVERIFY(pHome);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_WALL), 1);
