@@ -166,6 +166,10 @@ private:
     void UpdatePatrolBar(bool bRunning, int nStatus);
     void ReloadWallScene(WALL_ID lWallId, int nKind);
     void SetOtherWallsVisible(WALL_ID lWallId, bool bShow);
+    // The current canvas when it has windows; null otherwise, after the
+    // diagnostic for a missing canvas (bLogNoScene) or the notice "Please
+    // open window(s) first." for an empty one.
+    WallScene* SceneWithWindows(bool bLogNoScene);
     // Ends the busy overlay after a whole-wall sequence was stopped.
     static constexpr int kStopWaitMs = 5000;
     QTimer* m_pStopWaitTimer = nullptr;

@@ -93,22 +93,31 @@ void WallOperateForm::OnPlayPatrol(COMMON_ID lResId)
 
 void WallOperateForm::OnPatrolToSelScreen()
 {
-    if (!CurVideoWall())
+    WallScene* pScene = SceneWithWindows(true);
+    if (!pScene)
         return;
-    WallScene* pScene = CurScene();
-    if (!pScene) {
-        PatrolPageLog(4, __LINE__, QStringLiteral("pScene is null"));
-        return;
-    }
-    if (pScene->IsSceneEmpty()) {
-        PatrolPageWarn(tr("Please open window(s) first."));
-        return;
-    }
     pScene->SetShowCheckBox(true);
     pScene->ShowWndCheckBoxes();
     ui->oCtrlPanel->SetNormalMode(false);
     ui->oMenuPanel->SetAddMode(false);
     SetOtherWallsVisible(m_lCurWallId, false);
+}
+
+WallScene* WallOperateForm::SceneWithWindows(bool bLogNoScene)
+{
+    if (!CurVideoWall())
+        return nullptr;
+    WallScene* pScene = CurScene();
+    if (!pScene) {
+        if (bLogNoScene)
+            PatrolPageLog(4, __LINE__, QStringLiteral("pScene is null"));
+        return nullptr;
+    }
+    if (pScene->IsSceneEmpty()) {
+        PatrolPageWarn(tr("Please open window(s) first."));
+        return nullptr;
+    }
+    return pScene;
 }
 
 void WallOperateForm::SetOtherWallsVisible(WALL_ID lWallId, bool bShow)
@@ -139,13 +148,9 @@ void WallOperateForm::OnPlayWndsPatrol()
     qint64 lSeqId = -1;
     if (!ui->oPatrol->GetSelPatrolId(&lSeqId, true))
         return;
-    WallScene* pScene = CurScene();
+    WallScene* pScene = SceneWithWindows(false);
     if (!pScene)
         return;
-    if (pScene->IsSceneEmpty()) {
-        PatrolPageWarn(tr("Please open window(s) first."));
-        return;
-    }
     QList<WallScreen*> lstChecked = pScene->GetCheckedWnds();
     if (lstChecked.isEmpty()) {
         PatrolPageWarn(tr("Please select at least one window."));
@@ -193,17 +198,9 @@ void WallOperateForm::OnPatrolToWall()
     qint64 lSeqId = -1;
     if (!ui->oPatrol->GetSelPatrolId(&lSeqId, true))
         return;
-    if (!CurVideoWall())
+    WallScene* pScene = SceneWithWindows(true);
+    if (!pScene)
         return;
-    WallScene* pScene = CurScene();
-    if (!pScene) {
-        PatrolPageLog(4, __LINE__, QStringLiteral("pScene is null"));
-        return;
-    }
-    if (pScene->IsSceneEmpty()) {
-        PatrolPageWarn(tr("Please open window(s) first."));
-        return;
-    }
     if (!pScene->SetGroupPatrolStatus(true))
         return;
 

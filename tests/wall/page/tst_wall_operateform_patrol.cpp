@@ -30,6 +30,8 @@ private slots:
     void sequenceOnSelectedWindow();
     void pickingWindows_data();
     void pickingWindows();
+    void emptyWallAsksForWindows_data();
+    void emptyWallAsksForWindows();
     void wholeWallStartAndStop_data();
     void wholeWallStartAndStop();
     void failedWholeWallStartSwitchesOff();
@@ -162,6 +164,35 @@ void tst_WallOperateFormPatrol::pickingWindows()
     QCOMPARE(BoundWnds(kTour), tourWnds);
     QVERIFY(!pOther->isHidden());
     QVERIFY(m_site.Scene()->GetCheckedWnds().isEmpty());
+}
+
+void tst_WallOperateFormPatrol::emptyWallAsksForWindows_data()
+{
+    QTest::addColumn<bool>("wholeWall");
+    QTest::newRow("picking windows") << false;
+    QTest::newRow("whole wall") << true;
+}
+
+void tst_WallOperateFormPatrol::emptyWallAsksForWindows()
+{
+    QFETCH(bool, wholeWall);
+    CVideoWallSceneInfo oEmpty;
+    oEmpty.m_strName = "Empty";
+    QCOMPARE(Site::Svc()->VideoWallAddScene(kRxcWall, oEmpty), 0);
+    QCOMPARE(Site::Svc()->VideoWallEnableScene(kRxcWall, oEmpty.m_lSceneId), 0);
+    m_site.Settle();
+    QTRY_VERIFY(m_site.Scene()->IsSceneEmpty());
+    QVERIFY(Panel()->SelectPatrol(int(kTour)));
+
+    test_notices::Notices oNotices;
+    if (wholeWall)
+        m_site.Page()->OnPatrolToWall();
+    else
+        m_site.Page()->OnPatrolToSelScreen();
+    QCOMPARE(oNotices.Texts(), QStringList{"Please open window(s) first."});
+    QVERIFY(!m_site.Page()->IsPatrolBarShown());
+    QVERIFY(!m_site.Page()->GetWallBtn(1)->isHidden());
+    QCOMPARE(GroupCount(), 0);
 }
 
 void tst_WallOperateFormPatrol::wholeWallStartAndStop_data()
