@@ -294,12 +294,14 @@ void WallOperateForm::OnRefreshChn()
     ui->oWallArea->RefreshPanes();
     ui->oWallArea->RepaintWalls();
     m_bChnRefresh = 0;
+    OPERATEFORM_LOG(1, QStringLiteral("channels refreshed"));
 }
 
 void WallOperateForm::OnDecChnUpdate()
 {
     ui->oWallArea->RepaintWalls();
     m_bDecChnRefresh = 0;
+    OPERATEFORM_LOG(1, QStringLiteral("decoder channels refreshed"));
 }
 
 void WallOperateForm::slotSidebarClick(SIDEBAR_BTN_E eBtn)
