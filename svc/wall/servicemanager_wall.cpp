@@ -276,7 +276,8 @@ int CServiceManager::VideoWallStopSeqDisplay(qint64 wallId, qint64 id, tagResour
 {
     SVC_CALL("VideoWallStopSeqDisplay");
     if (type == RESOURCE_TYPE_WALL_GROUP)
-        return loggedWnd(CWallSeqStore::StopGroup(*d->store, wallId, id), "VideoWallStopSeqDisplay", wallId, id);
+        return loggedWnd(RunWallGroupChange(*d, wallId, [&] { return CWallSeqStore::StopGroup(*d->store, wallId, id); }),
+                         "VideoWallStopSeqDisplay", wallId, id);
     if (type != RESOURCE_TYPE_WINDOW)
         return loggedWnd(SVC_ERR_INVALID_PARAM, "VideoWallStopSeqDisplay", wallId, id);
     const int wndId = WndIdOf(id);

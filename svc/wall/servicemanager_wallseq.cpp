@@ -48,6 +48,18 @@ int changeSeq(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, 
 
 } // namespace
 
+int RunWallGroupChange(CServiceManagerPrivate& d, WALL_ID wallId, const std::function<int()>& change)
+{
+    int count = 0, status = 0;
+    const bool known = CWallSeqStore::GroupState(*d.store, wallId, count, status) == SVC_OK;
+    const int rc = change();
+    int newCount = 0, newStatus = 0;
+    if (rc == SVC_OK && known && CWallSeqStore::GroupState(*d.store, wallId, newCount, newStatus) == SVC_OK
+        && (newCount != count || (count != 0 && newStatus != status)))
+        d.EmitCurScene(wallId);
+    return rc;
+}
+
 int CServiceManager::VideoWallStartPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind)
 {
     SVC_CALL("VideoWallStartPatrolToScene");
@@ -91,8 +103,16 @@ int CServiceManager::VideoWallPatrolPlayControl(qint64 wallId, qint64 bindId, in
 int CServiceManager::VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId, int status)
 {
     SVC_CALL("VideoWallSetGroupPatrolStatus");
-    return logged(CWallSeqStore::SetGroupStatus(*d->store, wallId, groupId, status), "VideoWallSetGroupPatrolStatus",
-                  wallId, groupId);
+    const int rc = RunWallGroupChange(
+        *d, wallId, [&] { return CWallSeqStore::SetGroupStatus(*d->store, wallId, groupId, status); });
+    return logged(rc, "VideoWallSetGroupPatrolStatus", wallId, groupId);
+}
+
+int CServiceManager::GetPatrolStatus(qint64 wallId, int& count, tagPatrolStatus& status)
+{
+    count = 0;
+    SVC_CALL("GetPatrolStatus");
+    return logged(CWallSeqStore::GroupState(*d->store, wallId, count, status), "GetPatrolStatus", wallId, wallId);
 }
 
 int CServiceManager::VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qint64 seqId, tagResourceType type)
@@ -100,7 +120,8 @@ int CServiceManager::VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qin
     SVC_CALL("VideoWallStartSeqDisplay");
     int rc = SVC_ERR_INVALID_PARAM;
     if (type == RESOURCE_TYPE_WALL_GROUP)
-        rc = CWallSeqStore::StartGroup(*d->store, wallId, groupId, seqId);
+        rc = RunWallGroupChange(*d, wallId,
+                                [&] { return CWallSeqStore::StartGroup(*d->store, wallId, groupId, seqId); });
     else if (type == RESOURCE_TYPE_WINDOW)
         rc = SVC_ERR_NOT_SUPPORTED;     // windows take sequences through bindings
     return logged(rc, "VideoWallStartSeqDisplay", wallId, groupId);
@@ -112,7 +133,8 @@ int pauseOrResume(CServiceManagerPrivate& d, const char* operation, qint64 wallI
                   bool pause)
 {
     if (type == RESOURCE_TYPE_WALL_GROUP)
-        return logged(CWallSeqStore::PauseGroup(*d.store, wallId, id, pause), operation, wallId, id);
+        return logged(RunWallGroupChange(d, wallId, [&] { return CWallSeqStore::PauseGroup(*d.store, wallId, id, pause); }),
+                      operation, wallId, id);
     if (type != RESOURCE_TYPE_WINDOW)
         return logged(SVC_ERR_INVALID_PARAM, operation, wallId, id);
     return changeSeq(d, operation, wallId, id, [&](std::list<int>& changed) {

@@ -29,6 +29,9 @@
 
 #include <list>
 
+#include <functional>
+
+class CServiceManagerPrivate;
 class CStore;
 class QSqlDatabase;
 
@@ -86,6 +89,9 @@ public:
     // 8 when no group sequence runs; pausing a paused one or resuming a
     // playing one changes nothing.
     static int PauseGroup(CStore& store, WALL_ID wallId, qint64 groupId, bool pause);
+    // count 1 while a sequence runs (status 1 playing, 2 paused), else 0
+    // and status untouched.
+    static int GroupState(CStore& store, WALL_ID wallId, int& count, int& status);
     // 0 also when none runs.
     static int StopGroup(CStore& store, WALL_ID wallId, qint64 groupId);
 
@@ -104,3 +110,8 @@ public:
     // when n is 0 or i is outside 0..k-1.
     static int EntryOf(qint64 step, int k, int i, int n);
 };
+
+// Runs a change of the wall's whole-wall sequence (its result code passed
+// on) and emits 47 kind 2 for the wall when the change started, paused,
+// resumed or ended it (servicemanager_wallseq.cpp).
+int RunWallGroupChange(CServiceManagerPrivate& d, WALL_ID wallId, const std::function<int()>& change);

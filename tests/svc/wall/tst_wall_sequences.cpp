@@ -31,6 +31,9 @@ private slots:
     void sequenceGoneOrChanged();
     void idsAboveThirtyTwoBits();
     void groupSequence();
+    void groupStatus_data();
+    void groupStatus();
+    void groupStatusOfUnknownWall();
     void deletedWallTakesItsRecords();
 
 private:
@@ -647,6 +650,82 @@ void tst_WallSequences::groupSequence()
     QCOMPARE(m_svc->VideoWallGetCurScene(1, VIDEOWALL_TYPE_DECODER, main), 0);
     QVERIFY(main.m_lGroupId != group);
     QCOMPARE(m_svc->VideoWallSetGroupPatrolStatus(1, group, 1), int(SVC_ERR_NOT_FOUND));
+}
+
+void tst_WallSequences::groupStatus_data()
+{
+    // Steps on the RXC wall's group, then what GetPatrolStatus reports
+    // (status -1: left as the caller preset it) and how many scene notices
+    // (47 kind 2 for the wall) the last step sent.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("nothing") << "" << 0 << -1 << 0;
+    QTest::newRow("switched on, nothing runs") << "on" << 0 << -1 << 0;
+    QTest::newRow("started") << "on start" << 1 << 1 << 1;
+    QTest::newRow("paused") << "on start pause" << 1 << 2 << 1;
+    QTest::newRow("paused again") << "on start pause pause" << 1 << 2 << 0;
+    QTest::newRow("resumed") << "on start pause resume" << 1 << 1 << 1;
+    QTest::newRow("resumed while playing") << "on start resume" << 1 << 1 << 0;
+    QTest::newRow("another sequence started") << "on start start2" << 1 << 1 << 0;
+    QTest::newRow("stopped") << "on start stop" << 0 << -1 << 1;
+    QTest::newRow("switched off") << "on start off" << 0 << -1 << 1;
+    QTest::newRow("start refused while off") << "start" << 0 << -1 << 0;
+    QTest::newRow("stop with none") << "on stop" << 0 << -1 << 0;
+}
+
+void tst_WallSequences::groupStatus()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, count);
+    QFETCH(int, status);
+    QFETCH(int, notices);
+    CVideoWallScene scene;
+    QCOMPARE(m_svc->VideoWallGetCurScene(kWall, VIDEOWALL_TYPE_RXC, scene), 0);
+    const qint64 group = scene.m_lGroupId;
+    const tagResourceType type = RESOURCE_TYPE_WALL_GROUP;
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QVERIFY(ClearNotices());
+        if (step == "on")
+            QCOMPARE(m_svc->VideoWallSetGroupPatrolStatus(kWall, group, 1), 0);
+        else if (step == "off")
+            QCOMPARE(m_svc->VideoWallSetGroupPatrolStatus(kWall, group, 0), 0);
+        else if (step == "start")
+            m_svc->VideoWallStartSeqDisplay(kWall, group, kTour, type);
+        else if (step == "start2")
+            QCOMPARE(m_svc->VideoWallStartSeqDisplay(kWall, group, kParking, type), 0);
+        else if (step == "pause")
+            QCOMPARE(m_svc->VideoWallPauseSeqDisplay(kWall, group, type), 0);
+        else if (step == "resume")
+            QCOMPARE(m_svc->VideoWallResumeSeqDisplay(kWall, group, type), 0);
+        else if (step == "stop")
+            QCOMPARE(m_svc->VideoWallStopSeqDisplay(kWall, group, type), 0);
+    }
+    QVERIFY(svc_test::WaitForEvents());
+    const std::vector<wall_test::SeenNotice> seen = m_notices.Of(EVENT_WALL_SCENES_CHANGED);
+    QCOMPARE(int(seen.size()), notices);
+    for (const wall_test::SeenNotice& n : seen) {
+        QCOMPARE(n.kind, qint64(WALL_EVENT_CHANGED));
+        QCOMPARE(n.items, (QList<QPair<qint64, qint64>>{qMakePair(kWall, kWall)}));
+    }
+
+    int gotCount = -1;
+    tagPatrolStatus gotStatus = -1;
+    QCOMPARE(m_svc->GetPatrolStatus(kWall, gotCount, gotStatus), 0);
+    QCOMPARE(gotCount, count);
+    QCOMPARE(int(gotStatus), status);
+    // Another wall's group is untouched.
+    QCOMPARE(m_svc->GetPatrolStatus(1, gotCount, gotStatus), 0);
+    QCOMPARE(gotCount, 0);
+}
+
+void tst_WallSequences::groupStatusOfUnknownWall()
+{
+    int count = 7;
+    tagPatrolStatus status = 255;
+    QCOMPARE(m_svc->GetPatrolStatus(77, count, status), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(count, 0);
 }
 
 void tst_WallSequences::deletedWallTakesItsRecords()

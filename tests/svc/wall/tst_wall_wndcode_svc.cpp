@@ -14,6 +14,8 @@ private slots:
     void cleanup();
 
     void switchReadsBack();
+    void decoderListingOffersWindowCodes();
+    void entryReadsBackWhole();
     void wallsWithoutWindowCodes_data();
     void wallsWithoutWindowCodes();
     void badContentChangesNothing();
@@ -80,6 +82,46 @@ void tst_WallWndCodeSvc::switchReadsBack()
     q = Query();
     QCOMPARE(m_svc->DevGetOsdContentInfo(2, q), 0);
     QCOMPARE(q.arrItem[0].nOsdEnable, 0);
+}
+
+void tst_WallWndCodeSvc::decoderListingOffersWindowCodes()
+{
+    // The wall page asks the decoder listing (id 0) whether it shows codes.
+    tagOsdCapabilities cap;
+    cap.nWndCode = 7;
+    QCOMPARE(m_svc->DecGetOsdCapability(0, cap), 0);
+    QVERIFY(cap.nWndCode != 0);
+    // A decoder without them says so.
+    QCOMPARE(m_svc->DecGetOsdCapability(301, cap), 0);
+    QCOMPARE(cap.nWndCode, 0);
+}
+
+void tst_WallWndCodeSvc::entryReadsBackWhole()
+{
+    // The field the client leaves alone, the position and the text come
+    // back as sent, and a later switch replaces them.
+    tagOsdContent on = WndCode(1);
+    on.arrItem[0].nReserved = 12345;
+    on.arrItem[0].nPosX = 4;
+    on.arrItem[0].nPosY = 9;
+    qstrcpy(on.arrItem[0].szOsdText, "W1");
+    QCOMPARE(m_svc->DevSetOsdContentInfo(2, on), 0);
+    tagOsdContent q = Query();
+    QCOMPARE(m_svc->DevGetOsdContentInfo(2, q), 0);
+    QCOMPARE(q.nOsdCount, 1);
+    QCOMPARE(q.arrItem[0].nReserved, 12345);
+    QCOMPARE(q.arrItem[0].nPosX, 4);
+    QCOMPARE(q.arrItem[0].nPosY, 9);
+    QCOMPARE(QByteArray(q.arrItem[0].szOsdText), QByteArray("W1"));
+    QCOMPARE(q.nQueryType, int(OSD_KIND_WND_CODE));
+
+    tagOsdContent off = WndCode(0);
+    QCOMPARE(m_svc->DevSetOsdContentInfo(2, off), 0);
+    q = Query();
+    QCOMPARE(m_svc->DevGetOsdContentInfo(2, q), 0);
+    QCOMPARE(q.arrItem[0].nOsdEnable, 0);
+    QCOMPARE(q.arrItem[0].nReserved, 0);
+    QCOMPARE(QByteArray(q.arrItem[0].szOsdText), QByteArray());
 }
 
 void tst_WallWndCodeSvc::wallsWithoutWindowCodes_data()

@@ -1,0 +1,203 @@
+#pragma once
+// The video wall operation page: the resource area on the left (side bar and
+// resource panels) and the wall area on the right (wall list bar, one canvas
+// per wall, control panel). It is the hub: panels and the wall area signal
+// the page, the page calls the service, the current canvas and the panels.
+//
+// The implementation is split by topic:
+//   wall_operateform.cpp         construction, rights, notices, side bar
+//   wall_operateform_walls.cpp   wall list, switching, adding, editing, deleting
+//   wall_operateform_play.cpp    channels to the selected window, preview, PTZ
+//   wall_operateform_patrol.cpp  sequences on the wall
+//   wall_operateform_scene.cpp   scenes, scene sequence plans, window codes
+
+#include "framework/pageform.h"
+#include "svc/beans.h"
+#include "video/video_types.h"
+#include "wall/page/sidebar.h"
+#include "wall/page/wall_noticerelay.h"
+
+#include <QHash>
+
+#include <list>
+#include <map>
+
+namespace Ui {
+class WallOperateForm;
+}
+class Sidebar;
+class WaitWidget;
+class WallAddWallBtn;
+class WallPane;
+class WallPatrolProgress;
+class WallScene;
+class WallScreen;
+class WallTkPtz;
+class WallVideoWall;
+class QTimer;
+
+class WallOperateForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit WallOperateForm(QWidget* parent = nullptr);
+    ~WallOperateForm() override;
+
+    // Rights and capabilities of the logged-in user, then the walls.
+    void InitPage() override;
+    // Follows the login dialog's hide_collect(bool) and hide_chn_col_btn(bool)
+    // (the main window's page factory hands it over); null disconnects.
+    void ConnectLoginDlg(QObject* pLoginDlg);
+
+    WALL_ID GetCurWallId() const { return m_lCurWallId; }
+    bool CanOperate() const { return m_bOperate; }
+    bool CanEditWalls() const { return m_bWallEdit; }
+    bool HasOsdCap() const { return m_bOsdCap; }
+    bool IsPatrolBarShown() const { return m_bPatrolShown != 0; }
+    bool IsWaitingStop() const { return m_bWaitStop != 0; }
+    WallAddWallBtn* GetWallBtn(WALL_ID lWallId) const { return m_mapWallBtn.value(lWallId, nullptr); }
+    int GetWallBtnCount() const { return m_mapWallBtn.size(); }
+    WallPatrolProgress* GetPatrolProgress() const { return m_pPatrolProgress; }
+    WallPatrolProgress* GetScenePlanProgress() const { return m_pScenePlanProgress; }
+    WallTkPtz* GetTkPtz() const { return m_pTkPtz; }
+    Sidebar* GetSidebar() const { return m_pSidebar; }
+    WaitWidget* GetWaitWidget() const { return m_pWaitWidget; }
+
+signals:
+    // A wall notice copied on the library thread, handled on the GUI thread.
+    void report_event(WallNotice oNotice);
+
+public slots:
+    // Page (construction, notices, side bar).
+    void OnReportEvent(WallNotice oNotice);
+    void OnRefreshChn();
+    void OnDecChnUpdate();
+    void slotSidebarClick(SIDEBAR_BTN_E eBtn);
+    void OnHideShowCollectPanel(bool bShow);
+    void OnOpenCollectDialog(CHN_ID lChnId);
+    void OnWallGroupManage();
+
+    // Wall list, switching and editing.
+    void OnSwitchWall(CVideoWallInfo oWall);
+    void RefreshTvwallModel(bool IsDecodeSupported);
+    void OnAddWallDC();
+    void OnAddWallGH();
+    void OnAddWallCard();
+    void OnEditWall(WALL_ID lWallId);
+    void OnDelWall(WALL_ID lWallId);
+    void OnDelWallBtn(WALL_ID lWallId);
+    void OnEditWallBtn(CVideoWallInfo oWall);
+    void OnRefreshCtrlpanel(WALL_ID lWallId);
+
+    // Channels to the selected window, local preview and PTZ.
+    void OnPlayToSelScreen();
+    void OnPlayToWall();
+    void OnDoublePlayToSelScreenn(CHN_ID lChnId);
+    void OnPlayStream(CHN_ID lChnId, int lStream);
+    void OnPlayback(CHN_ID lChnId);
+    void OnPlayRecord(N_TIME_T tTime, RECORD_SRC_E enSrc);
+    void OnGetPlayTime();
+    void OnSelChanged();
+    void OnSelCamera(CHN_ID lChnId);
+    void OnSupportPtz(WallScreen* pScreen);
+    void OnShowPtz(WallScreen* pScreen, bool bShow);
+
+    // Sequences on the wall.
+    void OnPlayPatrol(COMMON_ID lResId);
+    void OnPatrolToSelScreen();
+    void OnPatrolToWall();
+    void OnCheckAll(bool bIsChecked);
+    void OnHideCheckBox();
+    void OnClearCheckBox();
+    void OnPlayWndsPatrol();
+    void OnPausePatrol(bool bPause);
+    void OnStopPatrol();
+    void OnRefreshScreen();
+
+    // Scenes, scene sequence plans and window codes.
+    void OnSaveScene();
+    void OnAddScene(COMMON_ID lCount);
+    void OnEditScene(COMMON_ID lSceneId);
+    void OnDelScene(COMMON_ID lSceneId);
+    void OnSwitchscene(COMMON_ID lSceneId);
+    void OnSplitJoint();
+    void OnSortByPos();
+    void slotSetWindowBorder();
+    void OnPlayScenesPlan(WALL_ID lWallId, CPatrolPlanInfo oInfo);
+    void OnStopScenesPlan(WALL_ID lWallId);
+    void OnPauseScenesPlan(CPatrolPlanInfo oInfo);
+    void OnProcessScenePlanStop();
+    void OnProcessScenePlanPause(bool bPause);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void OnTaskResult(int nRet, TaskThread* pThread) override;
+
+private:
+    // Shared helpers.
+    void RefreshCurWall();
+    WallVideoWall* CurVideoWall() const;
+    WallScene* CurScene() const;
+
+    // Wall list.
+    void LoadWalls();
+    void ClearWalls();
+    void AddWallButton(const CVideoWallInfo& oWall);
+    void AddWallAndSwitch(const CVideoWallInfo& oWall);
+    void UpdateWallPanels();
+    void SetResourceAreaVisible(bool bShow);
+    void OnWallChanged(WALL_ID lWallId, int nKind);
+    bool CheckWallLimit();
+    void SetLocalChnWall(WALL_ID lWallId);
+    void RunAddWallDialog(int nWallType);
+    // Before a wall's container goes (-1: every wall): the control panel lets
+    // go of its canvas and sub-window, the PTZ pop-up hides.
+    void DetachFromWall(WALL_ID lWallId);
+
+    // Channels and PTZ.
+    void PlayCheckedChannels(bool bScreen);
+    void RefreshSelPane(WallPane* pPane);
+    void HidePtz(bool bForget);
+    bool IsPtzShown() const;
+    void PlacePtz(WallScreen* pScreen, WallPane* pPane);
+
+    // Sequences.
+    void ShowPatrolBar(bool bShow);
+    void UpdatePatrolBar(bool bRunning, int nStatus);
+    void ReloadWallScene(WALL_ID lWallId, int nKind);
+    void SetOtherWallsVisible(WALL_ID lWallId, bool bShow);
+    // The current canvas when it has windows; null otherwise, after the
+    // diagnostic for a missing canvas (bLogNoScene) or the notice "Please
+    // open window(s) first." for an empty one.
+    WallScene* SceneWithWindows(bool bLogNoScene);
+    // Ends the busy overlay after a whole-wall sequence was stopped.
+    static constexpr int kStopWaitMs = 5000;
+    QTimer* m_pStopWaitTimer = nullptr;
+
+    // Scenes and window codes.
+    void LoadWindowCodeState();
+    void SetWallEditable(WALL_ID lWallId, bool bEdit);
+    void ShowWindowCodeState(bool bShown);
+    // The page's copy of each wall's window-code display (OSD content).
+    std::map<WALL_ID, tagOsdContent> m_mapWndCode;
+
+    Ui::WallOperateForm* ui = nullptr;
+    bool m_bOperate = true;
+    bool m_bWallEdit = true;
+    QHash<qint64, WallAddWallBtn*> m_mapWallBtn;
+    WallPatrolProgress* m_pPatrolProgress = nullptr;
+    WallPatrolProgress* m_pScenePlanProgress = nullptr;
+    int m_bPatrolShown = 0;
+    WALL_ID m_lCurWallId = -1;
+    WaitWidget* m_pWaitWidget = nullptr;
+    int m_bWaitStop = 0;
+    WallTkPtz* m_pTkPtz = nullptr;
+    int m_bChnRefresh = 0;
+    int m_bDecChnRefresh = 0;
+    std::list<tagEventGroup> m_lstEventGroup;
+    bool m_bOsdCap = false;
+    Sidebar* m_pSidebar = nullptr;
+    WallNoticeRelay* m_pRelay = nullptr;
+    QMetaObject::Connection m_connHideCollect;
+    QMetaObject::Connection m_connHideColBtn;
+};
