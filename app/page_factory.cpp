@@ -5,6 +5,7 @@
 
 #include "framework/pageform.h"
 #include "sequence/patrol_form.h"
+#include "wall/page/resorder_form.h"
 
 #include <QButtonGroup>
 #include <QMutex>
@@ -29,6 +30,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
              return pPage;
          }},
         {TAB_PAGE_PATROL, [](Frame*) -> PageForm* { return new PatrolForm(nullptr); }},
+        {TAB_PAGE_RES_ORDER, [](Frame*) -> PageForm* { return new ResOrderForm(nullptr); }},
     };
 }
 
