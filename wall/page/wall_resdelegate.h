@@ -1,14 +1,15 @@
 #pragma once
-// Paints the cells of the video-wall numbering list: no focus frame, the
-// row's own text colour when selected, a dark line under every cell and the
-// edit icon in the "Operation" column.
+// Paints the cells of the video-wall numbering list as every list does (no
+// focus frame, selected rows keep their text colour, a line under each
+// cell) and the edit icon in the "Operation" column.
+
+#include "framework/nofocusdelegate.h"
 
 #include <QPixmap>
-#include <QStyledItemDelegate>
 
 class WallResViewEx;
 
-class WallResDelegate : public QStyledItemDelegate
+class WallResDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
