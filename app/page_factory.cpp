@@ -7,6 +7,7 @@
 #include "framework/pageform.h"
 #include "sequence/patrol_form.h"
 #include "wall/page/wall_operateform.h"
+#include "wall/page/resorder_form.h"
 
 #include <QButtonGroup>
 #include <QMutex>
@@ -37,6 +38,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
                  pPage->ConnectLoginDlg(LoginDlg::GetInstance());
              return pPage;
          }},
+        {TAB_PAGE_RES_ORDER, [](Frame*) -> PageForm* { return new ResOrderForm(nullptr); }},
     };
 }
 

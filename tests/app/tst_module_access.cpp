@@ -113,6 +113,8 @@ void tst_ModuleAccess::moduleAccess_data()
     QTest::newRow("live view without permission 0") << 1 << L() << L{1} << L{1} << false << 0 << 0;
     QTest::newRow("screen control by capability 20") << 20 << L{7} << L() << L{8} << false << 1 << 1;
     QTest::newRow("device management needs 32") << 16 << L() << L{33} << L{20} << false << 0 << 0;
+    QTest::newRow("resource ID page built in") << 23 << L() << L() << L() << false << 1 << 1;
+    QTest::newRow("resource ID, capability 23 withheld") << 23 << L{23} << L() << L() << false << 0 << 0;
 }
 
 void tst_ModuleAccess::moduleAccess()
