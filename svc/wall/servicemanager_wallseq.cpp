@@ -4,6 +4,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/svcconfig.h"
 #include "wallseqstore.h"
 
@@ -51,6 +52,7 @@ int changeSeq(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, 
 int CServiceManager::VideoWallStartPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind)
 {
     SVC_CALL("VideoWallStartPatrolToScene");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallStartPatrolToScene");
     CPatrolSceneWndsBindInfo result = bind;
     const int rc = changeSeq(*d, "VideoWallStartPatrolToScene", wallId, bind.lSeqId, [&](std::list<int>& changed) {
         return CWallSeqStore::Start(*d->store, wallId, result, now(), changed);
@@ -63,6 +65,7 @@ int CServiceManager::VideoWallStartPatrolToScene(qint64 wallId, CPatrolSceneWnds
 int CServiceManager::VideoWallModifyPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind)
 {
     SVC_CALL("VideoWallModifyPatrolToScene");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallModifyPatrolToScene");
     CPatrolSceneWndsBindInfo result = bind;
     const int rc = changeSeq(*d, "VideoWallModifyPatrolToScene", wallId, bind.lBindId, [&](std::list<int>& changed) {
         return CWallSeqStore::Modify(*d->store, wallId, result, now(), changed);
@@ -75,6 +78,7 @@ int CServiceManager::VideoWallModifyPatrolToScene(qint64 wallId, CPatrolSceneWnd
 int CServiceManager::VideoWallDeletePatrolToScene(qint64 wallId, qint64 bindId)
 {
     SVC_CALL("VideoWallDeletePatrolToScene");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallDeletePatrolToScene");
     return changeSeq(*d, "VideoWallDeletePatrolToScene", wallId, bindId, [&](std::list<int>& changed) {
         return CWallSeqStore::Delete(*d->store, wallId, bindId, now(), changed);
     });
@@ -83,6 +87,7 @@ int CServiceManager::VideoWallDeletePatrolToScene(qint64 wallId, qint64 bindId)
 int CServiceManager::VideoWallPatrolPlayControl(qint64 wallId, qint64 bindId, int command)
 {
     SVC_CALL("VideoWallPatrolPlayControl");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallPatrolPlayControl");
     return changeSeq(*d, "VideoWallPatrolPlayControl", wallId, bindId, [&](std::list<int>& changed) {
         return CWallSeqStore::PlayControl(*d->store, wallId, bindId, command, now(), changed);
     });
@@ -91,6 +96,7 @@ int CServiceManager::VideoWallPatrolPlayControl(qint64 wallId, qint64 bindId, in
 int CServiceManager::VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId, int status)
 {
     SVC_CALL("VideoWallSetGroupPatrolStatus");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetGroupPatrolStatus");
     return logged(CWallSeqStore::SetGroupStatus(*d->store, wallId, groupId, status), "VideoWallSetGroupPatrolStatus",
                   wallId, groupId);
 }
@@ -98,6 +104,7 @@ int CServiceManager::VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId
 int CServiceManager::VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qint64 seqId, tagResourceType type)
 {
     SVC_CALL("VideoWallStartSeqDisplay");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallStartSeqDisplay");
     int rc = SVC_ERR_INVALID_PARAM;
     if (type == RESOURCE_TYPE_WALL_GROUP)
         rc = CWallSeqStore::StartGroup(*d->store, wallId, groupId, seqId);
@@ -128,11 +135,13 @@ int pauseOrResume(CServiceManagerPrivate& d, const char* operation, qint64 wallI
 int CServiceManager::VideoWallPauseSeqDisplay(qint64 wallId, qint64 id, tagResourceType type)
 {
     SVC_CALL("VideoWallPauseSeqDisplay");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallPauseSeqDisplay");
     return pauseOrResume(*d, "VideoWallPauseSeqDisplay", wallId, id, type, true);
 }
 
 int CServiceManager::VideoWallResumeSeqDisplay(qint64 wallId, qint64 id, tagResourceType type)
 {
     SVC_CALL("VideoWallResumeSeqDisplay");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallResumeSeqDisplay");
     return pauseOrResume(*d, "VideoWallResumeSeqDisplay", wallId, id, type, false);
 }
