@@ -45,6 +45,17 @@ enum Op {
     OpDeleteSequence,
 };
 
+// A scene plan that shows one scene every interval seconds.
+CPatrolPlanInfo intervalPlan(const char* name, int interval, qint64 sceneId)
+{
+    CPatrolPlanInfo plan;
+    plan.strPlanName = name;
+    plan.nPlanMode = PLAN_MODE_INTERVAL;
+    plan.intervalInfo.nInterval = interval;
+    plan.intervalInfo.lstResId = {sceneId};
+    return plan;
+}
+
 const QString kAdmin = QStringLiteral("admin");
 const QString kOperator = QStringLiteral("operator");
 
@@ -94,11 +105,7 @@ void tst_RightCheck::init()
     scene.m_strName = "Day";
     QCOMPARE(m_svc->VideoWallAddScene(kRxcWall, scene), 0);
     m_sceneId = scene.m_lSceneId;
-    CPatrolPlanInfo plan;
-    plan.strPlanName = "Rounds";
-    plan.nPlanMode = PLAN_MODE_INTERVAL;
-    plan.intervalInfo.nInterval = 30;
-    plan.intervalInfo.lstResId = {m_sceneId};
+    CPatrolPlanInfo plan = intervalPlan("Rounds", 30, m_sceneId);
     QCOMPARE(m_svc->ScenePlanAddElement(kRxcWall, plan), 0);
     m_planId = plan.lPlanId;
     CPatrolBean seq;
@@ -238,11 +245,7 @@ int tst_RightCheck::Run(int op)
         return m_svc->VideoWallDelWall(items);
     }
     case OpAddScenePlan: {
-        CPatrolPlanInfo plan;
-        plan.strPlanName = "More rounds";
-        plan.nPlanMode = PLAN_MODE_INTERVAL;
-        plan.intervalInfo.nInterval = 60;
-        plan.intervalInfo.lstResId = {m_sceneId};
+        CPatrolPlanInfo plan = intervalPlan("More rounds", 60, m_sceneId);
         return m_svc->ScenePlanAddElement(kRxcWall, plan);
     }
     case OpDeleteScenePlan:
@@ -411,11 +414,7 @@ void tst_RightCheck::roleGrantedLater()
 {
     // A right given to the role counts from the next call on.
     QCOMPARE(Login(kOperator), 0);
-    CPatrolPlanInfo plan;
-    plan.strPlanName = "Late";
-    plan.nPlanMode = PLAN_MODE_INTERVAL;
-    plan.intervalInfo.nInterval = 60;
-    plan.intervalInfo.lstResId = {m_sceneId};
+    CPatrolPlanInfo plan = intervalPlan("Late", 60, m_sceneId);
     QCOMPARE(m_svc->ScenePlanAddElement(kRxcWall, plan), int(SVC_ERR_NO_PERMISSION));
     std::list<int> held;
     QCOMPARE(svc_test::RolePermissions(2, held), 0);
