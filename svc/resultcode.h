@@ -27,5 +27,6 @@ enum SvcResult {
     SVC_ERR_PICTURE_RESOLUTION = 2144,
     SVC_ERR_WRONG_LOGIN = 5013,         // incorrect user name or password
     SVC_ERR_ROUTE_NOT_FOUND = 5040,     // "The route does not exist."
-    SVC_ERR_INVALID_IP = 5045           // "Invalid IP"
+    SVC_ERR_INVALID_IP = 5045,          // "Invalid IP"
+    SVC_ERR_NO_PERMISSION = 5070        // "You do not have permission."
 };

@@ -9,6 +9,7 @@
 #include "svc/core/secretbox.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
+#include "svc/session/rightcheck.h"
 #include "svc/svc_testseam.h"
 
 #include <QCoreApplication>
@@ -150,7 +151,7 @@ int CServiceManager::SessionLoginCloudDev(CCloudDevBean& dev)
     user.nLockMinutes = CSession::kLockMinutes;
     user.strClientVersion = QCoreApplication::applicationVersion().toStdString();
     user.strWebUrl = webUrl(address, port).toStdString();
-    user.nWallRight = 1;
+    user.nWallRight = SvcRights::RoleEditsWalls(*d->store, user.nRoleId) ? 1 : 0;
     d->session.OpenVouched(user);
     dev = listed;
     d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 3);

@@ -653,6 +653,13 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " CHECK (paused IN (0, 1))"),
              QStringLiteral("ALTER TABLE wall_playbacks ADD COLUMN speed INTEGER NOT NULL DEFAULT 3"),
          }},
+        {29,
+         QStringLiteral("roles that may add, edit and delete walls and scenes"),
+         {
+             QStringLiteral("CREATE TABLE role_wall_edit (role_id INTEGER PRIMARY KEY)"),
+             // As with the permissions: the administrator role may.
+             QStringLiteral("INSERT INTO role_wall_edit (role_id) VALUES (1)"),
+         }},
     };
     return steps;
 }

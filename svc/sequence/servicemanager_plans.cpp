@@ -4,6 +4,7 @@
 
 #include "planstore.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/wall/wallstore.h"
@@ -29,6 +30,7 @@ int CServiceManager::VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSc
 int CServiceManager::VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene)
 {
     SVC_CALL("VideoWallAddScene");
+    SVC_NEED_WALL_EDIT("VideoWallAddScene");
     CRXCCapability cap;
     int rc = CWallStore::Capability(*d->store, wallId, cap);
     if (rc == SVC_OK)
@@ -49,6 +51,7 @@ int CServiceManager::ScenePlanGetList(qint64 wallId, std::list<CPatrolPlanInfo>&
 int CServiceManager::ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan)
 {
     SVC_CALL("ScenePlanAddElement");
+    SVC_NEED_RIGHT(SvcRights::kScenePlan, "ScenePlanAddElement");
     const int rc = CPlanStore::AddPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
     if (rc != SVC_OK)
         return planLogged(rc, __LINE__, "ScenePlanAddElement", QString::fromStdString(plan.strPlanName));
@@ -59,6 +62,7 @@ int CServiceManager::ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan)
 int CServiceManager::ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan)
 {
     SVC_CALL("ScenePlanModifyElement");
+    SVC_NEED_RIGHT(SvcRights::kScenePlan, "ScenePlanModifyElement");
     const int rc = CPlanStore::ModifyPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
     if (rc != SVC_OK)
         return planLogged(rc, __LINE__, "ScenePlanModifyElement", plan.lPlanId);
@@ -69,6 +73,7 @@ int CServiceManager::ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan
 int CServiceManager::ScenePlanDeleteElement(qint64 wallId, qint64 planId)
 {
     SVC_CALL("ScenePlanDeleteElement");
+    SVC_NEED_RIGHT(SvcRights::kScenePlan, "ScenePlanDeleteElement");
     const int rc = CPlanStore::DeletePlan(*d->store, PLAN_TYPE_SCENE, wallId, planId);
     if (rc != SVC_OK)
         return rc;

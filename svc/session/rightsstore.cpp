@@ -100,6 +100,27 @@ int CRightsStore::SetRolePermissions(CStore& store, qint64 roleId, const std::li
     return db.commit() ? SVC_OK : SVC_ERR_DB_OPERATE;
 }
 
+int CRightsStore::RoleEditsWalls(CStore& store, qint64 roleId, bool& edits)
+{
+    edits = false;
+    QSqlQuery q(store.Connection());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM role_wall_edit WHERE role_id = ?"));
+    q.addBindValue(roleId);
+    if (!run(q, __LINE__) || !q.next())
+        return SVC_ERR_DB_OPERATE;
+    edits = q.value(0).toInt() > 0;
+    return SVC_OK;
+}
+
+int CRightsStore::SetRoleEditsWalls(CStore& store, qint64 roleId, bool edits)
+{
+    QSqlQuery q(store.Connection());
+    q.prepare(edits ? QStringLiteral("INSERT OR IGNORE INTO role_wall_edit (role_id) VALUES (?)")
+                    : QStringLiteral("DELETE FROM role_wall_edit WHERE role_id = ?"));
+    q.addBindValue(roleId);
+    return run(q, __LINE__) ? SVC_OK : SVC_ERR_DB_OPERATE;
+}
+
 int CRightsStore::DiskMode(CStore& store, int& value)
 {
     value = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The rights of the demo installation in the store: the permissions each
-// role holds, the UI capabilities the installation withholds (every other
+// role holds, the roles that may edit walls, the UI capabilities the installation withholds (every other
 // capability is offered) and the disk-mode flag.
 
 #include <QtGlobal>
@@ -24,6 +24,10 @@ public:
     static int RolePermissions(CStore& store, qint64 roleId, std::list<int>& out);
     // Replaces the role's permissions (ids outside 0..38 answer 2, nothing changes).
     static int SetRolePermissions(CStore& store, qint64 roleId, const std::list<int>& permissions);
+    // 0 and whether the role may add, edit and delete walls and scenes (the
+    // user's wall right).
+    static int RoleEditsWalls(CStore& store, qint64 roleId, bool& edits);
+    static int SetRoleEditsWalls(CStore& store, qint64 roleId, bool edits);
     static int DiskMode(CStore& store, int& value);
     static int SetDiskMode(CStore& store, int value);
 };

@@ -3,6 +3,7 @@
 #include "svc/servicemanager.h"
 
 #include "svc/resultcode.h"
+#include "rightcheck.h"
 #include "rightsstore.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -30,12 +31,7 @@ int CServiceManager::SessionQueryUserPermission(int permission)
         return 0;
     // A direct device login has no role of the installation: the device's
     // own user holds every right the client knows.
-    if (user.nLoginMode == 1 && user.nRoleId == 0)
-        return permission >= 0 && permission <= CRightsStore::kMaxPermission ? 1 : 0;
-    bool holds = false;
-    if (CRightsStore::RoleHolds(*d->store, user.nRoleId, permission, holds) != SVC_OK)
-        return 0;
-    return holds ? 1 : 0;
+    return SvcRights::Holds(*d->store, user, permission) ? 1 : 0;
 }
 
 int CServiceManager::GetDiskMode(int kind, int& value)

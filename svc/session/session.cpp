@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "rightcheck.h"
+
 #include "svc/core/passwordhash.h"
 #include "svc/resultcode.h"
 #include "svc/core/secretbox.h"
@@ -277,7 +279,7 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
         u.strDevModel = fact.toStdString();
     if (store.ReadSetting(QStringLiteral("server.version"), fact))
         u.strDevVersion = fact.toStdString();
-    u.nWallRight = 1;
+    u.nWallRight = SvcRights::RoleEditsWalls(store, row.roleId) ? 1 : 0;
     {
         QMutexLocker lock(&m_mutex);
         m_user = u;

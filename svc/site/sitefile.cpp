@@ -142,6 +142,7 @@ struct Site
     std::vector<Wall> walls;
     std::vector<User> users;
     std::vector<std::pair<qint64, std::vector<int>>> rolePermissions; // "roles"
+    std::vector<std::pair<qint64, bool>> roleWallEdit;                // "roles" "wallEdit"
     std::vector<int> capabilitiesOff;                                 // "capabilitiesOff"
     QString serverAddress;      // "server": the address and port logins go to
     QString serverModel;        // and what the server reports of itself
@@ -487,7 +488,8 @@ bool parseIdList(const QJsonValue& value, const QString& path, int min, int max,
     return true;
 }
 
-// "roles": [{"id", "permissions": [0..38]}], "capabilitiesOff": [0..27].
+// "roles": [{"id", "permissions": [0..38], "wallEdit"?: bool}],
+// "capabilitiesOff": [0..27].
 bool parseRights(const QJsonObject& root, Site& site, QString& error)
 {
     const QJsonValue roles = root.value(QStringLiteral("roles"));
@@ -515,6 +517,10 @@ bool parseRights(const QJsonObject& root, Site& site, QString& error)
                              CRightsStore::kMaxPermission, permissions, error))
                 return false;
             site.rolePermissions.emplace_back(id, std::move(permissions));
+            bool wallEdit = false;
+            if (!r.Flag("wallEdit", wallEdit))
+                return false;
+            site.roleWallEdit.emplace_back(id, wallEdit);
         }
     }
     const QJsonValue off = root.value(QStringLiteral("capabilitiesOff"));
@@ -694,9 +700,11 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     }
     {
         // The site's roles replace the defaults of the schema.
-        QSqlQuery delPerm(db), perm(db), capOff(db);
+        QSqlQuery delPerm(db), perm(db), capOff(db), delWallEdit(db), wallEdit(db);
         if (!delPerm.prepare(QStringLiteral("DELETE FROM role_permissions WHERE role_id = ?"))
             || !perm.prepare(QStringLiteral("INSERT INTO role_permissions (role_id, permission) VALUES (?, ?)"))
+            || !delWallEdit.prepare(QStringLiteral("DELETE FROM role_wall_edit WHERE role_id = ?"))
+            || !wallEdit.prepare(QStringLiteral("INSERT INTO role_wall_edit (role_id) VALUES (?)"))
             || !capOff.prepare(QStringLiteral("INSERT OR IGNORE INTO ui_capabilities_off (capability) VALUES (?)"))) {
             error = db.lastError().text();
             return false;
@@ -708,6 +716,12 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                 if (!RunWithValues(perm, {role.first, p}, error))
                     return false;
             }
+        }
+        for (const auto& role : site.roleWallEdit) {
+            if (!RunWithValues(delWallEdit, {role.first}, error))
+                return false;
+            if (role.second && !RunWithValues(wallEdit, {role.first}, error))
+                return false;
         }
         for (int c : site.capabilitiesOff) {
             if (!RunWithValues(capOff, {c}, error))

@@ -4,6 +4,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "viewstore.h"
 
@@ -182,6 +183,7 @@ int CServiceManager::PatrolGetElement(qint64 patrolId, CPatrolBean& patrol)
 int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
 {
     SVC_CALL("PatrolAddElement");
+    SVC_NEED_RIGHT(SvcRights::kEditSequence, "PatrolAddElement");
     const int rc = CViewStore::AddPatrol(*d->store, patrol);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("Sequence [%1] not added: %2").arg(QString::fromStdString(patrol.strName)).arg(rc));
@@ -194,6 +196,7 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
 int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 {
     SVC_CALL("PatrolModifyElement");
+    SVC_NEED_RIGHT(SvcRights::kEditSequence, "PatrolModifyElement");
     const int rc = CViewStore::ModifyPatrol(*d->store, patrol);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("Sequence [%1] not modified: %2").arg(patrol.lId).arg(rc));
@@ -206,6 +209,8 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& lstItem)
 {
     SVC_CALL("PatrolDelElements");
+    if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditSequence, "PatrolDelElements"))
+        return SvcRights::RefuseItems(rightRc, lstItem);
     if (lstItem.empty())
         return SVC_ERR_INVALID_PARAM;
     std::list<qint64> deleted;
@@ -219,6 +224,8 @@ int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& lstItem)
 int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& lstItem)
 {
     SVC_CALL("PatrolEnable");
+    if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditSequence, "PatrolEnable"))
+        return SvcRights::RefuseItems(rightRc, lstItem);
     if ((enable != 0 && enable != 1) || lstItem.empty())
         return SVC_ERR_INVALID_PARAM;
     std::list<qint64> changed;

@@ -6,6 +6,7 @@
 #include "sceneplanrun.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
 #include "svc/svc_testseam.h"
@@ -120,6 +121,8 @@ void StopScenePlanTicker()
 int CServiceManager::ScenePlanCtrled(qint64 wallId, const CSeqPlanPlayCtrlInfo& ctrl)
 {
     SVC_CALL("ScenePlanCtrled");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "ScenePlanCtrled");
+    SVC_NEED_RIGHT(SvcRights::kScenePlan, "ScenePlanCtrled");
     std::list<qint64> changed;
     int rc = SVC_OK;
     {

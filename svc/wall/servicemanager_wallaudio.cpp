@@ -4,6 +4,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "wallaudiostore.h"
 
@@ -88,6 +89,7 @@ int CServiceManager::VideoWallGetAudioOutInfoList(std::map<qint64, std::list<CVi
 int CServiceManager::VideoWallSetSubWndAudioOut(qint64 wallId, int wndId, int subWnd, CAudioOutInfo& info)
 {
     SVC_CALL("VideoWallSetSubWndAudioOut");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetSubWndAudioOut");
     std::set<WALL_ID> changed;
     const int rc = CWallAudioStore::SetSubWndAudio(*d->store, wallId, wndId, subWnd, info, changed);
     emitAudioChanged(*d, changed);
@@ -104,6 +106,7 @@ int CServiceManager::VideoWallSetSubWndAudioOut(qint64 wallId, int wndId, int su
 int CServiceManager::VideoWallDeleteSubWndAudioOut(qint64 wallId, int wndId, int subWnd, CAudioOutInfo& info)
 {
     SVC_CALL("VideoWallDeleteSubWndAudioOut");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallDeleteSubWndAudioOut");
     std::set<WALL_ID> changed;
     const int rc = CWallAudioStore::DeleteSubWndAudio(*d->store, wallId, wndId, subWnd, info, changed);
     emitAudioChanged(*d, changed);

@@ -7,6 +7,7 @@
 #include "svc/core/eventroutes.h"
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "wallcfgstore.h"
 #include "wallinputstore.h"
@@ -107,6 +108,7 @@ void emitDroppedWnds(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<
 int CServiceManager::VideoWallAddWall(CVideoWallInfo& wall)
 {
     SVC_CALL("VideoWallAddWall");
+    SVC_NEED_WALL_EDIT("VideoWallAddWall");
     QSet<DEV_ID> devices;
     CVideoWallInfo next = wall;
     const int rc = CWallCfgStore::AddWall(*d->store, next, devices);
@@ -126,6 +128,7 @@ int CServiceManager::VideoWallCheckWallExist(CVideoWallInfo& wall)
 int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
 {
     SVC_CALL("VideoWallEditWall");
+    SVC_NEED_WALL_EDIT("VideoWallEditWall");
     QSet<DEV_ID> devices;
     std::list<int> dropped;
     CVideoWallInfo next = wall;
@@ -145,6 +148,8 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
 int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& lstWall)
 {
     SVC_CALL("VideoWallDelWall");
+    if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelWall"))
+        return SvcRights::RefuseItems(rightRc, lstWall);
     std::list<WALL_ID> deleted;
     QSet<DEV_ID> devices;
     const int rc = CWallCfgStore::DeleteWalls(*d->store, lstWall, deleted, devices);
@@ -252,6 +257,8 @@ int CServiceManager::DevSetOsdContentInfo(qint64 id, tagOsdContent& content)
 {
     SVC_CALL("DevSetOsdContentInfo");
     if (id > 0 && wndCodeWall(*d->store, id) != SVC_ERR_NOT_FOUND) {
+        // Window codes of a wall: an operation on the wall.
+        SVC_NEED_RIGHT(SvcRights::kWallOperate, "DevSetOsdContentInfo");
         const int rc = setWallOsdContent(*d, id, content);
         return rc == SVC_OK ? rc : logged(rc, "DevSetOsdContentInfo", id);
     }
@@ -319,6 +326,7 @@ int CServiceManager::VideoWallGetResolutionAdvanceParam(CImgInModeInfo& mode)
 int CServiceManager::VideoWallEditConfig(CImgInModeInfo& mode)
 {
     SVC_CALL("VideoWallEditConfig");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallEditConfig");
     const int rc = CWallInputStore::SetInputMode(*d->store, mode);
     if (rc != SVC_OK)
         return logged(rc, "VideoWallEditConfig", mode.nChnId);

@@ -13,6 +13,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "svc/video/play_engine.h"
 #include "svc/video/record_store.h"
@@ -69,6 +70,7 @@ bool firstRecordedSecond(CStore& store, const CVideoWallPlaybackParam& p, N_TIME
 int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 {
     SVC_CALL("VideoWallPlaybackByTime");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallPlaybackByTime");
     auto fail = [&](int rc) {
         return logged(rc, "VideoWallPlaybackByTime", param.lWallId, param.nWndId, param.nSubWndId);
     };
@@ -97,6 +99,7 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 int CServiceManager::VideoWallControlPlayback(CVideoWallPlaybackParam& param)
 {
     SVC_CALL("VideoWallControlPlayback");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallControlPlayback");
     auto fail = [&](int rc) {
         return logged(rc, "VideoWallControlPlayback", param.lWallId, param.nWndId, param.nSubWndId);
     };
@@ -131,6 +134,7 @@ int CServiceManager::VideoWallControlPlayback(CVideoWallPlaybackParam& param)
 int CServiceManager::VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd, int session)
 {
     SVC_CALL("VideoWallStopPlayback");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallStopPlayback");
     bool changed = false;
     const int rc = CWallStore::StopPlayback(*d->store, wallId, wndId, subWnd, session, changed);
     if (changed)
@@ -141,6 +145,7 @@ int CServiceManager::VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd,
 int CServiceManager::VideoWallPausePlayback(qint64 wallId, int wndId, int subWnd, int session, bool pause)
 {
     SVC_CALL("VideoWallPausePlayback");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallPausePlayback");
     return logged(CWallStore::PausePlayback(*d->store, wallId, wndId, subWnd, session, pause, now()),
                   "VideoWallPausePlayback", wallId, wndId, subWnd);
 }
@@ -148,6 +153,7 @@ int CServiceManager::VideoWallPausePlayback(qint64 wallId, int wndId, int subWnd
 int CServiceManager::VideoWallSetPlaybackSpeed(qint64 wallId, int wndId, int subWnd, int session, int speed)
 {
     SVC_CALL("VideoWallSetPlaybackSpeed");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetPlaybackSpeed");
     return logged(CWallStore::SetPlaybackSpeed(*d->store, wallId, wndId, subWnd, session, speed, now()),
                   "VideoWallSetPlaybackSpeed", wallId, wndId, subWnd);
 }

@@ -4,6 +4,7 @@
 #include "svc/servicemanager.h"
 
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "wallscenestore.h"
@@ -25,6 +26,7 @@ int CServiceManager::VideoWallGetSceneInfo(qint64 wallId, qint64 sceneId, CVideo
 int CServiceManager::VideoWallEditSceneName(qint64 wallId, CVideoWallSceneInfo& scene)
 {
     SVC_CALL("VideoWallEditSceneName");
+    SVC_NEED_WALL_EDIT("VideoWallEditSceneName");
     const int rc = CWallSceneStore::Rename(*d->store, wallId, scene);
     if (rc != SVC_OK)
         return rc;
@@ -36,6 +38,8 @@ int CServiceManager::VideoWallEditSceneName(qint64 wallId, CVideoWallSceneInfo& 
 int CServiceManager::VideoWallDelScene(qint64 wallId, std::list<CBatchTaskResult>& lstScene)
 {
     SVC_CALL("VideoWallDelScene");
+    if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelScene"))
+        return SvcRights::RefuseItems(rightRc, lstScene);
     std::list<COMMON_ID> deleted;
     bool curChanged = false;
     const int rc = CWallSceneStore::Delete(*d->store, wallId, lstScene, deleted, curChanged);
@@ -52,6 +56,7 @@ int CServiceManager::VideoWallDelScene(qint64 wallId, std::list<CBatchTaskResult
 int CServiceManager::VideoWallSaveScene(qint64 wallId, qint64 sceneId)
 {
     SVC_CALL("VideoWallSaveScene");
+    SVC_NEED_WALL_EDIT("VideoWallSaveScene");
     bool curChanged = false;
     const int rc = CWallSceneStore::Save(*d->store, wallId, sceneId, curChanged);
     if (rc != SVC_OK)
@@ -64,6 +69,7 @@ int CServiceManager::VideoWallSaveScene(qint64 wallId, qint64 sceneId)
 int CServiceManager::VideoWallEnableScene(qint64 wallId, qint64 sceneId)
 {
     SVC_CALL("VideoWallEnableScene");
+    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallEnableScene");
     std::list<int> removed;
     std::list<int> added;
     const int rc = CWallSceneStore::Enable(*d->store, wallId, sceneId, removed, added);

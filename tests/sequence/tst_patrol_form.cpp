@@ -90,6 +90,8 @@ private slots:
     void pageCheckAllUnderKeyword();
     void pageEditAndAddLimits();
     void pageQueryFailureShown();
+    void pageRefusedChangeWarns_data();
+    void pageRefusedChangeWarns();
     void dialogTrimsNameAndDefaultsInterval();
     void dialogFailedSaveStaysOpen();
     void dialogChannelLimit();
@@ -179,6 +181,51 @@ void tst_PatrolForm::pageQueryFailureShown()
     PatrolForm page;
     QCOMPARE(page.Patrols().size(), 0);
     QCOMPARE(seen.Count(), 1);
+}
+
+void tst_PatrolForm::pageRefusedChangeWarns_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("warning");
+    const QString refused = QStringLiteral("You do not have permission.");
+    const QString twoRefused = QStringLiteral("Result: 0 succeeded, 2 failed.");
+    QTest::newRow("one sequence") << 1 << refused;
+    QTest::newRow("two sequences") << 2 << twoRefused;
+}
+
+void tst_PatrolForm::pageRefusedChangeWarns()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, warning);
+    // The user's role loses the right to edit sequences.
+    std::list<int> held;
+    QCOMPARE(svc_test::RolePermissions(1, held), 0);
+    held.remove(11);
+    QCOMPARE(svc_test::SetRolePermissions(1, held), 0);
+
+    std::list<CPatrolBean> before;
+    QCOMPARE(svc()->PatrolQueryElement(before, 1), 0);
+    PatrolForm page;
+    QCOMPARE(page.Patrols().size(), 3);
+    for (int row = 0; row < rows; ++row)
+        checkRow(page.Model(), row);
+    test_notices::Notices seen;
+    page.on_btnDisable_clicked();
+
+    const QList<PopMsg> shown = seen.All();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.front().lType, 0);
+    QCOMPARE(shown.front().strMsg, warning);
+    // Nothing was disabled.
+    std::list<CPatrolBean> after;
+    QCOMPARE(svc()->PatrolQueryElement(after, 1), 0);
+    QCOMPARE(int(after.size()), int(before.size()));
+    auto it = before.begin();
+    for (const CPatrolBean& p : after) {
+        QCOMPARE(p.lId, it->lId);
+        QCOMPARE(p.bEnable, it->bEnable);
+        ++it;
+    }
 }
 
 void tst_PatrolForm::dialogTrimsNameAndDefaultsInterval()

@@ -337,6 +337,8 @@ void tst_Store::malformedSiteFile_data()
         << "is not an output channel";
     QTest::newRow("plain password") << mutated(QStringLiteral("users"), -1, QStringLiteral("password"), QStringLiteral("Secret#99"))
                                     << "users[1].password is not a password hash";
+    QTest::newRow("wall editing not a flag") << mutated(QStringLiteral("roles"), 1, QStringLiteral("wallEdit"), QStringLiteral("yes"))
+                                             << "roles[1].wallEdit must be true or false";
     QTest::newRow("parent listed later") << mutated(QStringLiteral("organisations"), 1, QStringLiteral("parent"), 11)
                                          << "organisations[1].parent 11";
     // organisations[10] is the logical folder 1001, [11] its sub-folder 1002.

@@ -150,7 +150,7 @@ void tst_Rights::invalidPermissionRefused()
     QCOMPARE(svc_test::RolePermissions(2, held), 0);
     // Nothing was changed by the refused calls.
     QVERIFY(std::find(held.begin(), held.end(), 0) != held.end());
-    QCOMPARE(int(held.size()), 17);
+    QCOMPARE(int(held.size()), 15);
 }
 
 void tst_Rights::diskMode()

@@ -1,0 +1,45 @@
+#pragma once
+// Checks of the logged-in user's rights before the service accepts a change.
+// A refused change answers 5070, changes nothing, sends no notice and is
+// logged at level 4. Without a session nothing is checked: the service's own
+// callers before a login (start-up, tests) are not users.
+
+#include "svc/beans.h"
+
+#include <list>
+
+class CServiceManagerPrivate;
+class CStore;
+
+namespace SvcRights {
+
+// Permission ids of the checks.
+constexpr int kScreenControl = 7;   // display power of the walls
+constexpr int kWallOperate = 8;     // windows, plays, scenes and sequences on a wall
+constexpr int kEditSequence = 11;   // adding, editing and deleting sequences
+constexpr int kScenePlan = 12;      // scene sequence plans and their run control
+
+// Whether user holds permission: a direct device login without a role of
+// the installation holds every right the client knows; others by role.
+bool Holds(CStore& store, const CUserBean& user, int permission);
+// Whether the role may add, edit and delete walls and scenes.
+bool RoleEditsWalls(CStore& store, qint64 roleId);
+
+// 0, or 5070 when the session's user lacks the permission.
+int Require(CServiceManagerPrivate& d, int permission, const char* operation);
+// 0, or 5070 when the wall decoders ask for a per-user wall right
+// (nUserWallRight) and the session's user lacks it (nWallRight).
+int RequireWallEdit(CServiceManagerPrivate& d, const char* operation);
+// A refused batch: every item carries the refusal.
+int RefuseItems(int rc, std::list<CBatchTaskResult>& items);
+
+} // namespace SvcRights
+
+// Opens the check of a right in a CServiceManager operation (after SVC_CALL).
+#define SVC_NEED_RIGHT(permission, name)                                        \
+    if (const int rightRc = SvcRights::Require(*d, (permission), (name)))      \
+        return rightRc
+
+#define SVC_NEED_WALL_EDIT(name)                                              \
+    if (const int rightRc = SvcRights::RequireWallEdit(*d, (name)))          \
+        return rightRc
