@@ -39,6 +39,43 @@ bool WallScene::UpdateWnds(std::map<COMMON_ID, COMMON_ID>& wndToWall, int nChang
 
 bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
 {
+    bool bSort = false;
+    bool bShow = false;
+    const bool bChanged = ApplyWndChange(lWndId, nChangeType, bSort, bShow);
+    if (bSort)
+        SortByLayer();
+    if (bShow)
+        SetShowType(3);
+    return bChanged;
+}
+
+bool WallScene::ApplyWndChanges(const std::map<COMMON_ID, int>& mapWndChange)
+{
+    bool bChanged = false;
+    bool bSort = false;
+    bool bShow = false;
+    for (const auto& oEntry : mapWndChange) {
+        int nChangeType = oEntry.second;
+        if (nChangeType == WND_CHANGE_SYNC) {
+            const bool bShown = oEntry.first >= std::numeric_limits<int>::min()
+                && oEntry.first <= std::numeric_limits<int>::max() && FindScreen(int(oEntry.first));
+            nChangeType = bShown ? WND_CHANGED : WND_ADDED;
+        }
+        if (ApplyWndChange(oEntry.first, nChangeType, bSort, bShow))
+            bChanged = true;
+    }
+    // Layers, show type and the scene record once for the whole batch.
+    if (bSort)
+        SortByLayer();
+    if (bShow)
+        SetShowType(3);
+    if (bChanged)
+        CollectScene();
+    return bChanged;
+}
+
+bool WallScene::ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, bool& bShow)
+{
     WallScreen* pScreen = nullptr;
     for (WallScreen* pCandidate : qAsConst(m_lstScreen)) {
         if (pCandidate->GetWndId() == lWndId) {
@@ -66,8 +103,8 @@ bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
         if (m_nNextLayer < oRecord.m_nLayer)
             m_nNextLayer = oRecord.m_nLayer + 1;
         // The new pane was appended on top: a lower layer goes below.
-        SortByLayer();
-        SetShowType(3);
+        bSort = true;
+        bShow = true;
         return true;
     }
 
@@ -85,7 +122,7 @@ bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
         ApplyWndZoom(pScreen);
         if (m_nNextLayer < oRecord.m_nLayer)
             m_nNextLayer = oRecord.m_nLayer + 1;
-        SortByLayer();
+        bSort = true;
         return true;
     }
     case WND_DELETED:
