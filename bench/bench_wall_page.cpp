@@ -296,10 +296,20 @@ void TimeBurst(AreaDriver& driver, WALL_ID lWallId, int nCount, int nShift, doub
     nRebuilds = driver.Rebuilds();
 }
 
+// The offscreen platform notes every raise of a native window; the canvas
+// raises its windows' native sub-windows on purpose.
+void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& strMsg)
+{
+    if (strMsg.contains(QLatin1String("does not support raise()")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, strMsg)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(QuietRaise);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     BenchApp app(argc, argv);

@@ -26,6 +26,14 @@ namespace {
 
 const int kErrSecondLine = 12413;   // shown on a line of its own
 
+// A style sheet is set only when it changes: each setting re-polishes the
+// widget and its children, which adds up over a wall of panes.
+void SetPaneSheetIfChanged(QWidget* pWidget, const QString& strSheet)
+{
+    if (pWidget->styleSheet() != strSheet)
+        pWidget->setStyleSheet(strSheet);
+}
+
 QString Now()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss:zzz"));
@@ -177,7 +185,7 @@ void WallPane::RefreshStyle(bool bRelated)
 
     // 3. The grid.
     WallGrid* pGrid = GetGrid();
-    pGrid->setStyleSheet(QStringLiteral("QWidget{background-color:transparent;}WallGrid{%1 %2}").arg(strBorder, strBack));
+    SetPaneSheetIfChanged(pGrid, QStringLiteral("QWidget{background-color:transparent;}WallGrid{%1 %2}").arg(strBorder, strBack));
 
     // 4. Play-state icon and the strip's background.
     const QString strClear = QStringLiteral("QFrame{background: transparent;}");
@@ -202,8 +210,8 @@ void WallPane::RefreshStyle(bool bRelated)
         if (m_pVideoPlay && !m_pVideoPlay->isHidden() && nPlayType != WALL_PLAY_ALARM_LIVE)
             m_pVideoPlay->Close();
     } else {
-        m_pStatus->GetStatusLabel()->setStyleSheet(IconStyle(strIcon));
-        m_pStatus->GetFrame()->setStyleSheet(strFrame);
+        SetPaneSheetIfChanged(m_pStatus->GetStatusLabel(), IconStyle(strIcon));
+        SetPaneSheetIfChanged(m_pStatus->GetFrame(), strFrame);
         m_pStatus->GetStatusLabel()->show();
         m_bShowState = true;
     }
@@ -258,7 +266,7 @@ void WallPane::RefreshAudioOut()
     }
     if (m_oSubWndInfo.oAudioOut.lChnId > 0 && !m_pScreen->IsInPatrol()) {
         m_bShowAudio = true;
-        m_pStatus->GetAudioOutLabel()->setStyleSheet(IconStyle(QStringLiteral("wall_audioout_status.png")));
+        SetPaneSheetIfChanged(m_pStatus->GetAudioOutLabel(), IconStyle(QStringLiteral("wall_audioout_status.png")));
     } else {
         m_bShowAudio = false;
     }
