@@ -2,9 +2,11 @@
 
 #include "customform.h"
 #include "frame.h"
+#include "login_dlg.h"
 
 #include "framework/pageform.h"
 #include "sequence/patrol_form.h"
+#include "wall/page/wall_operateform.h"
 
 #include <QButtonGroup>
 #include <QMutex>
@@ -29,6 +31,12 @@ std::map<int, PageFactory::PageCreator> builtInPages()
              return pPage;
          }},
         {TAB_PAGE_PATROL, [](Frame*) -> PageForm* { return new PatrolForm(nullptr); }},
+        {TAB_PAGE_WALL_OPERATE, [](Frame* pFrame) -> PageForm* {
+             auto* pPage = new WallOperateForm(nullptr);
+             if (pFrame)
+                 pPage->ConnectLoginDlg(LoginDlg::GetInstance());
+             return pPage;
+         }},
     };
 }
 

@@ -612,6 +612,7 @@ struct CRXCCapability
     quint8 bLocalInPreview = 0; // hover preview of decoder local inputs
     int nPreviewOverride = 0;   // non-zero: camera preview whatever bChnPreview says
     int nInputCfg = 0;          // non-zero: local inputs may have their resolution configured
+    int nMaxScenePlan = 0;      // scene sequence plans per wall
 
     int IsRoaming() const { return bRoaming ? 1 : 0; }
     int IsSplice() const { return bSplice ? 1 : 0; }
@@ -818,6 +819,10 @@ enum tagPatrolPlayState {
     PATROL_STATE_PAUSED = 2,
     PATROL_STATE_RESUMED = 3
 };
+
+// A whole-wall sequence as GetPatrolStatus reports it: 1 playing, other
+// values paused.
+typedef int tagPatrolStatus;
 
 // A sequence bound to windows of a wall's scene.
 struct CPatrolSceneWndsBindInfo

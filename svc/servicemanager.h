@@ -212,6 +212,10 @@ public:
     // group (8 when none runs), type 0 a window id: its binding is paused or
     // resumed (8 when unbound). 2 for another type.
     int VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId, int status);
+    // The wall's whole-wall sequence: count 1 while one runs (playing or
+    // paused), else 0; status 1 playing, 2 paused (left as given when none
+    // runs). 8 for an unknown wall.
+    int GetPatrolStatus(qint64 wallId, int& count, tagPatrolStatus& status);
     int VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qint64 seqId, tagResourceType type);
     int VideoWallPauseSeqDisplay(qint64 wallId, qint64 id, tagResourceType type);
     int VideoWallResumeSeqDisplay(qint64 wallId, qint64 id, tagResourceType type);

@@ -95,6 +95,12 @@ int CServiceManager::VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId
                   wallId, groupId);
 }
 
+int CServiceManager::GetPatrolStatus(qint64 wallId, int& count, tagPatrolStatus& status)
+{
+    SVC_CALL("GetPatrolStatus");
+    return logged(CWallSeqStore::GroupState(*d->store, wallId, count, status), "GetPatrolStatus", wallId, wallId);
+}
+
 int CServiceManager::VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qint64 seqId, tagResourceType type)
 {
     SVC_CALL("VideoWallStartSeqDisplay");

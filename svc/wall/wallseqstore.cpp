@@ -676,6 +676,21 @@ int CWallSeqStore::StartGroup(CStore& store, WALL_ID wallId, qint64 groupId, qin
     return writeGroup(tx, wallId, group);
 }
 
+int CWallSeqStore::GroupState(CStore& store, WALL_ID wallId, int& count, int& status)
+{
+    CWriteTx tx(store.Connection());
+    Group group;
+    const int rc = beginGroup(store, tx, wallId, GroupIdOfWall(wallId), group);
+    if (rc != SVC_OK)
+        return rc;
+    count = 0;
+    if (group.state == PATROL_STATE_STOPPED || group.seqId == 0)
+        return SVC_OK;
+    count = 1;
+    status = group.state == PATROL_STATE_PAUSED ? 2 : 1;
+    return SVC_OK;
+}
+
 int CWallSeqStore::PauseGroup(CStore& store, WALL_ID wallId, qint64 groupId, bool pause)
 {
     CWriteTx tx(store.Connection());

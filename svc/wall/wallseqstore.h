@@ -86,6 +86,9 @@ public:
     // 8 when no group sequence runs; pausing a paused one or resuming a
     // playing one changes nothing.
     static int PauseGroup(CStore& store, WALL_ID wallId, qint64 groupId, bool pause);
+    // count 1 while a sequence runs (status 1 playing, 2 paused), else 0
+    // and status untouched.
+    static int GroupState(CStore& store, WALL_ID wallId, int& count, int& status);
     // 0 also when none runs.
     static int StopGroup(CStore& store, WALL_ID wallId, qint64 groupId);
 

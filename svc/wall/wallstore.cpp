@@ -495,6 +495,7 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
     cap.nMaxPatrol = 16;
     cap.nMaxPatrolChn = 64;
     cap.nMaxScene = 32;
+    cap.nMaxScenePlan = 8;
     switch (wallType) {
     case VIDEOWALL_TYPE_DECODER:
     case VIDEOWALL_TYPE_CARD:

@@ -43,6 +43,9 @@ public:
 
     // Rights and capabilities of the logged-in user, then the walls.
     void InitPage() override;
+    // Follows the login dialog's hide_collect(bool) and hide_chn_col_btn(bool)
+    // (the main window's page factory hands it over); null disconnects.
+    void ConnectLoginDlg(QObject* pLoginDlg);
 
     WALL_ID GetCurWallId() const { return m_lCurWallId; }
     bool CanOperate() const { return m_bOperate; }
@@ -144,6 +147,10 @@ private:
     void OnWallChanged(WALL_ID lWallId, int nKind);
     bool CheckWallLimit();
     void SetLocalChnWall(WALL_ID lWallId);
+    void RunAddWallDialog(int nWallType);
+    // Before a wall's container goes (-1: every wall): the control panel lets
+    // go of its canvas and sub-window, the PTZ pop-up hides.
+    void DetachFromWall(WALL_ID lWallId);
 
     // Channels and PTZ.
     void PlayCheckedChannels(bool bScreen);
