@@ -272,6 +272,8 @@ QJsonObject CSiteGenerator::GenerateWallSite(int rows, int columns, int layout)
                                      .arg(rows)
                                      .arg(columns)
                                      .arg(layout)},
+        {QStringLiteral("server"), QJsonObject{{QStringLiteral("address"), QStringLiteral("127.0.0.1")},
+                                               {QStringLiteral("port"), 9000}}},
         {QStringLiteral("organisations"), QJsonArray{org(1, 0, QStringLiteral("Headquarters"))}},
         {QStringLiteral("devices"), devices},
         {QStringLiteral("walls"), walls},

@@ -16,7 +16,8 @@ public:
     // (clamped). Devices get ids 1..devices; channel numbers start at 1.
     static QJsonObject Generate(int devices, int channelsPerDevice, quint32 seed);
 
-    // A site for wall benchmarks: one decoder (device kDecoderId) with an
+    // A site for wall benchmarks (server 127.0.0.1:9000, the standard users
+    // of Generate): one decoder (device kDecoderId) with an
     // output per screen, recorders with enough cameras, and two roaming walls
     // (type 1) full of windows, one window per screen, every sub-window of a
     // window playing its own camera live:

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace bigwall_site {
 
 const WALL_ID kBigWall = CSiteGenerator::kBigWallId;
@@ -30,6 +32,13 @@ inline int Start(const QString& strDir, int nRows, int nColumns, int nLayout = 3
     svc_test::SetDataPath(strDir + QLatin1Char('/'));
     svc_test::SetSiteFile(strSite);
     return CServiceManager::GetInstance()->StartupService();
+}
+
+// Logs in as the site's administrator; the service's answer.
+inline int LoginAdmin()
+{
+    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER,
+                                                        std::string());
 }
 
 // Drops the service and forgets its paths.
