@@ -7,6 +7,10 @@
 //   - a burst of 1,000 window notices: until control returns, and how many
 //     times the canvas rebuilt its windows; also the same burst applied
 //     notice by notice, as each notice was handled before.
+// The page (WallOperateForm) is driven through its slots and its notice
+// path. Where its scene switch slot does not run the switch task yet, the
+// switch is measured through what it runs: SwitchSceneThread, then the
+// canvas reloading the scene (WallScene::LoadCurScene).
 // "Longest stretch" is the longest the GUI thread spent in one event
 // without coming back to its event loop: what the operator waits for.
 //
@@ -16,6 +20,8 @@
 #include "tests/wall/page/bigwall_site.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/page/wall_area.h"
+#include "wall/page/wall_ctrlpanel.h"
+#include "wall/page/wall_operateform.h"
 #include "wall/page/wall_noticerelay.h"
 #include "wall/page/wall_switchscene_thread.h"
 #include "wall/page/wall_videowall.h"
@@ -111,9 +117,110 @@ void PrintRow(const char* pName, const Figures& big, const Figures& small, const
 
 // ------------------------------------------------------------ the page's part
 
-// What the wall page does with the wall area on a wall switch, a scene
-// switch and a window notice.
-class AreaDriver : public QObject
+// What is measured: the page, or (for the notice-by-notice figures) the
+// wall area with the page's former notice handling.
+class Driver : public QObject
+{
+public:
+    virtual WallArea& Area() = 0;
+    virtual void SwitchWall(WALL_ID lWallId) = 0;
+    // Starts the scene switch on the current wall; the task's end and the
+    // reload come through the event loop.
+    virtual void SwitchScene(COMMON_ID lSceneId) = 0;
+    // The switch task has ended and the canvas was told to reload.
+    virtual bool SceneSwitchDone() const = 0;
+    virtual const char* SceneSwitchPath() const = 0;
+
+    int Rebuilds() const { return m_nRebuilds; }
+    void ResetRebuilds() { m_nRebuilds = 0; }
+
+protected:
+    void CountRebuilds()
+    {
+        connect(&Area(), &WallArea::refreshctrlpanel, this, [this](WALL_ID) { ++m_nRebuilds; });
+    }
+    // The task's end as the page handles it (RefreshCurWall).
+    static void ReloadAfterTask(WallArea& oArea, WallCtrlPanel* pCtrl)
+    {
+        WallVideoWall* pWall = oArea.GetCurVideoWall();
+        if (!pWall)
+            return;
+        WallScene* pScene = pWall->GetWallScene();
+        pScene->LoadCurScene();
+        pScene->ReclaimAudioChannel();
+        if (pCtrl)
+            pCtrl->SetWallScene(pScene);
+    }
+
+    int m_nRebuilds = 0;
+};
+
+class PageDriver : public Driver
+{
+public:
+    PageDriver()
+    {
+        m_page.resize(1600, 900);
+        m_page.show();
+        m_page.InitPage();
+        m_pArea = m_page.findChild<WallArea*>(QStringLiteral("oWallArea"));
+        m_pCtrl = m_page.findChild<WallCtrlPanel*>(QStringLiteral("oCtrlPanel"));
+        CountRebuilds();
+    }
+
+    WallArea& Area() override { return *m_pArea; }
+
+    void SwitchWall(WALL_ID lWallId) override
+    {
+        CVideoWallInfo oWall;
+        CServiceManager::GetInstance()->VideoWallGetWall(lWallId, oWall);
+        m_page.OnSwitchWall(oWall);
+    }
+
+    void SwitchScene(COMMON_ID lSceneId) override
+    {
+        m_bDone = false;
+        if (m_bPageSlot) {
+            m_page.OnSwitchscene(lSceneId);
+            return;
+        }
+        auto* pTask = new SwitchSceneThread(m_pArea->GetCurVideoWall(), lSceneId);
+        connect(pTask, &QThread::finished, this, [this, pTask]() {
+            if (pTask->GetResult() == 0)
+                ReloadAfterTask(*m_pArea, m_pCtrl);
+            pTask->deleteLater();
+            m_bDone = true;
+        });
+        pTask->start();
+    }
+
+    bool SceneSwitchDone() const override
+    {
+        return m_bPageSlot ? !m_page.IsTaskRunning() : m_bDone;
+    }
+
+    const char* SceneSwitchPath() const override
+    {
+        return m_bPageSlot ? "the page's OnSwitchscene" : "SwitchSceneThread and LoadCurScene (no page slot yet)";
+    }
+
+    // Whether the page's own scene switch slot starts the switch task.
+    void ProbeSceneSlot(COMMON_ID lSceneId)
+    {
+        m_page.OnSwitchscene(lSceneId);
+        m_bPageSlot = m_page.IsTaskRunning();
+    }
+
+private:
+    WallOperateForm m_page;
+    WallArea* m_pArea = nullptr;
+    WallCtrlPanel* m_pCtrl = nullptr;
+    bool m_bPageSlot = false;
+    bool m_bDone = false;
+};
+
+// The wall area alone, each window notice applied at once.
+class AreaDriver : public Driver
 {
 public:
     AreaDriver()
@@ -123,65 +230,34 @@ public:
         const std::list<tagEventGroup> lstGroups{EVENT_GROUP_WALL};
         m_pRelay.reset(new WallNoticeRelay(lstGroups));
         connect(m_pRelay.get(), &WallNoticeRelay::report_event, this, &AreaDriver::OnNotice, Qt::QueuedConnection);
-        connect(&m_area, &WallArea::refreshctrlpanel, this, [this](WALL_ID) { ++m_nRebuilds; });
+        CountRebuilds();
+        for (WALL_ID lWallId : {bigwall_site::kBigWall, bigwall_site::kSmallWall}) {
+            CVideoWallInfo oWall;
+            CServiceManager::GetInstance()->VideoWallGetWall(lWallId, oWall);
+            m_area.AddWall(oWall, true, false);
+        }
+        m_area.show();
     }
 
-    WallArea& Area() { return m_area; }
+    WallArea& Area() override { return m_area; }
 
-    void AddWall(WALL_ID lWallId)
-    {
-        CVideoWallInfo oWall;
-        CServiceManager::GetInstance()->VideoWallGetWall(lWallId, oWall);
-        m_area.AddWall(oWall, true, false);
-    }
-
-    void SwitchWall(WALL_ID lWallId)
+    void SwitchWall(WALL_ID lWallId) override
     {
         CVideoWallInfo oWall;
         oWall.lWallId = lWallId;
         m_area.SetCurWall(oWall);
-        if (WallVideoWall* pWall = m_area.GetCurVideoWall()) {
-            pWall->GetWallScene()->ClearSelScreen();
-            pWall->GetWallScene()->UpdateAudioOut();
-        }
     }
 
-    // Starts the scene switch task; fnShown runs once the canvas shows the
-    // wall's now current scene.
-    void SwitchScene(COMMON_ID lSceneId, const std::function<void()>& fnShown)
-    {
-        auto* pTask = new SwitchSceneThread(m_area.GetCurVideoWall(), lSceneId);
-        connect(pTask, &QThread::finished, this, [this, pTask, fnShown]() {
-            if (pTask->GetResult() == 0) {
-                if (WallVideoWall* pWall = m_area.GetCurVideoWall())
-                    pWall->GetWallScene()->LoadCurScene();
-            }
-            pTask->deleteLater();
-            fnShown();
-        });
-        pTask->start();
-    }
-
-    // Notices applied one by one (true) or queued as a burst (false).
-    void SetNoticeByNotice(bool bEach) { m_bEach = bEach; }
-    void SetListening(bool bOn) { m_bListening = bOn; }
-    int Rebuilds() const { return m_nRebuilds; }
-    void ResetRebuilds() { m_nRebuilds = 0; }
-    int Notices() const { return m_nNotices; }
-    void ResetNotices() { m_nNotices = 0; }
+    void SwitchScene(COMMON_ID) override {}
+    bool SceneSwitchDone() const override { return true; }
+    const char* SceneSwitchPath() const override { return ""; }
 
 private:
     void OnNotice(WallNotice oNotice)
     {
-        ++m_nNotices;
-        if (!m_bListening)
-            return;
-        if (oNotice.Code() == EVENT_WALL_WNDS_CHANGED) {
-            if (m_bEach)
-                m_area.UpdateSceneWnds(&oNotice.lstEntries, oNotice.Kind());
-            else
-                m_area.QueueSceneWnds(oNotice.lstEntries, oNotice.Kind());
-        } else if (oNotice.Code() == EVENT_WALL_SCENES_CHANGED && oNotice.Kind() == 2) {
+        if (oNotice.Code() == EVENT_WALL_WNDS_CHANGED)
+            m_area.UpdateSceneWnds(&oNotice.lstEntries, oNotice.Kind());
+        else if (oNotice.Code() == EVENT_WALL_SCENES_CHANGED && oNotice.Kind() == 2) {
             for (const CEventRes& oRes : oNotice.lstEntries)
                 m_area.ReloadCurScene(oRes.lId);
         }
@@ -189,94 +265,90 @@ private:
 
     WallArea m_area;
     std::unique_ptr<WallNoticeRelay> m_pRelay;
-    bool m_bEach = false;
-    bool m_bListening = true;
-    int m_nRebuilds = 0;
-    int m_nNotices = 0;
 };
 
 // ------------------------------------------------------------ measurements
 
-// Switching from the other wall to lWallId.
-double TimeWallSwitch(AreaDriver& driver, WALL_ID lWallId, WALL_ID lOtherId, double& dLongest)
+// Lets the notices sent so far arrive and everything they cause run.
+void Settle(Driver& driver)
+{
+    svc_test::WaitForEvents();
+    Drain();
+    QElapsedTimer guard;
+    guard.start();
+    while (driver.Area().HasQueuedSceneWnds() && guard.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    Drain();
+}
+
+// Switching from the other wall to lWallId: dCall until the switch call
+// returns, the result until everything it caused has run.
+double TimeWallSwitch(Driver& driver, WALL_ID lWallId, WALL_ID lOtherId, double& dCall, double& dLongest)
 {
     driver.SwitchWall(lOtherId);
-    Drain();
+    Settle(driver);
     App()->ResetLongest();
     QElapsedTimer timer;
     timer.start();
     driver.SwitchWall(lWallId);
+    dCall = MsSince(timer);
     Drain();
     const double dMs = MsSince(timer);
-    dLongest = App()->Longest();
+    dLongest = std::max(App()->Longest(), dCall);
     return dMs;
 }
 
-// Switching the wall's scene; dReturn: until the switch call returns,
-// dShown: until the new scene is on the canvas and every notice handled.
-bool TimeSceneSwitch(AreaDriver& driver, COMMON_ID lSceneId, double& dReturn, double& dShown, double& dLongest)
+// Switching the current wall's scene; dReturn: until the switch call
+// returns, dShown: until the new scene is on the canvas and every notice
+// of the switch has been handled.
+bool TimeSceneSwitch(Driver& driver, COMMON_ID lSceneId, double& dReturn, double& dShown, double& dLongest)
 {
-    Drain();
+    Settle(driver);
     App()->ResetLongest();
-    bool bShown = false;
-    double dShownAt = 0;
     QElapsedTimer timer;
     timer.start();
-    driver.SwitchScene(lSceneId, [&]() {
-        bShown = true;
-        dShownAt = MsSince(timer);
-    });
+    driver.SwitchScene(lSceneId);
     dReturn = MsSince(timer);
     QElapsedTimer guard;
     guard.start();
-    while (!bShown && guard.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    svc_test::WaitForEvents();
-    Drain();
-    dShown = std::max(dShownAt, MsSince(timer));
-    dLongest = App()->Longest();
-    return bShown;
+    while (!driver.SceneSwitchDone() && guard.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    const bool bDone = driver.SceneSwitchDone();
+    Settle(driver);
+    dShown = MsSince(timer);
+    dLongest = std::max(App()->Longest(), dReturn);
+    return bDone;
 }
 
-// Makes every window's service record differ from the canvas's (the window
-// numbers move by nShift), without the canvas hearing of it.
-void ChangeWindowsQuietly(AreaDriver& driver, WALL_ID lWallId, int nShift)
+// A burst of nCount window notices over the wall's windows, as the library
+// sends them: every window changed in the service (its number moves by
+// nShift), each change with its notice, the rest notices of changes already
+// made. dReturn: until the GUI thread has handled them all.
+void TimeBurst(Driver& driver, WALL_ID lWallId, int nCount, int nShift, double& dReturn, double& dLongest,
+               int& nRebuilds)
 {
-    driver.SetListening(false);
+    Settle(driver);
     CServiceManager* pSvc = CServiceManager::GetInstance();
     std::list<CVideoWallSceneWndBean> lstWnd;
     pSvc->VideoWallGetSceneWndList(lWallId, lstWnd);
+    std::vector<int> vecWnd;
+    // The service's changes and their notices, not yet handled: the GUI
+    // thread does not run its loop until the clock starts.
     for (const CVideoWallSceneWndBean& oWnd : lstWnd) {
+        vecWnd.push_back(oWnd.m_nWndId);
         CVideoWallSceneWndInfo oInfo = oWnd;
         oInfo.m_nWndNo = oInfo.m_nWndId + nShift;
         pSvc->VideoWallEditSceneWnd(lWallId, oInfo);
     }
     svc_test::WaitForEvents();
-    Drain();
-    driver.SetListening(true);
-}
-
-// A burst of nCount window notices (changed) over the wall's windows, as the
-// library sends them; dReturn: until the GUI thread has handled them all.
-void TimeBurst(AreaDriver& driver, WALL_ID lWallId, int nCount, int nShift, double& dReturn, double& dLongest,
-               int& nRebuilds)
-{
-    std::list<CVideoWallSceneWndBean> lstWnd;
-    CServiceManager::GetInstance()->VideoWallGetSceneWndList(lWallId, lstWnd);
-    std::vector<int> vecWnd;
-    for (const CVideoWallSceneWndBean& oWnd : lstWnd)
-        vecWnd.push_back(oWnd.m_nWndId);
-    ChangeWindowsQuietly(driver, lWallId, nShift);
 
     std::vector<std::unique_ptr<std::list<CEventRes>>> vecLists;
-    vecLists.reserve(nCount);
+    vecLists.reserve(size_t(nCount));
     driver.ResetRebuilds();
-    driver.ResetNotices();
-    Drain();
     App()->ResetLongest();
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < nCount; ++i) {
+    for (int i = int(vecWnd.size()); i < nCount; ++i) {
         CEventRes oRes;
         oRes.lId = vecWnd.empty() ? 1 : vecWnd[size_t(i) % vecWnd.size()];
         oRes.lWallId = lWallId;
@@ -285,12 +357,7 @@ void TimeBurst(AreaDriver& driver, WALL_ID lWallId, int nCount, int nShift, doub
                           WALL_EVENT_CHANGED, 0);
         svc_test::InjectEvent(oEvent, EVENT_GROUP_WALL);
     }
-    svc_test::WaitForEvents();
-    QElapsedTimer guard;
-    guard.start();
-    while ((driver.Notices() < nCount || driver.Area().HasQueuedSceneWnds()) && guard.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    Drain();
+    Settle(driver);
     dReturn = MsSince(timer);
     dLongest = App()->Longest();
     nRebuilds = driver.Rebuilds();
@@ -334,36 +401,49 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    int nRet = 0;
-    {
-        AreaDriver driver;
-        driver.AddWall(lSmall);
-        driver.AddWall(lBig);
-        driver.Area().show();
-        Drain();
-        const int nBigWnds = driver.Area().FindVideoWall(lBig)->GetWallScene()->GetScreenList().size();
-        std::printf("bench_wall_page: %d x %d wall with %d windows of four sub-windows, against a 1 x 1 wall;"
-                    " %d repetitions\n",
-                    nRows, nColumns, nBigWnds, nReps);
-        std::printf("  %-44s %9s %9s   %9s %9s   %8s\n", "", "big med", "big worst", "1x1 med", "1x1 worst",
-                    "ratio");
+    if (bigwall_site::LoginAdmin() != 0) {
+        std::fprintf(stderr, "bench_wall_page: the login fails\n");
+        return 1;
+    }
 
-        Figures wallBig, wallSmall, wallBigLong, wallSmallLong;
+    int nRet = 0;
+    std::printf("bench_wall_page: %d x %d wall of one four-way window per screen, every sub-window playing,"
+                " against a 1 x 1 wall; %d repetitions, times in ms\n",
+                nRows, nColumns, nReps);
+    std::printf("  %-44s %9s %9s   %9s %9s   %8s\n", "", "big med", "big worst", "1x1 med", "1x1 worst",
+                "ratio");
+    {
+        PageDriver driver;
+        Settle(driver);
+
+        Figures callBig, callSmall, wallBig, wallSmall, wallBigLong, wallSmallLong;
         for (int i = 0; i < nReps; ++i) {
-            double dLong = 0;
-            wallBig.Add(TimeWallSwitch(driver, lBig, lSmall, dLong));
+            double dCall = 0, dLong = 0;
+            wallBig.Add(TimeWallSwitch(driver, lBig, lSmall, dCall, dLong));
+            callBig.Add(dCall);
             wallBigLong.Add(dLong);
-            wallSmall.Add(TimeWallSwitch(driver, lSmall, lBig, dLong));
+            wallSmall.Add(TimeWallSwitch(driver, lSmall, lBig, dCall, dLong));
+            callSmall.Add(dCall);
             wallSmallLong.Add(dLong);
         }
-        PrintRow("switch to the wall", wallBig, wallSmall);
+        PrintRow("switch to the wall: OnSwitchWall returns", callBig, callSmall);
+        PrintRow("  until everything it caused has run", wallBig, wallSmall);
         PrintRow("  longest stretch", wallBigLong, wallSmallLong);
 
         Figures retBig, retSmall, shownBig, shownSmall, longBig, longSmall;
         for (WALL_ID lWall : {lBig, lSmall}) {
             driver.SwitchWall(lWall);
-            Drain();
+            Settle(driver);
             const COMMON_ID* pScenes = lWall == lBig ? lBigScenes : lSmallScenes;
+            if (lWall == lBig) {
+                driver.ProbeSceneSlot(pScenes[0]);
+                Settle(driver);
+                QElapsedTimer guard;
+                guard.start();
+                while (!driver.SceneSwitchDone() && guard.elapsed() < 30000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                Settle(driver);
+            }
             for (int i = 0; i < nReps; ++i) {
                 double dReturn = 0, dShown = 0, dLong = 0;
                 if (!TimeSceneSwitch(driver, pScenes[(i + 1) % 2], dReturn, dShown, dLong)) {
@@ -375,32 +455,50 @@ int main(int argc, char** argv)
                 (lWall == lBig ? longBig : longSmall).Add(dLong);
             }
         }
+        std::printf("  scene switch through %s:\n", driver.SceneSwitchPath());
         PrintRow("switch the scene: control returns", retBig, retSmall);
         PrintRow("  until the new scene is shown", shownBig, shownSmall);
         PrintRow("  longest stretch", longBig, longSmall);
 
-        for (bool bEach : {false, true}) {
-            driver.SetNoticeByNotice(bEach);
-            Figures burstBig, burstSmall, burstLongBig, burstLongSmall, rebuildBig, rebuildSmall;
-            for (WALL_ID lWall : {lBig, lSmall}) {
-                driver.SwitchWall(lWall);
-                Drain();
-                for (int i = 0; i < (bEach ? std::min(nReps, 3) : nReps); ++i) {
-                    double dReturn = 0, dLong = 0;
-                    int nRebuilds = 0;
-                    TimeBurst(driver, lWall, kBurst, (i % 2) ? 0 : 1000, dReturn, dLong, nRebuilds);
-                    (lWall == lBig ? burstBig : burstSmall).Add(dReturn);
-                    (lWall == lBig ? burstLongBig : burstLongSmall).Add(dLong);
-                    (lWall == lBig ? rebuildBig : rebuildSmall).Add(nRebuilds);
-                }
+        Figures burstBig, burstSmall, burstLongBig, burstLongSmall, rebuildBig, rebuildSmall;
+        for (WALL_ID lWall : {lBig, lSmall}) {
+            driver.SwitchWall(lWall);
+            Settle(driver);
+            for (int i = 0; i < nReps; ++i) {
+                double dReturn = 0, dLong = 0;
+                int nRebuilds = 0;
+                TimeBurst(driver, lWall, kBurst, (i % 2) ? 0 : 1000, dReturn, dLong, nRebuilds);
+                (lWall == lBig ? burstBig : burstSmall).Add(dReturn);
+                (lWall == lBig ? burstLongBig : burstLongSmall).Add(dLong);
+                (lWall == lBig ? rebuildBig : rebuildSmall).Add(nRebuilds);
             }
-            if (bEach) {
-                std::printf("  before (each notice applied at once, %d repetitions):\n", std::min(nReps, 3));
-            }
-            PrintRow("burst of 1,000 notices: control returns", burstBig, burstSmall);
-            PrintRow("  longest stretch", burstLongBig, burstLongSmall);
-            PrintRow("  rebuilds of the canvas", rebuildBig, rebuildSmall, "rebuilds");
         }
+        PrintRow("burst of 1,000 notices: control returns", burstBig, burstSmall);
+        PrintRow("  longest stretch", burstLongBig, burstLongSmall);
+        PrintRow("  rebuilds of the canvas", rebuildBig, rebuildSmall, "rebuilds");
+    }
+    {
+        // Before: the wall area applying each notice as it comes.
+        AreaDriver driver;
+        Settle(driver);
+        const int nBefore = std::min(nReps, 3);
+        Figures burstBig, burstSmall, burstLongBig, burstLongSmall, rebuildBig, rebuildSmall;
+        for (WALL_ID lWall : {lBig, lSmall}) {
+            driver.SwitchWall(lWall);
+            Settle(driver);
+            for (int i = 0; i < nBefore; ++i) {
+                double dReturn = 0, dLong = 0;
+                int nRebuilds = 0;
+                TimeBurst(driver, lWall, kBurst, (i % 2) ? 0 : 1000, dReturn, dLong, nRebuilds);
+                (lWall == lBig ? burstBig : burstSmall).Add(dReturn);
+                (lWall == lBig ? burstLongBig : burstLongSmall).Add(dLong);
+                (lWall == lBig ? rebuildBig : rebuildSmall).Add(nRebuilds);
+            }
+        }
+        std::printf("  before: the wall area applying each notice at once (%d repetitions):\n", nBefore);
+        PrintRow("burst of 1,000 notices: control returns", burstBig, burstSmall);
+        PrintRow("  longest stretch", burstLongBig, burstLongSmall);
+        PrintRow("  rebuilds of the canvas", rebuildBig, rebuildSmall, "rebuilds");
     }
     bigwall_site::Stop();
     return nRet;
