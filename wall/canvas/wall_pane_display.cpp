@@ -8,6 +8,7 @@
 #include "wall/config/wall_grid.h"
 #include "wall/wall_log.h"
 #include "wall_panestatus.h"
+#include "wall_readscope.h"
 #include "wall_screen.h"
 
 #include "framework/txt_errcode.h"
@@ -114,7 +115,7 @@ QString WallPane::GetDisplayName()
         return m_pScreen->GetPatrolName();
     if (m_oSubWndInfo.lChnId > 0) {
         CChannelBean oChn;
-        if (CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn) == 0)
+        if (WallReadScope::ChnInfo(m_oSubWndInfo.lChnId, oChn) == 0)
             return QString::fromStdString(oChn.strName);
     }
     return QString();
@@ -131,7 +132,7 @@ void WallPane::SetErrCode(int nCode)
     }
     if (m_oSubWndInfo.lChnId > 0) {
         CChannelBean oChn;
-        CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn);
+        WallReadScope::ChnInfo(m_oSubWndInfo.lChnId, oChn);
         if (IsInputWithoutSignal(oChn))
             strText = strName + tr(":NoSignal");
     }
@@ -174,7 +175,7 @@ void WallPane::RefreshStyle(bool bRelated)
     if (HasContent()) {
         CChannelBean oChn;
         if (m_oSubWndInfo.lChnId > 0)
-            CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn);
+            WallReadScope::ChnInfo(m_oSubWndInfo.lChnId, oChn);
         if (IsInputWithoutSignal(oChn))
             strBack = QStringLiteral("background-color: #15171A;");
         else if (bPatrol || nPlayType != WALL_PLAY_NONE)
@@ -250,7 +251,7 @@ void WallPane::RefreshAudioOut()
     // list (or a failed read) leaves the record's output as it is. The
     // canvas's refresh empties the outputs of a wall that has none left.
     std::map<qint64, std::list<CVideoWallAudioOut>> mapOut;
-    CServiceManager::GetInstance()->VideoWallGetAudioOutInfoList(mapOut);
+    WallReadScope::AudioOutList(mapOut);
     const auto it = mapOut.find(m_lWallId);
     if (it != mapOut.end()) {
         CAudioOutInfo oOut;

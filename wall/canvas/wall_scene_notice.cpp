@@ -2,6 +2,7 @@
 // this wall was added, deleted or changed elsewhere, and the canvas follows.
 
 #include "wall_scene.h"
+#include "wall_readscope.h"
 #include "wall_scene_p.h"
 
 #include "wall_screen.h"
@@ -24,6 +25,7 @@ enum {
 
 bool WallScene::UpdateWnds(std::map<COMMON_ID, COMMON_ID>& wndToWall, int nChangeType)
 {
+    const WallReadScope oReads;
     bool bChanged = false;
     for (const auto& oEntry : wndToWall) {
         const COMMON_ID lWallId = oEntry.second;
@@ -51,6 +53,8 @@ bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
 
 bool WallScene::ApplyWndChanges(const std::map<COMMON_ID, int>& mapWndChange)
 {
+    // The changed windows' panes share their channel and audio output reads.
+    const WallReadScope oReads;
     bool bChanged = false;
     bool bSort = false;
     bool bShow = false;
