@@ -141,3 +141,142 @@ QJsonObject CSiteGenerator::Generate(int devices, int channelsPerDevice, quint32
         {QStringLiteral("users"), users},
     };
 }
+
+int CSiteGenerator::SubWindowsOfLayout(int layout)
+{
+    switch (layout) {
+    case 0:
+        return 1;
+    case 3:
+        return 4;
+    case 11:
+        return 9;
+    case 15:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+// A wall of rows x columns screens bound to the decoder's outputs from
+// firstOutput on, one window per screen; cameras are dealt from *nextCamera
+// (channel ids of the recorders: device, number).
+QJsonObject wallSiteWall(qint64 id, const QString& name, int rows, int columns, int firstOutput, int layout,
+                         int subWindows, int channelsPerRecorder, int& nextCamera)
+{
+    const int kUnits = 10080;
+    QJsonArray screens;
+    QJsonArray windows;
+    int layer = 1024;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int screen = r * columns + c + 1;
+            screens.append(QJsonObject{{QStringLiteral("screen"), screen},
+                                       {QStringLiteral("output"), firstOutput + screen - 1}});
+            QJsonArray subs;
+            for (int s = 0; s < subWindows; ++s, ++nextCamera) {
+                subs.append(QJsonObject{{QStringLiteral("index"), s},
+                                        {QStringLiteral("device"), 1 + nextCamera / channelsPerRecorder},
+                                        {QStringLiteral("no"), 1 + nextCamera % channelsPerRecorder},
+                                        {QStringLiteral("stream"), 0}});
+            }
+            windows.append(QJsonObject{
+                {QStringLiteral("id"), screen},
+                {QStringLiteral("no"), screen},
+                {QStringLiteral("layout"), layout},
+                {QStringLiteral("layer"), layer++},
+                {QStringLiteral("area"), QJsonArray{c * kUnits, r * kUnits, kUnits, kUnits}},
+                {QStringLiteral("subWindows"), subs}});
+        }
+    }
+    return QJsonObject{{QStringLiteral("id"), id},
+                       {QStringLiteral("name"), name},
+                       {QStringLiteral("type"), 1},
+                       {QStringLiteral("device"), CSiteGenerator::kDecoderId},
+                       {QStringLiteral("rows"), rows},
+                       {QStringLiteral("columns"), columns},
+                       {QStringLiteral("format"), 20},
+                       {QStringLiteral("screens"), screens},
+                       {QStringLiteral("windows"), windows}};
+}
+
+} // namespace
+
+QJsonObject CSiteGenerator::GenerateWallSite(int rows, int columns, int layout)
+{
+    rows = qBound(1, rows, 8);
+    columns = qBound(1, columns, 8);
+    if (SubWindowsOfLayout(layout) == 0)
+        layout = 3;
+    const int subWindows = SubWindowsOfLayout(layout);
+    const int screens = rows * columns;
+    const int cameras = (screens + 1) * subWindows;
+    const int channelsPerRecorder = 16;
+    const int recorders = (cameras + channelsPerRecorder - 1) / channelsPerRecorder;
+
+    // Every device in one organisation: the walls are what is measured.
+    QJsonArray devices;
+    for (int i = 1; i <= recorders; ++i) {
+        QJsonArray channels;
+        for (int c = 1; c <= channelsPerRecorder; ++c)
+            channels.append(QJsonObject{{QStringLiteral("no"), c},
+                                        {QStringLiteral("name"), QStringLiteral("NVR %1 Camera %2").arg(i).arg(c)}});
+        devices.append(QJsonObject{
+            {QStringLiteral("id"), i},
+            {QStringLiteral("org"), 1},
+            {QStringLiteral("name"), QStringLiteral("NVR-%1").arg(i)},
+            {QStringLiteral("kind"), 1},
+            {QStringLiteral("ip"), QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250 + 1)},
+            {QStringLiteral("port"), 8000},
+            {QStringLiteral("model"), QStringLiteral("NVR-16")},
+            {QStringLiteral("serial"), QStringLiteral("SN%1").arg(i, 10, 10, QLatin1Char('0'))},
+            {QStringLiteral("status"), 1},
+            {QStringLiteral("channels"), channels}});
+    }
+    QJsonArray outputs;
+    for (int o = 1; o <= screens + 1; ++o)
+        outputs.append(QJsonObject{{QStringLiteral("no"), o},
+                                   {QStringLiteral("type"), 1},
+                                   {QStringLiteral("name"), QStringLiteral("Wall Decoder Output %1").arg(o)}});
+    devices.append(QJsonObject{
+        {QStringLiteral("id"), kDecoderId},
+        {QStringLiteral("org"), 1},
+        {QStringLiteral("name"), QStringLiteral("Wall Decoder")},
+        {QStringLiteral("kind"), 4},
+        {QStringLiteral("protocol"), 1},
+        {QStringLiteral("ip"), QStringLiteral("10.1.0.1")},
+        {QStringLiteral("port"), 6000},
+        {QStringLiteral("model"), QStringLiteral("DEC-64HD")},
+        {QStringLiteral("serial"), QStringLiteral("DEC%1").arg(kDecoderId, 8, 10, QLatin1Char('0'))},
+        {QStringLiteral("status"), 1},
+        {QStringLiteral("wallCap"), QJsonObject{{QStringLiteral("maxWall"), 4},
+                                                {QStringLiteral("maxScreens"), screens + 1},
+                                                {QStringLiteral("defaultFormat"), 20}}},
+        {QStringLiteral("channels"), outputs}});
+
+    int nextCamera = 0;
+    const QJsonArray walls{
+        wallSiteWall(kBigWallId, QStringLiteral("Big Wall"), rows, columns, 1, layout, subWindows,
+                     channelsPerRecorder, nextCamera),
+        wallSiteWall(kSmallWallId, QStringLiteral("Small Wall"), 1, 1, screens + 1, layout, subWindows,
+                     channelsPerRecorder, nextCamera)};
+
+    // The standard users of Generate.
+    const QJsonObject base = Generate(1, 1, 1);
+    return QJsonObject{
+        {QStringLiteral("format"), QLatin1String(CSiteFile::kFormat)},
+        {QStringLiteral("version"), CSiteFile::kVersion},
+        {QStringLiteral("name"), QStringLiteral("Generated wall site: %1 x %2 screens, layout %3")
+                                     .arg(rows)
+                                     .arg(columns)
+                                     .arg(layout)},
+        {QStringLiteral("server"), QJsonObject{{QStringLiteral("address"), QStringLiteral("127.0.0.1")},
+                                               {QStringLiteral("port"), 9000}}},
+        {QStringLiteral("organisations"), QJsonArray{org(1, 0, QStringLiteral("Headquarters"))}},
+        {QStringLiteral("devices"), devices},
+        {QStringLiteral("walls"), walls},
+        {QStringLiteral("users"), base.value(QStringLiteral("users"))},
+    };
+}

@@ -15,4 +15,20 @@ public:
     // devices in 1..kMaxDevices, channelsPerDevice in 1..kMaxChannelsPerDevice
     // (clamped). Devices get ids 1..devices; channel numbers start at 1.
     static QJsonObject Generate(int devices, int channelsPerDevice, quint32 seed);
+
+    // A site for wall benchmarks (server 127.0.0.1:9000, the standard users
+    // of Generate): one decoder (device kDecoderId) with an
+    // output per screen, recorders with enough cameras, and two roaming walls
+    // (type 1) full of windows, one window per screen, every sub-window of a
+    // window playing its own camera live:
+    //   wall 1, rows x columns screens (each 1..8), the big one;
+    //   wall 2, one screen, the small one.
+    // layout: the windows' split layout (a VIDEO_LAYOUT_E with 1..16
+    // sub-windows; others fall back to 3, four sub-windows).
+    static constexpr qint64 kBigWallId = 1;
+    static constexpr qint64 kSmallWallId = 2;
+    static constexpr qint64 kDecoderId = 900;
+    static QJsonObject GenerateWallSite(int rows, int columns, int layout);
+    // Sub-windows of the layouts GenerateWallSite knows (0 for others).
+    static int SubWindowsOfLayout(int layout);
 };

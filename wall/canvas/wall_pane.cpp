@@ -1,4 +1,5 @@
 #include "wall_pane.h"
+#include "wall_readscope.h"
 #include "ui_wall_pane.h"
 
 #include "wall_dropplay_thread.h"
@@ -460,7 +461,7 @@ void WallPane::ReadChnRights(CHN_ID lChnId)
         return;
     }
     CChannelBean oChn;
-    CServiceManager::GetInstance()->GetChnInfo(lChnId, oChn);
+    WallReadScope::ChnInfo(lChnId, oChn);
     if (oChn.nPrivilege != 0)
         m_nChnRights = oChn.nPrivilege;
 }

@@ -8,6 +8,7 @@
 #include "wall/config/wall_grid.h"
 #include "wall/wall_log.h"
 #include "wall_panestatus.h"
+#include "wall_readscope.h"
 #include "wall_screen.h"
 
 #include "framework/txt_errcode.h"
@@ -25,6 +26,14 @@
 namespace {
 
 const int kErrSecondLine = 12413;   // shown on a line of its own
+
+// A style sheet is set only when it changes: each setting re-polishes the
+// widget and its children, which adds up over a wall of panes.
+void SetPaneSheetIfChanged(QWidget* pWidget, const QString& strSheet)
+{
+    if (pWidget->styleSheet() != strSheet)
+        pWidget->setStyleSheet(strSheet);
+}
 
 QString Now()
 {
@@ -106,7 +115,7 @@ QString WallPane::GetDisplayName()
         return m_pScreen->GetPatrolName();
     if (m_oSubWndInfo.lChnId > 0) {
         CChannelBean oChn;
-        if (CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn) == 0)
+        if (WallReadScope::ChnInfo(m_oSubWndInfo.lChnId, oChn) == 0)
             return QString::fromStdString(oChn.strName);
     }
     return QString();
@@ -123,7 +132,7 @@ void WallPane::SetErrCode(int nCode)
     }
     if (m_oSubWndInfo.lChnId > 0) {
         CChannelBean oChn;
-        CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn);
+        WallReadScope::ChnInfo(m_oSubWndInfo.lChnId, oChn);
         if (IsInputWithoutSignal(oChn))
             strText = strName + tr(":NoSignal");
     }
@@ -166,7 +175,7 @@ void WallPane::RefreshStyle(bool bRelated)
     if (HasContent()) {
         CChannelBean oChn;
         if (m_oSubWndInfo.lChnId > 0)
-            CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn);
+            WallReadScope::ChnInfo(m_oSubWndInfo.lChnId, oChn);
         if (IsInputWithoutSignal(oChn))
             strBack = QStringLiteral("background-color: #15171A;");
         else if (bPatrol || nPlayType != WALL_PLAY_NONE)
@@ -177,7 +186,7 @@ void WallPane::RefreshStyle(bool bRelated)
 
     // 3. The grid.
     WallGrid* pGrid = GetGrid();
-    pGrid->setStyleSheet(QStringLiteral("QWidget{background-color:transparent;}WallGrid{%1 %2}").arg(strBorder, strBack));
+    SetPaneSheetIfChanged(pGrid, QStringLiteral("QWidget{background-color:transparent;}WallGrid{%1 %2}").arg(strBorder, strBack));
 
     // 4. Play-state icon and the strip's background.
     const QString strClear = QStringLiteral("QFrame{background: transparent;}");
@@ -202,8 +211,8 @@ void WallPane::RefreshStyle(bool bRelated)
         if (m_pVideoPlay && !m_pVideoPlay->isHidden() && nPlayType != WALL_PLAY_ALARM_LIVE)
             m_pVideoPlay->Close();
     } else {
-        m_pStatus->GetStatusLabel()->setStyleSheet(IconStyle(strIcon));
-        m_pStatus->GetFrame()->setStyleSheet(strFrame);
+        SetPaneSheetIfChanged(m_pStatus->GetStatusLabel(), IconStyle(strIcon));
+        SetPaneSheetIfChanged(m_pStatus->GetFrame(), strFrame);
         m_pStatus->GetStatusLabel()->show();
         m_bShowState = true;
     }
@@ -242,7 +251,7 @@ void WallPane::RefreshAudioOut()
     // list (or a failed read) leaves the record's output as it is. The
     // canvas's refresh empties the outputs of a wall that has none left.
     std::map<qint64, std::list<CVideoWallAudioOut>> mapOut;
-    CServiceManager::GetInstance()->VideoWallGetAudioOutInfoList(mapOut);
+    WallReadScope::AudioOutList(mapOut);
     const auto it = mapOut.find(m_lWallId);
     if (it != mapOut.end()) {
         CAudioOutInfo oOut;
@@ -258,7 +267,7 @@ void WallPane::RefreshAudioOut()
     }
     if (m_oSubWndInfo.oAudioOut.lChnId > 0 && !m_pScreen->IsInPatrol()) {
         m_bShowAudio = true;
-        m_pStatus->GetAudioOutLabel()->setStyleSheet(IconStyle(QStringLiteral("wall_audioout_status.png")));
+        SetPaneSheetIfChanged(m_pStatus->GetAudioOutLabel(), IconStyle(QStringLiteral("wall_audioout_status.png")));
     } else {
         m_bShowAudio = false;
     }

@@ -203,7 +203,19 @@ private:
 public:
     bool UpdateWnds(std::map<COMMON_ID, COMMON_ID>& wndToWall, int nChangeType);
     bool RefreshWnd(COMMON_ID lWndId, int nChangeType);
+    // A window brought in step with the service: changed when shown, added
+    // when not (a burst that added and changed it, or deleted and re-added it).
+    enum { WND_CHANGE_SYNC = 3 };
+    // Applies one change per window (0 added, 1 deleted, 2 changed,
+    // WND_CHANGE_SYNC) and rebuilds the window list once; true when a window
+    // of this canvas changed.
+    bool ApplyWndChanges(const std::map<COMMON_ID, int>& mapWndChange);
+    // Whether the canvas reads the wall's current scene itself (LoadCurScene).
+    bool LoadsScene() const { return m_bLoadScene && m_nSceneMode != 2; }
 private:
+    // One window's change; bSort / bShow: the layers / the show type need
+    // applying afterwards.
+    bool ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, bool& bShow);
     // ---- end of window notices ----
 
     // ---- opening and editing windows: wall_scene_open.cpp ----

@@ -4,6 +4,7 @@
 // handing every sub-window pane its output.
 
 #include "wall_scene.h"
+#include "wall_readscope.h"
 #include "wall_scene_p.h"
 
 #include "wall_audioinfo.h"
@@ -176,8 +177,10 @@ void WallScene::MarkAudioChannel(const qint64& lChn)
 
 void WallScene::OnRefreshAudioInfo()
 {
+    // Every pane's refresh reads the same list and channels: once here.
+    const WallReadScope oReads;
     std::map<qint64, std::list<CVideoWallAudioOut>> mapOut;
-    CServiceManager::GetInstance()->VideoWallGetAudioOutInfoList(mapOut);
+    WallReadScope::AudioOutList(mapOut);
     CVideoWallAudioOut oWallOut;
     const auto it = mapOut.find(m_oWallInfo.lWallId);
     if (it != mapOut.end()) {
@@ -195,6 +198,7 @@ void WallScene::OnRefreshAudioInfo()
 
 void WallScene::UpdateAudioOut()
 {
+    const WallReadScope oReads;
     OnRefreshAudioInfo();
     // Ports count as much as channel ids: a decoder reporting ports must
     // keep its marks too.

@@ -4,6 +4,7 @@
 // notices.
 
 #include "wall_scene.h"
+#include "wall_readscope.h"
 #include "wall_scene_p.h"
 
 #include "wall_pane.h"
@@ -21,6 +22,8 @@ using namespace wall_scene_p;
 
 void WallScene::SetScene(CVideoWallScene& oScene)
 {
+    // The new panes share their channel and audio output reads.
+    const WallReadScope oReads;
     ClearAllPanes();
     ClearSelScreen();
     m_oScene = oScene;

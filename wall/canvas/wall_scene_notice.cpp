@@ -2,6 +2,7 @@
 // this wall was added, deleted or changed elsewhere, and the canvas follows.
 
 #include "wall_scene.h"
+#include "wall_readscope.h"
 #include "wall_scene_p.h"
 
 #include "wall_screen.h"
@@ -24,6 +25,7 @@ enum {
 
 bool WallScene::UpdateWnds(std::map<COMMON_ID, COMMON_ID>& wndToWall, int nChangeType)
 {
+    const WallReadScope oReads;
     bool bChanged = false;
     for (const auto& oEntry : wndToWall) {
         const COMMON_ID lWallId = oEntry.second;
@@ -38,6 +40,45 @@ bool WallScene::UpdateWnds(std::map<COMMON_ID, COMMON_ID>& wndToWall, int nChang
 }
 
 bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
+{
+    bool bSort = false;
+    bool bShow = false;
+    const bool bChanged = ApplyWndChange(lWndId, nChangeType, bSort, bShow);
+    if (bSort)
+        SortByLayer();
+    if (bShow)
+        SetShowType(3);
+    return bChanged;
+}
+
+bool WallScene::ApplyWndChanges(const std::map<COMMON_ID, int>& mapWndChange)
+{
+    // The changed windows' panes share their channel and audio output reads.
+    const WallReadScope oReads;
+    bool bChanged = false;
+    bool bSort = false;
+    bool bShow = false;
+    for (const auto& oEntry : mapWndChange) {
+        int nChangeType = oEntry.second;
+        if (nChangeType == WND_CHANGE_SYNC) {
+            const bool bShown = oEntry.first >= std::numeric_limits<int>::min()
+                && oEntry.first <= std::numeric_limits<int>::max() && FindScreen(int(oEntry.first));
+            nChangeType = bShown ? WND_CHANGED : WND_ADDED;
+        }
+        if (ApplyWndChange(oEntry.first, nChangeType, bSort, bShow))
+            bChanged = true;
+    }
+    // Layers, show type and the scene record once for the whole batch.
+    if (bSort)
+        SortByLayer();
+    if (bShow)
+        SetShowType(3);
+    if (bChanged)
+        CollectScene();
+    return bChanged;
+}
+
+bool WallScene::ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, bool& bShow)
 {
     WallScreen* pScreen = nullptr;
     for (WallScreen* pCandidate : qAsConst(m_lstScreen)) {
@@ -66,8 +107,8 @@ bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
         if (m_nNextLayer < oRecord.m_nLayer)
             m_nNextLayer = oRecord.m_nLayer + 1;
         // The new pane was appended on top: a lower layer goes below.
-        SortByLayer();
-        SetShowType(3);
+        bSort = true;
+        bShow = true;
         return true;
     }
 
@@ -85,7 +126,7 @@ bool WallScene::RefreshWnd(COMMON_ID lWndId, int nChangeType)
         ApplyWndZoom(pScreen);
         if (m_nNextLayer < oRecord.m_nLayer)
             m_nNextLayer = oRecord.m_nLayer + 1;
-        SortByLayer();
+        bSort = true;
         return true;
     }
     case WND_DELETED:

@@ -13,10 +13,10 @@
 #include "wall/wall_log.h"
 
 #include <QTabBar>
+#include <QTimer>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <map>
 
 WallArea::WallArea(QWidget* parent)
     : QWidget(parent)
@@ -65,6 +65,17 @@ QString WallArea::TabText(const CVideoWallInfo& oWall)
 WallVideoWall* WallArea::WallAt(int nIndex) const
 {
     return qobject_cast<WallVideoWall*>(m_pTabWidget->widget(nIndex));
+}
+
+int WallArea::TabCountOf(WALL_ID lWallId) const
+{
+    int nCount = 0;
+    for (int i = 0; i < m_pTabWidget->count(); ++i) {
+        WallVideoWall* pWall = WallAt(i);
+        if (pWall && pWall->GetWallId() == lWallId)
+            ++nCount;
+    }
+    return nCount;
 }
 
 int WallArea::IndexOf(WALL_ID lWallId) const
@@ -129,6 +140,8 @@ void WallArea::RemoveWall(WALL_ID lWallId)
         const QSignalBlocker oBlock(m_pTabWidget);
         m_pTabWidget->removeTab(i);
         delete pWall;
+        if (TabCountOf(lWallId) == 0)
+            m_mapQueuedWnds.erase(lWallId);
         // Whatever was selected on that wall is gone.
         if (bCurrent)
             emit select_changed();
@@ -150,6 +163,7 @@ void WallArea::UpdateWall(CVideoWallInfo& oWall)
 
 void WallArea::ClearWalls()
 {
+    m_mapQueuedWnds.clear();
     const bool bHadWalls = m_pTabWidget->count() > 0;
     {
         const QSignalBlocker oBlock(m_pTabWidget);
@@ -210,6 +224,8 @@ void WallArea::UpdateSceneWnds(std::list<CEventRes>* pChanges, int nAction)
 {
     if (!pChanges)
         return;
+    // Older queued changes go first.
+    FlushSceneWnds();
     // Every canvas takes the entries of its own wall (and those naming no
     // wall); each one that changed gets its control panel refreshed.
     for (int i = 0; i < m_pTabWidget->count(); ++i) {
@@ -227,11 +243,93 @@ void WallArea::UpdateSceneWnds(std::list<CEventRes>* pChanges, int nAction)
     }
 }
 
+namespace {
+
+enum {
+    AREA_WND_ADDED = 0,
+    AREA_WND_DELETED = 1,
+    AREA_WND_CHANGED = 2
+};
+
+} // namespace
+
+int WallArea::FoldWndChange(int nQueued, int nNext)
+{
+    if (nNext == AREA_WND_DELETED)
+        return AREA_WND_DELETED;
+    if (nQueued == AREA_WND_DELETED)
+        // Deleted, then added again: whatever the service now has. A change
+        // of a deleted window changes nothing.
+        return nNext == AREA_WND_ADDED ? int(WallScene::WND_CHANGE_SYNC) : AREA_WND_DELETED;
+    if (nQueued == nNext)
+        return nQueued;
+    // Added and changed in either order, or already in step.
+    return WallScene::WND_CHANGE_SYNC;
+}
+
+void WallArea::QueueSceneWnds(const std::list<CEventRes>& lstChanges, int nAction)
+{
+    if (nAction != AREA_WND_ADDED && nAction != AREA_WND_DELETED && nAction != AREA_WND_CHANGED) {
+        std::list<CEventRes> lstCopy = lstChanges;
+        UpdateSceneWnds(&lstCopy, nAction);
+        return;
+    }
+    // Each entry goes to the walls it names (0 and -1: every wall); walls
+    // without a tab load their windows when they are added.
+    bool bQueued = false;
+    for (int i = 0; i < m_pTabWidget->count(); ++i) {
+        WallVideoWall* pWall = WallAt(i);
+        if (!pWall)
+            continue;
+        const WALL_ID lWallId = pWall->GetWallId();
+        for (const CEventRes& oRes : lstChanges) {
+            if (oRes.lWallId != 0 && oRes.lWallId != -1 && oRes.lWallId != lWallId)
+                continue;
+            std::map<COMMON_ID, int>& mapWnd = m_mapQueuedWnds[lWallId];
+            auto it = mapWnd.find(oRes.lId);
+            if (it == mapWnd.end())
+                mapWnd.emplace(oRes.lId, nAction);
+            else
+                it->second = FoldWndChange(it->second, nAction);
+            bQueued = true;
+        }
+    }
+    if (bQueued && !m_bFlushPosted) {
+        m_bFlushPosted = true;
+        QTimer::singleShot(0, this, &WallArea::FlushSceneWnds);
+    }
+}
+
+void WallArea::FlushSceneWnds()
+{
+    m_bFlushPosted = false;
+    if (m_mapQueuedWnds.empty())
+        return;
+    std::map<WALL_ID, std::map<COMMON_ID, int>> mapQueued;
+    mapQueued.swap(m_mapQueuedWnds);
+    // Tabs are looked up afresh: a handler of an earlier wall's signals may
+    // have removed a later one.
+    for (const auto& oWall : mapQueued) {
+        for (int i = 0; i < m_pTabWidget->count(); ++i) {
+            WallVideoWall* pWall = WallAt(i);
+            if (!pWall || pWall->GetWallId() != oWall.first)
+                continue;
+            if (pWall->GetWallScene()->ApplyWndChanges(oWall.second))
+                emit refreshctrlpanel(oWall.first);
+        }
+    }
+}
+
 void WallArea::ReloadCurScene(WALL_ID lWallId)
 {
     WallVideoWall* pWall = FindVideoWall(lWallId);
     if (!pWall)
         return;
+    // The reload reads every window as the service has it now: what was
+    // queued for the wall is in it already.
+    // (A second tab of the wall is not reloaded: it keeps them.)
+    if (pWall->GetWallScene()->LoadsScene() && TabCountOf(lWallId) == 1)
+        m_mapQueuedWnds.erase(lWallId);
     pWall->GetWallScene()->LoadCurScene();
     emit refreshctrlpanel(lWallId);
 }

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <list>
+#include <map>
 
 class QTabWidget;
 class WallPane;
@@ -56,6 +57,20 @@ public:
     // refreshctrlpanel for each wall whose canvas changed. The list stays the
     // caller's.
     void UpdateSceneWnds(std::list<CEventRes>* pChanges, int nAction);
+    // The same for notices that come in bursts: the changes are queued per
+    // wall and applied once when the event loop is next free (a zero-time
+    // single shot), each changed canvas rebuilding once whatever the number
+    // of notices. Several changes of one window fold into the one that ends
+    // in the service's state. Actions other than added (0), deleted (1) and
+    // changed (2) are applied at once. Only wall ids are kept: a wall removed
+    // meanwhile takes its queued changes with it.
+    void QueueSceneWnds(const std::list<CEventRes>& lstChanges, int nAction);
+    // Applies the queued changes now (also done before any immediate change,
+    // so that changes keep their order).
+    void FlushSceneWnds();
+    bool HasQueuedSceneWnds() const { return !m_mapQueuedWnds.empty(); }
+    // What a window's queued change becomes when another follows it.
+    static int FoldWndChange(int nQueued, int nNext);
     void ReloadCurScene(WALL_ID lWallId);
     void UpdateAudioOut(WALL_ID lWallId);
     void RefreshPanes();
@@ -93,8 +108,12 @@ private:
     static bool ReadWall(WALL_ID lWallId, CVideoWallInfo& oWall);
     WallVideoWall* WallAt(int nIndex) const;
     int IndexOf(WALL_ID lWallId) const;
+    int TabCountOf(WALL_ID lWallId) const;
 
     QTabWidget* m_pTabWidget = nullptr;
     int m_nWallMode = 0;
+    // Queued window changes: wall id -> window id -> change.
+    std::map<WALL_ID, std::map<COMMON_ID, int>> m_mapQueuedWnds;
+    bool m_bFlushPosted = false;
     QWidget* m_pPatrolProgress = nullptr;
 };

@@ -280,7 +280,8 @@ void WallOperateForm::OnReportEvent(WallNotice oNotice)
         ui->oWallArea->UpdateAudioOut(oEvent.lParam1);
         break;
     case EVENT_WALL_WNDS_CHANGED:
-        ui->oWallArea->UpdateSceneWnds(&oNotice.lstEntries, oNotice.Kind());
+        // Queued per wall: a burst of window notices rebuilds each canvas once.
+        ui->oWallArea->QueueSceneWnds(oNotice.lstEntries, oNotice.Kind());
         break;
     default:
         // LED and picture changes reach the canvases through their own

@@ -1,7 +1,7 @@
 // The wall tabs: tab texts, lookups by 64-bit wall id, two tabs of one wall,
-// window notices offered to every wall, the selection when a wall goes,
-// relayed canvas signals, the one alarm window across walls and the
-// progress bar's relays.
+// window notices offered to every wall, bursts of them applied once, the
+// selection when a wall goes, relayed canvas signals, the one alarm window
+// across walls and the progress bar's relays.
 
 #include "wall/page/wall_area.h"
 #include "wall/page/wall_patrolprogress.h"
@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace wall_test;
 
 namespace {
@@ -34,6 +36,64 @@ CVideoWallInfo WallOf(qint64 lWallId)
     return oWall;
 }
 
+// One window change of a burst: what the service does, then its notice.
+struct BurstStep
+{
+    int nAction = 0;    // WALL_EVENT_ADDED, _DELETED or _CHANGED
+    int nWndId = 0;     // 0 for an added window: the id the service gives
+};
+typedef QList<BurstStep> BurstSteps;
+
+// Does a step in the service (a change moves the window one unit to the
+// right, an addition opens a window on screen 3) and gives the notice entry.
+CEventRes DoBurstStep(qint64 lWallId, BurstStep& oStep)
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (oStep.nAction == WALL_EVENT_ADDED) {
+        CVideoWallSceneWndInfo oWnd;
+        oWnd.m_rcWnd = QRectF(2 * 10080 + 10 * oStep.nWndId, 0, 10080 - 100, 10080);
+        const int nRet = pSvc->VideoWallAddSceneWnd(lWallId, oWnd);
+        if (nRet != 0)
+            qWarning("VideoWallAddSceneWnd: %d", nRet);
+        oStep.nWndId = oWnd.m_nWndId;
+    } else if (oStep.nAction == WALL_EVENT_DELETED) {
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = oStep.nWndId;
+        pSvc->VideoWallDelSceneWnd(lWallId, items);
+    } else {
+        CVideoWallSceneWndBean oWnd;
+        if (pSvc->VideoWallGetSceneWnd(lWallId, oStep.nWndId, oWnd) == 0) {
+            CVideoWallSceneWndInfo oInfo = oWnd;
+            oInfo.m_rcWnd.translate(1, 0);
+            pSvc->VideoWallEditSceneWnd(lWallId, oInfo);
+        }
+    }
+    CEventRes oRes;
+    oRes.lId = oStep.nWndId;
+    oRes.lWallId = lWallId;
+    return oRes;
+}
+
+// Window id -> area, as the service has the wall's windows and as the
+// canvas shows them.
+QMap<int, QRectF> ServiceWndAreas(qint64 lWallId)
+{
+    std::list<CVideoWallSceneWndBean> lstWnd;
+    CServiceManager::GetInstance()->VideoWallGetSceneWndList(lWallId, lstWnd);
+    QMap<int, QRectF> mapWnd;
+    for (const CVideoWallSceneWndBean& oWnd : lstWnd)
+        mapWnd.insert(oWnd.m_nWndId, oWnd.m_rcWnd);
+    return mapWnd;
+}
+
+QMap<int, QRectF> CanvasWndAreas(WallScene* pScene)
+{
+    QMap<int, QRectF> mapWnd;
+    for (WallScreen* pScreen : pScene->GetScreenList())
+        mapWnd.insert(pScreen->GetWndId(), pScreen->GetWndBean().m_rcWnd);
+    return mapWnd;
+}
+
 QList<qint64> WallIds(const QSignalSpy& spy)
 {
     QList<qint64> ids;
@@ -43,6 +103,8 @@ QList<qint64> WallIds(const QSignalSpy& spy)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(BurstStep)
 
 // Stands in for the sequence progress bar.
 class FakeProgress : public QWidget
@@ -79,6 +141,12 @@ private slots:
     void reloadCurScene();
     void oneAlarmWindowAcrossWalls();
     void progressBarRelays();
+    void burstRebuildsOnce_data();
+    void burstRebuildsOnce();
+    void burstOfTwoWalls();
+    void wallRemovedWhileChangesQueued();
+    void immediateChangeKeepsOrder();
+    void reloadTakesQueuedChanges();
 
 private:
     void AddBoth();
@@ -419,6 +487,151 @@ void tst_WallArea::progressBarRelays()
     QCOMPARE(stop.count(), 1);
     QCOMPARE(pause.count(), 1);
     QCOMPARE(pause.at(0).at(0).toBool(), true);
+}
+
+
+void tst_WallArea::burstRebuildsOnce_data()
+{
+    QTest::addColumn<BurstSteps>("steps");
+    const int A = WALL_EVENT_ADDED;
+    const int D = WALL_EVENT_DELETED;
+    const int C = WALL_EVENT_CHANGED;
+    BurstSteps many;
+    for (int i = 0; i < 60; ++i)
+        many << BurstStep{C, 1 + i % 3};
+    QTest::newRow("many changes of every window") << many;
+    QTest::newRow("changed, then deleted") << BurstSteps{{C, 2}, {C, 2}, {D, 2}};
+    QTest::newRow("deleted, then a stale change") << BurstSteps{{D, 2}, {C, 2}};
+    QTest::newRow("added, then changed") << BurstSteps{{A, 0}, {C, -1}, {C, -1}};
+    // The service gives a window deleted last its id again.
+    QTest::newRow("deleted, then added again") << BurstSteps{{C, 3}, {D, 3}, {A, 0}};
+    QTest::newRow("added, changed, deleted") << BurstSteps{{A, 0}, {C, -1}, {D, -1}, {C, 1}};
+}
+
+void tst_WallArea::burstRebuildsOnce()
+{
+    QFETCH(BurstSteps, steps);
+    AddBoth();
+    WallScene* pScene = m_pArea->FindVideoWall(kWallA)->GetWallScene();
+    QSignalSpy spy(m_pArea.get(), &WallArea::refreshctrlpanel);
+    const QMap<int, QRectF> mapBefore = CanvasWndAreas(pScene);
+    int nLastAdded = 0;
+    for (BurstStep oStep : steps) {
+        if (oStep.nWndId < 0)
+            oStep.nWndId = nLastAdded;
+        const std::list<CEventRes> lstOne{DoBurstStep(kWallA, oStep)};
+        if (oStep.nAction == WALL_EVENT_ADDED)
+            nLastAdded = oStep.nWndId;
+        m_pArea->QueueSceneWnds(lstOne, oStep.nAction);
+    }
+    // Nothing happens while the notices come in.
+    QCOMPARE(CanvasWndAreas(pScene), mapBefore);
+    QVERIFY(m_pArea->HasQueuedSceneWnds());
+    QVERIFY(ServiceWndAreas(kWallA) != mapBefore);
+
+    QTRY_VERIFY(!m_pArea->HasQueuedSceneWnds());
+    QCoreApplication::processEvents();
+    QCOMPARE(WallIds(spy), QList<qint64>{kWallA});
+    QCOMPARE(CanvasWndAreas(pScene), ServiceWndAreas(kWallA));
+    // The scene record the canvas hands on is rebuilt too.
+    QCOMPARE(int(pScene->GetCurScene().m_lstWnd.size()), ServiceWndAreas(kWallA).size());
+}
+
+void tst_WallArea::burstOfTwoWalls()
+{
+    // Entries of both walls, and one naming no wall, in one burst: each
+    // canvas rebuilds once.
+    AddBoth();
+    QSignalSpy spy(m_pArea.get(), &WallArea::refreshctrlpanel);
+    for (int i = 0; i < 20; ++i) {
+        BurstStep oA{WALL_EVENT_CHANGED, 1 + i % 2};
+        BurstStep oB{WALL_EVENT_CHANGED, 1};
+        m_pArea->QueueSceneWnds({DoBurstStep(kWallA, oA), DoBurstStep(kWallB, oB)}, WALL_EVENT_CHANGED);
+    }
+    BurstStep oGone{WALL_EVENT_DELETED, 2};
+    CEventRes oAnyWall = DoBurstStep(kWallA, oGone);
+    oAnyWall.lWallId = 0;
+    m_pArea->QueueSceneWnds({oAnyWall}, WALL_EVENT_DELETED);
+    QTRY_VERIFY(!m_pArea->HasQueuedSceneWnds());
+    QCoreApplication::processEvents();
+    QList<qint64> ids = WallIds(spy);
+    std::sort(ids.begin(), ids.end());
+    QList<qint64> expected{kWallA, kWallB};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(ids, expected);
+    for (qint64 lWallId : {kWallA, kWallB})
+        QCOMPARE(CanvasWndAreas(m_pArea->FindVideoWall(lWallId)->GetWallScene()), ServiceWndAreas(lWallId));
+    QVERIFY(!m_pArea->FindVideoWall(kWallA)->GetWallScene()->FindScreen(2));
+}
+
+void tst_WallArea::wallRemovedWhileChangesQueued()
+{
+    AddBoth();
+    QSignalSpy spy(m_pArea.get(), &WallArea::refreshctrlpanel);
+    BurstStep oA{WALL_EVENT_DELETED, 1};
+    BurstStep oB{WALL_EVENT_DELETED, 1};
+    m_pArea->QueueSceneWnds({DoBurstStep(kWallA, oA)}, WALL_EVENT_DELETED);
+    m_pArea->QueueSceneWnds({DoBurstStep(kWallB, oB)}, WALL_EVENT_DELETED);
+    m_pArea->RemoveWall(kWallA);
+    QVERIFY(!m_pArea->FindVideoWall(kWallA));
+    // The other wall's changes still come; nothing reaches the removed one.
+    QTRY_VERIFY(!m_pArea->HasQueuedSceneWnds());
+    QCoreApplication::processEvents();
+    QCOMPARE(WallIds(spy), QList<qint64>{kWallB});
+    QVERIFY(!m_pArea->FindVideoWall(kWallB)->GetWallScene()->FindScreen(1));
+
+    // Added again, the wall shows what the service has, and a later burst
+    // applies to the new tab.
+    CVideoWallInfo a = WallOf(kWallA);
+    m_pArea->AddWall(a, true, false);
+    WallScene* pScene = m_pArea->FindVideoWall(kWallA)->GetWallScene();
+    QCOMPARE(CanvasWndAreas(pScene), ServiceWndAreas(kWallA));
+    BurstStep oChange{WALL_EVENT_CHANGED, 2};
+    m_pArea->QueueSceneWnds({DoBurstStep(kWallA, oChange)}, WALL_EVENT_CHANGED);
+    m_pArea->ClearWalls();
+    QVERIFY(!m_pArea->HasQueuedSceneWnds());
+    QCoreApplication::processEvents();
+    QCOMPARE(WallIds(spy), QList<qint64>{kWallB});
+}
+
+void tst_WallArea::immediateChangeKeepsOrder()
+{
+    // A change applied at once first applies what was queued before it: a
+    // window queued as deleted and then re-added at once ends up shown.
+    AddBoth();
+    WallScene* pScene = m_pArea->FindVideoWall(kWallA)->GetWallScene();
+    BurstStep oDel{WALL_EVENT_DELETED, 3};
+    m_pArea->QueueSceneWnds({DoBurstStep(kWallA, oDel)}, WALL_EVENT_DELETED);
+    BurstStep oAdd{WALL_EVENT_ADDED, 0};
+    std::list<CEventRes> lstAdd{DoBurstStep(kWallA, oAdd)};
+    QCOMPARE(oAdd.nWndId, 3);
+    m_pArea->UpdateSceneWnds(&lstAdd, WALL_EVENT_ADDED);
+    QVERIFY(!m_pArea->HasQueuedSceneWnds());
+    QVERIFY(pScene->FindScreen(3));
+    QCOMPARE(CanvasWndAreas(pScene), ServiceWndAreas(kWallA));
+    // Other action codes are not queued.
+    std::list<CEventRes> lstOther(1);
+    lstOther.front().lId = 1;
+    lstOther.front().lWallId = kWallA;
+    m_pArea->QueueSceneWnds(lstOther, 5);
+    QVERIFY(!m_pArea->HasQueuedSceneWnds());
+}
+
+void tst_WallArea::reloadTakesQueuedChanges()
+{
+    AddBoth();
+    QSignalSpy spy(m_pArea.get(), &WallArea::refreshctrlpanel);
+    BurstStep oDel{WALL_EVENT_DELETED, 3};
+    m_pArea->QueueSceneWnds({DoBurstStep(kWallA, oDel)}, WALL_EVENT_DELETED);
+    BurstStep oB{WALL_EVENT_DELETED, 1};
+    m_pArea->QueueSceneWnds({DoBurstStep(kWallB, oB)}, WALL_EVENT_DELETED);
+    m_pArea->ReloadCurScene(kWallA);
+    QCOMPARE(WallIds(spy), QList<qint64>{kWallA});
+    QCOMPARE(CanvasWndAreas(m_pArea->FindVideoWall(kWallA)->GetWallScene()), ServiceWndAreas(kWallA));
+    // The reloaded wall does not rebuild again; the other wall still does.
+    QTRY_VERIFY(!m_pArea->HasQueuedSceneWnds());
+    QCoreApplication::processEvents();
+    QCOMPARE(WallIds(spy), (QList<qint64>{kWallA, kWallB}));
 }
 
 QTEST_MAIN(tst_WallArea)

@@ -1,0 +1,164 @@
+// The wall operation page takes the service's window notices in bursts: on a
+// generated wall whose every screen holds a playing window, a run of window
+// changes, deletions and additions from the service rebuilds the canvas
+// once and leaves it showing what the service has.
+
+#include "wall/page/wall_operateform.h"
+
+#include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
+#include "wall/page/wall_area.h"
+#include "wall/page/wall_ctrlpanel.h"
+#include "wall/page/wall_videowall.h"
+
+#include "../wall_test_util.h"
+#include "bigwall_site.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <list>
+#include <memory>
+
+using namespace wall_test;
+
+namespace {
+
+// Window id -> (number, area) as the service has them and as a canvas shows them.
+typedef QMap<int, QPair<int, QRectF>> WndMap;
+
+WndMap ServiceWndMap(qint64 lWallId)
+{
+    std::list<CVideoWallSceneWndBean> lstWnd;
+    CServiceManager::GetInstance()->VideoWallGetSceneWndList(lWallId, lstWnd);
+    WndMap mapWnd;
+    for (const CVideoWallSceneWndBean& oWnd : lstWnd)
+        mapWnd.insert(oWnd.m_nWndId, qMakePair(oWnd.m_nWndNo, oWnd.m_rcWnd));
+    return mapWnd;
+}
+
+WndMap CanvasWndMap(WallScene* pScene)
+{
+    WndMap mapWnd;
+    for (WallScreen* pScreen : pScene->GetScreenList())
+        mapWnd.insert(pScreen->GetWndId(), qMakePair(pScreen->GetWndNo(), pScreen->GetWndBean().m_rcWnd));
+    return mapWnd;
+}
+
+} // namespace
+
+class tst_WallOperateFormNotices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void burstRebuildsTheCanvasOnce_data();
+    void burstRebuildsTheCanvasOnce();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_pDir;
+    std::unique_ptr<WallOperateForm> m_pPage;
+};
+
+void tst_WallOperateFormNotices::initTestCase()
+{
+    RegisterCanvasMetaTypes();
+}
+
+void tst_WallOperateFormNotices::init()
+{
+    m_pDir.reset(new QTemporaryDir);
+    QVERIFY(m_pDir->isValid());
+    QCOMPARE(bigwall_site::Start(m_pDir->path(), 2, 3), 0);
+    QCOMPARE(bigwall_site::LoginAdmin(), 0);
+    m_pPage.reset(new WallOperateForm);
+    m_pPage->resize(1200, 800);
+    m_pPage->show();
+    m_pPage->InitPage();
+}
+
+void tst_WallOperateFormNotices::cleanup()
+{
+    m_pPage.reset();
+    svc_test::ClearFailures();
+    bigwall_site::Stop();
+    m_pDir.reset();
+}
+
+void tst_WallOperateFormNotices::burstRebuildsTheCanvasOnce_data()
+{
+    QTest::addColumn<int>("rounds");        // each renumbers every window
+    QTest::addColumn<bool>("deleteOne");    // then window 2 is closed
+    QTest::addColumn<bool>("addOne");       // then a window is opened
+    QTest::newRow("one round") << 1 << false << false;
+    QTest::newRow("many rounds") << 30 << false << false;
+    QTest::newRow("changed, then closed") << 5 << true << false;
+    QTest::newRow("closed, and another opened") << 3 << true << true;
+}
+
+void tst_WallOperateFormNotices::burstRebuildsTheCanvasOnce()
+{
+    QFETCH(int, rounds);
+    QFETCH(bool, deleteOne);
+    QFETCH(bool, addOne);
+    WallOperateForm& oPage = *m_pPage;
+    QCOMPARE(oPage.GetCurWallId(), bigwall_site::kBigWall);
+    auto* pArea = oPage.findChild<WallArea*>(QStringLiteral("oWallArea"));
+    QVERIFY(pArea);
+    WallScene* pScene = pArea->FindVideoWall(bigwall_site::kBigWall)->GetWallScene();
+    WallScene* pSmall = pArea->FindVideoWall(bigwall_site::kSmallWall)->GetWallScene();
+    QCOMPARE(pScene->GetScreenList().size(), 6);
+    QCOMPARE(CanvasWndMap(pScene), ServiceWndMap(bigwall_site::kBigWall));
+    const WndMap mapSmall = CanvasWndMap(pSmall);
+
+    // Every change is made and its notice sent before the page's thread
+    // gets to any of them: one burst.
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    QVERIFY(svc_test::WaitForEvents());
+    QCoreApplication::processEvents();
+    QSignalSpy spy(pArea, &WallArea::refreshctrlpanel);
+    int nNotices = 0;
+    for (int r = 0; r < rounds; ++r) {
+        std::list<CVideoWallSceneWndBean> lstWnd;
+        QCOMPARE(pSvc->VideoWallGetSceneWndList(bigwall_site::kBigWall, lstWnd), 0);
+        for (const CVideoWallSceneWndBean& oWnd : lstWnd) {
+            CVideoWallSceneWndInfo oInfo = oWnd;
+            oInfo.m_nWndNo = 100 * (r + 1) + oWnd.m_nWndId;
+            QCOMPARE(pSvc->VideoWallEditSceneWnd(bigwall_site::kBigWall, oInfo), 0);
+            ++nNotices;
+        }
+    }
+    if (deleteOne) {
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = 2;
+        QCOMPARE(pSvc->VideoWallDelSceneWnd(bigwall_site::kBigWall, items), 0);
+    }
+    if (addOne) {
+        CVideoWallSceneWndInfo oWnd;
+        oWnd.m_nLayout = 3;
+        oWnd.m_rcWnd = QRectF(10080, 0, 5040, 5040);
+        QCOMPARE(pSvc->VideoWallAddSceneWnd(bigwall_site::kBigWall, oWnd), 0);
+        QVERIFY(oWnd.m_nWndId > 0);
+    }
+    QVERIFY(svc_test::WaitForEvents());
+    QVERIFY(nNotices >= 6);
+    QCOMPARE(spy.count(), 0);
+
+    QTRY_COMPARE(CanvasWndMap(pScene), ServiceWndMap(bigwall_site::kBigWall));
+    QVERIFY(!pArea->HasQueuedSceneWnds());
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toLongLong(), bigwall_site::kBigWall);
+    QCOMPARE(pSmall->GetScreenList().size(), 1);
+    QCOMPARE(CanvasWndMap(pSmall), mapSmall);
+    // The control panel follows the rebuilt canvas.
+    QCOMPARE(oPage.findChild<WallCtrlPanel*>(QStringLiteral("oCtrlPanel"))->GetWallScene(), pScene);
+}
+
+QTEST_MAIN(tst_WallOperateFormNotices)
+#include "tst_wall_operateform_notices.moc"

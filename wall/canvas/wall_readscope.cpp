@@ -1,0 +1,86 @@
+#include "wall_readscope.h"
+
+#include "svc/servicemanager.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+struct WallReadCache
+{
+    int nDepth = 0;
+    std::unordered_map<CHN_ID, std::pair<int, CChannelBean>> mapChn;
+    bool bAudioRead = false;
+    int nAudioRet = 0;
+    std::map<qint64, std::list<CVideoWallAudioOut>> mapAudio;
+};
+
+WallReadCache& ReadCache()
+{
+    static WallReadCache oCache;
+    return oCache;
+}
+
+bool OnGuiThread()
+{
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    return pApp && QThread::currentThread() == pApp->thread();
+}
+
+bool ReadScopeActive()
+{
+    return OnGuiThread() && ReadCache().nDepth > 0;
+}
+
+} // namespace
+
+WallReadScope::WallReadScope()
+{
+    if (OnGuiThread())
+        ++ReadCache().nDepth;
+}
+
+WallReadScope::~WallReadScope()
+{
+    if (!OnGuiThread())
+        return;
+    WallReadCache& oCache = ReadCache();
+    if (oCache.nDepth > 0 && --oCache.nDepth == 0) {
+        oCache.mapChn.clear();
+        oCache.bAudioRead = false;
+        oCache.mapAudio.clear();
+    }
+}
+
+int WallReadScope::ChnInfo(CHN_ID lChnId, CChannelBean& oChn)
+{
+    if (!ReadScopeActive())
+        return CServiceManager::GetInstance()->GetChnInfo(lChnId, oChn);
+    WallReadCache& oCache = ReadCache();
+    auto it = oCache.mapChn.find(lChnId);
+    if (it == oCache.mapChn.end()) {
+        CChannelBean oRead;
+        const int nRet = CServiceManager::GetInstance()->GetChnInfo(lChnId, oRead);
+        it = oCache.mapChn.emplace(lChnId, std::make_pair(nRet, oRead)).first;
+    }
+    oChn = it->second.second;
+    return it->second.first;
+}
+
+int WallReadScope::AudioOutList(std::map<qint64, std::list<CVideoWallAudioOut>>& mapOut)
+{
+    if (!ReadScopeActive())
+        return CServiceManager::GetInstance()->VideoWallGetAudioOutInfoList(mapOut);
+    WallReadCache& oCache = ReadCache();
+    if (!oCache.bAudioRead) {
+        oCache.mapAudio.clear();
+        oCache.nAudioRet = CServiceManager::GetInstance()->VideoWallGetAudioOutInfoList(oCache.mapAudio);
+        oCache.bAudioRead = true;
+    }
+    mapOut = oCache.mapAudio;
+    return oCache.nAudioRet;
+}
