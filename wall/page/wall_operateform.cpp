@@ -62,7 +62,7 @@ private:
     Sidebar* m_pBar;
 };
 
-const int kNoticeCollectMs = 1000;
+const int kOperNoticeCollectMs = 1000;
 
 } // namespace
 
@@ -257,13 +257,13 @@ void WallOperateForm::OnReportEvent(WallNotice oNotice)
     case EVENT_CHANNELS_CHANGED:
         if (!m_bChnRefresh) {
             m_bChnRefresh = 1;
-            QTimer::singleShot(kNoticeCollectMs, this, SLOT(OnRefreshChn()));
+            QTimer::singleShot(kOperNoticeCollectMs, this, SLOT(OnRefreshChn()));
         }
         break;
     case EVENT_DECODER_CHANNELS_CHANGED:
         if (!m_bDecChnRefresh) {
             m_bDecChnRefresh = 1;
-            QTimer::singleShot(kNoticeCollectMs, this, SLOT(OnDecChnUpdate()));
+            QTimer::singleShot(kOperNoticeCollectMs, this, SLOT(OnDecChnUpdate()));
         }
         break;
     case EVENT_WALL_CHANGED:

@@ -219,7 +219,17 @@ void WallOperateForm::DetachFromWall(WALL_ID lWallId)
 void WallOperateForm::OnWallChanged(WALL_ID lWallId, int nKind)
 {
     CVideoWallInfo oWall;
-    CServiceManager::GetInstance()->VideoWallGetWall(lWallId, oWall);
+    const int nRet = CServiceManager::GetInstance()->VideoWallGetWall(lWallId, oWall);
+    if (nRet != 0) {
+        // A deleted wall cannot be read any more: it goes by its id. An
+        // added or edited wall that cannot be read would come out empty.
+        if (nKind != WALL_EVENT_DELETED) {
+            OPERWALLS_LOG(4, QStringLiteral("wall %1 unreadable: %2").arg(lWallId).arg(nRet));
+            return;
+        }
+        oWall = CVideoWallInfo();
+        oWall.lWallId = lWallId;
+    }
     if (oWall.GetType() == VIDEOWALL_TYPE_KVM)
         return;
     switch (nKind) {
@@ -314,8 +324,12 @@ bool WallOperateForm::CheckWallLimit()
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
     std::list<qint64> lstDev;
-    if (pSvc->DevGetDeviceList(static_cast<tagDeviceType>(1), lstDev) != 0)
+    const int nRet = pSvc->DevGetDeviceList(static_cast<tagDeviceType>(1), lstDev);
+    if (nRet != 0) {
+        // Refused or failed: the operator learns why nothing opens.
+        OperShowWarning(TxtErrCode::GetInstance()->GetErrText(nRet));
         return false;
+    }
     CRXCCapability oCap;
     int nWalls = 0;
     if (!lstDev.empty()) {

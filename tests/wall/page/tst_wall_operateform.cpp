@@ -129,6 +129,7 @@ private slots:
     void sideBarByRights_data();
     void sideBarByRights();
     void favouritesEntryFollowsLogin();
+    void wallWithoutNetworkDecoding();
     void noOperateRightCollapsesResources();
     void noticeBurstRefreshesOnce_data();
     void noticeBurstRefreshesOnce();
@@ -144,6 +145,9 @@ private slots:
     void addDecoderWallLimit();
     void addWallThroughEditor();
     void rxcWallLimitOfDevice();
+    void refusedDeviceListIsAWarning();
+    void unreadableWallNotice_data();
+    void unreadableWallNotice();
     void editWallAsksFirst_data();
     void editWallAsksFirst();
     void deleteWallWithSelectedPane();
@@ -316,6 +320,24 @@ void tst_WallOperateForm::favouritesEntryFollowsLogin()
     QCOMPARE(CurrentPanel(oPage)->objectName(), QStringLiteral("oCollect"));
     oPage.slotSidebarClick(SIDEBAR_BTN_SCENE_PLAN);
     QCOMPARE(CurrentPanel(oPage)->objectName(), QStringLiteral("oScenePlan"));
+}
+
+void tst_WallOperateForm::wallWithoutNetworkDecoding()
+{
+    QCOMPARE(svc_test::SetWallDecoding(kLargeWall, false), 0);
+    WallOperateForm& oPage = NewPage();
+    oPage.OnSwitchWall(Area()->FindVideoWall(kLargeWall)->GetWallInfo());
+    QVERIFY(!EntryVisible(oPage, SIDEBAR_BTN_CHANNEL));
+    QVERIFY(!EntryVisible(oPage, SIDEBAR_BTN_PATROL));
+    // The decoder's local inputs, reached only this way.
+    QVERIFY(!EntryVisible(oPage, SIDEBAR_BTN_SIGNAL_SOURCE));
+    QCOMPARE(CurrentPanel(oPage)->objectName(), QStringLiteral("oLocalchn"));
+    QVERIFY(oPage.GetSidebar()->Item(SIDEBAR_BTN_SIGNAL_SOURCE)->IsChecked());
+
+    oPage.OnSwitchWall(Area()->FindVideoWall(kMainWall)->GetWallInfo());
+    QVERIFY(EntryVisible(oPage, SIDEBAR_BTN_CHANNEL));
+    QVERIFY(EntryVisible(oPage, SIDEBAR_BTN_PATROL));
+    QCOMPARE(CurrentPanel(oPage)->objectName(), QStringLiteral("oTKGroup"));
 }
 
 void tst_WallOperateForm::noOperateRightCollapsesResources()
@@ -629,6 +651,50 @@ void tst_WallOperateForm::rxcWallLimitOfDevice()
     QCOMPARE(oAnswer.Shown(), 0);
     QCOMPARE(oNotices.Texts(), QStringList{QStringLiteral("Up to %1 video walls are allowed.").arg(oCap.nMaxWall)});
     QCOMPARE(oNotices.All().value(0).lType, 0);
+}
+
+void tst_WallOperateForm::refusedDeviceListIsAWarning()
+{
+    WallOperateForm& oPage = NewPage();
+    test_notices::Notices oNotices;
+    svc_test::FailOperation("DevGetDeviceList", 5070);
+    ModalAnswer oAnswer("WallConfigDlg", [](QDialog* pDlg) { pDlg->reject(); });
+    oPage.OnAddWallGH();
+    svc_test::ClearFailures();
+    QCOMPARE(oAnswer.Shown(), 0);
+    const QList<PopMsg> lstMsg = oNotices.All();
+    QCOMPARE(lstMsg.size(), 1);
+    QCOMPARE(lstMsg.at(0).lType, 0);
+    QVERIFY(!lstMsg.at(0).strMsg.isEmpty());
+}
+
+void tst_WallOperateForm::unreadableWallNotice_data()
+{
+    QTest::addColumn<qint64>("wallId");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("added") << qint64(77) << int(WALL_EVENT_ADDED) << 2;
+    QTest::newRow("edited") << kLargeWall << int(WALL_EVENT_CHANGED) << 2;
+    QTest::newRow("deleted") << kLargeWall << int(WALL_EVENT_DELETED) << 1;
+}
+
+void tst_WallOperateForm::unreadableWallNotice()
+{
+    QFETCH(qint64, wallId);
+    QFETCH(int, kind);
+    QFETCH(int, buttons);
+    WallOperateForm& oPage = NewPage();
+    const QString strName = QString::fromStdString(oPage.GetWallBtn(kLargeWall)->GetWallInfo().strName);
+    svc_test::FailOperation("VideoWallGetWall", 8);
+    Notice(EVENT_WALL_CHANGED, wallId, kind);
+    svc_test::ClearFailures();
+    // No empty wall appears, an edited one keeps its record, a deleted one goes.
+    QCOMPARE(oPage.GetWallBtnCount(), buttons);
+    QCOMPARE(Area()->GetWallCount(), buttons);
+    QVERIFY(!oPage.GetWallBtn(0));
+    QVERIFY(!Area()->FindVideoWall(0));
+    if (oPage.GetWallBtn(kLargeWall))
+        QCOMPARE(QString::fromStdString(oPage.GetWallBtn(kLargeWall)->GetWallInfo().strName), strName);
 }
 
 void tst_WallOperateForm::editWallAsksFirst_data()
