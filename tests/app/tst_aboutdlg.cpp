@@ -212,11 +212,10 @@ void tst_AboutDlg::closes()
         else
             QTest::keyClick(&oDlg, Qt::Key_Return);
     });
-    QTimer::singleShot(3000, &oDlg, &QDialog::reject); // a guard, never needed
-    QElapsedTimer t;
-    t.start();
+    QTimer::singleShot(30000, &oDlg, &QDialog::reject); // a guard, never needed
     oDlg.exec();
-    QVERIFY(t.elapsed() < 2500);
+    // Accepted by the button or the key, not rejected by the guard.
+    QCOMPARE(oDlg.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(tst_AboutDlg)

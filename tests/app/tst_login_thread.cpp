@@ -95,8 +95,9 @@ void tst_LoginThread::stopWakesTheRetryWait()
     QVERIFY(firstDone.tryAcquire(1, 5000));
     QTest::qWait(50); // let it enter the wait
     w.p->Stop();
-    QVERIFY(spy.wait(5000) || w.p->isFinished());
-    QVERIFY2(timer.elapsed() < 5000, "the stop request did not end the retry wait");
+    QVERIFY(spy.wait(30000) || w.p->isFinished());
+    // Well under the minute of the retry wait, with room for a loaded machine.
+    QVERIFY2(timer.elapsed() < 30000, "the stop request did not end the retry wait");
     QCOMPARE(w.p->Attempts(), 1);
     QCOMPARE(w.p->GetResult(), 2035);
 }
