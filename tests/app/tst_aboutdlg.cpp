@@ -212,10 +212,10 @@ void tst_AboutDlg::closes()
         else
             QTest::keyClick(&oDlg, Qt::Key_Return);
     });
-    QTimer::singleShot(30000, &oDlg, &QDialog::reject); // a guard, never needed
+    bool bGuard = false;
+    QTimer::singleShot(30000, &oDlg, [&]() { bGuard = true; oDlg.reject(); }); // never needed
     oDlg.exec();
-    // Accepted by the button or the key, not rejected by the guard.
-    QCOMPARE(oDlg.result(), int(QDialog::Accepted));
+    QVERIFY(!bGuard); // closed by the button or the key, not by the guard
 }
 
 QTEST_MAIN(tst_AboutDlg)

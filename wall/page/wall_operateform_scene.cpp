@@ -9,6 +9,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/config/wall_splitdlg.h"
@@ -180,7 +181,18 @@ void WallOperateForm::LoadWindowCodeState()
     tagOsdContent oRequest;
     FillWndCodeEntry(oRequest);
     oRequest.nQueryType = OSD_KIND_WND_CODE;
-    if (CServiceManager::GetInstance()->DevGetOsdContentInfo(m_lCurWallId, oRequest) != 0) {
+    const int nRet = CServiceManager::GetInstance()->DevGetOsdContentInfo(m_lCurWallId, oRequest);
+    if (nRet == SVC_ERR_NOT_SUPPORTED) {
+        // This wall's decoder has no window codes: none are shown, and the
+        // button does not keep the previous wall's state.
+        m_mapWndCode.erase(m_lCurWallId);
+        if (WallScene* pScene = CurScene()) {
+            pScene->SetShowWndCode(false);
+            ShowWindowCodeState(false);
+        }
+        return;
+    }
+    if (nRet != 0) {
         ScenePageLog(4, __LINE__, QStringLiteral("DevGetOsdContentInfo Fail!"));
         return;
     }
