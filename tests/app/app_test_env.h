@@ -140,4 +140,27 @@ inline bool SaveWindowShot(QWidget* pWnd, const QString& strDir, const QString& 
     return !pix.isNull() && pix.save(QDir(strDir).filePath(strName));
 }
 
+#ifdef WC_BIN_DIR
+// Sets up a test of the whole program: the program folder, the demo service
+// in strDataDir, login messages written to the test log and the login dialog;
+// with pShots, the folder of WC_SHOT_DIR (empty: no shots) is made. False when
+// a step failed.
+inline bool StartProgramTest(const QString& strDataDir, LoginDlg*& pDlg, QString* pShots = nullptr)
+{
+    if (!UseProgramFolder() || StartDemoService(strDataDir) != 0)
+        return false;
+    LoginDlg::SetMessageHandler([](int, const QString& strText) {
+        qWarning("message: %s", qPrintable(strText));
+        return 1;
+    });
+    pDlg = LoginDlg::GetInstance();
+    if (pShots) {
+        *pShots = qEnvironmentVariable("WC_SHOT_DIR");
+        if (!pShots->isEmpty() && !QDir().mkpath(*pShots))
+            return false;
+    }
+    return true;
+}
+#endif
+
 } // namespace app_test

@@ -64,13 +64,7 @@ private:
 void tst_MainWindowE2e::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::UseProgramFolder());
-    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
-    LoginDlg::SetMessageHandler([](int, const QString& strText) {
-        qWarning("message: %s", qPrintable(strText));
-        return 1;
-    });
-    m_pDlg = LoginDlg::GetInstance();
+    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg));
 }
 
 void tst_MainWindowE2e::cleanupTestCase()

@@ -55,16 +55,7 @@ private:
 void tst_PatrolPageE2e::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::UseProgramFolder());
-    QCOMPARE(app_test::StartDemoService(m_oDir.path()), 0);
-    LoginDlg::SetMessageHandler([](int, const QString& strText) {
-        qWarning("message: %s", qPrintable(strText));
-        return 1;
-    });
-    m_pDlg = LoginDlg::GetInstance();
-    m_strShots = qEnvironmentVariable("WC_SHOT_DIR");
-    if (!m_strShots.isEmpty())
-        QVERIFY(QDir().mkpath(m_strShots));
+    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
 }
 
 void tst_PatrolPageE2e::cleanupTestCase()
