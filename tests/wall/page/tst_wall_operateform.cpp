@@ -3,6 +3,7 @@
 // notices, adding, editing and deleting walls, and channels sent to the
 // selected window.
 
+#include "tests/wall/page/modal_answer.h"
 #include "wall/page/wall_operateform.h"
 
 #include "sequence/patrol_panel.h"
@@ -65,33 +66,6 @@ bool EntryVisible(WallOperateForm& oPage, SIDEBAR_BTN_E eBtn)
     return pItem && !pItem->isHidden();
 }
 
-// Answers the next modal dialog of the class with fnAnswer once it shows.
-class ModalAnswer : public QObject
-{
-public:
-    ModalAnswer(const char* szClass, std::function<void(QDialog*)> fnAnswer)
-        : m_szClass(szClass)
-        , m_fnAnswer(std::move(fnAnswer))
-    {
-        m_oTimer.setInterval(10);
-        connect(&m_oTimer, &QTimer::timeout, this, [this] {
-            auto* pDlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!pDlg || !pDlg->isVisible() || !pDlg->inherits(m_szClass))
-                return;
-            ++m_nShown;
-            m_oTimer.stop();
-            m_fnAnswer(pDlg);
-        });
-        m_oTimer.start();
-    }
-    int Shown() const { return m_nShown; }
-
-private:
-    const char* m_szClass;
-    std::function<void(QDialog*)> m_fnAnswer;
-    QTimer m_oTimer;
-    int m_nShown = 0;
-};
 
 // Walls the editor refused; a refused editor is closed.
 int g_nRefusedWalls = 0;

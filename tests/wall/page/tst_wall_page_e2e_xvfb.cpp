@@ -36,6 +36,7 @@
 #include "wall/page/wall_videowall.h"
 #include "widgets/module_btn.h"
 
+#include "tests/wall/page/modal_answer.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/notices_capture.h"
@@ -60,33 +61,6 @@ namespace {
 const qint64 kMainWall = 1;
 const qint64 kLargeWall = 2;    // 3 x 3
 
-// Answers the next modal dialog of the class with fnAnswer once it shows.
-class NextModal : public QObject
-{
-public:
-    NextModal(const char* szClass, std::function<void(QDialog*)> fnAnswer)
-        : m_szClass(szClass)
-        , m_fnAnswer(std::move(fnAnswer))
-    {
-        m_oTimer.setInterval(20);
-        connect(&m_oTimer, &QTimer::timeout, this, [this] {
-            auto* pDlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!pDlg || !pDlg->isVisible() || !pDlg->inherits(m_szClass))
-                return;
-            ++m_nShown;
-            m_oTimer.stop();
-            m_fnAnswer(pDlg);
-        });
-        m_oTimer.start();
-    }
-    int Shown() const { return m_nShown; }
-
-private:
-    const char* m_szClass;
-    std::function<void(QDialog*)> m_fnAnswer;
-    QTimer m_oTimer;
-    int m_nShown = 0;
-};
 
 // Answers every program message box with OK.
 class BoxesAnsweredOk : public QObject
@@ -311,7 +285,7 @@ void tst_WallPageE2e::adminAddsAndEditsWall()
     const int nBefore = pPage->GetWallBtnCount();
     // An RXC-unit wall of one screen on an output the deleted wall freed.
     QString strShown;
-    NextModal oAdd("WallConfigDlg", [this, &strShown](QDialog* pDlg) {
+    ModalAnswer oAdd("WallConfigDlg", [this, &strShown](QDialog* pDlg) {
         pDlg->findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->setText(QStringLiteral("Lobby Wall"));
         pDlg->findChild<QLineEdit*>(QStringLiteral("oRow"))->setText(QStringLiteral("1"));
         pDlg->findChild<QLineEdit*>(QStringLiteral("oColumn"))->setText(QStringLiteral("1"));
@@ -337,7 +311,7 @@ void tst_WallPageE2e::adminAddsAndEditsWall()
 
     // Edit it: the question first, then the editor with the new name.
     BoxesAnsweredOk oBoxes;
-    NextModal oEdit("WallConfigDlg", [](QDialog* pDlg) {
+    ModalAnswer oEdit("WallConfigDlg", [](QDialog* pDlg) {
         pDlg->findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->setText(QStringLiteral("Lobby Wall B"));
         pDlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         if (pDlg->isVisible())
