@@ -365,6 +365,31 @@ void TimeBurst(Driver& driver, WALL_ID lWallId, int nCount, int nShift, double& 
 
 // The offscreen platform notes every raise of a native window; the canvas
 // raises its windows' native sub-windows on purpose.
+// Window notices in one burst.
+const int kBurst = 1000;
+
+// Bursts of window notices on both walls, nReps each, and their rows.
+template <class Driver>
+void RunBursts(Driver& driver, WALL_ID lBig, WALL_ID lSmall, int nReps)
+{
+    Figures burstBig, burstSmall, burstLongBig, burstLongSmall, rebuildBig, rebuildSmall;
+    for (WALL_ID lWall : {lBig, lSmall}) {
+        driver.SwitchWall(lWall);
+        Settle(driver);
+        for (int i = 0; i < nReps; ++i) {
+            double dReturn = 0, dLong = 0;
+            int nRebuilds = 0;
+            TimeBurst(driver, lWall, kBurst, (i % 2) ? 0 : 1000, dReturn, dLong, nRebuilds);
+            (lWall == lBig ? burstBig : burstSmall).Add(dReturn);
+            (lWall == lBig ? burstLongBig : burstLongSmall).Add(dLong);
+            (lWall == lBig ? rebuildBig : rebuildSmall).Add(nRebuilds);
+        }
+    }
+    PrintRow("burst of 1,000 notices: control returns", burstBig, burstSmall);
+    PrintRow("  longest stretch", burstLongBig, burstLongSmall);
+    PrintRow("  rebuilds of the canvas", rebuildBig, rebuildSmall, "rebuilds");
+}
+
 void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& strMsg)
 {
     if (strMsg.contains(QLatin1String("does not support raise()")))
@@ -384,7 +409,6 @@ int main(int argc, char** argv)
     const int nRows = args.size() > 1 ? qBound(1, args.at(1).toInt(), 8) : 8;
     const int nColumns = args.size() > 2 ? qBound(1, args.at(2).toInt(), 8) : 8;
     const int nReps = args.size() > 3 ? qMax(1, args.at(3).toInt()) : 10;
-    const int kBurst = 1000;
 
     QTemporaryDir oDir;
     if (!oDir.isValid() || bigwall_site::Start(oDir.path(), nRows, nColumns) != 0) {
@@ -460,45 +484,15 @@ int main(int argc, char** argv)
         PrintRow("  until the new scene is shown", shownBig, shownSmall);
         PrintRow("  longest stretch", longBig, longSmall);
 
-        Figures burstBig, burstSmall, burstLongBig, burstLongSmall, rebuildBig, rebuildSmall;
-        for (WALL_ID lWall : {lBig, lSmall}) {
-            driver.SwitchWall(lWall);
-            Settle(driver);
-            for (int i = 0; i < nReps; ++i) {
-                double dReturn = 0, dLong = 0;
-                int nRebuilds = 0;
-                TimeBurst(driver, lWall, kBurst, (i % 2) ? 0 : 1000, dReturn, dLong, nRebuilds);
-                (lWall == lBig ? burstBig : burstSmall).Add(dReturn);
-                (lWall == lBig ? burstLongBig : burstLongSmall).Add(dLong);
-                (lWall == lBig ? rebuildBig : rebuildSmall).Add(nRebuilds);
-            }
-        }
-        PrintRow("burst of 1,000 notices: control returns", burstBig, burstSmall);
-        PrintRow("  longest stretch", burstLongBig, burstLongSmall);
-        PrintRow("  rebuilds of the canvas", rebuildBig, rebuildSmall, "rebuilds");
+        RunBursts(driver, lBig, lSmall, nReps);
     }
     {
         // Before: the wall area applying each notice as it comes.
         AreaDriver driver;
         Settle(driver);
         const int nBefore = std::min(nReps, 3);
-        Figures burstBig, burstSmall, burstLongBig, burstLongSmall, rebuildBig, rebuildSmall;
-        for (WALL_ID lWall : {lBig, lSmall}) {
-            driver.SwitchWall(lWall);
-            Settle(driver);
-            for (int i = 0; i < nBefore; ++i) {
-                double dReturn = 0, dLong = 0;
-                int nRebuilds = 0;
-                TimeBurst(driver, lWall, kBurst, (i % 2) ? 0 : 1000, dReturn, dLong, nRebuilds);
-                (lWall == lBig ? burstBig : burstSmall).Add(dReturn);
-                (lWall == lBig ? burstLongBig : burstLongSmall).Add(dLong);
-                (lWall == lBig ? rebuildBig : rebuildSmall).Add(nRebuilds);
-            }
-        }
         std::printf("  before: the wall area applying each notice at once (%d repetitions):\n", nBefore);
-        PrintRow("burst of 1,000 notices: control returns", burstBig, burstSmall);
-        PrintRow("  longest stretch", burstLongBig, burstLongSmall);
-        PrintRow("  rebuilds of the canvas", rebuildBig, rebuildSmall, "rebuilds");
+        RunBursts(driver, lBig, lSmall, nBefore);
     }
     bigwall_site::Stop();
     return nRet;
