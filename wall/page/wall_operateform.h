@@ -166,6 +166,8 @@ private:
     void UpdatePatrolBar(bool bRunning, int nStatus);
     void ReloadWallScene(WALL_ID lWallId, int nKind);
     void SetOtherWallsVisible(WALL_ID lWallId, bool bShow);
+    bool StartPatrolBinding(WallScene* pScene, CPatrolSceneWndsBindInfo& oBind);
+    bool PlayPatrolBinding(qint64 lBindId);
     // The current canvas when it has windows; null otherwise, after the
     // diagnostic for a missing canvas (bLogNoScene) or the notice "Please
     // open window(s) first." for an empty one.

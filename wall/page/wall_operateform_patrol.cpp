@@ -47,6 +47,30 @@ void PatrolPageError(int nRet)
 
 // ---- a sequence on the selected window ---------------------------------------------
 
+// Starts the binding in the service and keeps it in the canvas; a refusal
+// is shown.
+bool WallOperateForm::StartPatrolBinding(WallScene* pScene, CPatrolSceneWndsBindInfo& oBind)
+{
+    const int nRet = CServiceManager::GetInstance()->VideoWallStartPatrolToScene(m_lCurWallId, oBind);
+    if (nRet != 0) {
+        PatrolPageError(nRet);
+        return false;
+    }
+    pScene->AddPatrolBindInfo(oBind);
+    return true;
+}
+
+// Plays a started binding; a refusal is shown.
+bool WallOperateForm::PlayPatrolBinding(qint64 lBindId)
+{
+    const int nRet = CServiceManager::GetInstance()->VideoWallPatrolPlayControl(m_lCurWallId, lBindId, PATROL_CMD_PLAY);
+    if (nRet != 0) {
+        PatrolPageError(nRet);
+        return false;
+    }
+    return true;
+}
+
 void WallOperateForm::OnPlayPatrol(COMMON_ID lResId)
 {
     WallScene* pScene = CurScene();
@@ -69,18 +93,8 @@ void WallOperateForm::OnPlayPatrol(COMMON_ID lResId)
     // The window's old binding goes; the new one takes its windows.
     pScene->DeletePatrolBindInfo(pScene->FindPatrolOfWnd(pScreen->GetWndId()));
 
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    int nRet = pSvc->VideoWallStartPatrolToScene(m_lCurWallId, oBind);
-    if (nRet != 0) {
-        PatrolPageError(nRet);
+    if (!StartPatrolBinding(pScene, oBind) || !PlayPatrolBinding(oBind.lBindId))
         return;
-    }
-    pScene->AddPatrolBindInfo(oBind);
-    nRet = pSvc->VideoWallPatrolPlayControl(m_lCurWallId, oBind.lBindId, PATROL_CMD_PLAY);
-    if (nRet != 0) {
-        PatrolPageError(nRet);
-        return;
-    }
 
     // A window alone in its sequence keeps the binding id as well.
     if (lstRelated.isEmpty())
@@ -161,19 +175,11 @@ void WallOperateForm::OnPlayWndsPatrol()
     CPatrolSceneWndsBindInfo oBind;
     oBind.lSeqId = lSeqId;
     pScene->FillPatrolBindWnds(oBind, lstChecked);
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    int nRet = pSvc->VideoWallStartPatrolToScene(m_lCurWallId, oBind);
-    if (nRet != 0) {
-        PatrolPageError(nRet);
+    if (!StartPatrolBinding(pScene, oBind))
         return;
-    }
-    pScene->AddPatrolBindInfo(oBind);
     pScene->SetPatrolOfWnds(oBind.lBindId, lstChecked);
-    nRet = pSvc->VideoWallPatrolPlayControl(m_lCurWallId, oBind.lBindId, PATROL_CMD_PLAY);
-    if (nRet != 0) {
-        PatrolPageError(nRet);
+    if (!PlayPatrolBinding(oBind.lBindId))
         return;
-    }
     pScene->ShowRelatedWnds(pScene->GetSelScreen(), true);
 }
 
