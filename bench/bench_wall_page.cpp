@@ -3,7 +3,8 @@
 // the same run. Measured, 10 times each (median and worst):
 //   - switching to the wall;
 //   - switching the wall's scene: until control returns, and until the new
-//     scene is shown;
+//     scene is shown; between scenes of the same windows with other cameras,
+//     and between scenes of other windows (split nine ways, not four);
 //   - a burst of 1,000 window notices: until control returns, and how many
 //     times the canvas rebuilt its windows; also the same burst applied
 //     notice by notice, as each notice was handled before.
@@ -417,10 +418,12 @@ int main(int argc, char** argv)
     }
     const WALL_ID lBig = bigwall_site::kBigWall;
     const WALL_ID lSmall = bigwall_site::kSmallWall;
-    COMMON_ID lBigScenes[2] = {0, 0};
-    COMMON_ID lSmallScenes[2] = {0, 0};
+    COMMON_ID lBigScenes[3] = {0, 0, 0};
+    COMMON_ID lSmallScenes[3] = {0, 0, 0};
     if (bigwall_site::AddTwoScenes(lBig, lBigScenes[0], lBigScenes[1]) != 0
-        || bigwall_site::AddTwoScenes(lSmall, lSmallScenes[0], lSmallScenes[1]) != 0) {
+        || bigwall_site::AddTwoScenes(lSmall, lSmallScenes[0], lSmallScenes[1]) != 0
+        || bigwall_site::AddOtherWindowsScene(lBig, lBigScenes[1], lBigScenes[2]) != 0
+        || bigwall_site::AddOtherWindowsScene(lSmall, lSmallScenes[1], lSmallScenes[2]) != 0) {
         std::fprintf(stderr, "bench_wall_page: the scenes cannot be saved\n");
         return 1;
     }
@@ -454,13 +457,11 @@ int main(int argc, char** argv)
         PrintRow("  until everything it caused has run", wallBig, wallSmall);
         PrintRow("  longest stretch", wallBigLong, wallSmallLong);
 
-        Figures retBig, retSmall, shownBig, shownSmall, longBig, longSmall;
         for (WALL_ID lWall : {lBig, lSmall}) {
             driver.SwitchWall(lWall);
             Settle(driver);
-            const COMMON_ID* pScenes = lWall == lBig ? lBigScenes : lSmallScenes;
             if (lWall == lBig) {
-                driver.ProbeSceneSlot(pScenes[0]);
+                driver.ProbeSceneSlot(lBigScenes[0]);
                 Settle(driver);
                 QElapsedTimer guard;
                 guard.start();
@@ -468,21 +469,38 @@ int main(int argc, char** argv)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
                 Settle(driver);
             }
-            for (int i = 0; i < nReps; ++i) {
-                double dReturn = 0, dShown = 0, dLong = 0;
-                if (!TimeSceneSwitch(driver, pScenes[(i + 1) % 2], dReturn, dShown, dLong)) {
-                    std::fprintf(stderr, "bench_wall_page: the scene switch did not end\n");
-                    nRet = 1;
-                }
-                (lWall == lBig ? retBig : retSmall).Add(dReturn);
-                (lWall == lBig ? shownBig : shownSmall).Add(dShown);
-                (lWall == lBig ? longBig : longSmall).Add(dLong);
-            }
         }
         std::printf("  scene switch through %s:\n", driver.SceneSwitchPath());
-        PrintRow("switch the scene: control returns", retBig, retSmall);
-        PrintRow("  until the new scene is shown", shownBig, shownSmall);
-        PrintRow("  longest stretch", longBig, longSmall);
+        // Scenes A and B: the same windows, other cameras; A and C: other
+        // windows over the same areas, split nine ways instead of four.
+        for (int nOther : {1, 2}) {
+            std::printf("  %s:\n", nOther == 1 ? "the same windows with other cameras (A <-> B)"
+                                               : "other windows, split 9 ways (A <-> C)");
+            Figures retBig, retSmall, shownBig, shownSmall, longBig, longSmall;
+            for (WALL_ID lWall : {lBig, lSmall}) {
+                driver.SwitchWall(lWall);
+                Settle(driver);
+                const COMMON_ID* pScenes = lWall == lBig ? lBigScenes : lSmallScenes;
+                for (int i = 0; i < nReps; ++i) {
+                    double dReturn = 0, dShown = 0, dLong = 0;
+                    if (!TimeSceneSwitch(driver, pScenes[i % 2 == 0 ? nOther : 0], dReturn, dShown, dLong)) {
+                        std::fprintf(stderr, "bench_wall_page: the scene switch did not end\n");
+                        nRet = 1;
+                    }
+                    (lWall == lBig ? retBig : retSmall).Add(dReturn);
+                    (lWall == lBig ? shownBig : shownSmall).Add(dShown);
+                    (lWall == lBig ? longBig : longSmall).Add(dLong);
+                }
+                // Back on scene A for the next pair.
+                if (nReps % 2 == 1) {
+                    double dReturn = 0, dShown = 0, dLong = 0;
+                    TimeSceneSwitch(driver, pScenes[0], dReturn, dShown, dLong);
+                }
+            }
+            PrintRow("switch the scene: control returns", retBig, retSmall);
+            PrintRow("  until the new scene is shown", shownBig, shownSmall);
+            PrintRow("  longest stretch", longBig, longSmall);
+        }
 
         RunBursts(driver, lBig, lSmall, nReps);
     }

@@ -68,14 +68,11 @@ WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScre
 
     m_pStatus = new WallPaneStatus(this);
     m_pStatus->show();
-    m_pCloseStatus = new WallPaneStatus(this);
-    m_pCloseStatus->hide();
-    connect(m_pCloseStatus->GetCloseButton(), &QPushButton::clicked, this, &WallPane::OnClose);
     setMinimumSize(24, 24);
 
     CVideoWallInfo oWall;
     CRXCCapability oCap;
-    CServiceManager::GetInstance()->VideoWallGetCap(oWall, oCap);
+    WallReadScope::WallCap(oWall, oCap);
     m_bPreviewCap = oCap.bPreview != 0;
     CreateActions();
 

@@ -85,7 +85,8 @@ public:
     // The strip with the play-state icon, alarm animation and audio icon,
     // and the strip with the close button shown while hovering.
     WallPaneStatus* GetIndicatorStrip() const { return m_pStatus; }
-    WallPaneStatus* GetCloseStrip() const { return m_pCloseStatus; }
+    // Made on first use.
+    WallPaneStatus* GetCloseStrip();
     WallGrid* GetGrid() const;
     bool IsHover() const { return m_bHover; }
     bool IsStateIconShown() const { return m_bShowState; }

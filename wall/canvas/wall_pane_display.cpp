@@ -3,6 +3,7 @@
 // dotted split lines of a window that runs a sequence.
 
 #include "wall_pane.h"
+#include "wall_trace.h"
 #include "ui_wall_pane.h"
 
 #include "wall/config/wall_grid.h"
@@ -33,11 +34,6 @@ void SetPaneSheetIfChanged(QWidget* pWidget, const QString& strSheet)
 {
     if (pWidget->styleSheet() != strSheet)
         pWidget->setStyleSheet(strSheet);
-}
-
-QString Now()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss:zzz"));
 }
 
 // The style of a 16 x 16 status icon of the strip.
@@ -157,8 +153,7 @@ bool WallPane::HasContent()
 
 void WallPane::RefreshStyle(bool bRelated)
 {
-    const QDateTime tBegin = QDateTime::currentDateTime();
-    qDebug().noquote() << QStringLiteral("######WallPane::RefreshStyle, repaint() begin time:%1").arg(Now());
+    const WallTrace oTrace("WallPane::RefreshStyle, repaint()");
 
     const bool bPatrol = IsInPatrol();
     const int nPlayType = m_oSubWndInfo.nPlayType;
@@ -234,11 +229,6 @@ void WallPane::RefreshStyle(bool bRelated)
         pGrid->m_bDrawLines = false;
     }
     pGrid->update();
-
-    const QDateTime tEnd = QDateTime::currentDateTime();
-    qDebug().noquote() << QStringLiteral("######WallPane::RefreshStyle, repaint() end time:%1, time span:%2")
-                              .arg(tEnd.toString(QStringLiteral("hh:mm:ss:zzz")))
-                              .arg(tBegin.msecsTo(tEnd));
 }
 
 void WallPane::RefreshAudioOut()
@@ -275,24 +265,33 @@ void WallPane::RefreshAudioOut()
 
 void WallPane::RefreshStatus()
 {
-    const QDateTime tBegin = QDateTime::currentDateTime();
-    qDebug().noquote() << QStringLiteral("######WallPane::RefreshStatus, begin time:%1")
-                              .arg(tBegin.toString(QStringLiteral("hh:mm:ss:zzz")));
-
-    m_pCloseStatus->SetStatus(m_bHover, false, false, false);
+    const WallTrace oTrace("WallPane::RefreshStatus,");
+    // The close strip is made the first time the pointer is over the pane.
+    if (m_bHover || m_pCloseStatus)
+        GetCloseStrip()->SetStatus(m_bHover, false, false, false);
     m_pStatus->SetStatus(false, m_bShowState, m_bAlarmLive, m_bShowAudio);
     PlaceStrips();
+}
 
-    const QDateTime tEnd = QDateTime::currentDateTime();
-    qDebug().noquote() << QStringLiteral("######WallPane::RefreshStatus, end time:%1, time span:%2")
-                              .arg(tEnd.toString(QStringLiteral("hh:mm:ss:zzz")))
-                              .arg(tBegin.msecsTo(tEnd));
+WallPaneStatus* WallPane::GetCloseStrip()
+{
+    if (!m_pCloseStatus) {
+        m_pCloseStatus = new WallPaneStatus(this);
+        m_pCloseStatus->hide();
+        m_pCloseStatus->SetStatus(false, false, false, false);
+        connect(m_pCloseStatus->GetCloseButton(), &QPushButton::clicked, this, &WallPane::OnClose);
+        PlaceStrips();
+    }
+    return m_pCloseStatus;
 }
 
 void WallPane::PlaceStrips()
 {
-    m_pCloseStatus->move(width() - m_pCloseStatus->width(), 1);
-    m_pStatus->move(width() - m_pCloseStatus->width() - m_pStatus->width(), 1);
+    // An empty strip is one pixel wide.
+    const int nCloseWidth = m_pCloseStatus ? m_pCloseStatus->width() : 1;
+    if (m_pCloseStatus)
+        m_pCloseStatus->move(width() - nCloseWidth, 1);
+    m_pStatus->move(width() - nCloseWidth - m_pStatus->width(), 1);
 }
 
 bool WallPane::event(QEvent* event)
@@ -315,7 +314,7 @@ void WallPane::enterEvent(QEvent* event)
     m_pStatus->show();
     m_bHover = true;
     RefreshStatus();
-    m_pCloseStatus->show();
+    GetCloseStrip()->show();
 }
 
 void WallPane::leaveEvent(QEvent* event)
@@ -323,7 +322,8 @@ void WallPane::leaveEvent(QEvent* event)
     WaitTaskWidget::leaveEvent(event);
     m_bHover = false;
     RefreshStatus();
-    m_pCloseStatus->hide();
+    if (m_pCloseStatus)
+        m_pCloseStatus->hide();
 }
 
 void WallPane::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 // the context menu, the mouse and the preview's event filter.
 
 #include "wall_pane.h"
+#include "wall_trace.h"
 
 #include "wall/wall_log.h"
 #include "wall_panestatus.h"
@@ -36,11 +37,6 @@ bool IsLiveType(int nPlayType)
     return nPlayType == WALL_PLAY_LIVE || nPlayType == WALL_PLAY_ALARM_LIVE || nPlayType == WALL_PLAY_LOCAL_INPUT;
 }
 
-QString Now()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss:zzz"));
-}
-
 } // namespace
 
 void WallPane::CreateActions()
@@ -67,7 +63,8 @@ void WallPane::CreateActions()
 void WallPane::OnClose()
 {
     if (!IsPreviewVisible()) {
-        m_pCloseStatus->hide();
+        if (m_pCloseStatus)
+            m_pCloseStatus->hide();
         m_pStatus->GetCloseButton()->hide();
         m_pStatus->GetAlarmButton()->hide();
         m_pStatus->GetStatusLabel()->hide();
@@ -135,7 +132,8 @@ void WallPane::StartLivePreview(int nStream)
         m_pVideoPlay->SetLive(true);
     ShowPreview(13);
     m_pVideoPlay->PlayLive(m_oSubWndInfo.lChnId, nStream);
-    m_pCloseStatus->raise();
+    if (m_pCloseStatus)
+        m_pCloseStatus->raise();
     m_pStatus->raise();
     emit start_preview();
 }
@@ -387,8 +385,7 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
 
 void WallPane::mousePressEvent(QMouseEvent* event)
 {
-    const QDateTime tBegin = QDateTime::currentDateTime();
-    qDebug().noquote() << QStringLiteral("######WallPane::mousePressEvent, begin time:%1").arg(Now());
+    const WallTrace oTrace("WallPane::mousePressEvent,");
     RefreshRights();
     const bool bMulti = event->button() == Qt::LeftButton && event->modifiers() == Qt::ControlModifier;
     emit pane_selected(this, bMulti);
@@ -396,10 +393,6 @@ void WallPane::mousePressEvent(QMouseEvent* event)
     emit support_ptz();
     // The window moves itself on the same press.
     event->ignore();
-    const QDateTime tEnd = QDateTime::currentDateTime();
-    qDebug().noquote() << QStringLiteral("######WallPane::mousePressEvent, end time:%1, time span:%2")
-                              .arg(tEnd.toString(QStringLiteral("hh:mm:ss:zzz")))
-                              .arg(tBegin.msecsTo(tEnd));
 }
 
 void WallPane::mouseReleaseEvent(QMouseEvent* event)

@@ -66,7 +66,8 @@ int WallPane::RunRecordQuery(CHN_ID lChnId, int nRights)
         return nRet;
     if (PlaybackByTime(m_pQueryDlg) == 0) {
         m_pStatus->raise();
-        m_pCloseStatus->raise();
+        if (m_pCloseStatus)
+            m_pCloseStatus->raise();
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "wall_panebase.h"
 #include "wall/wall_log.h"
+#include "wall_trace.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -18,30 +19,6 @@ namespace {
 // reachable under the window's title bar).
 const int kBand = 20;
 const int kTopCorner = 25;
-
-// Writes the entry and exit lines of a mouse handler to the debug output.
-class HandlerTrace
-{
-public:
-    explicit HandlerTrace(const char* pszName) : m_pszName(pszName)
-    {
-        m_oTimer.start();
-        qDebug().noquote() << QStringLiteral("######WallPaneBase::%1, begin time:%2")
-                                  .arg(QLatin1String(m_pszName), Now());
-    }
-    ~HandlerTrace()
-    {
-        qDebug().noquote() << QStringLiteral("######WallPaneBase::%1, end time:%2, time span:%3")
-                                  .arg(QLatin1String(m_pszName), Now())
-                                  .arg(m_oTimer.elapsed());
-    }
-
-private:
-    static QString Now() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz")); }
-
-    const char* m_pszName;
-    QElapsedTimer m_oTimer;
-};
 
 } // namespace
 
@@ -281,7 +258,7 @@ void WallPaneBase::RaiseIfOnTop()
 
 void WallPaneBase::mousePressEvent(QMouseEvent* event)
 {
-    HandlerTrace oTrace("mousePressEvent");
+    const WallTrace oTrace("WallPaneBase::mousePressEvent,");
     if (event->button() == Qt::LeftButton) {
         if (m_bFixed)
             return;
@@ -308,7 +285,7 @@ void WallPaneBase::ClearTopGrip()
 
 void WallPaneBase::mouseMoveEvent(QMouseEvent* event)
 {
-    HandlerTrace oTrace("mouseMoveEvent");
+    const WallTrace oTrace("WallPaneBase::mouseMoveEvent,");
     if (!m_bPressed) {
         if (m_bFixed)
             return;
@@ -337,7 +314,7 @@ void WallPaneBase::mouseMoveEvent(QMouseEvent* event)
 
 void WallPaneBase::mouseReleaseEvent(QMouseEvent* event)
 {
-    HandlerTrace oTrace("mouseReleaseEvent");
+    const WallTrace oTrace("WallPaneBase::mouseReleaseEvent,");
     if (event->button() != Qt::LeftButton)
         return;
 

@@ -17,6 +17,7 @@ struct WallReadCache
     bool bAudioRead = false;
     int nAudioRet = 0;
     std::map<qint64, std::list<CVideoWallAudioOut>> mapAudio;
+    std::unordered_map<WALL_ID, std::pair<int, CRXCCapability>> mapCap;
 };
 
 WallReadCache& ReadCache()
@@ -53,6 +54,7 @@ WallReadScope::~WallReadScope()
         oCache.mapChn.clear();
         oCache.bAudioRead = false;
         oCache.mapAudio.clear();
+        oCache.mapCap.clear();
     }
 }
 
@@ -83,4 +85,19 @@ int WallReadScope::AudioOutList(std::map<qint64, std::list<CVideoWallAudioOut>>&
     }
     mapOut = oCache.mapAudio;
     return oCache.nAudioRet;
+}
+
+int WallReadScope::WallCap(CVideoWallInfo& oWall, CRXCCapability& oCap)
+{
+    if (!ReadScopeActive())
+        return CServiceManager::GetInstance()->VideoWallGetCap(oWall, oCap);
+    WallReadCache& oCache = ReadCache();
+    auto it = oCache.mapCap.find(oWall.lWallId);
+    if (it == oCache.mapCap.end()) {
+        CRXCCapability oRead;
+        const int nRet = CServiceManager::GetInstance()->VideoWallGetCap(oWall, oRead);
+        it = oCache.mapCap.emplace(oWall.lWallId, std::make_pair(nRet, oRead)).first;
+    }
+    oCap = it->second.second;
+    return it->second.first;
 }

@@ -22,4 +22,6 @@ public:
     static int ChnInfo(CHN_ID lChnId, CChannelBean& oChn);
     // CServiceManager::VideoWallGetAudioOutInfoList, shared within a scope.
     static int AudioOutList(std::map<qint64, std::list<CVideoWallAudioOut>>& mapOut);
+    // CServiceManager::VideoWallGetCap, shared within a scope per wall id.
+    static int WallCap(CVideoWallInfo& oWall, CRXCCapability& oCap);
 };

@@ -221,6 +221,8 @@ private:
     // ---- opening and editing windows: wall_scene_open.cpp ----
 public:
     WallScreen* CreateScreen(CVideoWallSceneWndBean& oBean);
+    // Shows the window over its area, or over what its maximise state covers.
+    void PlaceScreen(WallScreen* pScreen);
     void SortByLayer();
     void ApplyMinSize(QRectF& oArea);
     bool IsOnUnboundCell(QRectF& oArea);

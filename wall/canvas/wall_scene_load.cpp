@@ -24,7 +24,6 @@ void WallScene::SetScene(CVideoWallScene& oScene)
 {
     // The new panes share their channel and audio output reads.
     const WallReadScope oReads;
-    ClearAllPanes();
     ClearSelScreen();
     m_oScene = oScene;
     BuildScenePanes();
@@ -37,14 +36,44 @@ void WallScene::SetScene(CVideoWallScene& oScene)
 void WallScene::BuildScenePanes()
 {
     // Every window record of the scene gets its pane (in any wall type); LED
-    // banners and the background picture get none here.
+    // banners and the background picture get none here. A window the canvas
+    // shows already keeps its screen and panes: switching between scenes of
+    // the same windows creates no widgets.
+    std::map<int, WallScreen*> mapShown;
+    QList<WallScreen*> lstGoing;
+    for (WallScreen* pScreen : qAsConst(m_lstScreen)) {
+        if (pScreen->GetWndId() <= 0 || !mapShown.emplace(pScreen->GetWndId(), pScreen).second)
+            lstGoing.append(pScreen);
+    }
+    m_pSelScreen = nullptr;
+    m_lstScreen.clear();
+
     m_nNextLayer = LAYER_LOWEST;
     for (CVideoWallSceneWndBean& oWnd : m_oScene.m_lstWnd) {
-        CreateScreen(oWnd);
+        if (m_oScene.m_nSeqType == 1)
+            oWnd.m_lSeqId = m_oScene.m_lSeqId;
+        auto it = mapShown.find(oWnd.m_nWndId);
+        WallScreen* pKept = it != mapShown.end() ? it->second : nullptr;
+        if (pKept && pKept->TakeSceneWnd(oWnd, m_nSceneMode)) {
+            mapShown.erase(it);
+            m_lstScreen.append(pKept);
+            PlaceScreen(pKept);
+            pKept->SetShowWndCode(m_bShowWndCode);
+            pKept->SetKvmMode(m_bKvmMode);
+            pKept->UpdateCoord();
+            pKept->SetDrawing(m_bRightDown);
+        } else {
+            CreateScreen(oWnd);
+        }
         if (oWnd.m_nLayer > m_nNextLayer)
             m_nNextLayer = oWnd.m_nLayer;
     }
     m_nNextLayer += 1;
+    // Out of the list before they go: nothing reaches a pane that is going.
+    for (const auto& oEntry : mapShown)
+        lstGoing.append(oEntry.second);
+    for (int i = lstGoing.size() - 1; i >= 0; --i)
+        delete lstGoing.at(i);
     SortByLayer();
 }
 

@@ -115,6 +115,15 @@ WallScreen* WallScene::CreateScreen(CVideoWallSceneWndBean& oBean)
     SetPaneMinSize(pScreen);
     m_lstScreen.append(pScreen);
 
+    PlaceScreen(pScreen);
+    pScreen->UpdateCoord();
+    pScreen->show();
+    pScreen->SetDrawing(m_bRightDown);
+    return pScreen;
+}
+
+void WallScene::PlaceScreen(WallScreen* pScreen)
+{
     // A maximised window is shown over a larger rectangle; its record keeps
     // its own area.
     const CVideoWallSceneWndBean& oStored = pScreen->GetWndBean();
@@ -124,10 +133,6 @@ WallScreen* WallScene::CreateScreen(CVideoWallSceneWndBean& oBean)
         pScreen->SetWndArea(GetWholeWall(), false);
     else
         pScreen->SetWndArea(oStored.m_rcWnd, true);
-    pScreen->UpdateCoord();
-    pScreen->show();
-    pScreen->SetDrawing(m_bRightDown);
-    return pScreen;
 }
 
 QRectF WallScene::GetCoveredScreens(const QRectF& oArea) const

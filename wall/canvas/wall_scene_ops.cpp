@@ -235,9 +235,9 @@ void WallScene::MaximizeWnd(WallScreen* pScreen)
     }
     ApplyWndZoom(pScreen);
 
-    // The reload replaces every pane, pScreen among them: it waits until
-    // control returns, since the request may come from inside that window
-    // (its sub-window's context menu).
+    // The reload may replace any window's panes, pScreen's among them: it
+    // waits until control returns, since the request may come from inside
+    // that window (its sub-window's context menu).
     if (bReload)
         QMetaObject::invokeMethod(this, [this] { LoadCurScene(); }, Qt::QueuedConnection);
 }

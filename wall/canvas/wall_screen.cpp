@@ -120,6 +120,27 @@ void WallScreen::SetWndBean(CVideoWallSceneWndBean& oBean)
     emit ScreenSelected(this, false);
 }
 
+bool WallScreen::TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode)
+{
+    // A window an alarm holds, or recovered from one, starts anew.
+    if (m_bAlarmScreen || m_bAlarmTakeover || nSceneMode != m_nSceneMode)
+        return false;
+    if (oBean.m_nWndId <= 0 || oBean.m_nWndId != m_oWndBean.m_nWndId || oBean.m_nFull != m_oWndBean.m_nFull
+        || oBean.m_nLocked != m_oWndBean.m_nLocked || oBean.m_nMaxState != m_oWndBean.m_nMaxState)
+        return false;
+    if (oBean.m_nMaxState == WALL_MAX_SUB_WND && oBean.m_nSplitIndex != m_oWndBean.m_nSplitIndex)
+        return false;
+    // As a new screen: no sub-window selected.
+    SetSelected(false);
+    CollectWndBean();
+    if (oBean == m_oWndBean)
+        return true;
+    m_oWndBean = oBean;
+    SetShowWndCode(m_bShowWndCode);
+    RefreshLayout();
+    return true;
+}
+
 CVideoWallSceneWndBean* WallScreen::CollectWndBean()
 {
     m_oWndBean.m_mapSubWnd.clear();

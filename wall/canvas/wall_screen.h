@@ -63,6 +63,11 @@ public:
     // Takes a record from the canvas; keeps the window's own lock and full
     // flags. oBean's split index is overwritten unless its maximise state is 1.
     void SetWndBean(CVideoWallSceneWndBean& oBean);
+    // Takes the same window's record from a newly set scene, keeping the
+    // panes. False, and nothing changed, when the window's lock, full or
+    // maximise state or the scene mode differs, or an alarm holds the
+    // window: such a window gets a new screen.
+    bool TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode);
     // Rebuilds the sub-window records from the panes; the window's own record.
     CVideoWallSceneWndBean* CollectWndBean();
     CVideoWallSceneWndBean& GetWndBean() { return m_oWndBean; }

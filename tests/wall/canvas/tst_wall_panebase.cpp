@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QFrame>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include <memory>
@@ -621,10 +622,18 @@ void tst_WallPaneBase::handlersTrace()
 
     WallPaneBase* pPane = NewPane();
     const QPoint pt = pPane->mapToGlobal(QPoint(50, 50));
+    // Off by default: nothing is written.
     g_lstDebug.clear();
-    const QtMessageHandler pOld = qInstallMessageHandler(CaptureDebug);
+    QtMessageHandler pOld = qInstallMessageHandler(CaptureDebug);
     wall_test::SendMouse(pPane, QEvent::Type(type), Qt::LeftButton, Qt::LeftButton, pt);
     qInstallMessageHandler(pOld);
+    QVERIFY2(g_lstDebug.isEmpty(), qPrintable(g_lstDebug.join(QLatin1Char('\n'))));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("wallclient.wall.trace.debug=true"));
+    pOld = qInstallMessageHandler(CaptureDebug);
+    wall_test::SendMouse(pPane, QEvent::Type(type), Qt::LeftButton, Qt::LeftButton, pt);
+    qInstallMessageHandler(pOld);
+    QLoggingCategory::setFilterRules(QString());
 
     QCOMPARE(g_lstDebug.size(), 2);
     const QString strTime = QStringLiteral("\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d");

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -81,6 +82,8 @@ private slots:
     void sceneRecordsRoundTrip_data();
     void sceneRecordsRoundTrip();
     void setSceneReplacesPanesInLayerOrder();
+    void setSceneKeepsShownWindows_data();
+    void setSceneKeepsShownWindows();
     void maximisedWindowShownLarger_data();
     void maximisedWindowShownLarger();
     void selection();
@@ -365,6 +368,101 @@ void tst_WallSceneLoad::setSceneReplacesPanesInLayerOrder()
     QCOMPARE(pCanvas->GetSelPane(), static_cast<WallPane*>(nullptr));
     QCOMPARE(oSelSpy.count(), 1);
     QCOMPARE(int(pCanvas->GetCurScene().m_lstWnd.size()), 1);
+}
+
+void tst_WallSceneLoad::setSceneKeepsShownWindows_data()
+{
+    QTest::addColumn<QString>("change");    // what the second scene changes in window 1
+    QTest::addColumn<bool>("kept");         // window 1 keeps its screen and panes
+    QTest::addColumn<int>("panes");         // window 1's panes afterwards
+
+    QTest::newRow("nothing") << QString() << true << 4;
+    QTest::newRow("another camera") << QStringLiteral("camera") << true << 4;
+    QTest::newRow("area and layer") << QStringLiteral("area") << true << 4;
+    QTest::newRow("split nine ways") << QStringLiteral("layout") << true << 9;
+    QTest::newRow("full") << QStringLiteral("full") << false << 4;
+    QTest::newRow("locked") << QStringLiteral("locked") << false << 4;
+    QTest::newRow("maximised over the wall") << QStringLiteral("max") << false << 4;
+}
+
+void tst_WallSceneLoad::setSceneKeepsShownWindows()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    QFETCH(int, panes);
+
+    auto pCanvas = MakeCanvas(RXC_WALL);
+    CVideoWallScene oFirst = MakeScene({{1, 1, 30, QRectF(0, 0, 10080, 10080)},
+                                        {2, 2, 10, QRectF(10080, 0, 10080, 10080)},
+                                        {3, 3, 20, QRectF(0, 10080, 10080, 10080)}});
+    for (CVideoWallSceneWndBean& oWnd : oFirst.m_lstWnd) {
+        oWnd.m_nLayout = VLAYOUT_4;
+        CVideoWallSceneSubWndInfo oSub;
+        oSub.lChnId = 101;
+        oWnd.m_mapSubWnd[0] = oSub;
+    }
+    pCanvas->SetScene(oFirst);
+    QPointer<WallScreen> pOne = pCanvas->FindScreen(1);
+    QPointer<WallScreen> pThree = pCanvas->FindScreen(3);
+    QVERIFY(pOne && pThree);
+    QPointer<WallPane> pFirstPane = pOne->GetPaneList().first();
+    pOne->SetSelected(true);
+    pCanvas->OnScreenSelected(pOne, false);
+
+    // Window 3 goes, window 4 comes, window 1 as the row says.
+    CVideoWallScene oSecond = oFirst;
+    oSecond.m_lstWnd.pop_back();
+    CVideoWallSceneWndBean oNew = oSecond.m_lstWnd.back();
+    oNew.m_nWndId = 4;
+    oNew.m_nWndNo = 4;
+    oNew.m_rcWnd = QRectF(10080, 10080, 10080, 10080);
+    oSecond.m_lstWnd.push_back(oNew);
+    CVideoWallSceneWndBean& oOne = oSecond.m_lstWnd.front();
+    if (change == QLatin1String("camera"))
+        oOne.m_mapSubWnd[0].lChnId = 102;
+    else if (change == QLatin1String("area")) {
+        oOne.m_rcWnd = QRectF(5000, 5000, 10080, 10080);
+        oOne.m_nLayer = 40;
+    } else if (change == QLatin1String("layout"))
+        oOne.m_nLayout = VLAYOUT_9;
+    else if (change == QLatin1String("full"))
+        oOne.m_nFull = 1;
+    else if (change == QLatin1String("locked"))
+        oOne.m_nLocked = 1;
+    else if (change == QLatin1String("max"))
+        oOne.m_nMaxState = WALL_MAX_WALL;
+    const CVideoWallSceneWndBean oExpected = oOne;
+
+    pCanvas->SetScene(oSecond);
+    QVERIFY(pThree.isNull());
+    QCOMPARE(IdsOf(pCanvas->GetScreenList()).size(), 3);
+    QVERIFY(pCanvas->FindScreen(4));
+    WallScreen* pNow = pCanvas->FindScreen(1);
+    QVERIFY(pNow);
+    QCOMPARE(pNow == pOne.data(), kept);
+    QCOMPARE(!pFirstPane.isNull(), kept);
+    QCOMPARE(pNow->GetPaneList().size(), panes);
+    // What the canvas shows and hands back is the new record, nothing selected.
+    QCOMPARE(pNow->GetPaneList().first()->GetSubWndInfo().lChnId, oExpected.m_mapSubWnd.at(0).lChnId);
+    QCOMPARE(pCanvas->GetSelScreen(), static_cast<WallScreen*>(nullptr));
+    QCOMPARE(pCanvas->GetSelPane(), static_cast<WallPane*>(nullptr));
+    QVERIFY(!pNow->GetSelPane());
+    const CVideoWallScene& oShown = pCanvas->GetCurScene();
+    auto it = std::find_if(oShown.m_lstWnd.begin(), oShown.m_lstWnd.end(),
+                           [](const CVideoWallSceneWndBean& oWnd) { return oWnd.m_nWndId == 1; });
+    QVERIFY(it != oShown.m_lstWnd.end());
+    QCOMPARE(it->m_rcWnd, oExpected.m_rcWnd);
+    QCOMPARE(it->m_nLayer, oExpected.m_nLayer);
+    QCOMPARE(it->m_nLayout, oExpected.m_nLayout);
+    QCOMPARE(it->m_nFull, oExpected.m_nFull);
+    QCOMPARE(it->m_nLocked, oExpected.m_nLocked);
+    QCOMPARE(it->m_nMaxState, oExpected.m_nMaxState);
+    // Layer order as for new windows.
+    int nPrevLayer = -1;
+    for (WallScreen* pScreen : pCanvas->GetScreenList()) {
+        QVERIFY(pScreen->GetLayer() >= nPrevLayer);
+        nPrevLayer = pScreen->GetLayer();
+    }
 }
 
 void tst_WallSceneLoad::maximisedWindowShownLarger_data()

@@ -367,8 +367,11 @@ void tst_WallSceneOps::maximiseReloadsLargeWall()
     } else {
         pCanvas->MaximizeWnd(pScreen);
     }
+    // The reload waits for control to return; setting the scene clears the
+    // selection.
+    QSignalSpy oReload(pCanvas.get(), &WallScene::select_changed);
     QCoreApplication::sendPostedEvents(pCanvas.get(), QEvent::MetaCall);
-    QCOMPARE(pScreen.isNull(), reloaded);
+    QCOMPARE(!oReload.isEmpty(), reloaded);
     WallScreen* pNow = pCanvas->FindScreen(2);
     QVERIFY(pNow);
     QVERIFY(pNow->GetWndBean().m_nMaxState == WALL_MAX_SCREENS || pNow->GetWndBean().m_nMaxState == WALL_MAX_WALL);
