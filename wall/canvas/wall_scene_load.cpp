@@ -46,6 +46,7 @@ void WallScene::BuildScenePanes()
     }
     m_nNextLayer += 1;
     SortByLayer();
+    ShowEnabledBaseMap();
 }
 
 void WallScene::LoadCurScene()
@@ -151,6 +152,7 @@ void WallScene::SetShowType(int nType)
     const bool bWindows = m_nShowType == 0;
     for (WallScreen* pScreen : qAsConst(m_lstScreen))
         pScreen->setVisible(bWindows);
+    ApplyBaseMapShowType();
 
     SetDrawing(m_bRightDown);
     update();
