@@ -68,6 +68,8 @@ public:
     // Every encoding device (NVR, IPC, encoder), by ascending id, with its
     // cameras (video channels) in display order.
     int DevGetAllDevAndCameraMap(std::map<qint64, std::list<CCameraInfo>>& mapCamera);
+    // mask: abilities (0 any); 4, the recording download's, asks for the
+    // channels whose recordings play back (ability 2).
     int DevGetChannelList(DEV_ID devId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn);
     // The channels of several devices in one go, by device id, each list in
     // display order. Devices without such channels (and ids that are no

@@ -38,8 +38,9 @@ void WallCtrlPanel::SetUpMapPage()
 
 void WallCtrlPanel::RefreshMapPage()
 {
-    const bool bPictures = m_pCurScene && m_oWallInfo.GetType() == VIDEOWALL_TYPE_RXC
-                           && m_oCapability.nBaseMapMaxNum > 0 && m_nSceneMode == 1;
+    const bool bPictures = m_oWallInfo.GetType() == VIDEOWALL_TYPE_RXC && m_oCapability.nBaseMapMaxNum > 0
+                           && m_nSceneMode == 1;
     ui->btnMap->setVisible(bPictures);
-    m_pMapPage->SetBaseMapList(bPictures ? m_pCurScene->GetBaseMapList() : QList<CVideoWallBaseMapStatus>());
+    m_pMapPage->SetBaseMapList(bPictures && m_pCurScene ? m_pCurScene->GetBaseMapList()
+                                                        : QList<CVideoWallBaseMapStatus>());
 }
