@@ -123,8 +123,9 @@ int CWallPictureStore::Add(CStore& store, WALL_ID wallId, const CRXCCapability& 
     if (int rc = RunStoreQuery(store, q,
                                QStringLiteral("INSERT INTO wall_pictures (wall_id, name, path, enabled, area_x, area_y,"
                                               " area_w, area_h, image, thumb) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                               {wallId, rec.strName, rec.strPath, rec.nEnable ? 1 : 0, a.x(), a.y(), a.width(),
-                                a.height(), rec.oImageData, rec.oThumbData}))
+                               {wallId, rec.strName, rec.strPath.isNull() ? QStringLiteral("") : rec.strPath,
+                                rec.nEnable ? 1 : 0, a.x(), a.y(), a.width(), a.height(), rec.oImageData,
+                                rec.oThumbData.isNull() ? QByteArray("") : rec.oThumbData}))
         return rc;
     rec.lId = q.lastInsertId().toLongLong();
     return SVC_OK;

@@ -129,6 +129,19 @@ void tst_WallPictures::addRefusesBadPictures()
 
 void tst_WallPictures::limitCountsAllWalls()
 {
+    // A record without path and thumbnail is stored all the same.
+    CVideoWallBaseMapStatus bare;
+    bare.strName = QStringLiteral("bare");
+    bare.rcArea = QRectF(0, 0, 100, 100);
+    bare.oImageData = Encoded(800, 600, "JPG");
+    QCOMPARE(m_svc->VideoWallAddBaseMap(kRxcWall, bare), 0);
+    QList<CVideoWallBaseMapStatus> list;
+    QCOMPARE(m_svc->VideoWallGetBaseMapList(kRxcWall, list), 0);
+    QCOMPARE(list.value(0).strPath, QString());
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = bare.lId;
+    QCOMPARE(m_svc->VideoWallDelBaseMap(kRxcWall, items), 0);
+
     const QByteArray data = Encoded(800, 600, "JPG");
     for (int i = 0; i < 8; ++i) {
         CVideoWallBaseMapStatus rec = Picture(QStringLiteral("p%1").arg(i), data);
