@@ -53,6 +53,7 @@ void WallMapDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 WallCtrlMap::WallCtrlMap(QWidget* parent)
     : QWidget(parent)
 {
+    qRegisterMetaType<CVideoWallBaseMapStatus>("CVideoWallBaseMapStatus");
     setObjectName(QStringLiteral("WallCtrlMap"));
     resize(690, 325);
     auto* verticalLayout = new QVBoxLayout(this);
@@ -227,8 +228,11 @@ void WallCtrlMap::ShowPreview(int nRow)
     if (nRow < 0 || nRow >= m_lstBaseMap.size())
         return;
     QImage oImage = QImage::fromData(m_lstBaseMap.at(nRow).oThumbData);
-    if (oImage.isNull())
-        oImage.load(QStringLiteral(":/pic/bigbtn/no_facepic.png"));
+    if (oImage.isNull() && !oImage.load(QStringLiteral(":/pic/bigbtn/no_facepic.png"))) {
+        // Without the placeholder picture: a plain grey one.
+        oImage = QImage(kZoomSize, QImage::Format_RGB32);
+        oImage.fill(QColor(QStringLiteral("#555555")));
+    }
     m_pLabZoom->setPixmap(QPixmap::fromImage(oImage.scaled(kZoomSize, Qt::IgnoreAspectRatio)));
 }
 

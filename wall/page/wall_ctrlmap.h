@@ -9,11 +9,14 @@
 #include "svc/beans.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+Q_DECLARE_METATYPE(CVideoWallBaseMapStatus)
 
 class WallMapDelegate : public NoFocusDelegate
 {
