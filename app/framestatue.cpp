@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
@@ -41,6 +42,8 @@ FrameStatue::FrameStatue(QWidget* parent)
     m_pMultiDownload = new MultiDownloadWindow(this);
     m_pMultiDownload->hide();
     connect(m_pUi->multiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
+    m_pUi->multiDownBtn->setIcon(QIcon(QStringLiteral(":/picwhite/button/download_normal.png")));
+    m_pUi->multiDownBtn->setIconSize(QSize(20, 20));
 
     // 4. The downloading animation stands in for the task button.
     m_pMovie = new QMovie(QStringLiteral(":/pic/gif/downloading.gif"));

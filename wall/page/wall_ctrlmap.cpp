@@ -111,7 +111,11 @@ WallCtrlMap::WallCtrlMap(QWidget* parent)
     m_pTable->setColumnCount(2);
     m_pTable->setColumnWidth(0, 400);
     m_pTable->setColumnWidth(1, 150);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    // The row buttons stay in view however narrow the panel is.
+    m_pTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_pTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_pTable->setColumnWidth(1, 100);
+    m_pTable->verticalHeader()->hide();
     m_pTable->horizontalHeader()->setVisible(false);
     m_pTable->horizontalHeader()->setHighlightSections(false);
     m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
