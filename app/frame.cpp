@@ -21,6 +21,8 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/window_edge_resizer.h"
+#include "playback/multi_downloadchnpanel.h"
+#include "playback/multi_downloadwindow.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/pinyin_manager.h"
@@ -200,6 +202,10 @@ Frame::Frame(QWidget* parent)
     m_pCelebrate->hide();
 
     connect(m_pStatus, &FrameStatue::sigShow_alarm_record, this, &Frame::slotResetAlarmRecordTab);
+    // The download window's favourites follow the login's favourites root.
+    MultiDownloadWindow* pDownload = m_pStatus->MultiDownloadWin();
+    connect(m_pLoginDlg, &LoginDlg::hide_collect, pDownload, &MultiDownloadWindow::OnHideShowCollectPanel);
+    connect(m_pLoginDlg, &LoginDlg::hide_chn_col_btn, pDownload->GroupPanel(), &PlaybackVideoChnPanel::OnShowColFlag);
 
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);

@@ -1,12 +1,14 @@
 #include "app/framestatue.h"
 
 #include "framework/shown_movie.h"
+#include "playback/multi_downloadwindow.h"
 #include "svc/beans.h"
 #include "svc/servicemanager.h"
 #include "ui_framestatue.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
@@ -35,8 +37,13 @@ FrameStatue::FrameStatue(QWidget* parent)
     m_pUi->InfoBtn->hide();
     m_pUi->widget->hide();
 
-    // The task and recording download windows come with the recording
-    // download module; until then their buttons stay hidden.
+    // The recording download window, made once and toggled by its button;
+    // the task window is not part of the program yet: its button stays hidden.
+    m_pMultiDownload = new MultiDownloadWindow(this);
+    m_pMultiDownload->hide();
+    connect(m_pUi->multiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
+    m_pUi->multiDownBtn->setIcon(QIcon(QStringLiteral(":/picwhite/button/download_normal.png")));
+    m_pUi->multiDownBtn->setIconSize(QSize(20, 20));
 
     // 4. The downloading animation stands in for the task button.
     m_pMovie = new QMovie(QStringLiteral(":/pic/gif/downloading.gif"));
@@ -50,7 +57,7 @@ FrameStatue::FrameStatue(QWidget* parent)
     // 7.
     m_pUi->alarmBtn->hide();
     m_pUi->downBtn->hide();
-    m_pUi->multiDownBtn->hide();
+    m_pUi->multiDownBtn->show();
     m_pUi->btnAlarmPage->hide();
     m_pUi->user->show();
 
@@ -70,6 +77,22 @@ FrameStatue::~FrameStatue()
 QList<QWidget*> FrameStatue::AlarmWidgets() const
 {
     return {m_pUi->lblevel, m_pUi->widget, m_pUi->lblTime, m_pUi->lblSrc, m_pUi->lblType};
+}
+
+QPushButton* FrameStatue::MultiDownloadButton() const
+{
+    return m_pUi->multiDownBtn;
+}
+
+void FrameStatue::showMultiDownLoadWin_slot()
+{
+    if (m_pMultiDownload->isHidden()) {
+        m_pMultiDownload->show();
+        m_pMultiDownload->setWindowState(m_pMultiDownload->windowState() | Qt::WindowActive);
+        m_pMultiDownload->activateWindow();
+    } else {
+        m_pMultiDownload->hide();
+    }
 }
 
 QWidget* FrameStatue::DownloadingLabel() const

@@ -12,6 +12,7 @@
 #include <functional>
 
 struct CAlarmBean;
+class MultiDownloadWindow;
 class QMovie;
 class QPushButton;
 
@@ -65,6 +66,13 @@ public:
     // The two alarm buttons the main window connects.
     QPushButton* AlarmPageButton() const;
     QPushButton* AlarmButton() const;
+    // The "Recording Download" window (made once, hidden) and its button.
+    MultiDownloadWindow* MultiDownloadWin() const { return m_pMultiDownload; }
+    QPushButton* MultiDownloadButton() const;
+
+public slots:
+    // Shows and activates the download window when hidden, hides it when shown.
+    void showMultiDownLoadWin_slot();
 
 signals:
     void sigShow_alarm_record();
@@ -79,4 +87,5 @@ private:
     QString m_strBadge;
     bool m_bBadge = false;
     QColor m_oLevelColor;
+    MultiDownloadWindow* m_pMultiDownload = nullptr;
 };

@@ -883,6 +883,8 @@ struct CVideoWallBaseMapStatus
     QString strPath;
     QRectF rcArea;              // wall position units
     QString strLocalFile;
+    QByteArray oThumbData;      // the thumbnail's encoded bytes
+    QByteArray oImageData;      // the whole picture file (add only; lists leave it empty)
 };
 
 // A saved scene (or an alarm-to-wall task) of a wall.

@@ -56,6 +56,13 @@ public:
     static quint32 ToULongIp(const char* ip);
 
     static void ConvertFolderPath(const QString& path, QString& outPath);
+    // Index of the last character of a folder's disk part: the drive
+    // ("C:" gives 1) or, elsewhere, the mount point holding the folder (or
+    // its nearest existing parent); -1 for an empty path.
+    static void GetFolderIndex(const QString& path, int& index);
+    // Free space in GB of the disk whose root (or mount point) is given; 0
+    // for a root that names no disk.
+    static double GetDiskFreeSpaceMethod(std::string root);
     static void SelectAssignedFile(const QString& path);
     static int FindFileExists(const QString& path);
     static QString GetFileName(const QString& path);

@@ -68,6 +68,8 @@ public:
     // Every encoding device (NVR, IPC, encoder), by ascending id, with its
     // cameras (video channels) in display order.
     int DevGetAllDevAndCameraMap(std::map<qint64, std::list<CCameraInfo>>& mapCamera);
+    // mask: abilities (0 any); 4, the recording download's, asks for the
+    // channels whose recordings play back (ability 2).
     int DevGetChannelList(DEV_ID devId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn);
     // The channels of several devices in one go, by device id, each list in
     // display order. Devices without such channels (and ids that are no
@@ -106,7 +108,7 @@ public:
     int VideoWallGetList(std::list<CVideoWallInfo>& lstWall);
     int VideoWallGetWall(WALL_ID wallId, CVideoWallInfo& wall);
     // The wall's current scene: its windows in layer order with their
-    // sub-windows (LED and picture lists empty). 8 for an unknown wall, 2
+    // sub-windows and its background pictures (LED list empty). 8 for an unknown wall, 2
     // when the type given is not the wall's.
     int VideoWallGetCurScene(qint64 wallId, tagVideoWallType type, CVideoWallScene& scene);
     int VideoWallGetSceneWndList(WALL_ID wallId, std::list<CVideoWallSceneWndBean>& lstWnd);
@@ -606,12 +608,34 @@ public:
     int AvSearchLockedRecord(const std::list<qint64>& lstChnId, N_TIME_T begin, N_TIME_T end, tagRecordSrc src,
                              std::map<qint64, std::list<CPlaybackLockInfo>>& mapLock);
 
+    // Background pictures of walls, at most 8 over all walls, each a JPEG or
+    // BMP file of at most 32 MiB within the capability's picture bounds.
+    // Every change emits group 7 code 53 (lParam1 -> std::list<CEventRes>
+    // with the picture and its wall, lParam2 0 added, 1 deleted, 2 changed).
+    // GetBaseMapList: the wall's pictures in id order with their thumbnails
+    // (oImageData empty); 8 for an unknown wall. GetBaseMap writes the
+    // picture file to path (folders made): 8 for an unknown picture, 6 when
+    // it cannot be written. AddBaseMap (lId -1) stores oImageData and
+    // oThumbData and writes the new id into lId: 2 for a name not of 1..64
+    // characters or an empty area, 2130 without picture bytes, 2099 above
+    // 32 MiB, 2100 for bytes that are no JPEG or BMP, 2143 / 2140 for a size
+    // beyond the bounds, 2068 when the limit is reached. EditBaseMap renames
+    // (and moves, for a non-empty area) a stored picture: 8 for an unknown
+    // one. DelBaseMap: one result per item, 0 only when all went. SetEnable:
+    // 1 shown, 0 not; 2 for other values, 8 for an unknown picture.
+    int VideoWallGetBaseMapList(qint64 wallId, QList<CVideoWallBaseMapStatus>& lstBaseMap);
+    int VideoWallGetBaseMap(qint64 wallId, qint64 mapId, QString& path);
+    int VideoWallAddBaseMap(qint64 wallId, CVideoWallBaseMapStatus& baseMap);
+    int VideoWallEditBaseMap(qint64 wallId, CVideoWallBaseMapStatus& baseMap);
+    int VideoWallDelBaseMap(qint64 wallId, std::list<CBatchTaskResult>& lstItem);
+    int VideoWallBaseMapSetEnable(qint64 wallId, qint64 mapId, int enable);
+
     // Clip download: one task per call, run on a worker. 0 = the task was
     // created; its progress comes as group 14 code 74 (lParam3 1, lParam2 ->
     // CDownloadTaskBean): waiting 3, downloading 0, then finished 1, no
     // recording 4 or stopped 2 with the failure in nResult. The file goes to
     // record 3's download folder. 2019 for an unknown channel, 2 for a bad
-    // source, type, speed or span (begin < end, at most a day).
+    // source, type, speed or span (begin < end, at most a week).
     int AvRecordStartDownload(qint64 chnId, int recordSrc, tagRecordType type, N_TIME_T start, N_TIME_T end,
                               tagDownloadSpeed speed);
     // Stops a waiting or running download (state stopped follows by notice);

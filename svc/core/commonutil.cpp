@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -143,6 +144,31 @@ void CCommonUtil::ConvertFolderPath(const QString& path, QString& outPath)
         return;
     }
     outPath = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+void CCommonUtil::GetFolderIndex(const QString& path, int& index)
+{
+    index = -1;
+    if (path.isEmpty())
+        return;
+    const QString clean = QDir::fromNativeSeparators(path);
+    if (clean.size() >= 2 && clean.at(1) == QLatin1Char(':') && clean.at(0).isLetter()) {
+        index = 1;
+        return;
+    }
+    QFileInfo info(clean);
+    while (!info.exists() && !info.isRoot() && info.absolutePath() != info.absoluteFilePath())
+        info.setFile(info.absolutePath());
+    const QString root = QStorageInfo(info.absoluteFilePath()).rootPath();
+    index = root.isEmpty() ? 0 : root.size() - 1;
+}
+
+double CCommonUtil::GetDiskFreeSpaceMethod(std::string root)
+{
+    const QStorageInfo disk(QString::fromStdString(root));
+    if (!disk.isValid() || !disk.isReady())
+        return 0.0;
+    return static_cast<double>(disk.bytesAvailable()) / (1024.0 * 1024.0 * 1024.0);
 }
 
 void CCommonUtil::SelectAssignedFile(const QString& path)

@@ -660,6 +660,23 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              // As with the permissions: the administrator role may.
              QStringLiteral("INSERT INTO role_wall_edit (role_id) VALUES (1)"),
          }},
+        {32,
+         QStringLiteral("background pictures of walls"),
+         {
+             // The picture file and its thumbnail as the client sent them;
+             // the area in wall position units.
+             QStringLiteral("CREATE TABLE wall_pictures ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
+                            " name TEXT NOT NULL,"
+                            " path TEXT NOT NULL DEFAULT '',"
+                            " enabled INTEGER NOT NULL DEFAULT 0 CHECK (enabled IN (0, 1)),"
+                            " area_x REAL NOT NULL, area_y REAL NOT NULL,"
+                            " area_w REAL NOT NULL, area_h REAL NOT NULL,"
+                            " image BLOB NOT NULL,"
+                            " thumb BLOB NOT NULL)"),
+             QStringLiteral("CREATE INDEX idx_wall_pictures_wall ON wall_pictures(wall_id)"),
+         }},
     };
     return steps;
 }

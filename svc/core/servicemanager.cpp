@@ -410,6 +410,17 @@ int CServiceManager::DevGetDeviceList(tagDeviceType type, std::list<qint64>& lst
     return d->store->DeviceIdsOfClass(type, lstDevId);
 }
 
+namespace {
+
+// The recording download asks with mask 4: the channels whose recordings
+// play back.
+unsigned DownloadMaskToAbility(unsigned mask)
+{
+    return mask == 0x4 ? 0x2 : mask;
+}
+
+} // namespace
+
 int CServiceManager::DevGetChannelList(DEV_ID devId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn)
 {
     lstChn.clear();
@@ -418,7 +429,7 @@ int CServiceManager::DevGetChannelList(DEV_ID devId, tagChannelType type, unsign
         return call.rc;
     if (ChnNoOfChn(devId) != 0 || devId <= 0)
         return SVC_ERR_NOT_FOUND;
-    return d->store->Channels(devId, type, mask, lstChn);
+    return d->store->Channels(devId, type, DownloadMaskToAbility(mask), lstChn);
 }
 
 int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelType type, unsigned mask,
@@ -433,6 +444,7 @@ int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelT
     if (!tree)
         return rc;
     std::map<qint64, std::list<CChannelBean>> result;
+    mask = DownloadMaskToAbility(mask);
     for (qint64 id : setDevId) {
         const auto it = tree->channels.constFind(id);
         if (it == tree->channels.constEnd())

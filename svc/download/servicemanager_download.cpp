@@ -20,7 +20,8 @@
 
 namespace {
 
-const N_TIME_T kMaxSpan = 86400;
+// A week: the longest range the multi-channel download asks for at once.
+const N_TIME_T kMaxSpan = 7 * 86400;
 
 bool validSource(int src)
 {

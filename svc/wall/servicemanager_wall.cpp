@@ -8,6 +8,7 @@
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "wallseqstore.h"
+#include "wallpicturestore.h"
 #include "wallstore.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,8 @@ int CServiceManager::VideoWallGetCurScene(qint64 wallId, tagVideoWallType type, 
     rc = CWallStore::Windows(*d->store, wallId, result.m_lstWnd);
     if (rc == SVC_OK)
         rc = CWallSeqStore::Bindings(*d->store, wallId, result.m_lstPatrol);
+    if (rc == SVC_OK)
+        rc = CWallPictureStore::Pictures(*d->store, wallId, result.m_lstBaseMap);
     if (rc != SVC_OK)
         return rc;
     result.m_nPatrolCount = static_cast<int>(result.m_lstPatrol.size());

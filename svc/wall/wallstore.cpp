@@ -10,6 +10,7 @@
 #include "wall_layouts.h"
 #include "wallseqstore.h"
 #include "wallaudiostore.h"
+#include "wallpicturestore.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -496,6 +497,13 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
     cap.nMaxPatrolChn = 64;
     cap.nMaxScene = 32;
     cap.nMaxScenePlan = 8;
+    // Background pictures, counted over all walls.
+    cap.nBaseMapMaxNum = CWallPictureStore::kMaxPictures;
+    cap.strBaseMapFormat = "JPEG,BMP";
+    cap.nBaseMapMaxWidth = 7680;
+    cap.nBaseMapMaxHeight = 4320;
+    cap.nBaseMapMinWidth = 720;
+    cap.nBaseMapMinHeight = 576;
     switch (wallType) {
     case VIDEOWALL_TYPE_DECODER:
     case VIDEOWALL_TYPE_CARD:
@@ -519,12 +527,6 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
         cap.nMinWndWidth = 160;
         cap.nMinWndHeight = 90;
         cap.nMaxLed = 8;
-        cap.nBaseMapMaxNum = 8;
-        cap.strBaseMapFormat = "jpg";
-        cap.nBaseMapMaxWidth = 3840;
-        cap.nBaseMapMaxHeight = 2160;
-        cap.nBaseMapMinWidth = 64;
-        cap.nBaseMapMinHeight = 64;
         break;
     case VIDEOWALL_TYPE_KVM:
         // Windows over whole screens.

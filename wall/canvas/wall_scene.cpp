@@ -1,6 +1,7 @@
 #include "wall_scene.h"
 #include "wall_scene_p.h"
 
+#include "wall_basemappane.h"
 #include "wall_customscreen.h"
 #include "wall_screen.h"
 
@@ -71,6 +72,7 @@ WallScene::WallScene(bool bLoadScene, QWidget* parent)
     // The preview frame of the coordinates dialog, shown only while it runs.
     m_pPreview = new WallCustomScreen(this);
     m_pPreview->hide();
+    CreateBaseMapPane();
 
     if (CServiceManager* pSvc = CServiceManager::GetInstance()) {
         const int nRet = pSvc->AttachServiceEvent(this, EVENT_GROUP_WALL);
@@ -497,6 +499,7 @@ void WallScene::resizeEvent(QResizeEvent* event)
         SetPaneMinSize(pScreen);
         pScreen->UpdateGeometry();
     }
+    m_pBaseMapPane->UpdateGeometry();
     DrawBackground();
     WaitTaskWidget::resizeEvent(event);
 }

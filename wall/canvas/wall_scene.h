@@ -32,6 +32,7 @@ class QMouseEvent;
 class QResizeEvent;
 class QTimer;
 class TaskThread;
+class WallBaseMapPane;
 class WallCustomScreen;
 class WallPane;
 class WallScreen;
@@ -430,6 +431,35 @@ private:
     bool SendPatrolCommand(WallScreen* pScreen, int nCommand);
     QList<WallScreen*> m_lstCheckedScreen;
     // ---- end of sequences ----
+
+    // ---- background pictures: wall_scene_basemap.cpp ----
+public:
+    // A copy of the scene's picture list.
+    QList<CVideoWallBaseMapStatus> GetBaseMapList() const { return m_oScene.m_lstBaseMap; }
+    WallBaseMapPane* GetBaseMapPane() const { return m_pBaseMapPane; }
+    void OpenBaseMapByDrag(QPointF& p1, QPointF& p2);
+    // A picture notice (picture id -> wall id); true when this canvas took it.
+    bool UpdateBaseMaps(std::map<COMMON_ID, COMMON_ID>& mapToWall, int nChangeType);
+    void ShowBaseMap(CVideoWallBaseMapStatus& oBaseMap);
+    int GetAllBaseMapCount();
+    // The local file a picture of this wall is fetched into.
+    QString BaseMapCacheFile(qint64 lMapId) const;
+public slots:
+    void OnAddBaseMap(QRectF& oArea);
+    void OnEditBaseMap(CVideoWallBaseMapStatus& oBaseMap);
+    void OnDeleteBaseMap(COMMON_ID lMapId);
+    void OnGetBaseMap(int nIndex);
+    void OnEnableBaseMap(COMMON_ID lMapId, bool bEnable);
+    void OnCloseBaseMap(COMMON_ID lMapId);
+private:
+    void CreateBaseMapPane();
+    // Shows the first enabled picture of the scene; hides the pane when
+    // none is enabled.
+    void ShowEnabledBaseMap();
+    // Whether the picture pane shows in the current show type.
+    void ApplyBaseMapShowType();
+    WallBaseMapPane* m_pBaseMapPane = nullptr;  // child of the canvas
+    // ---- end of background pictures ----
 
     // ---- alarm window: wall_scene_ops.cpp ----
 public:

@@ -75,6 +75,7 @@ void WallScene::BuildScenePanes()
     for (int i = lstGoing.size() - 1; i >= 0; --i)
         delete lstGoing.at(i);
     SortByLayer();
+    ShowEnabledBaseMap();
 }
 
 void WallScene::LoadCurScene()
@@ -180,6 +181,7 @@ void WallScene::SetShowType(int nType)
     const bool bWindows = m_nShowType == 0;
     for (WallScreen* pScreen : qAsConst(m_lstScreen))
         pScreen->setVisible(bWindows);
+    ApplyBaseMapShowType();
 
     SetDrawing(m_bRightDown);
     update();

@@ -57,6 +57,9 @@ public:
     // refreshctrlpanel for each wall whose canvas changed. The list stays the
     // caller's.
     void UpdateSceneWnds(std::list<CEventRes>* pChanges, int nAction);
+    // A background picture notice: offered to each wall's canvas in turn
+    // until one takes it; that wall's control panel is refreshed.
+    void UpdateBaseMaps(const std::list<CEventRes>& lstChanges, int nAction);
     // The same for notices that come in bursts: the changes are queued per
     // wall and applied once when the event loop is next free (a zero-time
     // single shot), each changed canvas rebuilding once whatever the number

@@ -64,8 +64,9 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     for (QPushButton* pBtn : {ui->btnWindow, ui->btnLED, ui->btnMap})
         pBtn->setObjectName(QStringLiteral("btnWindowPanel"));
 
-    // The virtual LED and background image pages do not exist yet: their
-    // buttons stay hidden (GetPage gives null for them).
+    // The virtual LED page does not exist yet: its button stays hidden
+    // (GetPage gives null for it); the background image page's button shows
+    // for walls with pictures (RefreshMapPage).
     ui->btnOK->hide();
     ui->btnCancel->hide();
     ui->btnMap->hide();
@@ -109,6 +110,7 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
         pBtn->setCheckable(true);
         m_pPageGroup->addButton(pBtn);
     }
+    SetUpMapPage();
 }
 
 WallCtrlPanel::~WallCtrlPanel()
@@ -119,6 +121,8 @@ WallCtrlPanel::~WallCtrlPanel()
 
 QWidget* WallCtrlPanel::GetPage(int nType) const
 {
+    if (nType == 2)
+        return m_pMapPage;
     return nType == 0 ? ui->oWindow : nullptr;
 }
 
@@ -156,6 +160,7 @@ void WallCtrlPanel::SetWallScene(WallScene* pScene)
     }
     setEnabled(m_oWallInfo.lWallId > 0);
     ui->btnLED->setVisible(m_oCapability.nMaxLed > 0 && GetPage(1));
+    RefreshMapPage();
     ShowCtrlPage(nShowType);
     // A show type without its page: the canvas edits the windows the panel shows.
     if (pScene && m_nShowType != nShowType)

@@ -24,6 +24,7 @@ class QPushButton;
 class WallPane;
 class WallScene;
 class WallScreen;
+class WallCtrlMap;
 
 namespace Ui {
 class WallCtrlPanel;
@@ -155,4 +156,11 @@ private:
     int m_nSceneMode = 1;
     QButtonGroup* m_pPageGroup = nullptr;
     int m_nShowType = 0;
+
+    // Background image page: wall_ctrlpanel_map.cpp.
+    void SetUpMapPage();
+    // The page's list from the attached canvas; the page button shown for
+    // walls whose canvas edits pictures.
+    void RefreshMapPage();
+    WallCtrlMap* m_pMapPage = nullptr;
 };

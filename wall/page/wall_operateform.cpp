@@ -283,9 +283,12 @@ void WallOperateForm::OnReportEvent(WallNotice oNotice)
         // Queued per wall: a burst of window notices rebuilds each canvas once.
         ui->oWallArea->QueueSceneWnds(oNotice.lstEntries, oNotice.Kind());
         break;
+    case EVENT_WALL_PICTURES_CHANGED:
+        ui->oWallArea->UpdateBaseMaps(oNotice.lstEntries, oNotice.Kind());
+        break;
     default:
-        // LED and picture changes reach the canvases through their own
-        // observers; the other codes are not this page's.
+        // LED changes reach the canvases through their own observers; the
+        // other codes are not this page's.
         break;
     }
 }

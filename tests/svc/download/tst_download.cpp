@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -94,6 +95,8 @@ private slots:
     void refused_data();
     void refused();
     void noRecordingReported();
+    void weekSpanDownloads();
+    void searchFromManyThreads();
     void writeFailureReported();
     void failureInjected();
     void stopThenDownloadAgain();
@@ -249,7 +252,7 @@ void tst_Download::refused_data()
     const int d = RECSRC_DEVICE, all = RECTYPE_ALL, ok = SVC_ERR_INVALID_PARAM;
     QTest::newRow("empty span") << c << d << all << 0 << 0 << 0 << ok;
     QTest::newRow("end before begin") << c << d << all << 60 << 0 << 0 << ok;
-    QTest::newRow("more than a day") << c << d << all << 0 << 86401 << 0 << ok;
+    QTest::newRow("more than a week") << c << d << all << 0 << 7 * 86400 + 1 << 0 << ok;
     QTest::newRow("source 3") << c << 3 << all << 0 << 60 << 0 << ok;
     QTest::newRow("local source") << c << int(RECSRC_LOCAL) << all << 0 << 60 << 0 << ok;
     QTest::newRow("type 7") << c << d << 7 << 0 << 60 << 0 << ok;
@@ -382,6 +385,49 @@ void tst_Download::controlRefused()
     QCOMPARE(m_svc->AvRecordReDownload(task), int(SVC_ERR_NOT_FOUND));
     svc_test::FailOperation("BatchTaskStop", int(SVC_ERR_SERVER_BUSY), 1);
     QCOMPARE(m_svc->BatchTaskStop(1), int(SVC_ERR_SERVER_BUSY));
+}
+
+// A week's span, the longest the multi-channel download asks for, is one
+// task whose file covers the recorded part.
+void tst_Download::weekSpanDownloads()
+{
+    const N_TIME_T end = dayBegin(kToday);
+    const N_TIME_T begin = end - 7 * 86400;
+    QCOMPARE(m_svc->AvRecordStartDownload(kChn, RECSRC_DEVICE, RECTYPE_ALL, begin, end, DOWNLOAD_SPEED_TOP),
+             int(SVC_OK));
+    QTRY_VERIFY_WITH_TIMEOUT(lastTaskId() != 0 && m_log.Ended(lastTaskId()), 10000);
+    const CDownloadTaskBean last = m_log.Of(lastTaskId()).back();
+    QCOMPARE(last.nState, int(DOWNLOAD_STATE_FINISHED));
+    QVERIFY(QFile::exists(downloads() + QString::fromStdString(last.strFileName)));
+}
+
+// Searches from several threads at once answer what one thread answers.
+void tst_Download::searchFromManyThreads()
+{
+    const QList<CHN_ID> chns = {MakeChnId(1, 101), MakeChnId(1, 102), MakeChnId(2, 101), MakeChnId(2, 102)};
+    const N_TIME_T end = dayBegin(kToday);
+    const N_TIME_T begin = end - 7 * 86400;
+    auto search = [&](CHN_ID chn) {
+        RECORD_LIST list;
+        const int rc = m_svc->AvSearchRecord(chn, RECSRC_DEVICE, RECTYPE_ALL, begin, end, list);
+        QStringList out(QString::number(rc));
+        for (const CRecordBean& r : list)
+            out << QStringLiteral("%1-%2-%3").arg(r.nStartTime).arg(r.nEndTime).arg(r.nRecordType);
+        return out.join(QLatin1Char(','));
+    };
+    QStringList serial;
+    for (CHN_ID chn : chns)
+        serial << search(chn);
+    QVERIFY(serial.join(QString()).size() > 40);
+    const int kRuns = 32;
+    std::vector<QString> parallel(kRuns);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kRuns; ++i)
+        threads.emplace_back([&, i] { parallel[i] = search(chns[i % chns.size()]); });
+    for (std::thread& t : threads)
+        t.join();
+    for (int i = 0; i < kRuns; ++i)
+        QCOMPARE(parallel[i], serial[i % chns.size()]);
 }
 
 QTEST_GUILESS_MAIN(tst_Download)

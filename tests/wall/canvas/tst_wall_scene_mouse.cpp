@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QDialog>
 #include <QtTest>
 
 #include <memory>
@@ -347,6 +348,12 @@ void tst_WallSceneMouse::otherShowTypesOpenNoWindow()
 {
     test_notices::Notices oNotices;
     auto pCanvas = MakeCanvas(RXC_WALL, false);
+    // In the picture mode the band offers the picture editor (refused here).
+    QStringList lstDialogs;
+    pCanvas->SetDialogRunner([&lstDialogs](QDialog* pDlg) {
+        lstDialogs << QString::fromLatin1(pDlg->metaObject()->className());
+        return int(QDialog::Rejected);
+    });
     const int nBefore = ServiceWndCount(RXC_WALL);
     for (int nType : {1, 2}) {
         pCanvas->SetShowType(nType);
@@ -359,6 +366,7 @@ void tst_WallSceneMouse::otherShowTypesOpenNoWindow()
     QCOMPARE(ServiceWndCount(RXC_WALL), nBefore);
     QVERIFY(pCanvas->GetScreenList().isEmpty());
     QCOMPARE(oNotices.Count(), 0);
+    QCOMPARE(lstDialogs, QStringList{QStringLiteral("WallMapInfo")});
 }
 
 QTEST_MAIN(tst_WallSceneMouse)

@@ -110,7 +110,8 @@ wall_test::WallEdit Caps(int nRoaming, int nSplice, int nMaxLed = -1, int nPrevi
 
 const QStringList kAllWallTools{"btnSave",      "divider",     "btnAudioManager", "divider_2", "btnSplit",
                                 "btnOpen",      "btnClose",    "btnSplitJoint",   "btnPreview", "btnStopPreview",
-                                "btnLock",      "btnUnlock",   "btnPlay",         "btnStop",   "btnSortByPos"};
+                                "btnLock",      "btnUnlock",   "btnPlay",         "btnStop",   "btnSortByPos",
+                                "btnMap"};
 
 QStringList Without(QStringList lst, const QStringList& lstOut)
 {
@@ -204,22 +205,23 @@ void tst_WallCtrlPanel::toolVisibility_data()
     QTest::newRow("roaming splicing wall") << qint64(2) << 1 << 1 << 1 << -1 << 1 << true << true << kAllWallTools;
     QTest::newRow("decoder wall") << qint64(1) << 1 << 0 << 0 << -1 << 1 << true << true
                                   << Without(kAllWallTools, lstRoam + QStringList{"btnSplitJoint", "btnAudioManager",
-                                                                                    "btnSortByPos"});
+                                                                                    "btnSortByPos", "btnMap"});
     QTest::newRow("operator wall") << qint64(3) << 1 << 0 << 0 << -1 << 1 << true << true
-                                   << Without(kAllWallTools, lstRoam + QStringList{"btnSplitJoint", "btnAudioManager"});
+                                   << Without(kAllWallTools, lstRoam + QStringList{"btnSplitJoint", "btnAudioManager", "btnMap"});
     QTest::newRow("no roaming") << qint64(2) << 1 << 0 << 1 << -1 << 1 << true << true
                                 << Without(kAllWallTools, lstRoam);
     QTest::newRow("no splicing") << qint64(2) << 1 << 1 << 0 << -1 << 1 << true << true
                                  << Without(kAllWallTools, {"btnSplitJoint"});
     QTest::newRow("picker canvas") << qint64(2) << 0 << 1 << 1 << -1 << 1 << true << true
-                                   << Without(kAllWallTools, lstRoam + QStringList{"btnSplitJoint", "btnSortByPos"});
+                                   << Without(kAllWallTools, lstRoam + QStringList{"btnSplitJoint", "btnSortByPos", "btnMap"});
     QTest::newRow("alarm canvas") << qint64(2) << 2 << 1 << 1 << -1 << 1 << true << true
-                                  << Without(kAllWallTools, {"btnSave", "divider", "btnAudioManager", "divider_2"});
+                                  << Without(kAllWallTools, {"btnSave", "divider", "btnAudioManager", "divider_2", "btnMap"});
     QTest::newRow("no right to edit scenes") << qint64(2) << 1 << 1 << 1 << -1 << 1 << false << true
                                              << Without(kAllWallTools, {"btnSave"});
     QTest::newRow("no audio outputs") << qint64(2) << 1 << 1 << 1 << -1 << 1 << true << false
                                       << Without(kAllWallTools, {"btnAudioManager", "divider_2"});
-    // The virtual LED page is not there yet: its button stays hidden.
+    // The virtual LED page is not there yet: its button stays hidden; the
+    // background image page's shows on the RXC wall.
     QTest::newRow("LEDs offered") << qint64(2) << 1 << 1 << 1 << 8 << 1 << true << true << kAllWallTools;
     QTest::newRow("no LEDs") << qint64(2) << 1 << 1 << 1 << 0 << 1 << true << true << kAllWallTools;
     QTest::newRow("no playback") << qint64(2) << 1 << 1 << 1 << -1 << 0 << true << true << kAllWallTools;
@@ -361,7 +363,8 @@ void tst_WallCtrlPanel::showTypeWithoutItsPageShowsWindows()
     QCOMPARE(m_pCanvas->GetShowType(), 0);
     QCOMPARE(Stack()->currentWidget(), m_pPanel->GetPage(0));
     QVERIFY(!m_pPanel->GetPage(1));
-    QVERIFY(!m_pPanel->GetPage(2));
+    // The background image page exists.
+    QVERIFY(m_pPanel->GetPage(2));
 }
 
 void tst_WallCtrlPanel::layoutPopup()

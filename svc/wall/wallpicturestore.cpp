@@ -1,0 +1,174 @@
+#include "wallpicturestore.h"
+
+#include "svc/core/queryrun.h"
+#include "svc/core/store.h"
+#include "svc/resultcode.h"
+#include "wallstore.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const int kMaxPictureNameLength = 64;
+
+bool validPictureName(const QString& name)
+{
+    return !name.isEmpty() && name.size() <= kMaxPictureNameLength;
+}
+
+// 0 when the wall exists.
+int checkPictureWall(CStore& store, WALL_ID wallId)
+{
+    CVideoWallInfo wall;
+    return CWallStore::Wall(store, wallId, wall);
+}
+
+CVideoWallBaseMapStatus readPictureRow(QSqlQuery& q)
+{
+    CVideoWallBaseMapStatus rec;
+    rec.lId = q.value(0).toLongLong();
+    rec.strName = q.value(1).toString();
+    rec.strPath = q.value(2).toString();
+    rec.nEnable = q.value(3).toInt();
+    rec.rcArea = QRectF(q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble());
+    rec.oThumbData = q.value(8).toByteArray();
+    return rec;
+}
+
+} // namespace
+
+int CWallPictureStore::Pictures(CStore& store, WALL_ID wallId, QList<CVideoWallBaseMapStatus>& out)
+{
+    out.clear();
+    if (int rc = checkPictureWall(store, wallId))
+        return rc;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("SELECT id, name, path, enabled, area_x, area_y, area_w, area_h, thumb"
+                                              " FROM wall_pictures WHERE wall_id = ? ORDER BY id"),
+                               {wallId}))
+        return rc;
+    QList<CVideoWallBaseMapStatus> found;
+    while (q.next())
+        found.append(readPictureRow(q));
+    out.swap(found);
+    return SVC_OK;
+}
+
+int CWallPictureStore::Count(CStore& store, int& count)
+{
+    count = 0;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q, QStringLiteral("SELECT COUNT(*) FROM wall_pictures"), {}))
+        return rc;
+    if (!q.next())
+        return SVC_ERR_DB_OPERATE;
+    count = q.value(0).toInt();
+    return SVC_OK;
+}
+
+int CWallPictureStore::Image(CStore& store, WALL_ID wallId, qint64 picId, QByteArray& out)
+{
+    out.clear();
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q, QStringLiteral("SELECT image FROM wall_pictures WHERE wall_id = ? AND id = ?"),
+                               {wallId, picId}))
+        return rc;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    out = q.value(0).toByteArray();
+    return SVC_OK;
+}
+
+int CWallPictureStore::CheckImage(const QByteArray& data, const CRXCCapability& cap)
+{
+    if (data.isEmpty())
+        return 2130;
+    if (data.size() > kMaxBytes)
+        return SVC_ERR_PICTURE_SIZE;
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format != "jpeg" && format != "bmp")
+        return 2100;
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return 2100;
+    if (size.width() > cap.nBaseMapMaxWidth || size.height() > cap.nBaseMapMaxHeight)
+        return 2143;
+    if (size.width() < cap.nBaseMapMinWidth || size.height() < cap.nBaseMapMinHeight)
+        return 2140;
+    return SVC_OK;
+}
+
+int CWallPictureStore::Add(CStore& store, WALL_ID wallId, const CRXCCapability& cap, CVideoWallBaseMapStatus& rec)
+{
+    if (int rc = checkPictureWall(store, wallId))
+        return rc;
+    if (!validPictureName(rec.strName) || rec.rcArea.isEmpty())
+        return SVC_ERR_INVALID_PARAM;
+    if (int rc = CheckImage(rec.oImageData, cap))
+        return rc;
+    int count = 0;
+    if (int rc = Count(store, count))
+        return rc;
+    if (count >= kMaxPictures || count >= cap.nBaseMapMaxNum)
+        return SVC_ERR_PICTURE_COUNT;
+    QSqlQuery q;
+    const QRectF& a = rec.rcArea;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("INSERT INTO wall_pictures (wall_id, name, path, enabled, area_x, area_y,"
+                                              " area_w, area_h, image, thumb) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               {wallId, rec.strName, rec.strPath.isNull() ? QStringLiteral("") : rec.strPath,
+                                rec.nEnable ? 1 : 0, a.x(), a.y(), a.width(), a.height(), rec.oImageData,
+                                rec.oThumbData.isNull() ? QByteArray("") : rec.oThumbData}))
+        return rc;
+    rec.lId = q.lastInsertId().toLongLong();
+    return SVC_OK;
+}
+
+int CWallPictureStore::Edit(CStore& store, WALL_ID wallId, const CVideoWallBaseMapStatus& rec)
+{
+    if (!validPictureName(rec.strName))
+        return SVC_ERR_INVALID_PARAM;
+    QSqlQuery q;
+    int rc = SVC_OK;
+    if (rec.rcArea.isEmpty()) {
+        rc = RunStoreQuery(store, q, QStringLiteral("UPDATE wall_pictures SET name = ? WHERE wall_id = ? AND id = ?"),
+                           {rec.strName, wallId, rec.lId});
+    } else {
+        const QRectF& a = rec.rcArea;
+        rc = RunStoreQuery(store, q,
+                           QStringLiteral("UPDATE wall_pictures SET name = ?, area_x = ?, area_y = ?, area_w = ?,"
+                                          " area_h = ? WHERE wall_id = ? AND id = ?"),
+                           {rec.strName, a.x(), a.y(), a.width(), a.height(), wallId, rec.lId});
+    }
+    if (rc != SVC_OK)
+        return rc;
+    return q.numRowsAffected() > 0 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+}
+
+int CWallPictureStore::Delete(CStore& store, WALL_ID wallId, qint64 picId)
+{
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q, QStringLiteral("DELETE FROM wall_pictures WHERE wall_id = ? AND id = ?"),
+                               {wallId, picId}))
+        return rc;
+    return q.numRowsAffected() > 0 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+}
+
+int CWallPictureStore::SetEnabled(CStore& store, WALL_ID wallId, qint64 picId, int enable)
+{
+    if (enable != 0 && enable != 1)
+        return SVC_ERR_INVALID_PARAM;
+    QSqlQuery q;
+    if (int rc = RunStoreQuery(store, q,
+                               QStringLiteral("UPDATE wall_pictures SET enabled = ? WHERE wall_id = ? AND id = ?"),
+                               {enable, wallId, picId}))
+        return rc;
+    return q.numRowsAffected() > 0 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+}
