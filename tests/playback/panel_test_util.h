@@ -10,9 +10,22 @@
 #include "svc/svc_testseam.h"
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QStringList>
 
+// The lists' signals carry record addresses; spies need them registered.
+Q_DECLARE_METATYPE(CRecordBean*)
+Q_DECLARE_METATYPE(CPlaybackLockInfo*)
+Q_DECLARE_METATYPE(CPlaybackTagInfo*)
+
 namespace panel_test {
+
+inline void RegisterRecordPointers()
+{
+    qRegisterMetaType<CRecordBean*>("CRecordBean*");
+    qRegisterMetaType<CPlaybackLockInfo*>("CPlaybackLockInfo*");
+    qRegisterMetaType<CPlaybackTagInfo*>("CPlaybackTagInfo*");
+}
 
 // A fixed day far from daylight-saving changes.
 inline QDate Day()
