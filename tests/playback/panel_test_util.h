@@ -22,6 +22,7 @@ namespace panel_test {
 
 inline void RegisterRecordPointers()
 {
+    qRegisterMetaType<N_TIME_T>("N_TIME_T");
     qRegisterMetaType<CRecordBean*>("CRecordBean*");
     qRegisterMetaType<CPlaybackLockInfo*>("CPlaybackLockInfo*");
     qRegisterMetaType<CPlaybackTagInfo*>("CPlaybackTagInfo*");
