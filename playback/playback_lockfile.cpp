@@ -63,6 +63,9 @@ PlaybackLockFile::PlaybackLockFile(QWidget* parent)
     m_pTree->setItemDelegate(new FileItemDelegate(m_pTree));
     m_pTree->SetButtonAlignRight(true);
     m_pTree->SetExpandable(true);
+    // The painter draws the fold arrow of channel rows; rows use the full width.
+    m_pTree->setRootIsDecorated(false);
+    m_pTree->setIndentation(0);
     connect(m_pTree, &TreeViewEx::click_left_button, this, &PlaybackLockFile::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_double_click, this, &PlaybackLockFile::OnTreeDoubleClicked);
     Refresh();

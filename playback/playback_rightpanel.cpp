@@ -44,7 +44,7 @@ QFrame* PanelSection(QWidget* pParent, QVBoxLayout* pOuter, const char* szHeader
     pHeader->setFixedHeight(36);
     pHeader->setFocusPolicy(Qt::NoFocus);
     PanelColumn(pFrame)->addWidget(pHeader);
-    pOuter->addWidget(pFrame);
+    pOuter->addWidget(pFrame, 1);
     return pFrame;
 }
 

@@ -56,6 +56,9 @@ PlaybackTagView::PlaybackTagView(QWidget* parent)
     m_pTree->setItemDelegate(new RecordTagDelegate(m_pTree));
     m_pTree->SetButtonAlignRight(true);
     m_pTree->SetExpandable(true);
+    // The painter draws the fold arrow of channel rows; rows use the full width.
+    m_pTree->setRootIsDecorated(false);
+    m_pTree->setIndentation(0);
     connect(m_pTree, &TreeViewEx::click_left_button, this, &PlaybackTagView::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_double_click, this, &PlaybackTagView::OnTreeDoubleClicked);
 }
