@@ -12,7 +12,6 @@
 #include "trees/treeviewex.h"
 
 #include <QCoreApplication>
-#include <QScrollBar>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -43,20 +42,8 @@ PlaybackFileView::PlaybackFileView(QWidget* parent)
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTree = new TreeViewEx(this);
-    m_pTree->setObjectName(QStringLiteral("RecordTreeList"));
-    m_pTree->setFrameShape(QFrame::NoFrame);
-    m_pTree->setHeaderHidden(true);
-    m_pTree->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
     pLayout->addWidget(m_pTree);
-    m_pModel = new TreeModel(m_pTree, false);
-    m_pModel->setParent(this);
-    m_pTree->setModel(m_pModel);
-    m_pTree->setItemDelegate(new FileItemDelegate(m_pTree));
-    m_pTree->SetButtonAlignRight(true);
-    m_pTree->SetExpandable(true);
-    // The painter draws the fold arrow of channel rows; rows use the full width.
-    m_pTree->setRootIsDecorated(false);
-    m_pTree->setIndentation(0);
+    m_pModel = playback_rows::SetupListTree(m_pTree, new FileItemDelegate(m_pTree));
     connect(m_pTree, &TreeViewEx::click_left_button, this, &PlaybackFileView::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_double_click, this, &PlaybackFileView::OnTreeDoubleClicked);
     Refresh();
@@ -160,13 +147,7 @@ void PlaybackFileView::Refresh()
             PlaybackLog("playback_fileview", 4, __LINE__, QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.first));
             continue;
         }
-        TreeItem oChnRow;
-        CTreeItemBean oChnBean;
-        oChnBean.varId = chn.first;
-        oChnBean.strText = QString::fromStdString(oChannel.strName);
-        oChnBean.lNodeType = TREE_NODE_CAMERA;
-        oChnRow.SetBean(oChnBean);
-        TreeItem* pParent = m_pModel->AppendItem(&oChnRow, nullptr);
+        TreeItem* pParent = playback_rows::AppendChannelRow(m_pModel, oChannel, chn.first, TREE_NODE_CAMERA);
         for (auto& src : chn.second) {
             for (CRecordBean& oRec : src.second) {
                 bool bPlaying = false;

@@ -16,7 +16,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -46,26 +45,14 @@ PlaybackLockFile::PlaybackLockFile(QWidget* parent)
     pLayout->addWidget(m_pFrame);
     m_pTree = new TreeViewEx(this);
     m_pTree->setObjectName(QStringLiteral("oLockView"));
-    m_pTree->setFrameShape(QFrame::NoFrame);
-    m_pTree->setHeaderHidden(true);
     pLayout->addWidget(m_pTree);
 
     connect(m_pBtnUnlock, &QPushButton::clicked, this, &PlaybackLockFile::on_btnUnlock_clicked);
     connect(m_pBtnDetail, &QPushButton::clicked, this, &PlaybackLockFile::on_btnDetail_clicked);
     m_pFrame->setObjectName(QStringLiteral("PanelBackgroud10"));
-    m_pTree->setObjectName(QStringLiteral("RecordTreeList"));
-    m_pTree->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
     m_pBtnDetail->setObjectName(QStringLiteral("btnLockDetail"));
-
-    m_pModel = new TreeModel(m_pTree, false);
-    m_pModel->setParent(this);
-    m_pTree->setModel(m_pModel);
-    m_pTree->setItemDelegate(new FileItemDelegate(m_pTree));
-    m_pTree->SetButtonAlignRight(true);
-    m_pTree->SetExpandable(true);
-    // The painter draws the fold arrow of channel rows; rows use the full width.
-    m_pTree->setRootIsDecorated(false);
-    m_pTree->setIndentation(0);
+    // The tree takes its style sheet names here.
+    m_pModel = playback_rows::SetupListTree(m_pTree, new FileItemDelegate(m_pTree));
     connect(m_pTree, &TreeViewEx::click_left_button, this, &PlaybackLockFile::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_double_click, this, &PlaybackLockFile::OnTreeDoubleClicked);
     Refresh();
@@ -105,13 +92,7 @@ void PlaybackLockFile::Refresh()
         CChannelBean oChannel;
         if (CServiceManager::GetInstance()->GetChnInfo(chn.first, oChannel) != 0)
             continue;
-        TreeItem oChnRow;
-        CTreeItemBean oChnBean;
-        oChnBean.varId = chn.first;
-        oChnBean.strText = QString::fromStdString(oChannel.strName);
-        oChnBean.lNodeType = TREE_NODE_CAMERA;
-        oChnRow.SetBean(oChnBean);
-        TreeItem* pParent = m_pModel->AppendItem(&oChnRow, nullptr);
+        TreeItem* pParent = playback_rows::AppendChannelRow(m_pModel, oChannel, chn.first, TREE_NODE_CAMERA);
         for (CPlaybackLockInfo& oLock : chn.second) {
             TreeItem oRow;
             CTreeItemBean oBean;

@@ -3,6 +3,10 @@
 #include "framework/color_define.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
+#include "trees/treeviewex.h"
+
+#include <QAbstractItemDelegate>
+#include <QScrollBar>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,6 +54,33 @@ void SetPlayButton(TreeItem* pItem)
 {
     pItem->SetButtons({qMakePair(0, QStringLiteral(":/pic/button/play_normal.png"))});
     pItem->SetHoverIcons({QStringLiteral(":/pic/button/play_active.png")});
+}
+
+TreeModel* SetupListTree(TreeViewEx* pTree, QAbstractItemDelegate* pDelegate)
+{
+    pTree->setObjectName(QStringLiteral("RecordTreeList"));
+    pTree->setFrameShape(QFrame::NoFrame);
+    pTree->setHeaderHidden(true);
+    pTree->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
+    auto* pModel = new TreeModel(pTree, false, pTree);
+    pTree->setModel(pModel);
+    pTree->setItemDelegate(pDelegate);
+    pTree->SetButtonAlignRight(true);
+    pTree->SetExpandable(true);
+    pTree->setRootIsDecorated(false);
+    pTree->setIndentation(0);
+    return pModel;
+}
+
+TreeItem* AppendChannelRow(TreeModel* pModel, const CChannelBean& oChannel, CHN_ID lChnId, int nNodeType)
+{
+    CTreeItemBean oBean;
+    oBean.varId = lChnId;
+    oBean.strText = QString::fromStdString(oChannel.strName);
+    oBean.lNodeType = nNodeType;
+    TreeItem oRow;
+    oRow.SetBean(oBean);
+    return pModel->AppendItem(&oRow, nullptr);
 }
 
 TreeItem* NodeOf(const QModelIndex& index)

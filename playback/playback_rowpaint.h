@@ -11,9 +11,12 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractItemDelegate;
 class QModelIndex;
 class QPainter;
 class TreeItem;
+class TreeModel;
+class TreeViewEx;
 
 namespace playback_rows {
 
@@ -24,6 +27,13 @@ QString TimeText(N_TIME_T t);
 QString SpanText(N_TIME_T tBegin, N_TIME_T tEnd);
 // Gives the node the play button (id 0) with its hover picture.
 void SetPlayButton(TreeItem* pItem);
+// Makes a list tree of the playback panel: no frame, no header, the style
+// sheet's names, row buttons counted from the right edge, its own folding,
+// full-width rows (the painter draws the fold arrow) and the painter given.
+// Answers its model (not checkable, owned by the tree).
+TreeModel* SetupListTree(TreeViewEx* pTree, QAbstractItemDelegate* pDelegate);
+// Appends a top-level channel row: the channel id as value, its name as text.
+TreeItem* AppendChannelRow(TreeModel* pModel, const CChannelBean& oChannel, CHN_ID lChnId, int nNodeType);
 
 // The node of an index of a TreeModel; null otherwise.
 TreeItem* NodeOf(const QModelIndex& index);

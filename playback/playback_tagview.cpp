@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QScrollBar>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -43,22 +42,10 @@ PlaybackTagView::PlaybackTagView(QWidget* parent)
     pInner->setSpacing(0);
     pInner->setContentsMargins(0, 0, 0, 0);
     m_pTree = new TreeViewEx(m_pFrame);
-    m_pTree->setObjectName(QStringLiteral("RecordTreeList"));
-    m_pTree->setFrameShape(QFrame::NoFrame);
-    m_pTree->setHeaderHidden(true);
-    m_pTree->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
     pInner->addWidget(m_pTree);
     pOuter->addWidget(m_pFrame);
 
-    m_pModel = new TreeModel(m_pTree, false);
-    m_pModel->setParent(m_pTree);
-    m_pTree->setModel(m_pModel);
-    m_pTree->setItemDelegate(new RecordTagDelegate(m_pTree));
-    m_pTree->SetButtonAlignRight(true);
-    m_pTree->SetExpandable(true);
-    // The painter draws the fold arrow of channel rows; rows use the full width.
-    m_pTree->setRootIsDecorated(false);
-    m_pTree->setIndentation(0);
+    m_pModel = playback_rows::SetupListTree(m_pTree, new RecordTagDelegate(m_pTree));
     connect(m_pTree, &TreeViewEx::click_left_button, this, &PlaybackTagView::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_double_click, this, &PlaybackTagView::OnTreeDoubleClicked);
 }
@@ -137,13 +124,7 @@ void PlaybackTagView::ReloadTree(bool bNewList)
         CChannelBean oChannel;
         if (CServiceManager::GetInstance()->GetChnInfo(chn.first, oChannel) != 0)
             continue;
-        TreeItem oChnRow;
-        CTreeItemBean oChnBean;
-        oChnBean.varId = chn.first;
-        oChnBean.strText = QString::fromStdString(oChannel.strName);
-        oChnBean.lNodeType = TREE_NODE_DEVICE;
-        oChnRow.SetBean(oChnBean);
-        TreeItem* pParent = m_pModel->AppendItem(&oChnRow, nullptr);
+        TreeItem* pParent = playback_rows::AppendChannelRow(m_pModel, oChannel, chn.first, TREE_NODE_DEVICE);
         for (const CPlaybackTagInfo& oTag : chn.second) {
             TreeItem oRow;
             CTreeItemBean oBean;

@@ -9,6 +9,11 @@
 #include "framework/txt_rc.h"
 
 #include <QCursor>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,6 +53,7 @@ private slots:
     void refreshEnablesPerState();
     void smartTools();
     void mouseInUsesGlobalCursor();
+    void gb28181DeviceNeverSteps();
 
 private:
     QList<int> Codes() const;
@@ -419,6 +425,48 @@ void tst_PlaybackPlayctrl::mouseInUsesGlobalCursor()
         QCursor::setPos(ptAbove);
         QVERIFY(!PlaybackPlayctrl::IsMouseIn(pBar));
     }
+}
+
+void tst_PlaybackPlayctrl::gb28181DeviceNeverSteps()
+{
+    // The demo site with its recorder reached over GB28181.
+    QJsonObject oSite = demo_service::SiteJson();
+    QJsonArray arrDevices = oSite.value(QStringLiteral("devices")).toArray();
+    for (int i = 0; i < arrDevices.size(); ++i) {
+        QJsonObject oDevice = arrDevices.at(i).toObject();
+        if (oDevice.value(QStringLiteral("id")).toInt() == 101)
+            oDevice.insert(QStringLiteral("protocol"), 2);
+        arrDevices.replace(i, oDevice);
+    }
+    oSite.insert(QStringLiteral("devices"), arrDevices);
+    QTemporaryDir oDir;
+    QVERIFY(oDir.isValid());
+    QFile oFile(oDir.filePath(QStringLiteral("site.json")));
+    QVERIFY(oFile.open(QIODevice::WriteOnly));
+    oFile.write(QJsonDocument(oSite).toJson());
+    oFile.close();
+    m_oSvc.Stop();
+    svc_test::SetDataPath(oDir.path() + QLatin1Char('/'));
+    svc_test::SetSiteFile(oFile.fileName());
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    CDeviceBean oDevice;
+    QCOMPARE(CServiceManager::GetInstance()->DevGetElement(101, oDevice), 0);
+    QCOMPARE(oDevice.nProtocol, 2);
+
+    m_pBar->SetPlaybackType(0);
+    CPlayStatusBean oStatus;
+    oStatus.bPlaying = 1;
+    oStatus.lChnId = Camera1();
+    oStatus.nSpeed = 3;
+    m_pBar->RefreshCtrlState(false, RECORD_SRC_DEVICE, false, oStatus, false);
+    QVERIFY(!m_pBar->ui->btnStepBack->isEnabled());
+    QVERIFY(!m_pBar->ui->btnStepForward->isEnabled());
+    // Centre recordings of the same channel step.
+    m_pBar->RefreshCtrlState(false, RECORD_SRC_CENTER, false, oStatus, false);
+    QVERIFY(m_pBar->ui->btnStepBack->isEnabled());
+    m_pBar.reset();
+    demo_service::Drop();
 }
 
 QTEST_MAIN(tst_PlaybackPlayctrl)
