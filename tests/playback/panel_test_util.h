@@ -9,6 +9,7 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QMetaType>
 #include <QStringList>
@@ -48,6 +49,22 @@ inline CHN_ID Camera1()
 inline CHN_ID Camera2()
 {
     return video_test::DemoChannel2();
+}
+
+// Starts the service on the demo site and logs in as its administrator: 0
+// when both succeeded.
+inline int StartDemo(demo_service::Fixture& oSvc)
+{
+    RegisterRecordPointers();
+    const int nRc = oSvc.Start();
+    return nRc ? nRc : demo_service::LoginAdmin();
+}
+
+// The index of a top-level row, or of a child row under it.
+inline QModelIndex IndexOf(const QAbstractItemModel* pModel, int nRow, int nChild = -1)
+{
+    const QModelIndex index = pModel->index(nRow, 0);
+    return nChild >= 0 ? pModel->index(nChild, 0, index) : index;
 }
 
 inline std::string NameOf(CHN_ID lChnId)

@@ -31,12 +31,6 @@ TreeItem* Row(TreeModel* pModel, int nRow, int nChild = -1)
     return TreeModel::ItemOf(index);
 }
 
-QModelIndex IndexOf(TreeModel* pModel, int nRow, int nChild = -1)
-{
-    QModelIndex index = pModel->index(nRow, 0);
-    return nChild >= 0 ? pModel->index(nChild, 0, index) : index;
-}
-
 // Which recording rows (channel, child) carry the playing mark.
 QList<QPair<int, int>> Marked(TreeModel* pModel)
 {
@@ -85,9 +79,7 @@ private:
 
 void tst_PlaybackFileView::initTestCase()
 {
-    RegisterRecordPointers();
-    QCOMPARE(m_oSvc.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QCOMPARE(StartDemo(m_oSvc), 0);
 }
 
 void tst_PlaybackFileView::cleanupTestCase()

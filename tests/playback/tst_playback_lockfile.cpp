@@ -27,16 +27,6 @@
 
 using namespace panel_test;
 
-namespace {
-
-QModelIndex IndexOf(TreeModel* pModel, int nRow, int nChild = -1)
-{
-    QModelIndex index = pModel->index(nRow, 0);
-    return nChild >= 0 ? pModel->index(nChild, 0, index) : index;
-}
-
-} // namespace
-
 class tst_PlaybackLockFile : public QObject
 {
     Q_OBJECT
@@ -70,9 +60,7 @@ private:
 
 void tst_PlaybackLockFile::initTestCase()
 {
-    RegisterRecordPointers();
-    QCOMPARE(m_oSvc.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QCOMPARE(StartDemo(m_oSvc), 0);
 }
 
 void tst_PlaybackLockFile::cleanupTestCase()

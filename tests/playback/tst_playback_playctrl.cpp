@@ -64,8 +64,7 @@ private:
 void tst_PlaybackPlayctrl::initTestCase()
 {
     qRegisterMetaType<PLAYBACK_SPEED_E>("PLAYBACK_SPEED_E");
-    QCOMPARE(m_oSvc.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QCOMPARE(StartDemo(m_oSvc), 0);
 }
 
 void tst_PlaybackPlayctrl::cleanupTestCase()

@@ -74,9 +74,7 @@ private:
 
 void tst_PlaybackRightPanel::initTestCase()
 {
-    RegisterRecordPointers();
-    QCOMPARE(m_oSvc.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QCOMPARE(StartDemo(m_oSvc), 0);
 }
 
 void tst_PlaybackRightPanel::cleanupTestCase()

@@ -22,12 +22,6 @@ using namespace panel_test;
 
 namespace {
 
-QModelIndex IndexOf(TreeModel* pModel, int nRow, int nChild = -1)
-{
-    QModelIndex index = pModel->index(nRow, 0);
-    return nChild >= 0 ? pModel->index(nChild, 0, index) : index;
-}
-
 TreeItem* Row(TreeModel* pModel, int nRow, int nChild = -1)
 {
     return TreeModel::ItemOf(IndexOf(pModel, nRow, nChild));
@@ -77,9 +71,7 @@ private:
 
 void tst_PlaybackTagView::initTestCase()
 {
-    RegisterRecordPointers();
-    QCOMPARE(m_oSvc.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QCOMPARE(StartDemo(m_oSvc), 0);
 }
 
 void tst_PlaybackTagView::cleanupTestCase()

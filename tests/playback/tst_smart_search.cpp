@@ -70,8 +70,7 @@ private:
 
 void tst_SmartSearch::initTestCase()
 {
-    QCOMPARE(m_oSvc.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QCOMPARE(StartDemo(m_oSvc), 0);
 }
 
 void tst_SmartSearch::cleanupTestCase()
