@@ -305,6 +305,7 @@ struct CChannelBean
     int nDoorState = 0;         // 0 open, 1 closed
     int nPtzSpeed = 0;          // 1..9 for a PTZ channel
     int bTrackCruise = 0;       // a PTZ channel that can record a free-hand patrol
+    int bFrameStep = 0;         // its recordings play frame by frame (filled by GetChnInfo)
     qint64 lFaceAbility = 0;
     qint32 nRecordSrc = 0;      // record-source word
     int bFishEye = 0;           // fisheye lens
@@ -1716,6 +1717,7 @@ struct CRecordCfgParam
     QString strLocalRecPath;    // folders, ending with "/"
     QString strDownloadPath;
     int nDownloadSpeed = 0;     // tagDownloadSpeed
+    int nFastCode = 0;          // 1: fast speeds use the second code family (202 / 302 for 4x / -4x)
 };
 
 // Record 16: the wall client.

@@ -3,6 +3,7 @@
 
 #include "beans.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -71,6 +72,9 @@ public:
     static void GetCurTime(N_TIME_T& now);
     static std::string GetLocalTimeString(N_TIME_T t);
     static N_TIME_T TimeStringToSecCount(const char* text);
+    // First and last second of a local day (days last 23 to 25 hours where
+    // the clocks change); both -1 for an invalid date.
+    static void GetDayBeginEndTime(const QDate& date, N_TIME_T& begin, N_TIME_T& end);
     // Local "yyyy-MM-dd hh:mm:ss" to the service's time text, the same
     // instant in UTC in the same format; empty for text that is not such a time.
     static QString AscLocalTime2SysTime(const QString& localTime);

@@ -4,10 +4,12 @@
 #include "beans.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <vector>
 #include <qwindowdefs.h>
 
 class QWindow;
@@ -71,6 +73,9 @@ int ScreenWndCalls(int screen);
 // The window lookup of the drawing side (null restores the default).
 void SetWindowResolver(std::function<QWindow*(WId)> resolver);
 
+// The smart-search area the window was last given (pane rectangle, 396
+// cells row-major, drawing on); false when it never got one.
+bool SmartArea(void* hwnd, QRect& rect, std::vector<int>& grid, bool& drawing);
 // Ends every session and restores the video defaults.
 void ResetVideo();
 

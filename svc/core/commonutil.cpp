@@ -211,6 +211,16 @@ std::string CCommonUtil::GetLocalTimeString(N_TIME_T t)
     return QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime).toString(kTimeFormat).toStdString();
 }
 
+void CCommonUtil::GetDayBeginEndTime(const QDate& date, N_TIME_T& begin, N_TIME_T& end)
+{
+    if (!date.isValid()) {
+        begin = end = -1;
+        return;
+    }
+    begin = QDateTime(date, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    end = QDateTime(date.addDays(1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() - 1;
+}
+
 N_TIME_T CCommonUtil::TimeStringToSecCount(const char* text)
 {
     if (!text || !*text)

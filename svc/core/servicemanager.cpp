@@ -471,6 +471,9 @@ int CServiceManager::GetChnInfo(CHN_ID chnId, CChannelBean& chn)
     if (DevIdOfChn(chnId) <= 0)
         return SVC_ERR_NOT_FOUND;
     const int rc = d->store->Channel(chnId, chn);
+    // Recorded video channels play frame by frame.
+    if (rc == SVC_OK)
+        chn.bFrameStep = chn.nChnType == CHANNEL_TYPE_VIDEO ? 1 : 0;
     if (rc == SVC_OK && chn.bPtz) {
         chn.nPtzSpeed = CPtzSim::Speed(chnId);
         chn.bTrackCruise = 1;

@@ -284,6 +284,7 @@ bool validSnapshot(const CSnapshotParam& p)
 bool validRecordCfg(const CRecordCfgParam& p)
 {
     return isFlag(p.nLocalRecFormat) && isFlag(p.nDownloadFormat) && p.nDownloadSpeed >= 0 && p.nDownloadSpeed <= 2
+           && isFlag(p.nFastCode)
            && !folderOf(p.strLocalRecPath).isEmpty() && !folderOf(p.strDownloadPath).isEmpty();
 }
 
@@ -339,6 +340,7 @@ void readMediaRecord(int type, const QString* stored, void* rec)
         p.strLocalRecPath = textOr(o, "localPath", def.strLocalRecPath);
         p.strDownloadPath = textOr(o, "downloadPath", def.strDownloadPath);
         p.nDownloadSpeed = checked(o, "downloadSpeed", def.nDownloadSpeed, [](int v) { return v >= 0 && v <= 2; });
+        p.nFastCode = checked(o, "fastCode", def.nFastCode, isFlag);
         *static_cast<CRecordCfgParam*>(rec) = p;
         break;
     }
@@ -390,6 +392,7 @@ bool writeMediaRecord(int type, const void* rec, QString& value)
         o.insert(QStringLiteral("localPath"), folderOf(p.strLocalRecPath));
         o.insert(QStringLiteral("downloadPath"), folderOf(p.strDownloadPath));
         o.insert(QStringLiteral("downloadSpeed"), p.nDownloadSpeed);
+        o.insert(QStringLiteral("fastCode"), p.nFastCode);
         break;
     }
     }

@@ -13,6 +13,7 @@
 #include "frame_painter.h"
 #include "local_file.h"
 #include "play_engine.h"
+#include "smart_area.h"
 #include "record_store.h"
 #include "surface_hub.h"
 #include "video_sim.h"
@@ -989,21 +990,27 @@ int CServiceManager::AvSetSmartAreaStatus(void* hwnd, int on)
             s.nVideoAreaStatus = VIDEOAREA_SMART_AREA;
         else if (s.nVideoAreaStatus == VIDEOAREA_SMART_AREA)
             s.nVideoAreaStatus = VIDEOAREA_NORMAL;
+        CSmartArea::SetDrawing(hwnd, on != 0);
         return int(SVC_OK);
     }, true);
 }
 
 int CServiceManager::AvCirSmartPaneCoord(void* hwnd, QRect rect)
 {
-    Q_UNUSED(rect);
     AV_CALL("AvCirSmartPaneCoord");
+    if (!hwnd)
+        return SVC_ERR_INVALID_PARAM;
+    CSmartArea::SetPaneRect(hwnd, rect);
     return SVC_OK;
 }
 
 int CServiceManager::AvSetSmartPaneStatus(void* hwnd, int grid[396])
 {
     AV_CALL("AvSetSmartPaneStatus");
-    return grid ? int(SVC_OK) : int(SVC_ERR_INVALID_PARAM);
+    if (!hwnd || !grid)
+        return SVC_ERR_INVALID_PARAM;
+    CSmartArea::SetGrid(hwnd, grid);
+    return SVC_OK;
 }
 
 int CServiceManager::AvSetOSDAreaRect(void* hwnd, COSDArea (*areas)[8])

@@ -5,6 +5,7 @@
 #include "frame_painter.h"
 #include "play_engine.h"
 #include "record_store.h"
+#include "smart_area.h"
 #include "surface_hub.h"
 #include "video_sim.h"
 #include "../ptz/ptz_sim.h"
@@ -163,6 +164,11 @@ int ScreenWndCalls(int screen)
     return CPlayEngine::Instance().ScreenWndCalls(screen);
 }
 
+bool SmartArea(void* hwnd, QRect& rect, std::vector<int>& grid, bool& drawing)
+{
+    return CSmartArea::Get(hwnd, rect, grid, drawing);
+}
+
 void ResetVideo()
 {
     CPlayEngine& e = CPlayEngine::Instance();
@@ -172,6 +178,7 @@ void ResetVideo()
     CVideoSim::Reset();
     CPtzSim::Reset();
     CRecordStore::SetGeneration(true);
+    CSmartArea::Reset();
 }
 
 } // namespace svc_test

@@ -1,0 +1,48 @@
+#pragma once
+// The small modal dialog in which the operator names a recording tag: the
+// tag's time read-only, its name (1 to 12 characters) for editing. Accepts
+// only a non-empty name.
+
+#include "svc/beans.h"
+
+#include <QDialog>
+
+class CustomEdit;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class WidgetTitle;
+
+struct PlaybackCustomTagForm
+{
+    WidgetTitle* widgetTitle = nullptr;
+    QFrame* frame_center = nullptr;
+    QLineEdit* lineEdit_tagTime = nullptr;
+    CustomEdit* lineEdit_tagName = nullptr;
+    QFrame* frame_bottom = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    void setupUi(QDialog* pDialog);
+};
+
+class PlaybackCustomTag : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PlaybackCustomTag(QWidget* parent = nullptr);
+    ~PlaybackCustomTag() override;
+
+    void SetTagInfo(QString strName, N_TIME_T tTime);
+    void GetTagName(QString& strName) const;
+
+    PlaybackCustomTagForm* ui = nullptr;
+
+public slots:
+    void OnBtnOk();
+    void OnCancel();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

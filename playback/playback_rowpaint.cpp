@@ -1,0 +1,132 @@
+#include "playback_rowpaint.h"
+
+#include "framework/color_define.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
+#include "trees/treeviewex.h"
+
+#include <QAbstractItemDelegate>
+#include <QScrollBar>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QModelIndex>
+#include <QPainter>
+#include <QPointer>
+
+namespace playback_rows {
+
+namespace {
+
+const char kFold[] = ":/pic/button/playback_tree_fold.png";
+const char kUnfold[] = ":/pic/button/playback_tree_unfold.png";
+
+class PictureCache : public QObject
+{
+public:
+    using QObject::QObject;
+    QPixmap Get(const QString& strPath)
+    {
+        auto it = m_mapPictures.constFind(strPath);
+        if (it == m_mapPictures.constEnd())
+            it = m_mapPictures.insert(strPath, QPixmap(strPath));
+        return *it;
+    }
+
+private:
+    QHash<QString, QPixmap> m_mapPictures;
+};
+
+} // namespace
+
+QString TimeText(N_TIME_T t)
+{
+    return QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime).toString(QStringLiteral("yyyy/MM/dd  hh:mm:ss"));
+}
+
+QString SpanText(N_TIME_T tBegin, N_TIME_T tEnd)
+{
+    return TimeText(tBegin) + QLatin1Char('~') + TimeText(tEnd);
+}
+
+void SetPlayButton(TreeItem* pItem)
+{
+    pItem->SetButtons({qMakePair(0, QStringLiteral(":/pic/button/play_normal.png"))});
+    pItem->SetHoverIcons({QStringLiteral(":/pic/button/play_active.png")});
+}
+
+TreeModel* SetupListTree(TreeViewEx* pTree, QAbstractItemDelegate* pDelegate)
+{
+    pTree->setObjectName(QStringLiteral("RecordTreeList"));
+    pTree->setFrameShape(QFrame::NoFrame);
+    pTree->setHeaderHidden(true);
+    pTree->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
+    auto* pModel = new TreeModel(pTree, false, pTree);
+    pTree->setModel(pModel);
+    pTree->setItemDelegate(pDelegate);
+    pTree->SetButtonAlignRight(true);
+    pTree->SetExpandable(true);
+    pTree->setRootIsDecorated(false);
+    pTree->setIndentation(0);
+    return pModel;
+}
+
+TreeItem* AppendChannelRow(TreeModel* pModel, const CChannelBean& oChannel, CHN_ID lChnId, int nNodeType)
+{
+    CTreeItemBean oBean;
+    oBean.varId = lChnId;
+    oBean.strText = QString::fromStdString(oChannel.strName);
+    oBean.lNodeType = nNodeType;
+    TreeItem oRow;
+    oRow.SetBean(oBean);
+    return pModel->AppendItem(&oRow, nullptr);
+}
+
+TreeItem* NodeOf(const QModelIndex& index)
+{
+    if (!index.isValid() || !qobject_cast<const TreeModel*>(index.model()))
+        return nullptr;
+    return TreeModel::ItemOf(index);
+}
+
+QPixmap Picture(const QString& strPath)
+{
+    static QPointer<PictureCache> pCache;
+    if (!pCache)
+        pCache = new PictureCache(QCoreApplication::instance());
+    return strPath.isEmpty() ? QPixmap() : pCache->Get(strPath);
+}
+
+void PaintBackground(QPainter* painter, const QRect& rc, const QColor& clr)
+{
+    painter->fillRect(rc, clr);
+}
+
+int PaintFold(QPainter* painter, const QRect& rc, bool bExpanded)
+{
+    const QPixmap pix = Picture(QString::fromLatin1(bExpanded ? kUnfold : kFold));
+    if (pix.isNull())
+        return 0;
+    painter->drawPixmap(rc.left() + 4, rc.top() + (rc.height() - pix.height()) / 2, pix);
+    return pix.width() + 8;
+}
+
+void PaintButtons(QPainter* painter, const QRect& rc, TreeItem* pItem, bool bHover)
+{
+    pItem->SetRowRect(rc);
+    const auto& lstButtons = pItem->GetButtons();
+    const QStringList& lstHover = pItem->GetHoverIcons();
+    const int nTop = rc.top() + (rc.height() - BUTTON_SIZE) / 2;
+    for (int i = 0; i < lstButtons.size(); ++i) {
+        const QRect rcButton(rc.right() + 1 - BUTTON_SIZE * (i + 1), nTop, BUTTON_SIZE, BUTTON_SIZE);
+        if (bHover && pItem->GetHoverButton() == i && i < lstHover.size() && !lstHover.at(i).isEmpty()) {
+            painter->fillRect(rcButton, CLR_ROW_BUTTON_HOVER);
+            painter->drawPixmap(rcButton.topLeft(), Picture(lstHover.at(i)));
+        } else {
+            painter->drawPixmap(rcButton.topLeft(), Picture(lstButtons.at(i).second));
+        }
+    }
+}
+
+} // namespace playback_rows
