@@ -96,6 +96,10 @@ struct ScreenCommand
 int StepScreenPower();
 QList<ScreenCommand> ScreenCommands();
 void ClearScreenCommands();
+// Simulation: whether the wall decoders switch displays by a weekly plan
+// (VideoWallGetCap's bWeekPlan, the default) or by a daily pair of times.
+// 0, 1 before start-up.
+int SetWallWeekPlan(bool week);
 // Simulation: the KVM control of an operator wall goes on (its nKvmState 2)
 // or off (1) as its KVM system reports it: group 7 code 45 kind 3 or 4.
 // 0, 1 before start-up, 8 unknown wall, 2 another wall type.

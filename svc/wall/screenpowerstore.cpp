@@ -17,6 +17,7 @@ const int kPowerErrPort = 5038;      // "The serial port mode does not match."
 const int kPowerRs232 = 0;
 const int kPowerRs485 = 2;
 const int kPowerDaily = 0;
+const char kPowerDailyPlanKey[] = "wall_screen_daily_plan";
 
 bool powerExec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
 {
@@ -386,4 +387,18 @@ int CScreenPowerStore::SetKvmControl(CStore& store, WALL_ID wallId, bool on)
     if (!powerExec(tx.Db(), q, QStringLiteral("UPDATE walls SET kvm_off = ? WHERE id = ?"), {on ? 0 : 1, wallId}, __LINE__))
         return SVC_ERR_DB_OPERATE;
     return tx.Commit() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+}
+
+void CScreenPowerStore::ApplyPlanKind(CStore& store, CRXCCapability& cap)
+{
+    QString value;
+    if (store.ReadSetting(QString::fromLatin1(kPowerDailyPlanKey), value) && value == QLatin1String("1"))
+        cap.bWeekPlan = 0;
+}
+
+int CScreenPowerStore::SetWeekPlanKind(CStore& store, bool week)
+{
+    return store.WriteSetting(QString::fromLatin1(kPowerDailyPlanKey), week ? QStringLiteral("0") : QStringLiteral("1"))
+               ? SVC_OK
+               : SVC_ERR_DB_OPERATE;
 }

@@ -56,6 +56,11 @@ public:
     // The walls whose order is due at now, with their switch type.
     static int DueOrders(CStore& store, N_TIME_T now, std::list<std::pair<WALL_ID, int>>& out);
 
+    // Whether the decoders switch displays by a weekly plan (bWeekPlan, the
+    // default) or by a daily pair of times.
+    static void ApplyPlanKind(CStore& store, CRXCCapability& cap);
+    static int SetWeekPlanKind(CStore& store, bool week);
+
     // Fills nScreenPower and nKvmState of walls read from the store.
     static void FillWallStates(CStore& store, std::list<CVideoWallInfo>& walls);
     // KVM control of an operator wall on (state 2) or off: 8 unknown, 2

@@ -170,6 +170,11 @@ void ClearScreenCommands()
     g_commands.clear();
 }
 
+int SetWallWeekPlan(bool week)
+{
+    return WithRunning([&](CServiceManagerPrivate& d) { return CScreenPowerStore::SetWeekPlanKind(*d.store, week); });
+}
+
 int SetWallKvmControl(WALL_ID wallId, bool on)
 {
     return WithRunning([&](CServiceManagerPrivate& d) {

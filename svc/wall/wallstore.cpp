@@ -588,6 +588,7 @@ int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
     cap.bLocalInPreview = preview[1] != 0 ? 1 : 0;
     cap.nPreviewOverride = preview[2];
     cap.nInputCfg = preview[3];
+    CScreenPowerStore::ApplyPlanKind(store, cap);
     out = cap;
     return SVC_OK;
 }
