@@ -57,6 +57,7 @@ private slots:
     void orderRefusedAndCancelled();
     void operatorLacksScreenControl();
     void kvmControl();
+    void kvmGroupEditsNeedWallRight();
 
 private:
     int Login(const char* user, const char* password)
@@ -339,6 +340,34 @@ void tst_ScreenPower::kvmControl()
     QCOMPARE(wall.nKvmState, 2);
     QCOMPARE(WallNotices(kOperatorWall, WALL_EVENT_KVM_ON), 1);
     QCOMPARE(svc_test::SetWallKvmControl(kRxcWall, false), int(SVC_ERR_INVALID_PARAM));
+}
+
+void tst_ScreenPower::kvmGroupEditsNeedWallRight()
+{
+    const qint64 kDefaultGroup = 5;
+    const qint64 kOperatorGroup = 12;
+    const qint64 kFavourites = 1031;
+    QCOMPARE(Login("operator", "Operator@123"), 0);
+    QCOMPARE(m_svc->AvAddChnsByOrg(kOperatorGroup, {kOperatorWall}), int(SVC_ERR_NO_PERMISSION));
+    COrgBean group;
+    group.lParentId = kDefaultGroup;
+    group.strName = "Night Desk";
+    group.nOrgType = ORG_TYPE_KVM;
+    QCOMPARE(m_svc->AddOrgInfo(group), int(SVC_ERR_NO_PERMISSION));
+    COrgBean renamed;
+    QCOMPARE(m_svc->OrgGetOrgBean(kOperatorGroup, renamed), 0);
+    renamed.strName = "Desk";
+    QCOMPARE(m_svc->ModifyOrgInfo(renamed), int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(m_svc->BatchDeleteOrgInfo({kOperatorGroup}), int(SVC_ERR_NO_PERMISSION));
+    qint64 orgId = 0;
+    QCOMPARE(m_svc->VideoWallGetKVMGroup(kOperatorWall, orgId), 0);
+    QCOMPARE(orgId, kDefaultGroup);
+    // Other organisations stay the operator's to change.
+    QCOMPARE(m_svc->AvAddChnsByOrg(kFavourites, {MakeChnId(2, 101)}), 0);
+    QCOMPARE(Login("admin", "123456"), 0);
+    QCOMPARE(m_svc->AvAddChnsByOrg(kOperatorGroup, {kOperatorWall}), 0);
+    QCOMPARE(m_svc->VideoWallGetKVMGroup(kOperatorWall, orgId), 0);
+    QCOMPARE(orgId, kOperatorGroup);
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenPower)
