@@ -121,7 +121,9 @@ KVM_WallOperateForm::KVM_WallOperateForm(QWidget* parent)
 
     m_lstEventGroup = {EVENT_GROUP_WALL, EVENT_GROUP_DECODER, EVENT_GROUP_DEVICE};
     m_pRelay = new WallNoticeRelay(m_lstEventGroup, this);
-    connect(m_pRelay, &WallNoticeRelay::report_event, this, &KVM_WallOperateForm::report_event1);
+    // Emitted on the library thread; report_event1 hands it to the GUI thread.
+    connect(m_pRelay, &WallNoticeRelay::report_event, this, &KVM_WallOperateForm::report_event1,
+            Qt::DirectConnection);
 }
 
 KVM_WallOperateForm::~KVM_WallOperateForm()
