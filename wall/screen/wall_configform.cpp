@@ -167,6 +167,8 @@ void WallConfigForm::AddWall(const CVideoWallInfo& oWall)
         return;
     const QString strName = QString::fromStdString(oWall.strName);
     auto* pGrid = new WallWnd(nullptr);
+    // Styled as the wall editor's grid.
+    pGrid->setObjectName(QStringLiteral("wallwnd_background"));
     pGrid->SetWallInfo(oWall);
     pGrid->SetBindEditable(false);
     pGrid->LoadSceneWindows();
