@@ -37,6 +37,22 @@ int powerWallFacts(QSqlDatabase& db, WALL_ID wallId, int& type, DEV_ID& devId)
     return SVC_OK;
 }
 
+int powerWallExists(QSqlDatabase& db, WALL_ID wallId)
+{
+    int type = 0;
+    DEV_ID devId = 0;
+    return powerWallFacts(db, wallId, type, devId);
+}
+
+// This thread's connection, once the wall is known to exist.
+int powerOpenWall(CStore& store, WALL_ID wallId, QSqlDatabase& db)
+{
+    db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    return powerWallExists(db, wallId);
+}
+
 // Makes sure the wall has its power row.
 bool powerEnsureRow(QSqlDatabase& db, WALL_ID wallId)
 {
@@ -138,12 +154,8 @@ bool CScreenPowerStore::ValidTime(const std::string& text)
 int CScreenPowerStore::CtrlInfo(CStore& store, WALL_ID wallId, CVideoWallScreenCtrlInfo& out)
 {
     out = CVideoWallScreenCtrlInfo();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    int type = 0;
-    DEV_ID devId = 0;
-    if (const int rc = powerWallFacts(db, wallId, type, devId))
+    QSqlDatabase db;
+    if (const int rc = powerOpenWall(store, wallId, db))
         return rc;
     QSqlQuery q;
     if (!powerExec(db, q, QStringLiteral("SELECT com_port, protocol, protocol_index FROM wall_screen_power WHERE wall_id = ?"),
@@ -195,12 +207,8 @@ int CScreenPowerStore::Plan(CStore& store, WALL_ID wallId, CVideoWallTimingSwitc
     const bool week = plan.bWeekPlan;
     plan = CVideoWallTimingSwitchPlanInfo();
     plan.bWeekPlan = week;
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    int type = 0;
-    DEV_ID devId = 0;
-    if (const int rc = powerWallFacts(db, wallId, type, devId))
+    QSqlDatabase db;
+    if (const int rc = powerOpenWall(store, wallId, db))
         return rc;
     QSqlQuery q;
     if (!powerExec(db, q, QStringLiteral("SELECT auto_on, auto_off FROM wall_screen_power WHERE wall_id = ?"), {wallId},
@@ -245,9 +253,7 @@ int CScreenPowerStore::SetPlan(CStore& store, WALL_ID wallId, const CVideoWallTi
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
     QSqlDatabase& db = tx.Db();
-    int type = 0;
-    DEV_ID devId = 0;
-    if (const int rc = powerWallFacts(db, wallId, type, devId))
+    if (const int rc = powerWallExists(db, wallId))
         return rc;
     QSqlQuery q;
     if (!powerEnsureRow(db, wallId)
@@ -317,9 +323,7 @@ int CScreenPowerStore::SetOrder(CStore& store, WALL_ID wallId, int switchType, N
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
-    int type = 0;
-    DEV_ID devId = 0;
-    if (const int rc = powerWallFacts(tx.Db(), wallId, type, devId))
+    if (const int rc = powerWallExists(tx.Db(), wallId))
         return rc;
     QSqlQuery q;
     if (!powerEnsureRow(tx.Db(), wallId)
