@@ -8,6 +8,8 @@
 #include "sequence/patrol_form.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/resorder_form.h"
+#include "wall/screen/wall_configform.h"
+#include "wall/kvm/kvm_walloperateform.h"
 
 #include <QButtonGroup>
 #include <QMutex>
@@ -39,6 +41,8 @@ std::map<int, PageFactory::PageCreator> builtInPages()
              return pPage;
          }},
         {TAB_PAGE_RES_ORDER, [](Frame*) -> PageForm* { return new ResOrderForm(nullptr); }},
+        {TAB_PAGE_WALL_CONFIG, [](Frame*) -> PageForm* { return new WallConfigForm(nullptr); }},
+        {TAB_PAGE_KVM_WALL, [](Frame*) -> PageForm* { return new KVM_WallOperateForm(nullptr); }},
     };
 }
 

@@ -566,8 +566,62 @@ struct CVideoWallInfo
     QList<int> lstRowHeight;    // pixels per row (nSizeSet 1)
     int nLoginState = 0;        // operator walls: 2 logged in ("Login")
     int nSceneCtrl = 0;         // scene control value
+    int nKvmState = 0;          // operator walls: KVM control, 2 ready (control on), 1 off; others 0
+    int nScreenPower = 0;       // the displays: 0 on, 1 switched off (tagScreenSwitchType)
 
     tagVideoWallType GetType() const { return static_cast<tagVideoWallType>(nType); }
+};
+
+// ---- display power of a wall (servicemanager_screenpower.cpp) ----
+
+// One serial port of a decoder.
+struct CVideoWallComCfgInfo
+{
+    int nComPort = 0;               // port number as the decoder names it
+    int nComType = 0;               // 0 RS-232, 2 RS-485
+};
+
+// How a wall's displays are driven: a decoder serial port and a display
+// protocol identifier.
+struct CVideoWallScreenCtrlInfo
+{
+    int nProtocolIndex = -1;        // the client's index of the chosen protocol, -1 none
+    std::string strProtocol;        // "ZE", "ZE-A", "MODBUS", "HIKVISION", ...
+    int nComPort = 0;               // 0: no port chosen
+};
+
+// Switch-on and switch-off of one day.
+struct CVideoWallTimingSwitchInfo
+{
+    int nOnEnable = 0;
+    int nOffEnable = 0;
+    std::string strOnTime = "8:00:00";     // "h:mm:ss"
+    std::string strOffTime = "20:00:00";
+};
+
+// A wall's timed switching: a daily pair or a weekly table (days 1 Monday
+// .. 7 Sunday, 8 holiday).
+struct CVideoWallTimingSwitchPlanInfo
+{
+    bool bWeekPlan = false;
+    bool bAutoOn = false;           // weekly mode: switching by the table is on
+    bool bAutoOff = false;
+    int nOnPlanNum = 0;             // filled by the service: days of the table that switch on
+    int nOffPlanNum = 0;            // ... and that switch off
+    CVideoWallTimingSwitchInfo stDailyInfo;
+    std::map<int, CVideoWallTimingSwitchInfo> mapWeekInfo;
+};
+
+// An ordered switching after some minutes.
+struct CVideoWallDelaySwitchInfo
+{
+    int nSwitchType = 1;            // tagScreenSwitchType
+    int nDelayMin = 0;              // 1..720
+};
+
+enum tagScreenSwitchType {
+    SCREEN_SWITCH_ON = 0,
+    SCREEN_SWITCH_OFF = 1
 };
 
 // Capability of a wall's decoder (VideoWallGetCap, GhDevGetCap).

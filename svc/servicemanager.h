@@ -363,6 +363,36 @@ public:
     // The KVM group an operator wall is filed in (0 and 8 when none).
     int VideoWallGetKVMGroup(WALL_ID wallId, qint64& orgId);
 
+    // ---- display power of the walls (servicemanager_screenpower.cpp) ----
+    // The decoder's serial ports (every simulated decoder has RS-232 port 1
+    // and RS-485 port 2); 8 for an id that is no decoder.
+    int VideoWallGetComInfoList(qint64 devId, std::list<CVideoWallComCfgInfo>& lstCom);
+    // Port and protocol of a wall's displays (a wall never set answers port 0,
+    // no protocol, index -1). Set: 8 unknown wall, 5038 a port that is not
+    // one of the wall decoder's RS-232/RS-485 ports, 2 an empty protocol or
+    // one the decoder does not speak (its capability's list, or "ZE", "ZE-A",
+    // "MODBUS" when that list lacks "ZE"). Emits group 7 code 45 kind 2.
+    int VideoWallGetScreenCtrlInfo(qint64 wallId, CVideoWallScreenCtrlInfo& info);
+    int VideoWallSetScreenCtrlInfo(qint64 wallId, CVideoWallScreenCtrlInfo& info);
+    // The timed switching of a wall; the weekly table holds the days stored
+    // (none for a wall never set) and nOnPlanNum/nOffPlanNum count its days
+    // that switch. Set stores the whole record: 8 unknown wall, 2 a day
+    // outside 1..8, a time that is not "h:mm:ss", or a day (or the daily
+    // pair) with both switches on at the same time.
+    int VideoWallGetTimingSwitchInfo(qint64 wallId, CVideoWallTimingSwitchPlanInfo& plan);
+    int VideoWallSetTimingSwitchInfo(qint64 wallId, CVideoWallTimingSwitchPlanInfo& plan);
+    // Switches all displays of the wall on (0) or off (1) now: the command
+    // goes out over the wall's port in its protocol; the wall record's
+    // nScreenPower follows and group 7 code 45 kind 2 tells. 8 unknown wall,
+    // 2 another type, 5038 when no port is set, 2059 decoder offline. The
+    // changes of this block need the screen control right (5070).
+    int VideoWallManualSwitchPower(qint64 wallId, tagScreenSwitchType type);
+    // Orders the switching after nDelayMin (1..720) minutes of the library
+    // clock, replacing an order pending; checks as the manual switching.
+    // DelDelay cancels the wall's order (0 also when none is pending).
+    int VideoWallDelaySwitchPower(qint64 wallId, CVideoWallDelaySwitchInfo& info);
+    int VideoWallDelDelaySwitchPower(qint64 wallId);
+
     // Sessions. SessionLogin checks the user's salted hash against the demo
     // installation's server (site file "server"); a password may also come in
     // its CCommonUtil::Encrypt/ClearTextEncrypt form. 5013 wrong user name or

@@ -677,6 +677,37 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " thumb BLOB NOT NULL)"),
              QStringLiteral("CREATE INDEX idx_wall_pictures_wall ON wall_pictures(wall_id)"),
          }},
+        {34,
+         QStringLiteral("display power of the walls"),
+         {
+             // com_port 0: none chosen. power 0 on, 1 off. An ordered switching
+             // is due at delay_due (library clock) while delay_due is not 0.
+             QStringLiteral("CREATE TABLE wall_screen_power ("
+                            " wall_id INTEGER PRIMARY KEY REFERENCES walls(id) ON DELETE CASCADE,"
+                            " com_port INTEGER NOT NULL DEFAULT 0,"
+                            " protocol TEXT NOT NULL DEFAULT '',"
+                            " protocol_index INTEGER NOT NULL DEFAULT -1,"
+                            " power INTEGER NOT NULL DEFAULT 0 CHECK (power IN (0, 1)),"
+                            " delay_type INTEGER NOT NULL DEFAULT 1,"
+                            " delay_due INTEGER NOT NULL DEFAULT 0,"
+                            " auto_on INTEGER NOT NULL DEFAULT 0,"
+                            " auto_off INTEGER NOT NULL DEFAULT 0)"),
+             // day 0 the daily pair, 1..7 Monday..Sunday, 8 holidays.
+             QStringLiteral("CREATE TABLE wall_switch_days ("
+                            " wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
+                            " day INTEGER NOT NULL CHECK (day BETWEEN 0 AND 8),"
+                            " on_enable INTEGER NOT NULL,"
+                            " off_enable INTEGER NOT NULL,"
+                            " on_time TEXT NOT NULL,"
+                            " off_time TEXT NOT NULL,"
+                            " PRIMARY KEY (wall_id, day))"),
+         }},
+        {35,
+         QStringLiteral("KVM control of operator walls"),
+         {
+             // 1: the operator wall's KVM control is off (its state 1, else 2).
+             QStringLiteral("ALTER TABLE walls ADD COLUMN kvm_off INTEGER NOT NULL DEFAULT 0 CHECK (kvm_off IN (0, 1))"),
+         }},
     };
     return steps;
 }

@@ -4,6 +4,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/wall/kvmgrouprights.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsig
 int CServiceManager::AddOrgInfo(COrgBean& org)
 {
     SVC_CALL("AddOrgInfo");
+    if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {}, org.nOrgType, "AddOrgInfo"))
+        return rightRc;
     const int rc = CFavouriteStore::Add(*d->store, org);
     if (rc != SVC_OK)
         return favLogged(rc, __LINE__, "AddOrgInfo", org.lParentId);
@@ -53,6 +56,8 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
 int CServiceManager::ModifyOrgInfo(COrgBean org)
 {
     SVC_CALL("ModifyOrgInfo");
+    if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {org.lOrgId}, -1, "ModifyOrgInfo"))
+        return rightRc;
     const int rc = CFavouriteStore::Rename(*d->store, org);
     if (rc != SVC_OK)
         return favLogged(rc, __LINE__, "ModifyOrgInfo", org.lOrgId);
@@ -63,6 +68,8 @@ int CServiceManager::ModifyOrgInfo(COrgBean org)
 int CServiceManager::BatchDeleteOrgInfo(const std::list<qint64>& ids)
 {
     SVC_CALL("BatchDeleteOrgInfo");
+    if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, ids, -1, "BatchDeleteOrgInfo"))
+        return rightRc;
     bool unfiled = false;
     const int rc = CFavouriteStore::Delete(*d->store, ids, unfiled);
     if (rc != SVC_OK)

@@ -20,6 +20,9 @@
 #include <mutex>
 #include <thread>
 
+// Ordered display switchings (servicemanager_screenpower.cpp).
+void ScreenPowerStep(CServiceManagerPrivate& d);
+
 namespace {
 
 // One control or step at a time, so that a due scene is switched once.
@@ -78,8 +81,10 @@ void scenePlanTick()
     if (!d)
         return;
     QReadLocker lock(&d->lifecycle);
-    if (d->started.load())
+    if (d->started.load()) {
         scenePlanStep(*d, -1);
+        ScreenPowerStep(*d);
+    }
 }
 
 } // namespace

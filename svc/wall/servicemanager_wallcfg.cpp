@@ -9,6 +9,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
+#include "kvmgrouprights.h"
 #include "wallcfgstore.h"
 #include "wallinputstore.h"
 #include "wallseqstore.h"
@@ -272,6 +273,8 @@ int CServiceManager::DevSetOsdContentInfo(qint64 id, tagOsdContent& content)
 int CServiceManager::AvAddChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
 {
     SVC_CALL("AvAddChnsByOrg");
+    if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {orgId}, -1, "AvAddChnsByOrg"))
+        return rightRc;
     std::list<WALL_ID> walls;
     bool channels = false;
     const int rc = CWallCfgStore::FileIntoOrg(*d->store, orgId, ids, walls, channels);

@@ -1,5 +1,7 @@
 #include "wallstore.h"
 
+#include "screenpowerstore.h"
+
 #include "svc/commonutil.h"
 #include "svc/core/jsonitems.h"
 #include "svc/core/queryrun.h"
@@ -140,6 +142,7 @@ int readWalls(CStore& store, WALL_ID wallId, std::list<CVideoWallInfo>& out)
         bind.lDevId = q.value(3).toLongLong();
         w->mapBind[screen] = bind;
     }
+    CScreenPowerStore::FillWallStates(store, walls);
     out.swap(walls);
     return SVC_OK;
 }
@@ -491,6 +494,7 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
     cap.nDefaultFmt = 20;       // 1920*1080/60Hz
     cap.lstFmt = {14, 18, 20};
     cap.bWeekPlan = 1;
+    cap.lstDisplayProtocol = {"ZE", "ZE-A", "MODBUS", "HIKVISION", "DAHUA", "LG"};
     cap.bDecodeSupport = 1;
     cap.bPreview = 1;
     cap.nMaxPatrol = 16;
@@ -586,6 +590,7 @@ int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
     cap.bLocalInPreview = preview[1] != 0 ? 1 : 0;
     cap.nPreviewOverride = preview[2];
     cap.nInputCfg = preview[3];
+    CScreenPowerStore::ApplyPlanKind(store, cap);
     out = cap;
     return SVC_OK;
 }

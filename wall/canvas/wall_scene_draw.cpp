@@ -28,6 +28,7 @@ const QColor COLOR_LABEL_ONLINE(0xA9, 0xBF, 0xD7);
 const QColor COLOR_LABEL_DIM(0x99, 0x99, 0x99);
 const QColor COLOR_BAND_OUTLINE(0x64, 0x64, 0x64);
 const QColor COLOR_HINT_FILL(0x23, 0x3F, 0x62);
+const QColor COLOR_SCREEN_OFF(0x05, 0x05, 0x05);
 
 // A widget rectangle with left, top, width and height truncated toward zero.
 QRect Truncated(const QRectF& rc)
@@ -99,6 +100,12 @@ void WallScene::DrawCells(QPainter& painter)
             const bool bLogin = m_oWallInfo.nLoginState == LOGIN_STATE_LOGGED_IN;
             strLabel += QLatin1Char('\n') + (bLogin ? tr("Login") : tr("Logout"));
             oPen = bLogin ? COLOR_LABEL_ONLINE : COLOR_LABEL_DIM;
+        }
+
+        if (m_oWallInfo.nScreenPower == SCREEN_SWITCH_OFF) {
+            // The wall's displays are switched off.
+            painter.fillRect(rc, COLOR_SCREEN_OFF);
+            oPen = COLOR_LABEL_DIM;
         }
 
         painter.setPen(oPen);
