@@ -66,6 +66,8 @@ WallScene::WallScene(bool bLoadScene, QWidget* parent)
     qRegisterMetaType<CEventBean>("CEventBean");
     connect(this, &WallScene::sig_UpdateBindInfo, this, &WallScene::UpdateBindInfo, Qt::QueuedConnection);
     connect(this, &WallScene::sig_WallUpdate, this, &WallScene::OnUpdateWall, Qt::QueuedConnection);
+    qRegisterMetaType<WallLedNotice>("WallLedNotice");
+    connect(this, &WallScene::sig_LedNotice, this, &WallScene::OnLedNotice, Qt::QueuedConnection);
     SetUpOps();
 
     // The preview frame of the coordinates dialog, shown only while it runs.
@@ -497,6 +499,7 @@ void WallScene::resizeEvent(QResizeEvent* event)
         SetPaneMinSize(pScreen);
         pScreen->UpdateGeometry();
     }
+    UpdateLedLayouts();
     DrawBackground();
     WaitTaskWidget::resizeEvent(event);
 }

@@ -28,6 +28,7 @@ void WallScene::SetScene(CVideoWallScene& oScene)
     ClearSelScreen();
     m_oScene = oScene;
     BuildScenePanes();
+    BuildLedPanes();
     LoadAudioChannels();
     RefreshPatrolBinds();
     SetShowType(3);
@@ -56,6 +57,7 @@ void WallScene::LoadCurScene()
     CServiceManager* pSvc = CServiceManager::GetInstance();
     CVideoWallScene oScene;
     const int nRet = pSvc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.GetType(), oScene);
+    LoadLedList(oScene);
     if (!oScene.m_lstWnd.empty() || m_oCapability.IsRoaming()) {
         SetScene(oScene);
         return;
@@ -92,6 +94,7 @@ void WallScene::LoadCurScene()
         pSvc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, lstWnd);
         oScene = CVideoWallScene();
         pSvc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.GetType(), oScene);
+        LoadLedList(oScene);
     }
     SetScene(oScene);
 }
@@ -117,6 +120,7 @@ bool WallScene::IsSceneEmpty()
 void WallScene::ClearAllPanes()
 {
     ClearWndPanes();
+    ClearLedPanes();
 }
 
 void WallScene::ClearWndPanes()
@@ -151,6 +155,7 @@ void WallScene::SetShowType(int nType)
     const bool bWindows = m_nShowType == 0;
     for (WallScreen* pScreen : qAsConst(m_lstScreen))
         pScreen->setVisible(bWindows);
+    ShowLedPanes(m_nShowType == 1);
 
     SetDrawing(m_bRightDown);
     update();
@@ -218,6 +223,17 @@ void WallScene::Update(CEventBean* pData)
         return;
     if (pData->nType == EVENT_SEQUENCES_CHANGED) {
         emit sig_UpdateBindInfo(*pData);
+        return;
+    }
+    if (pData->nType == EVENT_WALL_LEDS_CHANGED) {
+        // The LED list lives only during this call: copied.
+        WallLedNotice oNotice;
+        oNotice.nKind = static_cast<qint32>(pData->lParam2 & 0xffffffff);
+        if (const auto* pList = reinterpret_cast<const std::list<CEventRes>*>(pData->lParam1)) {
+            for (const CEventRes& oRes : *pList)
+                oNotice.mapLedToWall[oRes.lId] = oRes.lWallId;
+        }
+        emit sig_LedNotice(oNotice);
         return;
     }
     if (pData->nType == EVENT_WALL_CHANGED) {

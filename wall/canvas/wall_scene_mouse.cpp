@@ -64,6 +64,8 @@ void WallScene::mouseReleaseEvent(QMouseEvent* event)
         // by their own editors.
         if (m_nShowType == 0 && !m_bCheckBoxMode)
             OpenWndByDrag(p1, p2);
+        else if (m_nShowType == 1 && m_nSceneMode != 2)
+            OpenLedByDrag(p1, p2);
     }
 
     repaint();
