@@ -21,6 +21,7 @@
 class PlayCtrlLayout;
 class QButtonGroup;
 class QPushButton;
+class WallCtrlLed;
 class WallPane;
 class WallScene;
 class WallScreen;
@@ -127,6 +128,15 @@ private slots:
     void on_btnLED_clicked();
     void on_btnMap_clicked();
     void OnConfirm();
+
+    // Virtual LED page and tools (wall_ctrlpanel_led.cpp).
+    void OnAddLed();
+    void OnEditlLed(COMMON_ID lLedId);
+    void OnDellLed(COMMON_ID lLedId);
+    void OnEnablelLed(COMMON_ID lLedId, bool bEnable);
+    void on_btnEnable_clicked();
+    void on_btnDisable_clicked();
+    void RefreshLedList();
     void OnCancel();
 
 private:
@@ -155,4 +165,9 @@ private:
     int m_nSceneMode = 1;
     QButtonGroup* m_pPageGroup = nullptr;
     int m_nShowType = 0;
+    // The "Virtual LED" page; the canvas's LED list follows it.
+    WallCtrlLed* m_pLedPage = nullptr;
+    QMetaObject::Connection m_oLedListConn;
+    void SetUpLedPage();
+    void AttachLedList(WallScene* pScene);
 };
