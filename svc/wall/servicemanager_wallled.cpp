@@ -4,7 +4,6 @@
 
 #include "svc/servicemanager.h"
 
-#include "svc/core/eventroutes.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
@@ -14,24 +13,12 @@
 
 #include <QCoreApplication>
 
-#include <memory>
-
 namespace {
 
 // Code 50 with one entry per LED (lId the LED, lWallId its wall).
 void emitLedNotice(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<qint64>& ledIds, int kind)
 {
-    if (ledIds.empty())
-        return;
-    auto list = std::make_shared<std::list<CEventRes>>();
-    for (qint64 id : ledIds) {
-        CEventRes res;
-        res.lId = id;
-        res.lWallId = wallId;
-        list->push_back(res);
-    }
-    d.bus.Publish(CEventBean(EVENT_WALL_LEDS_CHANGED, reinterpret_cast<qint64>(list.get()), kind, 0),
-                  CEventRoutes::GroupsFor(EVENT_WALL_LEDS_CHANGED, EVENT_GROUP_WALL), list);
+    d.EmitItems(EVENT_WALL_LEDS_CHANGED, wallId, ledIds, kind);
 }
 
 int ledLogged(int rc, const char* operation, WALL_ID wallId, qint64 ledId)

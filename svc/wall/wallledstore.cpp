@@ -124,6 +124,14 @@ int readWallLeds(QSqlDatabase& db, WALL_ID wallId, std::list<CVideoWallLEDBean>&
     return SVC_OK;
 }
 
+// The wall's LEDs read inside an open write transaction.
+int readLedsInTx(CWriteTx& tx, WALL_ID wallId, std::list<CVideoWallLEDBean>& leds)
+{
+    if (!tx.IsOpen())
+        return SVC_ERR_DB_CONNECT;
+    return readWallLeds(tx.Db(), wallId, leds);
+}
+
 // The checks of a record a change stores.
 int checkLedRecord(const CVideoWallLEDBean& led)
 {
@@ -167,10 +175,8 @@ int CWallLedStore::Add(CStore& store, WALL_ID wallId, const CRXCCapability& cap,
     if (const int rc = checkLedRecord(led))
         return rc;
     CWriteTx tx(store.Connection());
-    if (!tx.IsOpen())
-        return SVC_ERR_DB_CONNECT;
     std::list<CVideoWallLEDBean> leds;
-    if (const int rc = readWallLeds(tx.Db(), wallId, leds))
+    if (const int rc = readLedsInTx(tx, wallId, leds))
         return rc;
     leds.push_back(led);
     if (!WithinLimits(leds, cap))
@@ -192,10 +198,8 @@ int CWallLedStore::Edit(CStore& store, WALL_ID wallId, const CRXCCapability& cap
     if (const int rc = checkLedRecord(led))
         return rc;
     CWriteTx tx(store.Connection());
-    if (!tx.IsOpen())
-        return SVC_ERR_DB_CONNECT;
     std::list<CVideoWallLEDBean> leds;
-    if (const int rc = readWallLeds(tx.Db(), wallId, leds))
+    if (const int rc = readLedsInTx(tx, wallId, leds))
         return rc;
     bool found = false;
     for (CVideoWallLEDBean& stored : leds) {
@@ -223,10 +227,8 @@ int CWallLedStore::Delete(CStore& store, WALL_ID wallId, std::list<CBatchTaskRes
     if (items.empty())
         return SVC_ERR_INVALID_PARAM;
     CWriteTx tx(store.Connection());
-    if (!tx.IsOpen())
-        return SVC_ERR_DB_CONNECT;
     std::list<CVideoWallLEDBean> leds;
-    if (const int rc = readWallLeds(tx.Db(), wallId, leds))
+    if (const int rc = readLedsInTx(tx, wallId, leds))
         return rc;
     std::set<qint64> own;
     for (const CVideoWallLEDBean& led : leds)

@@ -348,6 +348,12 @@ void tst_WallSceneMouse::otherShowTypesOpenNoWindow()
     test_notices::Notices oNotices;
     auto pCanvas = MakeCanvas(RXC_WALL, false);
     const int nBefore = ServiceWndCount(RXC_WALL);
+    // In show type 1 the drag opens the LED editor instead (cancelled here).
+    QStringList lstEditors;
+    pCanvas->SetDialogRunner([&lstEditors](QDialog* pDlg) {
+        lstEditors << QString::fromLatin1(pDlg->metaObject()->className());
+        return int(QDialog::Rejected);
+    });
     for (int nType : {1, 2}) {
         pCanvas->SetShowType(nType);
         RightPress(pCanvas.get(), QPoint(250, 140));
@@ -359,6 +365,8 @@ void tst_WallSceneMouse::otherShowTypesOpenNoWindow()
     QCOMPARE(ServiceWndCount(RXC_WALL), nBefore);
     QVERIFY(pCanvas->GetScreenList().isEmpty());
     QCOMPARE(oNotices.Count(), 0);
+    QCOMPARE(lstEditors, QStringList{QStringLiteral("WallLedInfo")});
+    QVERIFY(pCanvas->GetLedPanes().isEmpty());
 }
 
 QTEST_MAIN(tst_WallSceneMouse)
