@@ -648,7 +648,16 @@ struct CRXCCapability
     int nMaxPatrol = 0;         // sequence bindings per wall
     int nMaxPatrolChn = 0;
     int nMaxScene = 0;
-    int nMaxLed = 0;
+    int nMaxLed = 0;            // text LEDs, static and scrolling together
+    int nMaxLedLines = 0;       // lines of a text LED
+    int nMaxLedTextLen = 0;     // bytes of a text (scrolling, or any without free sizes)
+    int nMaxScrollLed = 0;      // scrolling LEDs; 0 or less: none
+    int nMaxFontSize = -1;      // largest free font height in pixels; -1: size types only
+    int nMaxFontSpacing = -1;   // largest free spacing in pixels; -1: spacing types only
+    int nMaxStaticTextLen = 0;  // bytes of a static text with free sizes
+    int nLedReserved = 0;
+    int nMaxTimeLed = 0;        // clock LEDs; 0: none
+    quint8 bLedPerNotice = 0;   // LED notices are applied LED by LED
     int nBaseMapMaxNum = 0;
     std::string strBaseMapFormat;
     int nBaseMapMaxWidth = 0;
@@ -890,43 +899,60 @@ struct CPatrolSceneWndsBindInfo
     std::list<int> lstWndId;
 };
 
-// Text of a virtual LED.
+// Font settings of a virtual LED's text (or clock). Sizes and spacings are
+// output pixels of the wall, or the type numbers of the text layout.
 struct CVideoWallFontInfo
 {
-    int nFont = 0;              // 0..3
-    int nSizeType = 0;          // 0..6, 7 automatic
-    int nSize = 0;              // laid-out size
-    int nSpacing = 0;
-    int nColor = 0;             // 0xRRGGBB
-    int nAlign = 0;
-    int nScrollMode = 0;
-    int nScrollSpeed = 0;
-    int nBold = 0;
-    int nReserved = 0;
+    int nFont = 0;              // 0 "宋体", 1 "黑体", 2 "楷体", 3 "Arial"
+    int nSize = 7;              // size type 0..6, 7 automatic; or an even pixel height
+    int nAutoSize = 0;          // laid-out size (automatic size only)
+    int nColor = 0xff0000;      // 0xRRGGBB
+    int nSpacing = 0;           // spacing type 0..9, 10 automatic
+    int nAutoSpacing = 0;       // laid-out spacing in pixels (automatic spacing only)
+    int nHAlign = 1;            // 0 left, 1 centre, 2 right
+    int nVAlign = 1;            // 0 top, 1 centre, 2 bottom
+    int nScrollMode = 0;        // 0 static, 1 right to left, 2 left to right, 3 bottom to top, 4 top to bottom
+    int nScrollSpeed = 5;       // 1..10
 };
 
+// What a clock LED shows and how.
 struct CWallDigitalClockStyle
 {
-    int nDateFormat = 0;        // one of eleven
-    int nTimeFormat = 0;
-    int nWeekFormat = 0;
+    // '1'/'0' switches read from the end: year, month, day, hour, minute,
+    // second, weekday.
+    std::string strShowFlags = "1111111";
+    int nDateFormat = 1;        // 1..12
+    int n24Hour = 1;            // 0 12-hour, 1 24-hour
+    int nAmPm = 0;              // 1: "AM"/"PM" before a 12-hour time
+    bool bSingleRow = true;     // one row, blank separated; else one part per row
+    CVideoWallFontInfo oFont;   // clock font settings
 };
 
 // A virtual LED of a wall.
 struct CVideoWallLEDBean
 {
     COMMON_ID lId = -1;         // -1 new
-    int nEnable = 0;
+    int nEnable = 1;
     int nLedType = 0;           // 0 text, 1 clock
     QRectF rcArea;              // wall position units
     int nBgColor = 0;           // 0xRRGGBB
-    int nTransparency = 0;      // %
+    int nTransparent = 100;     // %, non-zero: transparent
     CVideoWallFontInfo oFont;
     std::string strText;        // UTF-8, "\r" line breaks
+    int nReserved1 = 0;         // 0 for a saved clock LED
+    std::string strReserved;    // empty for a saved clock LED
+    int nReserved2 = 0;
+    int nReserved3 = 0;         // 1 for a saved clock LED
     CWallDigitalClockStyle oClockStyle;
-    int nDateColor = 0;
-    int nTimeColor = 0;
-    int nWeekColor = 0;
+    int nClockBgColor = 0;
+    int nClockTransparent = 100;
+};
+
+// The service's version record (GetDevVersion).
+struct CDeviceVerInfo
+{
+    std::string strVersion;
+    int nInternational = 0;     // non-zero: international edition (LED fonts "Arial" only)
 };
 
 // A background picture of a wall.

@@ -738,6 +738,22 @@ public:
     // the scene for a single one).
     int VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSceneInfo>& lstScene);
     int VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene);
+    // ---- virtual LEDs of walls (servicemanager_wallled.cpp) ----
+    // The wall's LEDs in id order (8 for an unknown wall). Add (id -1, else
+    // 2), edit (8 for an LED the wall lacks; the enabled flag stays) and
+    // delete (all or nothing) keep the limits of the wall's decoder
+    // (CRXCCapability: text, scrolling and clock LEDs; 14 beyond them); a
+    // type other than 0 and 1 or an empty area gives 2. Each stored change
+    // emits code 50 (group 7) with the LEDs: kind 0 added, 1 deleted,
+    // 2 changed (also enabling).
+    int VideoWallGetLEDList(qint64 wallId, std::list<CVideoWallLEDBean>& lstLed);
+    int VideoWallAddLED(qint64 wallId, CVideoWallLEDBean& led);
+    int VideoWallEditLED(qint64 wallId, CVideoWallLEDBean& led);
+    int VideoWallDelLED(qint64 wallId, std::list<CBatchTaskResult>& lstLed);
+    int VideoWallLEDSetEnable(qint64 wallId, qint64 ledId, int enable);
+    // The service's version and edition.
+    int GetDevVersion(CDeviceVerInfo& info);
+
     // ---- scenes (servicemanager_wallscene.cpp) ----
     // A wall's current scene is the one last saved or switched to (id 0 and
     // an empty name when there is none). A change of it emits group 7 code

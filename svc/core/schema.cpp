@@ -660,6 +660,18 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              // As with the permissions: the administrator role may.
              QStringLiteral("INSERT INTO role_wall_edit (role_id) VALUES (1)"),
          }},
+        {30,
+         QStringLiteral("virtual LEDs of walls"),
+         {
+             // record: the LED's area, look, text and clock as JSON.
+             QStringLiteral("CREATE TABLE wall_leds ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
+                            " enabled INTEGER NOT NULL DEFAULT 1 CHECK (enabled IN (0, 1)),"
+                            " led_type INTEGER NOT NULL CHECK (led_type IN (0, 1)),"
+                            " record TEXT NOT NULL)"),
+             QStringLiteral("CREATE INDEX idx_wall_leds_wall ON wall_leds(wall_id, id)"),
+         }},
         {32,
          QStringLiteral("background pictures of walls"),
          {

@@ -93,17 +93,22 @@ void CServiceManagerPrivate::Emit(int code, tagEventGroup group, qint64 p1, qint
 
 void CServiceManagerPrivate::EmitWnds(WALL_ID wallId, const std::list<int>& wndIds, int kind)
 {
-    if (wndIds.empty())
+    EmitItems(EVENT_WALL_WNDS_CHANGED, wallId, std::list<qint64>(wndIds.begin(), wndIds.end()), kind);
+}
+
+void CServiceManagerPrivate::EmitItems(int code, WALL_ID wallId, const std::list<qint64>& ids, int kind)
+{
+    if (ids.empty())
         return;
     auto list = std::make_shared<std::list<CEventRes>>();
-    for (int id : wndIds) {
+    for (qint64 id : ids) {
         CEventRes res;
         res.lId = id;
         res.lWallId = wallId;
         list->push_back(res);
     }
-    bus.Publish(CEventBean(EVENT_WALL_WNDS_CHANGED, reinterpret_cast<qint64>(list.get()), kind, 0),
-                CEventRoutes::GroupsFor(EVENT_WALL_WNDS_CHANGED, EVENT_GROUP_WALL), list);
+    bus.Publish(CEventBean(code, reinterpret_cast<qint64>(list.get()), kind, 0),
+                CEventRoutes::GroupsFor(code, EVENT_GROUP_WALL), list);
 }
 
 void CServiceManagerPrivate::EmitCurScene(WALL_ID wallId)

@@ -42,6 +42,10 @@ public:
     // window ids; nothing for an empty list. The id list lives until the
     // notice has been delivered.
     void EmitWnds(WALL_ID wallId, const std::list<int>& wndIds, int kind);
+    // A notice whose lParam1 lists items of one wall (CEventRes: lId the
+    // item, lWallId the wall) and whose lParam2 is the kind; nothing for an
+    // empty list. The list lives until the notice has been delivered.
+    void EmitItems(int code, WALL_ID wallId, const std::list<qint64>& ids, int kind);
     // Code 47 (the wall's current scene changed, kind 2) with the wall in
     // one CEventRes (lId and lWallId).
     void EmitCurScene(WALL_ID wallId);

@@ -531,6 +531,13 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
         cap.nMinWndWidth = 160;
         cap.nMinWndHeight = 90;
         cap.nMaxLed = 8;
+        cap.nMaxLedLines = 4;
+        cap.nMaxLedTextLen = 384;
+        cap.nMaxScrollLed = 2;
+        cap.nMaxFontSize = 1024;
+        cap.nMaxFontSpacing = 256;
+        cap.nMaxStaticTextLen = 768;
+        cap.nMaxTimeLed = 2;
         break;
     case VIDEOWALL_TYPE_KVM:
         // Windows over whole screens.

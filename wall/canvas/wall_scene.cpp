@@ -67,6 +67,8 @@ WallScene::WallScene(bool bLoadScene, QWidget* parent)
     qRegisterMetaType<CEventBean>("CEventBean");
     connect(this, &WallScene::sig_UpdateBindInfo, this, &WallScene::UpdateBindInfo, Qt::QueuedConnection);
     connect(this, &WallScene::sig_WallUpdate, this, &WallScene::OnUpdateWall, Qt::QueuedConnection);
+    qRegisterMetaType<WallLedNotice>("WallLedNotice");
+    connect(this, &WallScene::sig_LedNotice, this, &WallScene::OnLedNotice, Qt::QueuedConnection);
     SetUpOps();
 
     // The preview frame of the coordinates dialog, shown only while it runs.
@@ -500,6 +502,7 @@ void WallScene::resizeEvent(QResizeEvent* event)
         pScreen->UpdateGeometry();
     }
     m_pBaseMapPane->UpdateGeometry();
+    UpdateLedLayouts();
     DrawBackground();
     WaitTaskWidget::resizeEvent(event);
 }

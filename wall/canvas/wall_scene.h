@@ -34,8 +34,17 @@ class QTimer;
 class TaskThread;
 class WallBaseMapPane;
 class WallCustomScreen;
+class WallLedPane;
 class WallPane;
 class WallScreen;
+
+// An LED notice (code 50) handed to the GUI thread: LED id -> wall id, kind.
+struct WallLedNotice
+{
+    std::map<COMMON_ID, COMMON_ID> mapLedToWall;
+    int nKind = 0;
+};
+Q_DECLARE_METATYPE(WallLedNotice)
 
 // One screen cell of the wall, row by row.
 struct WallCell
@@ -460,6 +469,57 @@ private:
     void ApplyBaseMapShowType();
     WallBaseMapPane* m_pBaseMapPane = nullptr;  // child of the canvas
     // ---- end of background pictures ----
+    // ---- virtual LEDs: wall_scene_led.cpp ----
+public:
+    // The LED records of the scene (stored LEDs, plus the preview of a new
+    // one while the editor runs) and their panes.
+    const std::list<CVideoWallLEDBean>& GetLedList() const { return m_oScene.m_lstLed; }
+    const QList<WallLedPane*>& GetLedPanes() const { return m_lstLedPane; }
+    WallLedPane* FindLedPane(COMMON_ID lLedId) const;
+    void OpenLedByDrag(QPointF& p1, QPointF& p2);
+    void SetAllLedEnable(bool bEnable);
+    void DeleteAllLeds();
+    bool UpdateLeds(std::map<COMMON_ID, COMMON_ID>& ledToWall, int nChangeType);
+    bool RefreshLed(COMMON_ID lLedId, int nChangeType);
+    void UpdateLedPane(CVideoWallLEDBean& oBean);
+    WallLedPane* CreateLedPane(CVideoWallLEDBean& oBean);
+    bool RemoveLedPane(COMMON_ID lLedId);
+    bool CheckLedArea(COMMON_ID lLedId, QRectF& oArea);
+    bool IsLedOverlapped(COMMON_ID lLedId, QRectF& oArea);
+    int GetScrollLedPaneCount() const;
+public slots:
+    void OnAddLed(QRectF& oArea);
+    void OnEditlLed(COMMON_ID lLedId);
+    // Asks first; deletes through the service on yes.
+    void OnDellLed(COMMON_ID lLedId);
+    void OnEnablelLed(COMMON_ID lLedId, bool bEnable);
+    void OnCalcAutoSize(CVideoWallLEDBean& oBean);
+private slots:
+    void onLedPaneMoved(COMMON_ID lLedId, QRect& oVmsArea);
+    void OnCheckLedArea(COMMON_ID lLedId, QRectF& oArea, bool& bOk);
+    void OnDLedCount(qint32& nDCount, qint32& nCount);
+    void slotGetTimeLedNum(qint32& nCount, COMMON_ID lLedId);
+    void slotShowLEDScreneTemp(CVideoWallLEDBean oBean);
+    void OnLedNotice(WallLedNotice oNotice);
+signals:
+    void show_led_coord(bool bShow);
+    // The LED list changed after a service notice.
+    void led_list_changed();
+    void sig_LedNotice(WallLedNotice oNotice);
+private:
+    // Free LED places of the wall; "No more LEDs allowed." when none.
+    bool HasFreeLed();
+    // Runs the LED editor on the record; true when it stored the LED.
+    bool RunLedEditor(CVideoWallLEDBean& oBean, bool bEdit);
+    // The wall's stored LEDs into the scene read from the service.
+    void LoadLedList(CVideoWallScene& oScene);
+    void BuildLedPanes();
+    void ClearLedPanes();
+    void ShowLedPanes(bool bShow);
+    void UpdateLedLayouts();
+    bool ReadLed(COMMON_ID lLedId);
+    QList<WallLedPane*> m_lstLedPane;   // owned
+    // ---- end of virtual LEDs ----
 
     // ---- alarm window: wall_scene_ops.cpp ----
 public:

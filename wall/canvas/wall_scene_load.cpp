@@ -27,6 +27,7 @@ void WallScene::SetScene(CVideoWallScene& oScene)
     ClearSelScreen();
     m_oScene = oScene;
     BuildScenePanes();
+    BuildLedPanes();
     LoadAudioChannels();
     RefreshPatrolBinds();
     SetShowType(3);
@@ -86,6 +87,7 @@ void WallScene::LoadCurScene()
     CServiceManager* pSvc = CServiceManager::GetInstance();
     CVideoWallScene oScene;
     const int nRet = pSvc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.GetType(), oScene);
+    LoadLedList(oScene);
     if (!oScene.m_lstWnd.empty() || m_oCapability.IsRoaming()) {
         SetScene(oScene);
         return;
@@ -122,6 +124,7 @@ void WallScene::LoadCurScene()
         pSvc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, lstWnd);
         oScene = CVideoWallScene();
         pSvc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.GetType(), oScene);
+        LoadLedList(oScene);
     }
     SetScene(oScene);
 }
@@ -147,6 +150,7 @@ bool WallScene::IsSceneEmpty()
 void WallScene::ClearAllPanes()
 {
     ClearWndPanes();
+    ClearLedPanes();
 }
 
 void WallScene::ClearWndPanes()
@@ -182,6 +186,7 @@ void WallScene::SetShowType(int nType)
     for (WallScreen* pScreen : qAsConst(m_lstScreen))
         pScreen->setVisible(bWindows);
     ApplyBaseMapShowType();
+    ShowLedPanes(m_nShowType == 1);
 
     SetDrawing(m_bRightDown);
     update();
@@ -249,6 +254,17 @@ void WallScene::Update(CEventBean* pData)
         return;
     if (pData->nType == EVENT_SEQUENCES_CHANGED) {
         emit sig_UpdateBindInfo(*pData);
+        return;
+    }
+    if (pData->nType == EVENT_WALL_LEDS_CHANGED) {
+        // The LED list lives only during this call: copied.
+        WallLedNotice oNotice;
+        oNotice.nKind = static_cast<qint32>(pData->lParam2 & 0xffffffff);
+        if (const auto* pList = reinterpret_cast<const std::list<CEventRes>*>(pData->lParam1)) {
+            for (const CEventRes& oRes : *pList)
+                oNotice.mapLedToWall[oRes.lId] = oRes.lWallId;
+        }
+        emit sig_LedNotice(oNotice);
         return;
     }
     if (pData->nType == EVENT_WALL_CHANGED) {

@@ -66,6 +66,8 @@ void WallScene::mouseReleaseEvent(QMouseEvent* event)
             OpenWndByDrag(p1, p2);
         else if (m_nShowType == 2)
             OpenBaseMapByDrag(p1, p2);
+        else if (m_nShowType == 1 && m_nSceneMode != 2)
+            OpenLedByDrag(p1, p2);
     }
 
     repaint();

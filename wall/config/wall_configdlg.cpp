@@ -540,6 +540,19 @@ void WallConfigDlg::on_btnOK_clicked()
 void WallConfigDlg::DeletedAllWndAndLed()
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
+    // the wall's virtual LEDs go with its windows
+    std::list<CVideoWallLEDBean> lstLed;
+    if (pSvc->VideoWallGetLEDList(m_lWallId, lstLed) == 0 && !lstLed.empty())
+    {
+        std::list<CBatchTaskResult> lstLedDel;
+        for (const CVideoWallLEDBean& oLed : lstLed)
+        {
+            CBatchTaskResult oItem;
+            oItem.lId = oLed.lId;
+            lstLedDel.push_back(oItem);
+        }
+        pSvc->VideoWallDelLED(m_lWallId, lstLedDel);
+    }
     std::list<CVideoWallSceneWndBean> lstWnd;
     pSvc->VideoWallGetSceneWndList(m_lWallId, lstWnd);
     std::list<CBatchTaskResult> lstDel;

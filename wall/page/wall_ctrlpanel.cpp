@@ -64,9 +64,8 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     for (QPushButton* pBtn : {ui->btnWindow, ui->btnLED, ui->btnMap})
         pBtn->setObjectName(QStringLiteral("btnWindowPanel"));
 
-    // The virtual LED page does not exist yet: its button stays hidden
-    // (GetPage gives null for it); the background image page's button shows
-    // for walls with pictures (RefreshMapPage).
+    // The LED button shows with an LED wall; the background image page's
+    // button shows for walls with pictures (RefreshMapPage).
     ui->btnOK->hide();
     ui->btnCancel->hide();
     ui->btnMap->hide();
@@ -104,6 +103,8 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     connect(ui->btnOK, &QPushButton::clicked, this, &WallCtrlPanel::OnConfirm);
     connect(ui->btnCancel, &QPushButton::clicked, this, &WallCtrlPanel::OnCancel);
 
+    SetUpLedPage();
+
     m_pPageGroup = new QButtonGroup(this);
     m_pPageGroup->setExclusive(true);
     for (QPushButton* pBtn : {ui->btnWindow, ui->btnLED, ui->btnMap}) {
@@ -123,6 +124,8 @@ QWidget* WallCtrlPanel::GetPage(int nType) const
 {
     if (nType == 2)
         return m_pMapPage;
+    if (nType == 1)
+        return m_pLedPage;
     return nType == 0 ? ui->oWindow : nullptr;
 }
 
@@ -158,6 +161,7 @@ void WallCtrlPanel::SetWallScene(WallScene* pScene)
         ui->oScenePlan->SetWallId(m_oWallInfo.lWallId);
         m_bAudioOut = pScene->HasAudioOut();
     }
+    AttachLedList(pScene);
     setEnabled(m_oWallInfo.lWallId > 0);
     ui->btnLED->setVisible(m_oCapability.nMaxLed > 0 && GetPage(1));
     RefreshMapPage();
@@ -579,10 +583,11 @@ void WallCtrlPanel::on_btnOpen_clicked()
 
 void WallCtrlPanel::on_btnClose_clicked()
 {
-    // Deleting every LED comes with the virtual LED page; until then the
-    // button only closes windows, after the operator's yes.
+    // Windows close after the operator's yes; LEDs go at once.
     if (NeedScene("pCurScene is null") && m_nShowType == 0)
         m_pCurScene->AskDeleteAllWnds();
+    else if (m_pCurScene && m_nShowType == 1)
+        m_pCurScene->DeleteAllLeds();
 }
 
 void WallCtrlPanel::on_btnAudioManager_clicked()

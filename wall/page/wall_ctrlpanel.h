@@ -21,6 +21,7 @@
 class PlayCtrlLayout;
 class QButtonGroup;
 class QPushButton;
+class WallCtrlLed;
 class WallPane;
 class WallScene;
 class WallScreen;
@@ -128,6 +129,15 @@ private slots:
     void on_btnLED_clicked();
     void on_btnMap_clicked();
     void OnConfirm();
+
+    // Virtual LED page and tools (wall_ctrlpanel_led.cpp).
+    void OnAddLed();
+    void OnEditlLed(COMMON_ID lLedId);
+    void OnDellLed(COMMON_ID lLedId);
+    void OnEnablelLed(COMMON_ID lLedId, bool bEnable);
+    void on_btnEnable_clicked();
+    void on_btnDisable_clicked();
+    void RefreshLedList();
     void OnCancel();
 
 private:
@@ -163,4 +173,9 @@ private:
     // walls whose canvas edits pictures.
     void RefreshMapPage();
     WallCtrlMap* m_pMapPage = nullptr;
+    // The "Virtual LED" page; the canvas's LED list follows it.
+    WallCtrlLed* m_pLedPage = nullptr;
+    QMetaObject::Connection m_oLedListConn;
+    void SetUpLedPage();
+    void AttachLedList(WallScene* pScene);
 };

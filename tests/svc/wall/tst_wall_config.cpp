@@ -828,7 +828,8 @@ void tst_WallConfig::storeFromBeforeWallConfigMigrates()
             QSqlQuery q(db);
             for (const char* sql :
                  {"ALTER TABLE walls DROP COLUMN kvm_off", "DROP TABLE wall_switch_days",
-                  "DROP TABLE wall_screen_power", "DROP TABLE wall_pictures", "DROP TABLE role_wall_edit",
+                  "DROP TABLE wall_screen_power", "DROP TABLE wall_pictures", "DROP TABLE wall_leds",
+                  "DROP TABLE role_wall_edit",
                   "ALTER TABLE wall_playbacks DROP COLUMN speed", "ALTER TABLE wall_playbacks DROP COLUMN paused",
                   "DROP TABLE scene_plan_runs", "ALTER TABLE seq_plans DROP COLUMN plan_no",
                   "ALTER TABLE wall_scenes DROP COLUMN scene_no",

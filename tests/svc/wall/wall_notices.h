@@ -18,7 +18,7 @@ struct SeenNotice
     qint64 p1 = 0;                          // lParam1 (a pointer for code 49)
     qint64 kind = 0;                        // lParam2
     qint64 p3 = 0;                          // lParam3
-    QList<QPair<qint64, qint64>> items;     // (lId, lWallId) of the CEventRes list (codes 47, 49, 53)
+    QList<QPair<qint64, qint64>> items;     // (lId, lWallId) of the CEventRes list (codes 47, 49, 50, 53)
 };
 
 class WallNotices : public IObserver<CEventBean>
@@ -32,7 +32,7 @@ public:
         n.kind = e->lParam2;
         n.p3 = e->lParam3;
         if ((e->nType == EVENT_WALL_WNDS_CHANGED || e->nType == EVENT_WALL_SCENES_CHANGED
-             || e->nType == EVENT_WALL_PICTURES_CHANGED)
+             || e->nType == EVENT_WALL_PICTURES_CHANGED || e->nType == EVENT_WALL_LEDS_CHANGED)
             && e->lParam1 != 0) {
             for (const CEventRes& r : *reinterpret_cast<const std::list<CEventRes>*>(e->lParam1))
                 n.items << qMakePair(r.lId, r.lWallId);

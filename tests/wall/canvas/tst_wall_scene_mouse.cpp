@@ -348,7 +348,8 @@ void tst_WallSceneMouse::otherShowTypesOpenNoWindow()
 {
     test_notices::Notices oNotices;
     auto pCanvas = MakeCanvas(RXC_WALL, false);
-    // In the picture mode the band offers the picture editor (refused here).
+    // The drag offers the LED editor in show type 1 and the picture editor
+    // in show type 2 (both refused here).
     QStringList lstDialogs;
     pCanvas->SetDialogRunner([&lstDialogs](QDialog* pDlg) {
         lstDialogs << QString::fromLatin1(pDlg->metaObject()->className());
@@ -366,7 +367,8 @@ void tst_WallSceneMouse::otherShowTypesOpenNoWindow()
     QCOMPARE(ServiceWndCount(RXC_WALL), nBefore);
     QVERIFY(pCanvas->GetScreenList().isEmpty());
     QCOMPARE(oNotices.Count(), 0);
-    QCOMPARE(lstDialogs, QStringList{QStringLiteral("WallMapInfo")});
+    QCOMPARE(lstDialogs, (QStringList{QStringLiteral("WallLedInfo"), QStringLiteral("WallMapInfo")}));
+    QVERIFY(pCanvas->GetLedPanes().isEmpty());
 }
 
 QTEST_MAIN(tst_WallSceneMouse)

@@ -33,7 +33,7 @@ private slots:
     void kvmMode();
     void confirmBar();
     void pageButtonsFoldThePages();
-    void showTypeWithoutItsPageShowsWindows();
+    void showTypeShowsItsPage();
     void layoutPopup();
     void wallToolsReachTheCanvas();
     void closeAllAsksFirst_data();
@@ -112,6 +112,9 @@ const QStringList kAllWallTools{"btnSave",      "divider",     "btnAudioManager"
                                 "btnOpen",      "btnClose",    "btnSplitJoint",   "btnPreview", "btnStopPreview",
                                 "btnLock",      "btnUnlock",   "btnPlay",         "btnStop",   "btnSortByPos",
                                 "btnMap"};
+
+// The roaming wall's decoder offers LEDs: its page button shows too.
+const QStringList kRoamingWallTools = kAllWallTools + QStringList{"btnLED"};
 
 QStringList Without(QStringList lst, const QStringList& lstOut)
 {
@@ -202,29 +205,29 @@ void tst_WallCtrlPanel::toolVisibility_data()
     QTest::addColumn<QStringList>("shown");
 
     const QStringList lstRoam{"btnSplit", "btnOpen", "btnClose", "btnLock", "btnUnlock"};
-    QTest::newRow("roaming splicing wall") << qint64(2) << 1 << 1 << 1 << -1 << 1 << true << true << kAllWallTools;
+    QTest::newRow("roaming splicing wall") << qint64(2) << 1 << 1 << 1 << -1 << 1 << true << true << kRoamingWallTools;
     QTest::newRow("decoder wall") << qint64(1) << 1 << 0 << 0 << -1 << 1 << true << true
                                   << Without(kAllWallTools, lstRoam + QStringList{"btnSplitJoint", "btnAudioManager",
                                                                                     "btnSortByPos", "btnMap"});
     QTest::newRow("operator wall") << qint64(3) << 1 << 0 << 0 << -1 << 1 << true << true
                                    << Without(kAllWallTools, lstRoam + QStringList{"btnSplitJoint", "btnAudioManager", "btnMap"});
     QTest::newRow("no roaming") << qint64(2) << 1 << 0 << 1 << -1 << 1 << true << true
-                                << Without(kAllWallTools, lstRoam);
+                                << Without(kRoamingWallTools, lstRoam);
     QTest::newRow("no splicing") << qint64(2) << 1 << 1 << 0 << -1 << 1 << true << true
-                                 << Without(kAllWallTools, {"btnSplitJoint"});
+                                 << Without(kRoamingWallTools, {"btnSplitJoint"});
     QTest::newRow("picker canvas") << qint64(2) << 0 << 1 << 1 << -1 << 1 << true << true
-                                   << Without(kAllWallTools, lstRoam + QStringList{"btnSplitJoint", "btnSortByPos", "btnMap"});
+                                   << Without(kRoamingWallTools, lstRoam + QStringList{"btnSplitJoint", "btnSortByPos", "btnMap"});
     QTest::newRow("alarm canvas") << qint64(2) << 2 << 1 << 1 << -1 << 1 << true << true
-                                  << Without(kAllWallTools, {"btnSave", "divider", "btnAudioManager", "divider_2", "btnMap"});
+                                  << Without(kRoamingWallTools, {"btnSave", "divider", "btnAudioManager", "divider_2", "btnMap"});
     QTest::newRow("no right to edit scenes") << qint64(2) << 1 << 1 << 1 << -1 << 1 << false << true
-                                             << Without(kAllWallTools, {"btnSave"});
+                                             << Without(kRoamingWallTools, {"btnSave"});
     QTest::newRow("no audio outputs") << qint64(2) << 1 << 1 << 1 << -1 << 1 << true << false
-                                      << Without(kAllWallTools, {"btnAudioManager", "divider_2"});
-    // The virtual LED page is not there yet: its button stays hidden; the
+                                      << Without(kRoamingWallTools, {"btnAudioManager", "divider_2"});
+    // The LED page button shows while the decoder offers LEDs; the
     // background image page's shows on the RXC wall.
-    QTest::newRow("LEDs offered") << qint64(2) << 1 << 1 << 1 << 8 << 1 << true << true << kAllWallTools;
+    QTest::newRow("LEDs offered") << qint64(2) << 1 << 1 << 1 << 8 << 1 << true << true << kRoamingWallTools;
     QTest::newRow("no LEDs") << qint64(2) << 1 << 1 << 1 << 0 << 1 << true << true << kAllWallTools;
-    QTest::newRow("no playback") << qint64(2) << 1 << 1 << 1 << -1 << 0 << true << true << kAllWallTools;
+    QTest::newRow("no playback") << qint64(2) << 1 << 1 << 1 << -1 << 0 << true << true << kRoamingWallTools;
 }
 
 void tst_WallCtrlPanel::toolVisibility()
@@ -270,7 +273,7 @@ void tst_WallCtrlPanel::detachedCanvasKeepsTheWall()
     m_pPanel->SetWallScene(nullptr);
     QVERIFY(m_pPanel->isEnabled());
     QCOMPARE(m_pPanel->GetShowType(), 0);
-    QCOMPARE(Shown(), kAllWallTools);
+    QCOMPARE(Shown(), kRoamingWallTools);
 
     // Without a canvas the tools only log.
     Btn("btnLockPanel")->click();
@@ -322,14 +325,14 @@ void tst_WallCtrlPanel::confirmBar()
     QVERIFY(!Stack()->isVisible());
     Btn("btnOKPane")->click();
     QCOMPARE(lstSignals, (QStringList{"play", "hide", "clear"}));
-    QCOMPARE(Shown(), kAllWallTools);
+    QCOMPARE(Shown(), kRoamingWallTools);
     QVERIFY(Stack()->isVisible());
 
     lstSignals.clear();
     m_pPanel->SetNormalMode(false);
     Btn("btnCancelPane")->click();
     QCOMPARE(lstSignals, (QStringList{"hide", "clear"}));
-    QCOMPARE(Shown(), kAllWallTools);
+    QCOMPARE(Shown(), kRoamingWallTools);
 }
 
 void tst_WallCtrlPanel::pageButtonsFoldThePages()
@@ -349,22 +352,23 @@ void tst_WallCtrlPanel::pageButtonsFoldThePages()
     QCOMPARE(m_pCanvas->GetShowType(), 0);
     pBtnWindow->click();
     QVERIFY(Stack()->isVisible());
-    QCOMPARE(Shown(), kAllWallTools);
+    QCOMPARE(Shown(), kRoamingWallTools);
 }
 
-void tst_WallCtrlPanel::showTypeWithoutItsPageShowsWindows()
+void tst_WallCtrlPanel::showTypeShowsItsPage()
 {
     m_pCanvas = wall_test::MakeCanvas(2);
     m_pCanvas->LoadCurScene();
-    m_pCanvas->SetShowType(1);
     m_pPanel.reset(new WallCtrlPanel);
-    m_pPanel->SetWallScene(m_pCanvas.get());
-    QCOMPARE(m_pPanel->GetShowType(), 0);
-    QCOMPARE(m_pCanvas->GetShowType(), 0);
-    QCOMPARE(Stack()->currentWidget(), m_pPanel->GetPage(0));
-    QVERIFY(!m_pPanel->GetPage(1));
-    // The background image page exists.
-    QVERIFY(m_pPanel->GetPage(2));
+    // Windows, virtual LEDs, background pictures: each type has its page.
+    for (int nType : {1, 2, 0}) {
+        m_pCanvas->SetShowType(nType);
+        m_pPanel->SetWallScene(m_pCanvas.get());
+        QCOMPARE(m_pPanel->GetShowType(), nType);
+        QCOMPARE(m_pCanvas->GetShowType(), nType);
+        QVERIFY(m_pPanel->GetPage(nType));
+        QCOMPARE(Stack()->currentWidget(), m_pPanel->GetPage(nType));
+    }
 }
 
 void tst_WallCtrlPanel::layoutPopup()
