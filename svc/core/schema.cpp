@@ -660,6 +660,16 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              // As with the permissions: the administrator role may.
              QStringLiteral("INSERT INTO role_wall_edit (role_id) VALUES (1)"),
          }},
+        {36,
+         QStringLiteral("live view history per user"),
+         {
+             // played: larger is newer; channels are kept by id only.
+             QStringLiteral("CREATE TABLE live_history ("
+                            " user_name TEXT NOT NULL,"
+                            " chn_id INTEGER NOT NULL,"
+                            " played INTEGER NOT NULL,"
+                            " PRIMARY KEY (user_name, chn_id))"),
+         }},
     };
     return steps;
 }

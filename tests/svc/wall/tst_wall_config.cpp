@@ -827,7 +827,7 @@ void tst_WallConfig::storeFromBeforeWallConfigMigrates()
             QVERIFY(db.open());
             QSqlQuery q(db);
             for (const char* sql :
-                 {"DROP TABLE role_wall_edit",
+                 {"DROP TABLE live_history", "DROP TABLE role_wall_edit",
                   "ALTER TABLE wall_playbacks DROP COLUMN speed", "ALTER TABLE wall_playbacks DROP COLUMN paused",
                   "DROP TABLE scene_plan_runs", "ALTER TABLE seq_plans DROP COLUMN plan_no",
                   "ALTER TABLE wall_scenes DROP COLUMN scene_no",
