@@ -646,6 +646,9 @@ public:
     // Renames the camera (video channel) to camera.strName: the codes and
     // the notice of ModifyChnInfo.
     int GroupSetCamera(qint64 cameraId, const CDeviceBean& camera);
+    // Asks for the device's state to be read again (as DevRefreshAll does,
+    // on the library thread); returns at once.
+    void DevRefreshElements(DEV_ID devId);
 
     // Views. ViewQueryElement (flag 0 or 1): every stored view with its
     // windows, default views (kind 0) first, in service order.
