@@ -4,13 +4,11 @@
 
 #include "history_panel.h"
 #include "live_playctrl.h"
-#include "live_tree_model.h"
 #include "live_videochn_panel.h"
 
 #include "favourites/collect_panel.h"
 #include "sequence/patrol_panel.h"
 #include "svc/servicemanager.h"
-#include "trees/treeviewex.h"
 #include "video/live_video_manager.h"
 #include "widgets/panelctrl_btn.h"
 #include "widgets/panelctrl_btn_group.h"
@@ -110,10 +108,8 @@ LiveForm::LiveForm(qint64 lLiveId, int /*nReserved*/, QWidget* parent)
     oCollect->SetDragEnabled(true, false, false);
     oCollect->SetShowPreviewBtn(false);
 
-    // The channel tree marks the channels playing on any live page.
-    auto* pTree = oGroup->findChild<TreeViewEx*>();
-    oGroup->SetModel(new LiveTreeModel(pTree, &LiveVideoBasePanel::PlayingRegistry(), false, oGroup));
-    LiveVideoBasePanel::RegisterPanel(oGroup);
+    // The channel panel's tree reads the shared registry of playing
+    // channels, which the panes of the live screens feed.
     LiveVideoBasePanel::FollowLivePanes();
     connect(oGroup, &DevicePanel::refresh_device_chn, this, &LiveForm::OnRefreshDeviceChn);
 

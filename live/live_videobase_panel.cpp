@@ -56,7 +56,10 @@ LiveVideoBasePanel::LiveVideoBasePanel(QWidget* parent)
     connect(m_pActThird, &QAction::triggered, this, &LiveVideoBasePanel::OnThird);
     connect(m_pActRenameCamera, &QAction::triggered, this, &LiveVideoBasePanel::OnModifyCamera);
     connect(m_pActRenameGroup, &QAction::triggered, this, &LiveVideoBasePanel::OnModifyGroup);
-    SetChnType(CHANNEL_TYPE_VIDEO, 1);
+    // Camera channels with the live ability; the derived panel's InitTree
+    // builds the tree once (SetChnType would build it here already).
+    m_setChnType = QSet<tagChannelType>{CHANNEL_TYPE_VIDEO};
+    m_ulAbility = 1;
 }
 
 LiveVideoBasePanel::~LiveVideoBasePanel()

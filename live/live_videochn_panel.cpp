@@ -1,5 +1,9 @@
 #include "live_videochn_panel.h"
 
+#include "live_tree_model.h"
+
+#include "trees/treeviewex.h"
+
 namespace {
 
 bool refreshableKind(int nKind)
@@ -12,6 +16,9 @@ bool refreshableKind(int nKind)
 LiveVideoChnPanel::LiveVideoChnPanel(QWidget* parent)
     : LiveVideoBasePanel(parent)
 {
+    // The tree marks the channels playing on any live page.
+    SetModel(new LiveTreeModel(findChild<TreeViewEx*>(), &PlayingRegistry(), false, this));
+    RegisterPanel(this);
     InitTree(false, true, false, true);
 }
 
