@@ -4,6 +4,7 @@
 
 #include "frame.h"
 
+#include "customtabwidget.h"
 #include "live/live_form.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -150,9 +151,11 @@ void Frame::ReportAlarmToLivePages(const CAlarmBean& oAlarm)
 
 void Frame::RecoverLiveHistory(CCustomTabWidget* pTab, std::list<CHN_ID>& lstChn)
 {
-    Q_UNUSED(pTab);
+    if (!pTab)
+        return;
+    const QList<int> lstOpen = pTab->GetOpenPages();
     for (LiveForm* pLive : livePages(*this)) {
-        if (pLive->IsOpened()) {
+        if (lstOpen.contains(pLive->GetPageType())) {
             pLive->RecoverHistory(lstChn);
             return;
         }

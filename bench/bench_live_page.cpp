@@ -12,12 +12,11 @@
 // Usage: bench_live_page [devices] [cameras per device] [repetitions] [seconds]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "bench_demo_site.h"
 #include "bench_timing.h"
 
 #include "live/live_form.h"
 #include "svc/servicemanager.h"
-#include "svc/site/sitefile.h"
-#include "svc/site/sitegenerator.h"
 #include "svc/svc_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/video_manager.h"
@@ -38,25 +37,12 @@ using bench::Drain;
 using bench::Figures;
 using bench::MsSince;
 
-double cpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
-void runFor(int ms)
+// bTarget: the figure is held against the 100 ms target.
+void printRow(const char* pName, const Figures& f, bool bTarget)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void printRow(const char* pName, const Figures& f, double dLimit)
-{
-    std::printf("  %-52s median %8.2f ms  worst %8.2f ms  %s\n", pName, f.Median(), f.Worst(),
-                f.Worst() <= dLimit ? "within 100 ms" : "OVER 100 ms");
+    const char* pVerdict = !bTarget ? "" : f.Worst() <= 100 ? "within 100 ms" : "OVER 100 ms";
+    std::printf("  %-52s median %8.2f ms  worst %8.2f ms  %s\n", pName, f.Median(), f.Worst(), pVerdict);
 }
 
 // The first 64 online cameras of the site.
@@ -95,18 +81,18 @@ int playAll(VideoManager* pGrid, const std::vector<CHN_ID>& vecChn)
         if (nPlaying == 64)
             break;
     }
-    runFor(500);
+    bench::RunFor(500);
     return nPlaying;
 }
 
 // Process CPU share of one core per pane over the run.
 double cpuPerPane(int nSeconds)
 {
-    const double dCpu0 = cpuSeconds();
+    const double dCpu0 = bench::CpuSeconds();
     QElapsedTimer t;
     t.start();
-    runFor(nSeconds * 1000);
-    return 100.0 * (cpuSeconds() - dCpu0) / (t.elapsed() / 1000.0) / 64;
+    bench::RunFor(nSeconds * 1000);
+    return 100.0 * (bench::CpuSeconds() - dCpu0) / (t.elapsed() / 1000.0) / 64;
 }
 
 } // namespace
@@ -126,18 +112,11 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    const QString strSite = dir.filePath(QStringLiteral("site.json"));
-    QString strError;
-    if (!CSiteFile::Save(CSiteGenerator::Generate(nDevices, nPerDevice, 1), strSite, strError, false)) {
-        std::fprintf(stderr, "cannot write the site: %s\n", qPrintable(strError));
+    if (!bench::StartGeneratedSite(dir.path(), nDevices, nPerDevice))
         return 1;
-    }
-    svc_test::SetDataPath(dir.path() + QStringLiteral("/data/"));
-    svc_test::SetSiteFile(strSite);
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    if (pSvc->StartupService() != 0
-        || pSvc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()) != 0) {
-        std::fprintf(stderr, "the service did not start or the login failed\n");
+    if (pSvc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()) != 0) {
+        std::fprintf(stderr, "the login failed\n");
         return 1;
     }
     const std::vector<CHN_ID> vecChn = cameras(64);
@@ -153,12 +132,12 @@ int main(int argc, char** argv)
         pGrid->Init(1, true, 0);
         page.show();
         pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(20));
-        runFor(300);
+        bench::RunFor(300);
         const int nPlaying = playAll(pGrid, vecChn);
         dGridCpu = cpuPerPane(nSeconds);
         std::printf("bare grid: %d panes playing, CPU per pane %.2f %% of one core\n", nPlaying, dGridCpu);
         pGrid->CloseAllPanes();
-        runFor(300);
+        bench::RunFor(300);
     }
 
     // ---- opening the page
@@ -173,7 +152,7 @@ int main(int argc, char** argv)
         pPage->InitPage();
         open.Add(MsSince(t));
         Drain();
-        runFor(100);
+        bench::RunFor(100);
         pPage.reset();
         Drain();
     }
@@ -182,7 +161,7 @@ int main(int argc, char** argv)
     page.resize(1920, 1080);
     page.show();
     page.InitPage();
-    runFor(500);
+    bench::RunFor(500);
     LiveVideoManager* pGrid = page.GetVideoManager();
     pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(20));
     const int nPlaying = playAll(pGrid, vecChn);
@@ -194,13 +173,13 @@ int main(int argc, char** argv)
         t.start();
         pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
         to1.Add(MsSince(t));
-        runFor(200);
+        bench::RunFor(200);
         t.restart();
         pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(20));
         to64.Add(MsSince(t));
-        runFor(200);
+        bench::RunFor(200);
     }
-    runFor(1000);
+    bench::RunFor(1000);
 
     // ---- a burst of 10,000 channel notices
     Figures burst, longest;
@@ -214,7 +193,7 @@ int main(int argc, char** argv)
         Drain();
         burst.Add(MsSince(t));
         // The rebuild the burst asked for, once.
-        runFor(1500);
+        bench::RunFor(1500);
         longest.Add(App()->Longest());
     }
 
@@ -222,15 +201,15 @@ int main(int argc, char** argv)
     const double dPageCpu = cpuPerPane(nSeconds);
 
     std::printf("live page: %d panes playing\n", nPlaying);
-    printRow("opening the page (new, show, InitPage)", open, 100);
-    printRow("layout 64 -> 1 (SetPaneLayout returns)", to1, 100);
-    printRow("layout 1 -> 64 (SetPaneLayout returns)", to64, 100);
-    printRow("10,000 channel notices: until handled", burst, 1e9);
-    printRow("10,000 channel notices: longest GUI stretch", longest, 100);
+    printRow("opening the page (new, show, InitPage)", open, true);
+    printRow("layout 64 -> 1 (SetPaneLayout returns)", to1, true);
+    printRow("layout 1 -> 64 (SetPaneLayout returns)", to64, true);
+    printRow("10,000 channel notices: until handled", burst, false);
+    printRow("10,000 channel notices: longest GUI stretch", longest, true);
     std::printf("CPU per playing pane: page %.2f %%, bare grid %.2f %% of one core (ratio %.2f, within 10 %%: %s)\n",
                 dPageCpu, dGridCpu, dGridCpu > 0 ? dPageCpu / dGridCpu : 0,
                 dGridCpu > 0 && dPageCpu <= dGridCpu * 1.1 ? "yes" : "no");
     pGrid->CloseAllPanes();
-    runFor(300);
+    bench::RunFor(300);
     return 0;
 }

@@ -34,56 +34,47 @@ int CHistoryStore::Add(CStore& store, const QString& user, const std::list<qint6
     }
     if (lstValid.empty())
         return SVC_ERR_INVALID_PARAM;
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    CWriteTx tx(db);
-    if (!tx.IsOpen())
-        return SVC_ERR_DB_OPERATE;
-    QSqlQuery q(db);
-    if (!RunLoggedSql(db, q, QStringLiteral("SELECT COALESCE(MAX(played), 0) FROM live_history WHERE user_name = ?"),
-                      {user}, kSource, __LINE__, "history top")
-        || !q.next())
-        return SVC_ERR_DB_OPERATE;
-    qint64 nTop = q.value(0).toLongLong();
-    // The last of the list first, so the first ends on top.
-    nTop += static_cast<qint64>(lstValid.size());
-    qint64 nPlayed = nTop;
-    for (qint64 id : lstValid) {
-        QSqlQuery put(db);
-        if (!RunLoggedSql(db, put,
-                          QStringLiteral("INSERT INTO live_history (user_name, chn_id, played) VALUES (?, ?, ?)"
-                                         " ON CONFLICT (user_name, chn_id) DO UPDATE SET played = excluded.played"
-                                         " WHERE excluded.played > live_history.played"),
-                          {user, id, nPlayed}, kSource, __LINE__, "history add"))
-            return SVC_ERR_DB_OPERATE;
-        --nPlayed;
-    }
-    QSqlQuery trim(db);
-    if (!RunLoggedSql(db, trim,
-                      QStringLiteral("DELETE FROM live_history WHERE user_name = ? AND chn_id NOT IN"
-                                     " (SELECT chn_id FROM live_history WHERE user_name = ?"
-                                     " ORDER BY played DESC LIMIT ?)"),
-                      {user, user, int(kMaxItems)}, kSource, __LINE__, "history trim"))
-        return SVC_ERR_DB_OPERATE;
-    return tx.Commit() ? SVC_OK : SVC_ERR_DB_OPERATE;
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!RunLoggedSql(db, q,
+                          QStringLiteral("SELECT COALESCE(MAX(played), 0) FROM live_history WHERE user_name = ?"),
+                          {user}, kSource, __LINE__, "history top")
+            || !q.next())
+            return int(SVC_ERR_DB_OPERATE);
+        // The last of the list first, so the first ends on top.
+        qint64 nPlayed = q.value(0).toLongLong() + static_cast<qint64>(lstValid.size());
+        for (qint64 id : lstValid) {
+            QSqlQuery put(db);
+            if (!RunLoggedSql(db, put,
+                              QStringLiteral("INSERT INTO live_history (user_name, chn_id, played) VALUES (?, ?, ?)"
+                                             " ON CONFLICT (user_name, chn_id) DO UPDATE SET played = excluded.played"
+                                             " WHERE excluded.played > live_history.played"),
+                              {user, id, nPlayed}, kSource, __LINE__, "history add"))
+                return int(SVC_ERR_DB_OPERATE);
+            --nPlayed;
+        }
+        QSqlQuery trim(db);
+        if (!RunLoggedSql(db, trim,
+                          QStringLiteral("DELETE FROM live_history WHERE user_name = ? AND chn_id NOT IN"
+                                         " (SELECT chn_id FROM live_history WHERE user_name = ?"
+                                         " ORDER BY played DESC LIMIT ?)"),
+                          {user, user, int(kMaxItems)}, kSource, __LINE__, "history trim"))
+            return int(SVC_ERR_DB_OPERATE);
+        return int(SVC_OK);
+    });
 }
 
 int CHistoryStore::Remove(CStore& store, const QString& user, const QSet<qint64>& ids)
 {
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    CWriteTx tx(db);
-    if (!tx.IsOpen())
-        return SVC_ERR_DB_OPERATE;
-    for (qint64 id : ids) {
-        QSqlQuery q(db);
-        if (!RunLoggedSql(db, q, QStringLiteral("DELETE FROM live_history WHERE user_name = ? AND chn_id = ?"),
-                          {user, id}, kSource, __LINE__, "history delete"))
-            return SVC_ERR_DB_OPERATE;
-    }
-    return tx.Commit() ? SVC_OK : SVC_ERR_DB_OPERATE;
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        for (qint64 id : ids) {
+            QSqlQuery q(db);
+            if (!RunLoggedSql(db, q, QStringLiteral("DELETE FROM live_history WHERE user_name = ? AND chn_id = ?"),
+                              {user, id}, kSource, __LINE__, "history delete"))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        return int(SVC_OK);
+    });
 }
 
 int CHistoryStore::RemoveAll(CStore& store, const QString& user)

@@ -26,30 +26,29 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
     const QString name = QString::fromStdString(group.strName).trimmed();
     if (name.isEmpty() || name.size() > kMaxGroupNameChars)
         return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupModifyElement", group.lGroupId);
-    QSqlDatabase db = d->store->Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    CWriteTx tx(db);
-    if (!tx.IsOpen())
-        return SVC_ERR_DB_OPERATE;
-    QSqlQuery q(db);
-    int rc = FirstRow(RunLoggedSql(db, q, QStringLiteral("SELECT id FROM channel_groups WHERE id = ?"),
-                                   {group.lGroupId}, kSource, __LINE__, "group"),
-                      q);
+    const qint64 groupId = group.lGroupId;
+    const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        int found = FirstRow(RunLoggedSql(db, q, QStringLiteral("SELECT id FROM channel_groups WHERE id = ?"),
+                                          {groupId}, kSource, __LINE__, "group"),
+                             q);
+        if (found != SVC_OK)
+            return found;
+        QSqlQuery other(db);
+        found = NoRow(RunLoggedSql(db, other,
+                                   QStringLiteral("SELECT id FROM channel_groups WHERE name = ? AND id <> ?"),
+                                   {name, groupId}, kSource, __LINE__, "group name"),
+                      other, SVC_ERR_NAME_EXISTS);
+        if (found != SVC_OK)
+            return found;
+        QSqlQuery upd(db);
+        return RunLoggedSql(db, upd, QStringLiteral("UPDATE channel_groups SET name = ? WHERE id = ?"),
+                            {name, groupId}, kSource, __LINE__, "group rename")
+                   ? int(SVC_OK)
+                   : int(SVC_ERR_DB_OPERATE);
+    });
     if (rc != SVC_OK)
-        return groupLogged(rc, __LINE__, "GroupModifyElement", group.lGroupId);
-    QSqlQuery other(db);
-    rc = NoRow(RunLoggedSql(db, other,
-                            QStringLiteral("SELECT id FROM channel_groups WHERE name = ? AND id <> ?"),
-                            {name, group.lGroupId}, kSource, __LINE__, "group name"),
-               other, SVC_ERR_NAME_EXISTS);
-    if (rc != SVC_OK)
-        return groupLogged(rc, __LINE__, "GroupModifyElement", group.lGroupId);
-    QSqlQuery upd(db);
-    if (!RunLoggedSql(db, upd, QStringLiteral("UPDATE channel_groups SET name = ? WHERE id = ?"),
-                      {name, group.lGroupId}, kSource, __LINE__, "group rename")
-        || !tx.Commit())
-        return groupLogged(SVC_ERR_DB_OPERATE, __LINE__, "GroupModifyElement", group.lGroupId);
+        return groupLogged(rc, __LINE__, "GroupModifyElement", groupId);
     return SVC_OK;
 }
 
