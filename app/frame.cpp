@@ -633,6 +633,7 @@ void Frame::RestoreScreenLayout()
     // Taking pages out of the main bar made its home page current.
     if (nMainCurrent >= 0)
         GetTabWidget()->SelectPage(nMainCurrent);
+    RestoreLiveViews();
 }
 
 void Frame::SaveScreenLayout()
@@ -668,6 +669,7 @@ void Frame::SaveScreenLayout()
     settings.setValue(QStringLiteral("CurrentPage"), lstCurrent.join(QLatin1Char('%')));
     settings.setValue(QStringLiteral("LastScreenPos"), lstPos.join(QLatin1Char('%')));
     settings.endGroup();
+    SaveLiveViews();
 }
 
 bool Frame::IsLayoutSavePending() const
@@ -1094,6 +1096,7 @@ void Frame::Update(CAlarmBean* pAlarm)
 void Frame::slotOnAlarmReport(const CAlarmBean& oAlarm)
 {
     m_pStatus->ShowAlarm(toStatusAlarm(oAlarm));
+    ReportAlarmToLivePages(oAlarm);
 }
 
 void Frame::slotResetAlarmRecordTab()

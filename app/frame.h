@@ -20,6 +20,8 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <list>
+#include <map>
 
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
@@ -75,6 +77,16 @@ public:
     };
     bool IsLayoutSavePending() const;
     static void InitMapIconKeys(QSettings& settings);
+    // What the live view pages show ("<user>_screen.ini" in the data path).
+    void SaveLiveViews();
+    void RestoreLiveViews();
+    static QString ScreenFilePath();
+    static void ReadScreenFile(std::map<int, CViewBean>& mapViews);
+    static void WriteScreenFile(const std::map<int, CViewBean>& mapViews);
+    static void ReadScreenView(QSettings& oFile, int nScreen, CViewBean& oView);
+    static void WriteScreenView(QSettings& oFile, int nScreen, const CViewBean& oView);
+    // The first live view page open in a window replays the channels.
+    void RecoverLiveHistory(CCustomTabWidget* pTab, std::list<CHN_ID>& lstChn);
     // The settings group of the logged-in user: "<address>_<user>".
     static QString UserGroup();
 
@@ -167,6 +179,8 @@ protected:
 
 private:
     void CreatePage(int nCapability, TAB_PAGE_E ePage);
+    // Each live view page marks the panes playing the alarm's channel.
+    void ReportAlarmToLivePages(const CAlarmBean& oAlarm);
     // Takes a page out of whichever bar holds it (no close hook).
     void DetachPage(TAB_PAGE_E ePage, bool bClose);
     AuxiliaryMonitorForm* NewAuxWindow();

@@ -5,6 +5,7 @@
 #include "login_dlg.h"
 
 #include "framework/pageform.h"
+#include "live/live_form.h"
 #include "sequence/patrol_form.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/resorder_form.h"
@@ -17,6 +18,15 @@
 #include <map>
 
 namespace {
+
+// A live view page for its screen (0, 2, 3, 4).
+PageForm* newLivePage(qint64 lScreen, Frame* pFrame)
+{
+    auto* pPage = new LiveForm(lScreen, 0, nullptr);
+    if (pFrame)
+        pPage->ConnectLoginDlg(LoginDlg::GetInstance());
+    return pPage;
+}
 
 // The pages of the modules built so far, one line each. A creator builds
 // the page with a null parent and connects it to the main window.
@@ -41,6 +51,10 @@ std::map<int, PageFactory::PageCreator> builtInPages()
              return pPage;
          }},
         {TAB_PAGE_RES_ORDER, [](Frame*) -> PageForm* { return new ResOrderForm(nullptr); }},
+        {TAB_PAGE_LIVE1, [](Frame* pFrame) -> PageForm* { return newLivePage(0, pFrame); }},
+        {TAB_PAGE_LIVE2, [](Frame* pFrame) -> PageForm* { return newLivePage(2, pFrame); }},
+        {TAB_PAGE_LIVE3, [](Frame* pFrame) -> PageForm* { return newLivePage(3, pFrame); }},
+        {TAB_PAGE_LIVE4, [](Frame* pFrame) -> PageForm* { return newLivePage(4, pFrame); }},
         {TAB_PAGE_WALL_CONFIG, [](Frame*) -> PageForm* { return new WallConfigForm(nullptr); }},
         {TAB_PAGE_KVM_WALL, [](Frame*) -> PageForm* { return new KVM_WallOperateForm(nullptr); }},
     };

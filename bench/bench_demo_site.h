@@ -4,10 +4,16 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/site/sitefile.h"
+#include "svc/site/sitegenerator.h"
 #include "svc/svc_testseam.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
 
+#include <cstdio>
+#include <ctime>
 #include <list>
 #include <vector>
 
@@ -18,6 +24,43 @@ inline bool StartService(const QString& strDataDir)
 {
     svc_test::SetDataPath(strDataDir + QStringLiteral("/"));
     return CServiceManager::GetInstance()->StartupService() == SVC_OK;
+}
+
+// Seeds a generated site of nDevices devices with nPerDevice channels each
+// into a data folder below strDir and starts the service on it; false (with
+// the reason on stderr) when that fails.
+inline bool StartGeneratedSite(const QString& strDir, int nDevices, int nPerDevice)
+{
+    const QString strSite = strDir + QStringLiteral("/site.json");
+    QString strError;
+    if (!CSiteFile::Save(CSiteGenerator::Generate(nDevices, nPerDevice, 1), strSite, strError, false)) {
+        std::fprintf(stderr, "cannot write the site: %s\n", qPrintable(strError));
+        return false;
+    }
+    svc_test::SetDataPath(strDir + QStringLiteral("/data/"));
+    svc_test::SetSiteFile(strSite);
+    if (CServiceManager::GetInstance()->StartupService() != 0) {
+        std::fprintf(stderr, "the service did not start\n");
+        return false;
+    }
+    return true;
+}
+
+// Process CPU seconds so far.
+inline double CpuSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Runs the event loop for ms milliseconds.
+inline void RunFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 // The online video channels of the online encoders, in the service's order.

@@ -7,6 +7,7 @@
 // Usage: bench_device_panel [devices] [channels per device] [repetitions] [--no-baseline] [--phases] [--split]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "bench_demo_site.h"
 #include "svc/servicemanager.h"
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"
@@ -283,18 +284,8 @@ int main(int argc, char** argv)
         return 1;
     QElapsedTimer setup;
     setup.start();
-    const QString strSite = dir.filePath(QStringLiteral("site.json"));
-    QString strError;
-    if (!CSiteFile::Save(CSiteGenerator::Generate(nDevices, nPerDevice, 1), strSite, strError, false)) {
-        std::fprintf(stderr, "cannot write the site: %s\n", qPrintable(strError));
+    if (!bench::StartGeneratedSite(dir.path(), nDevices, nPerDevice))
         return 1;
-    }
-    svc_test::SetDataPath(dir.path() + QStringLiteral("/data/"));
-    svc_test::SetSiteFile(strSite);
-    if (CServiceManager::GetInstance()->StartupService() != 0) {
-        std::fprintf(stderr, "the service did not start\n");
-        return 1;
-    }
     const double dSeed = setup.nsecsElapsed() / 1e6;
     const double dPinyin = TimeMs([] { PinyinManager::GetInstance(); });
     std::printf("site: %d devices x %d channels (seeded in %.0f ms, pinyin readings loaded in %.0f ms)\n", nDevices,

@@ -37,20 +37,6 @@ protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), Qt::black); }
 };
 
-double cpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-void runFor(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 // Frames drawn, wall seconds and process CPU seconds over a run of the
 // event loop.
@@ -64,13 +50,13 @@ struct FrameRun
 FrameRun measureFrames(int seconds)
 {
     const qint64 frames0 = svc_test::FramesDrawn();
-    const double cpu0 = cpuSeconds();
+    const double cpu0 = bench::CpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    runFor(seconds * 1000);
+    bench::RunFor(seconds * 1000);
     FrameRun run;
     run.elapsed = wall.elapsed() / 1000.0;
-    run.cpu = cpuSeconds() - cpu0;
+    run.cpu = bench::CpuSeconds() - cpu0;
     run.frames = svc_test::FramesDrawn() - frames0;
     return run;
 }
@@ -87,7 +73,7 @@ int runGrid(const std::vector<CHN_ID>& channels, int seconds)
     grid->Init(0, true, 0);
     page.show();
     grid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(20));
-    runFor(300);
+    bench::RunFor(300);
     for (int i = 0; i < 64; ++i)
         grid->GetPane(i)->PlayLive(channels[i % channels.size()], 1);
     QElapsedTimer waitPlay;
@@ -101,7 +87,7 @@ int runGrid(const std::vector<CHN_ID>& channels, int seconds)
         if (playing == 64)
             break;
     }
-    runFor(500);
+    bench::RunFor(500);
 
     const FrameRun run = measureFrames(seconds);
     const qint64 frames = run.frames;
@@ -124,7 +110,7 @@ int runGrid(const std::vector<CHN_ID>& channels, int seconds)
         t.start();
         grid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(layout));
         times.push_back(t.nsecsElapsed() / 1e6);
-        runFor(300);
+        bench::RunFor(300);
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
@@ -140,7 +126,7 @@ int runGrid(const std::vector<CHN_ID>& channels, int seconds)
         t.start();
         grid->GetLayoutManager()->SetLayout(layout, true);
         engine.push_back(t.nsecsElapsed() / 1e6);
-        runFor(300);
+        bench::RunFor(300);
     }
     std::sort(engine.begin(), engine.end());
     std::printf("the same switches in the layout engine alone: median %.2f ms, max %.2f ms\n",
@@ -201,12 +187,12 @@ int main(int argc, char** argv)
         pane->setGeometry((i % 8) * 240, (i / 8) * 135, 240, 135);
         pane->show();
     }
-    runFor(300);
+    bench::RunFor(300);
     for (int i = 0; i < sessions; ++i) {
         void* hwnd = reinterpret_cast<void*>(panes[i]->winId());
         played += svc->AvPlayLive(channels[i % channels.size()], hwnd, 1) == SVC_OK ? 1 : 0;
     }
-    runFor(500);   // surfaces attached, first frames drawn
+    bench::RunFor(500);   // surfaces attached, first frames drawn
 
     const FrameRun run = measureFrames(seconds);
     const qint64 frames = run.frames;

@@ -18,6 +18,7 @@
 // Usage: bench_wall_page [rows] [columns] [repetitions]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "bench_timing.h"
 #include "tests/wall/page/bigwall_site.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/page/wall_area.h"
@@ -41,73 +42,11 @@
 
 namespace {
 
-// Times every event the GUI thread handles from its event loop.
-class BenchApp : public QApplication
-{
-public:
-    BenchApp(int& argc, char** argv)
-        : QApplication(argc, argv)
-    {
-    }
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (m_nDepth++ > 0) {
-            const bool bRet = QApplication::notify(receiver, event);
-            --m_nDepth;
-            return bRet;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        const bool bRet = QApplication::notify(receiver, event);
-        const double dMs = timer.nsecsElapsed() / 1e6;
-        --m_nDepth;
-        m_dLongest = std::max(m_dLongest, dMs);
-        return bRet;
-    }
-
-    void ResetLongest() { m_dLongest = 0; }
-    double Longest() const { return m_dLongest; }
-
-private:
-    int m_nDepth = 0;
-    double m_dLongest = 0;
-};
-
-BenchApp* App()
-{
-    return static_cast<BenchApp*>(QCoreApplication::instance());
-}
-
-struct Figures
-{
-    std::vector<double> values;
-    void Add(double d) { values.push_back(d); }
-    double Median() const
-    {
-        std::vector<double> v = values;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        if (n == 0)
-            return 0;
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    double Worst() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
-};
-
-// Lets everything queued run: posted events, zero-time timers, paints.
-void Drain()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
-
-double MsSince(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
+using bench::App;
+using bench::BenchApp;
+using bench::Drain;
+using bench::Figures;
+using bench::MsSince;
 
 void PrintRow(const char* pName, const Figures& big, const Figures& small, const char* pUnit = "ms")
 {

@@ -278,9 +278,10 @@ void LayoutManager::SetLayout(int nLayout, bool bForce)
             SetLayout(kFallbackLayout, true);
             return;
         }
-        // As many panes as the record's window count says, but never a pane
-        // without a cell of its own; a count of 0 shows every placed pane.
-        nShown = nWndNum > 0 ? qMin(nWndNum, lstCells.size()) : lstCells.size();
+        // The panes placed by the cells; the record's window count is not
+        // trusted (a stale count would hide placed panes).
+        Q_UNUSED(nWndNum);
+        nShown = lstCells.size();
     }
     else
     {

@@ -684,6 +684,26 @@ public:
     int GroupQueryElement(std::list<CGroupBean>& lstGroup, int flag);
     int GroupGetElement(qint64 groupId, CGroupBean& group);
 
+    // ---- live view history and group editing (svc/history, servicemanager_groupedit) ----
+    // The logged-in user's live history: channel ids newest first, each
+    // once, at most 100 (1 without a session). HisAddHistoryItems puts the
+    // channels on top in list order (ids of 0 or less skipped; 2 when none
+    // is left); HisDelHistoryItem removes the ids; HisDelHistoryAllItems
+    // empties it. Ids of deleted channels stay until removed.
+    int HisGetHistoryList(std::list<qint64>& lstChnId);
+    int HisAddHistoryItems(std::list<qint64> lstChnId);
+    int HisDelHistoryItem(const QSet<qint64>& setChnId);
+    int HisDelHistoryAllItems();
+    // Renames group.lGroupId: 2 for an empty name or one over 64
+    // characters, 2033 when another group has it, 8 for an unknown group.
+    int GroupModifyElement(CGroupBean& group);
+    // Renames the camera (video channel) to camera.strName: the codes and
+    // the notice of ModifyChnInfo.
+    int GroupSetCamera(qint64 cameraId, const CDeviceBean& camera);
+    // Asks for the device's state to be read again (as DevRefreshAll does,
+    // on the library thread); returns at once.
+    void DevRefreshElements(DEV_ID devId);
+
     // Views. ViewQueryElement (flag 0 or 1): every stored view with its
     // windows, default views (kind 0) first, in service order.
     // ViewAddElement stores a view with id -1 and writes the new id into it;

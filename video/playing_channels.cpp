@@ -38,6 +38,7 @@ void PlayingChannels::Set(int nScreen, N_HWND hWnd, CHN_ID lChnId)
     if (it != mapWnd.end() && it.value() == lChnId)
         return;
     mapWnd.insert(hWnd, lChnId);
+    emit window_changed(nScreen, hWnd, lChnId);
     emit changed(nScreen);
 }
 
@@ -46,8 +47,10 @@ void PlayingChannels::Clear(int nScreen, N_HWND hWnd)
     auto itScreen = m_mapScreens.find(nScreen);
     if (itScreen == m_mapScreens.end())
         return;
-    if (itScreen.value().remove(hWnd) > 0)
+    if (itScreen.value().remove(hWnd) > 0) {
+        emit window_changed(nScreen, hWnd, -1);
         emit changed(nScreen);
+    }
 }
 
 void PlayingChannels::Forget(N_HWND hWnd)
@@ -58,8 +61,10 @@ void PlayingChannels::Forget(N_HWND hWnd)
         if (it.value().remove(hWnd) > 0)
             lstChanged << it.key();
     }
-    for (int nScreen : lstChanged)
+    for (int nScreen : lstChanged) {
+        emit window_changed(nScreen, hWnd, -1);
         emit changed(nScreen);
+    }
 }
 
 bool PlayingChannels::IsPlaying(int nScreen, CHN_ID lChnId) const
@@ -119,8 +124,11 @@ int PlayingChannels::Count(int nScreen) const
 
 void PlayingChannels::ClearAll()
 {
-    const QList<int> lstScreens = m_mapScreens.keys();
+    const QHash<int, QHash<N_HWND, CHN_ID> > mapOld = m_mapScreens;
     m_mapScreens.clear();
-    for (int nScreen : lstScreens)
-        emit changed(nScreen);
+    for (auto it = mapOld.constBegin(); it != mapOld.constEnd(); ++it) {
+        for (auto itWnd = it.value().constBegin(); itWnd != it.value().constEnd(); ++itWnd)
+            emit window_changed(it.key(), itWnd.key(), -1);
+        emit changed(it.key());
+    }
 }

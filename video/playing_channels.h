@@ -41,6 +41,8 @@ public:
 signals:
     // The marks of the screen changed.
     void changed(int nScreen);
+    // One window of the screen plays the channel now (-1: nothing).
+    void window_changed(int nScreen, N_HWND hWnd, CHN_ID lChnId);
 
 private:
     PlayingChannels() = default;

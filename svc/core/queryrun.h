@@ -92,3 +92,22 @@ private:
     bool m_open = false;
     bool m_done = false;
 };
+
+// Runs fn(db) in one write transaction on the store's connection of this
+// thread and commits when fn answers SVC_OK: fn's code, SVC_ERR_DB_CONNECT
+// when the store is not open, SVC_ERR_DB_OPERATE when the transaction does
+// not begin or commit.
+template <typename Store, typename Fn>
+int RunInWriteTx(Store& store, Fn fn)
+{
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    CWriteTx tx(db);
+    if (!tx.IsOpen())
+        return SVC_ERR_DB_OPERATE;
+    const int rc = fn(db);
+    if (rc != SVC_OK)
+        return rc;
+    return tx.Commit() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+}

@@ -720,6 +720,16 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              // 1: the operator wall's KVM control is off (its state 1, else 2).
              QStringLiteral("ALTER TABLE walls ADD COLUMN kvm_off INTEGER NOT NULL DEFAULT 0 CHECK (kvm_off IN (0, 1))"),
          }},
+        {36,
+         QStringLiteral("live view history per user"),
+         {
+             // played: larger is newer; channels are kept by id only.
+             QStringLiteral("CREATE TABLE live_history ("
+                            " user_name TEXT NOT NULL,"
+                            " chn_id INTEGER NOT NULL,"
+                            " played INTEGER NOT NULL,"
+                            " PRIMARY KEY (user_name, chn_id))"),
+         }},
     };
     return steps;
 }

@@ -45,6 +45,8 @@ private slots:
 private:
     QTemporaryDir m_oDir;
     QList<int> m_lstRegistered;
+    // Creators replaced by a row, put back afterwards.
+    QList<QPair<int, PageFactory::PageCreator>> m_lstReplaced;
     bool m_bDialog = false;
 };
 
@@ -65,6 +67,9 @@ void tst_ModuleAccess::cleanup()
 {
     for (int nPage : m_lstRegistered)
         PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), nullptr);
+    for (const auto& oPair : m_lstReplaced)
+        PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(oPair.first), oPair.second);
+    m_lstReplaced.clear();
     if (m_bDialog)
         PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, nullptr);
     app_test::OfferAllCapabilities();
@@ -130,6 +135,12 @@ void tst_ModuleAccess::moduleAccess()
     for (int nCap : capsOff)
         QCOMPARE(svc_test::SetUiCapability(nCap, false), 0);
     QCOMPARE(svc_test::SetRolePermissions(1, std::list<int>(permissions.begin(), permissions.end())), 0);
+    // The live view pages are built by default: a row that lists none of
+    // them sees them absent.
+    if (button == PAGE_BTN_LIVE) {
+        for (int nPage = TAB_PAGE_LIVE1; nPage <= TAB_PAGE_LIVE4; ++nPage)
+            m_lstReplaced << qMakePair(nPage, PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), nullptr));
+    }
     for (int nPage : pages) {
         PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), [](Frame*) { return new FakePage; });
         m_lstRegistered << nPage;

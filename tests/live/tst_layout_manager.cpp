@@ -425,7 +425,7 @@ private slots:
         QTest::newRow("9 rows") << rec(9, 1, 9, QVector<int>(9, -1).toList()) << 26 << 9 << Uniform(9, 3) << 11;
         QTest::newRow("overlapping group") << rec(2, 2, 2, {5, 5, 5, -1}) << 27 << 9 << Uniform(9, 3) << 11;
         QTest::newRow("count above cells") << rec(2, 2, 6, {-1, -1, -1, -1}) << 28 << 4 << "0,0;0,1;1,0;1,1" << 28;
-        QTest::newRow("count below cells") << rec(2, 2, 2, {-1, -1, -1, -1}) << 28 << 2 << "0,0;0,1;1,0;1,1" << 28;
+        QTest::newRow("count below cells") << rec(2, 2, 2, {-1, -1, -1, -1}) << 28 << 4 << "0,0;0,1;1,0;1,1" << 28;
     }
 
     void customWalk()

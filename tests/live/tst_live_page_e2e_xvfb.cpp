@@ -1,0 +1,303 @@
+// The live view page in the whole program, in a real X server (xvfb-run):
+// after a login the home page opens live view; a camera double-clicked in
+// the channel panel plays; the layout chooser switches to 16 panes and a
+// group fills them; the PTZ panel moves a PTZ camera; the page goes to an
+// auxiliary window and back; after a restart of the service and a new login
+// the live view comes back from "<user>_screen.ini".
+//
+//   WC_SHOT_DIR=/work/shots/h36 xvfb-run -a tst_live_page_e2e_xvfb
+
+#include "app/customform.h"
+#include "app/auxiliarymonitorform.h"
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "app/login_dlg.h"
+
+#include "live/live_form.h"
+#include "live/live_playctrl.h"
+#include "live/live_videochn_panel.h"
+#include "ptz/ptz_module.h"
+#include "ptz/video_ptz.h"
+#include "ptz/video_ptz_form.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
+#include "trees/treeviewex.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+#include "widgets/module_btn.h"
+#include "widgets/playctrl_layout.h"
+
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const CHN_ID kA1 = MakeChnId(1, 101);
+const CHN_ID kPtz = MakeChnId(1, 201);
+
+bool playing(CHN_ID lChnId)
+{
+    return LiveVideoBasePanel::PlayingRegistry().contains(lChnId);
+}
+
+int playingPanes(LiveVideoManager* pGrid)
+{
+    int n = 0;
+    for (int i = 0; i < pGrid->GetPaneCount(); ++i) {
+        if (pGrid->GetPane(i) && pGrid->GetPane(i)->GetPlayStatus().lChnId > 0)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+class tst_LivePageE2e : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void homeOpensLiveView();
+    void doubleClickedCameraPlays();
+    void chooserSwitchesLayoutAndGroupFills16();
+    void ptzPanelMovesCamera();
+    void pageToAuxiliaryWindowAndBack();
+    void liveViewComesBackAfterRestart();
+
+private:
+    Frame* Login();
+    LiveForm* Page() const;
+    void DoubleClick(TreeModel* pModel, TreeViewEx* pView, TreeItem* pItem);
+    void Shot(const QString& strName);
+
+    QTemporaryDir m_oDir;
+    LoginDlg* m_pDlg = nullptr;
+    QString m_strShots;
+};
+
+void tst_LivePageE2e::initTestCase()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    QVERIFY(m_oDir.isValid());
+    // As the program does at start.
+    PtzModule::Install();
+    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+}
+
+void tst_LivePageE2e::cleanupTestCase()
+{
+    svc_test::SetPtzClock(nullptr);
+    if (m_pDlg)
+        app_test::LogoutWhenIdle(m_pDlg);
+    CServiceManager::GetInstance()->CleanupService();
+}
+
+Frame* tst_LivePageE2e::Login()
+{
+    return app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")) ? m_pDlg->GetFrame()
+                                                                                                   : nullptr;
+}
+
+LiveForm* tst_LivePageE2e::Page() const
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    return pFrame ? qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1)) : nullptr;
+}
+
+void tst_LivePageE2e::DoubleClick(TreeModel* pModel, TreeViewEx* pView, TreeItem* pItem)
+{
+    const QModelIndex idx = pModel->IndexOf(pItem);
+    pView->scrollTo(idx);
+    QCoreApplication::processEvents();
+    const QRect rc = pView->visualRect(idx);
+    QVERIFY(rc.isValid());
+    QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rc.left() + 40, rc.center().y()));
+}
+
+void tst_LivePageE2e::Shot(const QString& strName)
+{
+    if (m_strShots.isEmpty())
+        return;
+    QVERIFY(app_test::SaveWindowShot(m_pDlg->GetFrame(), m_strShots, strName));
+}
+
+void tst_LivePageE2e::homeOpensLiveView()
+{
+    Frame* pFrame = Login();
+    QVERIFY(pFrame);
+    auto* pHome = qobject_cast<CustomForm*>(pFrame->GetPage(TAB_PAGE_HOME));
+    QVERIFY(pHome);
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    QAbstractButton* pTile = nullptr;
+    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
+        if (!pTile && pGroup)
+            pTile = pGroup->button(PAGE_BTN_LIVE);
+    }
+    QVERIFY(pTile);
+    pTile->click();
+    LiveForm* pPage = Page();
+    QVERIFY(pPage);
+    QTRY_VERIFY(pPage->isVisible());
+    QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_LIVE1));
+    QCOMPARE(pPage->GetScreen(), qint64(0));
+    // Pages 2 to 4 drive the auxiliary screens.
+    for (int nPage = TAB_PAGE_LIVE2; nPage <= TAB_PAGE_LIVE4; ++nPage)
+        QCOMPARE(qobject_cast<LiveForm*>(pFrame->GetPage(nPage))->GetScreen(), qint64(nPage));
+    QVERIFY(pPage->GetChannelPanel()->isVisible());
+    Shot(QStringLiteral("live_opened.png"));
+}
+
+void tst_LivePageE2e::doubleClickedCameraPlays()
+{
+    LiveForm* pPage = Page();
+    QVERIFY(pPage);
+    LiveVideoChnPanel* pPanel = pPage->GetChannelPanel();
+    TreeModel* pModel = pPanel->GetModel();
+    QTRY_VERIFY(pModel->FindItem(QVariant(kA1), TREE_NODE_CAMERA));
+    auto* pView = pPanel->findChild<TreeViewEx*>();
+    pView->expandAll();
+    pPage->GetVideoManager()->SetSelPane(0);
+    DoubleClick(pModel, pView, pModel->FindItem(QVariant(kA1), TREE_NODE_CAMERA));
+    QTRY_VERIFY_WITH_TIMEOUT(playing(kA1), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pPage->GetVideoManager()->GetPane(0)->GetPlayStatus().lChnId, kA1, 10000);
+    // The channel tree marks it as playing.
+    const QModelIndex idx = pModel->IndexOf(pModel->FindItem(QVariant(kA1), TREE_NODE_CAMERA));
+    QVERIFY(pModel->data(idx, Qt::UserRole + 1).toBool());
+    QTest::qWait(500);
+    Shot(QStringLiteral("live_camera_playing.png"));
+}
+
+void tst_LivePageE2e::chooserSwitchesLayoutAndGroupFills16()
+{
+    LiveForm* pPage = Page();
+    QVERIFY(pPage);
+    LivePlayCtrl* pBar = pPage->GetPlayCtrl();
+    pBar->btnLayout->click();
+    PlayCtrlLayout* pPicker = pBar->GetLayoutPicker();
+    QTRY_VERIFY(pPicker->isVisible());
+    Shot(QStringLiteral("live_layout_chooser.png"));
+    pPicker->GetLayoutButton(VLAYOUT_16)->click();
+    QVERIFY(!pPicker->isVisible());
+    LiveVideoManager* pGrid = pPage->GetVideoManager();
+    QCOMPARE(pGrid->GetLayout(), int(VLAYOUT_16));
+
+    // The top organisation holds more than 16 shown cameras.
+    LiveVideoChnPanel* pPanel = pPage->GetChannelPanel();
+    TreeModel* pModel = pPanel->GetModel();
+    TreeItem* pTop = pModel->GetRootItem()->Children().value(0);
+    QVERIFY(pTop);
+    QList<qint64> lstShown;
+    pModel->GetShownIds(pModel->IndexOf(pTop), TREE_NODE_CAMERA, lstShown);
+    QVERIFY2(lstShown.size() >= 16, qPrintable(QString::number(lstShown.size())));
+    DoubleClick(pModel, pPanel->findChild<TreeViewEx*>(), pTop);
+    QTRY_COMPARE_WITH_TIMEOUT(playingPanes(pGrid), 16, 15000);
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(pGrid->GetPane(i)->GetPlayStatus().lChnId, lstShown.at(i));
+    QTest::qWait(800);
+    Shot(QStringLiteral("live_group_16.png"));
+
+    // Back to four panes through the chooser.
+    pBar->btnLayout->click();
+    QTRY_VERIFY(pPicker->isVisible());
+    pPicker->GetLayoutButton(3)->click();
+    QCOMPARE(pGrid->GetLayout(), 3);
+}
+
+void tst_LivePageE2e::ptzPanelMovesCamera()
+{
+    LiveForm* pPage = Page();
+    QVERIFY(pPage);
+    LiveVideoManager* pGrid = pPage->GetVideoManager();
+    qint64 nClock = 1000000;
+    svc_test::SetPtzClock([&nClock] { return nClock; });
+    pGrid->SetSelPane(1);
+    pGrid->OnPlayStream(kPtz, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(1)->GetPlayStatus().lChnId, kPtz, 10000);
+    pGrid->OnShowPtz(1);
+    auto* pPtz = dynamic_cast<VideoPtz*>(pGrid->GetPtzPanel());
+    QVERIFY(pPtz);
+    QTRY_COMPARE_WITH_TIMEOUT(pPtz->GetChannel(), kPtz, 10000);
+    QTRY_VERIFY(pPtz->isVisible());
+    double dPan0 = 0, dTilt0 = 0, dZoom0 = 0;
+    QVERIFY(svc_test::PtzPosition(kPtz, dPan0, dTilt0, dZoom0));
+    QTest::mousePress(pPtz->ui->btnE, Qt::LeftButton);
+    nClock += 2000;
+    QTest::qWait(50);
+    Shot(QStringLiteral("live_ptz_panel.png"));
+    QTest::mouseRelease(pPtz->ui->btnE, Qt::LeftButton);
+    double dPan = 0, dTilt = 0, dZoom = 0;
+    QVERIFY(svc_test::PtzPosition(kPtz, dPan, dTilt, dZoom));
+    QVERIFY2(dPan != dPan0, qPrintable(QStringLiteral("%1 -> %2").arg(dPan0).arg(dPan)));
+    svc_test::SetPtzClock(nullptr);
+    pGrid->OnShowPtz(1);
+}
+
+void tst_LivePageE2e::pageToAuxiliaryWindowAndBack()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    LiveForm* pPage = Page();
+    QVERIFY(pFrame && pPage);
+    pFrame->OnDragTabOut(TAB_PAGE_LIVE1);
+    QCOMPARE(pFrame->GetAuxWindows().size(), 1);
+    AuxiliaryMonitorForm* pAux = pFrame->GetAuxWindows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
+    QVERIFY(!pFrame->GetTabWidget()->GetOpenPages().contains(TAB_PAGE_LIVE1));
+    QTRY_VERIFY(pPage->isVisible());
+    QCOMPARE(pPage->window(), static_cast<QWidget*>(pAux));
+    // Still playing in its new window.
+    QVERIFY(playing(kPtz));
+    pAux->close_slot();
+    QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetAuxWindows().isEmpty(), 5000);
+    QVERIFY(pFrame->GetTabWidget()->GetOpenPages().contains(TAB_PAGE_LIVE1));
+    QCOMPARE(pPage->window(), static_cast<QWidget*>(pFrame));
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_LIVE1);
+    QTRY_VERIFY(pPage->isVisible());
+}
+
+void tst_LivePageE2e::liveViewComesBackAfterRestart()
+{
+    LiveForm* pPage = Page();
+    QVERIFY(pPage);
+    LiveVideoManager* pGrid = pPage->GetVideoManager();
+    pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(8));
+    pGrid->SetSelPane(0);
+    pGrid->OnPlayStream(kA1, 1);
+    pGrid->SetSelPane(2);
+    pGrid->OnPlayStream(kPtz, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(2)->GetPlayStatus().lChnId, kPtz, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(0)->GetPlayStatus().lChnId, kA1, 10000);
+    const QString strFile = Frame::ScreenFilePath();
+
+    // Logging out writes the file; the service then restarts.
+    QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
+    QVERIFY(QFile::exists(strFile));
+    QTRY_VERIFY_WITH_TIMEOUT(!playing(kA1), 10000);
+    CServiceManager::GetInstance()->CleanupService();
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+
+    QVERIFY(Login());
+    pPage = Page();
+    QVERIFY(pPage);
+    pGrid = pPage->GetVideoManager();
+    QCOMPARE(pGrid->GetLayout(), 8);
+    QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(0)->GetPlayStatus().lChnId, kA1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(2)->GetPlayStatus().lChnId, kPtz, 10000);
+    QVERIFY(pGrid->GetPane(1)->GetPlayStatus().lChnId <= 0);
+    m_pDlg->GetFrame()->GetTabWidget()->SelectPage(TAB_PAGE_LIVE1);
+    QTest::qWait(800);
+    Shot(QStringLiteral("live_restored_after_restart.png"));
+}
+
+QTEST_MAIN(tst_LivePageE2e)
+#include "tst_live_page_e2e_xvfb.moc"
