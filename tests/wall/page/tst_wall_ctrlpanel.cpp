@@ -113,15 +113,16 @@ const QStringList kAllWallTools{"btnSave",      "divider",     "btnAudioManager"
                                 "btnLock",      "btnUnlock",   "btnPlay",         "btnStop",   "btnSortByPos",
                                 "btnMap"};
 
-// The roaming wall's decoder offers LEDs: its page button shows too.
-const QStringList kRoamingWallTools = kAllWallTools + QStringList{"btnLED"};
-
 QStringList Without(QStringList lst, const QStringList& lstOut)
 {
     for (const QString& str : lstOut)
         lst.removeAll(str);
     return lst;
 }
+
+// The roaming wall's decoder offers LEDs: its page button shows too, before
+// the picture page's.
+const QStringList kRoamingWallTools = Without(kAllWallTools, {"btnMap"}) + QStringList{"btnLED", "btnMap"};
 
 // Whether the demo service shows the wall's window codes now.
 bool ServiceShowsCodes(qint64 lWallId)
