@@ -79,6 +79,10 @@ void tst_PlaybackRightPanel::initTestCase()
 
 void tst_PlaybackRightPanel::cleanupTestCase()
 {
+    // The keyword box's clear-button fade (160 ms) outlives the last panel;
+    // it deletes itself once it has run.
+    QTest::qWait(400);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_oSvc.Stop();
 }
 
