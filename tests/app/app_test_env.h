@@ -3,6 +3,9 @@
 // folder with the demo site, the program folder for pictures, and saved
 // screen grabs of windows.
 
+#include "app/customform.h"
+#include "app/customtabwidget.h"
+#include "app/frame.h"
 #include "app/fullmode_devlist.h"
 #include "app/login_devtable_model.h"
 #include "app/fullmode_notice.h"
@@ -15,6 +18,8 @@
 
 #include "../demo_service.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -29,6 +34,21 @@
 #include <string>
 
 namespace app_test {
+
+// The home page's tile of a module (PAGE_BTN_*), with the home page shown;
+// null without a home page or without that tile.
+inline QAbstractButton* HomeTile(Frame* pFrame, int nBtn)
+{
+    auto* pHome = pFrame ? qobject_cast<CustomForm*>(pFrame->GetPage(TAB_PAGE_HOME)) : nullptr;
+    if (!pHome)
+        return nullptr;
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
+        if (pGroup && pGroup->button(nBtn))
+            return pGroup->button(nBtn);
+    }
+    return nullptr;
+}
 
 // Marks the device row of that address alone in a direct-login list, as the
 // list's view does when the operator ticks it.

@@ -74,11 +74,7 @@ void tst_PatrolPageE2e::adminReachesSequencePage()
     auto* pHome = qobject_cast<CustomForm*>(pFrame->GetPage(TAB_PAGE_HOME));
     QVERIFY(pHome);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PATROL), 1);
-    QAbstractButton* pTile = nullptr;
-    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        if (!pTile && pGroup)
-            pTile = pGroup->button(PAGE_BTN_PATROL);
-    }
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_PATROL);
     if (pTile)
         pTile->click();
     else

@@ -136,14 +136,7 @@ void tst_LivePageE2e::homeOpensLiveView()
 {
     Frame* pFrame = Login();
     QVERIFY(pFrame);
-    auto* pHome = qobject_cast<CustomForm*>(pFrame->GetPage(TAB_PAGE_HOME));
-    QVERIFY(pHome);
-    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    QAbstractButton* pTile = nullptr;
-    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        if (!pTile && pGroup)
-            pTile = pGroup->button(PAGE_BTN_LIVE);
-    }
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
     QVERIFY(pTile);
     pTile->click();
     LiveForm* pPage = Page();

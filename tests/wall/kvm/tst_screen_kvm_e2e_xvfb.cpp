@@ -115,11 +115,7 @@ PageForm* tst_ScreenKvmE2e::OpenFromHome(Frame* pFrame, PAGE_BTN_E eBtn, TAB_PAG
     if (!pHome || Frame::CheckModuleAccess(eBtn) != 1)
         return nullptr;
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    QAbstractButton* pTile = nullptr;
-    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        if (!pTile && pGroup)
-            pTile = pGroup->button(eBtn);
-    }
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, eBtn);
     if (!pTile)
         return nullptr;
     pTile->click();

@@ -160,14 +160,7 @@ void tst_WallBaseMapE2e::Shot(QWidget* pWnd, const QString& strName)
 void tst_WallBaseMapE2e::pictureShownBehindWindows()
 {
     // The wall page from its home tile, on the roaming wall.
-    auto* pHome = qobject_cast<CustomForm*>(m_pFrame->GetPage(TAB_PAGE_HOME));
-    QVERIFY(pHome);
-    m_pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    QAbstractButton* pTile = nullptr;
-    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        if (!pTile && pGroup)
-            pTile = pGroup->button(PAGE_BTN_WALL);
-    }
+    QAbstractButton* pTile = app_test::HomeTile(m_pFrame, PAGE_BTN_WALL);
     QVERIFY(pTile);
     pTile->click();
     auto* pPage = qobject_cast<WallOperateForm*>(m_pFrame->GetPage(TAB_PAGE_WALL_OPERATE));

@@ -123,14 +123,7 @@ void tst_WallLedE2e::ledsAddedMovedEditedDeleted()
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
     QVERIFY(pFrame);
-    auto* pHome = qobject_cast<CustomForm*>(pFrame->GetPage(TAB_PAGE_HOME));
-    QVERIFY(pHome);
-    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    QAbstractButton* pTile = nullptr;
-    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        if (!pTile && pGroup)
-            pTile = pGroup->button(PAGE_BTN_WALL);
-    }
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_WALL);
     QVERIFY(pTile);
     pTile->click();
     auto* pPage = qobject_cast<WallOperateForm*>(pFrame->GetPage(TAB_PAGE_WALL_OPERATE));

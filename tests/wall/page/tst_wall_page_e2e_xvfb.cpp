@@ -157,11 +157,7 @@ WallOperateForm* tst_WallPageE2e::OpenFromHome(Frame* pFrame)
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
     if (Frame::CheckModuleAccess(PAGE_BTN_WALL) != 1)
         return nullptr;
-    QAbstractButton* pTile = nullptr;
-    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        if (!pTile && pGroup)
-            pTile = pGroup->button(PAGE_BTN_WALL);
-    }
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_WALL);
     if (!pTile)
         return nullptr;
     pTile->click();

@@ -97,11 +97,7 @@ void tst_WallPageSceneE2e::openWallPage()
     auto* pHome = qobject_cast<CustomForm*>(m_pFrame->GetPage(TAB_PAGE_HOME));
     QVERIFY(pHome);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_WALL), 1);
-    QAbstractButton* pTile = nullptr;
-    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        if (!pTile && pGroup)
-            pTile = pGroup->button(PAGE_BTN_WALL);
-    }
+    QAbstractButton* pTile = app_test::HomeTile(m_pFrame, PAGE_BTN_WALL);
     QVERIFY(pTile);
     pTile->click();
     m_pPage = qobject_cast<WallOperateForm*>(m_pFrame->GetPage(TAB_PAGE_WALL_OPERATE));
