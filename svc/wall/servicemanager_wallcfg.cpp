@@ -88,21 +88,6 @@ int setWallOsdContent(CServiceManagerPrivate& d, WALL_ID wallId, const tagOsdCon
     return SVC_OK;
 }
 
-// Code 49 kind 1 with windows a change removed.
-void emitDroppedWnds(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<int>& ids)
-{
-    if (ids.empty())
-        return;
-    auto list = std::make_shared<std::list<CEventRes>>();
-    for (int id : ids) {
-        CEventRes res;
-        res.lId = id;
-        res.lWallId = wallId;
-        list->push_back(res);
-    }
-    d.bus.Publish(CEventBean(EVENT_WALL_WNDS_CHANGED, reinterpret_cast<qint64>(list.get()), WALL_EVENT_DELETED, 0),
-                  CEventRoutes::GroupsFor(EVENT_WALL_WNDS_CHANGED, EVENT_GROUP_WALL), list);
-}
 
 } // namespace
 
@@ -140,7 +125,7 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
     if (rc != SVC_OK)
         return logged(rc, "VideoWallEditWall", wall.lWallId);
     wall = next;
-    emitDroppedWnds(*d, wall.lWallId, dropped);
+    d->EmitWnds(wall.lWallId, dropped, WALL_EVENT_DELETED);
     d->EmitWnds(wall.lWallId, CWallSeqStore::Partners(bindings, dropped), WALL_EVENT_CHANGED);
     emitWall(*d, wall.lWallId, WALL_EVENT_CHANGED, devices);
     return SVC_OK;

@@ -24,22 +24,6 @@ int pictureLogged(int rc, const char* operation, qint64 wallId, qint64 picId)
                               QStringLiteral("wall %1 picture %2").arg(wallId).arg(picId));
 }
 
-// Code 53 (kind) with the pictures of one wall; nothing for an empty list.
-void emitPictures(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<qint64>& picIds, int kind)
-{
-    if (picIds.empty())
-        return;
-    auto list = std::make_shared<std::list<CEventRes>>();
-    for (qint64 id : picIds) {
-        CEventRes res;
-        res.lId = id;
-        res.lWallId = wallId;
-        list->push_back(res);
-    }
-    d.bus.Publish(CEventBean(EVENT_WALL_PICTURES_CHANGED, reinterpret_cast<qint64>(list.get()), kind, 0),
-                  CEventRoutes::GroupsFor(EVENT_WALL_PICTURES_CHANGED, EVENT_GROUP_WALL), list);
-}
-
 } // namespace
 
 int CServiceManager::VideoWallGetBaseMapList(qint64 wallId, QList<CVideoWallBaseMapStatus>& lstBaseMap)
@@ -77,7 +61,7 @@ int CServiceManager::VideoWallAddBaseMap(qint64 wallId, CVideoWallBaseMapStatus&
     if (int rc = CWallPictureStore::Add(*d->store, wallId, cap, stored))
         return pictureLogged(rc, "VideoWallAddBaseMap", wallId, -1);
     baseMap.lId = stored.lId;
-    emitPictures(*d, wallId, {stored.lId}, 0);
+    d->EmitItems(EVENT_WALL_PICTURES_CHANGED, wallId, {stored.lId}, 0);
     return SVC_OK;
 }
 
@@ -87,7 +71,7 @@ int CServiceManager::VideoWallEditBaseMap(qint64 wallId, CVideoWallBaseMapStatus
     SVC_NEED_WALL_EDIT("VideoWallEditBaseMap");
     if (int rc = CWallPictureStore::Edit(*d->store, wallId, baseMap))
         return pictureLogged(rc, "VideoWallEditBaseMap", wallId, baseMap.lId);
-    emitPictures(*d, wallId, {baseMap.lId}, 2);
+    d->EmitItems(EVENT_WALL_PICTURES_CHANGED, wallId, {baseMap.lId}, 2);
     return SVC_OK;
 }
 
@@ -106,7 +90,7 @@ int CServiceManager::VideoWallDelBaseMap(qint64 wallId, std::list<CBatchTaskResu
         else if (overall == SVC_OK)
             overall = item.nResult;
     }
-    emitPictures(*d, wallId, deleted, 1);
+    d->EmitItems(EVENT_WALL_PICTURES_CHANGED, wallId, deleted, 1);
     return overall;
 }
 
@@ -116,6 +100,6 @@ int CServiceManager::VideoWallBaseMapSetEnable(qint64 wallId, qint64 mapId, int 
     SVC_NEED_WALL_EDIT("VideoWallBaseMapSetEnable");
     if (int rc = CWallPictureStore::SetEnabled(*d->store, wallId, mapId, enable))
         return pictureLogged(rc, "VideoWallBaseMapSetEnable", wallId, mapId);
-    emitPictures(*d, wallId, {mapId}, 2);
+    d->EmitItems(EVENT_WALL_PICTURES_CHANGED, wallId, {mapId}, 2);
     return SVC_OK;
 }
