@@ -88,7 +88,6 @@ int setWallOsdContent(CServiceManagerPrivate& d, WALL_ID wallId, const tagOsdCon
     return SVC_OK;
 }
 
-
 } // namespace
 
 int CServiceManager::VideoWallAddWall(CVideoWallInfo& wall)
