@@ -122,6 +122,9 @@ void tst_WallOperateFormNotices::burstRebuildsTheCanvasOnce()
     QVERIFY(svc_test::WaitForEvents());
     QCoreApplication::processEvents();
     QSignalSpy spy(pArea, &WallArea::refreshctrlpanel);
+    // The canvas as each refresh of the control panel found it.
+    QList<WndMap> lstAtRefresh;
+    connect(pArea, &WallArea::refreshctrlpanel, this, [&] { lstAtRefresh.append(CanvasWndMap(pScene)); });
     int nNotices = 0;
     for (int r = 0; r < rounds; ++r) {
         std::list<CVideoWallSceneWndBean> lstWnd;
@@ -150,10 +153,25 @@ void tst_WallOperateFormNotices::burstRebuildsTheCanvasOnce()
     QCOMPARE(spy.count(), 0);
 
     QTRY_COMPARE(CanvasWndMap(pScene), ServiceWndMap(bigwall_site::kBigWall));
+    // A new window's layer is written back by the canvas, and that change
+    // comes back as a notice of its own: let it arrive.
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(svc_test::WaitForEvents());
+        QCoreApplication::processEvents();
+    }
     QVERIFY(!pArea->HasQueuedSceneWnds());
-    QCoreApplication::processEvents();
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toLongLong(), bigwall_site::kBigWall);
+    const WndMap mapFinal = ServiceWndMap(bigwall_site::kBigWall);
+    QCOMPARE(CanvasWndMap(pScene), mapFinal);
+    // The whole burst went into the first rebuild; whatever followed was the
+    // echo of the canvas's own layer write and changed no window.
+    QVERIFY(spy.count() >= 1);
+    QCOMPARE(spy.count(), lstAtRefresh.size());
+    for (int i = 0; i < spy.count(); ++i) {
+        QCOMPARE(spy.at(i).at(0).toLongLong(), bigwall_site::kBigWall);
+        QCOMPARE(lstAtRefresh.at(i), mapFinal);
+    }
+    if (!addOne)
+        QCOMPARE(spy.count(), 1);
     QCOMPARE(pSmall->GetScreenList().size(), 1);
     QCOMPARE(CanvasWndMap(pSmall), mapSmall);
     // The control panel follows the rebuilt canvas.
