@@ -26,9 +26,10 @@ struct Worker
 
 bool RunToEnd(LoginThread* p, int nMs = 5000)
 {
-    QSignalSpy spy(p, &QThread::finished);
     p->start();
-    return spy.wait(nMs) || p->isFinished();
+    // Waits on the thread itself: a signal spy misses a thread that has
+    // already finished before the wait begins.
+    return p->wait(nMs);
 }
 } // namespace
 
@@ -88,14 +89,13 @@ void tst_LoginThread::stopWakesTheRetryWait()
     QSemaphore firstDone;
     w.p->SetAttempt([&] { firstDone.release(); return 2035; });
     w.p->SetRetryInterval(60 * 1000);
-    QSignalSpy spy(w.p, &QThread::finished);
     QElapsedTimer timer;
     timer.start();
     w.p->start();
     QVERIFY(firstDone.tryAcquire(1, 5000));
     QTest::qWait(50); // let it enter the wait
     w.p->Stop();
-    QVERIFY(spy.wait(30000) || w.p->isFinished());
+    QVERIFY(w.p->wait(30000));
     // Well under the minute of the retry wait, with room for a loaded machine.
     QVERIFY2(timer.elapsed() < 30000, "the stop request did not end the retry wait");
     QCOMPARE(w.p->Attempts(), 1);
