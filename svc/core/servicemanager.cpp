@@ -233,6 +233,7 @@ int CServiceManager::StartupService()
     }
     d->treeCache.Clear();
     d->store = std::move(store);
+    d->powerPlanChecked = 0;
     d->bus.Start();
     d->started.store(true);
     StartScenePlanTicker();

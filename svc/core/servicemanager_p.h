@@ -61,6 +61,9 @@ public:
 
     QReadWriteLock lifecycle;
     std::atomic<bool> started{false};
+    // The clock second up to which the walls' timed display switching has
+    // been carried out; 0 until the first step after start-up.
+    N_TIME_T powerPlanChecked = 0;
     std::unique_ptr<CStore> store;
     CEventBus<CEventBean> bus;
 

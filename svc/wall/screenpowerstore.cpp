@@ -5,6 +5,7 @@
 #include "svc/resultcode.h"
 #include "wallcfgstore.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QTime>
 
@@ -391,6 +392,76 @@ int CScreenPowerStore::SetKvmControl(CStore& store, WALL_ID wallId, bool on)
     if (!powerExec(tx.Db(), q, QStringLiteral("UPDATE walls SET kvm_off = ? WHERE id = ?"), {on ? 0 : 1, wallId}, __LINE__))
         return SVC_ERR_DB_OPERATE;
     return tx.Commit() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+}
+
+int CScreenPowerStore::DuePlanSwitches(CStore& store, N_TIME_T from, N_TIME_T to,
+                                       std::list<std::pair<WALL_ID, int>>& out)
+{
+    out.clear();
+    if (to <= from)
+        return SVC_OK;
+    // After a long pause only the last days matter: what is due last wins.
+    const N_TIME_T kMaxSpan = 8 * 24 * 3600;
+    if (to - from > kMaxSpan)
+        from = to - kMaxSpan;
+    // Weekly unless the decoders are set to the daily pair.
+    CRXCCapability cap;
+    cap.bWeekPlan = 1;
+    ApplyPlanKind(store, cap);
+    const bool week = cap.bWeekPlan != 0;
+
+    std::list<WALL_ID> walls;
+    {
+        QSqlDatabase db = store.Connection();
+        if (!db.isOpen())
+            return SVC_ERR_DB_CONNECT;
+        QSqlQuery q;
+        if (!powerExec(db, q, QStringLiteral("SELECT DISTINCT wall_id FROM wall_switch_days ORDER BY wall_id"), {},
+                       __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        while (q.next())
+            walls.push_back(q.value(0).toLongLong());
+    }
+    const QDate first = QDateTime::fromSecsSinceEpoch(from).date();
+    const QDate last = QDateTime::fromSecsSinceEpoch(to).date();
+    for (WALL_ID wallId : walls) {
+        CVideoWallTimingSwitchPlanInfo plan;
+        plan.bWeekPlan = week;
+        if (Plan(store, wallId, plan) != SVC_OK)
+            continue;
+        N_TIME_T dueAt = 0;
+        int dueType = 0;
+        auto consider = [&](const QDate& day, int enable, const std::string& text, int type) {
+            const QTime time = QTime::fromString(QString::fromStdString(text), QStringLiteral("h:mm:ss"));
+            if (!enable || !time.isValid())
+                return;
+            const N_TIME_T at = QDateTime(day, time).toSecsSinceEpoch();
+            if (at <= from || at > to)
+                return;
+            if (at > dueAt || (at == dueAt && type == SCREEN_SWITCH_OFF)) {
+                dueAt = at;
+                dueType = type;
+            }
+        };
+        for (QDate day = first; day.isValid() && day <= last; day = day.addDays(1)) {
+            const CVideoWallTimingSwitchInfo* info = &plan.stDailyInfo;
+            bool onAllowed = true;
+            bool offAllowed = true;
+            if (week) {
+                const auto it = plan.mapWeekInfo.find(day.dayOfWeek());
+                if (it == plan.mapWeekInfo.end())
+                    continue;
+                info = &it->second;
+                onAllowed = plan.bAutoOn;
+                offAllowed = plan.bAutoOff;
+            }
+            consider(day, onAllowed ? info->nOnEnable : 0, info->strOnTime, SCREEN_SWITCH_ON);
+            consider(day, offAllowed ? info->nOffEnable : 0, info->strOffTime, SCREEN_SWITCH_OFF);
+        }
+        if (dueAt != 0)
+            out.emplace_back(wallId, dueType);
+    }
+    return SVC_OK;
 }
 
 void CScreenPowerStore::ApplyPlanKind(CStore& store, CRXCCapability& cap)

@@ -56,6 +56,13 @@ public:
     // The walls whose order is due at now, with their switch type.
     static int DueOrders(CStore& store, N_TIME_T now, std::list<std::pair<WALL_ID, int>>& out);
 
+    // The timed switchings that fall due after the clock second from, up to
+    // and including to: per wall the last one, with its switch type (a
+    // switch-off wins over a switch-on at the same second). Plan times are
+    // local times of day, from the daily pair or the weekly table as the
+    // decoders switch; holiday dates are the devices' own and not known here.
+    static int DuePlanSwitches(CStore& store, N_TIME_T from, N_TIME_T to, std::list<std::pair<WALL_ID, int>>& out);
+
     // Whether the decoders switch displays by a weekly plan (bWeekPlan, the
     // default) or by a daily pair of times.
     static void ApplyPlanKind(CStore& store, CRXCCapability& cap);

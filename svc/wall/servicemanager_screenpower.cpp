@@ -50,13 +50,41 @@ void powerWallChanged(CServiceManagerPrivate& d, WALL_ID wallId)
     d.Emit(EVENT_WALL_CHANGED, EVENT_GROUP_WALL, wallId, WALL_EVENT_CHANGED);
 }
 
+// One timed-switching step at a time: the ticker and a test's step.
+QMutex g_planMutex;
+
+// Carries out the timed switchings of the walls' plans that fell due since
+// the last step. The first step after start-up only starts the count, and
+// a clock set back starts it again: nothing is switched for times passed.
+void powerPlanStep(CServiceManagerPrivate& d, N_TIME_T now)
+{
+    QMutexLocker lock(&g_planMutex);
+    const N_TIME_T from = d.powerPlanChecked;
+    d.powerPlanChecked = now;
+    if (from == 0 || now <= from)
+        return;
+    std::list<std::pair<WALL_ID, int>> due;
+    const int rc = CScreenPowerStore::DuePlanSwitches(*d.store, from, now, due);
+    if (rc != SVC_OK) {
+        powerLogged(rc, "ScreenPowerPlan", -1);
+        return;
+    }
+    for (const auto& sw : due) {
+        if (const int switchRc = powerSwitch(d, sw.first, sw.second))
+            powerLogged(switchRc, "ScreenPowerPlan", sw.first);
+    }
+}
+
 } // namespace
 
-// Carries out the ordered switchings that are due (the service's ticker).
+// Carries out the timed and the ordered switchings that are due (the
+// service's ticker).
 void ScreenPowerStep(CServiceManagerPrivate& d)
 {
+    const N_TIME_T now = CSvcConfig::Instance().Now();
+    powerPlanStep(d, now);
     std::list<std::pair<WALL_ID, int>> due;
-    if (CScreenPowerStore::DueOrders(*d.store, CSvcConfig::Instance().Now(), due) != SVC_OK)
+    if (CScreenPowerStore::DueOrders(*d.store, now, due) != SVC_OK)
         return;
     for (const auto& order : due) {
         const int rc = powerSwitch(d, order.first, order.second);

@@ -288,14 +288,27 @@ void WallCfgPane::UpdateStyle()
 {
     const QString strBorder =
         m_bSelected ? QStringLiteral("border: 2px solid #FF9933;") : QStringLiteral("border: 1px solid #000000;");
-    const QString strBack =
+    QString strBack =
         m_bBound ? QStringLiteral("background-color: #1A1A1A;") : QStringLiteral("background-color: #292929;");
+    QString strLabel;
+    if (m_bScreenOff) {
+        strBack = QStringLiteral("background-color: #050505;");
+        strLabel = QStringLiteral("QLabel{color:#5A5A5A;}");
+    }
     ui->frame->setStyleSheet(
-        QStringLiteral("QWidget{background-color:transparent;}WallGrid{%1 %2}").arg(strBorder, strBack));
+        QStringLiteral("QWidget{background-color:transparent;}WallGrid{%1 %2}%3").arg(strBorder, strBack, strLabel));
     m_pStatus->GetAlarmingLabel()->hide();
     m_pStatus->GetAlarmButton()->hide();
     ui->label->setText(m_strText);
     ui->label->setToolTip(m_strText);
+}
+
+void WallCfgPane::SetScreenOff(bool bOff)
+{
+    if (m_bScreenOff == bOff)
+        return;
+    m_bScreenOff = bOff;
+    UpdateStyle();
 }
 
 void WallCfgPane::UpdateStatusPos()

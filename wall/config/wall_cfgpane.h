@@ -56,6 +56,9 @@ public:
     // The label's text (also its tool tip).
     QString GetText() const { return m_strText; }
     bool IsDrawnBound() const { return m_bBound; }
+    // The wall's displays are switched off: the cell is drawn dark.
+    void SetScreenOff(bool bOff);
+    bool IsScreenOff() const { return m_bScreenOff; }
     // Selection mode: the close button stays hidden for good.
     void HideCloseButton();
 
@@ -97,6 +100,7 @@ private:
     bool m_bSelected = false;
     bool m_bBound = false;
     bool m_bCloseHidden = false;
+    bool m_bScreenOff = false;
     QString m_strText;
     qint64 m_lScreenNo = 0;
     CHN_ID m_lChnId = -1;

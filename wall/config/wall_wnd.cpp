@@ -147,6 +147,7 @@ void WallWnd::BuildPanes(const std::map<qint64, CVideoWallBindInfo>& mapBind, co
             const int nFmt = itFmt != mapFmt.end() ? itFmt->second : int(VIDEO_FMT_NONE);
             pPane->SetScreenInfo(lScreenNo, lChnId, nFmt);
             pPane->SetBindState(pPane->IsBound(), pPane->GetBindText());
+            pPane->SetScreenOff(m_wallInfo.nScreenPower == SCREEN_SWITCH_OFF);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "svc/resultcode.h"
 
+#include <QDateTime>
 #include <QtTest>
 
 namespace {
@@ -55,6 +56,9 @@ private slots:
     void planRefused();
     void orderedSwitchOffOnTheClock();
     void orderRefusedAndCancelled();
+    void timedPlanSwitches_data();
+    void timedPlanSwitches();
+    void timedPlanAfterLongPause();
     void operatorLacksScreenControl();
     void kvmControl();
     void kvmGroupEditsNeedWallRight();
@@ -277,6 +281,116 @@ void tst_ScreenPower::orderedSwitchOffOnTheClock()
     m_now += 600;
     QCOMPARE(svc_test::StepScreenPower(), 0);
     QCOMPARE(svc_test::ScreenCommands().size(), 1);
+}
+
+// The local time of day of a clock second, as plans hold it.
+std::string LocalTime(N_TIME_T at)
+{
+    return QDateTime::fromSecsSinceEpoch(at).time().toString(QStringLiteral("h:mm:ss")).toStdString();
+}
+
+// A plan that switches the displays off an hour after kStart and on again an
+// hour later: as the daily pair or on the weekday of kStart's next hour.
+CVideoWallTimingSwitchPlanInfo OffThenOnPlan(bool bWeek, bool bAuto)
+{
+    CVideoWallTimingSwitchPlanInfo plan;
+    CVideoWallTimingSwitchInfo day;
+    day.nOffEnable = 1;
+    day.strOffTime = LocalTime(kStart + 3600);
+    day.nOnEnable = 1;
+    day.strOnTime = LocalTime(kStart + 7200);
+    plan.bWeekPlan = bWeek;
+    if (bWeek) {
+        plan.bAutoOn = plan.bAutoOff = bAuto;
+        plan.mapWeekInfo[QDateTime::fromSecsSinceEpoch(kStart + 3600).date().dayOfWeek()] = day;
+        // Another weekday switches at other times.
+        CVideoWallTimingSwitchInfo other = day;
+        other.strOffTime = LocalTime(kStart + 1800);
+        plan.mapWeekInfo[QDateTime::fromSecsSinceEpoch(kStart + 3600).date().addDays(1).dayOfWeek()] = other;
+    } else {
+        plan.stDailyInfo = day;
+    }
+    return plan;
+}
+
+void tst_ScreenPower::timedPlanSwitches_data()
+{
+    QTest::addColumn<bool>("week");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("daily pair") << false << false << true;
+    QTest::newRow("weekly table") << true << true << true;
+    QTest::newRow("weekly table, automatic switching off") << true << false << false;
+}
+
+void tst_ScreenPower::timedPlanSwitches()
+{
+    QFETCH(bool, week);
+    QFETCH(bool, automatic);
+    QFETCH(bool, switches);
+    QCOMPARE(svc_test::SetWallWeekPlan(week), 0);
+    CVideoWallScreenCtrlInfo info = ctrl(1, "ZE");
+    QCOMPARE(m_svc->VideoWallSetScreenCtrlInfo(kRxcWall, info), 0);
+    CVideoWallTimingSwitchPlanInfo plan = OffThenOnPlan(week, automatic);
+    QCOMPARE(m_svc->VideoWallSetTimingSwitchInfo(kRxcWall, plan), 0);
+    // The first step only starts the count.
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    m_now += 3600 - 1;
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    QVERIFY(svc_test::ScreenCommands().isEmpty());
+    QCOMPARE(Power(kRxcWall), 0);
+
+    m_now += 1;
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    if (!switches) {
+        m_now += 2 * 24 * 3600;
+        QCOMPARE(svc_test::StepScreenPower(), 0);
+        QVERIFY(svc_test::ScreenCommands().isEmpty());
+        return;
+    }
+    QCOMPARE(svc_test::ScreenCommands().size(), 1);
+    QCOMPARE(svc_test::ScreenCommands().front().nSwitchType, int(SCREEN_SWITCH_OFF));
+    QCOMPARE(Power(kRxcWall), 1);
+
+    m_now += 3600;
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    QCOMPARE(svc_test::ScreenCommands().size(), 2);
+    QCOMPARE(svc_test::ScreenCommands().back().nSwitchType, int(SCREEN_SWITCH_ON));
+    QCOMPARE(Power(kRxcWall), 0);
+
+    // A clock set back switches nothing for the times it passes again
+    // until they fall due once more.
+    m_now -= 3 * 3600;
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    QCOMPARE(svc_test::ScreenCommands().size(), 2);
+    m_now += 2 * 3600;
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    QCOMPARE(svc_test::ScreenCommands().size(), 3);
+    QCOMPARE(svc_test::ScreenCommands().back().nSwitchType, int(SCREEN_SWITCH_OFF));
+}
+
+void tst_ScreenPower::timedPlanAfterLongPause()
+{
+    QCOMPARE(svc_test::SetWallWeekPlan(false), 0);
+    CVideoWallTimingSwitchPlanInfo plan = OffThenOnPlan(false, false);
+    // No port yet: the due switching is refused and nothing goes out.
+    QCOMPARE(m_svc->VideoWallSetTimingSwitchInfo(kRxcWall, plan), 0);
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    m_now += 3600;
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    QVERIFY(svc_test::ScreenCommands().isEmpty());
+    QCOMPARE(Power(kRxcWall), 0);
+
+    CVideoWallScreenCtrlInfo info = ctrl(1, "ZE");
+    QCOMPARE(m_svc->VideoWallSetScreenCtrlInfo(kRxcWall, info), 0);
+    // Three days pass at once: only the last switching due is carried out,
+    // the switch-on an hour after the switch-off of the third day.
+    m_now += 3 * 24 * 3600 + 3600;
+    QCOMPARE(svc_test::StepScreenPower(), 0);
+    QCOMPARE(svc_test::ScreenCommands().size(), 1);
+    QCOMPARE(svc_test::ScreenCommands().front().nSwitchType, int(SCREEN_SWITCH_ON));
+    QCOMPARE(Power(kRxcWall), 0);
 }
 
 void tst_ScreenPower::orderRefusedAndCancelled()

@@ -6,6 +6,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "wall/config/wall_cfgpane.h"
 #include "wall/config/wall_wnd.h"
 #include "wall/page/wall_addwallbtn.h"
 #include "wall/page/wall_custommenu.h"
@@ -52,6 +53,7 @@ private slots:
     void deletedAndAddedAgain();
     void changedKeepsPowerPanel();
     void decoderChangedRebuildsPorts();
+    void switchedOffScreensAreDark();
 
 private:
     DemoService m_svc;
@@ -187,6 +189,41 @@ void tst_WallConfigForm::decoderChangedRebuildsPorts()
     m_pPage->UpdateWall(oWall);
     QCOMPARE(pPanel->GetDevId(), DEV_ID(301));
     QCOMPARE(pCom->count(), 2);
+}
+
+// Whether the wall's grid has cells and each is drawn dark (bDark) or not.
+bool AllCells(WallWnd* pGrid, bool bDark)
+{
+    if (!pGrid)
+        return false;
+    const QList<WallCfgPane*> lstPanes = pGrid->findChildren<WallCfgPane*>();
+    if (lstPanes.isEmpty())
+        return false;
+    for (WallCfgPane* pPane : lstPanes) {
+        if (pPane->IsScreenOff() != bDark)
+            return false;
+    }
+    return true;
+}
+
+void tst_WallConfigForm::switchedOffScreensAreDark()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CVideoWallScreenCtrlInfo info;
+    info.nComPort = 1;
+    info.strProtocol = "ZE";
+    QCOMPARE(pSvc->VideoWallSetScreenCtrlInfo(kLargeWall, info), 0);
+    m_pPage->InitPage();
+    QVERIFY(AllCells(m_pPage->GetGrid(kLargeWall), false));
+
+    // The service's change notice redraws the grid: every cell dark, and
+    // light again once the displays are back on.
+    QCOMPARE(pSvc->VideoWallManualSwitchPower(kLargeWall, SCREEN_SWITCH_OFF), 0);
+    QVERIFY(svc_test::WaitForEvents());
+    QTRY_VERIFY(AllCells(m_pPage->GetGrid(kLargeWall), true));
+    QCOMPARE(pSvc->VideoWallManualSwitchPower(kLargeWall, SCREEN_SWITCH_ON), 0);
+    QVERIFY(svc_test::WaitForEvents());
+    QTRY_VERIFY(AllCells(m_pPage->GetGrid(kLargeWall), false));
 }
 
 QTEST_MAIN(tst_WallConfigForm)
