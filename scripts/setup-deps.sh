@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ make pkg-config
+  cmake g++ make ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
   qttools5-dev qttools5-dev-tools
   ccache xvfb xauth openbox fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
