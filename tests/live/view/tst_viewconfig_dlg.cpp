@@ -12,6 +12,8 @@
 #include "svc/svc_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
 #include "widgets/customedit.h"
 
 #include <QDropEvent>
@@ -193,6 +195,15 @@ private slots:
         QVERIFY(dropCamera(oDlg.Pane(1), kA2));
         QVERIFY(dropCamera(oDlg.Pane(2), kA2));
         QCOMPARE(pChn->MarkCount(kA2), 2);
+        // The tree shows the marks after its coalesced rebuild.
+        auto overlays = [pChn](CHN_ID lChnId) {
+            TreeItem* pItem = pChn->GetModel()->FindItem(QVariant(qint64(lChnId)), TREE_NODE_CAMERA);
+            return pItem ? pItem->GetOverlayIcons() : QStringList{QStringLiteral("missing")};
+        };
+        const QStringList lstBound{QStringLiteral(":/pic/status/res_bind.png")};
+        QTRY_COMPARE(overlays(kA1), lstBound);
+        QTRY_COMPARE(overlays(kA2), lstBound);
+        QCOMPARE(overlays(kA3), QStringList());
         oDlg.Pane(0)->OnClose();
         QVERIFY(!pChn->IsMarked(kA1));
         oDlg.Pane(1)->OnClose();
