@@ -28,18 +28,6 @@ void viewFormWarn(const QString& strText)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
 }
 
-CustomIconBtn* viewFormButton(const char* szName, const QString& strText, const char* szIcon, QWidget* parent)
-{
-    auto* pBtn = new CustomIconBtn(parent);
-    pBtn->setObjectName(QLatin1String(szName));
-    pBtn->setText(strText);
-    pBtn->setFixedHeight(30);
-    pBtn->setIconSize(QSize(24, 24));
-    const QString strBase = QStringLiteral(":/pic/button/%1_").arg(QLatin1String(szIcon));
-    pBtn->SetIconFiles(strBase + QStringLiteral("normal.png"), strBase + QStringLiteral("active.png"), QString());
-    return pBtn;
-}
-
 } // namespace
 
 ViewConfigForm::ViewConfigForm(QWidget* parent) : PageForm(parent)
@@ -56,9 +44,9 @@ ViewConfigForm::ViewConfigForm(QWidget* parent) : PageForm(parent)
     pInner->setSpacing(10);
     pInner->setContentsMargins(10, 10, 10, 10);
     auto* pRow = new QHBoxLayout;
-    btnAdd = viewFormButton("btnAdd", tr("Add"), "add", pFrame);
-    btnEdit = viewFormButton("btnEdit", tr("Edit"), "edit", pFrame);
-    btnDel = viewFormButton("btnDel", tr("Delete"), "del", pFrame);
+    btnAdd = CustomIconBtn::MakeToolButton("btnAdd", tr("Add"), "add", pFrame);
+    btnEdit = CustomIconBtn::MakeToolButton("btnEdit", tr("Edit"), "edit", pFrame);
+    btnDel = CustomIconBtn::MakeToolButton("btnDel", tr("Delete"), "del", pFrame);
     for (CustomIconBtn* pBtn : {btnAdd, btnEdit, btnDel})
         pRow->addWidget(pBtn);
     pRow->addStretch(1);

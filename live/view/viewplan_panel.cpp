@@ -131,23 +131,8 @@ void ViewPlanPanel::AddPlanNode(const CPatrolPlanInfo& oPlan)
     bean.lNodeType = TREE_NODE_VIEW_PLAN;
     bean.strText = QString::fromStdString(oPlan.strPlanName);
     TreeItem proto;
-    QString strIcon = QStringLiteral(":pic/tree_node/viewplan_stop_sign.png");
-    if (nState == kPlanRunning)
-        strIcon = QStringLiteral(":pic/tree_node/viewplan_playing_sign.png");
-    else if (nState == kPlanPaused)
-        strIcon = QStringLiteral(":pic/tree_node/viewplan_pause_sign.png");
-    proto.SetIcon(strIcon);
     proto.SetBean(bean);
-    QList<QPair<int, QString>> lstButtons;
-    lstButtons << qMakePair(kPlanBtnPlay, nState == kPlanRunning ? QStringLiteral(":pic/tree/pause_viewplan.png")
-                                                                 : QStringLiteral(":pic/tree/start_viewplay.png"));
-    if (nState == kPlanRunning || nState == kPlanPaused)
-        lstButtons << qMakePair(kPlanBtnStop, QStringLiteral(":pic/tree/stop_viewplan.png"));
-    QStringList lstHover;
-    for (const auto& btn : lstButtons)
-        lstHover << btn.second;
-    proto.SetButtons(lstButtons);
-    proto.SetHoverIcons(lstHover);
+    SetPlanRowLook(proto, nState, QStringLiteral("viewplan"), kPlanBtnPlay, kPlanBtnStop);
     m_pModel->AppendItem(&proto, nullptr);
 }
 
