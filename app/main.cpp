@@ -3,6 +3,7 @@
 #include "app/login_dlg.h"
 #include "app/startup.h"
 #include "framework/modelex.h"
+#include "live/view/view_customlayoutdlg.h"
 #include "platform/termination_watcher.h"
 #include "ptz/ptz_module.h"
 #include "svc/beans.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     ApplyStyleSheet();
     PtzModule::Install();
     WallPickerHook::Install();
+    ViewCustomLayoutdlg::InstallAsEditor();
     QCoreApplication::processEvents();
     ShowPendingCrashReport();
 

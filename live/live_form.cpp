@@ -6,6 +6,9 @@
 #include "live_playctrl.h"
 #include "live_videochn_panel.h"
 
+#include "live/view/view_panel.h"
+#include "live/view/viewplan_panel.h"
+
 #include "favourites/collect_panel.h"
 #include "sequence/patrol_panel.h"
 #include "svc/servicemanager.h"
@@ -81,6 +84,7 @@ LiveForm::LiveForm(qint64 lLiveId, int /*nReserved*/, QWidget* parent)
             b.pBtn->setCheckable(true);
         }
     }
+    BindViewButtons();
 
     channel_collect_history->setObjectName(QStringLiteral("PanelCtrl"));
     view_patrol->setObjectName(QStringLiteral("PanelCtrl"));
@@ -90,7 +94,9 @@ LiveForm::LiveForm(qint64 lLiveId, int /*nReserved*/, QWidget* parent)
         channel_collect_history->AddCtrlBtn(pBtn);
     channel_collect_history->m_pPointBtn = point1;
     channel_collect_history->InitGroup();
+    view_patrol->AddCtrlBtn(btnView);
     view_patrol->AddCtrlBtn(btnPatrol);
+    view_patrol->AddCtrlBtn(btnViewPlan);
     view_patrol->m_pPointBtn = point2;
     view_patrol->InitGroup();
 
@@ -128,6 +134,7 @@ LiveForm::LiveForm(qint64 lLiveId, int /*nReserved*/, QWidget* parent)
 
     oVideoPlay->Init(static_cast<int>(m_lLiveId), true, 0);
     ConnectParts();
+    ConnectViewPanels();
     oVideoPlay->SetSelPane(0);
 
     CServiceManager* pSvc = CServiceManager::GetInstance();
@@ -203,7 +210,8 @@ void LiveForm::BuildForm()
 
     bottom_frame = new QFrame(oLeftframe);
     pLeft->addWidget(bottom_frame);
-    makeGroup(bottom_frame, view_patrol, {&btnPatrol}, point2, bottom_stackedWidget);
+    makeGroup(bottom_frame, view_patrol, {&btnView, &btnPatrol, &btnViewPlan}, point2, bottom_stackedWidget);
+    BuildViewPanels();
     oPatrol = new PatrolPanel(bottom_stackedWidget);
     oPatrol->setObjectName(QStringLiteral("oPatrol"));
     bottom_stackedWidget->addWidget(oPatrol);
@@ -292,6 +300,10 @@ PanelCtrlBtn* LiveForm::GetButton(const char* szDesignerName) const
         return btnHistory;
     if (strName == "btnPatrol")
         return btnPatrol;
+    if (strName == "btnView")
+        return btnView;
+    if (strName == "btnViewPlan")
+        return btnViewPlan;
     if (strName == "point1")
         return point1;
     if (strName == "point2")
@@ -324,8 +336,9 @@ void LiveForm::InitPage()
 {
     oGroup->ResetTree();
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    // The views panel (permissions 9 and 10) comes with the views; the
-    // sequence tree follows 11 and 12.
+    // The views panel follows permissions 9 and 10, the sequence tree 11
+    // and 12.
+    InitViewPanels();
     const bool bSeqEdit = pSvc->SessionQueryUserPermission(11) != 0;
     const bool bSeqShow = pSvc->SessionQueryUserPermission(12) != 0;
     if (bSeqShow)
@@ -348,8 +361,12 @@ void LiveForm::InitPage()
 void LiveForm::OnPageClose()
 {
     oVideoPlay->CloseAllPanes();
+    oView->ResetPanel();
     oGroup->ResetTree();
     m_lCurViewId = -1;
-    if (!m_strViewSeqName.isEmpty())
+    if (!m_strViewSeqName.isEmpty()) {
+        if (oViewPlan->CurPlanId() > 0)
+            oViewPlan->StopPlan();
         OnViewPlanStop(static_cast<int>(m_lLiveId), 0);
+    }
 }

@@ -31,6 +31,8 @@ class QLabel;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
+class ViewPanel;
+class ViewPlanPanel;
 struct CAlarmBean;
 
 class LiveForm : public PageForm, public IObserver<CEventBean>
@@ -62,6 +64,8 @@ public:
     HistoryPanel* GetHistoryPanel() const { return oHistory; }
     CollectPanel* GetCollectPanel() const { return oCollect; }
     PatrolPanel* GetPatrolPanel() const { return oPatrol; }
+    ViewPanel* GetViewPanel() const { return oView; }
+    ViewPlanPanel* GetViewPlanPanel() const { return oViewPlan; }
     LivePlayCtrl* GetPlayCtrl() const { return oPlayCtrl; }
     bool IsFullScreen() const { return m_bFullScreen; }
     qint64 GetCurViewId() const { return m_lCurViewId; }
@@ -87,8 +91,9 @@ public slots:
     void OnResume();
     void updatePlayCtrl();
     void on_btnGroup_clicked();
+    void on_btnView_clicked();
     void OnReportEvent(CEventBean* pEvent);
-    void OnDeleteView(int nViewId);
+    void OnDeleteView(qint64 nViewId);
     void OnOpenCollectDialog(CHN_ID lChnId);
     void OnHideShowCollectPanel(bool bShow);
     void OnRefreshDeviceChn(DEV_ID lDevId);
@@ -107,6 +112,11 @@ private:
     // pane's; answers false when neither runs.
     bool SeqState(bool& bPaused) const;
     void TogglePauseRunning();
+    // The views and view plan panels (live_form_views.cpp).
+    void BuildViewPanels();
+    void BindViewButtons();
+    void ConnectViewPanels();
+    void InitViewPanels();
 
     qint64 m_lLiveId = 0;
     bool m_bFullScreen = false;
@@ -128,6 +138,10 @@ private:
     PanelCtrlBtn* btnCollect = nullptr;
     PanelCtrlBtn* btnHistory = nullptr;
     PanelCtrlBtn* btnPatrol = nullptr;
+    PanelCtrlBtn* btnView = nullptr;
+    PanelCtrlBtn* btnViewPlan = nullptr;
+    ViewPanel* oView = nullptr;
+    ViewPlanPanel* oViewPlan = nullptr;
     PanelCtrlBtn* point1 = nullptr;
     PanelCtrlBtn* point2 = nullptr;
     QStackedWidget* up_stackedWidget = nullptr;

@@ -14,6 +14,7 @@
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "video/video_seqdisplay.h"
+#include "live/view/view_panel.h"
 #include "wall/page/viewsavedlg.h"
 #include "widgets/panelctrl_btn.h"
 #include "widgets/playctrl_layout.h"
@@ -66,12 +67,14 @@ void LiveForm::OnReportEvent(CEventBean* pEvent)
     case 113:
         if (IsOurScreen(pEvent->lParam2)) {
             CServiceManager* pSvc = CServiceManager::GetInstance();
-            CViewBean oView;
-            const qint64 lViewId = static_cast<qint32>(pEvent->lParam1);
-            if (pSvc->ViewGetElement(lViewId, oView) == 0) {
-                OnPlayView(oView);
+            CViewBean oShown;
+            // The whole 64-bit view id; the views panel plays it as if
+            // the operator had chosen it.
+            const qint64 lViewId = pEvent->lParam1;
+            oView->PlayViewById(lViewId);
+            if (pSvc->ViewGetElement(lViewId, oShown) == 0) {
                 oTitleText->setText(tr("Current view sequence: ") + m_strViewSeqName + tr("    Current view: ")
-                                    + QString::fromStdString(oView.strName));
+                                    + QString::fromStdString(oShown.strName));
             }
         }
         break;
@@ -137,7 +140,7 @@ void LiveForm::onSaveAsView()
     m_lCurViewId = oView.lViewId;
 }
 
-void LiveForm::OnDeleteView(int nViewId)
+void LiveForm::OnDeleteView(qint64 nViewId)
 {
     if (nViewId == m_lCurViewId)
         m_lCurViewId = -1;

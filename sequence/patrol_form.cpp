@@ -25,18 +25,6 @@ void patrolFormWarn(const QString& strText)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
 }
 
-CustomIconBtn* patrolFormButton(const char* pszName, const QString& strText, const char* pszIcon, QWidget* parent)
-{
-    auto* pBtn = new CustomIconBtn(parent);
-    pBtn->setObjectName(QLatin1String(pszName));
-    pBtn->setText(strText);
-    pBtn->setFixedHeight(30);
-    pBtn->setIconSize(QSize(24, 24));
-    const QString strBase = QStringLiteral(":/pic/button/%1_").arg(QLatin1String(pszIcon));
-    pBtn->SetIconFiles(strBase + QStringLiteral("normal.png"), strBase + QStringLiteral("active.png"), QString());
-    return pBtn;
-}
-
 } // namespace
 
 PatrolForm::PatrolForm(QWidget* parent) : PageForm(parent)
@@ -53,11 +41,11 @@ PatrolForm::PatrolForm(QWidget* parent) : PageForm(parent)
     pInner->setSpacing(10);
     pInner->setContentsMargins(10, 10, 10, 10);
     auto* pRow = new QHBoxLayout;
-    btnAdd = patrolFormButton("btnAdd", tr("Add"), "add", pFrame);
-    btnEdit = patrolFormButton("btnEdit", tr("Edit"), "edit", pFrame);
-    btnDel = patrolFormButton("btnDel", tr("Delete"), "del", pFrame);
-    btnEnable = patrolFormButton("btnEnable", tr("Enable"), "enable", pFrame);
-    btnDisable = patrolFormButton("btnDisable", tr("Disable"), "disable", pFrame);
+    btnAdd = CustomIconBtn::MakeToolButton("btnAdd", tr("Add"), "add", pFrame);
+    btnEdit = CustomIconBtn::MakeToolButton("btnEdit", tr("Edit"), "edit", pFrame);
+    btnDel = CustomIconBtn::MakeToolButton("btnDel", tr("Delete"), "del", pFrame);
+    btnEnable = CustomIconBtn::MakeToolButton("btnEnable", tr("Enable"), "enable", pFrame);
+    btnDisable = CustomIconBtn::MakeToolButton("btnDisable", tr("Disable"), "disable", pFrame);
     for (CustomIconBtn* pBtn : {btnAdd, btnEdit, btnDel, btnEnable, btnDisable})
         pRow->addWidget(pBtn);
     auto* pSearchRow = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "tree_panel_form.h"
 
 #include "trees/searchedit.h"
+#include "trees/treeitem.h"
 #include "trees/treeviewex.h"
 
 #include <QBoxLayout>
@@ -50,4 +51,22 @@ void NameSceneButtons(QFrame* pFrame, QPushButton* pAdd, QPushButton* pEdit, QPu
     pAdd->setObjectName(QStringLiteral("ScenebtnAdd"));
     pEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
     pDel->setObjectName(QStringLiteral("ScenebtnDel"));
+}
+
+void SetPlanRowLook(TreeItem& item, int nState, const QString& strSignPrefix, int nPlayBtn, int nStopBtn)
+{
+    const bool bRunning = nState == 0;
+    const bool bPaused = nState == 2;
+    const char* szSign = bRunning ? "playing" : (bPaused ? "pause" : "stop");
+    item.SetIcon(QStringLiteral(":pic/tree_node/%1_%2_sign.png").arg(strSignPrefix, QLatin1String(szSign)));
+    QList<QPair<int, QString>> lstButtons;
+    lstButtons << qMakePair(nPlayBtn, bRunning ? QStringLiteral(":pic/tree/pause_viewplan.png")
+                                               : QStringLiteral(":pic/tree/start_viewplay.png"));
+    if (bRunning || bPaused)
+        lstButtons << qMakePair(nStopBtn, QStringLiteral(":pic/tree/stop_viewplan.png"));
+    QStringList lstHover;
+    for (const auto& btn : lstButtons)
+        lstHover << btn.second;
+    item.SetButtons(lstButtons);
+    item.SetHoverIcons(lstHover);
 }

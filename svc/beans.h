@@ -1580,6 +1580,7 @@ enum {
     EVENT_SEQUENCES_CHANGED = 64,   // lParam1 sequence id, lParam2 0 added, 1 deleted, 2 changed
     EVENT_SEQUENCE_NUMBERS_CHANGED = 83,    // group 32: resource numbers of sequences
     EVENT_VIEW_PLANS_CHANGED = 111,         // group 28: lParam1 plan id, lParam2 0 added, 1 deleted, 2 changed
+    EVENT_VIEW_PLAN_SWITCH = 113,           // groups 13 and 30: lParam1 view id, lParam2 the live page's id
     EVENT_SCENE_PLANS_CHANGED = 114         // group 31: lParam1 plan id, lParam2 as 111, lParam3 wall id
 };
 

@@ -822,6 +822,18 @@ public:
     int ViewPlanAddElement(CPatrolPlanInfo& plan);
     int ViewPlanModifyElement(CPatrolPlanInfo& plan);
     int ViewPlanDeleteElement(qint64 planId);
+    // ---- view plans running on live pages (svc/sequence, servicemanager_viewplanrun) ----
+    // A live page (its live id) runs one view plan at a time. ViewPlanCtrled
+    // starts (1; ends the page's other plan), stops (0), pauses (2) or
+    // resumes (3) a plan on the page: 8 for a plan that is no view plan, 2
+    // for another code or pausing or resuming a plan not run there. Emits
+    // 111 (group 28, lParam3 the live id) for each plan whose state changed;
+    // a running plan switches its page's view as it falls due with 113
+    // (groups 13 and 30: lParam1 view id, lParam2 live id), at once after a
+    // start. Deleting a plan ends its runs. ViewPlanGetRunningPlan: 0 running
+    // on the page, 2 paused there, 1 otherwise.
+    int ViewPlanCtrled(int liveId, const CSeqPlanPlayCtrlInfo& ctrl);
+    int ViewPlanGetRunningPlan(int liveId, qint64 planId);
 
     // ---- resource numbers (svc/resnum) ----
     // Channel streams carry numbers the library chooses. ChnlResGetList:

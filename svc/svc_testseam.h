@@ -76,6 +76,9 @@ void SetClock(std::function<N_TIME_T()> clock);
 // the clock's present time, as the library does each second. 0, 1 before
 // start-up.
 int StepScenePlans();
+// View plans: switches the live pages whose running plan is due another
+// view at the clock's present time, as the library does each second.
+int StepViewPlans();
 // Simulation: the scene control value of an operator wall as its server
 // reports it (1 scenes may not be changed from the client, 2 only started).
 // 0, 1 before start-up, 8 for an unknown wall.

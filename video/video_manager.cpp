@@ -406,7 +406,7 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
 
 void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E nLayout)
 {
-    const int nNum = static_cast<int>(nLayout);
+    int nNum = static_cast<int>(nLayout);
     if (nNum < 0 || nNum > 29)
     {
         Log(3, __LINE__, QStringLiteral("Invalid layout [%1]").arg(nNum));
@@ -416,6 +416,12 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E nLayout)
     {
         Log(3, __LINE__, QStringLiteral("Invalid screen [%1]").arg(m_nScreen));
         return;
+    }
+    if (!m_bLive && WndCountOf(nNum) > kPlaybackPanes)
+    {
+        // A playback grid has 16 panes: a larger layout (a view's) shows 16.
+        Log(3, __LINE__, QStringLiteral("Layout [%1] has more than %2 windows").arg(nNum).arg(int(kPlaybackPanes)));
+        nNum = 15;
     }
     LeaveMaximize();
     const int nCount = WndCountOf(nNum);

@@ -31,7 +31,7 @@ class VideoManager : public QWidget
 {
     Q_OBJECT
 public:
-    enum { MAX_PANES = 64 };
+    enum { MAX_PANES = 64, kPlaybackPanes = 16 };
     // How long the destructor waits, in all, for the panes' workers.
     enum { CLOSE_WAIT_MS = 500 };
 

@@ -2,6 +2,19 @@
 
 #include <QEvent>
 
+CustomIconBtn* CustomIconBtn::MakeToolButton(const char* szName, const QString& strText, const char* szIcon,
+                                             QWidget* parent)
+{
+    auto* pBtn = new CustomIconBtn(parent);
+    pBtn->setObjectName(QLatin1String(szName));
+    pBtn->setText(strText);
+    pBtn->setFixedHeight(30);
+    pBtn->setIconSize(QSize(24, 24));
+    const QString strBase = QStringLiteral(":/pic/button/%1_").arg(QLatin1String(szIcon));
+    pBtn->SetIconFiles(strBase + QStringLiteral("normal.png"), strBase + QStringLiteral("active.png"), QString());
+    return pBtn;
+}
+
 CustomIconBtn::CustomIconBtn(QWidget* parent)
     : CustomBtn(parent)
 {

@@ -13,6 +13,11 @@ class CustomIconBtn : public CustomBtn
 public:
     explicit CustomIconBtn(QWidget* parent = nullptr);
 
+    // A tool-row button of a page: 30 pixels high, 24 x 24 icon from
+    // ":/pic/button/<icon>_normal.png" and "_active.png", with the text.
+    static CustomIconBtn* MakeToolButton(const char* szName, const QString& strText, const char* szIcon,
+                                         QWidget* parent);
+
     // Adds the pictures to the icons held (once per button); shows the
     // normal icon when enabled, else the disabled one, whatever the checked
     // state.

@@ -730,6 +730,20 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " played INTEGER NOT NULL,"
                             " PRIMARY KEY (user_name, chn_id))"),
          }},
+        {37,
+         QStringLiteral("view sequence plans running on live pages"),
+         {
+             // One row per live page (live_id) that runs or pauses a view
+             // plan. Interval steps count from started_at (library clock),
+             // which moves on by the paused time at a resume; paused_at is 0
+             // while running. shown_view: the view last switched to, 0 none.
+             QStringLiteral("CREATE TABLE view_plan_runs ("
+                            " live_id INTEGER PRIMARY KEY,"
+                            " plan_id INTEGER NOT NULL REFERENCES seq_plans(id) ON DELETE CASCADE,"
+                            " started_at INTEGER NOT NULL,"
+                            " paused_at INTEGER NOT NULL DEFAULT 0,"
+                            " shown_view INTEGER NOT NULL DEFAULT 0)"),
+         }},
     };
     return steps;
 }

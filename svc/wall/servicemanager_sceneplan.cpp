@@ -22,6 +22,8 @@
 
 // Ordered display switchings (servicemanager_screenpower.cpp).
 void ScreenPowerStep(CServiceManagerPrivate& d);
+// Views switched by running view plans (servicemanager_viewplanrun.cpp).
+void ViewPlanStep(CServiceManagerPrivate& d);
 
 namespace {
 
@@ -84,6 +86,7 @@ void scenePlanTick()
     if (d->started.load()) {
         scenePlanStep(*d, -1);
         ScreenPowerStep(*d);
+        ViewPlanStep(*d);
     }
 }
 

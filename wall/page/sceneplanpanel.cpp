@@ -144,23 +144,8 @@ void ScenePlanPanel::AddPlanItem(const CPatrolPlanInfo& plan)
     bean.strText = plan.nPlanNo != 0 ? QStringLiteral("%1 %2").arg(plan.nPlanNo).arg(strName) : strName;
     bean.lNodeType = TREE_NODE_SCENE_PLAN;
     TreeItem proto;
-    QString strIcon = QStringLiteral(":pic/tree_node/sceneplan_stop_sign.png");
-    if (plan.nPlayState == kPlanRunning)
-        strIcon = QStringLiteral(":pic/tree_node/sceneplan_playing_sign.png");
-    else if (plan.nPlayState == kPlanPaused)
-        strIcon = QStringLiteral(":pic/tree_node/sceneplan_pause_sign.png");
-    proto.SetIcon(strIcon);
     proto.SetBean(bean);
-    QList<QPair<int, QString>> lstButtons;
-    lstButtons << qMakePair(kPlanBtnPlay, plan.nPlayState == kPlanRunning ? QStringLiteral(":pic/tree/pause_viewplan.png")
-                                                                          : QStringLiteral(":pic/tree/start_viewplay.png"));
-    if (plan.nPlayState == kPlanRunning || plan.nPlayState == kPlanPaused)
-        lstButtons << qMakePair(kPlanBtnStop, QStringLiteral(":pic/tree/stop_viewplan.png"));
-    QStringList lstHover;
-    for (const auto& btn : lstButtons)
-        lstHover << btn.second;
-    proto.SetButtons(lstButtons);
-    proto.SetHoverIcons(lstHover);
+    SetPlanRowLook(proto, plan.nPlayState, QStringLiteral("sceneplan"), kPlanBtnPlay, kPlanBtnStop);
     m_pModel->AppendItem(&proto, nullptr);
 }
 
