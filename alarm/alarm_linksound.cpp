@@ -80,6 +80,11 @@ void AlarmLinkSound::ReloadSettings()
 {
     CAlarmParam oParam;
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_ALARM, oParam);
+    ApplyReloaded(oParam);
+}
+
+void AlarmLinkSound::ApplyReloaded(const CAlarmParam& oParam)
+{
     if (oParam.strSoundFile != m_oParam.strSoundFile)
         m_bFileChanged = true;
     if (oParam.bEnableSound == 0) {

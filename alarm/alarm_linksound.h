@@ -40,6 +40,8 @@ public:
 
     void HandleAlarm(const CAlarmBean& oAlarm, const std::list<std::string>& lstText);
     void ReloadSettings();
+    // Takes a settings record as ReloadSettings does with the service's.
+    void ApplyReloaded(const CAlarmParam& oParam);
     void Enqueue(const QString& strText);
     // Fills the five template values; 0 or the service's result code.
     int ResolveAlarmTexts(const CAlarmBean& oAlarm, QStringList& lstValue);

@@ -17,6 +17,18 @@
 
 namespace {
 
+#ifdef WC_HAVE_MULTIMEDIA
+// Whether this machine has a sound output (asked once: slow without one).
+bool hasSoundOutput()
+{
+    static const bool bHas = [] {
+        const QAudioDeviceInfo info = QAudioDeviceInfo::defaultOutputDevice();
+        return !info.isNull() && !info.supportedSampleRates().isEmpty();
+    }();
+    return bHas;
+}
+#endif
+
 // A sound effect that always finishes.
 class EffectPlayer : public ISoundPlayer
 {
@@ -34,7 +46,7 @@ public:
         Stop();
         m_bPlaying = true;
 #ifdef WC_HAVE_MULTIMEDIA
-        if (!QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty() && QFileInfo(strFile).isReadable()) {
+        if (hasSoundOutput() && QFileInfo(strFile).isReadable()) {
             m_pEffect = new QSoundEffect(this);
             connect(m_pEffect, &QSoundEffect::playingChanged, this, [this] {
                 if (m_pEffect && !m_pEffect->isPlaying() && m_pEffect->status() == QSoundEffect::Ready)
