@@ -184,6 +184,19 @@ void AlarmViewWidget::BuildForm(int nScreen)
     pBarLayout->addWidget(m_pBtnFullScreen);
     pFrameLayout->addWidget(pBar);
     m_pSplitter->setStretchFactor(1, 1);
+    m_pSplitter->setSizes({392, 766});
+    // The bar's buttons show their pictures.
+    const auto iconStyle = [](QPushButton* pBtn, const char* pNormal, const char* pHover, int nSize) {
+        pBtn->setFixedSize(nSize, nSize);
+        pBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;image:url(%1);}"
+                                           "QPushButton:hover{image:url(%2);}")
+                                .arg(QLatin1String(pNormal), QLatin1String(pHover)));
+    };
+    iconStyle(m_pBtnLayout, ":/pic/play_ctrl/layout_normal.png", ":/pic/play_ctrl/layout_hover.png", 32);
+    iconStyle(m_pBtnGotoMap, ":/pic/tree/location_normal.png", ":/pic/tree/location_active.png", 32);
+    iconStyle(m_pBtnFullScreen, ":/pic/playback/full_screen_normal.png", ":/pic/playback/full_screen_hover.png", 32);
+    iconStyle(m_pBtnGotoRecord, ":/pic/button/alarmrecord_goto_normal.png",
+              ":/pic/button/alarmrecord_goto_active.png", 32);
 
     m_pVideo->Init(nScreen, true, 0);
     m_pSrcModel = new AlarmSrcDevModelEx(m_pSrcTable, &m_listAlarm, this);

@@ -235,12 +235,12 @@ void AlarmRecordLatest::UpdateAlarmSound()
 {
     if (m_bSoundOn.load())
         m_pSoundBtn->setStyleSheet(
-            QStringLiteral("QPushButton{background-image: url(:/pic/video/sound_on_normal.png);border:0px;}"
-                           "QPushButton:hover{background-image: url(:/pic/video/sound_on_active.png);}"));
+            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_on_normal.png);border:0px;}"
+                           "QPushButton:hover{image: url(:/pic/video/sound_on_active.png);}"));
     else
         m_pSoundBtn->setStyleSheet(
-            QStringLiteral("QPushButton{background-image: url(:/pic/video/sound_off_normal.png);border:0px;}"
-                           "QPushButton:hover{background-image: url(:/pic/video/sound_off_active.png);}"));
+            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_off_normal.png);border:0px;}"
+                           "QPushButton:hover{image: url(:/picwhite/video/sound_off_active.png);}"));
 }
 
 void AlarmRecordLatest::mouseEnterLatestTableView(const QModelIndex& index)
