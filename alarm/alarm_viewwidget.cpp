@@ -8,6 +8,7 @@
 #include "framework/widget_title.h"
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
+#include "video/video_play.h"
 #include "widgets/customcheck.h"
 #include "widgets/playctrl_layout.h"
 
@@ -314,9 +315,18 @@ void AlarmViewWidget::LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink)
     if (!m_bLayoutLocked)
         m_pVideo->SetPaneLayoutByNum(lstChn.size());
     m_nElapsed = 0;
-    m_lstLinkChn = lstChn;
-    m_pLinkModel->Reload();
-    m_pVideo->PlayChannelList(m_lstLinkChn);
+    // The same channels still playing in their panes go on without a
+    // restart (a burst of alarms of one plan).
+    bool bPlaying = lstChn == m_lstLinkChn;
+    for (int i = 0; bPlaying && i < lstChn.size(); ++i) {
+        VideoPlay* pPane = m_pVideo->GetPane(i);
+        bPlaying = pPane && pPane->GetPlayStatus().lChnId == lstChn.at(i);
+    }
+    if (!bPlaying) {
+        m_lstLinkChn = lstChn;
+        m_pLinkModel->Reload();
+        m_pVideo->PlayChannelList(m_lstLinkChn);
+    }
     m_pTick->start();
 }
 
