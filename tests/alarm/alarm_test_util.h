@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace alarm_test {
 
@@ -45,6 +46,25 @@ public:
     }
     QStringList lstText;
     QList<int> lstKind;
+};
+
+// The service on the demo site in a folder of its own, logged in as the
+// administrator, for a whole test; Stop drops it with the notice window.
+class DemoService
+{
+public:
+    bool Start()
+    {
+        return m_oDir.isValid() && demo_service::StartOnDemoSite(m_oDir.path()) == 0 && demo_service::LoginAdmin() == 0;
+    }
+    void Stop()
+    {
+        PopInfo::ReleaseInstance();
+        demo_service::Drop();
+    }
+
+private:
+    QTemporaryDir m_oDir;
 };
 
 } // namespace alarm_test

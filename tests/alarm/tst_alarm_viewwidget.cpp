@@ -46,17 +46,8 @@ class tst_AlarmViewWidget : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_oDir.isValid());
-        QCOMPARE(demo_service::StartOnDemoSite(m_oDir.path()), 0);
-        QCOMPARE(demo_service::LoginAdmin(), 0);
-    }
-    void cleanupTestCase()
-    {
-        PopInfo::ReleaseInstance();
-        demo_service::Drop();
-    }
+    void initTestCase() { QVERIFY(m_oService.Start()); }
+    void cleanupTestCase() { m_oService.Stop(); }
 
     void alarmFromTheServicePopsUp()
     {
@@ -169,7 +160,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_oDir;
+    DemoService m_oService;
 };
 
 QTEST_MAIN(tst_AlarmViewWidget)

@@ -37,22 +37,13 @@ class tst_AlarmRecordConfirmDlg : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_oDir.isValid());
-        QCOMPARE(demo_service::StartOnDemoSite(m_oDir.path()), 0);
-        QCOMPARE(demo_service::LoginAdmin(), 0);
-    }
+    void initTestCase() { QVERIFY(m_oService.Start()); }
     void cleanup()
     {
         svc_test::ClearFailures();
         PopInfo::ReleaseInstance();
     }
-    void cleanupTestCase()
-    {
-        PopInfo::ReleaseInstance();
-        demo_service::Drop();
-    }
+    void cleanupTestCase() { m_oService.Stop(); }
 
     void acknowledgesSeveralInOneCall()
     {
@@ -158,7 +149,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_oDir;
+    DemoService m_oService;
 };
 
 QTEST_MAIN(tst_AlarmRecordConfirmDlg)
