@@ -13,6 +13,7 @@
 #include "page_factory.h"
 #include "title_devswitch.h"
 
+#include "alarm/alarmrecord_form.h"
 #include "framework/celebrate.h"
 #include "framework/csubject.h"
 #include "framework/mymessagbox.h"
@@ -202,6 +203,7 @@ Frame::Frame(QWidget* parent)
     m_pCelebrate->hide();
 
     connect(m_pStatus, &FrameStatue::sigShow_alarm_record, this, &Frame::slotResetAlarmRecordTab);
+    InitAlarmParts();
     // The download window's favourites follow the login's favourites root.
     MultiDownloadWindow* pDownload = m_pStatus->MultiDownloadWin();
     connect(m_pLoginDlg, &LoginDlg::hide_collect, pDownload, &MultiDownloadWindow::OnHideShowCollectPanel);
@@ -1102,6 +1104,8 @@ void Frame::slotOnAlarmReport(const CAlarmBean& oAlarm)
 void Frame::slotResetAlarmRecordTab()
 {
     GotoPage(TAB_PAGE_ALARM_RECORD);
+    if (auto* pAlarmPage = qobject_cast<AlarmRecordForm*>(GetPage(TAB_PAGE_ALARM_RECORD)))
+        pAlarmPage->SetCurrentTab(0);
     activateWindow();
 }
 

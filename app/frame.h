@@ -23,6 +23,8 @@
 #include <list>
 #include <map>
 
+class AlarmLinkSound;
+class AlarmViewWidget;
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
 class Celebrate;
@@ -118,6 +120,9 @@ public:
     const QList<AuxiliaryMonitorForm*>& GetAuxWindows() const { return m_lstAux; }
     bool IsMaxState() const { return m_bMax; }
     Celebrate* GetCelebrate() const { return m_pCelebrate; }
+    AlarmViewWidget* GetAlarmView() const { return m_pAlarmView; }
+    AlarmLinkSound* GetAlarmSound() const { return m_pAlarmSound; }
+    bool IsAlarmPopupEnabled() const { return m_bAlarmPopup; }
     QString LogoStyle() const { return m_strLogoStyle; }
     int GetLastLivePage() const { return m_nLastLivePage; }
 
@@ -154,6 +159,11 @@ public slots:
     void OnReportEvent(const CEventBean& oEvent);
     void slotOnAlarmReport(const CAlarmBean& oAlarm);
     void slotResetAlarmRecordTab();
+    // The alarm pop-up view: shown on a new alarm while allowed, toggled by
+    // the status bar, allowed or not by the alarm records page.
+    void showAlarmViewSlot();
+    void OnShowAlarmPage();
+    void slotShowView(bool bEnable);
 
     void slotDecompression();
     void slotDecompressionFilesFinish();
@@ -179,6 +189,9 @@ protected:
 
 private:
     void CreatePage(int nCapability, TAB_PAGE_E ePage);
+    // The alarm pop-up view and the alarm sound, made once.
+    void InitAlarmParts();
+    void ShowAlarmView();
     // Each live view page marks the panes playing the alarm's channel.
     void ReportAlarmToLivePages(const CAlarmBean& oAlarm);
     // Takes a page out of whichever bar holds it (no close hook).
@@ -216,4 +229,8 @@ private:
     QTimer* m_pLayoutTimer = nullptr;
     // Inside a restore or a close of all pages: the layout is in between.
     int m_nLayoutBusy = 0;
+    AlarmViewWidget* m_pAlarmView = nullptr;
+    bool m_bAlarmViewFirstShow = true;
+    bool m_bAlarmPopup = true;
+    AlarmLinkSound* m_pAlarmSound = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "app/framestatue.h"
 
+#include "alarm/alarmrecord_form.h"
+
 #include "framework/shown_movie.h"
 #include "playback/multi_downloadwindow.h"
 #include "svc/beans.h"
@@ -127,20 +129,7 @@ QString FrameStatue::LevelText(int nLevel)
 
 QColor FrameStatue::LevelColor(int nLevel)
 {
-    switch (nLevel) {
-    case 0:
-        return QColor(255, 0, 0);
-    case 1:
-        return QColor(250, 66, 9);
-    case 2:
-        return QColor(255, 120, 0);
-    case 3:
-        return QColor(254, 173, 16);
-    case 4:
-        return QColor(255, 206, 57);
-    default:
-        return QColor(255, 255, 255);
-    }
+    return AlarmRecordForm::GetAlarmLevelColor(nLevel);
 }
 
 void FrameStatue::InitStatus()

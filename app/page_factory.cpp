@@ -4,6 +4,7 @@
 #include "frame.h"
 #include "login_dlg.h"
 
+#include "alarm/alarmrecord_form.h"
 #include "framework/pageform.h"
 #include "live/live_form.h"
 #include "live/view/viewconfig_form.h"
@@ -59,6 +60,12 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_WALL_CONFIG, [](Frame*) -> PageForm* { return new WallConfigForm(nullptr); }},
         {TAB_PAGE_KVM_WALL, [](Frame*) -> PageForm* { return new KVM_WallOperateForm(nullptr); }},
         {TAB_PAGE_VIEW_CONFIG, [](Frame*) -> PageForm* { return new ViewConfigForm(nullptr); }},
+        {TAB_PAGE_ALARM_RECORD, [](Frame* pFrame) -> PageForm* {
+             auto* pPage = new AlarmRecordForm(nullptr);
+             if (pFrame)
+                 QObject::connect(pPage, &AlarmRecordForm::sigShowAlarmLive, pFrame, &Frame::slotShowView);
+             return pPage;
+         }},
     };
 }
 

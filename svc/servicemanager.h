@@ -873,6 +873,34 @@ public:
     int AvDelChnsByOrg(qint64 orgId, const QSet<qint64>& ids);
     int AvDelOneChn(qint64 chnId);
 
+    // ---- alarms (svc/alarm) ----
+    // AlarmAttachEvent: Update once per new alarm, on the library's alarm
+    // thread. AlarmSoundAttachEvent: Update with the alarm sound switch
+    // (non-zero on) each time settings record 9 is stored. Detaching waits
+    // for a callback in flight. AlarmCheck acknowledges every listed alarm
+    // as the session's user, with remarks of up to 128 characters (UTF-8),
+    // all or nothing: 2 empty list or longer remarks, 8 unknown id.
+    // GetAlarmType: the type codes of a group 5000..5008 (sub-types for
+    // 5005 and 5006). IsDeviceAlarm: non-zero when the source id is a device.
+    // AlarmGetSubTypeName: 0 and the UTF-8 name, 8 unknown.
+    // AlarmFindAlarmSnapShotURL: the snapshots of the source's alarm of that
+    // type at that time (20 when it has none); AlarmSaveSnapshotFile writes
+    // one as path + ".jpg".
+    void AlarmAttachEvent(IObserver<CAlarmBean>* pObserver);
+    void AlarmDetachEvent(IObserver<CAlarmBean>* pObserver);
+    void AlarmSoundAttachEvent(IObserver<int>* pObserver);
+    void AlarmSoundDetachEvent(IObserver<int>* pObserver);
+    int AlarmGetElement(qint64 alarmId, CAlarmBean& alarm);
+    int AlarmCheck(std::list<qint64>& ids, const char* remarks);
+    void GetAlarmType(int group, std::list<qint64>& lstType);
+    int IsDeviceAlarm(int type, qint64 sourceId);
+    int IsRecoverAlarm(int type);
+    int AlarmGetSubTypeList(std::list<qint64>& lstSubType);
+    int AlarmGetSubTypeName(qint64 code, std::string& name);
+    int AlarmFindAlarmSnapShotURL(qint64 sourceId, N_TIME_T time, int type, int subType,
+                                  std::list<CAlarmSnapshotPic>& lstPic);
+    int AlarmSaveSnapshotFile(const std::string& url, const QString& path);
+
 private:
     // 0 for an online PTZ channel; 8 unknown, 4 without PTZ, 2035 offline.
     int PtzChannel(CHN_ID chnId);

@@ -160,3 +160,35 @@ void SetPtzClock(std::function<qint64()> clock);
 void ResetPtz();
 
 } // namespace svc_test
+
+namespace svc_test {
+
+// Alarms: one alarm raised as the generator raises them, from a given
+// source (a channel id, or a device id for device-level types). With no
+// live links given, the source's rule links the source channel (30 s) and,
+// for an alarm input or a device, the device's first camera; with no voice
+// texts, the rule's one template. Delivered to the AlarmAttachEvent
+// observers, to group 4 code 42 when live video is linked and to group 5
+// code 43 when a sound is linked. 0 with the new id, 1 before start-up, 2
+// for an unknown type or a level outside 0..4, 8 for an unknown source.
+struct AlarmSpec
+{
+    int nAlarmType = ALARM_TYPE_MOTION_START;
+    int nSubType = 0;
+    int nLevel = 0;
+    qint64 lSourceId = 0;
+    bool bLinkLive = true;
+    bool bLinkSound = true;
+    std::list<CLinkLiveBean> lstLive;       // empty: the source's rule
+    std::list<std::string> lstVoiceText;    // empty: the source's rule
+};
+int FireAlarm(const AlarmSpec& spec, qint64* pAlarmId = nullptr);
+// One alarm of the generator's own choice (source, type, level).
+int FireRandomAlarm(qint64* pAlarmId = nullptr);
+// The generator's rate in alarms per minute (0 off). A negative value
+// restores the default: the site file's "alarmsPerMinute", but off while
+// a test has pointed the service at a site file (SetSiteFile).
+void SetAlarmRate(double perMinute);
+double AlarmRate();
+
+} // namespace svc_test

@@ -744,6 +744,26 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " paused_at INTEGER NOT NULL DEFAULT 0,"
                             " shown_view INTEGER NOT NULL DEFAULT 0)"),
          }},
+        {41,
+         QStringLiteral("alarm records"),
+         {
+             // alarm_time and confirm_time: seconds since 1970 UTC.
+             QStringLiteral("CREATE TABLE alarms ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " alarm_type INTEGER NOT NULL,"
+                            " sub_type INTEGER NOT NULL DEFAULT 0,"
+                            " level INTEGER NOT NULL CHECK (level BETWEEN 0 AND 4),"
+                            " source_id INTEGER NOT NULL,"
+                            " chn_id INTEGER NOT NULL DEFAULT -1,"
+                            " alarm_time INTEGER NOT NULL,"
+                            " source_name TEXT NOT NULL DEFAULT '',"
+                            " has_picture INTEGER NOT NULL DEFAULT 0 CHECK (has_picture IN (0, 1)),"
+                            " confirmed INTEGER NOT NULL DEFAULT 0 CHECK (confirmed IN (0, 1)),"
+                            " confirm_user TEXT NOT NULL DEFAULT '',"
+                            " confirm_time INTEGER NOT NULL DEFAULT 0,"
+                            " confirm_desc TEXT NOT NULL DEFAULT '')"),
+             QStringLiteral("CREATE INDEX idx_alarms_time ON alarms(alarm_time)"),
+         }},
     };
     return steps;
 }

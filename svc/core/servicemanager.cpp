@@ -1,4 +1,5 @@
 #include "svc/servicemanager.h"
+#include "svc/alarm/alarmcenter.h"
 
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
@@ -237,6 +238,7 @@ int CServiceManager::StartupService()
     d->bus.Start();
     d->started.store(true);
     StartScenePlanTicker();
+    CAlarmCenter::Instance().Start();
     SVC_LOG(2, QStringLiteral("Service started (database %1)").arg(dbFile));
     return SVC_OK;
 }
@@ -246,6 +248,7 @@ void CServiceManager::CleanupService()
     // New calls answer 1 from here on; notices still queued are dropped.
     const bool wasStarted = d->started.exchange(false);
     StopScenePlanTicker();
+    CAlarmCenter::Instance().Stop();
     // Downloads end while the bus still runs, so none of their notices
     // reaches a service started again later.
     CDownloadTasks::Instance().StopAll(2000);

@@ -1,5 +1,6 @@
 // CServiceManager: sessions and settings records.
 #include "svc/servicemanager.h"
+#include "svc/alarm/alarmcenter.h"
 
 #include "svc/core/failureinjector.h"
 #include "svc/resultcode.h"
@@ -163,7 +164,10 @@ int CServiceManager::SetSysConfigOf(int type, const void* rec, const std::type_i
     CServiceManagerPrivate::Call call(*d, "SetSysConfig");
     if (call.rc)
         return call.rc;
-    return CSettingsRecords::Set(*d->store, type, rec, recType);
+    const int rc = CSettingsRecords::Set(*d->store, type, rec, recType);
+    if (rc == SVC_OK && type == SYSCFG_ALARM)
+        CAlarmCenter::Instance().SettingsChanged(*d, static_cast<const CAlarmParam*>(rec)->bEnableSound);
+    return rc;
 }
 
 int CServiceManager::ResetSysConfig(int type)
@@ -171,5 +175,8 @@ int CServiceManager::ResetSysConfig(int type)
     CServiceManagerPrivate::Call call(*d, "ResetSysConfig");
     if (call.rc)
         return call.rc;
-    return CSettingsRecords::Reset(*d->store, type);
+    const int rc = CSettingsRecords::Reset(*d->store, type);
+    if (rc == SVC_OK && type == SYSCFG_ALARM)
+        CAlarmCenter::Instance().SettingsChanged(*d, CAlarmParam().bEnableSound);
+    return rc;
 }

@@ -1,5 +1,6 @@
 #include "settingsrecords.h"
 
+#include "svc/alarm/alarmsettings.h"
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 #include "svc/core/secretbox.h"
@@ -39,7 +40,6 @@ bool knownUnsupported(int type)
 {
     switch (type) {
     case SYSCFG_LOG:
-    case SYSCFG_ALARM:
     case SYSCFG_SERVICE:
     case SYSCFG_EMAIL:
         return true;
@@ -72,6 +72,8 @@ const std::type_info* recordClass(int type)
         return &typeid(int);
     case SYSCFG_WALL:
         return &typeid(CWallParam);
+    case SYSCFG_ALARM:
+        return &typeid(CAlarmParam);
     default:
         return nullptr;
     }
@@ -485,6 +487,10 @@ int CSettingsRecords::Get(CStore* store, int type, void* rec, const std::type_in
         out.nLockMinutes = minutes >= 0 && minutes <= kMaxLockMinutes ? static_cast<unsigned>(minutes) : 5u;
         return SVC_OK;
     }
+    if (type == SYSCFG_ALARM) {
+        *static_cast<CAlarmParam*>(rec) = AlarmSettings::Read(stored ? &value : nullptr);
+        return SVC_OK;
+    }
     if (type == SYSCFG_WALL) {
         // Record 16: {"selWndOnTop": 0/1}; anything else reads as the default.
         CWallParam& out = *static_cast<CWallParam*>(rec);
@@ -556,6 +562,10 @@ int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::t
         value = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
         break;
     }
+    case SYSCFG_ALARM:
+        if (!AlarmSettings::Write(*static_cast<const CAlarmParam*>(rec), value))
+            return SVC_ERR_INVALID_PARAM;
+        break;
     case SYSCFG_VIDEO:
     case SYSCFG_AUDIO:
     case SYSCFG_SNAPSHOT:
@@ -615,6 +625,9 @@ void CSettingsRecords::Clear(int type, void* rec, const std::type_info* recType)
         break;
     case SYSCFG_RECORD:
         *static_cast<CRecordCfgParam*>(rec) = CRecordCfgParam();
+        break;
+    case SYSCFG_ALARM:
+        *static_cast<CAlarmParam*>(rec) = CAlarmParam();
         break;
     default:
         break;

@@ -3,7 +3,7 @@
 // the store's settings table (key "sysconfig.<type>"). Records 4
 // (CStartupParam), 5 (CLockAppParam), 13 (CCustomizedInfo, read only), 14 (language code,
 // std::string), 16 (CWallParam), 17 (login-form mode, int) and 0..3 (CVideoParam, CAudioParam,
-// CSnapshotParam, CRecordCfgParam; folders stored absolute with a trailing
+// CSnapshotParam, CRecordCfgParam; 9 CAlarmParam; folders stored absolute with a trailing
 // "/", by default under the data folder) are served; the other known
 // types answer 4, unknown types 2. A record class that does not match the
 // type answers 2. Passwords of record 4 are stored only sealed.

@@ -1,0 +1,128 @@
+#pragma once
+// "Alarm Triggered Live Video": the window that pops up when an alarm whose
+// plan links live video arrives (group 4 code 42). It lists the alarms,
+// newest first and at most 300, and plays the linked channels of the alarm
+// in view, each for its play time; layout and view locks, map location and
+// full screen. Channel ids are kept whole (64-bit).
+
+#include "svc/beans.h"
+#include "svc/observer.h"
+
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+class AlarmLinkDevModelEx;
+class AlarmSrcDevModelEx;
+class CustomCheck;
+class LiveVideoManager;
+class PlayCtrlLayout;
+class QPushButton;
+class QSplitter;
+class QTimer;
+class TableViewEx;
+class WidgetTitle;
+
+class AlarmViewWidget : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    enum
+    {
+        kMaxAlarms = 300,
+        kMaxPanes = 64,
+        kRefreshDelayMs = 1000
+    };
+
+    AlarmViewWidget(int nScreen, QWidget* parent = nullptr);
+    ~AlarmViewWidget() override;
+
+    // Library thread: code 42 copied and handed on.
+    void Update(CEventBean* pEvent) override;
+
+    void AddAlarm(const CAlarmBean& oAlarm, const QList<CLinkLiveBean>& lstLink);
+    void ScheduleRefresh(bool bReload);
+    void LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink);
+
+    bool m_bShowView = true;
+    bool m_bFullScreen = false;
+
+    const QList<CAlarmBean>& Alarms() const { return m_listAlarm; }
+    const CAlarmBean& CurrentAlarm() const { return m_oCurAlarm; }
+    const QList<CHN_ID>& LinkedChannels() const { return m_lstLinkChn; }
+    const QList<int>& PlayTimes() const { return m_lstPlayTime; }
+    int Elapsed() const { return m_nElapsed; }
+    bool IsAutoMode() const { return m_bAuto; }
+    bool IsRefreshPending() const { return m_bRefreshPending; }
+    LiveVideoManager* VideoGrid() const { return m_pVideo; }
+    TableViewEx* AlarmTable() const { return m_pSrcTable; }
+    TableViewEx* LinkTable() const { return m_pDestTable; }
+    QTimer* Tick() const { return m_pTick; }
+    CustomCheck* LockLayoutCheck() const { return m_pCkLock; }
+    CustomCheck* LockViewCheck() const { return m_pCkRefresh; }
+    QPushButton* MapButton() const { return m_pBtnGotoMap; }
+    QPushButton* RecordButton() const { return m_pBtnGotoRecord; }
+
+signals:
+    void report_event(CEventBean* pEvent);
+    void show_alarm_view();
+    void show_alarm_record();
+    void locate_chn_on_map(qint64 lChnId);
+
+public slots:
+    void on_btnLayout_clicked();
+    void on_btnFullScreen_clicked();
+    void on_btnGotoMap_clicked();
+    void on_btnGotoRecord_clicked();
+    void OnReportEvent(CEventBean* pEvent);
+    void OnLockWindow(bool bLock);
+    void OnAutoRefreshWindow(bool bNotAuto);
+    void RefreshWindow(const QModelIndex& index);
+    void OnTimeout();
+    void OnMaximize();
+    void OnFullScreen();
+    void OnRefresh();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void BuildForm(int nScreen);
+    bool HasCurrent() const { return m_oCurAlarm.lAlarmId > 0; }
+
+    QList<CAlarmBean> m_listAlarm;
+    QMap<qint64, QList<CLinkLiveBean>> m_mapLink;
+    CAlarmBean m_oCurAlarm;
+    QList<CHN_ID> m_lstLinkChn;
+    QList<int> m_lstPlayTime;
+    int m_nMaxPlayTime = -1;
+    int m_nElapsed = 0;
+    bool m_bAuto = true;
+    bool m_bLayoutLocked = false;
+    bool m_bRefreshPending = false;
+    bool m_bReloadVideo = false;
+    bool m_bMaximized = false;
+    QPoint m_ptSaved;
+    QRect m_rcSaved{0, 0, 1160, 680};
+    QRect m_rcBeforeFull;
+
+    WidgetTitle* m_pTitle = nullptr;
+    QSplitter* m_pSplitter = nullptr;
+    TableViewEx* m_pSrcTable = nullptr;
+    TableViewEx* m_pDestTable = nullptr;
+    LiveVideoManager* m_pVideo = nullptr;
+    QPushButton* m_pBtnLayout = nullptr;
+    CustomCheck* m_pCkLock = nullptr;
+    CustomCheck* m_pCkRefresh = nullptr;
+    QPushButton* m_pBtnGotoMap = nullptr;
+    QPushButton* m_pBtnGotoRecord = nullptr;
+    QPushButton* m_pBtnFullScreen = nullptr;
+    QTimer* m_pTick = nullptr;
+    QTimer* m_pRefreshTimer = nullptr;
+    PlayCtrlLayout* m_pLayoutPicker = nullptr;
+    AlarmSrcDevModelEx* m_pSrcModel = nullptr;
+    AlarmLinkDevModelEx* m_pLinkModel = nullptr;
+};

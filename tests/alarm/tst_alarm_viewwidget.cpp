@@ -1,0 +1,167 @@
+// The alarm pop-up view: alarms from group 4, repeated reports ignored, 300
+// at most, one coalesced refresh that plays the linked channels with their
+// whole 64-bit ids, play times counted down by the tick, the live view
+// lock, and the map location of a channel or a device alarm.
+
+#include "alarm/alarm_viewwidget.h"
+#include "framework/tableviewex.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+#include "widgets/customcheck.h"
+
+#include "alarm_test_util.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace alarm_test;
+
+namespace {
+
+const CHN_ID kA3 = MakeChnId(3, 101);
+
+QList<CLinkLiveBean> links(const QList<QPair<CHN_ID, int>>& lst)
+{
+    QList<CLinkLiveBean> out;
+    for (const auto& p : lst) {
+        CLinkLiveBean b;
+        b.m_lChnId = p.first;
+        b.m_nPlayTime = p.second;
+        out << b;
+    }
+    return out;
+}
+
+CHN_ID paneChannel(AlarmViewWidget& oView, int nPane)
+{
+    VideoPlay* pPane = oView.VideoGrid()->GetPane(nPane);
+    return pPane ? pPane->GetPlayStatus().lChnId : -1;
+}
+
+} // namespace
+
+class tst_AlarmViewWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_oService.Start()); }
+    void cleanupTestCase() { m_oService.Stop(); }
+
+    void alarmFromTheServicePopsUp()
+    {
+        AlarmViewWidget oView(5);
+        QSignalSpy spyShow(&oView, &AlarmViewWidget::show_alarm_view);
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kA1;
+        qint64 lId = 0;
+        QCOMPARE(svc_test::FireAlarm(spec, &lId), 0);
+        QTRY_COMPARE(oView.Alarms().size(), 1);
+        QCOMPARE(spyShow.count(), 1);
+        QCOMPARE(oView.Alarms().first().lAlarmId, lId);
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, lId);
+        QVERIFY(oView.IsRefreshPending());
+        oView.OnRefresh();
+        // Channel ids stay whole: cut to 32 bits they would name the device.
+        QCOMPARE(oView.LinkedChannels(), (QList<CHN_ID>{kA1, kA2}));
+        QCOMPARE(oView.PlayTimes(), (QList<int>{30, 20}));
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        QTRY_COMPARE(paneChannel(oView, 1), kA2);
+        QCOMPARE(oView.LinkTable()->model()->index(0, 1).data().toString(), QStringLiteral("A Entrance"));
+        QCOMPARE(oView.LinkTable()->model()->index(1, 0).data().toInt(), 2);
+    }
+
+    void repeatsIgnoredAndCapped()
+    {
+        AlarmViewWidget oView(5);
+        const QList<CLinkLiveBean> lst = links({{kA1, 30}});
+        oView.AddAlarm(Alarm(1), lst);
+        oView.AddAlarm(Alarm(1), lst);
+        QCOMPARE(oView.Alarms().size(), 1);
+        for (qint64 i = 2; i <= 305; ++i)
+            oView.AddAlarm(Alarm(i), lst);
+        QCOMPARE(oView.Alarms().size(), 300);
+        QCOMPARE(oView.Alarms().first().lAlarmId, qint64(305));
+        QCOMPARE(oView.Alarms().last().lAlarmId, qint64(6));
+        // The one dropped can come again; the burst is one refresh.
+        oView.AddAlarm(Alarm(1), lst);
+        QCOMPARE(oView.Alarms().first().lAlarmId, qint64(1));
+        QVERIFY(oView.IsRefreshPending());
+        oView.OnRefresh();
+        QVERIFY(!oView.IsRefreshPending());
+    }
+
+    void playTimesRunDown()
+    {
+        AlarmViewWidget oView(5);
+        oView.AddAlarm(Alarm(1), links({{kA1, 3}, {kA2, 1}, {kA3, 0}}));
+        oView.OnRefresh();
+        QTRY_COMPARE(paneChannel(oView, 2), kA3);
+        QVERIFY(oView.Tick()->isActive());
+        oView.OnTimeout();
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        QTRY_VERIFY(paneChannel(oView, 1) <= 0);
+        oView.OnTimeout();
+        oView.OnTimeout();
+        QTRY_VERIFY(paneChannel(oView, 0) <= 0);
+        // A play time of 0 never runs out; the tick stops after the longest.
+        QTRY_COMPARE(paneChannel(oView, 2), kA3);
+        QVERIFY(!oView.Tick()->isActive());
+        QCOMPARE(oView.Elapsed(), 0);
+    }
+
+    void lockedViewKeepsPlaying()
+    {
+        AlarmViewWidget oView(5);
+        oView.AddAlarm(Alarm(1), links({{kA1, 2}}));
+        oView.OnRefresh();
+        oView.LockViewCheck()->setChecked(true);
+        QVERIFY(!oView.IsAutoMode());
+        QVERIFY(!oView.Tick()->isActive());
+        oView.AddAlarm(Alarm(2), links({{kA3, 30}}));
+        oView.OnRefresh();
+        QCOMPARE(oView.Alarms().size(), 2);
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, qint64(1));
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        oView.OnTimeout();
+        oView.OnTimeout();
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        // Choosing an alarm plays it even while locked.
+        oView.RefreshWindow(oView.AlarmTable()->model()->index(0, 0));
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, qint64(2));
+        QTRY_COMPARE(paneChannel(oView, 0), kA3);
+    }
+
+    void hiddenByTheMainWindowDoesNotRefresh()
+    {
+        AlarmViewWidget oView(5);
+        oView.m_bShowView = false;
+        oView.AddAlarm(Alarm(1), links({{kA1, 30}}));
+        QCOMPARE(oView.Alarms().size(), 1);
+        QVERIFY(!oView.IsRefreshPending());
+    }
+
+    void locateOnMap()
+    {
+        AlarmViewWidget oView(5);
+        QSignalSpy spy(&oView, &AlarmViewWidget::locate_chn_on_map);
+        oView.on_btnGotoMap_clicked();
+        QCOMPARE(spy.count(), 0);
+        oView.AddAlarm(Alarm(1, 0, ALARM_TYPE_MOTION_START, kA3), links({{kA3, 30}}));
+        oView.on_btnGotoMap_clicked();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toLongLong(), qint64(kA3));
+        NoticeLog log;
+        oView.AddAlarm(Alarm(2, 0, ALARM_TYPE_DEVICE_OFFLINE, 101), {});
+        oView.on_btnGotoMap_clicked();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(log.lstText, QStringList{QStringLiteral("Cannot locate device on map.")});
+    }
+
+private:
+    DemoService m_oService;
+};
+
+QTEST_MAIN(tst_AlarmViewWidget)
+#include "tst_alarm_viewwidget.moc"
