@@ -4,6 +4,7 @@
 #include "frame.h"
 #include "login_dlg.h"
 
+#include "devmgr/devmanage_form.h"
 #include "framework/pageform.h"
 #include "live/live_form.h"
 #include "sequence/patrol_form.h"
@@ -57,6 +58,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_LIVE4, [](Frame* pFrame) -> PageForm* { return newLivePage(4, pFrame); }},
         {TAB_PAGE_WALL_CONFIG, [](Frame*) -> PageForm* { return new WallConfigForm(nullptr); }},
         {TAB_PAGE_KVM_WALL, [](Frame*) -> PageForm* { return new KVM_WallOperateForm(nullptr); }},
+        {TAB_PAGE_DEV_MANAGE, [](Frame*) -> PageForm* { return new DevManageForm(nullptr); }},
     };
 }
 

@@ -143,7 +143,7 @@ int Add(CStore& store, std::list<CDeviceBean>& lstDev)
                 return rc;
             const bool decoder = isDecoder(dev);
             dev.lDevId = devId++;
-            dev.nDevType = decoder ? 4 : (dev.nDevType == 1 || dev.nDevType == 2 ? dev.nDevType : 2);
+            dev.nDevType = decoder ? 4 : (dev.nDevType == 1 || dev.nDevType == 2 || dev.nDevType == 16 ? dev.nDevType : 2);
             dev.bDecoder = decoder ? 1 : 0;
             dev.nDevClass = decoder ? DEVICE_TYPE_DECODER : DEVICE_TYPE_ENCODER;
             dev.lOrgId = orgId;
