@@ -24,12 +24,18 @@ bool isDecoder(const CDeviceBean& dev)
     return dev.bDecoder != 0 || dev.nDevType == 4;
 }
 
+// Text for a NOT NULL column: never a null QString.
+QString text(const std::string& value)
+{
+    return value.empty() ? QStringLiteral("") : QString::fromStdString(value);
+}
+
 QString sealed(const std::string& password)
 {
     std::string out;
     if (password.empty() || CCommonUtil::ClearTextEncrypt(password, out) != 0)
-        return QString();
-    return QString::fromStdString(out);
+        return QStringLiteral("");
+    return text(out);
 }
 
 // The organisation new devices join: the first ordinary top-level one.
@@ -153,8 +159,7 @@ int Add(CStore& store, std::list<CDeviceBean>& lstDev)
                                        " dev_type, dev_class, is_decoder, protocol, status, sort_order)"
                                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
                         {dev.lDevId, orgId, QString::fromStdString(dev.strName).trimmed(), ip, dev.nPort,
-                         QString::fromStdString(dev.strUser), sealed(dev.strPassword),
-                         QString::fromStdString(dev.strModel), dev.nDevType, dev.nDevClass, dev.bDecoder,
+                         text(dev.strUser), sealed(dev.strPassword), text(dev.strModel), dev.nDevType, dev.nDevClass, dev.bDecoder,
                          dev.nProtocol, order++},
                         __LINE__))
                 return int(SVC_ERR_DB_OPERATE);
@@ -183,7 +188,7 @@ int Modify(CStore& store, const CDeviceBean& dev)
             return rc;
         QString sql = QStringLiteral("UPDATE devices SET name = ?, ip = ?, port = ?, user_name = ?, protocol = ?");
         QVariantList values{QString::fromStdString(dev.strName).trimmed(), QString::fromStdString(dev.strIp),
-                            dev.nPort, QString::fromStdString(dev.strUser), dev.nProtocol};
+                            dev.nPort, text(dev.strUser), dev.nProtocol};
         if (!dev.strPassword.empty()) {
             sql += QStringLiteral(", password = ?");
             values << sealed(dev.strPassword);

@@ -74,6 +74,7 @@ private slots:
     void addChecks_data();
     void addChecks();
     void addsWithCamerasAndConnects();
+    void addsWithoutCredentials();
     void rangeAddAppliesPtzToEach();
     void batchChecksEveryAddress();
     void modifyKeepsStoredPassword();
@@ -190,6 +191,18 @@ void tst_DevEdit::addsWithCamerasAndConnects()
     QCOMPARE(m_svc->DevGetAllDevAndCameraMap(cams), 0);
     QCOMPARE(int(cams[nvr].size()), 4);
     QVERIFY(m_svc->IsDevIpAddressExists(lst.front().strIp));
+}
+
+void tst_DevEdit::addsWithoutCredentials()
+{
+    CDeviceBean dev = NewDev("Open", "192.0.2.52");
+    dev.strUser.clear();
+    dev.strPassword.clear();
+    std::list<CDeviceBean> lst{dev};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    CDeviceBean stored;
+    QCOMPARE(m_svc->DevGetElement(lst.front().lDevId, stored), 0);
+    QVERIFY(stored.strUser.empty() && stored.strPassword.empty());
 }
 
 void tst_DevEdit::rangeAddAppliesPtzToEach()
