@@ -66,6 +66,30 @@ int nextIds(QSqlDatabase& db, qint64& devId, int& order)
     return devId > kMaxDevId ? int(SVC_ERR_RANGE) : int(SVC_OK);
 }
 
+// Files a camera in the first top-level logical organisation that is no
+// special folder, where the channel panels of a logical tree find it.
+int fileCamera(QSqlDatabase& db, CHN_ID chnId)
+{
+    QSqlQuery q(db);
+    const bool ran = runSql(db, q,
+                            QStringLiteral("SELECT id FROM organisations WHERE parent_id = 0 AND logical = 1"
+                                           " AND code = '' AND org_type = 0 ORDER BY sort_order, id LIMIT 1"),
+                            {}, __LINE__);
+    const int rc = FirstRow(ran, q);
+    if (rc == SVC_ERR_NOT_FOUND)
+        return SVC_OK;
+    if (rc != SVC_OK)
+        return rc;
+    const qint64 orgId = q.value(0).toLongLong();
+    QSqlQuery ins(db);
+    return runSql(db, ins,
+                  QStringLiteral("INSERT INTO org_channels (org_id, chn_id, sort_order) VALUES (?, ?,"
+                                 " (SELECT COALESCE(MAX(sort_order), -1) + 1 FROM org_channels WHERE org_id = ?))"),
+                  {orgId, chnId, orgId}, __LINE__)
+               ? int(SVC_OK)
+               : int(SVC_ERR_DB_OPERATE);
+}
+
 int insertCameras(QSqlDatabase& db, const CDeviceBean& dev)
 {
     QSet<qint64> ptzNumbers;
@@ -86,6 +110,8 @@ int insertCameras(QSqlDatabase& db, const CDeviceBean& dev)
                     {MakeChnId(no, dev.lDevId), dev.lDevId, no, name, 1 | 2 | (ptz ? 8 : 0), ptz ? 1 : 0, no - 1},
                     __LINE__))
             return SVC_ERR_DB_OPERATE;
+        if (const int rc = fileCamera(db, MakeChnId(no, dev.lDevId)))
+            return rc;
     }
     return SVC_OK;
 }
