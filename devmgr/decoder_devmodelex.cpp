@@ -1,7 +1,5 @@
 #include "decoder_devmodelex.h"
 
-#include "framework/txt_errcode.h"
-
 #include <QColor>
 
 DecoderDevModelEx::DecoderDevModelEx(QAbstractItemView* pView, QList<CDeviceBean>* pDevices, QObject* parent)
@@ -38,7 +36,7 @@ QVariant DecoderDevModelEx::data(const QModelIndex& index, int role) const
         case 1:
             return QString::fromStdString(pDev->strName);
         case 2:
-            return QString::fromStdString(pDev->strAltAddr.empty() ? pDev->strIp : pDev->strAltAddr);
+            return AddressText(*pDev);
         case 3:
             return QString::fromStdString(pDev->strModel);
         case 4:
@@ -46,14 +44,12 @@ QVariant DecoderDevModelEx::data(const QModelIndex& index, int role) const
                 return tr("Decoder");
             return pDev->bKvmEnabled ? tr("Operator Node") : tr("Splicing Node");
         case 5:
-            return pDev->nLoginState == 1 ? tr("Online")
-                                          : tr("Offline(%1)").arg(
-                                                TxtErrCode::GetInstance()->GetDevStateTextInSentence(pDev->nLoginState));
+            return StateText(pDev->nLoginState);
         default:
             return QString();
         }
     case Qt::ForegroundRole:
-        return QColor(pDev->nLoginState == 1 ? QStringLiteral("#FFFFFF") : QStringLiteral("#666666"));
+        return StateColor(pDev->nLoginState);
     case Qt::CheckStateRole:
         return index.column() == 0 ? QVariant(IsChecked(index.row()) ? Qt::Checked : Qt::Unchecked) : QVariant();
     default:

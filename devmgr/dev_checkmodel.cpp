@@ -1,5 +1,8 @@
 #include "dev_checkmodel.h"
 
+#include "framework/txt_errcode.h"
+
+#include <QColor>
 #include <QSet>
 #include <QTableView>
 
@@ -123,4 +126,20 @@ void DevCheckModel::OnChangePos(int a, int b)
     if (!m_pDevices || a < 0 || b < 0 || a >= m_pDevices->size() || b >= m_pDevices->size())
         return;
     m_pDevices->swapItemsAt(a, b);
+}
+
+QString DevCheckModel::AddressText(const CDeviceBean& dev)
+{
+    return QString::fromStdString(dev.strAltAddr.empty() ? dev.strIp : dev.strAltAddr);
+}
+
+QString DevCheckModel::StateText(int nState)
+{
+    return nState == 1 ? tr("Online")
+                       : tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetDevStateTextInSentence(nState));
+}
+
+QColor DevCheckModel::StateColor(int nState)
+{
+    return QColor(nState == 1 ? QStringLiteral("#FFFFFF") : QStringLiteral("#666666"));
 }

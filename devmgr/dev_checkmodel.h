@@ -36,6 +36,12 @@ public:
     bool IsChecked(int nRow) const;
     const CDeviceBean* Row(int nRow) const;
 
+    // Texts and colour the lists share: the second address when given,
+    // else the IP address; "Online" or "Offline(<state>)"; white or grey.
+    static QString AddressText(const CDeviceBean& dev);
+    static QString StateText(int nState);
+    static QColor StateColor(int nState);
+
 public slots:
     void OnChangePos(int a, int b);
 

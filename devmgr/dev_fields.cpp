@@ -20,6 +20,18 @@ QString tr(const char* text)
 }
 } // namespace
 
+void DevFields::AddRows(DevFormDialog* pDlg)
+{
+    pName = pDlg->AddRow(tr("Device Name"), new CustomEdit(pDlg));
+    pIp = pDlg->AddRow(tr("IP Address"), new IpAddress(pDlg));
+    pPort = pDlg->AddRow(tr("Port"), new CustomEdit(pDlg));
+    pProtocol = pDlg->AddRow(tr("Protocol"), new QComboBox(pDlg));
+    FillProtocols(pProtocol);
+    pUser = pDlg->AddRow(tr("Username"), new CustomEdit(pDlg));
+    pPassword = pDlg->AddRow(tr("Password"), new CustomEdit(pDlg));
+    SetLimits(pName, pPort, pUser, pPassword);
+}
+
 void DevFields::FillProtocols(QComboBox* pCombo, bool bNoGb28181)
 {
     pCombo->addItem(QStringLiteral("ONVIF"), 0);

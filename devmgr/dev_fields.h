@@ -29,6 +29,9 @@ struct DevFields
     CustomEdit* pUser = nullptr;
     CustomEdit* pPassword = nullptr;
 
+    // Rows for name, address, port, protocol, user and password at the end
+    // of the dialog's form, with their limits.
+    void AddRows(DevFormDialog* pDlg);
     // Protocol choices with their codes (ONVIF 0, GB28181 2 unless
     // bNoGb28181, RTSP 3, NORVA 4).
     static void FillProtocols(QComboBox* pCombo, bool bNoGb28181 = false);

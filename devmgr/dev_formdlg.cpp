@@ -1,5 +1,8 @@
 #include "dev_formdlg.h"
 
+#include "dev_checkmodel.h"
+
+#include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
@@ -69,6 +72,23 @@ void DevFormDialog::Notice(int nKind, const QString& strText)
 void DevFormDialog::NoticeCode(int nCode)
 {
     Notice(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+}
+
+QList<qint64> DevFormDialog::AskForChecked(const DevCheckModel* pModel, const QString& strQuestion)
+{
+    const QList<qint64> lstId = pModel->CheckedIds();
+    if (lstId.isEmpty()) {
+        Notice(0, tr("Please select one or more devices."));
+        return {};
+    }
+    if (MyMessagBox::ShowMsg(1, strQuestion) != 1)
+        return {};
+    return lstId;
+}
+
+QString DevFormDialog::DeleteQuestion()
+{
+    return tr("Deleting the device may affect existing services. Continue?");
 }
 
 void DevFormDialog::OpenRemoteConfig(qint64 lDevId)

@@ -5,6 +5,9 @@
 
 #include "framework/dialogex.h"
 
+#include <QList>
+
+class DevCheckModel;
 class QFormLayout;
 class QLabel;
 class QPushButton;
@@ -27,10 +30,13 @@ public:
     static void Notice(int nKind, const QString& strText);
     // Kind 0 notice with the text of a result code.
     static void NoticeCode(int nCode);
+    // The checked shown ids of the list after the operator said Yes to the
+    // question; empty (with a notice when none is checked) otherwise.
+    static QList<qint64> AskForChecked(const DevCheckModel* pModel, const QString& strQuestion);
+    static QString DeleteQuestion();
     // Opens the device's web page; says so when it is not available.
     static void OpenRemoteConfig(qint64 lDevId);
 
-protected:
     // A row "label | field" at the end of the form; returns the field.
     template <class T>
     T* AddRow(const QString& strLabel, T* pField)
@@ -39,6 +45,8 @@ protected:
         return pField;
     }
     void AddFieldRow(const QString& strLabel, QWidget* pField);
+
+protected:
     // Widgets placed between the form and the buttons (tables).
     QVBoxLayout* Body() const { return m_pBody; }
 

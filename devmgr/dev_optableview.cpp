@@ -126,18 +126,21 @@ void DevOpTableView::EmitZone(int nZone)
     }
 }
 
+QModelIndex DevOpTableView::ClickedCell(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return QModelIndex();
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid() && selectionModel())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return index;
+}
+
 void DevOpTableView::mousePressEvent(QMouseEvent* event)
 {
     QAbstractItemView::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid()) {
-        if (selectionModel())
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        return;
-    }
-    if (event->button() == Qt::RightButton || index.column() == 0)
+    const QModelIndex index = ClickedCell(event);
+    if (!index.isValid() || event->button() == Qt::RightButton || index.column() == 0)
         return;
     SyncChecks();
     if (index.column() == m_nOpColumn)
@@ -147,15 +150,8 @@ void DevOpTableView::mousePressEvent(QMouseEvent* event)
 void DevOpTableView::mouseReleaseEvent(QMouseEvent* event)
 {
     QAbstractItemView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid()) {
-        if (selectionModel())
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        return;
-    }
-    if (index.column() != 0)
+    const QModelIndex index = ClickedCell(event);
+    if (index.isValid() && index.column() != 0)
         SyncChecks();
 }
 

@@ -48,6 +48,9 @@ protected:
     virtual QString ZoneTip(int nZone) const;
 
 private:
+    // The cell under a left or right click (none for other buttons); a
+    // click beside the rows clears the current index.
+    QModelIndex ClickedCell(QMouseEvent* event);
     void SyncChecks();
     void EmitZone(int nZone);
 

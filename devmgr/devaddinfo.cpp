@@ -14,14 +14,7 @@ DevAddInFo::DevAddInFo(int nEdit, int /*nFromSearch*/, const CDeviceBean& device
 {
     setObjectName(QStringLiteral("DevAddInFo"));
     setWindowTitle(nEdit == 1 ? tr("Edit Device") : tr("Add Device"));
-    m_oFields.pName = AddRow(tr("Device Name"), new CustomEdit(this));
-    m_oFields.pIp = AddRow(tr("IP Address"), new IpAddress(this));
-    m_oFields.pPort = AddRow(tr("Port"), new CustomEdit(this));
-    m_oFields.pProtocol = AddRow(tr("Protocol"), new QComboBox(this));
-    DevFields::FillProtocols(m_oFields.pProtocol);
-    m_oFields.pUser = AddRow(tr("Username"), new CustomEdit(this));
-    m_oFields.pPassword = AddRow(tr("Password"), new CustomEdit(this));
-    DevFields::SetLimits(m_oFields.pName, m_oFields.pPort, m_oFields.pUser, m_oFields.pPassword);
+    m_oFields.AddRows(this);
     m_pChannels = DevPtzTable::Create(this);
     Body()->addWidget(m_pChannels);
     m_oFields.Show(device);

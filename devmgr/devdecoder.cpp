@@ -5,9 +5,9 @@
 #include "dev_formdlg.h"
 #include "dev_opdelegate.h"
 #include "dev_task.h"
+#include "dev_toolbar.h"
 #include "devdecoder_info.h"
 
-#include "framework/mymessagbox.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
@@ -24,19 +24,6 @@
 
 namespace {
 constexpr int kDevManage = 32;
-
-CustomIconBtn* newButton(QWidget* parent, const char* szName, const QString& strText, const QString& strIcon,
-                         bool bActive)
-{
-    auto* pBtn = new CustomIconBtn(parent);
-    pBtn->setObjectName(QLatin1String(szName));
-    pBtn->setText(strText);
-    pBtn->setMinimumHeight(30);
-    pBtn->setIconSize(QSize(24, 24));
-    pBtn->SetIconFiles(QStringLiteral(":/pic/button/%1_normal.png").arg(strIcon),
-                       bActive ? QStringLiteral(":/pic/button/%1_active.png").arg(strIcon) : QString(), QString());
-    return pBtn;
-}
 } // namespace
 
 DevDecoder::DevDecoder(QWidget* parent)
@@ -46,24 +33,17 @@ DevDecoder::DevDecoder(QWidget* parent)
     auto* pMain = new QVBoxLayout(this);
     pMain->setSpacing(0);
     pMain->setContentsMargins(0, 0, 0, 0);
-    auto* pTool = new QFrame(this);
-    pTool->setObjectName(QStringLiteral("ToolPanelFrame"));
-    auto* pToolLayout = new QHBoxLayout(pTool);
-    pToolLayout->setContentsMargins(20, 6, 10, 6);
-    m_pLblNum = new QLabel(pTool);
-    m_pLblNum->setObjectName(QStringLiteral("lblNum"));
-    pToolLayout->addWidget(m_pLblNum);
-    m_pBtnAdd = newButton(pTool, "btnAdd", tr("Add"), QStringLiteral("add"), false);
-    m_pBtnDel = newButton(pTool, "btnDel", tr("Delete"), QStringLiteral("del_2"), true);
-    m_pBtnRefresh = newButton(pTool, "btnRefresh", tr("Refresh"), QStringLiteral("refresh"), true);
-    for (CustomIconBtn* pBtn : {m_pBtnAdd, m_pBtnDel, m_pBtnRefresh})
-        pToolLayout->addWidget(pBtn);
-    pToolLayout->addStretch(1);
-    m_pSearch = new SearchEdit(pTool);
+    DevToolBar oBar(this, QStringLiteral("lblNum"));
+    m_pLblNum = oBar.pCount;
+    m_pBtnAdd = oBar.AddButton("btnAdd", tr("Add"), QString(), QStringLiteral("add"), false);
+    m_pBtnDel = oBar.AddButton("btnDel", tr("Delete"), QString(), QStringLiteral("del_2"));
+    m_pBtnRefresh = oBar.AddButton("btnRefresh", tr("Refresh"), QString(), QStringLiteral("refresh"));
+    oBar.pLayout->addStretch(1);
+    m_pSearch = new SearchEdit(oBar.pFrame);
     m_pSearch->setObjectName(QStringLiteral("oSearchWidget"));
     m_pSearch->setFixedWidth(180);
-    pToolLayout->addWidget(m_pSearch);
-    pMain->addWidget(pTool);
+    oBar.pLayout->addWidget(m_pSearch);
+    pMain->addWidget(oBar.pFrame);
     m_pView = new DecodeViewEx(this);
     m_pView->setObjectName(QStringLiteral("oTableView"));
     m_pView->setFrameShape(QFrame::NoFrame);
@@ -180,12 +160,8 @@ void DevDecoder::on_btnDel_clicked()
 {
     if (!m_pBtnDel->isEnabled())
         return;
-    const QList<qint64> lstId = m_pModel->CheckedIds();
-    if (lstId.isEmpty()) {
-        DevFormDialog::Notice(0, tr("Please select one or more devices."));
-        return;
-    }
-    if (MyMessagBox::ShowMsg(1, tr("Deleting the device may affect existing services. Continue?")) != 1)
+    const QList<qint64> lstId = DevFormDialog::AskForChecked(m_pModel, DevFormDialog::DeleteQuestion());
+    if (lstId.isEmpty())
         return;
     std::list<qint64> lst(lstId.begin(), lstId.end());
     const int nRet = DevRunTask([&lst] { return CServiceManager::GetInstance()->DevDelElements(lst); }, this);

@@ -23,19 +23,12 @@ DevInFo::DevInFo(const CDeviceBean& device, QWidget* parent)
 {
     setObjectName(QStringLiteral("DevInFo"));
     setWindowTitle(tr("Add Device"));
-    m_oFields.pName = AddRow(tr("Device Name"), new CustomEdit(this));
     m_pType = AddRow(tr("Device Type"), new QComboBox(this));
     m_pType->addItem(tr("IPC"), 2);
     m_pType->addItem(tr("NVR"), 1);
-    m_oFields.pIp = AddRow(tr("IP Address"), new IpAddress(this));
+    m_oFields.AddRows(this);
     m_pRange = AddRow(tr("Address Range"), new QCheckBox(this));
     m_pIpEnd = AddRow(tr("End Address"), new IpAddress(this));
-    m_oFields.pPort = AddRow(tr("Port"), new CustomEdit(this));
-    m_oFields.pProtocol = AddRow(tr("Protocol"), new QComboBox(this));
-    DevFields::FillProtocols(m_oFields.pProtocol);
-    m_oFields.pUser = AddRow(tr("Username"), new CustomEdit(this));
-    m_oFields.pPassword = AddRow(tr("Password"), new CustomEdit(this));
-    DevFields::SetLimits(m_oFields.pName, m_oFields.pPort, m_oFields.pUser, m_oFields.pPassword);
     m_pChannels = DevPtzTable::Create(this);
     Body()->addWidget(m_pChannels);
     OkButton()->setText(tr("Add"));

@@ -8,9 +8,9 @@
 #include "devmanager_tk_view.h"
 #include "dev_opdelegate.h"
 #include "dev_formdlg.h"
+#include "dev_toolbar.h"
 #include "statuswindow_tk.h"
 
-#include "framework/mymessagbox.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "widgets/customiconbtn.h"
@@ -38,23 +38,15 @@ DevManageTKForm::DevManageTKForm(QWidget* parent)
     auto* pMain = new QVBoxLayout(this);
     pMain->setSpacing(0);
     pMain->setContentsMargins(0, 0, 0, 0);
-    auto* pTool = new QFrame(this);
-    pTool->setObjectName(QStringLiteral("ToolPanelFrame"));
-    auto* pToolLayout = new QHBoxLayout(pTool);
-    pToolLayout->setContentsMargins(20, 6, 9, 6);
-    m_pLblNum = new QLabel(pTool);
-    m_pLblNum->setObjectName(QStringLiteral("DevManageNum"));
-    pToolLayout->addWidget(m_pLblNum);
-    pToolLayout->addSpacing(10);
-    m_pBtnAdd = AddButton("btnAdd", tr("Add"), tr("Add"), QStringLiteral("add"));
-    m_pBtnDel = AddButton("btnDel", tr("Delete"), tr("Delete"), QStringLiteral("del_2"));
-    m_pBtnRefresh = AddButton("btnRefresh", tr("Refresh"), QString(), QStringLiteral("refresh"));
-    m_pBtnStatus = AddButton("btnStaust", tr("Status"), tr("Status"), QStringLiteral("dev_status"));
-    m_pBtnSync = AddButton("btnSyncChannel", tr("Sync Channel"), QString(), QStringLiteral("dev_syncchl"));
-    for (CustomIconBtn* pBtn : {m_pBtnAdd, m_pBtnDel, m_pBtnRefresh, m_pBtnStatus, m_pBtnSync})
-        pToolLayout->addWidget(pBtn);
-    pToolLayout->addStretch(1);
-    pMain->addWidget(pTool);
+    DevToolBar oBar(this, QStringLiteral("DevManageNum"));
+    m_pLblNum = oBar.pCount;
+    m_pBtnAdd = oBar.AddButton("btnAdd", tr("Add"), tr("Add"), QStringLiteral("add"));
+    m_pBtnDel = oBar.AddButton("btnDel", tr("Delete"), tr("Delete"), QStringLiteral("del_2"));
+    m_pBtnRefresh = oBar.AddButton("btnRefresh", tr("Refresh"), QString(), QStringLiteral("refresh"));
+    m_pBtnStatus = oBar.AddButton("btnStaust", tr("Status"), tr("Status"), QStringLiteral("dev_status"));
+    m_pBtnSync = oBar.AddButton("btnSyncChannel", tr("Sync Channel"), QString(), QStringLiteral("dev_syncchl"));
+    oBar.pLayout->addStretch(1);
+    pMain->addWidget(oBar.pFrame);
     auto* pFrame = new QFrame(this);
     pFrame->setObjectName(QStringLiteral("DevManageFrame"));
     auto* pFrameLayout = new QVBoxLayout(pFrame);
@@ -109,20 +101,6 @@ DevManageTKForm::~DevManageTKForm()
     m_pView->setItemDelegate(nullptr);
     delete m_pModel;
     delete m_pDelegate;
-}
-
-CustomIconBtn* DevManageTKForm::AddButton(const char* szName, const QString& strText, const QString& strTip,
-                                          const QString& strIcon)
-{
-    auto* pBtn = new CustomIconBtn(this);
-    pBtn->setObjectName(QLatin1String(szName));
-    pBtn->setText(strText);
-    pBtn->setToolTip(strTip);
-    pBtn->setMinimumHeight(30);
-    pBtn->setIconSize(QSize(24, 24));
-    pBtn->SetIconFiles(QStringLiteral(":/pic/button/%1_normal.png").arg(strIcon),
-                       QStringLiteral(":/pic/button/%1_active.png").arg(strIcon), QString());
-    return pBtn;
 }
 
 void DevManageTKForm::Log(int nLine, const QString& strText)
@@ -309,14 +287,9 @@ void DevManageTKForm::on_oEncTableView_doubleClicked(QModelIndex /*index*/)
 
 void DevManageTKForm::on_btnDel_clicked()
 {
-    const QList<qint64> lstId = m_pModel->CheckedIds();
-    if (lstId.isEmpty()) {
-        DevFormDialog::Notice(0, tr("Please select one or more devices."));
-        return;
-    }
-    if (MyMessagBox::ShowMsg(1, tr("Deleting the device may affect existing services. Continue?")) != 1)
-        return;
-    StartTask(new DevTKDeleteThread(lstId));
+    const QList<qint64> lstId = DevFormDialog::AskForChecked(m_pModel, DevFormDialog::DeleteQuestion());
+    if (!lstId.isEmpty())
+        StartTask(new DevTKDeleteThread(lstId));
 }
 
 void DevManageTKForm::on_btnStaust_clicked()
@@ -327,14 +300,10 @@ void DevManageTKForm::on_btnStaust_clicked()
 
 void DevManageTKForm::on_btnSyncChannel_clicked()
 {
-    const QList<qint64> lstId = m_pModel->CheckedIds();
-    if (lstId.isEmpty()) {
-        DevFormDialog::Notice(0, tr("Please select one or more devices."));
-        return;
-    }
-    if (MyMessagBox::ShowMsg(1, tr("Please confirm whether to synchronize channel information?")) != 1)
-        return;
-    StartTask(new DevTKSyncThread(lstId));
+    const QList<qint64> lstId =
+        DevFormDialog::AskForChecked(m_pModel, tr("Please confirm whether to synchronize channel information?"));
+    if (!lstId.isEmpty())
+        StartTask(new DevTKSyncThread(lstId));
 }
 
 void DevManageTKForm::on_btnRefresh_clicked()

@@ -65,8 +65,6 @@ protected:
 
 private:
     void LoadDevices();
-    CustomIconBtn* AddButton(const char* szName, const QString& strText, const QString& strTip,
-                             const QString& strIcon);
     void Log(int nLine, const QString& strText);
 
     QList<CDeviceBean> m_lstDevices;

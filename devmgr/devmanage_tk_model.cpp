@@ -1,7 +1,5 @@
 #include "devmanage_tk_model.h"
 
-#include "framework/txt_errcode.h"
-
 #include <QColor>
 #include <QFont>
 
@@ -57,7 +55,7 @@ QVariant DevManageTKModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         switch (index.column()) {
         case 1:
-            return QString::fromStdString(pDev->strAltAddr.empty() ? pDev->strIp : pDev->strAltAddr);
+            return AddressText(*pDev);
         case 2:
             return QString::fromStdString(pDev->strName);
         case 3:
@@ -67,16 +65,14 @@ QVariant DevManageTKModel::data(const QModelIndex& index, int role) const
         case 5:
             return QString::fromStdString(pDev->strModel);
         case 6:
-            return pDev->nStatus == 1
-                       ? tr("Online")
-                       : tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetDevStateTextInSentence(pDev->nStatus));
+            return StateText(pDev->nStatus);
         default:
             return QString();
         }
     case Qt::FontRole:
         return QFont(QStringLiteral("Microsoft YaHei"), 9);
     case Qt::ForegroundRole:
-        return QColor(pDev->nStatus == 1 ? QStringLiteral("#FFFFFF") : QStringLiteral("#666666"));
+        return StateColor(pDev->nStatus);
     case Qt::CheckStateRole:
         return index.column() == 0 ? QVariant(IsChecked(index.row()) ? Qt::Checked : Qt::Unchecked) : QVariant();
     default:
