@@ -260,19 +260,24 @@ void DevManageTKForm::OnTaskResult(int nRet, TaskThread* pThread)
     }
 }
 
-void DevManageTKForm::on_oModifyEncDevBtn_clicked()
+bool DevManageTKForm::ReadFirstChecked(CDeviceBean& dev)
 {
     const CDeviceBean* pFirst = m_pModel->FirstChecked();
     if (!pFirst) {
         DevFormDialog::Notice(0, tr("Please select one devices."));
-        return;
+        return false;
     }
-    CDeviceBean dev;
     const int nRead = CServiceManager::GetInstance()->DevGetElement(pFirst->lDevId, dev);
-    if (nRead != 0) {
+    if (nRead != 0)
         DevFormDialog::NoticeCode(nRead);
+    return nRead == 0;
+}
+
+void DevManageTKForm::on_oModifyEncDevBtn_clicked()
+{
+    CDeviceBean dev;
+    if (!ReadFirstChecked(dev))
         return;
-    }
     DevAddInFo oDlg(1, 0, dev, this);
     if (oDlg.exec() != QDialog::Accepted)
         return;
@@ -325,17 +330,9 @@ void DevManageTKForm::doRemoteConfig()
 
 void DevManageTKForm::OnChnNameEdit()
 {
-    const CDeviceBean* pFirst = m_pModel->FirstChecked();
-    if (!pFirst) {
-        DevFormDialog::Notice(0, tr("Please select one devices."));
-        return;
-    }
     CDeviceBean dev;
-    const int nRead = CServiceManager::GetInstance()->DevGetElement(pFirst->lDevId, dev);
-    if (nRead != 0) {
-        DevFormDialog::NoticeCode(nRead);
+    if (!ReadFirstChecked(dev))
         return;
-    }
     DevChannelEdit oDlg(dev, this);
     if (oDlg.exec() != QDialog::Accepted)
         return;

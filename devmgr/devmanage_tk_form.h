@@ -65,6 +65,9 @@ protected:
 
 private:
     void LoadDevices();
+    // The current record of the first checked device; false (with a notice)
+    // when none is checked or it cannot be read.
+    bool ReadFirstChecked(CDeviceBean& dev);
     void Log(int nLine, const QString& strText);
 
     QList<CDeviceBean> m_lstDevices;
