@@ -110,6 +110,7 @@ void DevDecoder::LoadDevices()
     const int nRet = pSvc->DevGetDeviceList(DEVICE_TYPE_DECODER, lstId);
     if (nRet != 0) {
         DevFormDialog::NoticeCode(nRet);
+        m_pModel->Refresh();
         return;
     }
     for (qint64 lId : lstId) {

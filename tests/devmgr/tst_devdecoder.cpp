@@ -30,6 +30,7 @@ private slots:
 
     void loadsDecoders();
     void filterStaysAfterReload();
+    void failedLoadEmptiesTable();
     void rightsFromSession();
     void deleteFailsThenWorks();
     void hostStack();
@@ -75,6 +76,18 @@ void tst_DevDecoder::filterStaysAfterReload()
     for (int i = 0; i < page.Devices().size(); ++i)
         nShown += pView->isRowHidden(i) ? 0 : 1;
     QCOMPARE(nShown, 1);
+}
+
+void tst_DevDecoder::failedLoadEmptiesTable()
+{
+    test_notices::Notices oNotices;
+    DevDecoder page;
+    QCOMPARE(page.Model()->rowCount(), 2);
+    svc_test::FailOperation("DevGetDeviceList", 1001, 1);
+    page.LoadDevices();
+    QCOMPARE(page.Model()->rowCount(), 0);
+    QCOMPARE(oNotices.Texts(), QStringList{TxtErrCode::GetInstance()->GetErrText(1001)});
+    QCOMPARE(page.CountLabel()->text(), QStringLiteral("Managed Device(2)"));
 }
 
 void tst_DevDecoder::rightsFromSession()
