@@ -5,6 +5,7 @@
 #include "login_dlg.h"
 
 #include "alarm/alarmrecord_form.h"
+#include "devmgr/devmanage_form.h"
 #include "framework/pageform.h"
 #include "live/live_form.h"
 #include "live/view/viewconfig_form.h"
@@ -66,6 +67,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
                  QObject::connect(pPage, &AlarmRecordForm::sigShowAlarmLive, pFrame, &Frame::slotShowView);
              return pPage;
          }},
+        {TAB_PAGE_DEV_MANAGE, [](Frame*) -> PageForm* { return new DevManageForm(nullptr); }},
     };
 }
 

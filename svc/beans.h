@@ -173,6 +173,15 @@ struct CDeviceChannel
     int bPtz = 0;
 };
 
+// One channel of a device as the channel name dialog lists it: the 64-bit
+// channel id, whether its name was changed and the name.
+struct CDeviceResource
+{
+    CHN_ID nId = 0;
+    bool bModified = false;
+    std::string strName;
+};
+
 struct CDeviceBean
 {
     DEV_ID lDevId = 0;

@@ -900,6 +900,39 @@ public:
     int AlarmFindAlarmSnapShotURL(qint64 sourceId, N_TIME_T time, int type, int subType,
                                   std::list<CAlarmSnapshotPic>& lstPic);
     int AlarmSaveSnapshotFile(const std::string& url, const QString& path);
+    // Device management (encoders and decoders). Every change needs
+    // permission 32 of the session's user (5070 otherwise) and checks each
+    // record: name 1..64 characters (2), an IPv4 host address (5045), port
+    // 1..65535 (2), an address no other device (nor another record of the
+    // list) has (2032). All or nothing; 33 and 34 in group 0 afterwards.
+    // DevAddElement writes each new id into its record; an encoder gets its
+    // cameras (1 for an IPC, 4 for an NVR) with the PTZ flags that its
+    // lstPtzChannels names by channel number (the high 32 bits of lChnId),
+    // and connects a moment later (code 0, then 33 and 34). Passwords are
+    // stored sealed; DevGetElement answers them sealed.
+    int DevAddElement(std::list<CDeviceBean>& lstDev);
+    // Keeps the stored password when strPassword is empty; 8 for an unknown
+    // id; the device's kind stays.
+    int DevModifyElement(CDeviceBean& dev);
+    // Devices with their channels, in one transaction; 8 when an id is no device.
+    int DevDelElements(std::list<qint64>& lstDevId);
+    // Reads the cameras of the devices again (code 34); 8 for an unknown
+    // id, 2035 for a device that is offline.
+    int DevSyncChannelInfo(std::list<qint64>& lstDevId);
+    // Re-reads the states of the devices of that kind (0 or 1): posted.
+    int DevRefreshDeviceList(tagDeviceType type);
+    // The records of the last successful DevAddElement, in list order, each
+    // with its id and its PTZ channels by their channel ids.
+    int GetDevIDInfoList(std::list<CDeviceBean>& lstDev);
+    // Sets the PTZ flag of the device's channels named in the list (others
+    // keep theirs); 8 for an unknown device or a channel not its own.
+    int SetChlDetailList(qint64 devId, std::list<CDeviceChannel>& lstChn);
+    // Whether a managed device has that address.
+    bool IsDevIpAddressExists(std::string& strIp);
+    // Opens the device's web page "http://<ip>:<port>/" through the
+    // platform's browser; 8 unknown device, 2035 offline, 4 without an
+    // address.
+    int DevGotoRemoteConfig(qint64 devId, int nKind);
 
 private:
     // 0 for an online PTZ channel; 8 unknown, 4 without PTZ, 2035 offline.

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <list>
 
@@ -158,6 +159,12 @@ bool PtzPosition(CHN_ID chnId, double& pan, double& tilt, double& zoom);
 void SetPtzClock(std::function<qint64()> clock);
 // Cameras back to their rest positions, the call list emptied.
 void ResetPtz();
+
+// Device management: the time a newly added encoder takes to connect
+// (0: at once, within DevAddElement; -1 restores the default), and the
+// opener of device web pages (null restores the platform's browser).
+void SetDevConnectDelay(int ms);
+void SetUrlOpener(std::function<bool(const QUrl&)> opener);
 
 } // namespace svc_test
 

@@ -1,0 +1,6 @@
+#include "decode_viewex.h"
+
+DecodeViewEx::DecodeViewEx(QWidget* parent)
+    : DevOpTableView(3, parent)
+{
+}

@@ -1,0 +1,107 @@
+#include "dev_formdlg.h"
+
+#include "dev_checkmodel.h"
+
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "framework/txt_rc.h"
+#include "svc/servicemanager.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DevFormDialog::DevFormDialog(QWidget* parent)
+    : DialogEx(parent)
+{
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setContentsMargins(22, kTitleHeight + 16, 22, 16);
+    m_pForm = new QFormLayout;
+    m_pForm->setHorizontalSpacing(19);
+    m_pForm->setVerticalSpacing(10);
+    m_pForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    pMain->addLayout(m_pForm);
+    m_pBody = new QVBoxLayout;
+    pMain->addLayout(m_pBody);
+    pMain->addStretch(1);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch(1);
+    m_pBtnOk = new QPushButton(tr("OK"), this);
+    m_pBtnOk->setObjectName(QStringLiteral("btnPublic"));
+    m_pBtnCancel = new QPushButton(tr("Cancel"), this);
+    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));
+    pButtons->addWidget(m_pBtnOk);
+    pButtons->addWidget(m_pBtnCancel);
+    pMain->addLayout(pButtons);
+    SetCanMaximize(false);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    TxtRc::SetDefaultButton(m_pBtnOk);
+    connect(m_pBtnOk, &QPushButton::clicked, this, &DevFormDialog::Confirm);
+    connect(m_pBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DevFormDialog::AddFieldRow(const QString& strLabel, QWidget* pField)
+{
+    auto* pLabel = new QLabel(strLabel, this);
+    pLabel->setMinimumSize(75, 20);
+    pField->setMinimumHeight(20);
+    m_pForm->addRow(pLabel, pField);
+}
+
+QLabel* DevFormDialog::LabelOf(QWidget* pField) const
+{
+    return qobject_cast<QLabel*>(m_pForm->labelForField(pField));
+}
+
+void DevFormDialog::SetRowVisible(QWidget* pField, bool bVisible)
+{
+    pField->setVisible(bVisible);
+    if (QLabel* pLabel = LabelOf(pField))
+        pLabel->setVisible(bVisible);
+}
+
+void DevFormDialog::Notice(int nKind, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
+}
+
+void DevFormDialog::NoticeCode(int nCode)
+{
+    Notice(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+}
+
+QList<qint64> DevFormDialog::AskForChecked(const DevCheckModel* pModel, const QString& strQuestion)
+{
+    const QList<qint64> lstId = pModel->CheckedIds();
+    if (lstId.isEmpty()) {
+        Notice(0, tr("Please select one or more devices."));
+        return {};
+    }
+    if (MyMessagBox::ShowMsg(1, strQuestion) != 1)
+        return {};
+    return lstId;
+}
+
+QString DevFormDialog::DeleteQuestion()
+{
+    return tr("Deleting the device may affect existing services. Continue?");
+}
+
+void DevFormDialog::OpenRemoteConfig(qint64 lDevId)
+{
+    const int nRet = CServiceManager::GetInstance()->DevGotoRemoteConfig(lDevId, 0);
+    if (nRet != 0)
+        Notice(0, tr("The device's web page is not available: %1.")
+                      .arg(TxtErrCode::GetInstance()->GetErrTextInSentence(nRet)));
+}
+
+bool DevIsValidPort(const QString& strText)
+{
+    bool bOk = false;
+    const int nPort = strText.trimmed().toInt(&bOk);
+    return bOk && nPort >= 1 && nPort <= 65535;
+}

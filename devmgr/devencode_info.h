@@ -1,0 +1,21 @@
+#pragma once
+// The add-encoder dialog of the device search: one found encoder completed
+// with the form (name, address, port from the form, credentials) or a batch
+// of found encoders that takes the credentials only. It adds them itself on
+// a worker when confirmed and stays open after a failure.
+
+#include "devdecoder_info.h"
+
+class DevEncodeInfo : public DevDecoderInfo
+{
+    Q_OBJECT
+public:
+    explicit DevEncodeInfo(QWidget* parent = nullptr);
+
+    void SetBatchAddDevs(std::list<CDeviceBean> lst);
+    void SetAddDev(CDeviceBean dev);
+
+protected:
+    void Mark(CDeviceBean& dev) const override;
+    bool KeepsDefaults() const override { return false; }
+};

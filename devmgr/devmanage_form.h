@@ -1,0 +1,34 @@
+#pragma once
+// The device management page (page 20): a list of device kinds beside a
+// page stack that holds the camera and recorder list ("IPC/NVR",
+// "oPageIPCNVR") and the decoder list ("Output Node", "oPageDecode").
+
+#include "framework/pageform.h"
+
+class DevDecoder;
+class DevManageTKForm;
+class QListWidget;
+class QStackedWidget;
+
+class DevManageForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit DevManageForm(QWidget* parent = nullptr);
+
+    // The rights of the user logged in now.
+    void InitPage() override;
+
+    DevManageTKForm* TKPage() const { return m_pTKPage; }
+    DevDecoder* DecoderPage() const { return m_pDecoder; }
+    QListWidget* KindList() const { return m_pKinds; }
+    QStackedWidget* Stack() const { return m_pStack; }
+    // Shows the page of entry nRow (0 "IPC/NVR", 1 "Output Node").
+    void ShowKind(int nRow);
+
+private:
+    QListWidget* m_pKinds;
+    QStackedWidget* m_pStack;
+    DevManageTKForm* m_pTKPage;
+    DevDecoder* m_pDecoder;
+};

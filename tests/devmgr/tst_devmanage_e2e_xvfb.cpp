@@ -1,0 +1,276 @@
+// The device management page in the whole program, in a real X server
+// (xvfb-run): the administrator opens page 20 from its home page tile, adds
+// a camera (it connects, reaches the live page's channel panel through the
+// notices and plays there), renames its channel, edits it, looks at the
+// status window and deletes it; the operator is not offered the page.
+// With WC_SHOT_DIR set it saves pictures of the steps.
+//
+//   WC_SHOT_DIR=/work/shots/h44 xvfb-run -a tst_devmanage_e2e_xvfb
+
+#include "app/customform.h"
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "app/login_dlg.h"
+
+#include "devmgr/devaddinfo.h"
+#include "devmgr/devchannel_edit.h"
+#include "devmgr/devinfo.h"
+#include "devmgr/devmanage_form.h"
+#include "devmgr/devmanage_tk_form.h"
+#include "devmgr/devmanage_tk_model.h"
+#include "devmgr/devmanager_tk_view.h"
+#include "devmgr/statuswindow_tk.h"
+#include "live/live_form.h"
+#include "live/live_videochn_panel.h"
+#include "svc/servicemanager.h"
+#include "trees/tree_node_type.h"
+#include "trees/treemodel.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+#include "widgets/customedit.h"
+#include "widgets/ipaddress.h"
+#include "widgets/module_btn.h"
+
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+#include "tests/message_box_watcher.h"
+#include "tests/wall/page/modal_answer.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_DevManageE2e : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void adminOpensPageFromHome();
+    void adminAddsCameraThatPlays();
+    void adminRenamesChannel();
+    void adminEditsDevice();
+    void adminSeesStatus();
+    void adminDeletesDevice();
+    void operatorNotOffered();
+
+private:
+    DevManageForm* Page() const;
+    DevManageTKForm* List() const { return Page()->TKPage(); }
+    DevManageForm* OpenFromHome();
+    int RowOf(qint64 lDevId) const;
+    // Clicks the row's name cell, then, with nPicture >= 0, that operation
+    // picture of the row.
+    void ClickRow(int nRow, int nPicture = -1);
+    void Shot(QWidget* pWnd, const QString& strName);
+
+    QTemporaryDir m_oDir;
+    LoginDlg* m_pDlg = nullptr;
+    QString m_strShots;
+    qint64 m_lDevId = 0;
+};
+
+void tst_DevManageE2e::initTestCase()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    QVERIFY(m_oDir.isValid());
+    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+}
+
+void tst_DevManageE2e::cleanupTestCase()
+{
+    if (m_pDlg)
+        app_test::LogoutWhenIdle(m_pDlg);
+    CServiceManager::GetInstance()->CleanupService();
+}
+
+DevManageForm* tst_DevManageE2e::Page() const
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    return pFrame ? qobject_cast<DevManageForm*>(pFrame->GetPage(TAB_PAGE_DEV_MANAGE)) : nullptr;
+}
+
+DevManageForm* tst_DevManageE2e::OpenFromHome()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_DEV_MANAGE);
+    if (!pTile)
+        return nullptr;
+    pTile->click();
+    DevManageForm* pPage = Page();
+    if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000))
+        return nullptr;
+    return pPage;
+}
+
+int tst_DevManageE2e::RowOf(qint64 lDevId) const
+{
+    const QList<CDeviceBean>& lst = List()->Devices();
+    for (int i = 0; i < lst.size(); ++i) {
+        if (lst.at(i).lDevId == lDevId)
+            return i;
+    }
+    return -1;
+}
+
+void tst_DevManageE2e::ClickRow(int nRow, int nPicture)
+{
+    DevManagerTKView* pView = List()->View();
+    pView->scrollTo(List()->Model()->index(nRow, 2));
+    QCoreApplication::processEvents();
+    const QRect rcName = pView->visualRect(List()->Model()->index(nRow, 2));
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rcName.center());
+    if (nPicture < 0)
+        return;
+    pView->scrollTo(List()->Model()->index(nRow, 7));
+    QTest::qWait(100);
+    QTRY_VERIFY(pView->RowRect(nRow) == pView->visualRect(List()->Model()->index(nRow, 7)));
+    const QRect rcOp = pView->visualRect(List()->Model()->index(nRow, 7));
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(rcOp.left() + 32 * nPicture + 12, rcOp.center().y()));
+}
+
+void tst_DevManageE2e::Shot(QWidget* pWnd, const QString& strName)
+{
+    if (m_strShots.isEmpty())
+        return;
+    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
+}
+
+void tst_DevManageE2e::adminOpensPageFromHome()
+{
+    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
+    QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_DEV_MANAGE), 1);
+    DevManageForm* pPage = OpenFromHome();
+    QVERIFY(pPage);
+    QTRY_COMPARE(m_pDlg->GetFrame()->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_DEV_MANAGE));
+    QVERIFY(List()->isVisible());
+    QCOMPARE(List()->Devices().size(), 9);
+    QVERIFY(List()->findChild<QAbstractButton*>(QStringLiteral("btnAdd"))->isEnabled());
+    Shot(m_pDlg->GetFrame(), QStringLiteral("h44_1_page.png"));
+}
+
+void tst_DevManageE2e::adminAddsCameraThatPlays()
+{
+    ModalAnswer oAnswer("DevInFo", [this](QDialog* pDlg) {
+        auto* pInfo = static_cast<DevInFo*>(pDlg);
+        pInfo->Fields().pName->setText(QStringLiteral("Gate Camera"));
+        pInfo->Fields().pIp->setText(QStringLiteral("192.0.2.88"));
+        pInfo->Fields().pPort->setText(QStringLiteral("80"));
+        pInfo->Fields().pUser->setText(QStringLiteral("admin"));
+        pInfo->Fields().pPassword->setText(QStringLiteral("Secret#1"));
+        Shot(pInfo, QStringLiteral("h44_2_add_dialog.png"));
+        pInfo->OkButton()->click();
+    });
+    List()->findChild<QAbstractButton*>(QStringLiteral("btnAdd"))->click();
+    QCOMPARE(oAnswer.Shown(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(List()->Devices().size(), 10, 10000);
+    for (const CDeviceBean& dev : List()->Devices()) {
+        if (dev.strIp == "192.0.2.88")
+            m_lDevId = dev.lDevId;
+    }
+    QVERIFY(m_lDevId > 0);
+    // It connects a moment later.
+    QTRY_COMPARE_WITH_TIMEOUT(List()->Model()->index(RowOf(m_lDevId), 6).data().toString(), QStringLiteral("Online"),
+                              10000);
+    QCOMPARE(List()->CountLabel()->text(), QStringLiteral("Added Device(10)"));
+    Shot(m_pDlg->GetFrame(), QStringLiteral("h44_3_added.png"));
+
+    // The live page's channel panel gets it and it plays there.
+    Frame* pFrame = m_pDlg->GetFrame();
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
+    QVERIFY(pTile);
+    pTile->click();
+    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    QVERIFY(pLive);
+    QTRY_VERIFY(pLive->isVisible());
+    const CHN_ID lCam = MakeChnId(1, m_lDevId);
+    TreeModel* pModel = pLive->GetChannelPanel()->GetModel();
+    QTRY_VERIFY_WITH_TIMEOUT(pModel->FindItem(QVariant(lCam), TREE_NODE_CAMERA), 10000);
+    LiveVideoManager* pGrid = pLive->GetVideoManager();
+    pGrid->SetSelPane(0);
+    pGrid->OnPlayStream(lCam, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(0)->GetPlayStatus().lChnId, lCam, 10000);
+    QTest::qWait(500);
+    Shot(pFrame, QStringLiteral("h44_4_live_plays.png"));
+    QVERIFY(OpenFromHome());
+}
+
+void tst_DevManageE2e::adminRenamesChannel()
+{
+    QVERIFY(m_lDevId > 0);
+    ModalAnswer oAnswer("DevChannelEdit", [this](QDialog* pDlg) {
+        auto* pEdit = static_cast<DevChannelEdit*>(pDlg);
+        pEdit->Table()->item(0, 1)->setText(QStringLiteral("Gate Entrance"));
+        Shot(pEdit, QStringLiteral("h44_5_channel_names.png"));
+        pEdit->OkButton()->click();
+    });
+    ClickRow(RowOf(m_lDevId), 3);
+    QCOMPARE(oAnswer.Shown(), 1);
+    CChannelBean chn;
+    QTRY_VERIFY_WITH_TIMEOUT(CServiceManager::GetInstance()->GetChnInfo(MakeChnId(1, m_lDevId), chn) == 0
+                                 && chn.strName == "Gate Entrance",
+                             10000);
+}
+
+void tst_DevManageE2e::adminEditsDevice()
+{
+    ModalAnswer oAnswer("DevAddInFo", [this](QDialog* pDlg) {
+        auto* pInfo = static_cast<DevAddInFo*>(pDlg);
+        pInfo->Fields().pName->setText(QStringLiteral("Gate Camera West"));
+        Shot(pInfo, QStringLiteral("h44_6_edit_dialog.png"));
+        pInfo->OkButton()->click();
+    });
+    ClickRow(RowOf(m_lDevId), 0);
+    QCOMPARE(oAnswer.Shown(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(List()->Model()->index(RowOf(m_lDevId), 2).data().toString(),
+                              QStringLiteral("Gate Camera West"), 10000);
+    Shot(m_pDlg->GetFrame(), QStringLiteral("h44_7_edited.png"));
+}
+
+void tst_DevManageE2e::adminSeesStatus()
+{
+    bool bListed = false;
+    ModalAnswer oAnswer("StatusWindowTK", [this, &bListed](QDialog* pDlg) {
+        auto* pWnd = static_cast<StatusWindowTK*>(pDlg);
+        for (int i = 0; i < pWnd->ShownRows().size(); ++i) {
+            if (pWnd->ShownRows().at(i).oDevice.lDevId == m_lDevId) {
+                bListed = pWnd->Model()->index(i, 3).data().toBool();
+                pWnd->OnExpandRow(i);
+            }
+        }
+        Shot(pWnd, QStringLiteral("h44_8_status.png"));
+        pWnd->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    List()->findChild<QAbstractButton*>(QStringLiteral("btnStaust"))->click();
+    QCOMPARE(oAnswer.Shown(), 1);
+    QVERIFY(bListed);
+}
+
+void tst_DevManageE2e::adminDeletesDevice()
+{
+    MessageBoxWatcher oYes(true);
+    ClickRow(RowOf(m_lDevId), 1);
+    QTRY_COMPARE(oYes.texts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(m_lDevId), -1, 10000);
+    QCOMPARE(List()->Devices().size(), 9);
+    CDeviceBean dev;
+    QCOMPARE(CServiceManager::GetInstance()->DevGetElement(m_lDevId, dev), 8);
+    Shot(m_pDlg->GetFrame(), QStringLiteral("h44_9_deleted.png"));
+}
+
+void tst_DevManageE2e::operatorNotOffered()
+{
+    QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
+    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("operator"), QStringLiteral("Operator@123")));
+    QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_DEV_MANAGE), 0);
+    QAbstractButton* pTile = app_test::HomeTile(m_pDlg->GetFrame(), PAGE_BTN_DEV_MANAGE);
+    QVERIFY(!pTile || !pTile->isVisible());
+    Shot(m_pDlg->GetFrame(), QStringLiteral("h44_10_operator_home.png"));
+}
+
+QTEST_MAIN(tst_DevManageE2e)
+#include "tst_devmanage_e2e_xvfb.moc"
