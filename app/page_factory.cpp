@@ -7,6 +7,7 @@
 #include "framework/pageform.h"
 #include "live/live_form.h"
 #include "sequence/patrol_form.h"
+#include "user/usermanage_form.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/resorder_form.h"
 #include "wall/screen/wall_configform.h"
@@ -57,6 +58,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_LIVE4, [](Frame* pFrame) -> PageForm* { return newLivePage(4, pFrame); }},
         {TAB_PAGE_WALL_CONFIG, [](Frame*) -> PageForm* { return new WallConfigForm(nullptr); }},
         {TAB_PAGE_KVM_WALL, [](Frame*) -> PageForm* { return new KVM_WallOperateForm(nullptr); }},
+        {TAB_PAGE_USER_MANAGE, [](Frame*) -> PageForm* { return new CUserManageForm(nullptr); }},
     };
 }
 

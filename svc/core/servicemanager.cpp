@@ -8,6 +8,7 @@
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/site/sitefile.h"
 #include "svc/wall/sceneplanrun.h"
 #include "store.h"
@@ -434,7 +435,9 @@ int CServiceManager::DevGetChannelList(DEV_ID devId, tagChannelType type, unsign
         return call.rc;
     if (ChnNoOfChn(devId) != 0 || devId <= 0)
         return SVC_ERR_NOT_FOUND;
-    return d->store->Channels(devId, type, DownloadMaskToAbility(mask), lstChn);
+    const int rc = d->store->Channels(devId, type, DownloadMaskToAbility(mask), lstChn);
+    SvcRights::KeepVisibleChannels(*d, lstChn);
+    return rc;
 }
 
 int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelType type, unsigned mask,
@@ -463,6 +466,7 @@ int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelT
             pList->push_back(chn);
         }
     }
+    SvcRights::KeepVisibleChannels(*d, result);
     mapChn.swap(result);
     return SVC_OK;
 }
