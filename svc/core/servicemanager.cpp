@@ -390,7 +390,9 @@ int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigne
         const auto tree = d->treeCache.Get(*d->store, rc);
         return tree ? device_map::SignalSources(*tree, orgId, lstChn) : rc;
     }
-    return d->store->OrgChannels(orgId, type, mask, lstChn);
+    const int rc = d->store->OrgChannels(orgId, type, mask, lstChn);
+    SvcRights::KeepVisibleChannels(*d, lstChn);
+    return rc;
 }
 
 int CServiceManager::DevGetElement(DEV_ID devId, CDeviceBean& dev)
