@@ -21,6 +21,7 @@ namespace {
 const char kUsersOpSource[] = "servicemanager_users";
 constexpr int kUserManagementRight = 33;
 constexpr int kNameMax = 32;
+constexpr int kNoLevel = 3;   // below every user level
 enum { EVENT_ROLES_CHANGED = 117, EVENT_USERS_CHANGED = 118 };
 
 int refuseUserOp(const char* operation, const QString& why)
@@ -64,7 +65,8 @@ int loadCaller(CServiceManagerPrivate& d, Caller& c)
     if (rc != SVC_OK && rc != SVC_ERR_NOT_FOUND)
         return rc;
     const CUserBean& u = rc == SVC_OK ? stored : session;
-    c.level = u.nUserLevel;
+    // A session user the installation does not keep manages no level.
+    c.level = rc == SVC_OK ? u.nUserLevel : kNoLevel;
     c.roleId = u.nRoleId;
     c.manages = SvcRights::Holds(*d.store, u, kUserManagementRight);
     bool permsSet = false;

@@ -1,10 +1,12 @@
 // The user editor: level and permission texts, levels offered by the
 // logged-in user's level, empty password boxes that keep the password.
+#include "user/privilege_model.h"
 #include "user/userinfo.h"
 
 #include "user_test_site.h"
 
 #include "tests/notices_capture.h"
+#include "svc/commonutil.h"
 #include "widgets/customedit.h"
 
 #include <QComboBox>
@@ -29,8 +31,21 @@ private slots:
     void levelsOffered();
     void passwordBoxesStartEmptyAndKeep();
     void newUserIsOperator();
+    void operatorRowsAndCheck();
+    void ownAccountShowsNoRows();
+    void headerClearsEveryPermission();
+    void newAdministratorGetsEverything();
 
 private:
+    static int RowOf(UserInfo& dlg, const QString& text)
+    {
+        PrivilegeModel* m = dlg.Model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->index(r, 2).data().toString() == text)
+                return r;
+        }
+        return -1;
+    }
     Site m_site;
 };
 
@@ -137,6 +152,77 @@ void tst_UserInfo::newUserIsOperator()
     UserInfo dlg(nullptr);
     auto* pLevel = dlg.findChild<QComboBox*>(QStringLiteral("cbUserLevel"));
     QCOMPARE(pLevel->currentData().toInt(), 2);
+}
+
+void tst_UserInfo::operatorRowsAndCheck()
+{
+    const qint64 lOp = Site::AddUser("op", 2, 2);
+    QCOMPARE(Site::Login("admin", user_test::kAdminPwd), 0);
+    CUserBean user;
+    CServiceManager::GetInstance()->UserGetElement(lOp, user);
+    UserInfo dlg(&user);
+    for (const char* text : {"Edit E-map", "Device Management", "Recording Schedule", "User Management",
+                             "Client Configuration"})
+        QCOMPARE(RowOf(dlg, QLatin1String(text)), -1);
+    const int nLive = RowOf(dlg, QStringLiteral("Live View"));
+    QVERIFY(nLive >= 0);
+    QVERIFY(dlg.Model()->Checked().isEmpty());
+    const QModelIndex idx = dlg.Model()->index(nLive, 0);
+    dlg.Model()->setData(idx, Qt::Checked, Qt::CheckStateRole);
+    QMetaObject::invokeMethod(&dlg, "OnClickCheck", Q_ARG(QModelIndex, idx));
+    const int n = CCommonUtil::ConvertPermToNormal(100, 0);
+    QCOMPARE(dlg.Record().mapResPerm.count(n), size_t(1));
+    QVERIFY(dlg.Record().mapResPerm.at(n).lstResId.empty());   // no camera for a level 2 user
+    dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    CUserBean back;
+    CServiceManager::GetInstance()->UserGetElement(lOp, back);
+    QCOMPARE(back.mapResPerm.count(n), size_t(1));
+}
+
+void tst_UserInfo::ownAccountShowsNoRows()
+{
+    QCOMPARE(Site::Login("admin", user_test::kAdminPwd), 0);
+    CUserBean self;
+    CServiceManager::GetInstance()->UserGetElement(1, self);
+    UserInfo dlg(&self);
+    QCOMPARE(dlg.Model()->rowCount(), 0);
+    QMetaObject::invokeMethod(&dlg, "onTableViewHeaderClicked", Q_ARG(int, 0));
+    QVERIFY(dlg.Model()->Checked().isEmpty());
+}
+
+void tst_UserInfo::headerClearsEveryPermission()
+{
+    CUserBean u;
+    u.strUserName = "perm";
+    u.nUserLevel = 2;
+    u.nRoleId = 2;
+    u.strPassword = user_test::kPwd;
+    u.lstMenuPerm = {300};   // not a row for a level 2 user
+    QCOMPARE(CServiceManager::GetInstance()->UserAddElement(u), 0);
+    QCOMPARE(Site::Login("admin", user_test::kAdminPwd), 0);
+    CUserBean user;
+    CServiceManager::GetInstance()->UserGetElement(u.lUserId, user);
+    UserInfo dlg(&user);
+    QMetaObject::invokeMethod(&dlg, "onTableViewHeaderClicked", Q_ARG(int, 0));
+    QCOMPARE(dlg.Model()->Checked().size(), dlg.Model()->rowCount());
+    QMetaObject::invokeMethod(&dlg, "onTableViewHeaderClicked", Q_ARG(int, 0));
+    QVERIFY(dlg.Record().lstMenuPerm.empty());
+    QVERIFY(dlg.Record().mapResPerm.empty());
+}
+
+void tst_UserInfo::newAdministratorGetsEverything()
+{
+    QVERIFY(Site::AddUser("root", 0, 1) > 0);
+    QCOMPARE(Site::Login("root", user_test::kPwd), 0);
+    UserInfo dlg(nullptr);
+    auto* pLevel = dlg.findChild<QComboBox*>(QStringLiteral("cbUserLevel"));
+    pLevel->setCurrentIndex(pLevel->findData(1));
+    QCOMPARE(dlg.Model()->rowCount(), PERMISSION_CAPABILITY_COUNT);
+    QCOMPARE(dlg.Model()->Checked().size(), PERMISSION_CAPABILITY_COUNT);
+    const int n = CCommonUtil::ConvertPermToNormal(500, 1);
+    QVERIFY(dlg.Record().mapResPerm.count(n));
+    QVERIFY(dlg.Record().mapResPerm.at(n).lstResId.empty());   // every device
 }
 
 QTEST_MAIN(tst_UserInfo)
