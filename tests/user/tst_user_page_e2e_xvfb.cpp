@@ -244,7 +244,7 @@ void tst_UserPageE2e::newUserSeesOnlyItsRights()
             setCameras.insert(p->Record().varId.toLongLong());
     }
     QCOMPARE(setCameras, (QSet<qint64>{kChnA, kChnB}));
-    pLive->findChild<TreeViewEx*>()->expandAll();
+    pLive->GetChannelPanel()->findChild<TreeViewEx*>()->expandAll();
     Shot(pFrame, QStringLiteral("user_7_live_of_guard.png"));
 }
 
