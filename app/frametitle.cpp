@@ -10,6 +10,7 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "ui_frametitle.h"
+#include "user/usermanage_info.h"
 #include "widgets/helpvideodlg.h"
 #include "widgets/module_btn.h"
 
@@ -38,6 +39,10 @@ FrameTitleSession ReadSessionFromService()
     s.strLoginIp = QString::fromStdString(oUser.strServerIp);
     s.nLoginPort = oUser.nPort;
     s.strDevName = QString::fromStdString(oUser.strDevName);
+    CVideoWallInfo oWall;
+    CRXCCapability oCap;
+    pSvc->VideoWallGetCap(oWall, oCap);
+    s.nOwnPassword = oCap.bOwnPassword != 0 ? 1 : 0;
     // The service reports no version record: the manuals and the About
     // dialog lie beside the client, so the help button stays; customer
     // service has no contact data of its own and stays hidden.
@@ -58,9 +63,18 @@ std::function<bool(const QUrl&)>& UrlOpener()
     return s_fn;
 }
 
+// The logged-in user's own password in the user information dialog.
+void runOwnPasswordDialog(QWidget* pParent)
+{
+    CUserBean oUser;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(oUser);
+    CUserManageInfo dlg(&oUser, CUserManageInfo::ModeOwn, pParent);
+    dlg.exec();
+}
+
 std::function<void(QWidget*)>& PasswordDialog()
 {
-    static std::function<void(QWidget*)> s_fn;
+    static std::function<void(QWidget*)> s_fn = &runOwnPasswordDialog;
     return s_fn;
 }
 

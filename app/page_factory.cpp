@@ -10,6 +10,7 @@
 #include "live/live_form.h"
 #include "live/view/viewconfig_form.h"
 #include "sequence/patrol_form.h"
+#include "user/usermanage_form.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/resorder_form.h"
 #include "wall/screen/wall_configform.h"
@@ -68,6 +69,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
              return pPage;
          }},
         {TAB_PAGE_DEV_MANAGE, [](Frame*) -> PageForm* { return new DevManageForm(nullptr); }},
+        {TAB_PAGE_USER_MANAGE, [](Frame*) -> PageForm* { return new CUserManageForm(nullptr); }},
     };
 }
 

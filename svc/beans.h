@@ -1125,6 +1125,28 @@ struct CUserBean
     int nWallRight = 0;
 };
 
+// One role: its system permission groups (> 0 granted) and the levels
+// (0 invisible .. 3 fully controllable) of its channels and walls.
+struct CRoleBean
+{
+    int nRoleId = 0;                // 1..3 the default roles
+    QString strRoleName;
+    int nUserManage = 0;
+    int nDevManage = 0;
+    int nWallManage = 0;
+    int nOperatorManage = 0;
+    std::map<qint64, int> mapChnPermission;
+    std::map<qint64, int> mapOperatorPermission;
+    std::map<qint64, int> mapWallPermission;
+};
+
+// The limits of users and roles the server keeps.
+struct CUserManagerCapability
+{
+    int nMaxUserNum = 0;
+    int nMaxRoleNum = 0;            // default roles included
+};
+
 // Settings record 4: start-up and automatic login. Passwords are kept in
 // their CCommonUtil::ClearTextEncrypt form.
 struct CStartupParam

@@ -53,6 +53,13 @@ public:
     static int ClearTextDecrypt(const std::string& in, std::string& out);
     static int Encrypt(const std::string& in, std::string& out);
     static int Decrypt(const std::string& in, std::string& out);
+    // User permissions: non-zero for a menu permission (no resource list);
+    // the normal id under which a permission's camera part (kind 0, also
+    // the id of a menu permission) or device part (kind 1) is stored, -1
+    // when it has none. A device-only permission answers its device part
+    // for both kinds.
+    static int IsMenuPermissionType(int id);
+    static int ConvertPermToNormal(int id, int kind);
 
     static quint32 ToULongIp(const char* ip);
 

@@ -20,6 +20,13 @@
 
 class CServiceManagerPrivate;
 
+// Users: what a user record read back carries in strPassword (no typed
+// password can equal it).
+extern const char* const USER_PASSWORD_PLACEHOLDER;
+// The user permission ids the server offers, in their order.
+extern const int PERMISSION_CAPABILITY_SET[];
+extern const int PERMISSION_CAPABILITY_COUNT;
+
 class CServiceManager
 {
 public:
@@ -933,6 +940,33 @@ public:
     // platform's browser; 8 unknown device, 2035 offline, 4 without an
     // address.
     int DevGotoRemoteConfig(qint64 devId, int nKind);
+    // Users and roles. Every right is the session's: user and role changes
+    // need the user management right (5070 otherwise); a caller grants no
+    // level, role, system group, resource level or permission it does not
+    // hold itself, changes neither its own role nor its own level, and only
+    // the super administrator (level 0) changes or deletes administrators
+    // (levels 0 and 1). Users and roles 1..3 are never deleted. Records read
+    // back carry USER_PASSWORD_PLACEHOLDER in strPassword, never the stored
+    // hash; a record sent with it (or an empty text) keeps the password.
+    // A new password comes plain or in its CCommonUtil::Encrypt form and is
+    // stored as a salted hash. 2033 a name in use, 14 the limit reached.
+    // Changes report group 33: code 118 for users, 117 for roles.
+    int UserGetList(std::list<CUserBean>& lstUser);
+    int UserQueryElement(std::list<CUserBean>& lstUser);
+    int UserGetElement(qint64 userId, CUserBean& user);
+    int UserAddElement(CUserBean& user);
+    int UserModifyElement(CUserBean& user);
+    // strOldPassword not empty: the own password, checked against the stored
+    // hash (a wrong one counts toward the login lock: 5013, 2065 locked).
+    // Empty: a reset by a user manager, which also clears the user's lock.
+    int UserModifyPassword(CUserBean& user);
+    int UserDelElements(std::list<qint64>& lstUserId);
+    int getRoleList(std::list<CRoleBean>& lstRole);
+    int getRoleBeanByID(qint64 roleId, CRoleBean& role);
+    int addRoleElement(CRoleBean& role);
+    int modifyRoleElement(CRoleBean& role);
+    int delRoleElement(std::list<qint64>& lstRoleId);
+    int DevGetUserManagerCap(CUserManagerCapability& cap) const;
 
 private:
     // 0 for an online PTZ channel; 8 unknown, 4 without PTZ, 2035 offline.

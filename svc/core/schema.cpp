@@ -764,6 +764,44 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " confirm_desc TEXT NOT NULL DEFAULT '')"),
              QStringLiteral("CREATE INDEX idx_alarms_time ON alarms(alarm_time)"),
          }},
+        {45,
+         QStringLiteral("roles: names, system permission groups and resource levels"),
+         {
+             // res_limited 1: the role sees only the channels it holds a
+             // level of (roles written by the role editor); the default
+             // roles 1 to 3 see every channel.
+             QStringLiteral("CREATE TABLE roles ("
+                            " id INTEGER PRIMARY KEY,"
+                            " name TEXT NOT NULL UNIQUE,"
+                            " user_manage INTEGER NOT NULL DEFAULT 0,"
+                            " dev_manage INTEGER NOT NULL DEFAULT 0,"
+                            " wall_manage INTEGER NOT NULL DEFAULT 0,"
+                            " operator_manage INTEGER NOT NULL DEFAULT 0,"
+                            " res_limited INTEGER NOT NULL DEFAULT 0 CHECK (res_limited IN (0, 1)))"),
+             QStringLiteral("INSERT INTO roles (id, name, user_manage, dev_manage, wall_manage, operator_manage)"
+                            " VALUES (1, 'Administrator', 1, 1, 1, 1), (2, 'Operator', 0, 0, 0, 0),"
+                            " (3, 'Guest', 0, 0, 0, 0)"),
+             // kind 0 channels, 1 video walls, 2 operator walls; level 0..3.
+             QStringLiteral("CREATE TABLE role_resources ("
+                            " role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,"
+                            " kind INTEGER NOT NULL CHECK (kind IN (0, 1, 2)),"
+                            " res_id INTEGER NOT NULL,"
+                            " level INTEGER NOT NULL CHECK (level BETWEEN 0 AND 3),"
+                            " PRIMARY KEY (role_id, kind, res_id))"),
+         }},
+        {46,
+         QStringLiteral("user permissions"),
+         {
+             // perms_set 0: never written, the level's default applies
+             // (everything for levels 0 and 1, nothing for level 2).
+             QStringLiteral("ALTER TABLE users ADD COLUMN perms_set INTEGER NOT NULL DEFAULT 0 CHECK (perms_set IN (0, 1))"),
+             // perm: a normal permission id; res_id null for the entry itself.
+             QStringLiteral("CREATE TABLE user_perms ("
+                            " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                            " perm INTEGER NOT NULL,"
+                            " res_id INTEGER)"),
+             QStringLiteral("CREATE INDEX idx_user_perms ON user_perms(user_id, perm)"),
+         }},
     };
     return steps;
 }

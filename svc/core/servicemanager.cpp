@@ -9,6 +9,7 @@
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/site/sitefile.h"
 #include "svc/wall/sceneplanrun.h"
 #include "store.h"
@@ -393,7 +394,9 @@ int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigne
         const auto tree = d->treeCache.Get(*d->store, rc);
         return tree ? device_map::SignalSources(*tree, orgId, lstChn) : rc;
     }
-    return d->store->OrgChannels(orgId, type, mask, lstChn);
+    const int rc = d->store->OrgChannels(orgId, type, mask, lstChn);
+    SvcRights::KeepVisibleChannels(*d, lstChn);
+    return rc;
 }
 
 int CServiceManager::DevGetElement(DEV_ID devId, CDeviceBean& dev)
@@ -438,7 +441,9 @@ int CServiceManager::DevGetChannelList(DEV_ID devId, tagChannelType type, unsign
         return call.rc;
     if (ChnNoOfChn(devId) != 0 || devId <= 0)
         return SVC_ERR_NOT_FOUND;
-    return d->store->Channels(devId, type, DownloadMaskToAbility(mask), lstChn);
+    const int rc = d->store->Channels(devId, type, DownloadMaskToAbility(mask), lstChn);
+    SvcRights::KeepVisibleChannels(*d, lstChn);
+    return rc;
 }
 
 int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelType type, unsigned mask,
@@ -467,6 +472,7 @@ int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelT
             pList->push_back(chn);
         }
     }
+    SvcRights::KeepVisibleChannels(*d, result);
     mapChn.swap(result);
     return SVC_OK;
 }

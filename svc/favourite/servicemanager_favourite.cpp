@@ -2,6 +2,7 @@
 
 #include "favouritestore.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/wall/kvmgrouprights.h"
@@ -38,7 +39,9 @@ int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsig
         return rc;
     if (!logical)
         return SVC_OK;
-    return d->store->OrgChannels(orgId, type, CFavouriteStore::ModuleAbility(mask), lstChn);
+    const int rc = d->store->OrgChannels(orgId, type, CFavouriteStore::ModuleAbility(mask), lstChn);
+    SvcRights::KeepVisibleChannels(*d, lstChn);
+    return rc;
 }
 
 int CServiceManager::AddOrgInfo(COrgBean& org)

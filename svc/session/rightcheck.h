@@ -7,6 +7,7 @@
 #include "svc/beans.h"
 
 #include <list>
+#include <map>
 
 class CServiceManagerPrivate;
 class CStore;
@@ -30,6 +31,13 @@ int Require(CServiceManagerPrivate& d, int permission, const char* operation);
 // 0, or 5070 when the wall decoders ask for a per-user wall right
 // (nUserWallRight) and the session's user lacks it (nWallRight).
 int RequireWallEdit(CServiceManagerPrivate& d, const char* operation);
+// Drops the video channels that the session's role holds no level of (a
+// role written by the role editor); other roles and channels stay.
+void KeepVisibleChannels(CServiceManagerPrivate& d, std::list<CChannelBean>& channels);
+void KeepVisibleChannels(CServiceManagerPrivate& d, std::map<qint64, std::list<CChannelBean>>& channels);
+// Whether the session's user is a user of the installation, who may change
+// the own password (UserModifyPassword with the old one).
+bool OwnPasswordChangeable(CServiceManagerPrivate& d);
 // A refused batch: every item carries the refusal.
 int RefuseItems(int rc, std::list<CBatchTaskResult>& items);
 

@@ -157,6 +157,49 @@ int minutesLeft(N_TIME_T until, N_TIME_T now)
     return static_cast<int>((seconds + 59) / 60);
 }
 
+// Checks a password against a user's hash with the failure counters: 0, or
+// 2065 while the user is locked, 5013 for a wrong password (counted; the
+// fifth locks). remain and lockMinutes tell the tries left and the lock.
+int checkCounted(CStore& store, qint64 userId, const QString& name, const QString& hash,
+                 const std::string& password, int& remain, int& lockMinutes)
+{
+    lockMinutes = CSession::kLockMinutes;
+    const N_TIME_T now = CSvcConfig::Instance().Now();
+    const LoginCounters stored = readCounters(store, userId);
+    LoginCounters counters = stored;
+    if (counters.lockedUntil > now) {
+        remain = 0;
+        lockMinutes = minutesLeft(counters.lockedUntil, now);
+        SESSION_LOG(3, QStringLiteral("Password refused: user %1 is locked").arg(name));
+        return SVC_ERR_USER_LOCKED;
+    }
+    if (counters.lockedUntil != 0) {
+        // The lock has passed: a fresh set of tries.
+        counters = LoginCounters();
+    }
+
+    if (!passwordMatches(password, hash)) {
+        ++counters.failures;
+        if (counters.failures >= CSession::kMaxTries) {
+            counters.failures = CSession::kMaxTries;
+            counters.lockedUntil = now + static_cast<N_TIME_T>(CSession::kLockMinutes) * 60;
+            SESSION_LOG(3, QStringLiteral("User %1 locked for %2 minutes after %3 failed logins")
+                               .arg(name)
+                               .arg(CSession::kLockMinutes)
+                               .arg(CSession::kMaxTries));
+        } else {
+            SESSION_LOG(3, QStringLiteral("Password refused: wrong password for user %1").arg(name));
+        }
+        writeCounters(store, userId, counters);
+        remain = CSession::kMaxTries - counters.failures;
+        return SVC_ERR_WRONG_LOGIN;
+    }
+    if (stored.failures != 0 || stored.lockedUntil != 0)
+        writeCounters(store, userId, LoginCounters());
+    remain = CSession::kMaxTries;
+    return SVC_OK;
+}
+
 } // namespace
 
 void CSession::ServerOf(CStore& store, QString& address, int& port)
@@ -223,43 +266,15 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
     }
     attempt.lUserId = row.id;
 
-    const N_TIME_T now = CSvcConfig::Instance().Now();
-    const LoginCounters stored = readCounters(store, row.id);
-    LoginCounters counters = stored;
-    if (counters.lockedUntil > now) {
-        attempt.nRemainTimes = 0;
-        attempt.nLockMinutes = minutesLeft(counters.lockedUntil, now);
-        SESSION_LOG(3, QStringLiteral("Login refused: user %1 is locked").arg(row.name));
-        return failed(SVC_ERR_USER_LOCKED);
-    }
-    if (counters.lockedUntil != 0) {
-        // The lock has passed: a fresh set of tries.
-        counters = LoginCounters();
-    }
-
-    if (!passwordMatches(password, row.hash)) {
-        ++counters.failures;
-        if (counters.failures >= kMaxTries) {
-            counters.failures = kMaxTries;
-            counters.lockedUntil = now + static_cast<N_TIME_T>(kLockMinutes) * 60;
-            SESSION_LOG(3, QStringLiteral("User %1 locked for %2 minutes after %3 failed logins")
-                               .arg(row.name)
-                               .arg(kLockMinutes)
-                               .arg(kMaxTries));
-        } else {
-            SESSION_LOG(3, QStringLiteral("Login refused: wrong password for user %1").arg(row.name));
-        }
-        writeCounters(store, row.id, counters);
-        attempt.nRemainTimes = kMaxTries - counters.failures;
-        return failed(SVC_ERR_WRONG_LOGIN);
-    }
-    if (stored.failures != 0 || stored.lockedUntil != 0)
-        writeCounters(store, row.id, LoginCounters());
+    const int checked = checkCounted(store, row.id, row.name, row.hash, password, attempt.nRemainTimes,
+                                     attempt.nLockMinutes);
+    if (checked != SVC_OK)
+        return failed(checked);
 
     CUserBean u;
     u.lUserId = row.id;
     u.strUserName = row.name.toStdString();
-    u.strPassword = row.hash.toStdString();
+    u.strPassword = USER_PASSWORD_PLACEHOLDER;
     u.nRoleId = row.roleId;
     u.strRoleName = row.roleName.toStdString();
     u.nUserLevel = row.level;
@@ -434,4 +449,23 @@ int CSession::Standby()
 void CSession::SetConnectTimeout(int ms)
 {
     g_connectTimeoutMs.store(ms < 0 ? kDefaultConnectTimeoutMs : ms);
+}
+
+int CSession::CheckUserPassword(CStore& store, qint64 userId, const std::string& password)
+{
+    UserRow row;
+    const int found = findUser(store, QStringLiteral("id"), userId, row);
+    if (found < 0)
+        return SVC_ERR_DB_OPERATE;
+    if (found == 0)
+        return SVC_ERR_NOT_FOUND;
+    int remain = 0, lockMinutes = 0;
+    return checkCounted(store, row.id, row.name, row.hash, password, remain, lockMinutes);
+}
+
+void CSession::ClearLoginCounters(CStore& store, qint64 userId)
+{
+    QString text;
+    if (store.ReadSetting(countersKey(userId), text))
+        writeCounters(store, userId, LoginCounters());
 }

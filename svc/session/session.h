@@ -44,6 +44,11 @@ public:
     // The logged-in user's record; without a session the record of the last
     // failed login (its lock counters). 1 and an empty record when neither.
     int QueryUserInfo(CUserBean& user) const;
+    // A user's password against the stored hash, counted as a login
+    // attempt: 0, 5013 wrong (a failed try), 2065 locked, 8 no such user.
+    static int CheckUserPassword(CStore& store, qint64 userId, const std::string& password);
+    // A fresh set of tries for the user (lock lifted).
+    static void ClearLoginCounters(CStore& store, qint64 userId);
     // Forgets the session and the last failed login (service stop).
     void Reset();
 

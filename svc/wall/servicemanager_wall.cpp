@@ -57,7 +57,9 @@ int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)
     SVC_CALL("VideoWallGetCap");
     if (wall.lWallId < 0)
         return SVC_ERR_NOT_FOUND;
-    return CWallStore::Capability(*d->store, wall.lWallId, cap);
+    const int rc = CWallStore::Capability(*d->store, wall.lWallId, cap);
+    cap.bOwnPassword = SvcRights::OwnPasswordChangeable(*d) ? 1 : 0;
+    return rc;
 }
 
 int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& lstWall)

@@ -190,8 +190,9 @@ void tst_Session::loginAndUserRecord()
     // What the server reports of itself, from the site file.
     QCOMPARE(u.strDevModel, std::string("VMS-Server 3000"));
     QCOMPARE(u.strDevVersion, std::string("V3.2.0"));
-    // Only the salted hash comes back, never the password.
-    QVERIFY(u.strPassword.rfind("pbkdf2-sha256$", 0) == 0);
+    // Neither the password nor its stored hash comes back: a placeholder.
+    QCOMPARE(u.strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
+    QVERIFY(u.strPassword.find("pbkdf2-sha256$") == std::string::npos);
     QVERIFY(u.strPassword.find(kAdminPassword) == std::string::npos);
 }
 

@@ -1,0 +1,186 @@
+// The role editor and its tabs: resources collected and revoked with their
+// 64-bit ids, system groups written in both states, a refused change keeps
+// the editor open, default roles read-only, copying another role.
+#include "user/role_respermission.h"
+#include "user/role_syspermission.h"
+#include "user/roleinfo.h"
+
+#include "user_test_site.h"
+
+#include "tests/notices_capture.h"
+#include "svc/resultcode.h"
+#include "trees/tree_node_type.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
+#include "widgets/customedit.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using user_test::Site;
+
+namespace {
+
+const CHN_ID kChnA = MakeChnId(1, 101);
+const CHN_ID kChnB = MakeChnId(2, 101);
+
+void check(TreeModel* pModel, TreeItem* pItem, bool bChecked)
+{
+    pModel->setData(pModel->IndexOf(pItem), bChecked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+} // namespace
+
+class tst_RoleInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void resourcesCollectedAndRevoked();
+    void systemGroupsWrittenBothWays();
+    void refusedChangeKeepsEditorOpen();
+    void defaultRoleReadOnly();
+    void copyRoleFillsTabs();
+    void addedRoleStored();
+
+private:
+    Site m_site;
+    qint64 m_role = 0;
+};
+
+void tst_RoleInfo::init()
+{
+    QVERIFY(m_site.Start());
+    CRoleBean r;
+    r.strRoleName = QStringLiteral("Guards");
+    r.nWallManage = 1;
+    r.mapChnPermission = {{kChnB, 1}};
+    QCOMPARE(CServiceManager::GetInstance()->addRoleElement(r), 0);
+    m_role = r.nRoleId;
+    QCOMPARE(Site::Login("admin", user_test::kAdminPwd), 0);
+}
+
+void tst_RoleInfo::cleanup()
+{
+    m_site.Stop();
+}
+
+void tst_RoleInfo::resourcesCollectedAndRevoked()
+{
+    CRoleResPermission tab;
+    TreeItem* pCam = tab.ResModel()->FindItem(QVariant(kChnA), TREE_NODE_CAMERA);
+    QVERIFY(pCam);
+    // The id as its 64-bit value (above 2^32), not cut through int.
+    QVERIFY(kChnA > Q_INT64_C(0xffffffff));
+    QCOMPARE(pCam->Record().varId.toLongLong(), kChnA);
+    check(tab.ResModel(), pCam, true);
+    QMetaObject::invokeMethod(&tab, "on_btnImport_clicked");
+    CRoleBean out;
+    tab.GetRoleBean(&out);
+    QCOMPARE(out.mapChnPermission[kChnA], 1);
+    QCOMPARE(out.mapChnPermission[kChnB], 0);
+    QVERIFY(out.mapChnPermission.size() > 2);   // every channel of the tree
+    TreeItem* pSel = tab.SelModel()->FindItem(QVariant(kChnA), TREE_NODE_CAMERA);
+    QVERIFY(pSel);
+    check(tab.SelModel(), pSel, true);
+    QMetaObject::invokeMethod(&tab, "on_btnExport_clicked");
+    QVERIFY(!tab.SelModel()->FindItem(QVariant(kChnA), TREE_NODE_CAMERA));
+    tab.GetRoleBean(&out);
+    QCOMPARE(out.mapChnPermission[kChnA], 0);
+}
+
+void tst_RoleInfo::systemGroupsWrittenBothWays()
+{
+    CRoleSysPermission tab;
+    CRoleBean all;
+    all.nDevManage = all.nUserManage = all.nWallManage = all.nOperatorManage = 1;
+    tab.SetRoleBean(all);
+    CRoleBean out;
+    tab.GetRoleBean(&out);
+    QCOMPARE(out.nDevManage + out.nUserManage + out.nWallManage + out.nOperatorManage, 4);
+    CRoleBean some;
+    some.nDevManage = 5;
+    tab.SetRoleBean(some);
+    CRoleBean stale = all;   // flags left from another role are cleared
+    tab.GetRoleBean(&stale);
+    QCOMPARE(stale.nDevManage, 1);
+    QCOMPARE(stale.nUserManage, 0);
+    QCOMPARE(stale.nWallManage, 0);
+    QCOMPARE(stale.nOperatorManage, 0);
+}
+
+void tst_RoleInfo::refusedChangeKeepsEditorOpen()
+{
+    test_notices::Notices notices;
+    CRoleBean role;
+    QCOMPARE(CServiceManager::GetInstance()->getRoleBeanByID(m_role, role), 0);
+    CRoleInfo dlg;
+    dlg.SetRoleBean(role);
+    dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->setText(QStringLiteral("Operator"));
+    dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+    QVERIFY(dlg.result() != QDialog::Accepted);
+    QVERIFY(notices.Texts().contains(QStringLiteral("The name already exists.")));
+    CRoleBean again;
+    CServiceManager::GetInstance()->getRoleBeanByID(m_role, again);
+    QCOMPARE(again.strRoleName, QStringLiteral("Guards"));
+}
+
+void tst_RoleInfo::defaultRoleReadOnly()
+{
+    CRoleBean role;
+    QCOMPARE(CServiceManager::GetInstance()->getRoleBeanByID(2, role), 0);
+    CRoleInfo dlg;
+    dlg.SetRoleBean(role);
+    QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->isEnabled());
+    QVERIFY(!dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->isEnabled());
+    QVERIFY(!dlg.findChild<QRadioButton*>(QStringLiteral("radioBtnCopyRole"))->isEnabled());
+    QVERIFY(!dlg.ResTab()->ResModel()->IsEditable());
+}
+
+void tst_RoleInfo::copyRoleFillsTabs()
+{
+    CRoleInfo dlg;
+    dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->setText(QStringLiteral("Typed"));
+    auto* pRadio = dlg.findChild<QRadioButton*>(QStringLiteral("radioBtnCopyRole"));
+    pRadio->click();
+    auto* pCombo = dlg.findChild<QComboBox*>(QStringLiteral("comboBox"));
+    QVERIFY(pCombo->findData(1) < 0 && pCombo->findData(2) < 0);
+    QVERIFY(pCombo->findData(3) >= 0);
+    pCombo->setCurrentIndex(pCombo->findData(static_cast<int>(m_role)));
+    CRoleBean out;
+    dlg.ResTab()->GetRoleBean(&out);
+    dlg.SysTab()->GetRoleBean(&out);
+    QCOMPARE(out.mapChnPermission[kChnB], 1);
+    QCOMPARE(out.nWallManage, 1);
+    QCOMPARE(dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->text(), QStringLiteral("Typed"));
+}
+
+void tst_RoleInfo::addedRoleStored()
+{
+    CRoleInfo dlg;
+    dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->setText(QStringLiteral("Night shift"));
+    TreeItem* pCam = dlg.ResTab()->ResModel()->FindItem(QVariant(kChnA), TREE_NODE_CAMERA);
+    QVERIFY(pCam);
+    check(dlg.ResTab()->ResModel(), pCam, true);
+    QMetaObject::invokeMethod(dlg.ResTab(), "on_btnImport_clicked");
+    dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    std::list<CRoleBean> roles;
+    CServiceManager::GetInstance()->getRoleList(roles);
+    qint64 lId = 0;
+    for (const CRoleBean& r : roles) {
+        if (r.strRoleName == QStringLiteral("Night shift"))
+            lId = r.nRoleId;
+    }
+    CRoleBean stored;
+    QCOMPARE(CServiceManager::GetInstance()->getRoleBeanByID(lId, stored), 0);
+    QCOMPARE(stored.mapChnPermission, (std::map<qint64, int>{{kChnA, 1}}));
+}
+
+QTEST_MAIN(tst_RoleInfo)
+#include "tst_roleinfo.moc"
