@@ -203,7 +203,6 @@ Frame::Frame(QWidget* parent)
     m_pCelebrate->hide();
 
     connect(m_pStatus, &FrameStatue::sigShow_alarm_record, this, &Frame::slotResetAlarmRecordTab);
-    InitAlarmParts();
     // The download window's favourites follow the login's favourites root.
     MultiDownloadWindow* pDownload = m_pStatus->MultiDownloadWin();
     connect(m_pLoginDlg, &LoginDlg::hide_collect, pDownload, &MultiDownloadWindow::OnHideShowCollectPanel);
@@ -213,6 +212,9 @@ Frame::Frame(QWidget* parent)
                    | Qt::WindowMaximizeButtonHint);
     // Frameless: the window resizes itself by its edges and corners.
     new WindowEdgeResizer(this, [this] { return !m_bMax; });
+    // After the window's flags: the pop-up view's panes make native windows,
+    // which would make this one's too, framed.
+    InitAlarmParts();
     CCustomizedInfo info;
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_CUSTOMIZED, info);
     setWindowTitle(QString::fromStdString(info.strSoftwareName) + QString(12, QLatin1Char(' ')));
