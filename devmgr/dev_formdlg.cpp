@@ -74,6 +74,24 @@ void DevFormDialog::NoticeCode(int nCode)
     Notice(0, TxtErrCode::GetInstance()->GetErrText(nCode));
 }
 
+int DevFormDialog::ReadDevices(tagDeviceType eDevType, QList<CDeviceBean>& lstDevices)
+{
+    lstDevices.clear();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::list<qint64> lstId;
+    const int nRet = pSvc->DevGetDeviceList(eDevType, lstId);
+    if (nRet != 0) {
+        NoticeCode(nRet);
+        return nRet;
+    }
+    for (qint64 lId : lstId) {
+        CDeviceBean dev;
+        if (pSvc->DevGetElement(lId, dev) == 0)
+            lstDevices.append(dev);
+    }
+    return 0;
+}
+
 QList<qint64> DevFormDialog::AskForChecked(const DevCheckModel* pModel, const QString& strQuestion)
 {
     const QList<qint64> lstId = pModel->CheckedIds();

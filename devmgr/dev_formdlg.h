@@ -4,6 +4,7 @@
 // rows, connects Confirm() and shows its checks' notices with Notice().
 
 #include "framework/dialogex.h"
+#include "svc/beans.h"
 
 #include <QList>
 
@@ -30,6 +31,9 @@ public:
     static void Notice(int nKind, const QString& strText);
     // Kind 0 notice with the text of a result code.
     static void NoticeCode(int nCode);
+    // The readable records of the devices of a type; on a failed list the
+    // code, after its notice.
+    static int ReadDevices(tagDeviceType eDevType, QList<CDeviceBean>& lstDevices);
     // The checked shown ids of the list after the operator said Yes to the
     // question; empty (with a notice when none is checked) otherwise.
     static QList<qint64> AskForChecked(const DevCheckModel* pModel, const QString& strQuestion);

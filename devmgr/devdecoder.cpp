@@ -104,19 +104,9 @@ void DevDecoder::OnUpdate()
 void DevDecoder::LoadDevices()
 {
     ++m_nLoads;
-    m_lstDevices.clear();
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    std::list<qint64> lstId;
-    const int nRet = pSvc->DevGetDeviceList(DEVICE_TYPE_DECODER, lstId);
-    if (nRet != 0) {
-        DevFormDialog::NoticeCode(nRet);
+    if (DevFormDialog::ReadDevices(DEVICE_TYPE_DECODER, m_lstDevices) != 0) {
         m_pModel->Refresh();
         return;
-    }
-    for (qint64 lId : lstId) {
-        CDeviceBean dev;
-        if (pSvc->DevGetElement(lId, dev) == 0)
-            m_lstDevices.append(dev);
     }
     m_pModel->Refresh();
     m_pLblNum->setText(tr("Managed Device(%1)").arg(m_lstDevices.size()));

@@ -120,19 +120,13 @@ void DevManageTKForm::LoadDevices()
 {
     ++m_nLoads;
     const int nScroll = m_pView->verticalScrollBar()->value();
+    QList<CDeviceBean> lstRead;
     m_lstDevices.clear();
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    std::list<qint64> lstId;
-    const int nRet = pSvc->DevGetDeviceList(DEVICE_TYPE_ENCODER, lstId);
-    if (nRet != 0) {
-        DevFormDialog::NoticeCode(nRet);
+    if (DevFormDialog::ReadDevices(DEVICE_TYPE_ENCODER, lstRead) != 0) {
         m_pModel->Refresh();
         return;
     }
-    for (qint64 lId : lstId) {
-        CDeviceBean dev;
-        if (pSvc->DevGetElement(lId, dev) != 0)
-            continue;
+    for (const CDeviceBean& dev : qAsConst(lstRead)) {
         if (dev.bDecoder == 0 && (dev.nDevType == 1 || dev.nDevType == 2 || dev.nDevType == -1))
             m_lstDevices.append(dev);
     }
