@@ -2,31 +2,28 @@
 // Table model of the sequence page: check mark, name and remarks of every
 // sequence; the rows are the page's list.
 
-#include "framework/modelex.h"
+#include "framework/name_remarks_model.h"
 #include "svc/beans.h"
 
 #include <QList>
-#include <QSet>
 
-class PatrolModel : public ModelEx
+class PatrolModel : public NameRemarksModel
 {
     Q_OBJECT
+
 public:
     PatrolModel(QAbstractItemView* pView, QList<CPatrolBean>* pList, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // All shown rows checked: uncheck them; otherwise check every shown
     // row (rows hidden by the keyword stay unchecked).
     void ToggleCheckAll();
 
-    QSet<qint64> m_setCheck;
-
-public slots:
-    void OnChangePos(int nFrom, int nTo);
+protected:
+    int RecordCount() const override { return m_pList->size(); }
+    qint64 RecordId(int nRow) const override { return m_pList->at(nRow).lId; }
+    QString RecordName(int nRow) const override { return QString::fromStdString(m_pList->at(nRow).strName); }
+    QString RecordRemarks(int nRow) const override { return QString::fromStdString(m_pList->at(nRow).strDesc); }
+    void SwapRecords(int nFrom, int nTo) override { m_pList->swapItemsAt(nFrom, nTo); }
 
 private:
     QList<CPatrolBean>* m_pList;

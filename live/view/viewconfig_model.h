@@ -3,31 +3,28 @@
 // every listed view; the rows are the page's list. Checks are kept as a set
 // of whole 64-bit view ids.
 
-#include "framework/modelex.h"
+#include "framework/name_remarks_model.h"
 #include "svc/beans.h"
 
 #include <QList>
-#include <QSet>
 
-class ViewConfigModel : public ModelEx
+class ViewConfigModel : public NameRemarksModel
 {
     Q_OBJECT
+
 public:
     ViewConfigModel(QAbstractItemView* pView, QList<CViewBean>* pViews);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // Every view checked: uncheck all; otherwise check exactly the rows the
     // keyword shows.
     void CheckAll();
 
-    QSet<qint64> m_setCheck;
-
-public slots:
-    void OnChangePos(int a, int b);
+protected:
+    int RecordCount() const override { return m_pViews->size(); }
+    qint64 RecordId(int nRow) const override { return m_pViews->at(nRow).lViewId; }
+    QString RecordName(int nRow) const override { return QString::fromStdString(m_pViews->at(nRow).strName); }
+    QString RecordRemarks(int nRow) const override { return QString::fromStdString(m_pViews->at(nRow).strDesc); }
+    void SwapRecords(int nFrom, int nTo) override { m_pViews->swapItemsAt(nFrom, nTo); }
 
 private:
     QList<CViewBean>* m_pViews;
