@@ -83,6 +83,10 @@ qint64 fire(int type, qint64 source, int level = 0)
     return svc_test::FireAlarm(spec, &id) == 0 ? id : -1;
 }
 
+// The alarms' clock: a fixed instant, far from any daylight-saving change,
+// so that an alarm's local time text names one instant only.
+const N_TIME_T kNow = 1700000000;
+
 } // namespace
 
 class tst_AlarmSvc : public QObject, private DemoSiteFixture
@@ -92,6 +96,7 @@ class tst_AlarmSvc : public QObject, private DemoSiteFixture
 private slots:
     void init()
     {
+        svc_test::SetClock([] { return kNow; });
         QVERIFY(UseDemoSite());
         QCOMPARE(m_svc->StartupService(), 0);
     }
@@ -99,6 +104,7 @@ private slots:
     {
         svc_test::SetAlarmRate(-1);
         LeaveDemoSite();
+        svc_test::SetClock(nullptr);
     }
 
     void generatorIsOffInTests()
