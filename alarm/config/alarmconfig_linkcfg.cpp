@@ -174,6 +174,10 @@ void AlarmConfigLinkCfg::BuildForm()
     pConfigLayout->addStretch(1);
     pParaLayout->addWidget(m_pConfigurationWidget);
     m_pScrollArea->setWidget(pContent);
+    // The page's background shows through.
+    m_pScrollArea->setFrameShape(QFrame::NoFrame);
+    m_pScrollArea->viewport()->setAutoFillBackground(false);
+    pContent->setAutoFillBackground(false);
     m_pAlarmTabWgt->addTab(m_pScrollArea, tr("Alarm Parameters"));
 
     auto* pActions = new QWidget(m_pAlarmTabWgt);

@@ -166,7 +166,10 @@ void AlarmHostTabForm::AddTableRow(int nRow, const CDeviceBean& oDev, const CCha
     auto makeRowBtn = [&](const char* szName, const char* szTip, tagAlarmPointAction eAction) {
         auto* pBtn = new QPushButton(pCell);
         pBtn->setObjectName(QLatin1String(szName));
+        // The style sheet may draw the command by the object name; the text
+        // tells the two apart without it.
         pBtn->setToolTip(Tr(szTip));
+        pBtn->setText(Tr(szTip));
         pLayout->addWidget(pBtn);
         connect(pBtn, &QPushButton::clicked, this, [this, pBtn, eAction] { OnRowCommand(pBtn, eAction); });
         // The command of the state the point is in is not offered.
