@@ -1,11 +1,6 @@
 #include "alarmcfg_camerapanel.h"
 
-#include "svc/servicemanager.h"
-#include "trees/treeitem.h"
-#include "trees/treemodel.h"
-
-#include <QCoreApplication>
-#include <QThread>
+#include "alarmcfg_source.h"
 
 namespace {
 
@@ -48,14 +43,7 @@ bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& oChn, QStringList& l
 void AlarmCfgCameraPanel::onTreeItemLeftClicked(long nBtn, QModelIndex& index)
 {
     LogicDevicePanel::onTreeItemLeftClicked(nBtn, index);
-    if (!index.isValid())
-        return;
-    const TreeItem* pItem = TreeModel::ItemOf(index);
-    if (!pItem) {
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4,
-                                "voalarmconfig_form", __LINE__, QStringLiteral("pItem is null"));
-        return;
-    }
-    const CTreeItemBean& bean = pItem->GetBean();
-    emit select_chn(bean.lNodeType == TREE_NODE_CAMERA ? bean.varId.toLongLong() : -1);
+    qint64 lId = -1;
+    if (index.isValid() && AlarmCfgClickedSource(index, TREE_NODE_CAMERA, lId))
+        emit select_chn(lId);
 }

@@ -1,11 +1,6 @@
 #include "alarmcfg_devicepanel.h"
 
-#include "svc/servicemanager.h"
-#include "trees/treeitem.h"
-#include "trees/treemodel.h"
-
-#include <QCoreApplication>
-#include <QThread>
+#include "alarmcfg_source.h"
 
 namespace {
 
@@ -44,14 +39,7 @@ bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& oDev, bool& bShowDevNo
 void AlarmCfgDevicePanel::onTreeItemLeftClicked(long nBtn, QModelIndex& index)
 {
     DevicePanel::onTreeItemLeftClicked(nBtn, index);
-    if (!index.isValid())
-        return;
-    const TreeItem* pItem = TreeModel::ItemOf(index);
-    if (!pItem) {
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4,
-                                "voalarmconfig_form", __LINE__, QStringLiteral("pItem is null"));
-        return;
-    }
-    const CTreeItemBean& bean = pItem->GetBean();
-    emit select_chn(bean.lNodeType == TREE_NODE_DEVICE ? bean.varId.toLongLong() : -1);
+    qint64 lId = -1;
+    if (index.isValid() && AlarmCfgClickedSource(index, TREE_NODE_DEVICE, lId))
+        emit select_chn(lId);
 }

@@ -11,6 +11,7 @@
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
+#include "framework/popinfo.h"
 
 #include "alarm/alarm_viewwidget.h"
 #include "alarm/config/addalarmsource_dlg.h"
@@ -46,7 +47,7 @@
 namespace {
 
 const DEV_ID kNvrB = 102;
-const DEV_ID kHost = 401;
+const DEV_ID kHost = 480;
 const CHN_ID kB3 = MakeChnId(3, kNvrB);
 const CHN_ID kDoorInput = MakeChnId(9, kNvrB);
 const CHN_ID kSiren = MakeChnId(11, kNvrB);
@@ -111,6 +112,8 @@ void tst_AlarmCfgE2e::initTestCase()
 
 void tst_AlarmCfgE2e::cleanupTestCase()
 {
+    // The notice window goes before the windows it was shown over.
+    PopInfo::ReleaseInstance();
     if (m_pDlg)
         app_test::LogoutWhenIdle(m_pDlg);
     CServiceManager::GetInstance()->CleanupService();
@@ -178,9 +181,7 @@ void tst_AlarmCfgE2e::linkageConfiguredOnPage10()
     pLive->setCurrentIndex(pLive->findData(30));
     SwitchComboBox* pOutput = pEditor->OutputCombo(1);
     QVERIFY(pOutput->isEnabled());
-    pOutput->showPopup();
-    pOutput->setCurrentIndex(pOutput->findData(10));
-    pOutput->hidePopup();
+    pOutput->ShowChoice(10, QStringLiteral("B Siren"));
     QCOMPARE(pOutput->currentText(), QStringLiteral("10[B Siren]"));
     QTest::mouseClick(pEditor->SaveButton(), Qt::LeftButton);
     CAlarmLinkActCfg cfg;

@@ -22,7 +22,7 @@
 
 namespace {
 
-const DEV_ID kHost = 401;
+const DEV_ID kHost = 480;
 
 CServiceManager* svc()
 {

@@ -12,7 +12,7 @@
 namespace {
 
 const DEV_ID kNvrB = 102;
-const DEV_ID kHost = 401;
+const DEV_ID kHost = 480;
 const CHN_ID kB3 = MakeChnId(3, kNvrB);
 const CHN_ID kDoorInput = MakeChnId(9, kNvrB);
 const CHN_ID kSiren = MakeChnId(11, kNvrB);
