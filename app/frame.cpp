@@ -100,10 +100,12 @@ const std::vector<CreateStep>& createSteps()
         {8, {{7, TAB_PAGE_WALL_OPERATE}, {20, TAB_PAGE_WALL_CONFIG}}},
         {9, {{2, TAB_PAGE_PATROL}}},
         {10, {{11, TAB_PAGE_AUDIO}}},
-        // Behaviour search (page 19) is created by its capability too, so that
-        // its button leads somewhere once the page exists.
+        // Behaviour search (page 19) and the alarm control panel (page 15) are
+        // created by their capabilities too, so that their buttons lead
+        // somewhere once the pages exist.
         {11,
          {{12, TAB_PAGE_PASSENGER},
+          {10, TAB_PAGE_ALARM_HOST},
           {5, TAB_PAGE_DEV_MANAGE},
           {6, TAB_PAGE_USER_MANAGE},
           {16, TAB_PAGE_REC_PLAN},

@@ -5,6 +5,8 @@
 #include "login_dlg.h"
 
 #include "alarm/alarmrecord_form.h"
+#include "alarm/config/voalarmconfig_form.h"
+#include "alarm/host/alarmhost_form.h"
 #include "devmgr/devmanage_form.h"
 #include "framework/pageform.h"
 #include "live/live_form.h"
@@ -68,6 +70,8 @@ std::map<int, PageFactory::PageCreator> builtInPages()
                  QObject::connect(pPage, &AlarmRecordForm::sigShowAlarmLive, pFrame, &Frame::slotShowView);
              return pPage;
          }},
+        {TAB_PAGE_ALARM_CONFIG, [](Frame*) -> PageForm* { return new VoAlarmConfigForm(nullptr); }},
+        {TAB_PAGE_ALARM_HOST, [](Frame*) -> PageForm* { return new AlarmHostForm(nullptr); }},
         {TAB_PAGE_DEV_MANAGE, [](Frame*) -> PageForm* { return new DevManageForm(nullptr); }},
         {TAB_PAGE_USER_MANAGE, [](Frame*) -> PageForm* { return new CUserManageForm(nullptr); }},
     };

@@ -4,6 +4,7 @@
 // Every operation returns 0 on success or a result code; on failure the
 // out-records are left value-initialised.
 
+#include "alarmlink.h"
 #include "beans.h"
 #include "observer.h"
 
@@ -907,6 +908,35 @@ public:
     int AlarmFindAlarmSnapShotURL(qint64 sourceId, N_TIME_T time, int type, int subType,
                                   std::list<CAlarmSnapshotPic>& lstPic);
     int AlarmSaveSnapshotFile(const std::string& url, const QString& path);
+    // ---- alarm configuration (svc/alarm) ----
+    // DevGetSwitchInList / DevGetSwitchOutList: the alarm inputs and outputs
+    // of a device (of a camera's device for a camera id), lId the input's or
+    // output's number from 0, in number order; 8 unknown element.
+    // DevGetAlarmInputConfig: the settings of every input (the defaults for
+    // one never stored). DevSetAlarmInputConfig stores one input's settings:
+    // 8 unknown device or input, 2 a contact mode other than 1 or 2 or a
+    // name or alarm id over 20 characters; needs permission 2 (5070).
+    int DevGetSwitchInList(qint64 devId, std::list<CResourceBean>& lstInput);
+    int DevGetSwitchOutList(qint64 elementId, std::list<CResourceBean>& lstOutput);
+    int DevGetAlarmInputConfig(qint64 devId, std::list<tagAlarmInputParam>& lstParam);
+    int DevSetAlarmInputConfig(qint64 devId, tagAlarmInputParam& param);
+    // The linkage of a source (a device, or the id an element's online and
+    // offline linkage is kept under), alarm type and alarm input name
+    // (UTF-8, empty for types without inputs): an empty record when none is
+    // stored. AlarmSetLink replaces it (8 unknown source, 2 a type outside
+    // ALARM_CAPABILITY_SET or an action on an unknown element; permission 2)
+    // and reports group 0 code 38 with the source. CopyAlarmCfg stores the
+    // record under each target (a camera stands for its device): 0 with
+    // each target's code in its nResult, 2 for an empty list.
+    int AlarmGetLink(qint64 linkId, int alarmType, const std::string& input, CAlarmLinkActCfg& cfg);
+    int AlarmSetLink(qint64 linkId, int alarmType, const std::string& input, CAlarmLinkActCfg& cfg);
+    int CopyAlarmCfg(std::list<CBatchTaskResult>& lstTarget, int alarmType, const std::string& input,
+                     CAlarmLinkActCfg& cfg);
+    // Arms, disarms (partitions, permission 14), bypasses or unbypasses
+    // (zones, permission 15) alarm points of alarm control panels: 0 with
+    // each point's code in nResult (8 unknown point, 2035 offline, 4 a
+    // command the point does not take); 2 an empty list or unknown command.
+    int AlarmPointSetCommand(tagAlarmPointAction action, std::list<CBatchTaskResult>& lstPoint);
     // Device management (encoders and decoders). Every change needs
     // permission 32 of the session's user (5070 otherwise) and checks each
     // record: name 1..64 characters (2), an IPv4 host address (5045), port

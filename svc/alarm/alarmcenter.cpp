@@ -1,5 +1,6 @@
 #include "alarmcenter.h"
 
+#include "alarmlinkage.h"
 #include "alarmstore.h"
 #include "alarmtypes.h"
 
@@ -289,9 +290,12 @@ int CAlarmCenter::Raise(CServiceManagerPrivate& d, const svc_test::AlarmSpec& sp
     if (pAlarmId)
         *pAlarmId = alarm.lAlarmId;
 
+    // A linkage stored for the source replaces the rule (and triggers its outputs).
+    std::list<CLinkLiveBean> lstLinked;
+    const bool bLinked = AlarmLinkage::Apply(d, spec.nAlarmType, spec.lSourceId, lstLinked);
     if (spec.bLinkLive && spec.nAlarmType != ALARM_TYPE_DEVICE_OFFLINE) {
-        payload->lstLive = spec.lstLive;
-        if (payload->lstLive.empty()) {
+        payload->lstLive = spec.lstLive.empty() && bLinked ? lstLinked : spec.lstLive;
+        if (payload->lstLive.empty() && !bLinked) {
             int n = 0;
             for (const CChannelBean& c : cameras) {
                 CLinkLiveBean live;

@@ -802,6 +802,51 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " res_id INTEGER)"),
              QStringLiteral("CREATE INDEX idx_user_perms ON user_perms(user_id, perm)"),
          }},
+        {49,
+         QStringLiteral("device alarm configuration: alarm inputs, linkage, outputs, alarm points"),
+         {
+             QStringLiteral("CREATE TABLE alarm_input_cfg ("
+                            " device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
+                            " input_id INTEGER NOT NULL,"
+                            " enable INTEGER NOT NULL CHECK (enable IN (0, 1)),"
+                            " reserved INTEGER NOT NULL DEFAULT 0,"
+                            " contact_mode INTEGER NOT NULL CHECK (contact_mode IN (1, 2)),"
+                            " name TEXT NOT NULL,"
+                            " alarm_id TEXT NOT NULL,"
+                            " PRIMARY KEY (device_id, input_id))"),
+             // link_id: the source (a device, or an element's second id);
+             // input_name: the alarm input's name, '' for other types.
+             QStringLiteral("CREATE TABLE alarm_links ("
+                            " link_id INTEGER NOT NULL,"
+                            " alarm_type INTEGER NOT NULL,"
+                            " input_name TEXT NOT NULL,"
+                            " send_mail INTEGER NOT NULL CHECK (send_mail IN (0, 1)),"
+                            " PRIMARY KEY (link_id, alarm_type, input_name))"),
+             QStringLiteral("CREATE TABLE alarm_link_acts ("
+                            " link_id INTEGER NOT NULL,"
+                            " alarm_type INTEGER NOT NULL,"
+                            " input_name TEXT NOT NULL,"
+                            " element_id INTEGER NOT NULL,"
+                            " to_wall INTEGER NOT NULL,"
+                            " preset_no INTEGER NOT NULL,"
+                            " live_time INTEGER NOT NULL,"
+                            " alarm_out INTEGER NOT NULL,"
+                            " preset_name TEXT NOT NULL,"
+                            " out_name TEXT NOT NULL,"
+                            " PRIMARY KEY (link_id, alarm_type, input_name, element_id),"
+                            " FOREIGN KEY (link_id, alarm_type, input_name)"
+                            " REFERENCES alarm_links(link_id, alarm_type, input_name) ON DELETE CASCADE)"),
+             // state 0 triggered, 1 cleared (the default of an output never set).
+             QStringLiteral("CREATE TABLE alarm_out_states ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " state INTEGER NOT NULL CHECK (state IN (0, 1)))"),
+             // is_group 1 a partition, 0 a zone; state 0 armed, 1 disarmed,
+             // 2 bypassed, 3 unbypassed.
+             QStringLiteral("CREATE TABLE alarm_points ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " is_group INTEGER NOT NULL CHECK (is_group IN (0, 1)),"
+                            " state INTEGER NOT NULL CHECK (state BETWEEN 0 AND 3))"),
+         }},
     };
     return steps;
 }

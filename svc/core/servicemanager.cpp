@@ -1,5 +1,6 @@
 #include "svc/servicemanager.h"
 #include "svc/alarm/alarmcenter.h"
+#include "svc/alarm/alarmcfgstore.h"
 
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
@@ -443,6 +444,7 @@ int CServiceManager::DevGetChannelList(DEV_ID devId, tagChannelType type, unsign
         return SVC_ERR_NOT_FOUND;
     const int rc = d->store->Channels(devId, type, DownloadMaskToAbility(mask), lstChn);
     SvcRights::KeepVisibleChannels(*d, lstChn);
+    CAlarmCfgStore::Fill(*d->store, lstChn);
     return rc;
 }
 
@@ -486,6 +488,8 @@ int CServiceManager::GetChnInfo(CHN_ID chnId, CChannelBean& chn)
     if (DevIdOfChn(chnId) <= 0)
         return SVC_ERR_NOT_FOUND;
     const int rc = d->store->Channel(chnId, chn);
+    if (rc == SVC_OK)
+        CAlarmCfgStore::Fill(*d->store, chn);
     // Recorded video channels play frame by frame.
     if (rc == SVC_OK)
         chn.bFrameStep = chn.nChnType == CHANNEL_TYPE_VIDEO ? 1 : 0;

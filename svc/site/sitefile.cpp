@@ -1,5 +1,6 @@
 #include "sitefile.h"
 
+#include "svc/alarm/alarmcfgstore.h"
 #include "svc/cloud/cloudstore.h"
 
 #include "svc/session/logindevstore.h"
@@ -154,6 +155,7 @@ struct Site
     CWallStore::Site wallExtras; // screen sizes, login state and windows of "walls"
     CWallAudioStore::Site wallAudio; // audio outputs of the decoders in "devices"
     CWallCfgStore::Site wallCfg; // decoder wall limits, output formats and limits, operator wall groups
+    CAlarmCfgStore::Site alarmCfg; // alarm control panels and their points
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -610,7 +612,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CCloudStore::ParseSite(root, site.cloudAccounts, error)
            && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
-           && CWallCfgStore::ParseSite(root, site.wallCfg, error);
+           && CWallCfgStore::ParseSite(root, site.wallCfg, error)
+           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -739,6 +742,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CWallAudioStore::InsertSite(db, site.wallAudio, error))
         return false;
     if (!CWallCfgStore::InsertSite(db, site.wallCfg, error))
+        return false;
+    if (!CAlarmCfgStore::InsertSite(db, site.alarmCfg, error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

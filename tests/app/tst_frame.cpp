@@ -51,7 +51,7 @@ public:
 };
 
 // Pages the main window creates with every capability present.
-const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 25, 26, 27};
+const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 21, 22, 23, 25, 26, 27};
 
 // Empty when every existing page sits in at most one stack, has a tab
 // exactly in the bar of that stack and is marked opened exactly then; and
@@ -284,10 +284,10 @@ void tst_Frame::tabInvariant_data()
     QTest::addColumn<int>("auxCount");      // -1: not checked
 
     using L = QList<int>;
-    QTest::newRow("show opens every usable page") << QStringList{"show"} << L{15, 16, 17, 18, 24} << 0;
+    QTest::newRow("show opens every usable page") << QStringList{"show"} << L{16, 17, 18, 24} << 0;
     QTest::newRow("a dragged page leaves the main bar") << QStringList{"show", "drag 5", "goto 5"} << L{5} << 1;
     QTest::newRow("closing the auxiliary window hands pages back")
-        << QStringList{"show", "drag 5", "closeaux"} << L{15} << 0;
+        << QStringList{"show", "drag 5", "closeaux"} << L{16} << 0;
     QTest::newRow("a page lost with its capability loses its tab")
         << QStringList{"show", "goto 7", "capoff 7"} << L{7} << 0;
     QTest::newRow("capability lost while the page is in an auxiliary window")
@@ -297,7 +297,7 @@ void tst_Frame::tabInvariant_data()
     QTest::newRow("the first tab does not pass to a user who may not open it")
         << QStringList{"show", "remove 0", "hide", "perms 1", "show"} << L{1, 2, 3, 4, 20} << 0;
     QTest::newRow("home removed and restored")
-        << QStringList{"show", "remove 0", "goto 0"} << L{15} << 0;
+        << QStringList{"show", "remove 0", "goto 0"} << L{16} << 0;
     QTest::newRow("restored screens move pages out of the main bar")
         << QStringList{"layout 0_5%7_9 5%9", "show"} << L{7, 9} << 1;
     QTest::newRow("restored twice into a second session")

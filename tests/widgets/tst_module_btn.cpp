@@ -133,7 +133,7 @@ void tst_ModuleBtn::pageTitles_data()
     QTest::newRow("19 behaviour") << 19 << "Behavior Search";
     QTest::newRow("25 resource id") << 25 << "Resource ID";
     QTest::newRow("27 environment") << 27 << "Environment Control";
-    QTest::newRow("15 none") << 15 << "";
+    QTest::newRow("15 alarm control panel") << 15 << "Alarm Control Panel";
     QTest::newRow("18 none") << 18 << "";
     QTest::newRow("24 none") << 24 << "";
     QTest::newRow("28 outside") << 28 << "";
@@ -178,7 +178,7 @@ void tst_ModuleBtn::buttonActions_data()
     QTest::newRow("21 behaviour") << 21 << page << 19;
     QTest::newRow("23 resource id") << 23 << page << 25;
     QTest::newRow("25 environment") << 25 << page << 27;
-    QTest::newRow("12 no action") << 12 << none << int(TAB_PAGE_COUNT);
+    QTest::newRow("12 alarm control panel") << 12 << page << 15;
     QTest::newRow("15 no action") << 15 << none << int(TAB_PAGE_COUNT);
     QTest::newRow("22 no action") << 22 << none << int(TAB_PAGE_COUNT);
     QTest::newRow("26 outside") << 26 << none << int(TAB_PAGE_COUNT);
@@ -203,7 +203,7 @@ void tst_ModuleBtn::pageButtons_data()
     QTest::newRow("4 live") << 4 << 1;
     QTest::newRow("8 screen control") << 8 << 20;
     QTest::newRow("13 audio") << 13 << 10;
-    QTest::newRow("15 none") << 15 << -1;
+    QTest::newRow("15 alarm control panel") << 15 << 12;
     QTest::newRow("18 none") << 18 << -1;
     QTest::newRow("19 behaviour") << 19 << 21;
     QTest::newRow("24 mixed traffic") << 24 << 22;

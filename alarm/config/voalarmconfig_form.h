@@ -1,0 +1,34 @@
+#pragma once
+// The alarm configuration page (page 10): "Camera Alarm" and "Device
+// Alarm" tabs, each with a tree of alarm sources beside a linkage editor;
+// a click in a tree hands the source to the editor of the same tab.
+
+#include "framework/pageform.h"
+
+class AlarmCfgCameraPanel;
+class AlarmCfgDevicePanel;
+class AlarmConfigLinkCfg;
+class QTabWidget;
+
+class VoAlarmConfigForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit VoAlarmConfigForm(QWidget* parent = nullptr);
+    ~VoAlarmConfigForm() override;
+
+    void InitPage() override;
+
+    QTabWidget* TabWidget() const { return m_pTabWidget; }
+    AlarmCfgCameraPanel* CameraPanel() const { return m_pGroupPanel; }
+    AlarmCfgDevicePanel* DevicePanel() const { return m_pDevicePanel; }
+    AlarmConfigLinkCfg* CameraLinkCfg() const { return m_pCameraLinkCfg; }
+    AlarmConfigLinkCfg* DeviceLinkCfg() const { return m_pDeviceLinkCfg; }
+
+private:
+    QTabWidget* m_pTabWidget = nullptr;
+    AlarmCfgCameraPanel* m_pGroupPanel = nullptr;
+    AlarmCfgDevicePanel* m_pDevicePanel = nullptr;
+    AlarmConfigLinkCfg* m_pCameraLinkCfg = nullptr;
+    AlarmConfigLinkCfg* m_pDeviceLinkCfg = nullptr;
+};

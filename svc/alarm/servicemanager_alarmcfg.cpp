@@ -1,0 +1,161 @@
+// Device-side alarm configuration of the facade: alarm inputs and outputs,
+// linkage, copying it, and the commands of alarm control panels.
+
+#include "alarmcfgstore.h"
+
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/resultcode.h"
+#include "svc/session/rightcheck.h"
+
+#include <algorithm>
+
+namespace {
+
+const int kAlarmConfigRight = 2;
+const int kPartitionRight = 14;
+const int kZoneRight = 15;
+
+const int kCapabilitySet[] = {1,   5,   7,   9,   12,  14,  16,  18,  19,  22,  23,  24,  501, 502,
+                              503, 504, 601, 602, 901, 902, 903, 904, 905, 906, 908, 915, 916, 1200};
+
+bool cfgSupportedType(int type)
+{
+    return std::find(std::begin(kCapabilitySet), std::end(kCapabilitySet), type) != std::end(kCapabilitySet);
+}
+
+int cfgLogged(int rc, int line, const char* operation, qint64 subject)
+{
+    return LogOperationResult(rc, "servicemanager_alarmcfg", line, operation, QStringLiteral("[%1]").arg(subject));
+}
+
+// 0 when the id names a device or a channel.
+int cfgElementExists(CStore& store, qint64 id)
+{
+    if (ChnNoOfChn(id) == 0) {
+        CDeviceBean dev;
+        return store.Device(id, dev);
+    }
+    CChannelBean chn;
+    return store.Channel(id, chn);
+}
+
+int cfgCheckLink(CStore& store, qint64 linkId, int alarmType, const CAlarmLinkActCfg& cfg)
+{
+    if (!cfgSupportedType(alarmType))
+        return SVC_ERR_INVALID_PARAM;
+    CDeviceBean dev;
+    if (ChnNoOfChn(linkId) != 0 || store.Device(linkId, dev) != SVC_OK)
+        return SVC_ERR_NOT_FOUND;
+    for (const auto& entry : cfg.mapLinkAct) {
+        const CAlarmLinkActBean& b = entry.second;
+        if (cfgElementExists(store, entry.first) != SVC_OK || b.nLiveTime < -1 || b.nPresetNo < -1 || b.nAlarmOut < -1)
+            return SVC_ERR_INVALID_PARAM;
+    }
+    return SVC_OK;
+}
+
+} // namespace
+
+const int* const ALARM_CAPABILITY_SET = kCapabilitySet;
+const int ALARM_CAPABILITY_COUNT = sizeof(kCapabilitySet) / sizeof(kCapabilitySet[0]);
+
+int CServiceManager::DevGetSwitchInList(qint64 devId, std::list<CResourceBean>& lstInput)
+{
+    lstInput.clear();
+    SVC_CALL("DevGetSwitchInList");
+    return CAlarmCfgStore::Inputs(*d->store, DevIdOfChn(devId), lstInput);
+}
+
+int CServiceManager::DevGetSwitchOutList(qint64 elementId, std::list<CResourceBean>& lstOutput)
+{
+    lstOutput.clear();
+    SVC_CALL("DevGetSwitchOutList");
+    return CAlarmCfgStore::Outputs(*d->store, DevIdOfChn(elementId), lstOutput);
+}
+
+int CServiceManager::DevGetAlarmInputConfig(qint64 devId, std::list<tagAlarmInputParam>& lstParam)
+{
+    lstParam.clear();
+    SVC_CALL("DevGetAlarmInputConfig");
+    return CAlarmCfgStore::InputParams(*d->store, devId, lstParam);
+}
+
+int CServiceManager::DevSetAlarmInputConfig(qint64 devId, tagAlarmInputParam& param)
+{
+    SVC_CALL("DevSetAlarmInputConfig");
+    SVC_NEED_RIGHT(kAlarmConfigRight, "DevSetAlarmInputConfig");
+    const int rc = CAlarmCfgStore::SetInputParam(*d->store, devId, param);
+    return rc == SVC_OK ? rc : cfgLogged(rc, __LINE__, "DevSetAlarmInputConfig", devId);
+}
+
+int CServiceManager::AlarmGetLink(qint64 linkId, int alarmType, const std::string& input, CAlarmLinkActCfg& cfg)
+{
+    cfg.Clear();
+    SVC_CALL("AlarmGetLink");
+    CDeviceBean dev;
+    if (ChnNoOfChn(linkId) != 0 || d->store->Device(linkId, dev) != SVC_OK)
+        return SVC_ERR_NOT_FOUND;
+    return CAlarmCfgStore::Link(*d->store, linkId, alarmType, input, cfg);
+}
+
+int CServiceManager::AlarmSetLink(qint64 linkId, int alarmType, const std::string& input, CAlarmLinkActCfg& cfg)
+{
+    SVC_CALL("AlarmSetLink");
+    SVC_NEED_RIGHT(kAlarmConfigRight, "AlarmSetLink");
+    int rc = cfgCheckLink(*d->store, linkId, alarmType, cfg);
+    if (rc == SVC_OK)
+        rc = CAlarmCfgStore::SetLink(*d->store, linkId, alarmType, input, cfg);
+    if (rc != SVC_OK)
+        return cfgLogged(rc, __LINE__, "AlarmSetLink", linkId);
+    d->Emit(EVENT_DEVICE_LINKAGE_CHANGED, EVENT_GROUP_DEVICE, linkId, alarmType);
+    return SVC_OK;
+}
+
+int CServiceManager::CopyAlarmCfg(std::list<CBatchTaskResult>& lstTarget, int alarmType, const std::string& input,
+                                  CAlarmLinkActCfg& cfg)
+{
+    SVC_CALL("CopyAlarmCfg");
+    SVC_NEED_RIGHT(kAlarmConfigRight, "CopyAlarmCfg");
+    if (lstTarget.empty())
+        return SVC_ERR_INVALID_PARAM;
+    for (CBatchTaskResult& target : lstTarget) {
+        // A camera's linkage is kept under its device.
+        const qint64 linkId = DevIdOfChn(target.lId);
+        target.nResult = ChnNoOfChn(target.lId) != 0 ? cfgElementExists(*d->store, target.lId) : SVC_OK;
+        if (target.nResult == SVC_OK)
+            target.nResult = cfgCheckLink(*d->store, linkId, alarmType, cfg);
+        if (target.nResult == SVC_OK)
+            target.nResult = CAlarmCfgStore::SetLink(*d->store, linkId, alarmType, input, cfg);
+        if (target.nResult == SVC_OK)
+            d->Emit(EVENT_DEVICE_LINKAGE_CHANGED, EVENT_GROUP_DEVICE, linkId, alarmType);
+        else
+            cfgLogged(target.nResult, __LINE__, "CopyAlarmCfg", target.lId);
+    }
+    return SVC_OK;
+}
+
+int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction action, std::list<CBatchTaskResult>& lstPoint)
+{
+    SVC_CALL("AlarmPointSetCommand");
+    if (lstPoint.empty() || action < ALARM_POINT_ARM || action > ALARM_POINT_UNBYPASS)
+        return SVC_ERR_INVALID_PARAM;
+    const bool partitions = action == ALARM_POINT_ARM || action == ALARM_POINT_DISARM;
+    SVC_NEED_RIGHT(partitions ? kPartitionRight : kZoneRight, "AlarmPointSetCommand");
+    for (CBatchTaskResult& point : lstPoint) {
+        int isGroup = 0, state = 0;
+        CChannelBean chn;
+        point.nResult = CAlarmCfgStore::Point(*d->store, point.lId, isGroup, state);
+        if (point.nResult == SVC_OK)
+            point.nResult = d->store->Channel(point.lId, chn);
+        if (point.nResult == SVC_OK && chn.nStatus != 1)
+            point.nResult = SVC_ERR_NETWORK;
+        if (point.nResult == SVC_OK && (isGroup != 0) != partitions)
+            point.nResult = SVC_ERR_NOT_SUPPORTED;
+        if (point.nResult == SVC_OK)
+            point.nResult = CAlarmCfgStore::SetPointState(*d->store, point.lId, action);
+        if (point.nResult != SVC_OK)
+            cfgLogged(point.nResult, __LINE__, "AlarmPointSetCommand", point.lId);
+    }
+    return SVC_OK;
+}

@@ -1,0 +1,332 @@
+// Device-side alarm configuration of the library: alarm inputs and outputs,
+// linkage stored, copied and followed by raised alarms, alarm control panel
+// commands, and the rights that guard the changes.
+
+#include "tests/svc/demosite_fixture.h"
+
+#include "svc/resultcode.h"
+
+#include <QMutex>
+#include <QtTest>
+
+namespace {
+
+const DEV_ID kNvrB = 102;
+const DEV_ID kHost = 480;
+const CHN_ID kB3 = MakeChnId(3, kNvrB);
+const CHN_ID kDoorInput = MakeChnId(9, kNvrB);
+const CHN_ID kSiren = MakeChnId(11, kNvrB);
+const CHN_ID kPartition1 = MakeChnId(1, kHost);  // disarmed
+const CHN_ID kZone1 = MakeChnId(3, kHost);       // unbypassed
+const CHN_ID kOfflineZone = MakeChnId(5, kHost);
+
+class EventSink : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* pEvent) override
+    {
+        QMutexLocker lock(&mutex);
+        events << *pEvent;
+        if (pEvent->nType == EVENT_ALARM_LINK_LIVE)
+            live = *reinterpret_cast<std::list<CLinkLiveBean>*>(pEvent->lParam2);
+    }
+    QList<CEventBean> Of(int code)
+    {
+        QMutexLocker lock(&mutex);
+        QList<CEventBean> out;
+        for (const CEventBean& e : events) {
+            if (e.nType == code)
+                out << e;
+        }
+        return out;
+    }
+    QMutex mutex;
+    QList<CEventBean> events;
+    std::list<CLinkLiveBean> live;
+};
+
+int login(const char* user, const char* password)
+{
+    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER,
+                                                        std::string());
+}
+
+CAlarmLinkActCfg linkage(qint64 element, int liveTime, int alarmOut)
+{
+    CAlarmLinkActCfg cfg;
+    CAlarmLinkActBean b;
+    b.lChnId = element;
+    b.nLiveTime = liveTime;
+    b.nAlarmOut = alarmOut;
+    cfg.mapLinkAct[element] = b;
+    return cfg;
+}
+
+int pointState(CServiceManager* pSvc, CHN_ID chn)
+{
+    CChannelBean c;
+    return pSvc->GetChnInfo(chn, c) == 0 ? c.nPointState : -1;
+}
+
+} // namespace
+
+class tst_AlarmCfgSvc : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(UseDemoSite());
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(login("admin", "123456"), 0);
+    }
+    void cleanup() { LeaveDemoSite(); }
+
+    void inputsAndOutputsAreNumberedByChannel()
+    {
+        std::list<CResourceBean> in, out;
+        QCOMPARE(m_svc->DevGetSwitchInList(kNvrB, in), 0);
+        QCOMPARE(m_svc->DevGetSwitchOutList(kB3, out), 0);  // a camera stands for its device
+        QCOMPARE(int(in.size()), 2);
+        QCOMPARE(in.front().lId, qint64(8));
+        QCOMPARE(QString::fromStdString(in.front().strName), QStringLiteral("B Door Contact"));
+        QCOMPARE(int(out.size()), 2);
+        QCOMPARE(out.front().lId, qint64(10));
+        QCOMPARE(m_svc->DevGetSwitchInList(999, in), int(SVC_ERR_NOT_FOUND));
+        QVERIFY(in.empty());
+    }
+
+    void inputSettingsAreStoredPerInput()
+    {
+        std::list<tagAlarmInputParam> params;
+        QCOMPARE(m_svc->DevGetAlarmInputConfig(kNvrB, params), 0);
+        QCOMPARE(int(params.size()), 2);
+        // Never stored: enabled, normally open, named as the input.
+        QCOMPARE(params.back().lInputId, qint64(9));
+        QCOMPARE(params.back().nEnable, 1);
+        QCOMPARE(params.back().nContactMode, 1);
+        QCOMPARE(QString::fromStdString(params.back().strName), QStringLiteral("B Window Contact"));
+
+        tagAlarmInputParam p = params.back();
+        p.nContactMode = 2;
+        p.nEnable = 0;
+        p.nReserved = 7;
+        p.strName = "Window";
+        p.strAlarmId = "W-2";
+        QCOMPARE(m_svc->DevSetAlarmInputConfig(kNvrB, p), 0);
+        QCOMPARE(m_svc->DevGetAlarmInputConfig(kNvrB, params), 0);
+        QCOMPARE(params.back().nContactMode, 2);
+        QCOMPARE(params.back().nEnable, 0);
+        QCOMPARE(params.back().nReserved, 7);
+        QCOMPARE(QString::fromStdString(params.back().strAlarmId), QStringLiteral("W-2"));
+        QCOMPARE(params.front().nContactMode, 1);  // the other input keeps its own
+
+        p.nContactMode = 0;
+        QCOMPARE(m_svc->DevSetAlarmInputConfig(kNvrB, p), int(SVC_ERR_INVALID_PARAM));
+        p.nContactMode = 1;
+        p.lInputId = 0;  // no input of that number
+        QCOMPARE(m_svc->DevSetAlarmInputConfig(kNvrB, p), int(SVC_ERR_NOT_FOUND));
+    }
+
+    void linkageRoundTripsAndIsAnnounced()
+    {
+        EventSink sink;
+        QCOMPARE(m_svc->AttachServiceEvent(&sink, EVENT_GROUP_DEVICE), 0);
+        CAlarmLinkActCfg cfg = linkage(kB3, 30, 10);
+        cfg.nSendMail = 1;
+        cfg.mapLinkAct[kNvrB].lChnId = kNvrB;
+        cfg.mapLinkAct[kNvrB].nToWall = 1;
+        QCOMPARE(m_svc->AlarmSetLink(kNvrB, 601, "B Door Contact", cfg), 0);
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 601, "B Door Contact", back), 0);
+        QVERIFY(back == cfg);
+        // Another input or type has nothing.
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 601, "B Window Contact", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+        QVERIFY(svc_test::WaitForEvents());
+        const QList<CEventBean> notices = sink.Of(EVENT_DEVICE_LINKAGE_CHANGED);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.front().lParam1, qint64(kNvrB));
+        m_svc->DetachServiceEvent(&sink, EVENT_GROUP_DEVICE);
+    }
+
+    void badLinkageIsRefusedWhole_data()
+    {
+        QTest::addColumn<qint64>("source");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("element");
+        QTest::addColumn<int>("rc");
+        QTest::newRow("type outside the set") << qint64(kNvrB) << 505 << qint64(kB3) << int(SVC_ERR_INVALID_PARAM);
+        QTest::newRow("unknown element") << qint64(kNvrB) << 501 << qint64(MakeChnId(40, kNvrB))
+                                         << int(SVC_ERR_INVALID_PARAM);
+        QTest::newRow("unknown source") << qint64(999) << 501 << qint64(kB3) << int(SVC_ERR_NOT_FOUND);
+    }
+    void badLinkageIsRefusedWhole()
+    {
+        QFETCH(qint64, source);
+        QFETCH(int, type);
+        QFETCH(qint64, element);
+        QFETCH(int, rc);
+        CAlarmLinkActCfg cfg = linkage(kB3, 10, -1);
+        cfg.mapLinkAct[element].lChnId = element;
+        QCOMPARE(m_svc->AlarmSetLink(source, type, "", cfg), rc);
+        CAlarmLinkActCfg back;
+        m_svc->AlarmGetLink(kNvrB, type, "", back);
+        QVERIFY(back.mapLinkAct.empty());
+    }
+
+    void changesNeedTheAlarmConfigurationRight()
+    {
+        QCOMPARE(login("operator", "Operator@123"), 0);
+        CAlarmLinkActCfg cfg = linkage(kB3, 30, -1);
+        QCOMPARE(m_svc->AlarmSetLink(kNvrB, 501, "", cfg), int(SVC_ERR_NO_PERMISSION));
+        std::list<CBatchTaskResult> targets(1);
+        targets.front().lId = 104;
+        QCOMPARE(m_svc->CopyAlarmCfg(targets, 501, "", cfg), int(SVC_ERR_NO_PERMISSION));
+        std::list<tagAlarmInputParam> params;
+        QCOMPARE(m_svc->DevGetAlarmInputConfig(kNvrB, params), 0);
+        params.front().nContactMode = 2;
+        QCOMPARE(m_svc->DevSetAlarmInputConfig(kNvrB, params.front()), int(SVC_ERR_NO_PERMISSION));
+        QCOMPARE(m_svc->DevGetAlarmInputConfig(kNvrB, params), 0);
+        QCOMPARE(params.front().nContactMode, 1);
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+    }
+
+    void copyReportsEachTarget()
+    {
+        CAlarmLinkActCfg cfg = linkage(kB3, 60, -1);
+        std::list<CBatchTaskResult> targets(3);
+        auto it = targets.begin();
+        (it++)->lId = 104;
+        (it++)->lId = MakeChnId(2, 105);  // a camera: its device takes the copy
+        it->lId = 999;
+        QCOMPARE(m_svc->CopyAlarmCfg(targets, 501, "", cfg), 0);
+        it = targets.begin();
+        QCOMPARE((it++)->nResult, 0);
+        QCOMPARE((it++)->nResult, 0);
+        QCOMPARE(it->nResult, int(SVC_ERR_NOT_FOUND));
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(105, 501, "", back), 0);
+        QVERIFY(back == cfg);
+        std::list<CBatchTaskResult> none;
+        QCOMPARE(m_svc->CopyAlarmCfg(none, 501, "", cfg), int(SVC_ERR_INVALID_PARAM));
+    }
+
+    void raisedAlarmFollowsItsLinkage()
+    {
+        EventSink sink;
+        std::list<tagEventGroup> groups = {EVENT_GROUP_DEVICE, EVENT_GROUP_ALARM_POPUP};
+        QCOMPARE(m_svc->AttachServiceEvent(&sink, groups), 0);
+        CChannelBean siren;
+        QCOMPARE(m_svc->GetChnInfo(kSiren, siren), 0);
+        QCOMPARE(siren.nAlarmOutState, 1);  // cleared
+
+        CAlarmLinkActCfg cfg = linkage(kB3, 30, 10);  // B Meeting Room live, output 10 (B Siren)
+        QCOMPARE(m_svc->AlarmSetLink(kNvrB, 601, "B Door Contact", cfg), 0);
+        svc_test::AlarmSpec spec;
+        spec.nAlarmType = 601;
+        spec.lSourceId = kDoorInput;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        {
+            QMutexLocker lock(&sink.mutex);
+            QCOMPARE(int(sink.live.size()), 1);
+            QCOMPARE(sink.live.front().m_lChnId, kB3);
+            QCOMPARE(sink.live.front().m_nPlayTime, 30);
+        }
+        QCOMPARE(m_svc->GetChnInfo(kSiren, siren), 0);
+        QCOMPARE(siren.nAlarmOutState, 0);  // triggered
+        const QList<CEventBean> outs = sink.Of(EVENT_ALARM_OUTPUT_STATE);
+        QCOMPARE(outs.size(), 1);
+        QCOMPARE(outs.front().lParam1, kSiren);
+
+        // The other input keeps the rule: its own device's first camera.
+        sink.live.clear();
+        spec.lSourceId = MakeChnId(10, kNvrB);
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        {
+            QMutexLocker lock(&sink.mutex);
+            QVERIFY(!sink.live.empty());
+            QCOMPARE(sink.live.front().m_lChnId, MakeChnId(1, kNvrB));
+        }
+        m_svc->DetachServiceEvent(&sink, groups);
+    }
+
+    void pointCommands_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<qint64>("point");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("state");  // afterwards
+        QTest::newRow("arm a partition") << int(ALARM_POINT_ARM) << qint64(kPartition1) << 0 << 0;
+        QTest::newRow("disarm it again") << int(ALARM_POINT_DISARM) << qint64(kPartition1) << 0 << 1;
+        QTest::newRow("bypass a zone") << int(ALARM_POINT_BYPASS) << qint64(kZone1) << 0 << 2;
+        QTest::newRow("arm a zone") << int(ALARM_POINT_ARM) << qint64(kZone1) << int(SVC_ERR_NOT_SUPPORTED) << 3;
+        QTest::newRow("bypass a partition") << int(ALARM_POINT_BYPASS) << qint64(kPartition1)
+                                            << int(SVC_ERR_NOT_SUPPORTED) << 1;
+        QTest::newRow("offline zone") << int(ALARM_POINT_BYPASS) << qint64(kOfflineZone) << int(SVC_ERR_NETWORK) << 3;
+        QTest::newRow("a camera") << int(ALARM_POINT_ARM) << qint64(kB3) << int(SVC_ERR_NOT_FOUND) << 0;
+    }
+    void pointCommands()
+    {
+        QFETCH(int, action);
+        QFETCH(qint64, point);
+        QFETCH(int, result);
+        QFETCH(int, state);
+        if (QByteArray(QTest::currentDataTag()) == "disarm it again") {
+            std::list<CBatchTaskResult> arm(1);
+            arm.front().lId = point;
+            QCOMPARE(m_svc->AlarmPointSetCommand(ALARM_POINT_ARM, arm), 0);
+            QCOMPARE(pointState(m_svc, point), 0);
+        }
+        std::list<CBatchTaskResult> points(1);
+        points.front().lId = point;
+        QCOMPARE(m_svc->AlarmPointSetCommand(tagAlarmPointAction(action), points), 0);
+        QCOMPARE(points.front().nResult, result);
+        QCOMPARE(pointState(m_svc, point), state);
+    }
+
+    void pointListsCarryPartitionsAndStates()
+    {
+        std::list<CChannelBean> lst;
+        QCOMPARE(m_svc->DevGetChannelList(kHost, CHANNEL_TYPE_ALARM_POINT, 64, lst), 0);
+        QCOMPARE(int(lst.size()), 5);
+        QCOMPARE(lst.front().nIsGroup, 1);
+        QCOMPARE(lst.front().nPointState, 1);
+        QCOMPARE(std::next(lst.begin(), 2)->nIsGroup, 0);
+        CDeviceBean host;
+        QCOMPARE(m_svc->DevGetElement(kHost, host), 0);
+        QCOMPARE(host.nDevKind, 3);
+    }
+
+    void pointRightsPerCommandKind()
+    {
+        // The operator holds the partition right (14) but not the zone right (15).
+        QCOMPARE(login("operator", "Operator@123"), 0);
+        std::list<CBatchTaskResult> points(1);
+        points.front().lId = kZone1;
+        QCOMPARE(m_svc->AlarmPointSetCommand(ALARM_POINT_BYPASS, points), int(SVC_ERR_NO_PERMISSION));
+        QCOMPARE(pointState(m_svc, kZone1), 3);
+        points.front().lId = kPartition1;
+        QCOMPARE(m_svc->AlarmPointSetCommand(ALARM_POINT_ARM, points), 0);
+        QCOMPARE(pointState(m_svc, kPartition1), 0);
+        std::list<CBatchTaskResult> none;
+        QCOMPARE(m_svc->AlarmPointSetCommand(ALARM_POINT_ARM, none), int(SVC_ERR_INVALID_PARAM));
+    }
+
+    void deviceOwnRecordOffersLinkage()
+    {
+        CChannelBean own;
+        QCOMPARE(m_svc->GetChnInfo(kNvrB, own), 0);
+        QVERIFY(own.ulAbility & 0x4000);
+        QCOMPARE(m_svc->GetChnInfo(101, own), 0);
+        QVERIFY(!(own.ulAbility & 0x4000));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_AlarmCfgSvc)
+#include "tst_alarmcfg_svc.moc"
