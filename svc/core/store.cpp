@@ -68,6 +68,8 @@ struct VersionQuery
     std::unique_ptr<QSqlQuery> query;
 };
 thread_local VersionQuery t_versionQuery;
+// The same for a channel's record, read for each pane of a wall.
+thread_local VersionQuery t_channelQuery;
 
 const char kDeviceColumns[] =
     "id, org_id, name, ip, alt_addr, port, user_name, password, model, version, serial, description,"
@@ -337,6 +339,8 @@ void CStore::Close()
 {
     if (t_versionQuery.generation == m_generation)
         t_versionQuery.query.reset();
+    if (t_channelQuery.generation == m_generation)
+        t_channelQuery.query.reset();
     QMutexLocker lock(&m_registry->mutex);
     m_registry->closed = true;
     for (const QString& name : qAsConst(m_registry->names))
@@ -747,8 +751,9 @@ int CStore::ChannelsOfDevices(const QList<DEV_ID>& devIds, int chnType, quint32 
 int CStore::Channel(CHN_ID chnId, CChannelBean& out)
 {
     out = CChannelBean();
-    QSqlQuery q(Connection());
+    QSqlDatabase db = Connection();
     if (ChnNoOfChn(chnId) == 0) {
+        QSqlQuery q(db);
         // A device id: the device's own record.
         q.prepare(QStringLiteral("SELECT id, name, status, dev_type, dev_class FROM devices WHERE id = ?"));
         q.addBindValue(chnId);
@@ -763,21 +768,35 @@ int CStore::Channel(CHN_ID chnId, CChannelBean& out)
         out.nStatus = q.value(2).toInt() == 1 ? 1 : 0;
         out.nChnStatus = out.nStatus;
         out.bIpc = q.value(3).toInt() == 2 ? 1 : 0;
-        if (q.value(4).toInt() == DEVICE_TYPE_DECODER) {
-            QSqlDatabase db = Connection();
+        if (q.value(4).toInt() == DEVICE_TYPE_DECODER)
             CWallStore::DecoderLayouts(db, out.lChnId, out.lstLayout);
-        }
         return SVC_OK;
     }
-    q.prepare(QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?")
-                  .arg(QLatin1String(kChannelColumns)));
-    q.addBindValue(chnId);
-    if (!run(q, __LINE__))
-        return SVC_ERR_DB_OPERATE;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
-    out = channelFrom(q);
-    return SVC_OK;
+    // Prepared once per thread; made again when the connection was.
+    QSqlQuery* pQuery = t_channelQuery.generation == m_generation ? t_channelQuery.query.get() : nullptr;
+    if (pQuery) {
+        pQuery->bindValue(0, chnId);
+        if (!pQuery->exec())
+            pQuery = nullptr;
+    }
+    if (!pQuery) {
+        t_channelQuery.query.reset(new QSqlQuery(db));
+        t_channelQuery.generation = m_generation;
+        pQuery = t_channelQuery.query.get();
+        pQuery->setForwardOnly(true);
+        pQuery->prepare(QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?")
+                            .arg(QLatin1String(kChannelColumns)));
+        pQuery->addBindValue(chnId);
+        if (!run(*pQuery, __LINE__)) {
+            t_channelQuery.query.reset();
+            return SVC_ERR_DB_OPERATE;
+        }
+    }
+    const bool bFound = pQuery->next();
+    if (bFound)
+        out = channelFrom(*pQuery);
+    pQuery->finish();
+    return bFound ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
 }
 
 int CStore::PtzPresets(CHN_ID chnId, std::list<CResourceBean>& out)

@@ -66,7 +66,9 @@ WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScre
     if (m_pScreen)
         m_nWallType = static_cast<int>(m_pScreen->GetWallType());
 
-    m_pStatus = new WallPaneStatus(this);
+    // A native strip per pane costs a native window each (and its
+    // ancestors'): made native only with the preview.
+    m_pStatus = new WallPaneStatus(this, false);
     m_pStatus->show();
     setMinimumSize(24, 24);
 

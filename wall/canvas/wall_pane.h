@@ -83,7 +83,9 @@ public:
     // A sequence runs in the window or a channel is bound.
     bool HasContent();
     // The strip with the play-state icon, alarm animation and audio icon,
-    // and the strip with the close button shown while hovering.
+    // and the strip with the close button shown while hovering. Both are
+    // alien widgets until the pane has a native video surface (its local
+    // preview), then native windows, so that they show above it.
     WallPaneStatus* GetIndicatorStrip() const { return m_pStatus; }
     // Made on first use.
     WallPaneStatus* GetCloseStrip();

@@ -276,7 +276,7 @@ void WallPane::RefreshStatus()
 WallPaneStatus* WallPane::GetCloseStrip()
 {
     if (!m_pCloseStatus) {
-        m_pCloseStatus = new WallPaneStatus(this);
+        m_pCloseStatus = new WallPaneStatus(this, m_pVideoPlay != nullptr);
         m_pCloseStatus->hide();
         m_pCloseStatus->SetStatus(false, false, false, false);
         connect(m_pCloseStatus->GetCloseButton(), &QPushButton::clicked, this, &WallPane::OnClose);

@@ -6,6 +6,7 @@
 #include "ui_wall_pane.h"
 
 #include "wall/config/wall_grid.h"
+#include "wall_panestatus.h"
 #include "wall_screen.h"
 
 #include "video/video_play.h"
@@ -24,6 +25,10 @@ void WallPane::CreatePreview(bool bLive)
     if (m_pVideoPlay)
         return;
     m_pVideoPlay = new VideoPlay(bLive, 0, bLive ? 13 : 14, this, m_nWallType);
+    // The strips must show above the preview's native surface.
+    m_pStatus->setAttribute(Qt::WA_NativeWindow);
+    if (m_pCloseStatus)
+        m_pCloseStatus->setAttribute(Qt::WA_NativeWindow);
     m_pVideoPlay->hide();
     m_pVideoPlay->SetWallPreview(true);
     m_pVideoPlay->SetWallMode(m_nSceneMode, m_pScreen && m_pScreen->HasAudioOut());

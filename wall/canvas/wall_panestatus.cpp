@@ -6,12 +6,13 @@
 #include <QEvent>
 #include <QMovie>
 
-WallPaneStatus::WallPaneStatus(QWidget* parent)
+WallPaneStatus::WallPaneStatus(QWidget* parent, bool bNative)
     : QWidget(parent)
     , ui(new Ui::WallPaneStatus)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_NativeWindow);
+    if (bNative)
+        setAttribute(Qt::WA_NativeWindow);
     ui->btnAlarm->setObjectName(QStringLiteral("AlarmChannel"));
     ui->btnClose->setObjectName(QStringLiteral("CloseBtn3"));
     ui->labelAudioOut->setStyleSheet(

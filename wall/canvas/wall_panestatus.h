@@ -3,6 +3,8 @@
 // picture: alarm animation, alarm button, audio-output icon, play-state icon
 // and close button. Passive: the owner sets each child's look and
 // visibility; SetStatus shows four of them at once and shrinks the strip.
+// A native strip (the default) shows above a native video surface of its
+// owner; an owner without one may make it alien and native later.
 
 #include <QWidget>
 
@@ -20,7 +22,7 @@ class WallPaneStatus : public QWidget
     Q_OBJECT
 
 public:
-    explicit WallPaneStatus(QWidget* parent = nullptr);
+    explicit WallPaneStatus(QWidget* parent = nullptr, bool bNative = true);
     ~WallPaneStatus() override;
 
     // Shows or hides the close button, the play-state icon, the alarm

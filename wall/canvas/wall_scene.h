@@ -226,6 +226,11 @@ private:
     // One window's change; bSort / bShow: the layers / the show type need
     // applying afterwards.
     bool ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, bool& bShow);
+    // VideoWallGetSceneWnd, answered from the wall's window list while a
+    // batch of changes holds one (m_pWndReads); a window not listed is not
+    // found.
+    int ReadWnd(int nWndId, CVideoWallSceneWndBean& oWnd) const;
+    const std::map<int, CVideoWallSceneWndBean>* m_pWndReads = nullptr;
     // ---- end of window notices ----
 
     // ---- opening and editing windows: wall_scene_open.cpp ----

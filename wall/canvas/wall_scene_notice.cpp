@@ -7,6 +7,7 @@
 
 #include "wall_screen.h"
 
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 
 #include <limits>
@@ -55,6 +56,22 @@ bool WallScene::ApplyWndChanges(const std::map<COMMON_ID, int>& mapWndChange)
 {
     // The changed windows' panes share their channel and audio output reads.
     const WallReadScope oReads;
+    // Several windows' records come in one read of the wall's list; when it
+    // fails each window is read on its own.
+    std::map<int, CVideoWallSceneWndBean> mapRead;
+    if (mapWndChange.size() > 1) {
+        std::list<CVideoWallSceneWndBean> lstWnd;
+        if (CServiceManager::GetInstance()->VideoWallGetSceneWndList(m_oWallInfo.lWallId, lstWnd) == 0) {
+            for (CVideoWallSceneWndBean& oWnd : lstWnd)
+                mapRead[oWnd.m_nWndId] = std::move(oWnd);
+            m_pWndReads = &mapRead;
+        }
+    }
+    struct ReadsReset
+    {
+        const std::map<int, CVideoWallSceneWndBean>*& pReads;
+        ~ReadsReset() { pReads = nullptr; }
+    } oReset{m_pWndReads};
     bool bChanged = false;
     bool bSort = false;
     bool bShow = false;
@@ -87,8 +104,6 @@ bool WallScene::ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, b
             break;
         }
     }
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-
     if (!pScreen) {
         if (nChangeType != WND_ADDED)
             return false;
@@ -98,7 +113,7 @@ bool WallScene::ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, b
             return false;
         }
         CVideoWallSceneWndBean oRecord;
-        const int nRet = pSvc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, int(lWndId), oRecord);
+        const int nRet = ReadWnd(int(lWndId), oRecord);
         if (nRet != 0) {
             Log(4, __LINE__, QStringLiteral("Failed to add wnd %1").arg(lWndId));
             return false;
@@ -116,7 +131,7 @@ bool WallScene::ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, b
     case WND_CHANGED: {
         // A failed read keeps the pane with the record it has.
         CVideoWallSceneWndBean oRecord;
-        const int nRet = pSvc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, int(lWndId), oRecord);
+        const int nRet = ReadWnd(int(lWndId), oRecord);
         if (nRet != 0) {
             Log(4, __LINE__, QStringLiteral("Failed to get wnd %1").arg(lWndId));
             return false;
@@ -138,4 +153,17 @@ bool WallScene::ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, b
     default: // added: already shown
         return false;
     }
+}
+
+int WallScene::ReadWnd(int nWndId, CVideoWallSceneWndBean& oWnd) const
+{
+    if (!m_pWndReads)
+        return CServiceManager::GetInstance()->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, oWnd);
+    const auto it = m_pWndReads->find(nWndId);
+    if (it == m_pWndReads->end()) {
+        oWnd = CVideoWallSceneWndBean();
+        return SVC_ERR_NOT_FOUND;
+    }
+    oWnd = it->second;
+    return 0;
 }

@@ -258,8 +258,7 @@ void WallScene::ApplyWndZoom(WallScreen* pScreen)
         pScreen->SetWndArea(oRec.m_rcWnd, false);
     } else {
         CVideoWallSceneWndBean oRead;
-        const int nRet = CServiceManager::GetInstance()->VideoWallGetSceneWnd(m_oWallInfo.lWallId,
-                                                                               oRec.m_nWndId, oRead);
+        const int nRet = ReadWnd(oRec.m_nWndId, oRead);
         if (nRet == 0)
             pScreen->SetWndArea(oRead.m_rcWnd, false);
         else

@@ -245,6 +245,9 @@ private:
     QLabel* m_pLabelWndNo = nullptr;
     QCheckBox* m_pCheckBox = nullptr;
     QList<WallPane*> m_lstPane;
+    // Rows and columns of the grid as the panes were last placed (0: emptied).
+    int m_nGridRows = 0;
+    int m_nGridCols = 0;
     bool m_bShowCoord = false;
     bool m_bAlarmScreen = false;
     bool m_bAlarmTakeover = false;      // an alarm took the window over since its state was saved

@@ -111,14 +111,6 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
 {
     QGridLayout* pGrid = ui->gridLayout;
 
-    // 1. Empty the grid; the panes themselves stay.
-    while (QLayoutItem* pItem = pGrid->takeAt(0))
-    {
-        if (QWidget* pWidget = pItem->widget())
-            pWidget->hide();
-        delete pItem;
-    }
-
     // 2..4. Bring the pane list to the layout's window count: the geometry's
     // pane count where there is one (the service counts 4 for value 6, the
     // decoder splits it into 5), else the service's.
@@ -156,7 +148,9 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         delete pPane;
     }
 
-    // 5, 6. Place the panes.
+    // 5, 6. Where the panes go.
+    QVector<QPair<WallPane*, PaneCell>> lstPlace;
+    bool bPlace = true;
     if (m_oWndBean.m_nMaxState == 1)
     {
         const int nSplit = m_oWndBean.m_nSplitIndex;
@@ -164,11 +158,14 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         {
             WallLog("wall_screen", 3, __LINE__,
                 QStringLiteral("Invalid splitIndex [%1](pane count: %2)").arg(nSplit).arg(m_lstPane.size()));
-            return;
+            bPlace = false;
         }
-        oGrid.nRows = 1;
-        oGrid.nCols = 1;
-        pGrid->addWidget(m_lstPane.at(nSplit), 0, 0);
+        else
+        {
+            oGrid.nRows = 1;
+            oGrid.nCols = 1;
+            lstPlace.append(qMakePair(m_lstPane.at(nSplit), PaneCell{0, 0, 1, 1}));
+        }
     }
     else
     {
@@ -178,17 +175,53 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         // Never more panes than the list holds.
         const int nPlaced = std::min(oGrid.lstCells.size(), m_lstPane.size());
         for (int k = 0; k < nPlaced; ++k)
-        {
-            const PaneCell& cell = oGrid.lstCells.at(k);
-            pGrid->addWidget(m_lstPane.at(k), cell.nRow, cell.nCol, cell.nRowSpan, cell.nColSpan);
-        }
+            lstPlace.append(qMakePair(m_lstPane.at(k), oGrid.lstCells.at(k)));
     }
 
-    // 7. Used rows and columns share the pane area; left-over ones take none.
-    for (int i = 0; i < kStretchLines; ++i)
+    // 1. A grid that holds other panes, or the same elsewhere, is emptied
+    // (the panes themselves stay) and filled anew; one that holds these
+    // panes in these places is left as it is.
+    bool bSame = bPlace && pGrid->count() == lstPlace.size() && m_nGridRows == oGrid.nRows
+                 && m_nGridCols == oGrid.nCols;
+    for (int k = 0; bSame && k < lstPlace.size(); ++k)
     {
-        pGrid->setRowStretch(i, i < oGrid.nRows ? 1 : 0);
-        pGrid->setColumnStretch(i, i < oGrid.nCols ? 1 : 0);
+        int nRow = 0, nCol = 0, nRowSpan = 0, nColSpan = 0;
+        const int nIndex = pGrid->indexOf(lstPlace.at(k).first);
+        const PaneCell& cell = lstPlace.at(k).second;
+        if (nIndex < 0)
+        {
+            bSame = false;
+            break;
+        }
+        pGrid->getItemPosition(nIndex, &nRow, &nCol, &nRowSpan, &nColSpan);
+        bSame = nRow == cell.nRow && nCol == cell.nCol && nRowSpan == cell.nRowSpan && nColSpan == cell.nColSpan;
+    }
+    if (!bSame)
+    {
+        while (QLayoutItem* pItem = pGrid->takeAt(0))
+        {
+            if (QWidget* pWidget = pItem->widget())
+                pWidget->hide();
+            delete pItem;
+        }
+        m_nGridRows = 0;
+        m_nGridCols = 0;
+        if (!bPlace)
+            return;
+        for (const auto& oPlace : qAsConst(lstPlace))
+        {
+            const PaneCell& cell = oPlace.second;
+            pGrid->addWidget(oPlace.first, cell.nRow, cell.nCol, cell.nRowSpan, cell.nColSpan);
+        }
+
+        // 7. Used rows and columns share the pane area; left-over ones take none.
+        for (int i = 0; i < kStretchLines; ++i)
+        {
+            pGrid->setRowStretch(i, i < oGrid.nRows ? 1 : 0);
+            pGrid->setColumnStretch(i, i < oGrid.nCols ? 1 : 0);
+        }
+        m_nGridRows = oGrid.nRows;
+        m_nGridCols = oGrid.nCols;
     }
 
     // 8. Every pane, placed or not, gets its sub-window record.

@@ -115,6 +115,10 @@ void WallLocalChn::SetWall(qint64 lWallId)
     pSvc->VideoWallGetWall(lWallId, oWall);
     m_mapDev.clear();
     for (const auto& bind : oWall.mapBind) {
+        // An output's id carries its device's: the outputs of a device
+        // listed already need no read.
+        if (m_mapDev.count(DevIdOfChn(bind.second.lChnId)) != 0)
+            continue;
         CChannelBean oOutput;
         if (pSvc->GetChnInfo(bind.second.lChnId, oOutput) != 0)
             continue;

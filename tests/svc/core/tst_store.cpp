@@ -98,6 +98,7 @@ private slots:
     void malformedSiteFile();
     void missingSiteFile();
     void connectionPerThread();
+    void channelReadsFollowChangesAndRestarts();
     void generatedSiteSeedsAndQueries();
 
 private:
@@ -444,6 +445,37 @@ void tst_Store::generatedSiteSeedsAndQueries()
     QCOMPARE(svc->DevGetChannelList(encoders.back(), CHANNEL_TYPE_VIDEO, 0, channels), 0);
     QCOMPARE(channels.size(), size_t(10));
     QCOMPARE(channels.front().lChnId, MakeChnId(1, encoders.back()));
+}
+
+void tst_Store::channelReadsFollowChangesAndRestarts()
+{
+    // A channel's record is read through a query kept per thread: each read
+    // sees the record as it is, a miss leaves the next read intact, and a
+    // new start of the service reads from its own store.
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+    const CHN_ID lChn = MakeChnId(1, 101);
+    CChannelBean chn;
+    QCOMPARE(svc->GetChnInfo(lChn, chn), 0);
+    const std::string strOld = chn.strName;
+    chn.strName = "Renamed camera";
+    QCOMPARE(svc->ModifyChnInfo(chn), 0);
+    QCOMPARE(svc->GetChnInfo(lChn, chn), 0);
+    QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("Renamed camera"));
+    QCOMPARE(svc->GetChnInfo(MakeChnId(77, 101), chn), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(chn.lChnId, CHN_ID(0));
+    QCOMPARE(svc->GetChnInfo(MakeChnId(2, 101), chn), 0);
+    QCOMPARE(chn.lChnId, MakeChnId(2, 101));
+    svc->CleanupService();
+
+    QCOMPARE(svc->StartupService(), 0);
+    QCOMPARE(svc->GetChnInfo(lChn, chn), 0);
+    QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("Renamed camera"));
+    chn.strName = strOld;
+    QCOMPARE(svc->ModifyChnInfo(chn), 0);
+    QCOMPARE(svc->GetChnInfo(lChn, chn), 0);
+    QCOMPARE(chn.strName, strOld);
+    svc->CleanupService();
 }
 
 QTEST_GUILESS_MAIN(tst_Store)

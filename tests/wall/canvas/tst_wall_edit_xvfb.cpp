@@ -510,8 +510,11 @@ void tst_WallEditXvfb::rightDragOpensWindow()
     const QPoint ptInBand = ptFrom + QPoint(12, 12);
     QCOMPARE(shot_test::ScreenOf(m_pCanvas).pixel(ptInBand) & 0xffffff, QRgb(0x202020));
     Hover(ptFrom);
+    // Nothing of the canvas lies there: the press reaches the native window
+    // holding the canvas (the canvas's own when it has one), and the canvas.
+    QVERIFY(!m_pCanvas->childAt(ptFrom));
     QWidget* pNative = NativeAt(ptFrom);
-    QCOMPARE(pNative, static_cast<QWidget*>(m_pCanvas));
+    QCOMPARE(pNative, m_pCanvas->internalWinId() ? static_cast<QWidget*>(m_pCanvas) : m_pCanvas->nativeParentWidget());
     SendMouse(pNative, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, ptFrom);
     QCOMPARE(m_pCanvas->cursor().shape(), Qt::CrossCursor);
     for (int i = 1; i <= 12; ++i)

@@ -437,6 +437,41 @@ private slots:
         QCOMPARE(pStrip->pos(), QPoint(300 - 1 - 32, 1));
     }
 
+    // A pane's strips are no native windows of their own (each would cost
+    // one, and its ancestors theirs) until the pane's preview brings a
+    // native surface they must show above; a close strip made afterwards is
+    // native at once.
+    void stripsNativeWithPreview_data()
+    {
+        QTest::addColumn<bool>("bCloseFirst");
+        QTest::newRow("close strip made before the preview") << true;
+        QTest::newRow("close strip made after the preview") << false;
+    }
+
+    void stripsNativeWithPreview()
+    {
+        QFETCH(bool, bCloseFirst);
+        std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 0, 1);
+        QVERIFY(pPane);
+        pPane->resize(240, 180);
+        m_oFixture.Screen()->show();
+        pPane->show();
+        QVERIFY(pPane->isVisible());
+        WallPaneStatus* pStrip = pPane->GetIndicatorStrip();
+        QVERIFY(!pStrip->testAttribute(Qt::WA_NativeWindow));
+        QVERIFY(!pStrip->internalWinId());
+        QVERIFY(!pPane->internalWinId());
+        if (bCloseFirst)
+            QVERIFY(!pPane->GetCloseStrip()->testAttribute(Qt::WA_NativeWindow));
+
+        pPane->CreatePreview(true);
+        QVERIFY(pPane->GetPreview());
+        QVERIFY(pStrip->testAttribute(Qt::WA_NativeWindow));
+        QVERIFY(pStrip->internalWinId());
+        QVERIFY(pPane->GetCloseStrip()->testAttribute(Qt::WA_NativeWindow));
+        QVERIFY(!pStrip->isHidden());
+    }
+
     // Outside a window: no content, the empty look, logged.
     void paneWithoutWindow()
     {

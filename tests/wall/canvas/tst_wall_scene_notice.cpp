@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -69,6 +70,8 @@ private slots:
     void unknownChangeType();
     void wideWindowIdIgnored();
     void addedWindowStackedByLayer();
+    void batchOfWindows_data();
+    void batchOfWindows();
 
 private:
     // The RXC wall's canvas with its current scene.
@@ -381,3 +384,49 @@ void tst_WallSceneNotice::addedWindowStackedByLayer()
 
 QTEST_MAIN(tst_WallSceneNotice)
 #include "tst_wall_scene_notice.moc"
+
+void tst_WallSceneNotice::batchOfWindows_data()
+{
+    // A batch reads the wall's window list once; when that read fails each
+    // window is read on its own. Either way the same windows result.
+    QTest::addColumn<bool>("listFails");
+    QTest::newRow("one list read") << false;
+    QTest::newRow("list read fails: window by window") << true;
+}
+
+void tst_WallSceneNotice::batchOfWindows()
+{
+    QFETCH(bool, listFails);
+    auto pCanvas = MakeCanvas();
+    QCOMPARE(IdsOf(pCanvas->GetScreenList()), (QList<int>{1, 2, 3}));
+    // In the service: window 1 moved, window 4 added, window 3 deleted
+    // without its notice in this batch (its stale change finds nothing).
+    const QRectF rcMoved(0, 0, 10080, 10080);
+    QCOMPARE(MoveServiceWnd(1, rcMoved), 0);
+    const int nAdded = AddServiceWnd(QRectF(20160, 10080, 10080, 10080), 1030);
+    QVERIFY(nAdded > 0);
+    std::list<CBatchTaskResult> lstDel(1);
+    lstDel.front().lId = 3;
+    QCOMPARE(m_pSvc->VideoWallDelSceneWnd(RXC_WALL, lstDel), 0);
+
+    svc_test::StartLogCapture();
+    if (listFails)
+        svc_test::FailOperation("VideoWallGetSceneWndList", 1);
+    const std::map<COMMON_ID, int> mapChange{{1, CHANGED}, {3, CHANGED}, {nAdded, ADDED}};
+    QVERIFY(pCanvas->ApplyWndChanges(mapChange));
+    svc_test::ClearFailures();
+
+    QVERIFY(wall_test::HasLine(svc_test::CapturedLog(), "wall_scene", 4, QStringLiteral("Failed to get wnd 3")));
+    QList<int> lstIds = IdsOf(pCanvas->GetScreenList());
+    std::sort(lstIds.begin(), lstIds.end());
+    QCOMPARE(lstIds, (QList<int>{1, 2, 3, nAdded}));
+    QCOMPARE(pCanvas->FindScreen(1)->GetWndBean().m_rcWnd, rcMoved);
+    CVideoWallSceneWndBean oAdded;
+    QCOMPARE(m_pSvc->VideoWallGetSceneWnd(RXC_WALL, nAdded, oAdded), 0);
+    QVERIFY(pCanvas->FindScreen(nAdded)->GetWndBean() == oAdded);
+    // Single reads afterwards go to the service again.
+    QCOMPARE(MoveServiceWnd(2, QRectF(10080, 10080, 10080, 10080)), 0);
+    const std::map<COMMON_ID, int> mapOne{{2, CHANGED}};
+    QVERIFY(pCanvas->ApplyWndChanges(mapOne));
+    QCOMPARE(pCanvas->FindScreen(2)->GetWndBean().m_rcWnd, QRectF(10080, 10080, 10080, 10080));
+}

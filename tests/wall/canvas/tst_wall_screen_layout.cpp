@@ -69,6 +69,8 @@ private slots:
     void layoutWithoutGeometryShowsFirstPane();
     void layoutWithoutPanes();
     void missingRecordsGetIndexOnly();
+    void rebuildsEndAsFreshBuild_data();
+    void rebuildsEndAsFreshBuild();
 
 private:
     WallScreen* NewScreen(int nLayout);
@@ -487,6 +489,61 @@ void tst_WallScreenLayout::missingRecordsGetIndexOnly()
             QCOMPARE(oSub, oEmpty);
         }
     }
+}
+
+namespace {
+
+// Each pane: hidden or not, and its block in the grid (-1s outside it).
+QList<QList<int>> Placement(WallScreen* pScreen, QGridLayout* pGrid)
+{
+    QList<QList<int>> lstOut;
+    for (WallPane* pPane : pScreen->GetPaneList())
+    {
+        int r = -1, c = -1, rs = -1, cs = -1;
+        const int nIndex = pGrid->indexOf(pPane);
+        if (nIndex >= 0)
+            pGrid->getItemPosition(nIndex, &r, &c, &rs, &cs);
+        lstOut.append({int(pPane->isHidden()), r, c, rs, cs});
+    }
+    for (int i = 0; i < 8; ++i)
+        lstOut.append({pGrid->rowStretch(i), pGrid->columnStretch(i)});
+    return lstOut;
+}
+
+} // namespace
+
+void tst_WallScreenLayout::rebuildsEndAsFreshBuild_data()
+{
+    // Rebuilds one after the other ("layout" or "layout/split" for a
+    // maximised sub-window): the grid ends as a new window's of the last.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("same layout again") << QStringList{"3", "3"};
+    QTest::newRow("four, nine, four") << QStringList{"3", "11", "3"};
+    QTest::newRow("nine, four, nine") << QStringList{"11", "3", "11"};
+    QTest::newRow("maximised, then the whole layout") << QStringList{"11", "11/2", "11"};
+    QTest::newRow("maximised elsewhere") << QStringList{"11/2", "11/5"};
+    QTest::newRow("same pane count, other blocks") << QStringList{"13", "15", "13"};
+    QTest::newRow("maximised first pane, then one pane") << QStringList{"3/0", "0"};
+}
+
+void tst_WallScreenLayout::rebuildsEndAsFreshBuild()
+{
+    QFETCH(QStringList, steps);
+    auto Apply = [](WallScreen* pScreen, const QString& strStep) {
+        const QStringList lstParts = strStep.split(QLatin1Char('/'));
+        pScreen->GetWndBean().m_nLayout = lstParts.at(0).toInt();
+        pScreen->GetWndBean().m_nMaxState = lstParts.size() > 1 ? WALL_MAX_SUB_WND : WALL_MAX_NONE;
+        pScreen->GetWndBean().m_nSplitIndex = lstParts.size() > 1 ? lstParts.at(1).toInt() : 0;
+        pScreen->RefreshLayout();
+    };
+    WallScreen* pScreen = NewScreen(steps.first().section(QLatin1Char('/'), 0, 0).toInt());
+    for (const QString& strStep : steps)
+        Apply(pScreen, strStep);
+
+    WallScreen* pFresh = NewScreen(steps.last().section(QLatin1Char('/'), 0, 0).toInt());
+    Apply(pFresh, steps.last());
+    QCOMPARE(pScreen->GetPaneList().size(), pFresh->GetPaneList().size());
+    QCOMPARE(Placement(pScreen, Grid(pScreen)), Placement(pFresh, Grid(pFresh)));
 }
 
 QTEST_MAIN(tst_WallScreenLayout)
