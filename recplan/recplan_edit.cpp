@@ -54,6 +54,9 @@ RecPlanEdit::RecPlanEdit(QWidget* parent) : QWidget(parent)
     m_pClearBtn->setFixedSize(40, 25);
     m_pClearBtn->setToolTip(tr("Clear"));
     m_pClearBtn->setCursor(Qt::PointingHandCursor);
+    m_pClearBtn->SetIconFiles(QStringLiteral(":/picwhite/button/clear_normal.png"),
+                              QStringLiteral(":/picwhite/button/clear_active.png"),
+                              QStringLiteral(":/picwhite/button/clear_disable.png"));
     pTop->addWidget(m_pClearBtn);
     pLayout->addLayout(pTop);
     m_pGrid = new RecPlanTableViewEx(this);

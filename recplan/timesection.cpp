@@ -17,6 +17,7 @@ QLineEdit* newTimeEdit(QWidget* parent, const char* name, int max)
     pEdit->setAlignment(Qt::AlignCenter);
     pEdit->setValidator(new QIntValidator(0, max, pEdit));
     pEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pEdit->setMinimumWidth(18);
     return pEdit;
 }
 

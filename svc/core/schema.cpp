@@ -834,7 +834,7 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " param2 TEXT NOT NULL DEFAULT '',"
                             " dev_name TEXT NOT NULL DEFAULT '')"),
              QStringLiteral("CREATE INDEX idx_op_log_time ON op_log(log_time)"),
-             QStringLiteral("CREATE INDEX idx_op_log_user ON op_log(user_name)"),
+             QStringLiteral("CREATE INDEX idx_op_log_user ON op_log(user_name, log_time)"),
              QStringLiteral("CREATE INDEX idx_op_log_type ON op_log(log_type, module)"),
          }},
     };

@@ -108,7 +108,7 @@ int COpLogStore::Count(CStore& store, const QString& where, const QVariantList& 
 }
 
 int COpLogStore::Page(CStore& store, const QString& where, const QVariantList& values, int start, unsigned count,
-                      std::list<CLogBean>& out)
+                      std::list<CLogBean>& out, qint64 beforeId, qint64* lastId)
 {
     out.clear();
     if (start < 0)
@@ -117,15 +117,24 @@ int COpLogStore::Page(CStore& store, const QString& where, const QVariantList& v
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
     QVariantList binds = values;
-    binds << (count == 0 ? qint64(-1) : qint64(count)) << start;
+    // The next page walks the rows back from where the last one ended, in
+    // id order: one pass over the table for the whole result, where a user
+    // or time index would sort the whole result again for every page.
+    QString sql = QStringLiteral("SELECT log_time, user_name, log_type, module, result, code, param1, param2, id"
+                                 " FROM op_log")
+                  + (beforeId > 0 ? QStringLiteral(" NOT INDEXED") : QString()) + QStringLiteral(" WHERE (") + where
+                  + QLatin1Char(')');
+    if (beforeId > 0) {
+        sql += QStringLiteral(" AND id < ?");
+        binds << beforeId;
+    }
+    sql += QStringLiteral(" ORDER BY id DESC LIMIT ? OFFSET ?");
+    binds << (count == 0 ? qint64(-1) : qint64(count)) << (beforeId > 0 ? 0 : start);
     QSqlQuery q;
-    if (!RunLoggedSql(db, q,
-                      QStringLiteral("SELECT log_time, user_name, log_type, module, result, code, param1, param2"
-                                     " FROM op_log WHERE ")
-                          + where + QStringLiteral(" ORDER BY id DESC LIMIT ? OFFSET ?"),
-                      binds, kOpLogStoreSource, __LINE__, "operation log page"))
+    if (!RunLoggedSql(db, q, sql, binds, kOpLogStoreSource, __LINE__, "operation log page"))
         return SVC_ERR_DB_OPERATE;
-    ReadRows(q, out, [](const QSqlQuery& row) {
+    qint64 last = 0;
+    ReadRows(q, out, [&last](const QSqlQuery& row) {
         CLogBean r;
         r.strLogTime = row.value(0).toString().toStdString();
         r.strUserName = row.value(1).toString().toStdString();
@@ -135,8 +144,11 @@ int COpLogStore::Page(CStore& store, const QString& where, const QVariantList& v
         r.nLogCode = row.value(5).toInt();
         r.strParam1 = row.value(6).toString().toStdString();
         r.strParam2 = row.value(7).toString().toStdString();
+        last = row.value(8).toLongLong();
         return r;
     });
+    if (lastId)
+        *lastId = last;
     return SVC_OK;
 }
 

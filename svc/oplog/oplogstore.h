@@ -22,9 +22,12 @@ public:
     // Counts the records of the SQL condition (from LogCondition::Parse)
     // and keeps it for Page.
     static int Count(CStore& store, const QString& where, const QVariantList& values, unsigned& count);
-    // Records of a condition from position start, newest first; count 0 = all.
+    // Records of a condition from position start, newest first; count 0 =
+    // all. beforeId > 0: the records older than that one instead of
+    // skipping start (the next page after one that ended there). lastId:
+    // the id of the last record given.
     static int Page(CStore& store, const QString& where, const QVariantList& values, int start, unsigned count,
-                    std::list<CLogBean>& out);
+                    std::list<CLogBean>& out, qint64 beforeId = 0, qint64* lastId = nullptr);
 
     // Records kept at most (default 2,000,000).
     static void SetRetentionLimit(qint64 limit);

@@ -20,6 +20,9 @@ struct OpLogLastQuery
     bool valid = false;
     QString where;
     QVariantList values;
+    // Where the last page ended: the next one starts after its last record.
+    qint64 nextStart = -1;
+    qint64 lastId = 0;
 };
 
 OpLogLastQuery& opLogLastQuery()
@@ -44,7 +47,8 @@ void opLogRestrictToLevel(CServiceManagerPrivate& d, QString& where, QVariantLis
         values << own;
         return;
     }
-    where = QStringLiteral("(%1) AND (user_name = ? OR user_name IN (SELECT name FROM users WHERE user_level = 2))")
+    // One IN list, so that the user index serves it.
+    where = QStringLiteral("(%1) AND user_name IN (SELECT ? UNION SELECT name FROM users WHERE user_level = 2)")
                 .arg(where);
     values << own;
 }
@@ -71,6 +75,8 @@ int CServiceManager::LogQueryElement(const char* condition, unsigned* count)
     last.valid = true;
     last.where = where;
     last.values = values;
+    last.nextStart = -1;
+    last.lastId = 0;
     *count = found;
     return SVC_OK;
 }
@@ -81,16 +87,28 @@ int CServiceManager::LogGetElement(int start, unsigned count, std::list<CLogBean
     SVC_CALL("LogGetElement");
     QString where;
     QVariantList values;
+    qint64 beforeId = 0;
+    OpLogLastQuery& last = opLogLastQuery();
     {
-        OpLogLastQuery& last = opLogLastQuery();
         QMutexLocker lock(&last.mutex);
         if (!last.valid)
             return SVC_ERR_INVALID_PARAM;
         where = last.where;
         values = last.values;
+        if (start > 0 && start == last.nextStart)
+            beforeId = last.lastId;
     }
-    if (const int rc = COpLogStore::Page(*d->store, where, values, start, count, lstLog))
+    qint64 lastId = 0;
+    if (const int rc = COpLogStore::Page(*d->store, where, values, start, count, lstLog, beforeId, &lastId))
         return LogOperationResult(rc, kOpLogOpSource, __LINE__, "LogGetElement");
+    {
+        QMutexLocker lock(&last.mutex);
+        // A query made meanwhile starts afresh.
+        if (last.where == where && last.values == values && !lstLog.empty()) {
+            last.nextStart = start + static_cast<qint64>(lstLog.size());
+            last.lastId = lastId;
+        }
+    }
     return SVC_OK;
 }
 

@@ -204,6 +204,20 @@ void tst_OpLog::paging()
     QCOMPARE(m_svc->LogGetElement(-1, 20, page), 2);
     QCOMPARE(m_svc->LogGetElement(0, 0, page), 0);
     QCOMPARE(page.size(), size_t(45));
+    // Page after page (each continuing where the last ended) gives the same
+    // records, also when a record is written between two pages.
+    std::vector<std::string> all, paged;
+    for (const CLogBean& r : page)
+        all.push_back(r.strLogTime);
+    for (int start = 0; start < 45; start += 20) {
+        std::list<CLogBean> part;
+        QCOMPARE(m_svc->LogGetElement(start, 20, part), 0);
+        for (const CLogBean& r : part)
+            paged.push_back(r.strLogTime);
+        if (start == 0)
+            QCOMPARE(svc_test::AddOperationLogs({record("pager", 44, "2025-02-02 00:00:00")}), 0);
+    }
+    QCOMPARE(paged, all);
 }
 
 void tst_OpLog::operationsWriteTheirLines()
