@@ -1,5 +1,7 @@
 #include "addholiday_dlg.h"
 
+#include "okcancel_row.h"
+
 #include "framework/txt_rc.h"
 
 #include <QCalendarWidget>
@@ -34,13 +36,9 @@ AddHolidayDlg::AddHolidayDlg(QWidget* parent) : DialogEx(parent)
     pRow->addWidget(m_pTimeLabel);
     pRow->addSpacing(50);
     pLayout->addLayout(pRow);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch();
-    auto* pOk = new QPushButton(tr("OK"), this);
-    auto* pCancel = new QPushButton(tr("Cancel"), this);
-    pButtons->addWidget(pOk);
-    pButtons->addWidget(pCancel);
-    pLayout->addLayout(pButtons);
+    const auto buttons = OkCancelRow::Add(this, pLayout);
+    QPushButton* pOk = buttons.first;
+    QPushButton* pCancel = buttons.second;
     connect(pOk, &QPushButton::clicked, this, &AddHolidayDlg::on_okBtn_clicked);
     connect(pCancel, &QPushButton::clicked, this, &AddHolidayDlg::on_cancleBtn_clicked);
     pOk->setObjectName(QStringLiteral("btnPublic"));

@@ -2,6 +2,8 @@
 
 #include "recplan_copypanel.h"
 
+#include "okcancel_row.h"
+
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
@@ -23,13 +25,9 @@ RecPlanCopyTo::RecPlanCopyTo(QList<qint64> ids, QWidget* parent) : DialogEx(pare
     m_pPanel->setObjectName(QStringLiteral("oGroupPanel"));
     m_pPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     pLayout->addWidget(m_pPanel);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch();
-    auto* pOk = new QPushButton(tr("OK"), this);
-    auto* pCancel = new QPushButton(tr("Cancel"), this);
-    pButtons->addWidget(pOk);
-    pButtons->addWidget(pCancel);
-    pLayout->addLayout(pButtons);
+    const auto buttons = OkCancelRow::Add(this, pLayout);
+    QPushButton* pOk = buttons.first;
+    QPushButton* pCancel = buttons.second;
     connect(pOk, &QPushButton::clicked, this, &RecPlanCopyTo::on_btnOk_clicked);
     connect(pCancel, &QPushButton::clicked, this, &RecPlanCopyTo::on_btnCancel_clicked);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -1,5 +1,7 @@
 #include "recplan_template_rename.h"
 
+#include "okcancel_row.h"
+
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
@@ -19,13 +21,9 @@ RecPlanTemplateRename::RecPlanTemplateRename(QWidget* parent) : DialogEx(parent)
     m_pEdit = new CustomEdit(this);
     m_pEdit->setObjectName(QStringLiteral("lineEdit"));
     pLayout->addWidget(m_pEdit);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch();
-    auto* pOk = new QPushButton(tr("OK"), this);
-    auto* pCancel = new QPushButton(tr("Cancel"), this);
-    pButtons->addWidget(pOk);
-    pButtons->addWidget(pCancel);
-    pLayout->addLayout(pButtons);
+    const auto buttons = OkCancelRow::Add(this, pLayout);
+    QPushButton* pOk = buttons.first;
+    QPushButton* pCancel = buttons.second;
     connect(pOk, &QPushButton::clicked, this, &RecPlanTemplateRename::on_oOkBtn_clicked);
     connect(pCancel, &QPushButton::clicked, this, &RecPlanTemplateRename::on_oCancelBtn_clicked);
     pOk->setObjectName(QStringLiteral("btnPublic"));

@@ -80,7 +80,8 @@ bool openUrl(const QUrl& url)
 
 int CServiceManager::DevAddElement(std::list<CDeviceBean>& lstDev)
 {
-    return OpLog::Logged(*d, DevAddElementRun(lstDev), 3, OpLog::NamesText(lstDev), OpLog::AddressesText(lstDev), QString());
+    return OpLog::Logged(*d, DevAddElementRun(lstDev), 3,
+                         OpLog::NamesText(lstDev), OpLog::AddressesText(lstDev), QString());
 }
 
 int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
@@ -123,7 +124,9 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
 
 int CServiceManager::DevModifyElement(CDeviceBean& dev)
 {
-    return OpLog::Logged(*d, DevModifyElementRun(dev), 4, QString::fromStdString(dev.strName), QString::fromStdString(dev.strIp), QString::fromStdString(dev.strName));
+    return OpLog::Logged(*d, DevModifyElementRun(dev), 4,
+                         QString::fromStdString(dev.strName), QString::fromStdString(dev.strIp),
+                         QString::fromStdString(dev.strName));
 }
 
 int CServiceManager::DevModifyElementRun(CDeviceBean& dev)

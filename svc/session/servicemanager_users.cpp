@@ -230,7 +230,8 @@ int CServiceManager::UserGetElement(qint64 userId, CUserBean& user)
 
 int CServiceManager::UserAddElement(CUserBean& user)
 {
-    return OpLog::Logged(*d, UserAddElementRun(user), 9, QString::fromStdString(user.strUserName), QString::number(user.nUserLevel), QString());
+    return OpLog::Logged(*d, UserAddElementRun(user), 9,
+                         QString::fromStdString(user.strUserName), QString::number(user.nUserLevel), QString());
 }
 
 int CServiceManager::UserAddElementRun(CUserBean& user)
@@ -271,7 +272,8 @@ int CServiceManager::UserAddElementRun(CUserBean& user)
 
 int CServiceManager::UserModifyElement(CUserBean& user)
 {
-    return OpLog::Logged(*d, UserModifyElementRun(user), 11, QString::fromStdString(user.strUserName), QString::number(user.nUserLevel), QString());
+    return OpLog::Logged(*d, UserModifyElementRun(user), 11,
+                         QString::fromStdString(user.strUserName), QString::number(user.nUserLevel), QString());
 }
 
 int CServiceManager::UserModifyElementRun(CUserBean& user)

@@ -118,7 +118,8 @@ int CServiceManager::VideoWallCheckWallExist(CVideoWallInfo& wall)
 
 int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
 {
-    return OpLog::Logged(*d, VideoWallEditWallRun(wall), 86, QString::fromStdString(wall.strName), QString(), QString());
+    return OpLog::Logged(*d, VideoWallEditWallRun(wall), 86,
+                         QString::fromStdString(wall.strName), QString(), QString());
 }
 
 int CServiceManager::VideoWallEditWallRun(CVideoWallInfo& wall)

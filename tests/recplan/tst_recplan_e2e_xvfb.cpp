@@ -20,6 +20,7 @@
 #include "recplan/recplan_edit.h"
 #include "recplan/recplan_form.h"
 #include "recplan/recplan_tableviewex.h"
+#include "recplan/template_dlg.h"
 #include "svc/servicemanager.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
@@ -32,6 +33,7 @@
 #include "tests/app/dialog_login.h"
 #include "tests/wall/page/modal_answer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -53,6 +55,7 @@ private slots:
     void opensScheduleFromHome();
     void drawsAndSavesWeek();
     void copiesToAnotherCamera();
+    void editsATemplate();
     void logListsTheOperations();
 
 private:
@@ -202,6 +205,35 @@ void tst_RecPlanE2e::copiesToAnotherCamera()
     Shot(m_pDlg->GetFrame(), QStringLiteral("recplan_3_copied_camera.png"));
 }
 
+void tst_RecPlanE2e::editsATemplate()
+{
+    RecPlanForm* pPage = Page();
+    QVERIFY(pPage);
+    bool bAnswered = false;
+    ModalAnswer answer("TemplateDlg", [&](QDialog* pDlg) {
+        auto* pTpl = qobject_cast<TemplateDlg*>(pDlg);
+        RecPlanEdit* pEdit = pTpl->Editor();
+        pEdit->TemplateAction(2)->trigger();
+        Shot(pDlg, QStringLiteral("recplan_4_template_workday.png"));
+        // Template 3 gets a name and the nights of the weekend.
+        pEdit->TemplateAction(3)->trigger();
+        pEdit->m_editTemplate.strTemplateName = "Weekend Nights";
+        for (int day : {6, 7}) {
+            pEdit->m_editTemplate.oPlan.arrDayPlan[day].arrTimeSect[0].strStartTime = "20:00:00";
+            pEdit->m_editTemplate.oPlan.arrDayPlan[day].arrTimeSect[0].strEndTime = "24:00:00";
+        }
+        pEdit->Grid()->viewport()->update();
+        QVERIFY(pEdit->SaveTemplate());
+        Shot(pDlg, QStringLiteral("recplan_5_template_saved.png"));
+        bAnswered = true;
+        pTpl->OnCloseWindow();
+    });
+    pPage->Editor()->findChild<QPushButton*>(QStringLiteral("CommandLinkBtn"))->click();
+    QTRY_VERIFY(bAnswered);
+    // The page's template menu shows the new name.
+    QCOMPARE(pPage->Editor()->TemplateAction(3)->text(), QStringLiteral("Weekend Nights"));
+}
+
 void tst_RecPlanE2e::logListsTheOperations()
 {
     Frame* pFrame = m_pDlg->GetFrame();
@@ -216,10 +248,10 @@ void tst_RecPlanE2e::logListsTheOperations()
     QList<int> codes;
     for (const CLogBean& rec : pLog->Records())
         codes << rec.nLogCode;
-    // Newest first: the copy, the save, the login.
-    QVERIFY2(codes.size() >= 3, qPrintable(QString::number(codes.size())));
-    QCOMPARE(codes.mid(0, 3), (QList<int>{79, 79, 0}));
-    const QString strDesc = LogModel::Description(pLog->Records().front());
+    // Newest first: the template, the copy, the save, the login.
+    QVERIFY2(codes.size() >= 4, qPrintable(QString::number(codes.size())));
+    QCOMPARE(codes.mid(0, 4), (QList<int>{82, 79, 79, 0}));
+    const QString strDesc = LogModel::Description(pLog->Records().at(1));
     QVERIFY2(strDesc.startsWith(QStringLiteral("User admin configure recording plan(enabled)")), qPrintable(strDesc));
     Shot(pFrame, QStringLiteral("oplog_1_page.png"));
     pLog->Table()->selectRow(0);
