@@ -11,6 +11,8 @@
 #include "framework/pageform.h"
 #include "live/live_form.h"
 #include "live/view/viewconfig_form.h"
+#include "oplog/log_form.h"
+#include "recplan/recplan_form.h"
 #include "sequence/patrol_form.h"
 #include "user/usermanage_form.h"
 #include "wall/page/wall_operateform.h"
@@ -74,6 +76,8 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_ALARM_HOST, [](Frame*) -> PageForm* { return new AlarmHostForm(nullptr); }},
         {TAB_PAGE_DEV_MANAGE, [](Frame*) -> PageForm* { return new DevManageForm(nullptr); }},
         {TAB_PAGE_USER_MANAGE, [](Frame*) -> PageForm* { return new CUserManageForm(nullptr); }},
+        {TAB_PAGE_REC_PLAN, [](Frame*) -> PageForm* { return new RecPlanForm(nullptr); }},
+        {TAB_PAGE_LOG, [](Frame*) -> PageForm* { return new LogForm(nullptr); }},
     };
 }
 

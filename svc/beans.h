@@ -1872,6 +1872,12 @@ enum {
     EVENT_TASK_PROGRESS = 74
 };
 
+// Group 27: old operation log records were removed (retention limit);
+// lParam1 the number removed.
+enum {
+    EVENT_OPERATION_LOG_PURGED = 31
+};
+
 struct CBatchTaskInfoBean
 {
     qint64 nTaskId = 0;
@@ -1988,6 +1994,8 @@ struct CAlarmSnapshotPic
 {
     std::string strUrl;
 };
+
+#include "beans_recplan.h"
 
 // Queued signals carry events and alarms by value.
 Q_DECLARE_METATYPE(CEventBean)

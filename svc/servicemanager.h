@@ -998,7 +998,58 @@ public:
     int delRoleElement(std::list<qint64>& lstRoleId);
     int DevGetUserManagerCap(CUserManagerCapability& cap) const;
 
+    // ---- recording schedules (svc/recplan) ----
+    // The local recording plan of a camera (a plan switched off with an
+    // empty schedule when none was stored): 2019 no camera, 4 a channel
+    // without the schedule ability (0x1000), 5070 a camera the session's
+    // role does not see. The default plan: switched on, "All Day". Set
+    // checks the schedule (2 for a malformed period or holiday list). A
+    // camera with a stored plan records only in its periods (none while
+    // switched off); one without records as before. CopyRecplan (kind 0)
+    // sets the plan on every camera of the list and answers the first
+    // failure (0 when all took it); it reports group 14 code 74: lParam3 2
+    // at the start (lParam2 the target list), 3 per camera (lParam2 a
+    // CNewSubRecplanBean with the camera's result).
+    int CameraGetLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean& plan) const;
+    int CameraGetDefaultLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean& plan) const;
+    int CameraSetLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean& plan) const;
+    int CopyRecplan(std::list<qint64>& lstChnId, CLocalRecordPlanBean& plan, int nKind);
+    // Schedule templates 1..10 (1 "All Day", 2 "Work Day", read-only: 4).
+    // TempModifyElement: 8 unknown id, 2 an empty name (after trimming),
+    // one over 64 characters or a malformed schedule, 2033 another
+    // template's name.
+    int TempQueryElement(std::list<qint64>& lstId) const;
+    int TempGetElement(qint64 templateId, CPlanTemplateBean& tpl) const;
+    int TempModifyElement(CPlanTemplateBean& tpl);
+
+    // ---- operation log (svc/oplog) ----
+    // Every changing operation writes one record. LogQueryElement reads the
+    // condition (the TxtRc fragments, also "col IN ('a','b')") against a
+    // column whitelist and binds its values: 2 for anything else. The
+    // session's level limits what is found whatever the text says (level
+    // 2 the own records, level 1 the own and the operators'). The result
+    // is kept for LogGetElement (newest first; count 0 = all; 2 before any
+    // query). The oldest records beyond the retention limit are removed,
+    // reported as group 27 code 31.
+    int LogQueryElement(const char* condition, unsigned* count);
+    int LogGetElement(int start, unsigned count, std::list<CLogBean>& lstLog);
+
 private:
+    // The operations whose results go into the operation log
+    // (OpLog::Logged), by the public operation of the same name.
+    int UserAddElementRun(CUserBean& user);
+    int UserModifyElementRun(CUserBean& user);
+    int UserDelElementsRun(std::list<qint64>& lstUserId);
+    int DevAddElementRun(std::list<CDeviceBean>& lstDev);
+    int DevModifyElementRun(CDeviceBean& dev);
+    int DevDelElementsRun(std::list<qint64>& lstDevId);
+    int AlarmCheckRun(std::list<qint64>& ids, const char* remarks);
+    int VideoWallAddWallRun(CVideoWallInfo& wall);
+    int VideoWallEditWallRun(CVideoWallInfo& wall);
+    int VideoWallDelWallRun(std::list<CBatchTaskResult>& lstWall);
+    int SessionLogoutRun();
+    int SessionLoginRun(const std::string& address, int port, const std::string& user, const std::string& password,
+                        tagLoginFormMode mode, const std::string& text);
     // 0 for an online PTZ channel; 8 unknown, 4 without PTZ, 2035 offline.
     int PtzChannel(CHN_ID chnId);
     // SessionLogin in mode 1: a session to a login device of the full mode.

@@ -198,4 +198,10 @@ int FireRandomAlarm(qint64* pAlarmId = nullptr);
 void SetAlarmRate(double perMinute);
 double AlarmRate();
 
+// Operation log: the number of records kept (a value below 1 restores
+// the default, 2,000,000); records appended in one go as the service writes
+// them (group 27 code 31 when old ones went). 1 before start-up.
+void SetOperationLogLimit(qint64 limit);
+int AddOperationLogs(const std::list<CLogBean>& records, const QString& devName = QString());
+
 } // namespace svc_test

@@ -1,6 +1,7 @@
 // Alarms of the facade: observers, acknowledgement, type tables and the
 // linked snapshots.
 
+#include "svc/oplog/oplog.h"
 #include "alarmcenter.h"
 #include "alarmstore.h"
 #include "alarmtypes.h"
@@ -56,6 +57,11 @@ int CServiceManager::AlarmGetElement(qint64 alarmId, CAlarmBean& alarm)
 }
 
 int CServiceManager::AlarmCheck(std::list<qint64>& ids, const char* remarks)
+{
+    return OpLog::Logged(*d, AlarmCheckRun(ids, remarks), 20, QString(), QString(), QString());
+}
+
+int CServiceManager::AlarmCheckRun(std::list<qint64>& ids, const char* remarks)
 {
     SVC_CALL("AlarmCheck");
     const std::string strRemarks = remarks ? remarks : "";

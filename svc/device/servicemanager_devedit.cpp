@@ -1,6 +1,7 @@
 // Device management: adding, changing, deleting devices and their channels,
 // the channel synchronisation and the device's own web page.
 
+#include "svc/oplog/oplog.h"
 #include "devicestore.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -79,6 +80,12 @@ bool openUrl(const QUrl& url)
 
 int CServiceManager::DevAddElement(std::list<CDeviceBean>& lstDev)
 {
+    return OpLog::Logged(*d, DevAddElementRun(lstDev), 3,
+                         OpLog::NamesText(lstDev), OpLog::AddressesText(lstDev), QString());
+}
+
+int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
+{
     SVC_CALL("DevAddElement");
     SVC_NEED_RIGHT(kDevManage, "DevAddElement");
     if (lstDev.empty())
@@ -117,6 +124,13 @@ int CServiceManager::DevAddElement(std::list<CDeviceBean>& lstDev)
 
 int CServiceManager::DevModifyElement(CDeviceBean& dev)
 {
+    return OpLog::Logged(*d, DevModifyElementRun(dev), 4,
+                         QString::fromStdString(dev.strName), QString::fromStdString(dev.strIp),
+                         QString::fromStdString(dev.strName));
+}
+
+int CServiceManager::DevModifyElementRun(CDeviceBean& dev)
+{
     SVC_CALL("DevModifyElement");
     SVC_NEED_RIGHT(kDevManage, "DevModifyElement");
     const QString subject = QStringLiteral("device %1").arg(dev.lDevId);
@@ -132,6 +146,11 @@ int CServiceManager::DevModifyElement(CDeviceBean& dev)
 }
 
 int CServiceManager::DevDelElements(std::list<qint64>& lstDevId)
+{
+    return OpLog::Logged(*d, DevDelElementsRun(lstDevId), 5, OpLog::IdsText(lstDevId), QString(), QString());
+}
+
+int CServiceManager::DevDelElementsRun(std::list<qint64>& lstDevId)
 {
     SVC_CALL("DevDelElements");
     SVC_NEED_RIGHT(kDevManage, "DevDelElements");

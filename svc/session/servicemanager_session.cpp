@@ -1,4 +1,5 @@
 // CServiceManager: sessions and settings records.
+#include "svc/oplog/oplog.h"
 #include "svc/servicemanager.h"
 #include "svc/alarm/alarmcenter.h"
 
@@ -16,6 +17,14 @@
 
 int CServiceManager::SessionLogin(const std::string& address, int port, const std::string& user,
                                   const std::string& password, tagLoginFormMode mode, const std::string& text)
+{
+    const int rc = SessionLoginRun(address, port, user, password, mode, text);
+    const QString name = QString::fromStdString(user);
+    return OpLog::Logged(*d, rc, rc == 0 ? 0 : 1, name, rc == 0 ? QString() : QString::number(rc), QString(), name);
+}
+
+int CServiceManager::SessionLoginRun(const std::string& address, int port, const std::string& user,
+                                     const std::string& password, tagLoginFormMode mode, const std::string& text)
 {
     CServiceManagerPrivate::Call call(*d, "SessionLogin");
     if (call.rc)
@@ -57,6 +66,14 @@ int CServiceManager::LoginDevSession(const std::string& address, int port, const
 }
 
 int CServiceManager::SessionLogout()
+{
+    CUserBean leaving;
+    d->session.QueryUserInfo(leaving);
+    const QString name = QString::fromStdString(leaving.strUserName);
+    return OpLog::Logged(*d, SessionLogoutRun(), 2, name, QString(), QString(), name);
+}
+
+int CServiceManager::SessionLogoutRun()
 {
     CServiceManagerPrivate::Call call(*d, "SessionLogout");
     if (call.rc)

@@ -1,4 +1,5 @@
 // CServiceManager: users and roles. Every right comes from the session.
+#include "svc/oplog/oplog.h"
 #include "svc/servicemanager.h"
 
 #include "rightcheck.h"
@@ -229,6 +230,12 @@ int CServiceManager::UserGetElement(qint64 userId, CUserBean& user)
 
 int CServiceManager::UserAddElement(CUserBean& user)
 {
+    return OpLog::Logged(*d, UserAddElementRun(user), 9,
+                         QString::fromStdString(user.strUserName), QString::number(user.nUserLevel), QString());
+}
+
+int CServiceManager::UserAddElementRun(CUserBean& user)
+{
     SVC_CALL("UserAddElement");
     Caller c;
     if (const int rc = loadCaller(*d, c))
@@ -264,6 +271,12 @@ int CServiceManager::UserAddElement(CUserBean& user)
 }
 
 int CServiceManager::UserModifyElement(CUserBean& user)
+{
+    return OpLog::Logged(*d, UserModifyElementRun(user), 11,
+                         QString::fromStdString(user.strUserName), QString::number(user.nUserLevel), QString());
+}
+
+int CServiceManager::UserModifyElementRun(CUserBean& user)
 {
     SVC_CALL("UserModifyElement");
     Caller c;
@@ -345,6 +358,11 @@ int CServiceManager::UserModifyPassword(CUserBean& user)
 }
 
 int CServiceManager::UserDelElements(std::list<qint64>& lstUserId)
+{
+    return OpLog::Logged(*d, UserDelElementsRun(lstUserId), 10, OpLog::IdsText(lstUserId), QString(), QString());
+}
+
+int CServiceManager::UserDelElementsRun(std::list<qint64>& lstUserId)
 {
     SVC_CALL("UserDelElements");
     Caller c;

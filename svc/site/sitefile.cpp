@@ -54,6 +54,7 @@ constexpr quint32 kAbilityAlarmPoint = 0x40;
 constexpr quint32 kAbilityAudio = 0x200;
 constexpr quint32 kAbilityCameraLinkage = 0x2000;
 constexpr quint32 kAbilityDeviceLinkage = 0x4000;
+constexpr quint32 kAbilityRecordPlan = 0x1000;
 
 constexpr qint64 kMaxId = 2147483647;
 
@@ -313,7 +314,7 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
         c.feature = static_cast<quint32>(feature);
         quint32 ability = static_cast<quint32>(extraAbility);
         if (c.type == CHANNEL_TYPE_VIDEO)
-            ability |= kAbilityLive | kAbilityPlayback;
+            ability |= kAbilityLive | kAbilityPlayback | kAbilityRecordPlan;
         else if (c.type == CHANNEL_TYPE_ALARM_POINT)
             ability |= kAbilityAlarmPoint;
         else

@@ -4,6 +4,8 @@
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "motion.h"
+#include "svc/recplan/plan_rules.h"
+#include "svc/recplan/recplanstore.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -82,6 +84,19 @@ int execOneRow(CStore& store, const QString& sql, const QVariantList& binds)
     return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
 }
 
+// The segments a day has: those generated, cut to the camera's recording
+// schedule when it has one.
+std::vector<CRecordBean> scheduledDay(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart)
+{
+    std::vector<CRecordBean> day = CRecordStore::GenerateDay(chnId, src, dayStart);
+    CPlanBean plan;
+    if (!day.empty() && CRecPlanStore::RecordingSchedule(db, chnId, plan)) {
+        const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
+        PlanRules::ClipToSpans(day, dayStart, PlanRules::DaySpans(plan, date));
+    }
+    return day;
+}
+
 // The stored segments of one day, making and storing them first when the day
 // is over and was never made. 0 or 1001.
 int daySegments(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart, N_TIME_T now,
@@ -94,7 +109,7 @@ int daySegments(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart, N_TI
     if (dayEnd >= now) {
         // Today: made up to now, not kept.
         if (g_generate.load()) {
-            for (CRecordBean r : CRecordStore::GenerateDay(chnId, src, dayStart)) {
+            for (CRecordBean r : scheduledDay(db, chnId, src, dayStart)) {
                 if (r.nStartTime > now)
                     break;
                 r.nEndTime = std::min(r.nEndTime, now);
@@ -125,7 +140,7 @@ int daySegments(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart, N_TI
         bool ok = ins.exec();
         if (ok && ins.numRowsAffected() == 1) {
             prepareSegmentInsert(ins);
-            for (const CRecordBean& r : CRecordStore::GenerateDay(chnId, src, dayStart)) {
+            for (const CRecordBean& r : scheduledDay(db, chnId, src, dayStart)) {
                 bindSegment(ins, chnId, src, r, r.nEndTime);
                 if (!(ok = ins.exec()))
                     break;

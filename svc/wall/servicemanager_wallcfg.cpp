@@ -2,6 +2,7 @@
 // capabilities, output capabilities and timings, output locating and the
 // KVM groups of operator walls.
 
+#include "svc/oplog/oplog.h"
 #include "svc/servicemanager.h"
 
 #include "svc/core/eventroutes.h"
@@ -92,6 +93,11 @@ int setWallOsdContent(CServiceManagerPrivate& d, WALL_ID wallId, const tagOsdCon
 
 int CServiceManager::VideoWallAddWall(CVideoWallInfo& wall)
 {
+    return OpLog::Logged(*d, VideoWallAddWallRun(wall), 84, QString::fromStdString(wall.strName), QString(), QString());
+}
+
+int CServiceManager::VideoWallAddWallRun(CVideoWallInfo& wall)
+{
     SVC_CALL("VideoWallAddWall");
     SVC_NEED_WALL_EDIT("VideoWallAddWall");
     QSet<DEV_ID> devices;
@@ -112,6 +118,12 @@ int CServiceManager::VideoWallCheckWallExist(CVideoWallInfo& wall)
 
 int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
 {
+    return OpLog::Logged(*d, VideoWallEditWallRun(wall), 86,
+                         QString::fromStdString(wall.strName), QString(), QString());
+}
+
+int CServiceManager::VideoWallEditWallRun(CVideoWallInfo& wall)
+{
     SVC_CALL("VideoWallEditWall");
     SVC_NEED_WALL_EDIT("VideoWallEditWall");
     QSet<DEV_ID> devices;
@@ -131,6 +143,11 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
 }
 
 int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& lstWall)
+{
+    return OpLog::Logged(*d, VideoWallDelWallRun(lstWall), 85, OpLog::IdsText(lstWall), QString(), QString());
+}
+
+int CServiceManager::VideoWallDelWallRun(std::list<CBatchTaskResult>& lstWall)
 {
     SVC_CALL("VideoWallDelWall");
     if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelWall"))

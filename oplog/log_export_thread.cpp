@@ -1,0 +1,46 @@
+#include "log_export_thread.h"
+
+#include "log_model.h"
+
+#include "framework/csv_writer.h"
+#include "svc/servicemanager.h"
+
+#include <QIODevice>
+
+void LogExportThread::DoExport()
+{
+    m_ulWritten = 0;
+    QIODevice* pFile = OpenExportFile();
+    if (!pFile)
+        return;
+    QByteArray head = CsvWriter::Bom();
+    head += CsvWriter::Line({LogModel::tr("Log Time"), LogModel::tr("Username"), LogModel::tr("Log Description")});
+    if (pFile->write(head) != head.size()) {
+        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        return;
+    }
+    ReportProgress(0);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    for (quint32 ulStart = 0; ulStart < m_ulTotal; ulStart += kPageSize) {
+        if (IsExportStop())
+            return;
+        std::list<CLogBean> lstPage;
+        if (const int rc = pSvc->LogGetElement(static_cast<int>(ulStart), kPageSize, lstPage)) {
+            emit sig_ShowErrMsg(rc);
+            return;
+        }
+        QByteArray block;
+        for (const CLogBean& rec : lstPage) {
+            block += CsvWriter::Line({QString::fromStdString(rec.strLogTime), QString::fromStdString(rec.strUserName),
+                                      LogModel::ExportDescription(rec)});
+        }
+        if (pFile->write(block) != block.size()) {
+            emit sig_ShowErrMsg(0, tr("Failed to write file."));
+            return;
+        }
+        m_ulWritten += static_cast<quint32>(lstPage.size());
+        if (lstPage.size() < kPageSize)
+            break;
+        ReportProgress(ulStart + kPageSize);
+    }
+}

@@ -1,0 +1,269 @@
+#include "recplan_form.h"
+
+#include "recplan_chnpanel.h"
+#include "recplan_copyto.h"
+#include "recplan_edit.h"
+
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "framework/txt_rc.h"
+#include "svc/servicemanager.h"
+#include "trees/tree_node_type.h"
+#include "widgets/customcheck.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
+{
+    setObjectName(QStringLiteral("RecPlanForm"));
+    auto* pOuter = new QHBoxLayout(this);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    pOuter->setSpacing(0);
+    auto* pSplitter = new QSplitter(Qt::Horizontal, this);
+    pSplitter->setHandleWidth(3);
+    pOuter->addWidget(pSplitter);
+
+    auto* pLeft = new QFrame(pSplitter);
+    pLeft->setMinimumWidth(150);
+    auto* pLeftLayout = new QVBoxLayout(pLeft);
+    pLeftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pCaption = new QLabel(tr("Camera"), pLeft);
+    pCaption->setFixedHeight(25);
+    pCaption->setAlignment(Qt::AlignCenter);
+    pLeftLayout->addWidget(pCaption);
+    m_pTree = new RecPlanChnPanel(pLeft);
+    m_pTree->setObjectName(QStringLiteral("groupPanelWidget"));
+    pLeftLayout->addWidget(m_pTree);
+
+    auto* pRight = new QFrame(pSplitter);
+    auto* pRightLayout = new QVBoxLayout(pRight);
+    pRightLayout->setContentsMargins(10, 0, 0, 0);
+    auto* pBar = new QFrame(pRight);
+    pBar->setObjectName(QStringLiteral("s2lBotTopFrame"));
+    pBar->setFixedHeight(40);
+    auto* pBarLayout = new QHBoxLayout(pBar);
+    m_pOpenCheck = new CustomCheck(pBar);
+    m_pOpenCheck->setObjectName(QStringLiteral("openCheckBox"));
+    m_pOpenCheck->setText(tr("Enable"));
+    pBarLayout->addWidget(m_pOpenCheck);
+    m_pStorageBtn = new QPushButton(tr("Storage Capacity"), pBar);
+    m_pStorageBtn->setObjectName(QStringLiteral("localStorageBtn"));
+    pBarLayout->addWidget(m_pStorageBtn);
+    pBarLayout->addStretch();
+    pRightLayout->addWidget(pBar);
+    auto* pLine = new QFrame(pRight);
+    pLine->setObjectName(QStringLiteral("line_2"));
+    pLine->setFrameShape(QFrame::HLine);
+    pLine->setFrameShadow(QFrame::Sunken);
+    pRightLayout->addWidget(pLine);
+    m_pEdit = new RecPlanEdit(pRight);
+    m_pEdit->setObjectName(QStringLiteral("oLocalPlan"));
+    pRightLayout->addWidget(m_pEdit);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch();
+    m_pSaveBtn = new QPushButton(tr("Save"), pRight);
+    m_pSaveBtn->setFixedHeight(30);
+    m_pCopyBtn = new QPushButton(tr("Copy To"), pRight);
+    m_pCopyBtn->setFixedHeight(30);
+    pButtons->addWidget(m_pSaveBtn);
+    pButtons->addWidget(m_pCopyBtn);
+    pRightLayout->addLayout(pButtons);
+
+    connect(m_pOpenCheck, QOverload<>::of(&CustomCheck::clicked), this, &RecPlanForm::on_openCheckBox_clicked);
+    connect(m_pStorageBtn, &QPushButton::clicked, this, &RecPlanForm::on_localStorageBtn_clicked);
+    connect(m_pSaveBtn, &QPushButton::clicked, this, &RecPlanForm::on_oLocalSaveBtn_clicked);
+    connect(m_pCopyBtn, &QPushButton::clicked, this, &RecPlanForm::on_oLocalCopyBtn_clicked);
+
+    pCaption->setObjectName(QStringLiteral("PanelCtrl"));
+    pLeft->setObjectName(QStringLiteral("PanelBackgroud"));
+    pRight->setObjectName(QStringLiteral("PanelBackgroud1"));
+    m_pStorageBtn->setObjectName(QStringLiteral("CommandLinkBtn"));
+    m_pStorageBtn->setCursor(Qt::PointingHandCursor);
+    m_pSaveBtn->setObjectName(QStringLiteral("btnFirst"));
+    m_pCopyBtn->setObjectName(QStringLiteral("btnFour"));
+    m_pCopyBtn->setEnabled(false);
+    pSplitter->setStretchFactor(0, 0);
+    pSplitter->setStretchFactor(1, 1);
+    EnableControls(false);
+    m_pOpenCheck->setEnabled(false);
+    m_pEdit->SetPlan(m_oEditPlan.oPlan);
+    m_pStorageBtn->setEnabled(true);
+    connect(m_pTree, &DevicePanel::sel_changed, this, &RecPlanForm::OnSelChanged);
+}
+
+RecPlanForm::~RecPlanForm() = default;
+
+void RecPlanForm::InitPage()
+{
+    m_pTree->RefreshTree();
+    LoadCamera(-1, false);
+}
+
+void RecPlanForm::ShowError(int nCode)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+}
+
+void RecPlanForm::EnableControls(bool bEnable)
+{
+    m_pCopyBtn->setEnabled(bEnable);
+    m_pSaveBtn->setEnabled(bEnable);
+    m_pStorageBtn->setVisible(bEnable);
+    m_pOpenCheck->setEnabled(bEnable);
+    m_pEdit->EnableEdit(bEnable);
+}
+
+bool RecPlanForm::IsChanged()
+{
+    m_pEdit->GetPlan(m_oEditPlan.oPlan);
+    return m_oEditPlan.nEnable != m_oPlan.nEnable || m_oEditPlan.nSupportStorage != m_oPlan.nSupportStorage
+           || m_oEditPlan.nSupportHoliday != m_oPlan.nSupportHoliday || m_oEditPlan.oStoreSrc != m_oPlan.oStoreSrc
+           || m_oEditPlan.oPlan != m_oPlan.oPlan;
+}
+
+bool RecPlanForm::AskSaveChanges()
+{
+    if (!m_pSaveBtn->isEnabled() || m_lChnId == -1 || !IsChanged())
+        return true;
+    if (MyMessagBox::ShowMsg(1, tr("The recording schedule has been changed. Save the settings?")) != 1)
+        return true;
+    const int rc = CServiceManager::GetInstance()->CameraSetLocalRecordPlan(m_lChnId, m_oEditPlan);
+    if (rc != 0) {
+        ShowError(rc);
+        return false;
+    }
+    m_oPlan = m_oEditPlan;
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+    return true;
+}
+
+void RecPlanForm::OnSelChanged()
+{
+    LoadCamera(m_pTree->GetCurrentId(TREE_NODE_CAMERA));
+}
+
+bool RecPlanForm::LoadCamera(qint64 lChnId, bool bAsk)
+{
+    if (bAsk && !AskSaveChanges()) {
+        // Stay on the camera whose edits could not be saved.
+        if (m_lChnId != -1)
+            m_pTree->OnSetSelectChn(m_lChnId);
+        return false;
+    }
+    m_pOpenCheck->setChecked(false);
+    EnableControls(false);
+    m_pEdit->ResetPlan();
+    m_oPlan = CLocalRecordPlanBean();
+    m_oEditPlan = CLocalRecordPlanBean();
+    m_lChnId = lChnId;
+    if (lChnId == -1)
+        return true;
+    m_lDevId = static_cast<qint64>(static_cast<qint32>(lChnId & 0xffffffff));
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CDeviceBean dev;
+    if (const int rc = pSvc->DevGetElement(m_lDevId, dev)) {
+        ShowError(rc);
+        return true;
+    }
+    if (dev.nStatus != 1)
+        return true;
+    CLocalRecordPlanBean plan;
+    const int rc = pSvc->CameraGetLocalRecordPlan(lChnId, plan);
+    if (rc != 0 && rc != 4) {
+        ShowError(rc);
+        return true;
+    }
+    m_oPlan = plan;
+    m_oEditPlan = plan;
+    m_pEdit->SetHolidaySupport(plan.nSupportHoliday != 0);
+    m_pEdit->SetPlan(m_oEditPlan.oPlan);
+    if (rc == 4) {
+        EnableControls(false);
+        return true;
+    }
+    EnableControls(true);
+    if (plan.nEnable == 0) {
+        m_pOpenCheck->setChecked(false);
+        EnableControls(false);
+        m_pSaveBtn->setEnabled(true);
+        m_pOpenCheck->setEnabled(true);
+        m_pCopyBtn->setEnabled(true);
+    } else {
+        m_pOpenCheck->setChecked(true);
+        m_pStorageBtn->setVisible(plan.nSupportStorage != 0);
+    }
+    return true;
+}
+
+void RecPlanForm::on_openCheckBox_clicked()
+{
+    if (m_pOpenCheck->isChecked()) {
+        EnableControls(true);
+        CLocalRecordPlanBean plan;
+        if (const int rc = CServiceManager::GetInstance()->CameraGetDefaultLocalRecordPlan(m_lChnId, plan)) {
+            ShowError(rc);
+            return;
+        }
+        m_oEditPlan = plan;
+        m_oEditPlan.oStoreSrc.nSrcType = 0;
+        m_oEditPlan.nEnable = 1;
+        m_pStorageBtn->setVisible(m_oEditPlan.nSupportStorage != 0);
+        m_pEdit->SetHolidaySupport(m_oEditPlan.nSupportHoliday != 0);
+        m_pEdit->SetPlan(m_oEditPlan.oPlan);
+        return;
+    }
+    m_oEditPlan.nEnable = 0;
+    EnableControls(false);
+    m_pEdit->ResetPlan();
+    m_pSaveBtn->setEnabled(true);
+    m_pOpenCheck->setEnabled(true);
+    m_pCopyBtn->setEnabled(true);
+}
+
+void RecPlanForm::on_localStorageBtn_clicked()
+{
+    CDeviceBean dev;
+    CServiceManager::GetInstance()->DevGetElement(m_lDevId, dev);
+}
+
+void RecPlanForm::on_oLocalSaveBtn_clicked()
+{
+    m_pEdit->GetPlan(m_oEditPlan.oPlan);
+    const int rc = CServiceManager::GetInstance()->CameraSetLocalRecordPlan(m_lChnId, m_oEditPlan);
+    if (rc != 0) {
+        ShowError(rc);
+        return;
+    }
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+    m_oPlan = m_oEditPlan;
+}
+
+void RecPlanForm::on_oLocalCopyBtn_clicked()
+{
+    auto* pDlg = new RecPlanCopyTo(QList<qint64>{m_lDevId}, this);
+    if (pDlg->exec() == QDialog::Accepted) {
+        QList<qint64> lstIds;
+        pDlg->GetSelectedChnIds(lstIds);
+        std::list<qint64> lstTargets(lstIds.begin(), lstIds.end());
+        m_pEdit->GetPlan(m_oEditPlan.oPlan);
+        const int rc = CServiceManager::GetInstance()->CopyRecplan(lstTargets, m_oEditPlan, 0);
+        if (rc == 0)
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+        else
+            ShowError(rc);
+    }
+    delete pDlg;
+}
+
+void RecPlanForm::showEvent(QShowEvent* event)
+{
+    PageForm::showEvent(event);
+    TxtRc::SetDefaultButton(m_pSaveBtn);
+}

@@ -1,0 +1,100 @@
+#include "oplog.h"
+
+#include "oplogstore.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/core/svcconfig.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+void OpLog::Classify(int code, int& type, int& module)
+{
+    struct Range
+    {
+        int first, last, type, module;
+    };
+    static const Range ranges[] = {
+        {0, 2, 0, 7},     {3, 8, 1, 1},     {9, 11, 1, 4},    {12, 19, 2, 3},  {20, 20, 2, 3},
+        {21, 35, 1, 3},   {36, 38, 1, 2},   {39, 40, 1, 5},   {41, 41, 2, 2},  {42, 60, 2, 0},
+        {61, 76, 2, 8},   {77, 83, 1, 2},   {84, 89, 1, 9},   {90, 91, 2, 9},  {92, 101, 1, 10},
+        {102, 113, 1, 5}, {114, 116, 1, 3}, {117, 117, 2, 9}, {118, 120, 1, 3}, {121, 121, 2, 9},
+    };
+    type = 2;
+    module = 5;
+    for (const Range& r : ranges) {
+        if (code >= r.first && code <= r.last) {
+            type = r.type;
+            module = r.module;
+            return;
+        }
+    }
+}
+
+int OpLog::Logged(CServiceManagerPrivate& d, int rc, int code, const QString& param1, const QString& param2,
+                  const QString& devName, const QString& user)
+{
+    CServiceManagerPrivate::Call call(d, "OpLog");
+    if (call.rc)
+        return rc;
+    return Write(d, rc, code, param1, param2, devName, user);
+}
+
+int OpLog::Write(CServiceManagerPrivate& d, int rc, int code, const QString& param1, const QString& param2,
+                 const QString& devName, const QString& user)
+{
+    if (!d.store)
+        return rc;
+    CLogBean rec;
+    Classify(code, rec.nLogType, rec.nLogModule);
+    rec.nLogCode = code;
+    rec.nResult = rc;
+    rec.strParam1 = param1.toStdString();
+    rec.strParam2 = param2.toStdString();
+    if (user.isEmpty()) {
+        CUserBean u;
+        d.session.QueryUserInfo(u);
+        rec.strUserName = u.strUserName;
+    } else {
+        rec.strUserName = user.toStdString();
+    }
+    rec.strLogTime = QDateTime::fromSecsSinceEpoch(CSvcConfig::Instance().Now(), Qt::UTC)
+                         .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                         .toStdString();
+    qint64 purged = 0;
+    if (COpLogStore::Add(*d.store, rec, devName, purged) == 0 && purged > 0)
+        d.Emit(EVENT_OPERATION_LOG_PURGED, EVENT_GROUP_OPERATION_LOG, purged);
+    return rc;
+}
+
+QString OpLog::IdsText(const std::list<qint64>& ids)
+{
+    QStringList parts;
+    for (qint64 id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+
+QString OpLog::IdsText(const std::list<CBatchTaskResult>& items)
+{
+    QStringList parts;
+    for (const CBatchTaskResult& item : items)
+        parts << QString::number(item.lId);
+    return parts.join(QLatin1Char(','));
+}
+
+QString OpLog::NamesText(const std::list<CDeviceBean>& devices)
+{
+    QStringList parts;
+    for (const CDeviceBean& dev : devices)
+        parts << QString::fromStdString(dev.strName);
+    return parts.join(QLatin1Char(','));
+}
+
+QString OpLog::AddressesText(const std::list<CDeviceBean>& devices)
+{
+    QStringList parts;
+    for (const CDeviceBean& dev : devices)
+        parts << QString::fromStdString(dev.strIp);
+    return parts.join(QLatin1Char(','));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The service's one point of writing the operation log: every changing
+// operation passes its result through OpLogged with its log code and the
+// template's parameters. The record's type and module follow from the code.
+
+#include "svc/beans.h"
+
+#include <QString>
+#include <list>
+
+class CServiceManagerPrivate;
+
+namespace OpLog {
+
+// Log type (0 login/logout, 1 configuration, 2 operation) and module of a
+// log code 0..121.
+void Classify(int code, int& type, int& module);
+
+// Writes the record of code for the session's user (or user when given:
+// logins) with the result rc, and answers rc. Logged opens a call of the
+// service itself; Write runs inside an operation's call.
+int Write(CServiceManagerPrivate& d, int rc, int code, const QString& param1 = QString(),
+          const QString& param2 = QString(), const QString& devName = QString(), const QString& user = QString());
+int Logged(CServiceManagerPrivate& d, int rc, int code, const QString& param1 = QString(),
+           const QString& param2 = QString(), const QString& devName = QString(), const QString& user = QString());
+
+// Parameters of batch operations: the ids, names or addresses joined by ",".
+QString IdsText(const std::list<qint64>& ids);
+QString IdsText(const std::list<CBatchTaskResult>& items);
+QString NamesText(const std::list<CDeviceBean>& devices);
+QString AddressesText(const std::list<CDeviceBean>& devices);
+
+} // namespace OpLog

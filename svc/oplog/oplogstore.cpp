@@ -1,0 +1,163 @@
+#include "oplogstore.h"
+
+#include "svc/core/queryrun.h"
+#include "svc/core/store.h"
+#include "svc/resultcode.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+const char kOpLogStoreSource[] = "oplogstore";
+std::atomic<qint64> g_opLogLimit{2000000};
+
+// A text column's value: never NULL.
+QString opLogText(const std::string& text)
+{
+    return text.empty() ? QStringLiteral("") : QString::fromStdString(text);
+}
+
+void opLogBind(QSqlQuery& q, const CLogBean& r, const QString& devName)
+{
+    q.addBindValue(opLogText(r.strLogTime));
+    q.addBindValue(opLogText(r.strUserName));
+    q.addBindValue(r.nLogType);
+    q.addBindValue(r.nLogModule);
+    q.addBindValue(r.nResult);
+    q.addBindValue(r.nLogCode);
+    q.addBindValue(opLogText(r.strParam1));
+    q.addBindValue(opLogText(r.strParam2));
+    q.addBindValue(devName.isEmpty() ? QStringLiteral("") : devName);
+}
+
+const QString& opLogInsertSql()
+{
+    static const QString sql = QStringLiteral(
+        "INSERT INTO op_log (log_time, user_name, log_type, module, result, code, param1, param2, dev_name)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    return sql;
+}
+
+// Removes the oldest records beyond the limit.
+bool opLogPurge(QSqlDatabase& db, qint64& purged)
+{
+    purged = 0;
+    QSqlQuery q(db);
+    // Ids only grow and only the lowest are removed: the ids kept are one
+    // unbroken range.
+    if (!q.exec(QStringLiteral("SELECT MIN(id), MAX(id) FROM op_log")) || !q.next())
+        return false;
+    if (q.value(0).isNull())
+        return true;
+    const qint64 lowest = q.value(0).toLongLong();
+    const qint64 count = q.value(1).toLongLong() - lowest + 1;
+    const qint64 limit = g_opLogLimit.load();
+    if (count <= limit)
+        return true;
+    QSqlQuery del(db);
+    del.prepare(QStringLiteral("DELETE FROM op_log WHERE id < ?"));
+    del.addBindValue(lowest + (count - limit));
+    if (!del.exec())
+        return false;
+    purged = del.numRowsAffected();
+    return true;
+}
+
+} // namespace
+
+int COpLogStore::Add(CStore& store, const CLogBean& rec, const QString& devName, qint64& purged)
+{
+    return AddMany(store, {rec}, devName, purged);
+}
+
+int COpLogStore::AddMany(CStore& store, const std::list<CLogBean>& recs, const QString& devName, qint64& purged)
+{
+    purged = 0;
+    CWriteTx tx(store.Connection());
+    if (!tx.IsOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(tx.Db());
+    if (!q.prepare(opLogInsertSql()))
+        return SVC_ERR_DB_OPERATE;
+    for (const CLogBean& r : recs) {
+        opLogBind(q, r, devName);
+        if (!RunLoggedQuery(q, kOpLogStoreSource, __LINE__, "operation log insert"))
+            return SVC_ERR_DB_OPERATE;
+    }
+    if (!opLogPurge(tx.Db(), purged))
+        return SVC_ERR_DB_OPERATE;
+    return tx.Commit() ? SVC_OK : SVC_ERR_DB_OPERATE;
+}
+
+int COpLogStore::Count(CStore& store, const QString& where, const QVariantList& values, unsigned& count)
+{
+    count = 0;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q;
+    const bool ran = RunLoggedSql(db, q, QStringLiteral("SELECT COUNT(*) FROM op_log WHERE ") + where, values,
+                                  kOpLogStoreSource, __LINE__, "operation log count");
+    if (const int rc = FirstRow(ran, q, SVC_ERR_DB_OPERATE))
+        return rc;
+    count = static_cast<unsigned>(q.value(0).toLongLong());
+    return SVC_OK;
+}
+
+int COpLogStore::Page(CStore& store, const QString& where, const QVariantList& values, int start, unsigned count,
+                      std::list<CLogBean>& out, qint64 beforeId, qint64* lastId)
+{
+    out.clear();
+    if (start < 0)
+        return SVC_ERR_INVALID_PARAM;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QVariantList binds = values;
+    // The next page walks the rows back from where the last one ended, in
+    // id order: one pass over the table for the whole result, where a user
+    // or time index would sort the whole result again for every page.
+    QString sql = QStringLiteral("SELECT log_time, user_name, log_type, module, result, code, param1, param2, id"
+                                 " FROM op_log")
+                  + (beforeId > 0 ? QStringLiteral(" NOT INDEXED") : QString()) + QStringLiteral(" WHERE (") + where
+                  + QLatin1Char(')');
+    if (beforeId > 0) {
+        sql += QStringLiteral(" AND id < ?");
+        binds << beforeId;
+    }
+    sql += QStringLiteral(" ORDER BY id DESC LIMIT ? OFFSET ?");
+    binds << (count == 0 ? qint64(-1) : qint64(count)) << (beforeId > 0 ? 0 : start);
+    QSqlQuery q;
+    if (!RunLoggedSql(db, q, sql, binds, kOpLogStoreSource, __LINE__, "operation log page"))
+        return SVC_ERR_DB_OPERATE;
+    qint64 last = 0;
+    ReadRows(q, out, [&last](const QSqlQuery& row) {
+        CLogBean r;
+        r.strLogTime = row.value(0).toString().toStdString();
+        r.strUserName = row.value(1).toString().toStdString();
+        r.nLogType = row.value(2).toInt();
+        r.nLogModule = row.value(3).toInt();
+        r.nResult = row.value(4).toInt();
+        r.nLogCode = row.value(5).toInt();
+        r.strParam1 = row.value(6).toString().toStdString();
+        r.strParam2 = row.value(7).toString().toStdString();
+        last = row.value(8).toLongLong();
+        return r;
+    });
+    if (lastId)
+        *lastId = last;
+    return SVC_OK;
+}
+
+void COpLogStore::SetRetentionLimit(qint64 limit)
+{
+    g_opLogLimit.store(limit > 0 ? limit : 2000000);
+}
+
+qint64 COpLogStore::RetentionLimit()
+{
+    return g_opLogLimit.load();
+}

@@ -1,0 +1,137 @@
+// Recording schedules of cameras and the schedule templates.
+
+#include "plan_rules.h"
+#include "recplanstore.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/oplog/oplog.h"
+#include "svc/resultcode.h"
+#include "svc/session/rightcheck.h"
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const char kRecPlanOpSource[] = "servicemanager_recplan";
+constexpr quint32 kAbilityRecordPlan = 0x1000;
+constexpr int kLogRecordPlan = 79;
+constexpr int kLogModifyTemplate = 82;
+
+std::atomic<qint64> g_recPlanCopyTask{0};
+
+// 0 for a camera with a recording schedule that the session's user sees;
+// 2019 no camera, 4 a channel without schedules.
+int recPlanCamera(CServiceManagerPrivate& d, CHN_ID chnId, CChannelBean& chn)
+{
+    if (d.store->Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
+        return SVC_ERR_NO_CAMERA;
+    std::list<CChannelBean> visible{chn};
+    SvcRights::KeepVisibleChannels(d, visible);
+    if (visible.empty())
+        return SVC_ERR_NO_PERMISSION;
+    return (chn.ulAbility & kAbilityRecordPlan) ? int(SVC_OK) : int(SVC_ERR_NOT_SUPPORTED);
+}
+
+QString recPlanDeviceName(CServiceManagerPrivate& d, const CChannelBean& chn)
+{
+    CDeviceBean dev;
+    return d.store->Device(chn.nDevId, dev) == SVC_OK ? QString::fromStdString(dev.strName) : QString();
+}
+
+int recPlanSet(CServiceManagerPrivate& d, CHN_ID chnId, const CLocalRecordPlanBean& plan)
+{
+    CChannelBean chn;
+    int rc = recPlanCamera(d, chnId, chn);
+    if (rc == SVC_OK)
+        rc = CRecPlanStore::SetPlan(*d.store, chnId, plan);
+    const QString name = chn.strName.empty() ? QString::number(chnId) : QString::fromStdString(chn.strName);
+    return OpLog::Write(d, rc, kLogRecordPlan,
+                         plan.nEnable ? QStringLiteral("enabled") : QStringLiteral("disabled"), name,
+                         recPlanDeviceName(d, chn));
+}
+
+} // namespace
+
+int CServiceManager::CameraGetLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean& plan) const
+{
+    plan = CLocalRecordPlanBean();
+    SVC_CALL("CameraGetLocalRecordPlan");
+    CChannelBean chn;
+    if (const int rc = recPlanCamera(*d, chnId, chn))
+        return rc;
+    bool found = false;
+    if (const int rc = CRecPlanStore::Plan(*d->store, chnId, plan, found))
+        return LogOperationResult(rc, kRecPlanOpSource, __LINE__, "CameraGetLocalRecordPlan");
+    return SVC_OK;
+}
+
+int CServiceManager::CameraGetDefaultLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean& plan) const
+{
+    plan = CLocalRecordPlanBean();
+    SVC_CALL("CameraGetDefaultLocalRecordPlan");
+    CChannelBean chn;
+    if (const int rc = recPlanCamera(*d, chnId, chn))
+        return rc;
+    CPlanTemplateBean allDay;
+    if (const int rc = CRecPlanStore::Template(*d->store, 1, allDay))
+        return LogOperationResult(rc, kRecPlanOpSource, __LINE__, "CameraGetDefaultLocalRecordPlan");
+    plan.nEnable = 1;
+    plan.nSupportHoliday = 1;
+    plan.oPlan = allDay.oPlan;
+    return SVC_OK;
+}
+
+int CServiceManager::CameraSetLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean& plan) const
+{
+    SVC_CALL("CameraSetLocalRecordPlan");
+    return LogOperationResult(recPlanSet(*d, chnId, plan), kRecPlanOpSource, __LINE__, "CameraSetLocalRecordPlan");
+}
+
+int CServiceManager::CopyRecplan(std::list<qint64>& lstChnId, CLocalRecordPlanBean& plan, int nKind)
+{
+    SVC_CALL("CopyRecplan");
+    if (nKind != 0 || lstChnId.empty())
+        return SVC_ERR_INVALID_PARAM;
+    if (PlanRules::Check(plan.oPlan) != SVC_OK)
+        return SVC_ERR_INVALID_PARAM;
+    const qint64 taskId = ++g_recPlanCopyTask;
+    auto targets = std::make_shared<std::list<qint64>>(lstChnId);
+    d->bus.Publish(CEventBean(EVENT_TASK_PROGRESS, taskId, reinterpret_cast<qint64>(targets.get()), 2),
+                   {EVENT_GROUP_TASK}, targets);
+    int first = SVC_OK;
+    for (qint64 chnId : lstChnId) {
+        const int rc = recPlanSet(*d, chnId, plan);
+        if (first == SVC_OK)
+            first = rc;
+        auto done = std::make_shared<CNewSubRecplanBean>();
+        done->lTaskId = taskId;
+        done->lChnId = chnId;
+        done->nResult = rc;
+        d->bus.Publish(CEventBean(EVENT_TASK_PROGRESS, taskId, reinterpret_cast<qint64>(done.get()), 3),
+                       {EVENT_GROUP_TASK}, done);
+    }
+    return LogOperationResult(first, kRecPlanOpSource, __LINE__, "CopyRecplan");
+}
+
+int CServiceManager::TempQueryElement(std::list<qint64>& lstId) const
+{
+    lstId.clear();
+    SVC_CALL("TempQueryElement");
+    return CRecPlanStore::TemplateIds(*d->store, lstId);
+}
+
+int CServiceManager::TempGetElement(qint64 templateId, CPlanTemplateBean& tpl) const
+{
+    tpl = CPlanTemplateBean();
+    SVC_CALL("TempGetElement");
+    return CRecPlanStore::Template(*d->store, templateId, tpl);
+}
+
+int CServiceManager::TempModifyElement(CPlanTemplateBean& tpl)
+{
+    SVC_CALL("TempModifyElement");
+    const int rc = CRecPlanStore::ModifyTemplate(*d->store, tpl);
+    OpLog::Write(*d, rc, kLogModifyTemplate, QString::fromStdString(tpl.strTemplateName));
+    return LogOperationResult(rc, kRecPlanOpSource, __LINE__, "TempModifyElement");
+}

@@ -1,0 +1,214 @@
+// The operation log page on the demo service as the demo administrator
+// (level 1): the user limit of the condition, paging with its clamps, the
+// time check and the CSV export on its worker thread.
+#include "oplog/log_export_thread.h"
+#include "oplog/log_form.h"
+#include "oplog/log_model.h"
+
+#include "framework/csv_writer.h"
+#include "svc/oplog/oplog.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "widgets/customedit.h"
+
+#include "tests/demo_service.h"
+#include "tests/notices_capture.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+CUserBean user(const char* name, int level)
+{
+    CUserBean u;
+    u.strUserName = name;
+    u.nUserLevel = level;
+    return u;
+}
+
+CLogBean record(const char* name, int code, const QString& p1, const QString& p2 = QString())
+{
+    CLogBean r;
+    OpLog::Classify(code, r.nLogType, r.nLogModule);
+    r.strUserName = name;
+    r.nLogCode = code;
+    r.strLogTime = "2025-02-01 10:00:00";
+    r.strParam1 = p1.toStdString();
+    r.strParam2 = p2.toStdString();
+    return r;
+}
+
+} // namespace
+
+class tst_LogForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void userRestriction_data();
+    void userRestriction();
+    void pagesOfAQuery();
+    void typedPageClamped();
+    void timeSpanChecked();
+    void exportWritesEveryRecord();
+
+private:
+    // Filters on a user name and queries.
+    void QueryUser(LogForm& form, const QString& strName);
+
+    QTemporaryDir m_oDir;
+};
+
+void tst_LogForm::initTestCase()
+{
+    QVERIFY(m_oDir.isValid());
+    QCOMPARE(demo_service::StartOnDemoSite(m_oDir.path()), 0);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    std::list<CLogBean> lst;
+    for (int i = 0; i < 45; ++i)
+        lst.push_back(record("operator", 44, QString()));
+    QCOMPARE(svc_test::AddOperationLogs(lst), 0);
+    lst.clear();
+    lst.push_back(record("operator", 84, QStringLiteral("=HYPERLINK(\"x\")")));
+    lst.push_back(record("operator", 84, QStringLiteral("Hall, \"North\"")));
+    lst.push_back(record("operator", 84, QStringLiteral("大厅 1")));
+    QCOMPARE(svc_test::AddOperationLogs(lst), 0);
+}
+
+void tst_LogForm::cleanupTestCase()
+{
+    demo_service::Drop();
+}
+
+void tst_LogForm::userRestriction_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("condition");
+    const std::list<CUserBean> users{user("root", 0), user("admin", 1), user("boss", 1), user("o'neil", 2),
+                                     user("operator", 2)};
+    QTest::newRow("super administrator") << 0 << QString() << QString();
+    QTest::newRow("operator") << 2 << QString() << "fl_log_user = 'o''neil' ";
+    QTest::newRow("administrator") << 1 << QString() << "fl_log_user IN ('admin','o''neil','operator') ";
+    QTest::newRow("administrator with a filter")
+        << 1 << "fl_log_type= 1 " << "fl_log_type= 1 AND fl_log_user IN ('admin','o''neil','operator') ";
+}
+
+void tst_LogForm::userRestriction()
+{
+    QFETCH(int, level);
+    QFETCH(QString, where);
+    QFETCH(QString, condition);
+    const std::list<CUserBean> users{user("root", 0), user("admin", 1), user("boss", 1), user("o'neil", 2),
+                                     user("operator", 2)};
+    const CUserBean me = user(level == 2 ? "o'neil" : level == 1 ? "admin" : "root", level);
+    const QString text = LogForm::UserRestriction(me, users, where);
+    QCOMPARE(text, condition);
+    // The service takes what the page builds.
+    unsigned count = 0;
+    QCOMPARE(CServiceManager::GetInstance()->LogQueryElement(text.toUtf8().constData(), &count), 0);
+}
+
+void tst_LogForm::QueryUser(LogForm& form, const QString& strName)
+{
+    form.findChild<QCheckBox*>(QStringLiteral("userCheckBox"))->setChecked(true);
+    form.findChild<CustomEdit*>(QStringLiteral("editUser"))->setText(strName);
+    form.on_queryBtn_clicked();
+}
+
+void tst_LogForm::pagesOfAQuery()
+{
+    LogForm form;
+    // The demo administrator sees the operators' records through the list term.
+    QVERIFY(form.TotalCount() >= 48);
+    form.findChild<QCheckBox*>(QStringLiteral("subjectCheckBox"))->setChecked(true);
+    QComboBox* pType = form.findChild<QComboBox*>(QStringLiteral("cbxSubject"));
+    pType->setCurrentIndex(2);
+    QueryUser(form, QStringLiteral("operator"));
+    QCOMPARE(form.TotalCount(), 45u);
+    QCOMPARE(form.PageCount(), 3u);
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("pageLabel"))->text(), QStringLiteral("/3"));
+    form.on_lastBtn_clicked();
+    QCOMPARE(form.Records().size(), 5);
+    form.on_nextBtn_clicked();
+    QCOMPARE(form.CurrentPage(), 2u);
+    form.on_firstPageBtn_clicked();
+    form.on_prevBtn_clicked();
+    QCOMPARE(form.CurrentPage(), 0u);
+    QCOMPARE(form.Records().size(), 20);
+}
+
+void tst_LogForm::typedPageClamped()
+{
+    LogForm form;
+    QueryUser(form, QStringLiteral("operator"));
+    CustomEdit* pEdit = form.findChild<CustomEdit*>(QStringLiteral("pageEdit"));
+    pEdit->setText(QStringLiteral("-4"));
+    form.setCurrentPage();
+    QCOMPARE(pEdit->text(), QStringLiteral("1"));
+    QCOMPARE(form.CurrentPage(), 0u);
+    pEdit->setText(QStringLiteral("99"));
+    form.setCurrentPage();
+    QCOMPARE(pEdit->text(), QString::number(form.PageCount()));
+    QCOMPARE(form.CurrentPage(), form.PageCount() - 1);
+    // Nothing found: page 0, no wrap below it.
+    QueryUser(form, QStringLiteral("nobody at all"));
+    QCOMPARE(form.PageCount(), 0u);
+    pEdit->setText(QStringLiteral("5"));
+    form.setCurrentPage();
+    QCOMPARE(pEdit->text(), QStringLiteral("0"));
+    QCOMPARE(form.CurrentPage(), 0u);
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("pageLabel"))->text(), QStringLiteral("/1"));
+    QVERIFY(form.Records().isEmpty());
+}
+
+void tst_LogForm::timeSpanChecked()
+{
+    test_notices::Notices notices;
+    LogForm form;
+    const quint32 before = form.TotalCount();
+    form.findChild<QCheckBox*>(QStringLiteral("timeCheckBox"))->setChecked(true);
+    const QDateTime at(QDate(2025, 2, 1), QTime(10, 0));
+    form.findChild<QDateTimeEdit*>(QStringLiteral("startTimeEdit"))->setDateTime(at);
+    form.findChild<QDateTimeEdit*>(QStringLiteral("endTimeEdit"))->setDateTime(at);
+    form.on_queryBtn_clicked();
+    QCOMPARE(notices.Texts(), QStringList{QStringLiteral("The start time should be earlier than the end time.")});
+    QCOMPARE(form.TotalCount(), before);
+}
+
+void tst_LogForm::exportWritesEveryRecord()
+{
+    LogForm form;
+    form.findChild<QCheckBox*>(QStringLiteral("OpCheckBox"))->setChecked(true);
+    form.findChild<QComboBox*>(QStringLiteral("cbxOper"))->setCurrentIndex(9);
+    QueryUser(form, QStringLiteral("operator"));
+    QCOMPARE(form.TotalCount(), 3u);
+    QSignalSpy spy(&form, &LogForm::sigExportFinished);
+    const QString strFile = m_oDir.filePath(QStringLiteral("log.csv"));
+    QVERIFY(form.ExportTo(strFile));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QVERIFY(data.startsWith(CsvWriter::Bom()));
+    const QStringList lines = QString::fromUtf8(data.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("Log Time,Username,Log Description"));
+    // Newest first; quotes doubled, commas quoted, the formula made text.
+    QCOMPARE(lines[1], QStringLiteral("2025-02-01 10:00:00,operator,add video wall(大厅 1)"));
+    QCOMPARE(lines[2], QStringLiteral("2025-02-01 10:00:00,operator,\"add video wall(Hall, \"\"North\"\")\""));
+    QCOMPARE(lines[3], QStringLiteral("2025-02-01 10:00:00,operator,\"add video wall(=HYPERLINK(\"\"x\"\"))\""));
+    QCOMPARE(form.ExportThread()->Written(), 3u);
+}
+
+QTEST_MAIN(tst_LogForm)
+#include "tst_log_form.moc"

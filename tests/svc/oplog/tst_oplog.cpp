@@ -1,0 +1,275 @@
+// The operation log in the service: the condition grammar (and what it
+// refuses), the limits of the user's level, paging, the log lines of the
+// changing operations and the retention limit.
+#include "tests/svc/demosite_fixture.h"
+
+#include "svc/oplog/logcondition.h"
+#include "svc/oplog/oplog.h"
+#include "svc/resultcode.h"
+
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+class PurgeWatcher : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        if (e->nType == EVENT_OPERATION_LOG_PURGED)
+            purged += e->lParam1;
+    }
+    std::atomic<qint64> purged{0};
+};
+
+CLogBean record(const char* user, int code, const char* time, int result = 0)
+{
+    CLogBean r;
+    OpLog::Classify(code, r.nLogType, r.nLogModule);
+    r.strUserName = user;
+    r.nLogCode = code;
+    r.strLogTime = time;
+    r.nResult = result;
+    r.strParam1 = "p";
+    return r;
+}
+
+} // namespace
+
+class tst_OpLog : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void grammar_data();
+    void grammar();
+    void valuesAreBound();
+    void levelLimits_data();
+    void levelLimits();
+    void paging();
+    void operationsWriteTheirLines();
+    void retentionLimit();
+
+private:
+    int login(const std::string& user, const std::string& pwd)
+    {
+        return m_svc->SessionLogin("127.0.0.1", 9000, user, pwd, LOGIN_FORM_SERVER, std::string());
+    }
+    QStringList usersFound(const char* condition, int* rc = nullptr)
+    {
+        unsigned count = 0;
+        const int r = m_svc->LogQueryElement(condition, &count);
+        if (rc)
+            *rc = r;
+        std::list<CLogBean> lst;
+        m_svc->LogGetElement(0, 0, lst);
+        QStringList out;
+        for (const CLogBean& b : lst)
+            out << QString::fromStdString(b.strUserName);
+        return out;
+    }
+};
+
+void tst_OpLog::init()
+{
+    QVERIFY(UseDemoSite());
+    QCOMPARE(m_svc->StartupService(), 0);
+    CUserBean op2;
+    op2.strUserName = "op2";
+    op2.nUserLevel = 2;
+    op2.nRoleId = 2;
+    op2.strPassword = "Some_Pass1";
+    QCOMPARE(m_svc->UserAddElement(op2), 0);
+    QCOMPARE(svc_test::AddOperationLogs({record("admin", 79, "2025-01-01 10:00:00"),
+                                         record("operator", 20, "2025-01-02 10:00:00", 5070),
+                                         record("op2", 44, "2025-01-03 10:00:00"),
+                                         record("o'brien", 84, "2025-01-04 10:00:00"),
+                                         record("root", 0, "2025-01-05 10:00:00")},
+                                        QStringLiteral("NVR Lobby")),
+             0);
+}
+
+void tst_OpLog::cleanup()
+{
+    m_svc->SessionLogout();
+    m_svc->CleanupService();
+    svc_test::SetOperationLogLimit(0);
+    LeaveDemoSite();
+}
+
+void tst_OpLog::grammar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("int equal") << "fl_log_type= 1 " << true;
+    QTest::newRow("int not equal") << "fl_log_result!= 0 " << true;
+    QTest::newRow("like with escape") << "fl_log_user LIKE '%o''b\\_%' ESCAPE '\\'AND fl_log_type= 1 " << true;
+    QTest::newRow("text") << "fl_log_user = 'admin' " << true;
+    QTest::newRow("range") << "fl_log_time BETWEEN '2025-01-01 00:00:00' AND '2025-01-02 00:00:00' " << true;
+    QTest::newRow("in list") << "fl_log_type= 1 AND fl_log_user IN ('admin','op2') " << true;
+    QTest::newRow("empty in list") << "fl_log_user IN () " << true;
+    QTest::newRow("unknown column") << "password = 'x' " << false;
+    QTest::newRow("or") << "fl_log_type= 1 OR 1=1 " << false;
+    QTest::newRow("unclosed quote") << "fl_log_user = 'admin " << false;
+    QTest::newRow("quote breakout") << "fl_log_user = 'a' OR '1'='1' " << false;
+    QTest::newRow("statement") << "fl_log_type= 1; DROP TABLE op_log " << false;
+    QTest::newRow("subquery") << "fl_log_user IN (SELECT name FROM users) " << false;
+    QTest::newRow("comment") << "fl_log_type= 1 -- " << false;
+    QTest::newRow("text for a number") << "fl_log_type= 'x' " << false;
+    QTest::newRow("like on a number") << "fl_log_type LIKE '%1%' " << false;
+    QTest::newRow("between on a name") << "fl_log_user BETWEEN 'a' AND 'b' " << false;
+    QTest::newRow("other escape") << "fl_log_user LIKE '%a%' ESCAPE '!' " << false;
+    QTest::newRow("dangling and") << "fl_log_type= 1 AND " << false;
+}
+
+void tst_OpLog::grammar()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QString sql;
+    QVariantList values;
+    QCOMPARE(LogCondition::Parse(text, sql, values), accepted);
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement(text.toUtf8().constData(), &count) == 0, accepted);
+    if (accepted)
+        QVERIFY(!sql.isEmpty());
+}
+
+void tst_OpLog::valuesAreBound()
+{
+    // A quote inside a value stays inside it: the user is "o'brien".
+    QCOMPARE(usersFound("fl_log_user = 'o''brien' "), QStringList{"o'brien"});
+    QCOMPARE(usersFound("fl_log_user LIKE '%''%' ESCAPE '\\'"), QStringList{"o'brien"});
+    // "_" escaped matches only itself; no user holds one.
+    QCOMPARE(usersFound("fl_log_user LIKE '%\\_%' ESCAPE '\\'"), QStringList());
+    QCOMPARE(usersFound("fl_log_result!= 0 "), QStringList{"operator"});
+    QCOMPARE(usersFound("fl_log_devname LIKE '%Lobby%' ESCAPE '\\'AND fl_log_type= 0 ").size(), 1);
+    QCOMPARE(usersFound("fl_log_time BETWEEN '2025-01-02 00:00:00' AND '2025-01-03 23:00:00' "),
+             (QStringList{"op2", "operator"}));
+}
+
+void tst_OpLog::levelLimits_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QStringList>("seen");
+    // The demo admin is level 1: the own and the operators' records, also
+    // through the list term the page builds for it.
+    QTest::newRow("admin, all") << "admin" << "123456" << QString()
+                                << QStringList{"op2", "operator", "admin"};
+    QTest::newRow("admin, in list") << "admin" << "123456" << "fl_log_user IN ('admin','operator','op2','root') "
+                                    << QStringList{"op2", "operator", "admin"};
+    QTest::newRow("admin asks for root") << "admin" << "123456" << "fl_log_user = 'root' " << QStringList();
+    QTest::newRow("operator, all") << "operator" << "Operator@123" << QString() << QStringList{"operator"};
+    QTest::newRow("operator asks for admin") << "operator" << "Operator@123" << "fl_log_user = 'admin' " << QStringList();
+}
+
+void tst_OpLog::levelLimits()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, condition);
+    QFETCH(QStringList, seen);
+    QCOMPARE(login(user.toStdString(), password.toStdString()), 0);
+    // The login wrote its own line: leave out login lines.
+    QString text = condition;
+    text += text.isEmpty() ? QStringLiteral("fl_log_type!= 0 ") : QStringLiteral("AND fl_log_type!= 0 ");
+    int rc = -1;
+    QCOMPARE(usersFound(text.toUtf8().constData(), &rc), seen);
+    QCOMPARE(rc, 0);
+}
+
+void tst_OpLog::paging()
+{
+    std::list<CLogBean> many;
+    for (int i = 0; i < 45; ++i)
+        many.push_back(record("pager", 44, QStringLiteral("2025-02-01 10:%1:00").arg(i, 2, 10, QLatin1Char('0'))
+                                               .toLatin1().constData()));
+    QCOMPARE(svc_test::AddOperationLogs(many), 0);
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_user = 'pager' ", &count), 0);
+    QCOMPARE(count, 45u);
+    std::list<CLogBean> page;
+    QCOMPARE(m_svc->LogGetElement(40, 20, page), 0);
+    QCOMPARE(page.size(), size_t(5));
+    // Newest first: the last page holds the oldest.
+    QCOMPARE(page.back().strLogTime, std::string("2025-02-01 10:00:00"));
+    QCOMPARE(m_svc->LogGetElement(-1, 20, page), 2);
+    QCOMPARE(m_svc->LogGetElement(0, 0, page), 0);
+    QCOMPARE(page.size(), size_t(45));
+    // Page after page (each continuing where the last ended) gives the same
+    // records, also when a record is written between two pages.
+    std::vector<std::string> all, paged;
+    for (const CLogBean& r : page)
+        all.push_back(r.strLogTime);
+    for (int start = 0; start < 45; start += 20) {
+        std::list<CLogBean> part;
+        QCOMPARE(m_svc->LogGetElement(start, 20, part), 0);
+        for (const CLogBean& r : part)
+            paged.push_back(r.strLogTime);
+        if (start == 0)
+            QCOMPARE(svc_test::AddOperationLogs({record("pager", 44, "2025-02-02 00:00:00")}), 0);
+    }
+    QCOMPARE(paged, all);
+}
+
+void tst_OpLog::operationsWriteTheirLines()
+{
+    QCOMPARE(login("admin", "wrong"), 5013);
+    QCOMPARE(login("admin", "123456"), 0);
+    CUserBean u;
+    u.strUserName = "guard";
+    u.nUserLevel = 2;
+    u.nRoleId = 2;
+    u.strPassword = "Some_Pass1";
+    QCOMPARE(m_svc->UserAddElement(u), 0);
+    CLocalRecordPlanBean plan;
+    QCOMPARE(m_svc->CameraGetDefaultLocalRecordPlan(MakeChnId(1, 101), plan), 0);
+    QCOMPARE(m_svc->CameraSetLocalRecordPlan(MakeChnId(1, 101), plan), 0);
+    CPlanTemplateBean tpl;
+    QCOMPARE(m_svc->TempGetElement(3, tpl), 0);
+    QCOMPARE(m_svc->TempModifyElement(tpl), 2); // no name: refused, logged as failed
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_user = 'admin' ", &count), 0);
+    std::list<CLogBean> lst;
+    QCOMPARE(m_svc->LogGetElement(0, 0, lst), 0);
+    QList<QPair<int, int>> codes;
+    for (const CLogBean& r : lst)
+        codes << qMakePair(r.nLogCode, r.nResult);
+    // Newest first; the seeded record last.
+    const QList<QPair<int, int>> expected{{82, 2}, {79, 0}, {9, 0}, {0, 0}, {1, 5013}, {79, 0}};
+    QCOMPARE(codes, expected);
+    QCOMPARE(lst.front().nLogModule, 2);
+    QCOMPARE(lst.front().nLogType, 1);
+    const CLogBean& add = *std::next(lst.begin(), 2);
+    QCOMPARE(add.strParam1, std::string("guard"));
+    QCOMPARE(add.strParam2, std::string("2"));
+    QCOMPARE(add.nLogModule, 4);
+    m_svc->SessionLogout();
+    // The logout names who left.
+    QCOMPARE(m_svc->LogQueryElement("fl_log_type= 0 AND fl_log_user = 'admin' ", &count), 0);
+    QCOMPARE(m_svc->LogGetElement(0, 1, lst), 0);
+    QCOMPARE(lst.front().nLogCode, 2);
+}
+
+void tst_OpLog::retentionLimit()
+{
+    PurgeWatcher watcher;
+    QCOMPARE(m_svc->AttachServiceEvent(&watcher, EVENT_GROUP_OPERATION_LOG), 0);
+    svc_test::SetOperationLogLimit(4);
+    QCOMPARE(svc_test::AddOperationLogs({record("late", 44, "2025-03-01 10:00:00")}), 0);
+    // Six records (the user added and the five seeded) and one more: four remain.
+    QTRY_COMPARE(watcher.purged.load(), qint64(3));
+    m_svc->DetachServiceEvent(&watcher, EVENT_GROUP_OPERATION_LOG);
+    QCOMPARE(usersFound(""), (QStringList{"late", "root", "o'brien", "op2"}));
+}
+
+QTEST_GUILESS_MAIN(tst_OpLog)
+#include "tst_oplog.moc"
