@@ -907,6 +907,13 @@ public:
     int AlarmFindAlarmSnapShotURL(qint64 sourceId, N_TIME_T time, int type, int subType,
                                   std::list<CAlarmSnapshotPic>& lstPic);
     int AlarmSaveSnapshotFile(const std::string& url, const QString& path);
+    // AlarmQueryElement: the number of stored alarms matching the condition,
+    // or the window of at most nCount of them from nStart, newest first in
+    // an order that stays the same for every window of one condition. The
+    // condition's keys and operators are those of alarmquery.h; anything
+    // else answers 2. Windows above 5000 records answer 2.
+    int AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& total);
+    int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& lstAlarm);
     // Device management (encoders and decoders). Every change needs
     // permission 32 of the session's user (5070 otherwise) and checks each
     // record: name 1..64 characters (2), an IPv4 host address (5045), port

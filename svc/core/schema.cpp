@@ -802,6 +802,14 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " res_id INTEGER)"),
              QStringLiteral("CREATE INDEX idx_user_perms ON user_perms(user_id, perm)"),
          }},
+        {48,
+         QStringLiteral("alarm history searches"),
+         {
+             // Searches by acknowledged state keep the newest-first order of
+             // the time index; snapshots are found by source and time.
+             QStringLiteral("CREATE INDEX idx_alarms_confirmed_time ON alarms(confirmed, alarm_time)"),
+             QStringLiteral("CREATE INDEX idx_alarms_source_time ON alarms(source_id, alarm_time)"),
+         }},
     };
     return steps;
 }
