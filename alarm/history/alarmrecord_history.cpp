@@ -33,9 +33,10 @@ QDateTimeEdit* timeEdit(const char* szName, QWidget* parent)
 {
     auto* pEdit = new QDateTimeEdit(parent);
     pEdit->setObjectName(QString::fromLatin1(szName));
-    pEdit->setFixedWidth(160);
     pEdit->setCalendarPopup(false);
     pEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    // 160 pixels, or what the whole time needs in the font used.
+    pEdit->setMinimumWidth(qMax(160, pEdit->sizeHint().width()));
     pEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
     return pEdit;
 }
@@ -130,13 +131,19 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
     m_pUserCombo->setFixedWidth(160);
     pUserRow->addWidget(m_pUserCombo);
     pStatusRow->addWidget(m_pFrameUserAck);
-    pStatusRow->addSpacing(20);
-    pStatusRow->addWidget(new QLabel(tr("Alarm Level Filter"), pTop));
-    m_pLevel = new AlarmRecordLevel(pTop);
-    m_pLevel->setObjectName(QStringLiteral("wdt_level"));
-    pStatusRow->addWidget(m_pLevel);
     pStatusRow->addStretch(1);
     pGrid->addLayout(pStatusRow, 3, 0, 1, 3);
+    // On a line of its own: beside the status and user boxes it would not
+    // fit a narrow window.
+    auto* pLevelRow = new QHBoxLayout;
+    pLevelRow->setSpacing(10);
+    pLevelRow->addWidget(new QLabel(tr("Alarm Level Filter"), pTop));
+    m_pLevel = new AlarmRecordLevel(pTop);
+    m_pLevel->setObjectName(QStringLiteral("wdt_level"));
+    m_pLevel->setMinimumWidth(m_pLevel->sizeHint().width());
+    pLevelRow->addWidget(m_pLevel);
+    pLevelRow->addStretch(1);
+    pGrid->addLayout(pLevelRow, 4, 0, 1, 3);
     pLayout->addWidget(pTop);
 
     auto* pButtons = new QHBoxLayout;

@@ -38,8 +38,9 @@ AlarmRecordServer::AlarmRecordServer(QWidget* parent) : QWidget(parent)
     m_pStartEdit = new QDateTimeEdit(pTimeFrame);
     m_pEndEdit = new QDateTimeEdit(pTimeFrame);
     for (QDateTimeEdit* pEdit : {m_pStartEdit, m_pEndEdit}) {
-        pEdit->setFixedWidth(160);
         pEdit->setCalendarPopup(false);
+        pEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+        pEdit->setMinimumWidth(qMax(160, pEdit->sizeHint().width()));
         pEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
     }
     pTimeRow->addWidget(m_pStartEdit);
@@ -84,6 +85,7 @@ AlarmRecordServer::AlarmRecordServer(QWidget* parent) : QWidget(parent)
     pStatusRow->addWidget(new QLabel(tr("Alarm Level Filter"), pStatusFrame));
     m_pLevel = new AlarmRecordLevel(pStatusFrame);
     m_pLevel->setObjectName(QStringLiteral("wdt_level"));
+    m_pLevel->setMinimumWidth(m_pLevel->sizeHint().width());
     pStatusRow->addWidget(m_pLevel);
     pStatusRow->addStretch(1);
     pLayout->addWidget(pStatusFrame);

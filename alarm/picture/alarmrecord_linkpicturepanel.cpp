@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 AlarmRecordLinkPicturePanel::AlarmRecordLinkPicturePanel(QWidget* parent)
     : QWidget(parent), m_pixFail(QStringLiteral(":/pic/status/load_pic_fail.png"))
@@ -223,6 +224,10 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
     if (!m_bFullScreen) {
         setWindowFlags(Qt::Window);
         setWindowModality(Qt::WindowModal);
+        // Without a window manager the full-screen state alone keeps the size.
+        const QScreen* pScreen = screen();
+        if (pScreen)
+            setGeometry(pScreen->geometry());
         showFullScreen();
         m_pBtnPrevPicture->show();
         m_pBtnNextPicture->show();

@@ -27,6 +27,9 @@ public:
 
     // The alarms matching the filter: their number, and the window of
     // count records from start, newest first (ties by id, newest first).
+    // A window that starts where one of the last windows of the same filter
+    // ended continues from that window's last record; any write to the
+    // alarms forgets where windows ended.
     static int Count(CStore& store, const CAlarmFilter& filter, unsigned int& total);
     static int Page(CStore& store, const CAlarmFilter& filter, quint32 start, quint32 count,
                     std::list<CAlarmBean>& page);
@@ -39,4 +42,7 @@ public:
     static void SetRetention(qint64 maxAlarms);
     static qint64 Retention();
     static const qint64 kDefaultRetention = 2000000;
+
+private:
+    static void ForgetWindows();
 };

@@ -805,9 +805,12 @@ const std::vector<CSchema::Step>& CSchema::Steps()
         {48,
          QStringLiteral("alarm history searches"),
          {
-             // Searches by acknowledged state keep the newest-first order of
-             // the time index; snapshots are found by source and time.
-             QStringLiteral("CREATE INDEX idx_alarms_confirmed_time ON alarms(confirmed, alarm_time)"),
+             // Counts by type, level and acknowledged state read one index
+             // range per value; pages read the time index newest first.
+             QStringLiteral("CREATE INDEX idx_alarms_type_level ON alarms(alarm_type, level, confirmed, alarm_time)"),
+             QStringLiteral("CREATE INDEX idx_alarms_level ON alarms(level, confirmed, alarm_time)"),
+             QStringLiteral("CREATE INDEX idx_alarms_confirmed ON alarms(confirmed, alarm_time)"),
+             // Snapshots are found by source and time.
              QStringLiteral("CREATE INDEX idx_alarms_source_time ON alarms(source_id, alarm_time)"),
          }},
     };
