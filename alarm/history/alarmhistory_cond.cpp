@@ -1,15 +1,22 @@
 #include "alarmhistory_cond.h"
 
+#include "alarmrecord_historyrecordinfo.h"
+
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_level.h"
 
 #include "svc/commonutil.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace AlarmHistoryCond {
 
@@ -60,6 +67,75 @@ void FillStatus(QComboBox* pStatus)
     pStatus->addItem(AlarmRecordForm::GetAlarmStatusText(false), 0);
     pStatus->addItem(AlarmRecordForm::GetAlarmStatusText(true), 1);
     pStatus->setCurrentIndex(0);
+}
+
+namespace {
+
+QString text(const char* szText)
+{
+    return QCoreApplication::translate("AlarmRecordHistory", szText);
+}
+
+QDateTimeEdit* timeEdit(const char* szName, QWidget* parent)
+{
+    auto* pEdit = new QDateTimeEdit(parent);
+    pEdit->setObjectName(QString::fromLatin1(szName));
+    pEdit->setCalendarPopup(false);
+    pEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    // 160 pixels, or what the whole time needs in the font used.
+    pEdit->setMinimumWidth(qMax(160, pEdit->sizeHint().width()));
+    pEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
+    return pEdit;
+}
+
+} // namespace
+
+QHBoxLayout* TimeRow(QWidget* parent, QDateTimeEdit*& pStart, QDateTimeEdit*& pEnd, QPushButton* quick[3])
+{
+    auto* pRow = new QHBoxLayout;
+    pRow->setSpacing(2);
+    pRow->addWidget(new QLabel(text("Search Time"), parent));
+    pRow->addSpacing(10);
+    pStart = timeEdit("startDateTimeEdit", parent);
+    pEnd = timeEdit("endDateTimeEdit", parent);
+    pRow->addWidget(pStart);
+    pRow->addWidget(new QLabel(QStringLiteral("~"), parent));
+    pRow->addWidget(pEnd);
+    const char* kTexts[] = {QT_TRANSLATE_NOOP("AlarmRecordHistory", "Today"),
+                            QT_TRANSLATE_NOOP("AlarmRecordHistory", "Last 3 days"),
+                            QT_TRANSLATE_NOOP("AlarmRecordHistory", "Last 7 days")};
+    for (int i = 0; i < 3; ++i) {
+        quick[i] = new QPushButton(text(kTexts[i]), parent);
+        quick[i]->setObjectName(QStringLiteral("QuickSearchBtn"));
+        pRow->addSpacing(20);
+        pRow->addWidget(quick[i]);
+    }
+    pRow->addStretch(1);
+    return pRow;
+}
+
+AlarmRecordHistoryRecordInfo* AddSearchTail(QVBoxLayout* pLayout, QWidget* parent, QPushButton*& pQuery,
+                                            QPushButton*& pReset)
+{
+    auto* pButtons = new QHBoxLayout;
+    pButtons->setSpacing(10);
+    pButtons->addStretch(1);
+    pQuery = new QPushButton(text("Search"), parent);
+    pQuery->setObjectName(QStringLiteral("btnFirst"));
+    pReset = new QPushButton(text("Reset"), parent);
+    pReset->setObjectName(QStringLiteral("btnFour"));
+    pButtons->addWidget(pQuery);
+    pButtons->addWidget(pReset);
+    pLayout->addLayout(pButtons);
+    auto* pLine = new QFrame(parent);
+    pLine->setObjectName(QStringLiteral("line"));
+    pLine->setFrameShape(QFrame::HLine);
+    pLine->setFrameShadow(QFrame::Sunken);
+    pLayout->addWidget(pLine);
+    auto* pResults = new AlarmRecordHistoryRecordInfo(parent);
+    pResults->setObjectName(QStringLiteral("tablewdt_record"));
+    pLayout->addWidget(pResults, 1);
+    return pResults;
 }
 
 QuickRanges::QuickRanges(QPushButton* pToday, QPushButton* p3Days, QPushButton* p7Days, QDateTimeEdit* pStart,

@@ -9,10 +9,14 @@
 #include <QObject>
 #include <QString>
 
+class AlarmRecordHistoryRecordInfo;
 class AlarmRecordLevel;
 class QComboBox;
 class QDateTimeEdit;
+class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
+class QWidget;
 
 namespace AlarmHistoryCond {
 
@@ -40,6 +44,12 @@ void AppendTail(CAlarmQueryCond& cond, const QComboBox* pStatus, const AlarmReco
                 const QDateTimeEdit* pStart, const QDateTimeEdit* pEnd);
 // The status box's items: "All" 2, "Not Acknowledged" 0, "Acknowledged" 1.
 void FillStatus(QComboBox* pStatus);
+
+// "Search Time", the two time edits and the three quick buttons.
+QHBoxLayout* TimeRow(QWidget* parent, QDateTimeEdit*& pStart, QDateTimeEdit*& pEnd, QPushButton* quick[3]);
+// Search and Reset at the right, a line, and the results taking the rest.
+AlarmRecordHistoryRecordInfo* AddSearchTail(QVBoxLayout* pLayout, QWidget* parent, QPushButton*& pQuery,
+                                            QPushButton*& pReset);
 
 // The three quick range buttons of a form: a press sets the range before
 // the button handles it; a click checks the button and unchecks the others.

@@ -41,7 +41,7 @@ QVariant ALarmHistoryModelEx::data(const QModelIndex& index, int role) const
         case 2:
             return QString::fromStdString(a.strSource);
         case 3:
-            return AlarmRecordForm::GetAlarmTypeText(false, a.nAlarmType, qint64(a.nSubType));
+            return TypeText(a);
         case 6:
             return AlarmRecordForm::GetAlarmStatusText(a.bConfirmed);
         case 7:
@@ -70,6 +70,16 @@ bool ALarmHistoryModelEx::setData(const QModelIndex& index, const QVariant& valu
         emit dataChanged(index, index);
     }
     return true;
+}
+
+QString ALarmHistoryModelEx::TypeText(const CAlarmBean& a) const
+{
+    // Sub-type names come from the service: asked once per type and sub-type.
+    const quint64 key = (quint64(quint32(a.nAlarmType)) << 32) | quint32(a.nSubType);
+    auto it = m_mapTypeText.constFind(key);
+    if (it == m_mapTypeText.constEnd())
+        it = m_mapTypeText.insert(key, AlarmRecordForm::GetAlarmTypeText(false, a.nAlarmType, qint64(a.nSubType)));
+    return it.value();
 }
 
 bool ALarmHistoryModelEx::HasPicture(int nRow) const

@@ -1,11 +1,13 @@
 #pragma once
 // The table model of the history alarm results: eleven columns over the
 // results part's page of records (not copied) and the checked records by
-// id, in the order they were checked.
+// id, in the order they were checked. Type texts are kept once made: a
+// paint asks nothing of the service.
 
 #include "framework/modelex.h"
 #include "svc/beans.h"
 
+#include <QHash>
 #include <QList>
 
 class ALarmHistoryModelEx : public ModelEx
@@ -43,6 +45,9 @@ private slots:
     void OnChangePos(int nRow1, int nRow2);
 
 private:
+    QString TypeText(const CAlarmBean& alarm) const;
+
     QList<qint64> m_listCheckedIds;
+    mutable QHash<quint64, QString> m_mapTypeText;
     QList<CAlarmBean>* m_pAlarmList = nullptr;
 };

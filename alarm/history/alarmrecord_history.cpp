@@ -27,28 +27,6 @@
 
 using namespace AlarmHistoryCond;
 
-namespace {
-
-QDateTimeEdit* timeEdit(const char* szName, QWidget* parent)
-{
-    auto* pEdit = new QDateTimeEdit(parent);
-    pEdit->setObjectName(QString::fromLatin1(szName));
-    pEdit->setCalendarPopup(false);
-    pEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-    // 160 pixels, or what the whole time needs in the font used.
-    pEdit->setMinimumWidth(qMax(160, pEdit->sizeHint().width()));
-    pEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
-    return pEdit;
-}
-
-QPushButton* quickButton(const QString& strText, QWidget* parent)
-{
-    auto* pBtn = new QPushButton(strText, parent);
-    pBtn->setObjectName(QStringLiteral("QuickSearchBtn"));
-    return pBtn;
-}
-
-} // namespace
 
 AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
 {
@@ -68,26 +46,12 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
     m_pDevNameEdit->setObjectName(QStringLiteral("devNameEdit"));
     m_pDevNameEdit->setFixedWidth(160);
     pGrid->addWidget(m_pDevNameEdit, 0, 1);
-    auto* pTimeRow = new QHBoxLayout;
-    pTimeRow->setSpacing(2);
-    pTimeRow->addSpacing(20);
-    pTimeRow->addWidget(new QLabel(tr("Search Time"), pTop));
-    pTimeRow->addSpacing(10);
-    m_pStartEdit = timeEdit("startDateTimeEdit", pTop);
-    m_pEndEdit = timeEdit("endDateTimeEdit", pTop);
-    pTimeRow->addWidget(m_pStartEdit);
-    pTimeRow->addWidget(new QLabel(QStringLiteral("~"), pTop));
-    pTimeRow->addWidget(m_pEndEdit);
-    pTimeRow->addSpacing(20);
-    m_pBtnToday = quickButton(tr("Today"), pTop);
-    m_pBtnLast3 = quickButton(tr("Last 3 days"), pTop);
-    m_pBtnLast7 = quickButton(tr("Last 7 days"), pTop);
-    pTimeRow->addWidget(m_pBtnToday);
-    pTimeRow->addSpacing(20);
-    pTimeRow->addWidget(m_pBtnLast3);
-    pTimeRow->addSpacing(20);
-    pTimeRow->addWidget(m_pBtnLast7);
-    pTimeRow->addStretch(1);
+    QPushButton* quick[3] = {};
+    QHBoxLayout* pTimeRow = TimeRow(pTop, m_pStartEdit, m_pEndEdit, quick);
+    pTimeRow->insertSpacing(0, 20);
+    m_pBtnToday = quick[0];
+    m_pBtnLast3 = quick[1];
+    m_pBtnLast7 = quick[2];
     pGrid->addLayout(pTimeRow, 0, 2);
 
     pGrid->addWidget(new QLabel(tr("Alarm Main Type"), pTop), 1, 0);
@@ -146,24 +110,7 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
     pGrid->addLayout(pLevelRow, 4, 0, 1, 3);
     pLayout->addWidget(pTop);
 
-    auto* pButtons = new QHBoxLayout;
-    pButtons->setSpacing(10);
-    pButtons->addStretch(1);
-    m_pQueryBtn = new QPushButton(tr("Search"), this);
-    m_pQueryBtn->setObjectName(QStringLiteral("btnFirst"));
-    m_pResetBtn = new QPushButton(tr("Reset"), this);
-    m_pResetBtn->setObjectName(QStringLiteral("btnFour"));
-    pButtons->addWidget(m_pQueryBtn);
-    pButtons->addWidget(m_pResetBtn);
-    pLayout->addLayout(pButtons);
-    auto* pLine = new QFrame(this);
-    pLine->setObjectName(QStringLiteral("line"));
-    pLine->setFrameShape(QFrame::HLine);
-    pLine->setFrameShadow(QFrame::Sunken);
-    pLayout->addWidget(pLine);
-    m_pResults = new AlarmRecordHistoryRecordInfo(this);
-    m_pResults->setObjectName(QStringLiteral("tablewdt_record"));
-    pLayout->addWidget(m_pResults, 1);
+    m_pResults = AddSearchTail(pLayout, this, m_pQueryBtn, m_pResetBtn);
     setObjectName(QStringLiteral("PanelBackgroud1"));
 
     m_pQuick = new QuickRanges(m_pBtnToday, m_pBtnLast3, m_pBtnLast7, m_pStartEdit, m_pEndEdit, this);

@@ -30,31 +30,13 @@ AlarmRecordServer::AlarmRecordServer(QWidget* parent) : QWidget(parent)
 
     auto* pTimeFrame = new QFrame(this);
     pTimeFrame->setObjectName(QStringLiteral("frameTop_Top"));
-    auto* pTimeRow = new QHBoxLayout(pTimeFrame);
+    QPushButton* quick[3] = {};
+    QHBoxLayout* pTimeRow = TimeRow(pTimeFrame, m_pStartEdit, m_pEndEdit, quick);
     pTimeRow->setContentsMargins(0, 0, 0, 0);
-    pTimeRow->setSpacing(2);
-    pTimeRow->addWidget(new QLabel(tr("Search Time"), pTimeFrame));
-    pTimeRow->addSpacing(10);
-    m_pStartEdit = new QDateTimeEdit(pTimeFrame);
-    m_pEndEdit = new QDateTimeEdit(pTimeFrame);
-    for (QDateTimeEdit* pEdit : {m_pStartEdit, m_pEndEdit}) {
-        pEdit->setCalendarPopup(false);
-        pEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-        pEdit->setMinimumWidth(qMax(160, pEdit->sizeHint().width()));
-        pEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
-    }
-    pTimeRow->addWidget(m_pStartEdit);
-    pTimeRow->addWidget(new QLabel(QStringLiteral("~"), pTimeFrame));
-    pTimeRow->addWidget(m_pEndEdit);
-    m_pBtnToday = new QPushButton(tr("Today"), pTimeFrame);
-    m_pBtnLast3 = new QPushButton(tr("Last 3 days"), pTimeFrame);
-    m_pBtnLast7 = new QPushButton(tr("Last 7 days"), pTimeFrame);
-    for (QPushButton* pBtn : {m_pBtnToday, m_pBtnLast3, m_pBtnLast7}) {
-        pBtn->setObjectName(QStringLiteral("QuickSearchBtn"));
-        pTimeRow->addSpacing(20);
-        pTimeRow->addWidget(pBtn);
-    }
-    pTimeRow->addStretch(1);
+    pTimeFrame->setLayout(pTimeRow);
+    m_pBtnToday = quick[0];
+    m_pBtnLast3 = quick[1];
+    m_pBtnLast7 = quick[2];
     pLayout->addWidget(pTimeFrame);
 
     auto* pTypeFrame = new QFrame(this);
@@ -90,22 +72,7 @@ AlarmRecordServer::AlarmRecordServer(QWidget* parent) : QWidget(parent)
     pStatusRow->addStretch(1);
     pLayout->addWidget(pStatusFrame);
 
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch(1);
-    m_pQueryBtn = new QPushButton(tr("Search"), this);
-    m_pQueryBtn->setObjectName(QStringLiteral("btnFirst"));
-    m_pResetBtn = new QPushButton(tr("Reset"), this);
-    m_pResetBtn->setObjectName(QStringLiteral("btnFour"));
-    pButtons->addWidget(m_pQueryBtn);
-    pButtons->addWidget(m_pResetBtn);
-    pLayout->addLayout(pButtons);
-    auto* pLine = new QFrame(this);
-    pLine->setFrameShape(QFrame::HLine);
-    pLine->setFrameShadow(QFrame::Sunken);
-    pLayout->addWidget(pLine);
-    m_pResults = new AlarmRecordHistoryRecordInfo(this);
-    m_pResults->setObjectName(QStringLiteral("tablewdt_record"));
-    pLayout->addWidget(m_pResults, 1);
+    m_pResults = AddSearchTail(pLayout, this, m_pQueryBtn, m_pResetBtn);
 
     m_pResults->SetServerAlarm(true);
     m_pQuick = new QuickRanges(m_pBtnToday, m_pBtnLast3, m_pBtnLast7, m_pStartEdit, m_pEndEdit, this);
