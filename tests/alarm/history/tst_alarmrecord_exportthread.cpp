@@ -77,28 +77,24 @@ private slots:
 private:
     int Export(const QString& strFile, std::function<void()> fnAtFirstProgress = nullptr);
 
-    demo_service::Fixture m_oService;
+    alarm_test::ClockedService m_oService{kNoon};
     AlarmRecordHistoryRecordInfo* m_pInfo = nullptr;
     QTemporaryDir m_oDir;
-    N_TIME_T m_now = kNoon;
 };
 
 void tst_AlarmRecordExportThread::initTestCase()
 {
-    svc_test::SetAlarmRate(0);
-    svc_test::SetClock([this] { return m_now; });
+    m_oService.StartCase();
 }
 
 void tst_AlarmRecordExportThread::cleanupTestCase()
 {
-    svc_test::SetClock(nullptr);
-    svc_test::SetAlarmRate(-1);
+    m_oService.StopCase();
 }
 
 void tst_AlarmRecordExportThread::init()
 {
-    QCOMPARE(m_oService.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QVERIFY(m_oService.Start());
     m_pInfo = new AlarmRecordHistoryRecordInfo;
 }
 
@@ -106,7 +102,6 @@ void tst_AlarmRecordExportThread::cleanup()
 {
     delete m_pInfo;
     m_pInfo = nullptr;
-    PopInfo::ReleaseInstance();
     m_oService.Stop();
 }
 

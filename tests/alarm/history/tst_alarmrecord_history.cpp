@@ -91,31 +91,26 @@ private slots:
     void usersOffered();
 
 private:
-    demo_service::Fixture m_oService;
-    N_TIME_T m_now = kNoon;
+    alarm_test::ClockedService m_oService{kNoon};
 };
 
 void tst_AlarmRecordHistory::initTestCase()
 {
-    svc_test::SetAlarmRate(0);
-    svc_test::SetClock([this] { return m_now; });
+    m_oService.StartCase();
 }
 
 void tst_AlarmRecordHistory::cleanupTestCase()
 {
-    svc_test::SetClock(nullptr);
-    svc_test::SetAlarmRate(-1);
+    m_oService.StopCase();
 }
 
 void tst_AlarmRecordHistory::init()
 {
-    QCOMPARE(m_oService.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QVERIFY(m_oService.Start());
 }
 
 void tst_AlarmRecordHistory::cleanup()
 {
-    PopInfo::ReleaseInstance();
     m_oService.Stop();
 }
 

@@ -51,27 +51,23 @@ private:
     void Search(int n);
     bool WaitIdle();
 
-    demo_service::Fixture m_oService;
+    alarm_test::ClockedService m_oService{kNoon};
     AlarmRecordHistoryRecordInfo* m_pInfo = nullptr;
-    N_TIME_T m_now = kNoon;
 };
 
 void tst_AlarmRecordHistoryRecordInfo::initTestCase()
 {
-    svc_test::SetAlarmRate(0);
-    svc_test::SetClock([this] { return m_now; });
+    m_oService.StartCase();
 }
 
 void tst_AlarmRecordHistoryRecordInfo::cleanupTestCase()
 {
-    svc_test::SetClock(nullptr);
-    svc_test::SetAlarmRate(-1);
+    m_oService.StopCase();
 }
 
 void tst_AlarmRecordHistoryRecordInfo::init()
 {
-    QCOMPARE(m_oService.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QVERIFY(m_oService.Start());
     m_pInfo = new AlarmRecordHistoryRecordInfo;
     m_pInfo->resize(1000, 600);
 }
@@ -80,7 +76,6 @@ void tst_AlarmRecordHistoryRecordInfo::cleanup()
 {
     delete m_pInfo;
     m_pInfo = nullptr;
-    PopInfo::ReleaseInstance();
     m_oService.Stop();
 }
 

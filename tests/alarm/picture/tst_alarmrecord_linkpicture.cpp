@@ -73,32 +73,27 @@ private slots:
 private:
     QString MakePicture(const QString& strName);
 
-    demo_service::Fixture m_oService;
+    alarm_test::ClockedService m_oService{kNoon};
     QTemporaryDir m_oDir;
-    N_TIME_T m_now = kNoon;
 };
 
 void tst_AlarmRecordLinkPicture::initTestCase()
 {
-    svc_test::SetAlarmRate(0);
-    svc_test::SetClock([this] { return m_now; });
+    m_oService.StartCase();
 }
 
 void tst_AlarmRecordLinkPicture::cleanupTestCase()
 {
-    svc_test::SetClock(nullptr);
-    svc_test::SetAlarmRate(-1);
+    m_oService.StopCase();
 }
 
 void tst_AlarmRecordLinkPicture::init()
 {
-    QCOMPARE(m_oService.Start(), 0);
-    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QVERIFY(m_oService.Start());
 }
 
 void tst_AlarmRecordLinkPicture::cleanup()
 {
-    PopInfo::ReleaseInstance();
     m_oService.Stop();
 }
 
