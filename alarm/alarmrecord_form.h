@@ -1,5 +1,6 @@
 #pragma once
-// The alarm center page (page 11): a tab with the latest alarms. The class
+// The alarm center page (page 11): the latest alarms, the device alarm
+// history and the system alarm history, one tab each. The class
 // also carries the alarm texts and colours every part of the client uses
 // and the entry points of the process-wide alarm notifier.
 
@@ -10,7 +11,9 @@
 #include <QColor>
 #include <QString>
 
+class AlarmRecordHistory;
 class AlarmRecordLatest;
+class AlarmRecordServer;
 class QPainter;
 class QTabWidget;
 
@@ -21,12 +24,16 @@ public:
     explicit AlarmRecordForm(QWidget* parent = nullptr);
     ~AlarmRecordForm() override;
 
-    // Empties the latest list and shows the first tab.
+    // Empties the latest list, resets the device history search and shows
+    // the first tab.
     void InitPage() override;
-    // Index 0 only (the latest alarms, scrolled to the top); others are ignored.
+    // Index 0 or 1 (with the latest alarms scrolled to the top); others are
+    // ignored.
     void SetCurrentTab(int nIndex);
 
     AlarmRecordLatest* GetLatestForm() const { return m_pLatestForm; }
+    AlarmRecordHistory* GetHistoryForm() const { return m_pHistoryForm; }
+    AlarmRecordServer* GetServerForm() const { return m_pServerForm; }
     QTabWidget* GetTabWidget() const { return m_pTabWidget; }
 
     // Alarm texts: thread-safe, by value. A code or level outside the
@@ -51,4 +58,6 @@ signals:
 private:
     QTabWidget* m_pTabWidget = nullptr;
     AlarmRecordLatest* m_pLatestForm = nullptr;
+    AlarmRecordHistory* m_pHistoryForm = nullptr;
+    AlarmRecordServer* m_pServerForm = nullptr;
 };

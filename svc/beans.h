@@ -149,6 +149,23 @@ struct CAlarmBean
     int nAlarmCount = 0;            // alarms in the latest list (0..300)
 };
 
+// One criterion of a record search: the key codes are those of the search
+// operation it is handed to.
+struct CAlarmQueryCondItem
+{
+    int nKey = 0;
+    int nOperator = 0;      // 0 equal, 3 from (time), 4 to (time), 5 contains, 7 closing time item, 9 comma list
+    std::string strValue;   // UTF-8 text or decimal
+};
+
+// A record search: the criteria and the window of the ordered result.
+struct CAlarmQueryCond
+{
+    quint32 nStart = 0;     // first record wanted, from 0
+    quint32 nCount = 0;     // records wanted
+    std::list<CAlarmQueryCondItem> lstItem;
+};
+
 struct CBatchTaskResult
 {
     qint64 lIndex = 0;      // position echoed by the library

@@ -937,6 +937,13 @@ public:
     // each point's code in nResult (8 unknown point, 2035 offline, 4 a
     // command the point does not take); 2 an empty list or unknown command.
     int AlarmPointSetCommand(tagAlarmPointAction action, std::list<CBatchTaskResult>& lstPoint);
+    // AlarmQueryElement: the number of stored alarms matching the condition,
+    // or the window of at most nCount of them from nStart, newest first in
+    // an order that stays the same for every window of one condition. The
+    // condition's keys and operators are those of alarmquery.h; anything
+    // else answers 2. Windows above 5000 records answer 2.
+    int AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& total);
+    int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& lstAlarm);
     // Device management (encoders and decoders). Every change needs
     // permission 32 of the session's user (5070 otherwise) and checks each
     // record: name 1..64 characters (2), an IPv4 host address (5045), port

@@ -197,6 +197,14 @@ int FireRandomAlarm(qint64* pAlarmId = nullptr);
 // a test has pointed the service at a site file (SetSiteFile).
 void SetAlarmRate(double perMinute);
 double AlarmRate();
+// Writes count alarms of the demo cameras (types, levels and cameras drawn
+// from the seed) straight into the store in one transaction, their times
+// spread evenly from..to; no observer hears of them. 0, 1 before start-up,
+// 2 for a negative count or to < from.
+int StoreAlarms(int count, N_TIME_T from, N_TIME_T to, unsigned int seed = 1);
+// The most alarms the store keeps (the oldest go first); 0 or less
+// restores the default of 2,000,000.
+void SetAlarmRetention(qint64 maxAlarms);
 
 // Operation log: the number of records kept (a value below 1 restores
 // the default, 2,000,000); records appended in one go as the service writes

@@ -3,6 +3,7 @@
 
 #include "svc/oplog/oplog.h"
 #include "alarmcenter.h"
+#include "alarmquery.h"
 #include "alarmstore.h"
 #include "alarmtypes.h"
 
@@ -16,6 +17,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -163,7 +167,74 @@ int CServiceManager::AlarmSaveSnapshotFile(const std::string& url, const QString
     return QFile::rename(temp, file) ? int(SVC_OK) : int(SVC_ERR_IO);
 }
 
+int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& total)
+{
+    total = 0;
+    SVC_CALL("AlarmQueryElement");
+    CAlarmFilter filter;
+    if (int rc = AlarmQuery::Parse(cond, filter))
+        return LogOperationResult(rc, "servicemanager_alarm", __LINE__, "AlarmQueryElement");
+    return CAlarmStore::Count(*d->store, filter, total);
+}
+
+int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& lstAlarm)
+{
+    lstAlarm.clear();
+    SVC_CALL("AlarmQueryElement");
+    CAlarmFilter filter;
+    int rc = AlarmQuery::Parse(cond, filter);
+    if (rc == SVC_OK && cond.nCount > AlarmQuery::kMaxPageSize)
+        rc = SVC_ERR_INVALID_PARAM;
+    if (rc != SVC_OK)
+        return LogOperationResult(rc, "servicemanager_alarm", __LINE__, "AlarmQueryElement");
+    return CAlarmStore::Page(*d->store, filter, cond.nStart, cond.nCount, lstAlarm);
+}
+
 namespace svc_test {
+
+int StoreAlarms(int count, N_TIME_T from, N_TIME_T to, unsigned int seed)
+{
+    if (count < 0 || to < from)
+        return SVC_ERR_INVALID_PARAM;
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        CStore& store = *d.store;
+        std::list<qint64> devIds;
+        if (int rc = store.DeviceIdsOfClass(DEVICE_TYPE_ENCODER, devIds))
+            return rc;
+        std::vector<CChannelBean> cameras;
+        for (qint64 devId : devIds) {
+            std::list<CChannelBean> chns;
+            store.Channels(devId, CHANNEL_TYPE_VIDEO, 0, chns);
+            cameras.insert(cameras.end(), chns.begin(), chns.end());
+        }
+        if (cameras.empty())
+            return int(SVC_ERR_NOT_FOUND);
+        static const int kTypes[] = {ALARM_TYPE_MOTION_START, ALARM_TYPE_VIDEO_LOST_START, ALARM_TYPE_TAMPER_START,
+                                     ALARM_TYPE_INTRUSION, ALARM_TYPE_CROSS_LINE};
+        std::mt19937 random(seed);
+        std::vector<CAlarmBean> alarms(static_cast<size_t>(count));
+        std::vector<N_TIME_T> times(static_cast<size_t>(count));
+        const double step = count > 1 ? double(to - from) / (count - 1) : 0;
+        for (int i = 0; i < count; ++i) {
+            const CChannelBean& chn = cameras[random() % cameras.size()];
+            CAlarmBean& a = alarms[static_cast<size_t>(i)];
+            a.nAlarmType = kTypes[random() % 5];
+            a.nLevel = static_cast<int>(random() % 5);
+            a.lSourceId = chn.lChnId;
+            a.lChnId = chn.lChnId;
+            a.strSource = chn.strName;
+            a.bHasPicture = a.nAlarmType == ALARM_TYPE_MOTION_START || a.nAlarmType >= 903;
+            times[static_cast<size_t>(i)] = from + static_cast<N_TIME_T>(step * i);
+        }
+        return CAlarmStore::AddMany(store, alarms, times);
+    });
+}
+
+void SetAlarmRetention(qint64 maxAlarms)
+{
+    CAlarmStore::SetRetention(maxAlarms);
+}
+
 
 int FireAlarm(const AlarmSpec& spec, qint64* pAlarmId)
 {

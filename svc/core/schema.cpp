@@ -802,6 +802,17 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " res_id INTEGER)"),
              QStringLiteral("CREATE INDEX idx_user_perms ON user_perms(user_id, perm)"),
          }},
+        {48,
+         QStringLiteral("alarm history searches"),
+         {
+             // Counts by type, level and acknowledged state read one index
+             // range per value; pages read the time index newest first.
+             QStringLiteral("CREATE INDEX idx_alarms_type_level ON alarms(alarm_type, level, confirmed, alarm_time)"),
+             QStringLiteral("CREATE INDEX idx_alarms_level ON alarms(level, confirmed, alarm_time)"),
+             QStringLiteral("CREATE INDEX idx_alarms_confirmed ON alarms(confirmed, alarm_time)"),
+             // Snapshots are found by source and time.
+             QStringLiteral("CREATE INDEX idx_alarms_source_time ON alarms(source_id, alarm_time)"),
+         }},
         {49,
          QStringLiteral("device alarm configuration: alarm inputs, linkage, outputs, alarm points"),
          {

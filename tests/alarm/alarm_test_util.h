@@ -67,4 +67,32 @@ private:
     QTemporaryDir m_oDir;
 };
 
+// A fresh demo service per test, logged in as the administrator, on a
+// fixed day of the library clock, with the alarm generator off.
+class ClockedService
+{
+public:
+    explicit ClockedService(N_TIME_T now) : m_now(now) {}
+    void StartCase()
+    {
+        svc_test::SetAlarmRate(0);
+        svc_test::SetClock([this] { return m_now; });
+    }
+    void StopCase()
+    {
+        svc_test::SetClock(nullptr);
+        svc_test::SetAlarmRate(-1);
+    }
+    bool Start() { return m_oFixture.Start() == 0 && demo_service::LoginAdmin() == 0; }
+    void Stop()
+    {
+        PopInfo::ReleaseInstance();
+        m_oFixture.Stop();
+    }
+
+private:
+    N_TIME_T m_now;
+    demo_service::Fixture m_oFixture;
+};
+
 } // namespace alarm_test

@@ -1,0 +1,36 @@
+#include "alarm_usercombobox.h"
+
+#include "alarm/alarm_notice.h"
+
+#include "svc/servicemanager.h"
+
+UserComboBox::UserComboBox(QWidget* parent) : QComboBox(parent) {}
+
+bool UserComboBox::Reload()
+{
+    clear();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::list<CUserBean> lstUser;
+    if (int rc = pSvc->UserQueryElement(lstUser)) {
+        AlarmNotice::ShowError(rc);
+        return false;
+    }
+    CUserBean self;
+    if (int rc = pSvc->SessionQueryUserInfo(self)) {
+        AlarmNotice::ShowError(rc);
+        return false;
+    }
+    QStringList items{tr("All")};
+    for (const CUserBean& user : lstUser)
+        if (user.nUserLevel > self.nUserLevel || user.strUserName == self.strUserName)
+            items << QString::fromStdString(user.strUserName);
+    addItems(items);
+    setCurrentIndex(0);
+    return true;
+}
+
+void UserComboBox::showPopup()
+{
+    if (Reload())
+        QComboBox::showPopup();
+}
