@@ -802,6 +802,16 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " res_id INTEGER)"),
              QStringLiteral("CREATE INDEX idx_user_perms ON user_perms(user_id, perm)"),
          }},
+        {52,
+         QStringLiteral("encoder channel settings"),
+         {
+             // One JSON body per channel and part: image, streams, osd, style.
+             QStringLiteral("CREATE TABLE chn_encode_cfg ("
+                            " chn_id INTEGER NOT NULL,"
+                            " part TEXT NOT NULL CHECK (part IN ('image', 'streams', 'osd', 'style')),"
+                            " body TEXT NOT NULL,"
+                            " PRIMARY KEY (chn_id, part))"),
+         }},
     };
     return steps;
 }
