@@ -410,7 +410,7 @@ tagOsdContent CEncodeStore::DefaultOsdContent(int devType, const QString& chnNam
     const tagOsdCapabilities cap = DefaultOsdCapability(devType);
     tagOsdContent c;
     c.nOsdCount = qint32(cap.nAreaNum);
-    static const QPoint pos[] = {{300, 500}, {6000, 500}, {300, 8600}, {6000, 8600}};
+    static const QPoint pos[] = {{300, 1500}, {6000, 1500}, {300, 7300}, {6000, 7300}};
     for (int i = 0; i < c.nOsdCount && i < 4; ++i) {
         tagOsdContentItem& a = c.arrItem[i];
         a.nItemFlag = 2;

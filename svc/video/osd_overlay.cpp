@@ -35,7 +35,7 @@ void COsdOverlay::Paint(void* hwnd, QPainter& painter)
     if (it == areasByWindow().end())
         return;
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     font.setBold(true);
     painter.save();
     painter.setFont(font);
@@ -46,10 +46,13 @@ void COsdOverlay::Paint(void* hwnd, QPainter& painter)
             continue;
         const QSize size(fm.horizontalAdvance(text) + 8, fm.height() + 4);
         area.rcArea.setSize(size);
-        painter.fillRect(area.rcArea, QColor(0, 0, 0, 120));
-        painter.setPen(QPen(QColor(255, 210, 0), 1));
+        // A frame at the area's corner, the label just above it, so that
+        // the device's own text there stays readable.
+        painter.setPen(QPen(QColor(255, 210, 0), 1, Qt::DashLine));
         painter.drawRect(area.rcArea.adjusted(0, 0, -1, -1));
-        painter.drawText(area.rcArea, Qt::AlignCenter, text);
+        const QRect rcLabel(area.rcArea.left(), area.rcArea.top() - size.height() + 2, size.width(), size.height());
+        painter.setPen(QColor(255, 210, 0));
+        painter.drawText(rcLabel.top() < 0 ? area.rcArea : rcLabel, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
     painter.restore();
 }
