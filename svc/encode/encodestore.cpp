@@ -140,7 +140,9 @@ int CEncodeStore::Target(CStore& store, qint64 chnId, CChannelBean& chn, CDevice
 {
     chn = CChannelBean();
     dev = CDeviceBean();
-    if (store.Channel(chnId, chn) != SVC_OK || store.Device(chn.nDevId, dev) != SVC_OK)
+    // A channel id carries its number in the high half; the low half alone
+    // names the device.
+    if (ChnNoOfChn(chnId) == 0 || store.Channel(chnId, chn) != SVC_OK || store.Device(chn.nDevId, dev) != SVC_OK)
         return SVC_ERR_NOT_FOUND;
     if (chn.nChnType == CHANNEL_TYPE_VIDEO
         && (dev.nDevType == kKindRecorder || dev.nDevType == kKindCamera || dev.nDevType == kKindEncoder))
