@@ -225,6 +225,7 @@ tagVideoCapabilityInfo CEncodeStore::DefaultCapability(int devType)
     if (!encoder) {
         addResolution(main, 3840, 2160);
         addResolution(main, 2592, 2048);
+        addResolution(main, 2048, 1560);
         addResolution(main, 2048, 1536);
     }
     addResolution(main, 1920, 1080);
