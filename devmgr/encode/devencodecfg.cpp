@@ -31,11 +31,6 @@ constexpr int kNoRights = 2026;
 constexpr int kKindCamera = 2;
 constexpr int kKindSingle = 36868;
 
-void* hwndOf(QWidget* w)
-{
-    return reinterpret_cast<void*>(w->winId());
-}
-
 } // namespace
 
 CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
@@ -97,8 +92,8 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
 
 CDevEncodeCfg::~CDevEncodeCfg()
 {
-    CServiceManager::GetInstance()->AvStopPlay(hwndOf(ui->frame_image));
-    ui->oLivePlayWidget->StopPlay(hwndOf(ui->oLivePlayWidget));
+    CServiceManager::GetInstance()->AvStopPlay(CVideoWidget::HwndOf(ui->frame_image));
+    ui->oLivePlayWidget->StopPlay(CVideoWidget::HwndOf(ui->oLivePlayWidget));
     // The table owns the rows' items and widgets.
     for (TableRowDataOsd*& p : m_pOsdRows) {
         delete p;
@@ -343,7 +338,7 @@ int CDevEncodeCfg::LoadImageInfo()
 {
     ui->tabWidget->setCurrentIndex(0);
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    if (pSvc->AvPlayLive(m_nChnId, hwndOf(ui->frame_image), 0) != 0)
+    if (pSvc->AvPlayLive(m_nChnId, CVideoWidget::HwndOf(ui->frame_image), 0) != 0)
         Notice(0, tr("Media stream not ready."));
     if (pSvc->DevGetImageInfo(m_nChnId, m_stImage) != 0)
         return 1;

@@ -30,11 +30,6 @@ constexpr int kCodeCustom = 1;
 constexpr int kCodePeople = 14;
 constexpr int kTextBytes = tagOsdContentItem::SLOT_TEXT_SIZE - 1;
 
-void* hwndOf(QWidget* w)
-{
-    return reinterpret_cast<void*>(w->winId());
-}
-
 int areaCount(const tagOsdContent& c)
 {
     return std::max(0, std::min<int>(c.nOsdCount, tagOsdContent::MAX_ITEMS));
@@ -73,7 +68,7 @@ int CDevEncodeCfg::OsdRowCount() const
 
 int CDevEncodeCfg::LoadOsdInfo()
 {
-    ui->oLivePlayWidget->PlayLive(m_nOsdChnId, hwndOf(ui->oLivePlayWidget));
+    ui->oLivePlayWidget->PlayLive(m_nOsdChnId, CVideoWidget::HwndOf(ui->oLivePlayWidget));
     ui->areaGroup->hide();
     ui->oPeocountCbx->hide();
     m_stOsdCap = tagOsdCapabilities();
@@ -414,6 +409,12 @@ void CDevEncodeCfg::onContentChanged()
         oNew.arrItem[i].nPosX = m_ptOsdPos[i].x();
         oNew.arrItem[i].nPosY = m_ptOsdPos[i].y();
     }
+    // A row with an area and a text puts that text into the record.
+    auto contributes = [nAreas](const TableRowDataOsd* pRow, int& a, QString& t) {
+        a = pRow ? pRow->Area() : -1;
+        t = pRow ? pRow->m_pContentCombo->currentText() : QString();
+        return a >= 0 && a < nAreas && !t.isEmpty();
+    };
     const bool bFree = IsFreeLayout();
     int nWritten[kAreas] = {-1, -1, -1, -1, -1, -1, -1, -1};
     if (bFree) {
@@ -438,9 +439,9 @@ void CDevEncodeCfg::onContentChanged()
         // Slots keep their places: a row goes into the first free one.
         for (int r = 0; r < nRows; ++r) {
             TableRowDataOsd* pRow = m_pOsdRows[r];
-            const int a = pRow ? pRow->Area() : -1;
-            const QString t = pRow ? pRow->m_pContentCombo->currentText() : QString();
-            if (a < 0 || a >= nAreas || t.isEmpty())
+            int a = -1;
+            QString t;
+            if (!contributes(pRow, a, t))
                 continue;
             tagOsdContentItem& area = oNew.arrItem[a];
             area.nOsdEnable = 1;
@@ -457,9 +458,9 @@ void CDevEncodeCfg::onContentChanged()
             oNew.arrItem[i].nOsdEnable = 0;
         for (int r = 0; r < nRows; ++r) {
             TableRowDataOsd* pRow = m_pOsdRows[r];
-            const int a = pRow ? pRow->Area() : -1;
-            const QString t = pRow ? pRow->m_pContentCombo->currentText() : QString();
-            if (a < 0 || a >= nAreas || t.isEmpty())
+            int a = -1;
+            QString t;
+            if (!contributes(pRow, a, t))
                 continue;
             tagOsdContentItem& area = oNew.arrItem[a];
             if (a == 0) {
@@ -483,8 +484,9 @@ void CDevEncodeCfg::onContentChanged()
     CServiceManager* pSvc = CServiceManager::GetInstance();
     if (pSvc->DevSetOsdContentInfo(m_nOsdChnId, oNew) != 0) {
         Notice(0, tr("Configuration Failed."));
-        // The table and preview show what the channel holds.
-        ReloadOsdRecords();
+        // The table and preview show what the channel holds again, once the
+        // row that asked has returned (the fill rebuilds the rows).
+        QMetaObject::invokeMethod(this, [this] { ReloadOsdRecords(); }, Qt::QueuedConnection);
         return;
     }
     m_stOsdContent = oNew;
@@ -505,7 +507,7 @@ void CDevEncodeCfg::onStyleChanged()
         oNew.nFontSize = data(ui->oFontSizecombo);
     if (CServiceManager::GetInstance()->DevSetOsdContentStyleInfo(m_nOsdChnId, oNew) != 0) {
         Notice(0, tr("Configuration Failed."));
-        ReloadOsdRecords();
+        QMetaObject::invokeMethod(this, [this] { ReloadOsdRecords(); }, Qt::QueuedConnection);
         return;
     }
     m_stOsdStyle = oNew;

@@ -19,12 +19,12 @@ int roundHalfAway(double q)
     return static_cast<int>(q >= 0 ? q + 0.5 : q - 0.5);
 }
 
-void* hwndOf(QWidget* w)
-{
-    return reinterpret_cast<void*>(w->winId());
-}
-
 } // namespace
+
+void* CVideoWidget::HwndOf(QWidget* pWidget)
+{
+    return reinterpret_cast<void*>(pWidget->winId());
+}
 
 CVideoWidget::CVideoWidget(QWidget* parent)
     : QWidget(parent)
@@ -174,7 +174,7 @@ void CVideoWidget::HandOverWindow()
 {
     if (!m_pPlayHwnd)
         return;
-    void* hwnd = hwndOf(this);
+    void* hwnd = HwndOf(this);
     if (hwnd == m_pPlayHwnd)
         return;
     CServiceManager* pSvc = CServiceManager::GetInstance();

@@ -29,6 +29,8 @@ public:
     void SetOsdArea(int n, QPoint pos, const QString& strLabel, int nShow);
     void MoveOsdArea(int n, QPoint pos);
 
+    // The native window handle the service draws into.
+    static void* HwndOf(QWidget* pWidget);
     // Unit and pixel positions (rounded half away from zero).
     static int UnitsToPixels(int u, int span);
     static int PixelsToUnits(int px, int span);

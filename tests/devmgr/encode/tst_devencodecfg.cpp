@@ -402,7 +402,7 @@ void tst_DevEncodeCfg::refusedOsdWriteReadsBack()
     emit r->m_pContentEdit->editingFinished();
     QVERIFY(oNotices.Texts().contains(QStringLiteral("Configuration Failed.")));
     // The table and the preview show the channel's record, not the refused text.
-    QCOMPARE(p->OsdRow(2)->Area(), -1);
+    QTRY_COMPARE(p->OsdRow(2)->Area(), -1);
     QCOMPARE(p->OsdRow(2)->m_pContentCombo->currentText(), QString());
     QCOMPARE(p->OsdContent().arrItem[2].nOsdEnable, 0);
     QCOMPARE(p->Form()->oLivePlayWidget->Area(2).nShow, 0);
