@@ -12,6 +12,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <map>
 #include <set>
 
 namespace {
@@ -134,7 +138,49 @@ bool validUtf8(const QByteArray& b)
     return true;
 }
 
+// Records set by tests in place of a channel's own.
+struct Override
+{
+    bool bCap = false;
+    bool bStreams = false;
+    tagVideoCapabilityInfo cap;
+    tagVideoStreamInfoList streams;
+};
+QMutex g_overrideMutex;
+std::map<qint64, Override> g_overrides;
+
+bool overridden(qint64 chnId, tagVideoCapabilityInfo* pCap, tagVideoStreamInfoList* pStreams)
+{
+    QMutexLocker lock(&g_overrideMutex);
+    const auto it = g_overrides.find(chnId);
+    if (it == g_overrides.end())
+        return false;
+    if (pCap && it->second.bCap) {
+        *pCap = it->second.cap;
+        return true;
+    }
+    if (pStreams && it->second.bStreams) {
+        *pStreams = it->second.streams;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void CEncodeStore::SetTestRecords(qint64 chnId, const tagVideoCapabilityInfo* cap, const tagVideoStreamInfoList* streams)
+{
+    QMutexLocker lock(&g_overrideMutex);
+    Override& o = g_overrides[chnId];
+    o.bCap = cap != nullptr;
+    o.bStreams = streams != nullptr;
+    if (cap)
+        o.cap = *cap;
+    if (streams)
+        o.streams = *streams;
+    if (!cap && !streams)
+        g_overrides.erase(chnId);
+}
 
 int CEncodeStore::Target(CStore& store, qint64 chnId, CChannelBean& chn, CDeviceBean& dev)
 {
@@ -270,7 +316,8 @@ int CEncodeStore::Capability(CStore& store, qint64 chnId, tagVideoCapabilityInfo
         return SVC_ERR_NOT_FOUND;
     if (!HasEncoding(chn))
         return SVC_ERR_NOT_SUPPORTED;
-    out = DefaultCapability(type);
+    if (!overridden(chnId, &out, nullptr))
+        out = DefaultCapability(type);
     return SVC_OK;
 }
 
@@ -283,6 +330,8 @@ int CEncodeStore::Streams(CStore& store, qint64 chnId, tagVideoStreamInfoList& o
         return SVC_ERR_NOT_FOUND;
     if (!HasEncoding(chn))
         return SVC_ERR_NOT_SUPPORTED;
+    if (overridden(chnId, nullptr, &out))
+        return SVC_OK;
     QJsonObject o;
     const int rc = readPart(store, chnId, "streams", o);
     if (rc == SVC_ERR_NOT_FOUND) {

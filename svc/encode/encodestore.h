@@ -48,6 +48,9 @@ public:
     // other than 0/1.
     static int SetOsdStyle(CStore& store, qint64 chnId, const tagOsdContentStyle& style);
 
+    // Tests: records answered in place of the channel's own (null: none).
+    static void SetTestRecords(qint64 chnId, const tagVideoCapabilityInfo* cap, const tagVideoStreamInfoList* streams);
+
     // The defaults of a channel of the device kind.
     static tagVideoCapabilityInfo DefaultCapability(int devType);
     static tagVideoStreamInfoList DefaultStreams(int devType);

@@ -64,6 +64,7 @@ private slots:
     void qpackPerStream();
     void bitRateKeepsItsBase();
     void saveAfterFailedRead();
+    void countsPastTheArraysClamped();
     void refusedSaveShowsStoredStreams();
     void freeLayoutRows();
     void writeKeepsWhatNoRowShows();
@@ -252,6 +253,44 @@ void tst_DevEncodeCfg::saveAfterFailedRead()
     QVERIFY(p->IsEncodeLoaded());
     p->Form()->oEncodeCfgBtn->click();
     QVERIFY(oNotices.Texts().contains(QStringLiteral("Configuration succeeded")));
+}
+
+void tst_DevEncodeCfg::countsPastTheArraysClamped()
+{
+    tagVideoCapabilityInfo cap;
+    cap.nEncFormatNum = 99;
+    const int formats[] = {1, 2, 0, 1, 2};
+    std::copy(std::begin(formats), std::end(formats), cap.nEncFormat);
+    // Read past its array, the format list would take this count for a code.
+    cap.nGopNum = 1;
+    cap.nStreamNum = 99;
+    cap.stStream[0].nStreamType = 0;
+    cap.stStream[0].nResolutionNum = 99;
+    for (tagVideoResolution& r : cap.stStream[0].stResolution) {
+        r.nWidth = 1280;
+        r.nHeight = 720;
+    }
+    cap.stStream[0].nQpackCap = 2;
+    cap.stStream[1].nStreamType = 7;     // no controls for it
+    for (int i = 2; i < tagVideoCapabilityInfo::MAX_STREAMS; ++i)
+        cap.stStream[i].nStreamType = 2;
+    tagVideoStreamInfoList list;
+    list.nNum = 99;
+    for (tagVideoStreamInfo& item : list.stStream)
+        item = tagVideoStreamInfo{1, 0, 1, 0, 1, 1280, 720, 2048, 1, 25, 0, 50, 4, 5, 0};
+    list.stStream[0].nSubType = 0;
+    list.stStream[1].nStreamType = 7;
+    list.stStream[1].nSubType = 0;
+    svc_test::SetEncodeRecords(kIpcChn, &cap, &list);
+    auto p = Open(202, encodeTab);
+    svc_test::SetEncodeRecords(kIpcChn, nullptr, nullptr);
+    Ui::CDevEncodeCfg* ui = p->Form();
+    QVERIFY(p->IsEncodeLoaded());
+    QCOMPARE(ui->oEncodeFormCombo_1->count(), 5);
+    QCOMPARE(ui->oResolutionCombo_1->count(), 32);
+    QCOMPARE(ui->oResolutionCombo_1->currentData().toString(), QStringLiteral("1280*720"));
+    QCOMPARE(p->StreamList().nNum, 16u);
+    QCOMPARE(ui->oBitRatioEdit_1->text(), QStringLiteral("2048"));
 }
 
 void tst_DevEncodeCfg::refusedSaveShowsStoredStreams()
