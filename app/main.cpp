@@ -11,6 +11,7 @@
 #include "svc/servicemanager.h"
 #include "trees/pinyin_manager.h"
 #include "wall/page/wall_picker_hook.h"
+#include "devmgr/encode/devencodecfg_hook.h"
 
 #include <QApplication>
 #include <QThread>
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     ApplyStyleSheet();
     PtzModule::Install();
     WallPickerHook::Install();
+    DevEncodeCfgHook::Install();
     ViewCustomLayoutdlg::InstallAsEditor();
     QCoreApplication::processEvents();
     ShowPendingCrashReport();

@@ -1,3 +1,4 @@
+#include "devmgr/encode/devencodecfg.h"
 #include "devmanage_tk_form.h"
 
 #include "devaddinfo.h"
@@ -45,6 +46,8 @@ DevManageTKForm::DevManageTKForm(QWidget* parent)
     m_pBtnRefresh = oBar.AddButton("btnRefresh", tr("Refresh"), QString(), QStringLiteral("refresh"));
     m_pBtnStatus = oBar.AddButton("btnStaust", tr("Status"), tr("Status"), QStringLiteral("dev_status"));
     m_pBtnSync = oBar.AddButton("btnSyncChannel", tr("Sync Channel"), QString(), QStringLiteral("dev_syncchl"));
+    m_pBtnConfig = oBar.AddButton("oEncConfigBtn", tr("Configuration"), tr("Configuration"), QStringLiteral("more_set"),
+                                  false);
     oBar.pLayout->addStretch(1);
     pMain->addWidget(oBar.pFrame);
     auto* pFrame = new QFrame(this);
@@ -73,6 +76,7 @@ DevManageTKForm::DevManageTKForm(QWidget* parent)
     connect(m_pBtnRefresh, &QAbstractButton::clicked, this, &DevManageTKForm::on_btnRefresh_clicked);
     connect(m_pBtnStatus, &QAbstractButton::clicked, this, &DevManageTKForm::on_btnStaust_clicked);
     connect(m_pBtnSync, &QAbstractButton::clicked, this, &DevManageTKForm::on_btnSyncChannel_clicked);
+    connect(m_pBtnConfig, &QAbstractButton::clicked, this, &DevManageTKForm::on_oEncConfigBtn_clicked);
     connect(m_pView, &DevOpTableView::sigDevEdit, this, &DevManageTKForm::on_oModifyEncDevBtn_clicked);
     connect(m_pView, &DevOpTableView::sigDelDlg, this, &DevManageTKForm::on_btnDel_clicked);
     connect(m_pView, &DevOpTableView::sigRemote, this, &DevManageTKForm::doRemoteConfig);
@@ -320,6 +324,37 @@ void DevManageTKForm::doRemoteConfig()
         return;
     }
     DevFormDialog::OpenRemoteConfig(pFirst->lDevId);
+}
+
+void DevManageTKForm::on_oEncConfigBtn_clicked()
+{
+    const QList<qint64> lstId = m_pModel->CheckedIds();
+    const CDeviceBean* pFirst = m_pModel->FirstChecked();
+    if (lstId.size() != 1 || !pFirst) {
+        DevFormDialog::Notice(0, tr("Please select a device."));
+        return;
+    }
+    CDeviceBean dev;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    const int nRead = pSvc->DevGetElement(pFirst->lDevId, dev);
+    if (nRead != 0) {
+        DevFormDialog::NoticeCode(nRead);
+        return;
+    }
+    if (dev.nStatus != 1) {
+        DevFormDialog::Notice(0, tr("The device is offline."));
+        return;
+    }
+    std::list<CChannelBean> lstChn;
+    pSvc->DevGetChannelList(dev.lDevId, CHANNEL_TYPE_VIDEO, 0, lstChn);
+    const int nCheck = lstChn.empty() ? 2026 : CDevEncodeCfg::CheckOperate(lstChn.front());
+    if (nCheck != 0) {
+        DevFormDialog::NoticeCode(nCheck);
+        return;
+    }
+    CDevEncodeCfg oDlg;
+    oDlg.SetDevice(dev);
+    oDlg.exec();
 }
 
 void DevManageTKForm::OnChnNameEdit()

@@ -1,7 +1,8 @@
 #pragma once
 // The camera and recorder list ("oPageIPCNVR" of the device management
 // page): adds, deletes, refreshes, synchronises, edits, renames channels,
-// opens the status window and a device's web page, and follows the
+// opens the status window, a device's web page and the encoder channel
+// dialog ("Configuration"), and follows the
 // service's device notices (reload 500 ms after the first of a burst,
 // status repaint at most every 500 ms). Every change runs on a worker.
 
@@ -49,6 +50,8 @@ public slots:
     void on_btnStaust_clicked();
     void on_oModifyEncDevBtn_clicked();
     void doRemoteConfig();
+    // Opens the encoder channel dialog for the one checked online device.
+    void on_oEncConfigBtn_clicked();
     void OnNotifyBindedFullChn();
     void OnDevStatusChanged(DEV_ID lDevId, long lStatus);
     void OnRePortRefresh();
@@ -80,6 +83,7 @@ private:
     CustomIconBtn* m_pBtnRefresh = nullptr;
     CustomIconBtn* m_pBtnStatus = nullptr;
     CustomIconBtn* m_pBtnSync = nullptr;
+    CustomIconBtn* m_pBtnConfig = nullptr;
     QTimer* m_pStatusTimer = nullptr;
     QTimer* m_pRefreshTimer = nullptr;
     bool m_bStatusPending = false;

@@ -357,8 +357,31 @@ public:
     // 0/1 and a zero-terminated text (2 otherwise, nothing stored); group 2
     // code 41 (id). Get answers the stored entries, only those of kind
     // nQueryType when it is not 0.
+    // An id naming a configurable encoder channel (a camera channel of a
+    // recorder, camera or encoder, or a decoder local input) reaches the
+    // channel's own OSD instead: its capability, and its display areas
+    // (nOsdCount areas of the tagOsdContentItem slot view; Set needs the
+    // device management right 32, 5070 without, and 2 for more than 32
+    // areas or 8 slots, positions outside 0..9999, codes outside 0..24 or a
+    // text that is not zero-terminated UTF-8).
     int DevGetOsdContentInfo(qint64 id, tagOsdContent& content);
     int DevSetOsdContentInfo(qint64 id, tagOsdContent& content);
+
+    // ---- encoder channel settings (servicemanager_encode.cpp) ----
+    // By the channel's 64-bit id; 8 for a channel that cannot be configured,
+    // 4 for the encoding of a decoder local input. Writes need the device
+    // management right (32; 5070 without). Image values 0..255, mirror
+    // 0..5 (2 otherwise). A stream list must hold 1..16 items that fit the
+    // channel's capability (2 otherwise, nothing stored). A channel never
+    // written answers the defaults of its device's kind.
+    int DevGetImageInfo(qint64 chnId, CImageBean& image);
+    int DevSetImageInfo(qint64 chnId, CImageBean& image);
+    int DecGetEncodeCapability(qint64 chnId, tagVideoCapabilityInfo& cap);
+    int DevGetEncodeInfo(qint64 chnId, tagVideoStreamInfoList& list);
+    int DevSetEncodeInfo(qint64 chnId, tagVideoStreamInfoList& list);
+    // Font size 0..3, colour 0..0xFFFFFF, alignments 0/1 (2 otherwise).
+    int DevGetOsdContentStyleInfo(qint64 chnId, tagOsdContentStyle& style);
+    int DevSetOsdContentStyleInfo(qint64 chnId, tagOsdContentStyle& style);
     // A KVM group (organisation type 8) takes operator walls: each leaves
     // its former group (group 7 code 45 kind 2 per wall moved); another
     // organisation takes channels (group 0 code 35). Ids already there stay
@@ -597,6 +620,11 @@ public:
     int AvSetSmartAreaStatus(void* hwnd, int on);
     int AvCirSmartPaneCoord(void* hwnd, QRect rect);
     int AvSetSmartPaneStatus(void* hwnd, int grid[396]);
+    // Draws the 8 OSD preview areas over the window's picture while it
+    // plays: each shown area with a text gets its label drawn at its
+    // rectangle's top-left corner, and the rectangle the label's size. The
+    // array is read on the GUI thread until AvStopPlay of the window or a
+    // call with null.
     int AvSetOSDAreaRect(void* hwnd, COSDArea (*areas)[8]);
     int AvGetCurStreamID(void* hwnd, int& stream);
     int AvVideoGetStatistics(void* hwnd, CStreamStatBean& stat);

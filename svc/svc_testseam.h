@@ -24,6 +24,11 @@ void StartLogCapture();
 QList<LogLine> CapturedLog();
 void StopLogCapture();
 
+// What DecGetEncodeCapability / DevGetEncodeInfo answer for a channel, in
+// place of its stored settings, also records no device sends (counts past
+// the arrays, unknown stream types); null goes back to the stored ones.
+void SetEncodeRecords(CHN_ID chnId, const tagVideoCapabilityInfo* cap, const tagVideoStreamInfoList* streams);
+
 // Failure injection: the named operation (e.g. "OrgGetOrgList") answers the
 // code, leaving its outputs empty, until cleared. times < 0: until cleared.
 void FailOperation(const char* operation, int code, int times = -1);

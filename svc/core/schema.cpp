@@ -858,6 +858,16 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " is_group INTEGER NOT NULL CHECK (is_group IN (0, 1)),"
                             " state INTEGER NOT NULL CHECK (state BETWEEN 0 AND 3))"),
          }},
+        {52,
+         QStringLiteral("encoder channel settings"),
+         {
+             // One JSON body per channel and part: image, streams, osd, style.
+             QStringLiteral("CREATE TABLE chn_encode_cfg ("
+                            " chn_id INTEGER NOT NULL,"
+                            " part TEXT NOT NULL CHECK (part IN ('image', 'streams', 'osd', 'style')),"
+                            " body TEXT NOT NULL,"
+                            " PRIMARY KEY (chn_id, part))"),
+         }},
         {53,
          QStringLiteral("recording schedules, schedule templates and the operation log"),
          {

@@ -1,4 +1,5 @@
 #include "svc/svc_testseam.h"
+#include "svc/encode/encodestore.h"
 
 #include "svc/session/rightsstore.h"
 
@@ -34,6 +35,11 @@ QList<LogLine> CapturedLog()
 void StopLogCapture()
 {
     CSvcLog::StopCapture();
+}
+
+void SetEncodeRecords(CHN_ID chnId, const tagVideoCapabilityInfo* cap, const tagVideoStreamInfoList* streams)
+{
+    CEncodeStore::SetTestRecords(chnId, cap, streams);
 }
 
 void FailOperation(const char* operation, int code, int times)

@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QFont>
 #include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -62,6 +64,14 @@ CFrameState CFramePainter::StateOf(const CPlaySession& s, qint64 nowMs, qint64 w
     st.nDisplayRatio = s.nDisplayRatio;
     st.rcZoom = s.rcZoom;
     st.rcArea = s.rcArea;
+    CEncodePicture enc;
+    if (CEncodeView::Get(s.lChnId, enc)) {
+        if (s.nStream >= 0 && s.nStream < 3 && !enc.resolution[s.nStream].isEmpty())
+            st.resolution = enc.resolution[s.nStream];
+        st.nBrightness = enc.nBrightness;
+        st.nMirror = enc.nMirror;
+        st.osd = enc.osd;
+    }
     if (s.bPtz && s.eKind == CPlaySession::Live) {
         const CPtzPosition pos = CPtzSim::Position(s.lChnId);
         st.bPtz = true;
@@ -92,6 +102,16 @@ QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
         p.setPen(Qt::NoPen);
         p.setBrush(st.bMoving ? QColor(255, 220, 40) : QColor(200, 200, 200));
         p.drawEllipse(QPointF(st.mark.x() * w, st.mark.y() * h), r, r);
+        // A lit corner, so that the mirror mode shows.
+        p.setBrush(QColor(250, 250, 250, 170));
+        p.drawPolygon(QPolygonF({QPointF(0, h * 0.12), QPointF(w * 0.22, h * 0.12), QPointF(0, h * 0.5)}));
+        p.end();
+        image = Mirrored(image, st.nMirror);
+        p.begin(&image);
+        if (st.nBrightness != 128) {
+            const int a = std::min(230, std::abs(st.nBrightness - 128) * 9 / 5);
+            p.fillRect(image.rect(), st.nBrightness > 128 ? QColor(255, 255, 255, a) : QColor(0, 0, 0, a));
+        }
     }
     p.setPen(Qt::white);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -111,7 +131,63 @@ QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
                QStringLiteral("%1 %2x%3").arg(streamName).arg(st.resolution.width()).arg(st.resolution.height()));
     p.drawText(inner, Qt::AlignRight | Qt::AlignBottom,
                QDateTime::fromMSecsSinceEpoch(st.nPictureMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    if (st.bSignal)
+        PaintOsd(p, st, w, h);
     return image;
+}
+
+QImage CFramePainter::Mirrored(const QImage& image, int mirror)
+{
+    switch (mirror) {
+    case 1: return image.mirrored(false, true);
+    case 2: return image.mirrored(true, false);
+    case 3: return image.mirrored(true, true);
+    case 4:
+    case 5: {
+        QTransform t;
+        t.rotate(mirror == 4 ? 90 : -90);
+        return image.transformed(t).scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(image.format());
+    }
+    default: return image;
+    }
+}
+
+void CFramePainter::PaintOsd(QPainter& p, const CFrameState& st, int w, int h)
+{
+    if (st.osd.isEmpty())
+        return;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(8, h / 16));
+    font.setBold(true);
+    p.save();
+    p.setFont(font);
+    const int lineH = font.pixelSize() + 2;
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(st.nPictureMs);
+    for (const CEncodeOsdText& area : st.osd) {
+        const int x = static_cast<int>(qint64(area.pos.x()) * w / 9999);
+        int y = static_cast<int>(qint64(area.pos.y()) * h / 9999);
+        for (const auto& item : area.items) {
+            QString text;
+            switch (item.first) {
+            case 1: text = item.second; break;
+            case 2: text = at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); break;
+            case 12: text = item.second.isEmpty() ? st.strName : item.second; break;
+            case 14: text = QStringLiteral("People: 0"); break;
+            case 16: text = at.toString(QStringLiteral("hh:mm:ss")); break;
+            case 17: text = at.toString(QStringLiteral("yyyy-MM-dd")); break;
+            default: break;
+            }
+            if (text.isEmpty())
+                continue;
+            p.setPen(QColor(0, 0, 0, 200));
+            p.drawText(QRect(x + 1, y + 1, w, lineH), Qt::AlignLeft | Qt::AlignTop, text);
+            p.setPen(Qt::white);
+            p.drawText(QRect(x, y, w, lineH), Qt::AlignLeft | Qt::AlignTop, text);
+            y += lineH;
+        }
+    }
+    p.restore();
 }
 
 void CFramePainter::PaintPtzScene(QPainter& p, const CFrameState& st, int w, int h)

@@ -2,9 +2,12 @@
 // The generated camera picture: background colour from the channel id, the
 // channel's name, stream and resolution, the media time, the mode ("LIVE",
 // "PLAYBACK x4", "PAUSED", "NO SIGNAL", ...) and a mark that moves only inside
-// the channel's motion intervals.
+// the channel's motion intervals. A channel's encoder settings show as set:
+// the stream's resolution, brightness and mirror mode on the scene, the OSD
+// texts where they are placed.
 
 #include "../beans.h"
+#include "../encode/encodeview.h"
 
 #include <QImage>
 #include <QPointF>
@@ -33,6 +36,10 @@ struct CFrameState
     double dPan = 0;            // degrees
     double dTilt = 0;
     double dZoom = 1;
+    // Encoder settings of the channel (CEncodeView).
+    int nBrightness = 128;
+    int nMirror = 0;            // CImageBean::nMirror
+    QList<CEncodeOsdText> osd;
 };
 
 class CFramePainter
@@ -52,6 +59,11 @@ public:
     // Draws the picture into a target of the given size: zoom crop, then
     // letterbox or stretch into the area. Returns the picture it drew.
     static QImage PaintTarget(QPainter& painter, const QSize& target, const CFrameState& state);
+
+    // The picture as the mirror mode (CImageBean::nMirror) turns it.
+    static QImage Mirrored(const QImage& image, int mirror);
+    // The OSD texts of the channel at their places.
+    static void PaintOsd(QPainter& painter, const CFrameState& state, int w, int h);
 
     // The scene a PTZ camera looks at, over the picture.
     static void PaintPtzScene(QPainter& painter, const CFrameState& state, int w, int h);

@@ -12,6 +12,7 @@
 #include "svc/wall/wallstore.h"
 #include "frame_painter.h"
 #include "local_file.h"
+#include "osd_overlay.h"
 #include "play_engine.h"
 #include "smart_area.h"
 #include "record_store.h"
@@ -385,6 +386,11 @@ int CServiceManager::AvRealPlayChangeStream(void* hwnd, int stream)
 int CServiceManager::AvStopPlay(void* hwnd)
 {
     AV_CALL("AvStopPlay");
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        COsdOverlay::Set(hwnd, nullptr);
+    else if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [hwnd] { COsdOverlay::Set(hwnd, nullptr); },
+                                  Qt::QueuedConnection);
     finishLocalRecording(*d, hwnd);
     engine().Close(hwnd);
     return SVC_OK;
@@ -1016,7 +1022,15 @@ int CServiceManager::AvSetSmartPaneStatus(void* hwnd, int grid[396])
 int CServiceManager::AvSetOSDAreaRect(void* hwnd, COSDArea (*areas)[8])
 {
     AV_CALL("AvSetOSDAreaRect");
-    return areas ? int(SVC_OK) : int(SVC_ERR_INVALID_PARAM);
+    if (!hwnd)
+        return SVC_ERR_INVALID_PARAM;
+    // The array is the caller's and lives on its GUI thread.
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        COsdOverlay::Set(hwnd, areas);
+    else
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [hwnd, areas] { COsdOverlay::Set(hwnd, areas); },
+                                  Qt::QueuedConnection);
+    return SVC_OK;
 }
 
 // ---- stream facts ---------------------------------------------------------------------

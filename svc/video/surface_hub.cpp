@@ -1,3 +1,4 @@
+#include "osd_overlay.h"
 #include "surface_hub.h"
 
 #include "frame_painter.h"
@@ -236,6 +237,7 @@ void CSurfaceHub::PaintSurface(CVideoSurface* surface, QPainter& painter)
     }
     const CFrameState state = CFramePainter::StateOf(session, engine.NowMs(), engine.WallMs());
     const QImage picture = CFramePainter::PaintTarget(painter, surface->size(), state);
+    COsdOverlay::Paint(surface->Hwnd(), painter);
     QMutexLocker lock(&m_frameMutex);
     m_lastFrames[surface->Hwnd()] = picture;
     ++m_framesDrawn;

@@ -1,3 +1,4 @@
+#include "svc/encode/encodeview.h"
 #include "svc/video_testseam.h"
 
 #include "svc/servicemanager.h"
@@ -179,6 +180,7 @@ void ResetVideo()
     CPtzSim::Reset();
     CRecordStore::SetGeneration(true);
     CSmartArea::Reset();
+    CEncodeView::Reset();
 }
 
 } // namespace svc_test

@@ -2,6 +2,7 @@
 // capabilities, output capabilities and timings, output locating and the
 // KVM groups of operator walls.
 
+#include "svc/encode/encode_osd_route.h"
 #include "svc/oplog/oplog.h"
 #include "svc/servicemanager.h"
 
@@ -229,6 +230,8 @@ int CServiceManager::DecGetOsdCapability(qint64 id, tagOsdCapabilities& cap)
 {
     cap = tagOsdCapabilities();
     SVC_CALL("DecGetOsdCapability");
+    if (id != 0 && EncodeOsdRoute::IsChannel(*d, id))
+        return EncodeOsdRoute::Capability(*d, id, cap);
     if (id == 0) {
         DEV_ID devId = 0;
         const int rc = CWallCfgStore::OsdDecoder(*d->store, devId);
@@ -242,6 +245,8 @@ int CServiceManager::DecGetOsdCapability(qint64 id, tagOsdCapabilities& cap)
 int CServiceManager::DevGetOsdContentInfo(qint64 id, tagOsdContent& content)
 {
     SVC_CALL("DevGetOsdContentInfo");
+    if (id != 0 && EncodeOsdRoute::IsChannel(*d, id))
+        return EncodeOsdRoute::Content(*d, id, content);
     tagOsdContent out;
     out.nQueryType = content.nQueryType;
     int rc = CWallCfgStore::OsdContent(*d->store, id, out);
@@ -258,6 +263,8 @@ int CServiceManager::DevGetOsdContentInfo(qint64 id, tagOsdContent& content)
 int CServiceManager::DevSetOsdContentInfo(qint64 id, tagOsdContent& content)
 {
     SVC_CALL("DevSetOsdContentInfo");
+    if (id != 0 && EncodeOsdRoute::IsChannel(*d, id))
+        return EncodeOsdRoute::SetContent(*d, id, content);
     if (id > 0 && wndCodeWall(*d->store, id) != SVC_ERR_NOT_FOUND) {
         // Window codes of a wall: an operation on the wall.
         SVC_NEED_RIGHT(SvcRights::kWallOperate, "DevSetOsdContentInfo");

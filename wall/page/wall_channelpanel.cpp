@@ -29,6 +29,12 @@ enum {
 };
 
 constexpr int kEncoderDevType = 16;
+
+WallChannelPanel::ConfigOpener& configOpener()
+{
+    static WallChannelPanel::ConfigOpener opener;
+    return opener;
+}
 constexpr int kMenuOffsetY = 20;
 
 // Whether the device encodes the video of its channels itself.
@@ -55,6 +61,8 @@ WallChannelPanel::WallChannelPanel(QWidget* parent)
         new QAction(QIcon(QStringLiteral(":/pic/button/set_format_normal.png")), tr("Configure Resolution"), this);
     connect(m_pActEditName, &QAction::triggered, this, &WallChannelPanel::slotEditChnName);
     connect(m_pActResolution, &QAction::triggered, this, &WallChannelPanel::slotEditEncResolution);
+    m_pActConfig = new QAction(QIcon(QStringLiteral(":/pic/button/more_set_normal.png")), tr("Config"), this);
+    connect(m_pActConfig, &QAction::triggered, this, &WallChannelPanel::slotEditConfig);
 
     m_pMenu = new QMenu(this);
     m_pAudioGroup = new QActionGroup(this);
@@ -176,8 +184,9 @@ void WallChannelPanel::slotEditMoreChange(CHN_ID lChnId, QString strName)
     pSvc->DevGetElement(oChn.nDevId, oDev);
 
     m_pMenu->addAction(m_pActEditName);
-    // The encoder channel configuration comes with its own dialog; until
-    // then the menu offers no "Config".
+    const bool bInput = oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT || oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2;
+    if (configOpener() && (IsEncodingDevice(oDev) || bInput))
+        m_pMenu->addAction(m_pActConfig);
     if (IsEncodingDevice(oDev)) {
         tagAudioSourceType eSource = AUDIO_SOURCE_NONE;
         if (pSvc->GetChnAudioSourceInfo(lChnId, eSource) != 0)
@@ -198,6 +207,19 @@ void WallChannelPanel::slotEditMoreChange(CHN_ID lChnId, QString strName)
         m_pMenu->addAction(m_pActResolution);
 
     m_pMenu->exec(QCursor::pos() + QPoint(0, kMenuOffsetY));
+}
+
+void WallChannelPanel::SetConfigOpener(ConfigOpener opener)
+{
+    configOpener() = std::move(opener);
+}
+
+void WallChannelPanel::slotEditConfig()
+{
+    CChannelBean oChn;
+    CServiceManager::GetInstance()->GetChnInfo(m_lCurChnId, oChn);
+    if (configOpener())
+        configOpener()(oChn);
 }
 
 void WallChannelPanel::TickAudioSource(int nSource)

@@ -3,7 +3,8 @@
 // channels and decoder local inputs. Channel nodes carry a favourite star,
 // a hover preview (where the decoders offer it) and a "more" button whose
 // menu renames the channel, picks the audio source of an encoding device's
-// channel and opens the timing dialog of a decoder local input. A rename
+// channel, opens the timing dialog of a decoder local input and the channel
+// configuration of encoding channels and local inputs ("Config"). A rename
 // sends the channel's whole record with the new name; a failed audio change
 // puts the tick back. A double
 // click on a camera is passed on as sigPlayToSelScreen.
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -34,6 +36,12 @@ public:
     // Reads the decoders' capability again: which nodes get the preview
     // button at the next tree build.
     void RefreshWallCap();
+
+    // What "Config" opens for a channel record (the encoder channel dialog,
+    // installed by the program); without one the menu offers no "Config".
+    using ConfigOpener = std::function<void(const CChannelBean&)>;
+    static void SetConfigOpener(ConfigOpener opener);
+    QAction* ConfigAction() const { return m_pActConfig; }
 
     // For tests and hosts that look inside.
     CHN_ID CurrentChnId() const { return m_lCurChnId; }
@@ -59,6 +67,7 @@ protected:
 private slots:
     void slotEditChnName();
     void slotEditEncResolution();
+    void slotEditConfig();
     void slotChangeAudio(QAction* pAction);
     void slotHidePreview();
     void slotPreviewChange(QPoint pos, QModelIndex& index);
@@ -85,6 +94,7 @@ private:
 
     QAction* m_pActEditName = nullptr;
     QAction* m_pActResolution = nullptr;
+    QAction* m_pActConfig = nullptr;
     QMenu* m_pMenu = nullptr;
     QMenu* m_pAudioMenu = nullptr;
     QActionGroup* m_pAudioGroup = nullptr;

@@ -1,0 +1,14 @@
+#include "customlineedit.h"
+
+CustomLineEdit::CustomLineEdit()
+    : QLineEdit(nullptr)
+{
+}
+
+CustomLineEdit::~CustomLineEdit() = default;
+
+void CustomLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed();
+    QLineEdit::mousePressEvent(event);
+}

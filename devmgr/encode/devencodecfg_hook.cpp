@@ -1,0 +1,23 @@
+#include "devencodecfg_hook.h"
+
+#include "devencodecfg.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "wall/page/wall_channelpanel.h"
+
+void DevEncodeCfgHook::Install()
+{
+    WallChannelPanel::SetConfigOpener(&DevEncodeCfgHook::OpenForWallChannel);
+}
+
+void DevEncodeCfgHook::OpenForWallChannel(const CChannelBean& channel)
+{
+    if (const int nRet = CDevEncodeCfg::CheckOperate(channel)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        return;
+    }
+    CDevEncodeCfg oDlg;
+    oDlg.SetWallChannel(channel);
+    oDlg.exec();
+}
