@@ -1,5 +1,7 @@
 #include "superexportthread.h"
 
+#include "csv_writer.h"
+
 #include "popinfo.h"
 #include "popmsg.h"
 
@@ -168,22 +170,7 @@ bool SuperExportThread::WriteCsvLine(const QStringList& lstField)
 
 QByteArray SuperExportThread::CsvLine(const QStringList& lstField)
 {
-    QString strLine;
-    for (int i = 0; i < lstField.size(); ++i) {
-        if (i > 0)
-            strLine += QLatin1Char(',');
-        const QString& strField = lstField.at(i);
-        if (strField.contains(QLatin1Char(',')) || strField.contains(QLatin1Char('"'))
-            || strField.contains(QLatin1Char('\n')) || strField.contains(QLatin1Char('\r'))) {
-            QString strQuoted = strField;
-            strQuoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            strLine += QLatin1Char('"') + strQuoted + QLatin1Char('"');
-        } else {
-            strLine += strField;
-        }
-    }
-    strLine += QLatin1Char('\n');
-    return strLine.toLocal8Bit();
+    return CsvWriter::Line(lstField);
 }
 
 bool SuperExportThread::ShowFinishedNotice(const QString& strFile, const QString& strPath,

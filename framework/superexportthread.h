@@ -70,9 +70,8 @@ public:
     static bool ShowFinishedNotice(const QString& strFile, const QString& strPath, const QString& strConvertPath,
                                    int lResult);
 
-    // One CSV line in the local 8-bit encoding, ended by a line feed. A field
-    // with a comma, a double quote or a line break is quoted, its quotes
-    // doubled.
+    // One CSV line as CsvWriter::Line writes it: UTF-8, RFC 4180 quoting,
+    // formula-like fields kept as text, ended by CR LF.
     static QByteArray CsvLine(const QStringList& lstField);
 
 signals:

@@ -14,30 +14,16 @@ QStringList AlarmRecordExportThread::HeaderFields()
             tr("Alarm Status"), tr("Acknowledged By"), tr("Acknowledged At"), tr("Remarks")};
 }
 
-QString AlarmRecordExportThread::SafeField(const QString& strField)
-{
-    if (!strField.isEmpty()) {
-        const QChar c = strField.at(0);
-        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@'))
-            return QLatin1Char('\'') + strField;
-    }
-    return strField;
-}
-
 QStringList AlarmRecordExportThread::RecordFields(const CAlarmBean& a)
 {
-    const QStringList fields = {QString::fromStdString(a.strAlarmTime),
-                                QString::fromStdString(a.strSource),
-                                AlarmRecordForm::GetAlarmTypeText(false, a.nAlarmType, qint64(a.nSubType)),
-                                AlarmRecordForm::GetAlarmLevelText(a.nLevel),
-                                AlarmRecordForm::GetAlarmStatusText(a.bConfirmed),
-                                QString::fromStdString(a.strConfirmUser),
-                                QString::fromStdString(a.strConfirmTime),
-                                QString::fromStdString(a.strConfirmDesc)};
-    QStringList out;
-    for (const QString& f : fields)
-        out << SafeField(f);
-    return out;
+    return {QString::fromStdString(a.strAlarmTime),
+            QString::fromStdString(a.strSource),
+            AlarmRecordForm::GetAlarmTypeText(false, a.nAlarmType, qint64(a.nSubType)),
+            AlarmRecordForm::GetAlarmLevelText(a.nLevel),
+            AlarmRecordForm::GetAlarmStatusText(a.bConfirmed),
+            QString::fromStdString(a.strConfirmUser),
+            QString::fromStdString(a.strConfirmTime),
+            QString::fromStdString(a.strConfirmDesc)};
 }
 
 void AlarmRecordExportThread::DoExport()

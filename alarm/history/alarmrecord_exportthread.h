@@ -25,8 +25,6 @@ public:
 
     static QStringList HeaderFields();
     static QStringList RecordFields(const CAlarmBean& alarm);
-    // The field as a spreadsheet shows it, never as a formula.
-    static QString SafeField(const QString& strField);
 
 protected:
     void DoExport() override;

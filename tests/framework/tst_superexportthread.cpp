@@ -103,9 +103,9 @@ RunResult RunExport(SuperExportThread& thread)
 
 QByteArray ExpectedCsv(quint32 nRows)
 {
-    QByteArray data("No.,Name\n");
+    QByteArray data("No.,Name\r\n");
     for (quint32 i = 0; i < nRows; ++i)
-        data += QByteArray::number(i + 1) + ",\"rec," + QByteArray::number(i) + "\"\n";
+        data += QByteArray::number(i + 1) + ",\"rec," + QByteArray::number(i) + "\"\r\n";
     return data;
 }
 
@@ -506,13 +506,14 @@ void tst_SuperExportThread::csvLine_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("plain") << QStringList{"a", "b c", "1"} << QByteArray("a,b c,1\n");
-    QTest::newRow("empty list") << QStringList{} << QByteArray("\n");
-    QTest::newRow("empty fields") << QStringList{"", ""} << QByteArray(",\n");
-    QTest::newRow("comma") << QStringList{"x,y", "z"} << QByteArray("\"x,y\",z\n");
-    QTest::newRow("quote") << QStringList{"say \"hi\""} << QByteArray("\"say \"\"hi\"\"\"\n");
-    QTest::newRow("line break") << QStringList{"two\nlines", "cr\r"} << QByteArray("\"two\nlines\",\"cr\r\"\n");
-    QTest::newRow("chinese") << QStringList{QString::fromUtf8("北京")} << QString::fromUtf8("北京\n").toLocal8Bit();
+    QTest::newRow("plain") << QStringList{"a", "b c", "1"} << QByteArray("a,b c,1\r\n");
+    QTest::newRow("empty list") << QStringList{} << QByteArray("\r\n");
+    QTest::newRow("empty fields") << QStringList{"", ""} << QByteArray(",\r\n");
+    QTest::newRow("comma") << QStringList{"x,y", "z"} << QByteArray("\"x,y\",z\r\n");
+    QTest::newRow("quote") << QStringList{"say \"hi\""} << QByteArray("\"say \"\"hi\"\"\"\r\n");
+    QTest::newRow("line break") << QStringList{"two\nlines", "cr\r"} << QByteArray("\"two\nlines\",\"cr\r\"\r\n");
+    QTest::newRow("formula kept as text") << QStringList{"=1+2", "a"} << QByteArray("'=1+2,a\r\n");
+    QTest::newRow("chinese") << QStringList{QString::fromUtf8("北京")} << QString::fromUtf8("北京\r\n").toUtf8();
 }
 
 void tst_SuperExportThread::csvLine()

@@ -43,6 +43,8 @@ QList<QStringList> ParseCsv(const QString& text)
         } else if (c == QLatin1Char(',')) {
             row << field;
             field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            // CR LF ends the line with the LF
         } else if (c == QLatin1Char('\n')) {
             row << field;
             rows << row;
@@ -122,7 +124,12 @@ void tst_AlarmRecordExportThread::safeField()
 {
     QFETCH(QString, field);
     QFETCH(QString, written);
-    QCOMPARE(AlarmRecordExportThread::SafeField(field), written);
+    CAlarmBean a = alarm_test::Alarm(7, 2);
+    a.strConfirmDesc = field.toStdString();
+    const QByteArray line = SuperExportThread::CsvLine(AlarmRecordExportThread::RecordFields(a));
+    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(line));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value(7), written);
 }
 
 void tst_AlarmRecordExportThread::recordLineReadsBack()
@@ -133,7 +140,7 @@ void tst_AlarmRecordExportThread::recordLineReadsBack()
     a.strConfirmUser = "admin";
     a.strConfirmDesc = "=cmd|' /C calc'!A0";
     const QByteArray line = SuperExportThread::CsvLine(AlarmRecordExportThread::RecordFields(a));
-    const QList<QStringList> rows = ParseCsv(QString::fromLocal8Bit(line));
+    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(line));
     QCOMPARE(rows.size(), 1);
     const QStringList fields = rows.first();
     QCOMPARE(fields.size(), 8);
@@ -190,7 +197,7 @@ void tst_AlarmRecordExportThread::wholeResultExported()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     QVERIFY(!bytes.contains('\r'));
-    const QList<QStringList> rows = ParseCsv(QString::fromLocal8Bit(bytes));
+    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(bytes));
     QCOMPARE(rows.size(), records + 1);
     QCOMPARE(rows.first(), AlarmRecordExportThread::HeaderFields());
     for (const QStringList& row : rows)
