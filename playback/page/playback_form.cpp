@@ -350,8 +350,7 @@ void PlayBackForm::ConnectParts()
     connect(c->btnTagDetail, &QPushButton::clicked, this, &PlayBackForm::OnDetailTag);
     connect(c->btnSnapAll, &QPushButton::clicked, oVideoPlay, &VideoManager::OnClickSnapAll);
     connect(m_pSmartSearch, &CSmartSearch::smartarea_draw, oPlayCtrl, &PlaybackPlayctrl::OnBtnSmartCusotm);
-    // The download dialog is not part of this build: its button stays hidden.
-    c->btnDownload->hide();
+    HideDownload();
 
     // The grid.
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &PlayBackForm::OnFullScreen);
@@ -577,6 +576,7 @@ void PlayBackForm::ApplyPlaybackType(int nType)
     oRightPanel->SetPlaybackType(nType);
     oPlayCtrl->SetPlaybackType(nType);
     RefreshPlayCtrl();
+    HideDownload();
 }
 
 void PlayBackForm::SetLayoutForType(int nType)

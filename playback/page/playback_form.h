@@ -202,6 +202,7 @@ private:
     CHN_ID GetTreeCurChannel();
     void SmartSearch(bool bSmartOnly, int nSrc);
     void RefreshPlayCtrl();
+    void HideDownload();
     void SeekBy(int nSeconds);
     bool IsSyncOrPanePaused();
     void AddTag(const QString& strName, N_TIME_T lTime);
