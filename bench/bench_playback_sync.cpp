@@ -190,17 +190,6 @@ int main(int argc, char** argv)
     pPage->Timeline()->SetDate(oDay);
     const N_TIME_T lStart = QDateTime(oDay, QTime(9, 0)).toSecsSinceEpoch();
 
-    // Baseline: the 16 panes started together at x8, no sync clock.
-    for (int i = 0; i < 16; ++i)
-        pPage->PaneMgr(i)->PlayRecord(lStart, RECORD_SRC_DEVICE, 6, false, true, false);
-    WaitPlaying(pPage.get(), 8);
-    double dUnused = 0;
-    int nBasePlaying = 0;
-    const double dBaseCpu0 = bench::CpuSeconds();
-    bench::Figures oBaseSpreads;
-    const qint64 nBaseSpread = RunSimulated(pPage.get(), lStart, nSeconds, false, dUnused, nBasePlaying, oBaseSpreads);
-    const double dBaseCpu = bench::CpuSeconds() - dBaseCpu0;
-
     // Sync at x8 from a click on the timeline.
     pPage->OnSyncPlay(true);
     pPage->OnChangeSpeed(PLAYBACK_SPEED_E(6));
@@ -223,7 +212,18 @@ int main(int argc, char** argv)
         oSeek.Add(ClickAt(pPage.get(), lStart + 600 * (i + 1)));
         bench::Drain();
     }
+    // Baseline: sync off, the 16 panes started together at x8, no clock.
     pPage->OnSyncPlay(false);
+    for (int i = 0; i < 16; ++i)
+        pPage->PaneMgr(i)->PlayRecord(lStart, RECORD_SRC_DEVICE, 6, false, true, false);
+    WaitPlaying(pPage.get(), 8);
+    double dUnused = 0;
+    int nBasePlaying = 0;
+    const double dBaseCpu0 = bench::CpuSeconds();
+    bench::Figures oBaseSpreads;
+    const qint64 nBaseSpread = RunSimulated(pPage.get(), lStart, nSeconds, false, dUnused, nBasePlaying, oBaseSpreads);
+    const double dBaseCpu = bench::CpuSeconds() - dBaseCpu0;
+
     pPage->OnCloseAll();
     bench::Drain();
     bench::Figures oIdle;

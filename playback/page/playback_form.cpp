@@ -313,6 +313,7 @@ void PlayBackForm::ConnectParts()
     connect(oGroupPanel, &DevicePanel::check_changed, this, &PlayBackForm::OnChnCheckedChanged);
     connect(oCollect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
     connect(oCollect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
+    connect(oGroupPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     connect(oView, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
     connect(btnGroup, &QPushButton::clicked, this, &PlayBackForm::OnBtnSelGroup);
     connect(btnView, &QPushButton::clicked, this, &PlayBackForm::OnBtnSelView);
@@ -571,7 +572,7 @@ void PlayBackForm::OnSetPlaybackType(int /*nIndex*/)
 void PlayBackForm::ApplyPlaybackType(int nType)
 {
     UpdatePanels();
-    oGroupPanel->InitTree(nType != kTypeSmart, false, false, false);
+    oGroupPanel->SetPlaybackType(nType);
     oSearchResult->SetRecordType(nType);
     oRightPanel->SetPlaybackType(nType);
     oPlayCtrl->SetPlaybackType(nType);
@@ -773,9 +774,6 @@ void PlayBackForm::SetSelChannels(const QList<CHN_ID>& lstIds, bool bFromTree)
         m_lstSelChn = lstIds;
     } else {
         ShowNotice(tr("Up to %1 video channels are allowed at a time.").arg(int(kMaxChannels)));
-        m_lstSelChn.erase(std::remove_if(m_lstSelChn.begin(), m_lstSelChn.end(),
-                                         [&lstIds](CHN_ID l) { return !lstIds.contains(l); }),
-                          m_lstSelChn.end());
         for (CHN_ID lId : lstIds) {
             if (m_lstSelChn.size() >= kMaxChannels)
                 break;
@@ -807,7 +805,16 @@ void PlayBackForm::SelectChannels(const QList<CHN_ID>& lstChn)
 
 void PlayBackForm::RefreshBoundChannels()
 {
-    // The channel tree marks what the panes hold at its next build.
+    // The channel tree marks what the panes hold.
+    QList<CHN_ID> lstBound;
+    for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
+        VideoPlaybackMgr* m = PaneMgr(i);
+        if (m && m->GetChannel() > 0 && !lstBound.contains(m->GetChannel()))
+            lstBound << m->GetChannel();
+    }
+    if (lstBound == oGroupPanel->m_lstBound)
+        return;
+    oGroupPanel->m_lstBound = lstBound;
     oGroupPanel->RefreshTree();
 }
 
@@ -1008,8 +1015,9 @@ void PlayBackForm::SearchLocal(QList<CHN_ID>& lstIds, bool bPicture)
     MarkSearched(lstIds);
 }
 
-void PlayBackForm::MarkSearched(const QList<CHN_ID>& /*lstIds*/)
+void PlayBackForm::MarkSearched(const QList<CHN_ID>& lstIds)
 {
+    oGroupPanel->m_lstBound = lstIds;
     oGroupPanel->RefreshTree();
     oGroupPanel->UncheckAll();
     oCollect->UncheckAll();

@@ -112,7 +112,8 @@ void PlayBackForm::OnPlayTagTime(N_TIME_T lTime, int nAdvance)
     const int nPane = SelPane();
     if (!ValidPane(nPane, 3))
         return;
-    const int nSpeed = oPlayCtrl->SpeedList() ? m_nSyncSpeed : PLAY_SPEED_NORMAL;
+    // The speed last chosen on the control bar.
+    const int nSpeed = m_nSyncSpeed;
     const N_TIME_T lStart = TagPlayStart(lTime, nAdvance, CCommonUtil::IsPlayForward(nSpeed) != 0);
     if (m_bSync) {
         oSearchResult->OnPlayRecord(lStart, RECORD_SRC_CENTER);

@@ -85,26 +85,6 @@ N_TIME_T TagPlayStart(N_TIME_T lTagTime, int nAdvance, bool bForward)
     return ClampToDay(lStart, oDay);
 }
 
-int PreviewOfSrc(int nSrc)
-{
-    switch (nSrc) {
-    case RECORD_SRC_CENTER:
-        return 0;
-    case RECORD_SRC_DEVICE:
-        return 1;
-    case RECORD_SRC_BACKUP:
-        return 2;
-    default:
-        return -1;
-    }
-}
-
-int SrcOfPreview(int nIndex)
-{
-    static const int arrSrc[] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP};
-    return nIndex >= 0 && nIndex < 3 ? arrSrc[nIndex] : 0;
-}
-
 bool ChannelMayDownload(CHN_ID lChnId)
 {
     CChannelBean oChn;

@@ -1,8 +1,8 @@
 #pragma once
 // The playback page's plain rules: the selector's values as playback types
 // and record type codes, the search span checks, the day clamp of a tag's
-// start, the preview index of a source and the download request with the
-// channels the operator may download.
+// start and the download request, which keeps
+// only the channels the operator may download.
 
 #include "svc/beans.h"
 #include "video/video_types.h"
@@ -46,13 +46,10 @@ N_TIME_T ClampToDay(N_TIME_T lTime, const QDate& oDate);
 // it backward, inside the tag's day.
 N_TIME_T TagPlayStart(N_TIME_T lTagTime, int nAdvance, bool bForward);
 
-// Preview index of a source (1, 2, 4 give 0, 1, 2; others -1) and back.
-int PreviewOfSrc(int nSrc);
-int SrcOfPreview(int nIndex);
-
-// Whether the channel may be downloaded: its record is read (rights word
-// bit 4).
+// Whether a channel may be downloaded.
 typedef std::function<bool(CHN_ID)> RightCheck;
+// The service's answer: the channel record is read and its rights word has
+// bit 4.
 bool ChannelMayDownload(CHN_ID lChnId);
 
 // What the download dialog is handed.

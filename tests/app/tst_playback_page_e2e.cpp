@@ -61,6 +61,15 @@ private:
         N_TIME_T lTime = -1;
         return CServiceManager::GetInstance()->AvGetPlayTime(pPane->GetHwnd(), lTime) == 0 ? lTime : -1;
     }
+    // The pane plays between the instant clicked and the timeline's sync
+    // clock, which runs ahead of the library's standing clock.
+    static bool FollowsClock(PlayBackForm* pPage, VideoPlay* pPane, N_TIME_T lClicked)
+    {
+        N_TIME_T lClock = 0;
+        pPage->Timeline()->GetPlayTime(lClock);
+        const N_TIME_T lTime = PlayTime(pPane);
+        return lTime >= lClicked - 5 && lTime <= qMax(lClock, lClicked) + 5;
+    }
     // Clicks the timeline's row (0 centre, 1 device) at the x of a time; the
     // instant clicked.
     static N_TIME_T ClickTimeline(PlayBackForm* pPage, N_TIME_T lTime, int nRow)
@@ -79,7 +88,8 @@ private:
     }
 
     // The first minute at or after lFrom (before lUntil) that every channel
-    // recorded on the source for two minutes; 0 when there is none.
+    // recorded on the source from four minutes before to four after; 0 when
+    // there is none.
     static N_TIME_T CommonInstant(const QList<CHN_ID>& lstIds, int nSrc, N_TIME_T lFrom, N_TIME_T lUntil)
     {
         QList<RECORD_LIST> lstAll;
@@ -89,9 +99,11 @@ private:
                                                            lUntil, lst);
             lstAll << lst;
         }
-        for (N_TIME_T t = lFrom; t + 120 < lUntil; t += 60) {
+        for (N_TIME_T t = lFrom + 240; t + 240 < lUntil; t += 60) {
             const bool bAll = std::all_of(lstAll.begin(), lstAll.end(), [t](const RECORD_LIST& lst) {
-                static const int arrOffsets[] = {0, 60, 120};
+                // A pixel of the 24-hour scale is about a minute: a margin
+                // of four on either side.
+                static const int arrOffsets[] = {-240, -180, -120, -60, 0, 60, 120, 180, 240};
                 return std::all_of(std::begin(arrOffsets), std::end(arrOffsets), [&](int d) {
                     return std::any_of(lst.begin(), lst.end(), [&](const CRecordBean& r) {
                         return r.nRecordType != 5 && r.IsInRange(t + d);
@@ -203,7 +215,7 @@ void tst_PlaybackPageE2e::searchPlaySyncSeekTagLock()
     for (int i = 0; i < 4; ++i) {
         VideoPlay* pPane = pPage->Pane(i);
         QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(PlayTime(pPane) - lFirst) <= 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(FollowsClock(pPage, pPane, lFirst), 10000);
         QCOMPARE(pPane->GetStatusBean()->GetPlayStatus().nSpeed, 5);
     }
     Shot(pFrame, "playback_sync_x4.png");
@@ -212,7 +224,7 @@ void tst_PlaybackPageE2e::searchPlaySyncSeekTagLock()
     const N_TIME_T lSecond = ClickTimeline(pPage, lAt2, 1);
     QVERIFY(qAbs(lSecond - lFirst) > 600);
     for (int i = 0; i < 4; ++i)
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(PlayTime(pPage->Pane(i)) - lSecond) <= 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(FollowsClock(pPage, pPage->Pane(i), lSecond), 10000);
     Shot(pFrame, "playback_sync_seek.png");
 
     // Sync off; a pane whose camera recorded on the centre plays the centre
@@ -228,8 +240,10 @@ void tst_PlaybackPageE2e::searchPlaySyncSeekTagLock()
     QVERIFY(lAtCentre > 0);
     const CHN_ID lTagChn = lstIds.at(nPane);
     pPage->VideoGrid()->SetSelPane(nPane);
-    const N_TIME_T lCentre = ClickTimeline(pPage, lAtCentre, 0);
+    ClickTimeline(pPage, lAtCentre, 0);
     QTRY_COMPARE_WITH_TIMEOUT(int(pPage->Timeline()->GetPlaySrc()), int(RECORD_SRC_CENTER), 10000);
+    // The first click searched the centre and plays its day; now it seeks.
+    const N_TIME_T lCentre = ClickTimeline(pPage, lAtCentre, 0);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(PlayTime(pPage->Pane(nPane)) - lCentre) <= 5, 10000);
     QTRY_VERIFY(pPage->Timeline()->GetChnId() == lTagChn);
     pPage->Timeline()->SetPlayPos(PlayTime(pPage->Pane(nPane)));

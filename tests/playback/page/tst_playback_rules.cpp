@@ -18,7 +18,6 @@ private slots:
     void searchTime();
     void tagPlayStart_data();
     void tagPlayStart();
-    void previews();
     void downloadFilter();
 };
 
@@ -100,14 +99,6 @@ void tst_PlaybackRules::tagPlayStart()
     const QDate oDay(2026, 3, 10);
     const N_TIME_T lTag = QDateTime(oDay, tag).toSecsSinceEpoch();
     QCOMPARE(TagPlayStart(lTag, advance, forward), QDateTime(oDay, start).toSecsSinceEpoch());
-}
-
-void tst_PlaybackRules::previews()
-{
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(PreviewOfSrc(SrcOfPreview(i)), i);
-    QCOMPARE(PreviewOfSrc(8), -1);
-    QCOMPARE(SrcOfPreview(3), 0);
 }
 
 void tst_PlaybackRules::downloadFilter()
