@@ -101,6 +101,7 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
     // 3. The smart area and the grid.
     m_pSmartSearch = new CSmartSearch(this);
     oVideoPlay->Init(m_nScreen, false, VideoManager::kPlaybackPanes);
+    oVideoPlay->SetSelPane(0);
 
     // 4. Timers and start state.
     m_pPanelTimer = new QTimer(this);
