@@ -214,8 +214,10 @@ int main(int argc, char** argv)
     }
     // Baseline: sync off, the 16 panes started together at x8, no clock.
     pPage->OnSyncPlay(false);
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 16; ++i) {
+        pPage->PaneMgr(i)->SetSync(false);
         pPage->PaneMgr(i)->PlayRecord(lStart, RECORD_SRC_DEVICE, 6, false, true, false);
+    }
     WaitPlaying(pPage.get(), 8);
     double dUnused = 0;
     int nBasePlaying = 0;
