@@ -13,6 +13,7 @@
 #include "live/view/viewconfig_form.h"
 #include "oplog/log_form.h"
 #include "recplan/recplan_form.h"
+#include "playback/page/playback_form.h"
 #include "sequence/patrol_form.h"
 #include "user/usermanage_form.h"
 #include "wall/page/wall_operateform.h"
@@ -49,6 +50,12 @@ std::map<int, PageFactory::PageCreator> builtInPages()
                                       &Frame::showTab_slot);
                  }
              }
+             return pPage;
+         }},
+        {TAB_PAGE_PLAYBACK, [](Frame* pFrame) -> PageForm* {
+             auto* pPage = new PlayBackForm(1, nullptr);
+             if (pFrame)
+                 pPage->ConnectLoginDlg(LoginDlg::GetInstance());
              return pPage;
          }},
         {TAB_PAGE_PATROL, [](Frame*) -> PageForm* { return new PatrolForm(nullptr); }},

@@ -1,5 +1,9 @@
 #include "playback/playback_videochnpanel.h"
 
+#include "playback/playback_log.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
+
 namespace {
 
 enum {
@@ -21,6 +25,34 @@ PlaybackVideoChnPanel::~PlaybackVideoChnPanel() = default;
 void PlaybackVideoChnPanel::OnShowColFlag(bool bNeed)
 {
     m_bShowColBtn = bNeed;
+}
+
+void PlaybackVideoChnPanel::SetPlaybackType(int nType)
+{
+    m_nPlaybackType = nType;
+    InitTree(nType != 300, false, false, false);
+}
+
+bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon)
+{
+    lstStatusIcon.clear();
+    if (m_lstBound.contains(oChn.lChnId))
+        lstStatusIcon << QStringLiteral(":/pic/status/res_bind.png");
+    return LogicDevicePanel::FilterChannel(oChn, lstStatusIcon);
+}
+
+void PlaybackVideoChnPanel::onTreeItemLeftClicked(long nBtn, QModelIndex& index)
+{
+    LogicDevicePanel::onTreeItemLeftClicked(nBtn, index);
+    if (m_nPlaybackType != 300 || !index.isValid())
+        return;
+    const TreeItem* pItem = qobject_cast<const TreeModel*>(index.model()) ? TreeModel::ItemOf(index) : nullptr;
+    if (!pItem) {
+        PlaybackLog("playback_form", 4, __LINE__, QStringLiteral("pItem is null"));
+        return;
+    }
+    m_lSmartChn = pItem->GetBean().lNodeType == 3 ? pItem->GetBean().varId.toLongLong() : -1;
+    emit select_chn(m_lSmartChn);
 }
 
 bool PlaybackVideoChnPanel::GetChnButtons(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn,

@@ -40,8 +40,8 @@ QSize PlayBackTimelineDelegate::sizeHint(const QStyleOptionViewItem& option, con
     return QSize(option.rect.width(), kRowHeight);
 }
 
-void PlayBackTimelineDelegate::SetData(QMap<RECORD_SRC_E, RECORD_LIST>* pRec, CHN_ID* pChn, int* pPlayTime,
-                                       int* pClipBegin)
+void PlayBackTimelineDelegate::SetData(QMap<RECORD_SRC_E, RECORD_LIST>* pRec, CHN_ID* pChn, N_TIME_T* pPlayTime,
+                                       N_TIME_T* pClipBegin)
 {
     m_pRec = pRec;
     m_pChn = pChn;
@@ -54,7 +54,7 @@ void PlayBackTimelineDelegate::SetTagList(RECORDTAG_LIST* pTags)
     m_pRecTagMap = pTags;
 }
 
-void PlayBackTimelineDelegate::SetLockTimes(int* pBegin, int* pEnd)
+void PlayBackTimelineDelegate::SetLockTimes(N_TIME_T* pBegin, N_TIME_T* pEnd)
 {
     m_pLockBegin = pBegin;
     m_pLockEnd = pEnd;
@@ -201,7 +201,7 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     // The lock shown or being marked, on the centre row.
     if (nRow == 0 && m_pLockBegin && m_pLockEnd && m_pPlayTime && *m_pLockBegin > 0 && *m_pPlayTime > 0)
     {
-        const int nEnd = *m_pLockEnd > 0 ? *m_pLockEnd : *m_pPlayTime;
+        const N_TIME_T nEnd = *m_pLockEnd > 0 ? *m_pLockEnd : *m_pPlayTime;
         QRect rcLock = rc;
         rcLock.setBottom(rcLock.bottom() - 1);
         QRect rcOut;

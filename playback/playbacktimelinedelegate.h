@@ -23,10 +23,10 @@ public:
 
     // The records by source, the shown channel, the play position (-1 none)
     // and the start of a clip being marked (<= 0 none). Not owned.
-    void SetData(QMap<RECORD_SRC_E, RECORD_LIST>* pRec, CHN_ID* pChn, int* pPlayTime, int* pClipBegin);
+    void SetData(QMap<RECORD_SRC_E, RECORD_LIST>* pRec, CHN_ID* pChn, N_TIME_T* pPlayTime, N_TIME_T* pClipBegin);
     void SetTagList(RECORDTAG_LIST* pTags);
     // The lock shown or being marked; an end <= 0 runs to the play position.
-    void SetLockTimes(int* pBegin, int* pEnd);
+    void SetLockTimes(N_TIME_T* pBegin, N_TIME_T* pEnd);
     // The visible window: it starts at nCenter - nShowTime / 2 and is
     // nShowTime seconds wide.
     void SetTimeWindow(int nCenter, int nShowTime);
@@ -60,10 +60,10 @@ private:
     QMap<RECORD_SRC_E, RECORD_LIST>* m_pRec = nullptr;
     RECORDTAG_LIST* m_pRecTagMap = nullptr;
     CHN_ID* m_pChn = nullptr;
-    int* m_pPlayTime = nullptr;
-    int* m_pClipBegin = nullptr;
-    int* m_pLockBegin = nullptr;
-    int* m_pLockEnd = nullptr;
+    N_TIME_T* m_pPlayTime = nullptr;
+    N_TIME_T* m_pClipBegin = nullptr;
+    N_TIME_T* m_pLockBegin = nullptr;
+    N_TIME_T* m_pLockEnd = nullptr;
     int m_nRecordType = RECORD_TYPE_NORMAL;
     int m_nPlayingRow = -1;
     int m_nCenterTime = 0;

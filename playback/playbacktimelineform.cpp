@@ -20,9 +20,9 @@ namespace {
 
 const char* const kDateFormat = "yyyy/MM/dd";
 
-int NoonOf(const QDate& oDate)
+N_TIME_T NoonOf(const QDate& oDate)
 {
-    return int(QDateTime(oDate, QTime(12, 0)).toSecsSinceEpoch());
+    return QDateTime(oDate, QTime(12, 0)).toSecsSinceEpoch();
 }
 
 } // namespace
@@ -164,7 +164,7 @@ void PlayBackTimelineForm::ClearData()
 }
 
 void PlayBackTimelineForm::SetRecordResult(CHN_ID lChnId, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pMap,
-                                           int nRecType, int nDownloadBegin)
+                                           int nRecType, N_TIME_T nDownloadBegin)
 {
     m_lChnId = lChnId;
     m_nDownloadBegin = nDownloadBegin;
@@ -208,10 +208,10 @@ void PlayBackTimelineForm::SetPlaySrc(RECORD_SRC_E enSrc)
 void PlayBackTimelineForm::SetPlayPos(N_TIME_T lTime)
 {
     if (!m_bSync)
-        ShowPlayPos(int(lTime));
+        ShowPlayPos(lTime);
 }
 
-void PlayBackTimelineForm::ShowPlayPos(int nPos)
+void PlayBackTimelineForm::ShowPlayPos(N_TIME_T nPos)
 {
     // Every tick repaints: the page writes the download start and the lock
     // range directly, and the tick shows them.
@@ -222,9 +222,7 @@ void PlayBackTimelineForm::ShowPlayPos(int nPos)
 
 void PlayBackTimelineForm::GetPlayTime(N_TIME_T& lTime)
 {
-    int nTime = 0;
-    ui->tableView->GetHeader()->GetPlayTime(nTime);
-    lTime = nTime;
+    ui->tableView->GetHeader()->GetPlayTime(lTime);
 }
 
 void PlayBackTimelineForm::SetDate(QDate oDate)
@@ -373,7 +371,7 @@ void PlayBackTimelineForm::OnSyncTimeOut()
             emit sync_play_time(m_enSyncSrc, N_TIME_T(m_dSyncTime), N_TIME_T(std::fabs(dFactor * 5)));
         }
     }
-    ShowPlayPos(int(m_dSyncTime));
+    ShowPlayPos(static_cast<N_TIME_T>(m_dSyncTime));
 }
 
 void PlayBackTimelineForm::on_pushButton_zoomin_clicked()
@@ -449,8 +447,8 @@ void PlayBackTimelineForm::OnShowLock(CPlaybackLockInfo* pInfo)
 {
     if (m_nLockBegin > 0 && m_nLockEnd <= 0)
         return;
-    m_nLockBegin = pInfo ? int(pInfo->nStartTime) : -1;
-    m_nLockEnd = pInfo ? int(pInfo->nEndTime) : -1;
+    m_nLockBegin = pInfo ? pInfo->nStartTime : -1;
+    m_nLockEnd = pInfo ? pInfo->nEndTime : -1;
     ui->tableView->viewport()->update();
 }
 

@@ -41,7 +41,7 @@ public:
     // date button's moves the window to 12:00 of that day and emits
     // date_changed once. nRecType is the search's record type (20 all).
     void SetRecordResult(CHN_ID lChnId, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pMap, int nRecType,
-                         int nDownloadBegin);
+                         N_TIME_T nDownloadBegin);
     void SetTagList(CHN_ID lChnId, QDate oDate, RECORDTAG_LIST& lstTags);
     void SetLockList(CHN_ID lChnId, QDate oDate, RECORDLOCK_LIST& lstLocks);
     // The row of the source is shown as playing (while synchronised
@@ -79,9 +79,9 @@ public:
     CustomCalendar* GetCalendar() const { return m_pCalendar; }
 
     // Written and read directly by the playback page.
-    int m_nDownloadBegin = -1;    // start of a download range being chosen; -1 none
-    int m_nLockBegin = -1;        // highlighted lock range; -1 none; end 0 while choosing
-    int m_nLockEnd = -1;
+    N_TIME_T m_nDownloadBegin = -1;   // start of a download range being chosen; -1 none
+    N_TIME_T m_nLockBegin = -1;     // highlighted lock range; -1 none; end 0 while choosing
+    N_TIME_T m_nLockEnd = -1;
     RECORD_SRC_E m_enPlaySrc = RECORD_SRC_NONE;
     RECORD_SRC_E m_enSyncSrc = RECORD_SRC_NONE;
 
@@ -127,14 +127,14 @@ private:
     void UpdateChannelName();
     void UpdateRowLabels(RECORD_SRC_E enSrc);
     // The play marker on the scale and the rows; -1 none.
-    void ShowPlayPos(int nPos);
+    void ShowPlayPos(N_TIME_T nPos);
 
     Ui::PlayBackTimelineForm* ui = nullptr;
     QTimer m_syncTimer;
     double m_dSyncTime = 0;
     QMap<RECORD_SRC_E, RECORD_LIST> m_mapRecord;
     CHN_ID m_lChnId = -1;
-    int m_nPlayPos = -1;
+    N_TIME_T m_nPlayPos = -1;
     RECORDTAG_LIST m_lstTags;
     RECORDLOCK_LIST m_lstLocks;
     RecordResultModel* m_pModel = nullptr;

@@ -3,7 +3,7 @@
 #include "timelineview.h"
 
 RecordResultModel::RecordResultModel(TimelineView* pView, QMap<RECORD_SRC_E, RECORD_LIST>* pMap, CHN_ID* pChnId,
-                                     int* pPlayPos, int* pDownloadBegin, QObject* parent)
+                                     N_TIME_T* pPlayPos, N_TIME_T* pDownloadBegin, QObject* parent)
     : ModelEx(nullptr, parent)
     , m_pRecordMap(pMap)
     , m_pChnId(pChnId)

@@ -14,8 +14,8 @@ class RecordResultModel : public ModelEx
 public:
     enum { kRows = 3 };
 
-    RecordResultModel(TimelineView* pView, QMap<RECORD_SRC_E, RECORD_LIST>* pMap, CHN_ID* pChnId, int* pPlayPos,
-                      int* pDownloadBegin, QObject* parent = nullptr);
+    RecordResultModel(TimelineView* pView, QMap<RECORD_SRC_E, RECORD_LIST>* pMap, CHN_ID* pChnId, N_TIME_T* pPlayPos,
+                      N_TIME_T* pDownloadBegin, QObject* parent = nullptr);
 
     CHN_ID* GetChnId() const { return m_pChnId; }
 

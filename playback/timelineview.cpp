@@ -52,8 +52,8 @@ TimelineView::TimelineView(QWidget* parent)
     connect(m_pHeader, &TimeLineViewHeader::click_header, this, &TimelineView::OnHeaderClicked);
 }
 
-void TimelineView::SetRecordData(QMap<RECORD_SRC_E, RECORD_LIST>* pMap, CHN_ID* pChnId, int* pPlayPos,
-                                 int* pDownloadBegin)
+void TimelineView::SetRecordData(QMap<RECORD_SRC_E, RECORD_LIST>* pMap, CHN_ID* pChnId, N_TIME_T* pPlayPos,
+                                 N_TIME_T* pDownloadBegin)
 {
     if (!m_pDelegate)
     {
@@ -82,7 +82,7 @@ void TimelineView::SetLockList(RECORDLOCK_LIST* pLocks)
     m_pHeader->SetLockList(pLocks);
 }
 
-void TimelineView::SetLockRange(int* pBegin, int* pEnd)
+void TimelineView::SetLockRange(N_TIME_T* pBegin, N_TIME_T* pEnd)
 {
     m_pDelegate->SetLockTimes(pBegin, pEnd);
     viewport()->update();
@@ -143,7 +143,7 @@ void TimelineView::OnTimeOut()
     const auto it = m_pRecordMap->constFind(m_enHoverSrc);
     if (it == m_pRecordMap->constEnd() || it->empty())
         return;
-    const int nTime = m_pHeader->GetHoverTime();
+    const N_TIME_T nTime = m_pHeader->GetHoverTime();
     for (const CRecordBean& oRec : it.value())
     {
         if (oRec.IsInRange(nTime))
@@ -209,7 +209,7 @@ void TimelineView::wheelEvent(QWheelEvent* e)
 
 void TimelineView::OnHeaderClicked()
 {
-    const int nTime = m_pHeader->GetHoverTime();
+    const N_TIME_T nTime = m_pHeader->GetHoverTime();
     const int nTolerance = m_pHeader->GetDivisionSeconds() / 5;
     if (!m_pLockList)
     {

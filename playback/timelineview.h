@@ -23,11 +23,11 @@ public:
 
     explicit TimelineView(QWidget* parent = nullptr);
 
-    void SetRecordData(QMap<RECORD_SRC_E, RECORD_LIST>* pMap, CHN_ID* pChnId, int* pPlayPos, int* pDownloadBegin);
+    void SetRecordData(QMap<RECORD_SRC_E, RECORD_LIST>* pMap, CHN_ID* pChnId, N_TIME_T* pPlayPos, N_TIME_T* pDownloadBegin);
     void SetRecordType(int nType);
     void SetTagList(RECORDTAG_LIST* pTags);
     void SetLockList(RECORDLOCK_LIST* pLocks);
-    void SetLockRange(int* pBegin, int* pEnd);
+    void SetLockRange(N_TIME_T* pBegin, N_TIME_T* pEnd);
     void SetPlaySrc(const RECORD_SRC_E* pSrc);
 
     // Source of a row: row 1 device, row 2 backup, any other centre.

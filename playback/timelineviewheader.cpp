@@ -47,12 +47,12 @@ TimeLineViewHeader::TimeLineViewHeader(QWidget* parent)
     setCursor(Qt::OpenHandCursor);
 }
 
-QString TimeLineViewHeader::TickText(int nTime)
+QString TimeLineViewHeader::TickText(N_TIME_T nTime)
 {
     return QDateTime::fromSecsSinceEpoch(nTime).toString(QStringLiteral("HH:mm"));
 }
 
-QString TimeLineViewHeader::TipText(int nTime)
+QString TimeLineViewHeader::TipText(N_TIME_T nTime)
 {
     return QDateTime::fromSecsSinceEpoch(nTime).toString(QStringLiteral("HH:mm:ss"));
 }
@@ -94,7 +94,7 @@ void TimeLineViewHeader::SetShowLevel(int nLevel)
     Announce();
 }
 
-void TimeLineViewHeader::SetCenterTime(int nTime)
+void TimeLineViewHeader::SetCenterTime(N_TIME_T nTime)
 {
     m_date = QDateTime::fromSecsSinceEpoch(nTime).date();
     m_dCenterTime = nTime;
@@ -102,12 +102,12 @@ void TimeLineViewHeader::SetCenterTime(int nTime)
     Announce();
 }
 
-int TimeLineViewHeader::GetHoverTime() const
+N_TIME_T TimeLineViewHeader::GetHoverTime() const
 {
     const int nWidth = Width();
     if (nWidth <= 0)
         return GetVisibleStart();
-    return int(m_dTipPos / nWidth * m_nShowTime + (m_dCenterTime - m_nShowTime / 2));
+    return static_cast<N_TIME_T>(m_dTipPos / nWidth * m_nShowTime + (m_dCenterTime - m_nShowTime / 2));
 }
 
 void TimeLineViewHeader::SetHoverPos(int nX)
@@ -116,15 +116,15 @@ void TimeLineViewHeader::SetHoverPos(int nX)
     emit sigtimeTip(m_dTipPos);
 }
 
-void TimeLineViewHeader::SetPlayTime(int nTime)
+void TimeLineViewHeader::SetPlayTime(N_TIME_T nTime)
 {
     m_nPlayTime = nTime;
     viewport()->update();
 }
 
-int TimeLineViewHeader::GetVisibleStart() const
+N_TIME_T TimeLineViewHeader::GetVisibleStart() const
 {
-    return int(m_dCenterTime - m_nShowTime / 2);
+    return static_cast<N_TIME_T>(m_dCenterTime - m_nShowTime / 2);
 }
 
 int TimeLineViewHeader::GetDivisionSeconds() const
@@ -196,7 +196,7 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
 
     // Ticks, base line, flags and marker share the rows' scale: the window
     // starts at the whole-second centre less half the span.
-    const int nCenter = int(m_dCenterTime);
+    const N_TIME_T nCenter = static_cast<N_TIME_T>(m_dCenterTime);
     const qint64 lStart = qint64(nCenter) - m_nShowTime / 2;
     const qint64 lEnd = qint64(nCenter) + m_nShowTime / 2;
     auto xOf = [&](double t) { return ToPixel((t - lStart) / m_nShowTime * rect.width() + rect.left()); };

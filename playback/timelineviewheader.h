@@ -28,15 +28,15 @@ public:
     // instant under the pointer stays where it is, otherwise the centre.
     void SetShowLevel(int nLevel);
     // Centres the window on an instant, whose local day becomes the window's.
-    void SetCenterTime(int nTime);
+    void SetCenterTime(N_TIME_T nTime);
     // The instant under the hover position.
-    int GetHoverTime() const;
+    N_TIME_T GetHoverTime() const;
     // Hover x from the section's left edge; <= 0 means none.
     void SetHoverPos(int nX);
     // The play marker; -1 (or 0) removes it.
-    void SetPlayTime(int nTime);
-    void GetPlayTime(int& nTime) const { nTime = m_nPlayTime; }
-    int GetVisibleStart() const;
+    void SetPlayTime(N_TIME_T nTime);
+    void GetPlayTime(N_TIME_T& nTime) const { nTime = m_nPlayTime; }
+    N_TIME_T GetVisibleStart() const;
     int GetDivisionSeconds() const;
     void SetLockList(RECORDLOCK_LIST* pList);
     void SetFreeScroll(bool bFree) { m_bFreeScroll = bFree; }
@@ -49,8 +49,8 @@ public:
     double GetHoverPos() const { return m_dTipPos; }
     QDate GetDate() const { return m_date; }
     // Local-time texts of the tick labels and the hover tip.
-    static QString TickText(int nTime);
-    static QString TipText(int nTime);
+    static QString TickText(N_TIME_T nTime);
+    static QString TipText(N_TIME_T nTime);
 
 public slots:
     // One division earlier or later.
@@ -83,7 +83,7 @@ private:
     int m_nShowTime = 86400;
     int m_nDivisions = 12;
     double m_dTipPos = 0;
-    int m_nPlayTime = 0;
+    N_TIME_T m_nPlayTime = 0;
     RECORDLOCK_LIST* m_pLockList = nullptr;
     QList<int> m_lstShowTimes;
     QDate m_date;

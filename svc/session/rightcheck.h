@@ -17,6 +17,7 @@ namespace SvcRights {
 // Permission ids of the checks.
 constexpr int kScreenControl = 7;   // display power of the walls
 constexpr int kWallOperate = 8;     // windows, plays, scenes and sequences on a wall
+constexpr int kEditView = 9;        // adding, editing, renaming and deleting views
 constexpr int kEditSequence = 11;   // adding, editing and deleting sequences
 constexpr int kScenePlan = 12;      // scene sequence plans and their run control
 

@@ -80,6 +80,7 @@ int CServiceManager::ViewGetElement(qint64 viewId, CViewBean& view)
 int CServiceManager::ViewAddElement(CViewBean& view)
 {
     SVC_CALL("ViewAddElement");
+    SVC_NEED_RIGHT(SvcRights::kEditView, "ViewAddElement");
     const int rc = CViewStore::AddView(*d->store, view);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("View [%1] not added: %2").arg(QString::fromStdString(view.strName)).arg(rc));
@@ -92,6 +93,7 @@ int CServiceManager::ViewAddElement(CViewBean& view)
 int CServiceManager::ViewModifyElement(CViewBean& view)
 {
     SVC_CALL("ViewModifyElement");
+    SVC_NEED_RIGHT(SvcRights::kEditView, "ViewModifyElement");
     const int rc = CViewStore::ModifyView(*d->store, view);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("View [%1] not modified: %2").arg(view.lViewId).arg(rc));
@@ -106,6 +108,8 @@ int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& lstItem)
     SVC_CALL("ViewDelElements");
     if (lstItem.empty())
         return SVC_ERR_INVALID_PARAM;
+    if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditView, "ViewDelElements"))
+        return SvcRights::RefuseItems(rightRc, lstItem);
     std::list<qint64> deleted;
     const int rc = runBatch(lstItem, [this](qint64 id) { return CViewStore::DeleteView(*d->store, id); }, deleted);
     for (qint64 id : deleted)

@@ -86,24 +86,25 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
     QCOMPARE(pFrame->GetStatus()->height(), 40);
     QVERIFY(pFrame->GetTitle()->geometry().bottom() < pFrame->GetStatus()->geometry().top());
     // The home page is built, open and current; of the module pages only
-    // the wall operation, screen control, sequence, resource number and KVM
+    // the playback, wall operation, screen control, sequence, resource number and KVM
     // wall pages exist, opened behind it.
     PageForm* pHome = pFrame->GetPage(TAB_PAGE_HOME);
     QVERIFY(pHome);
     QVERIFY(qobject_cast<CustomForm*>(pHome));
     QVERIFY(pHome->isVisible());
     QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), 0);
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 1, 2, 3, 4, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
     for (int nPage = 1; nPage < TAB_PAGE_COUNT; ++nPage) {
         if (nPage != TAB_PAGE_PATROL && nPage != TAB_PAGE_WALL_OPERATE && nPage != TAB_PAGE_RES_ORDER
             && nPage != TAB_PAGE_WALL_CONFIG && nPage != TAB_PAGE_KVM_WALL && nPage != TAB_PAGE_VIEW_CONFIG && nPage != TAB_PAGE_ALARM_RECORD && nPage != TAB_PAGE_ALARM_CONFIG && nPage != TAB_PAGE_ALARM_HOST && nPage != TAB_PAGE_DEV_MANAGE && nPage != TAB_PAGE_USER_MANAGE
-            && nPage != TAB_PAGE_REC_PLAN && nPage != TAB_PAGE_LOG
+            && nPage != TAB_PAGE_REC_PLAN && nPage != TAB_PAGE_LOG && nPage != TAB_PAGE_PLAYBACK
             && (nPage < TAB_PAGE_LIVE1 || nPage > TAB_PAGE_LIVE4))
             QVERIFY(!pFrame->GetPage(nPage));
     }
     QVERIFY(pFrame->GetPage(TAB_PAGE_PATROL));
     // A module without its page is not offered; the home page is.
-    QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PLAYBACK), 0);
+    QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_EMAP), 0);
+    QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PLAYBACK), 1);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_CONTROL_PANEL), 1);
     // The first showing puts the window in the middle of the screen.
     const QRect rcAvailable = pFrame->screen()->availableGeometry();
@@ -210,23 +211,23 @@ void tst_MainWindowE2e::closedAuxWindowGivesPageBack()
     QCOMPARE(pFrame->GetAuxWindows().size(), 1);
     AuxiliaryMonitorForm* pAux = pFrame->GetAuxWindows().first();
     QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{1, 2, 3, 4, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
     const QString strConfig = m_oDir.path() + QStringLiteral("/config.ini");
     auto stored = [&] {
         QSettings settings(strConfig, QSettings::IniFormat);
         return settings.value(Frame::UserGroup() + QStringLiteral("/LastOpenPage")).toString();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("1_2_3_4_7_8_9_10_11_12_15_20_21_22_23_25_26%0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("1_2_3_4_5_7_8_9_10_11_12_15_20_21_22_23_25_26%0"), 5000);
     Shot(QStringLiteral("win_aux_window.png"));
 
     QTest::mouseClick(pAux->GetTitle()->CloseButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetAuxWindows().isEmpty(), 5000);
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 1, 2, 3, 4, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
     // The main window keeps showing its own current page.
     QVERIFY(pFrame->GetTabWidget()->GetCurrentPage() != TAB_PAGE_HOME);
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetPage(pFrame->GetTabWidget()->GetCurrentPage())->isVisible(), 5000);
     QVERIFY(!pFrame->GetPage(TAB_PAGE_HOME)->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("0_1_2_3_4_7_8_9_10_11_12_15_20_21_22_23_25_26"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("0_1_2_3_4_5_7_8_9_10_11_12_15_20_21_22_23_25_26"), 5000);
     pFrame->raise();
     Shot(QStringLiteral("win_aux_closed.png"));
 }
@@ -241,7 +242,7 @@ void tst_MainWindowE2e::logoutHidesAndReloginShowsSameWindow()
     QVERIFY(LoginAs(QStringLiteral("operator"), QStringLiteral("Operator@123")));
     QCOMPARE(m_pDlg->GetFrame(), pFrame);
     // The window keeps the pages the earlier steps left open.
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 1, 2, 3, 4, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
     // The operator's role holds no client configuration right.
     QCOMPARE(CServiceManager::GetInstance()->SessionQueryUserPermission(36), 0);
 }
@@ -276,7 +277,7 @@ void tst_MainWindowE2e::layoutRestoredAtNextLogin()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(pFrame->GetAuxWindows().isEmpty());
     QSettings settings(m_oDir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-    QCOMPARE(settings.value(strGroup + QStringLiteral("/LastOpenPage")).toString(), QStringLiteral("1_2_3_4_7_8_9_11_12_15_22_23_25_26%0"));
+    QCOMPARE(settings.value(strGroup + QStringLiteral("/LastOpenPage")).toString(), QStringLiteral("1_2_3_4_5_7_8_9_11_12_15_22_23_25_26%0"));
     QCOMPARE(settings.value(strGroup + QStringLiteral("/LastScreenPos")).toString().section(QLatin1Char('%'), 1),
              QStringLiteral("0_300_200_0"));
 
@@ -290,7 +291,7 @@ void tst_MainWindowE2e::layoutRestoredAtNextLogin()
     QList<int> lstRestored = lstOrder;
     QCOMPARE(lstRestored.value(0), int(TAB_PAGE_LIVE1));
     std::sort(lstRestored.begin(), lstRestored.end());
-    QCOMPARE(lstRestored, (QList<int>{1, 2, 3, 4, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
+    QCOMPARE(lstRestored, (QList<int>{1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
     QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
     // Shown beside the main window for the picture.
     pAux->move(300, 200);

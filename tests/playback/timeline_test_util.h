@@ -91,8 +91,8 @@ struct ViewFixture
     RECORDLOCK_LIST lstLocks;
     RECORDTAG_LIST lstTags;
     CHN_ID lChnId = 1;
-    int nPlayPos = -1;
-    int nDownloadBegin = -1;
+    N_TIME_T nPlayPos = -1;
+    N_TIME_T nDownloadBegin = -1;
     std::unique_ptr<TimelineView> pView;
     std::unique_ptr<RecordResultModel> pModel;
 };

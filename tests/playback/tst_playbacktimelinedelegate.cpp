@@ -64,10 +64,10 @@ struct Painter
     QMap<RECORD_SRC_E, RECORD_LIST> mapRecord;
     RECORDTAG_LIST lstTags;
     CHN_ID lChnId = 1;
-    int nPlayTime = -1;
-    int nClipBegin = -1;
-    int nLockBegin = -1;
-    int nLockEnd = -1;
+    N_TIME_T nPlayTime = -1;
+    N_TIME_T nClipBegin = -1;
+    N_TIME_T nLockBegin = -1;
+    N_TIME_T nLockEnd = -1;
     RecordResultModel oModel;
     PlayBackTimelineDelegate oDelegate;
 };

@@ -52,7 +52,7 @@ void tst_TimeLineViewHeader::initialState()
     QCOMPARE(int(oHeader.GetCenterTime()), At(oDate, 12));
     QVERIFY(oHeader.IsFreeScroll());
     QCOMPARE(oHeader.height(), 21);
-    int nPlay = -5;
+    N_TIME_T nPlay = -5;
     oHeader.GetPlayTime(nPlay);
     QCOMPARE(nPlay, 0);
 }

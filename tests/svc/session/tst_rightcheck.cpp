@@ -77,6 +77,7 @@ private slots:
     void changeCheckedPerUser();
     void refusedBatchMarksEveryItem();
     void roleGrantedLater();
+    void viewChangesNeedRight9();
 
 private:
     int Login(const QString& user)
@@ -425,6 +426,46 @@ void tst_RightCheck::roleGrantedLater()
     held.remove(8);
     QCOMPARE(svc_test::SetRolePermissions(2, held), 0);
     QCOMPARE(m_svc->VideoWallSetLayout(kRxcWall, kEmptyWnd, tagVideoLayout(3)), int(SVC_ERR_NO_PERMISSION));
+}
+
+void tst_RightCheck::viewChangesNeedRight9()
+{
+    // The operator's role holds right 9 in the demo; without it every view
+    // change is refused and nothing changes.
+    QCOMPARE(Login(kOperator), 0);
+    CViewBean view;
+    view.strName = "Gate";
+    view.nLayout = 3;
+    QCOMPARE(m_svc->ViewAddElement(view), 0);
+    std::list<CViewBean> before;
+    QCOMPARE(m_svc->ViewQueryElement(before, 1), 0);
+    std::list<int> held;
+    QCOMPARE(svc_test::RolePermissions(2, held), 0);
+    held.remove(9);
+    QCOMPARE(svc_test::SetRolePermissions(2, held), 0);
+    QCOMPARE(m_svc->SessionQueryUserPermission(9), 0);
+
+    CViewBean added;
+    added.strName = "Refused";
+    QCOMPARE(m_svc->ViewAddElement(added), int(SVC_ERR_NO_PERMISSION));
+    CViewBean renamed = view;
+    renamed.strName = "Renamed";
+    QCOMPARE(m_svc->ViewModifyElement(renamed), int(SVC_ERR_NO_PERMISSION));
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = view.lViewId;
+    QCOMPARE(m_svc->ViewDelElements(items), int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(items.front().nResult, int(SVC_ERR_NO_PERMISSION));
+    std::list<CViewBean> views;
+    QCOMPARE(m_svc->ViewQueryElement(views, 1), 0);
+    QCOMPARE(views.size(), before.size());
+    CViewBean stored;
+    QCOMPARE(m_svc->ViewGetElement(view.lViewId, stored), 0);
+    QCOMPARE(stored.strName, std::string("Gate"));
+
+    held.push_back(9);
+    QCOMPARE(svc_test::SetRolePermissions(2, held), 0);
+    QCOMPARE(m_svc->ViewModifyElement(renamed), 0);
+    QCOMPARE(m_svc->ViewDelElements(items), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_RightCheck)

@@ -1,0 +1,303 @@
+// The playback page reached from the home page after a real login to the
+// demo installation, in a real X server (xvfb-run). Both library clocks stand
+// at a fixed afternoon, which is the page's "today". Four cameras are
+// searched and play, play synchronised at x4, a click on the timeline seeks
+// all four, a tag is added and listed, a recording is locked and unlocked.
+// With WC_SHOT_DIR set the steps are saved as playback_*.png.
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "app/login_dlg.h"
+
+#include "playback/page/playback_form.h"
+#include "playback/page/playback_videomanager.h"
+#include "playback/playback_lockdetail.h"
+#include "playback/playback_lockfile.h"
+#include "playback/playback_playctrl.h"
+#include "playback/playback_rightpanel.h"
+#include "playback/playback_tagview.h"
+#include "playback/playback_videochnpanel.h"
+#include "widgets/custom_calendar.h"
+#include "playback/playbacktimelineform.h"
+#include "playback/timelineview.h"
+#include "playback/timelineviewheader.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "svc/video_testseam.h"
+#include "trees/device_panel.h"
+#include "video/video_play.h"
+#include "video/video_playbackmgr.h"
+#include "video/video_playstatusbean.h"
+#include "widgets/module_btn.h"
+
+#include "app_test_env.h"
+#include "dialog_login.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_PlaybackPageE2e : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void searchPlaySyncSeekTagLock();
+
+private:
+    Frame* MainWindow() { return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")); }
+    void Shot(QWidget* pWnd, const char* szName)
+    {
+        if (!m_strShots.isEmpty())
+            QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, QLatin1String(szName)));
+    }
+    // The session's play time in the pane's window; -1 without one.
+    static N_TIME_T PlayTime(VideoPlay* pPane)
+    {
+        N_TIME_T lTime = -1;
+        return CServiceManager::GetInstance()->AvGetPlayTime(pPane->GetHwnd(), lTime) == 0 ? lTime : -1;
+    }
+    // The pane plays between the instant clicked and the timeline's sync
+    // clock, which runs ahead of the library's standing clock.
+    static bool FollowsClock(PlayBackForm* pPage, VideoPlay* pPane, N_TIME_T lClicked)
+    {
+        N_TIME_T lClock = 0;
+        pPage->Timeline()->GetPlayTime(lClock);
+        const N_TIME_T lTime = PlayTime(pPane);
+        return lTime >= lClicked - 5 && lTime <= qMax(lClock, lClicked) + 5;
+    }
+    // Clicks the timeline's row (0 centre, 1 device) at the x of a time; the
+    // instant clicked.
+    static N_TIME_T ClickTimeline(PlayBackForm* pPage, N_TIME_T lTime, int nRow)
+    {
+        TimelineView* pView = pPage->Timeline()->GetTimelineView();
+        TimeLineViewHeader* pHeader = pView->GetHeader();
+        const QRect rc = pView->visualRect(pView->model()->index(nRow, 0));
+        // Off the visible window the scale is dragged there first.
+        if (lTime < pHeader->GetVisibleStart() + 60 || lTime > pHeader->GetVisibleStart() + pHeader->GetShowTime() - 60)
+            pHeader->SetCenterTime(lTime);
+        const double dFraction = double(lTime - pHeader->GetVisibleStart()) / pHeader->GetShowTime();
+        const QPoint pt(rc.left() + int(rc.width() * dFraction), rc.center().y());
+        QTest::mouseMove(pView->viewport(), pt);
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, pt);
+        return pView->GetHeader()->GetHoverTime();
+    }
+
+    // The first minute at or after lFrom (before lUntil) that every channel
+    // recorded on the source from four minutes before to four after; 0 when
+    // there is none.
+    static N_TIME_T CommonInstant(const QList<CHN_ID>& lstIds, int nSrc, N_TIME_T lFrom, N_TIME_T lUntil)
+    {
+        QList<RECORD_LIST> lstAll;
+        for (CHN_ID lId : lstIds) {
+            RECORD_LIST lst;
+            CServiceManager::GetInstance()->AvSearchRecord(lId, static_cast<tagRecordSrc>(nSrc), RECTYPE_ALL, lFrom,
+                                                           lUntil, lst);
+            lstAll << lst;
+        }
+        for (N_TIME_T t = lFrom + 240; t + 240 < lUntil; t += 60) {
+            const bool bAll = std::all_of(lstAll.begin(), lstAll.end(), [t](const RECORD_LIST& lst) {
+                // A pixel of the 24-hour scale is about a minute: a margin
+                // of four on either side.
+                static const int arrOffsets[] = {-240, -180, -120, -60, 0, 60, 120, 180, 240};
+                return std::all_of(std::begin(arrOffsets), std::end(arrOffsets), [&](int d) {
+                    return std::any_of(lst.begin(), lst.end(), [&](const CRecordBean& r) {
+                        return r.nRecordType != 5 && r.IsInRange(t + d);
+                    });
+                });
+            });
+            if (bAll)
+                return t;
+        }
+        return 0;
+    }
+
+    QTemporaryDir m_oDir;
+    LoginDlg* m_pDlg = nullptr;
+    QString m_strShots;
+    QDateTime m_oNow;
+};
+
+void tst_PlaybackPageE2e::initTestCase()
+{
+    QVERIFY(m_oDir.isValid());
+    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    // A fixed afternoon, far from daylight-saving changes.
+    m_oNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
+    const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
+    svc_test::SetClock([lNow] { return lNow; });
+    svc_test::UseManualClock(lNow);
+}
+
+void tst_PlaybackPageE2e::cleanupTestCase()
+{
+    if (m_pDlg)
+        m_pDlg->Logout(true);
+    svc_test::UseRealClock();
+    svc_test::SetClock(nullptr);
+    CServiceManager::GetInstance()->CleanupService();
+}
+
+void tst_PlaybackPageE2e::searchPlaySyncSeekTagLock()
+{
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
+    pFrame->resize(1600, 900);
+
+    // The home page's tile opens the page.
+    QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PLAYBACK), 1);
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_PLAYBACK);
+    QVERIFY(pTile);
+    pTile->click();
+    auto* pPage = qobject_cast<PlayBackForm*>(pFrame->GetPage(TAB_PAGE_PLAYBACK));
+    QVERIFY(pPage);
+    QTRY_COMPARE(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_PLAYBACK));
+    QTRY_VERIFY(pPage->isVisible());
+    QCOMPARE(PlayBackForm::Today(), m_oNow.date());
+    QCOMPARE(pPage->Calendar()->GetSelectedDate(), m_oNow.date());
+
+    // Four cameras of the demo recorder that recorded at two common moments
+    // on the device, checked in the channel tree.
+    std::list<CChannelBean> lstCam;
+    QCOMPARE(CServiceManager::GetInstance()->DevGetChannelList(101, CHANNEL_TYPE_VIDEO, 0, lstCam), 0);
+    const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
+    const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
+    QList<CHN_ID> lstIds;
+    N_TIME_T lAt1 = 0;
+    N_TIME_T lAt2 = 0;
+    for (auto a = lstCam.begin(); a != lstCam.end() && !lAt2; ++a)
+        for (auto b = std::next(a); b != lstCam.end() && !lAt2; ++b)
+            for (auto c = std::next(b); c != lstCam.end() && !lAt2; ++c)
+                for (auto d = std::next(c); d != lstCam.end() && !lAt2; ++d) {
+                    lstIds = {a->lChnId, b->lChnId, c->lChnId, d->lChnId};
+                    lAt1 = CommonInstant(lstIds, RECSRC_DEVICE, lDayStart + 3600, lNow);
+                    lAt2 = lAt1 ? CommonInstant(lstIds, RECSRC_DEVICE, lAt1 + 1800, lNow) : 0;
+                }
+    QVERIFY2(lAt2 > 0, "no four cameras recorded together twice");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            pPage->SelectChannels(lstIds);
+            QList<qint64> lstChecked;
+            pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+            return lstChecked.size() == 4;
+        }(),
+        10000);
+    QCOMPARE(pPage->GetSelChannels(), lstIds);
+
+    pPage->QueryButton()->click();
+    for (int i = 0; i < 4; ++i) {
+        VideoPlay* pPane = pPage->Pane(i);
+        QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
+        QCOMPARE(pPane->GetPlaybackMgr()->GetChannel(), lstIds.at(i));
+        QCOMPARE(pPane->GetPlaybackMgr()->GetDate(), m_oNow.date());
+    }
+    QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
+    Shot(pFrame, "playback_four_panes.png");
+
+    // Synchronised playback at x4 (speed code 5) from a click on the device row.
+    PlaybackPlayctrl* pBar = pPage->PlayCtrl();
+    pBar->ui->btnSync->click();
+    QVERIFY(pPage->IsSync());
+    int nX4 = -1;
+    for (int i = 0; i < pBar->SpeedCount(); ++i) {
+        if (pBar->SpeedList()[i] == 5)
+            nX4 = i;
+    }
+    QVERIFY(nX4 >= 0);
+    pBar->ui->sldSpeed->setValue(nX4);
+    QCOMPARE(pPage->GetSyncSpeed(), 5);
+    const N_TIME_T lFirst = ClickTimeline(pPage, lAt1, 1);
+    QVERIFY(!pPage->IsSyncPaused());
+    for (int i = 0; i < 4; ++i) {
+        VideoPlay* pPane = pPage->Pane(i);
+        QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(FollowsClock(pPage, pPane, lFirst), 10000);
+        QCOMPARE(pPane->GetStatusBean()->GetPlayStatus().nSpeed, 5);
+    }
+    Shot(pFrame, "playback_sync_x4.png");
+
+    // A second click seeks all four.
+    const N_TIME_T lSecond = ClickTimeline(pPage, lAt2, 1);
+    QVERIFY(qAbs(lSecond - lFirst) > 600);
+    for (int i = 0; i < 4; ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(FollowsClock(pPage, pPage->Pane(i), lSecond), 10000);
+    Shot(pFrame, "playback_sync_seek.png");
+
+    // Sync off; a pane whose camera recorded on the centre plays the centre
+    // row and gets a quick tag.
+    pBar->ui->btnSync->click();
+    QVERIFY(!pPage->IsSync());
+    int nPane = -1;
+    N_TIME_T lAtCentre = 0;
+    for (int i = 0; i < 4 && !lAtCentre; ++i) {
+        nPane = i;
+        lAtCentre = CommonInstant({lstIds.at(i)}, RECSRC_CENTER, lDayStart + 3600, lNow);
+    }
+    QVERIFY(lAtCentre > 0);
+    const CHN_ID lTagChn = lstIds.at(nPane);
+    pPage->VideoGrid()->SetSelPane(nPane);
+    ClickTimeline(pPage, lAtCentre, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(pPage->Timeline()->GetPlaySrc()), int(RECORD_SRC_CENTER), 10000);
+    // The first click searched the centre and plays its day; now it seeks.
+    const N_TIME_T lCentre = ClickTimeline(pPage, lAtCentre, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(PlayTime(pPage->Pane(nPane)) - lCentre) <= 5, 10000);
+    QTRY_VERIFY(pPage->Timeline()->GetChnId() == lTagChn);
+    pPage->Timeline()->SetPlayPos(PlayTime(pPage->Pane(nPane)));
+    pBar->ui->btnTag->click();
+    PlaybackTagView* pTags = pPage->RightPanel()->m_pTagView;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const auto mapTags = pTags->GetTagMap();
+            auto it = mapTags.find(lTagChn);
+            return it != mapTags.end()
+                   && std::any_of(it->second.begin(), it->second.end(),
+                                  [](const CPlaybackTagInfo& t) { return t.strTagName == "TAG"; });
+        }(),
+        10000);
+    RECORDTAG_LIST lstStored;
+    std::string strNoKeys;
+    CServiceManager::GetInstance()->AvSearchRecordTags(lTagChn, RECSRC_CENTER, lCentre - 3600, lCentre + 3600,
+                                                       strNoKeys, lstStored);
+    QVERIFY(std::any_of(lstStored.begin(), lstStored.end(),
+                        [](const CPlaybackTagInfo& t) { return t.strTagName == "TAG"; }));
+    Shot(pFrame, "playback_tag.png");
+
+    // Lock a minute of the pane and unlock it again; the lock dialog is accepted.
+    pPage->OnLockRecord(true);
+    svc_test::AdvanceClock(60000);
+    QTimer::singleShot(200, [] {
+        if (auto* pDlg = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget()))
+            pDlg->on_btnOK_clicked();
+    });
+    pPage->OnLockRecord(false);
+    PlaybackLockFile* pLocks = pPage->RightPanel()->m_pLockView;
+    std::map<CHN_ID, RECORDLOCK_LIST> mapLocks;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            pLocks->GetLocks(&mapLocks);
+            return !mapLocks[lTagChn].empty();
+        }(),
+        10000);
+    CPlaybackLockInfo oLock = mapLocks[lTagChn].front();
+    QVERIFY(!oLock.strLockId.empty());
+    QVERIFY(oLock.nEndTime > oLock.nStartTime);
+    Shot(pFrame, "playback_locked.png");
+    pPage->OnUnlockRecord(&oLock);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            pLocks->GetLocks(&mapLocks);
+            return mapLocks[lTagChn].empty();
+        }(),
+        10000);
+    RECORDLOCK_LIST lstLeft;
+    CServiceManager::GetInstance()->AvSearchLockedRecord(lTagChn, oLock.nStartTime, oLock.nEndTime, RECSRC_NONE,
+                                                         lstLeft);
+    QVERIFY(lstLeft.empty());
+}
+
+QTEST_MAIN(tst_PlaybackPageE2e)
+#include "tst_playback_page_e2e.moc"

@@ -1,0 +1,671 @@
+// The playback page on the demo site, headless, with both library clocks at
+// noon of the fixed test day: the search conditions per mode and source, the
+// channel limit, the sync rules, tags, the download request per playback type
+// and the refusals for want of a right.
+#include "playback/page/playback_form.h"
+#include "playback/page/playback_videomanager.h"
+#include "playback/page/rcdtype_combobox.h"
+
+#include "favourites/collect_panel.h"
+#include "live/view/view_panel.h"
+#include "playback/playback_fileview.h"
+#include "playback/playback_lockfile.h"
+#include "playback/playback_playctrl.h"
+#include "playback/playback_rightpanel.h"
+#include "playback/playback_tagview.h"
+#include "playback/playback_videochnpanel.h"
+#include "playback/playbacktimelineform.h"
+#include "video/video_play.h"
+#include "video/video_playbackmgr.h"
+#include "video/video_playstatusbean.h"
+#include "widgets/custom_calendar.h"
+#include "widgets/customdatetimeedit.h"
+
+#include "svc/resultcode.h"
+#include "tests/message_box_watcher.h"
+#include "tests/notices_capture.h"
+#include "tests/playback/panel_test_util.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace PlaybackRules;
+
+namespace {
+
+// What one pane manager asked its worker for.
+struct Requests
+{
+    QList<CHN_ID> lstPlay;          // search-and-play, by channel
+    QList<CHN_ID> lstSearch;        // search only
+    QList<uint> lstSrc;
+    QList<int> lstType;
+    QList<CSearchRecordInfo> lstAlarm;
+    QList<QList<CHN_ID> > lstLocal;
+    QList<CPlaybackTagInfo> lstTags;
+    QList<int> lstPlaySpeed;        // play requests from a time, with their speed
+};
+
+} // namespace
+
+class tst_PlaybackForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void normalSearchFromSelectedPane();
+    void normalSearchWithSyncOnlySearches();
+    void rangeSearch_data();
+    void rangeSearch();
+    void sourceSwitch();
+    void localSearch_data();
+    void localSearch();
+    void viewsPanelWithoutViewDoesNothing();
+    void seventeenChannels();
+    void syncRules();
+    void tagRules();
+    void downloadRequest_data();
+    void downloadRequest();
+    void clipNeedsTheEmittingPanesRight();
+    void viewsPanelEditFollowsRight9_data();
+    void viewsPanelEditFollowsRight9();
+
+private:
+    void Watch();
+    QList<CHN_ID> Cameras(int nCount) const;
+    // Checks the channels in the channel tree once it is built.
+    bool Check(const QList<CHN_ID>& lstIds);
+    // Searches and plays the channels from pane 0 on; true when all play.
+    bool PlayChannels(const QList<CHN_ID>& lstIds);
+    void SelectType(int nValue);
+
+    video_test::SvcFixture m_oSvc;
+    std::unique_ptr<PlayBackForm> m_pPage;
+    std::unique_ptr<test_notices::Notices> m_pNotices;
+    Requests m_arrReq[VideoManager::kPlaybackPanes];
+    QDate m_oDay;
+};
+
+void tst_PlaybackForm::initTestCase()
+{
+    panel_test::RegisterRecordPointers();
+    QVERIFY(m_oSvc.Start());
+    // The page's today: a day whose every camera recorded on all storages.
+    m_oDay = video_test::SvcFixture::FullDay(video_test::DemoChannel());
+    QVERIFY(m_oDay.isValid());
+    m_oDay = m_oDay.addDays(1);
+}
+
+void tst_PlaybackForm::cleanupTestCase()
+{
+    m_oSvc.Stop();
+}
+
+void tst_PlaybackForm::init()
+{
+    video_test::SvcFixture::SetNow(QDateTime(m_oDay, QTime(12, 0)).toSecsSinceEpoch());
+    m_pNotices.reset(new test_notices::Notices);
+    m_pPage.reset(new PlayBackForm(1));
+    m_pPage->resize(1400, 900);
+    m_pPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pPage.get()));
+    m_pPage->InitPage();
+    for (Requests& r : m_arrReq)
+        r = Requests();
+    Watch();
+}
+
+void tst_PlaybackForm::cleanup()
+{
+    m_pPage.reset();
+    m_pNotices.reset();
+}
+
+void tst_PlaybackForm::Watch()
+{
+    for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
+        VideoPlaybackMgr* m = m_pPage->PaneMgr(i);
+        Requests* r = &m_arrReq[i];
+        connect(m, &VideoPlaybackMgr::search_and_playback, this,
+                [r](const CSearchRecordInfo& o, uint nSrc, QDate, N_HWND, int) {
+                    r->lstPlay << o.lstChnId.front();
+                    r->lstSrc << nSrc;
+                    r->lstType << o.nRecordType;
+                });
+        connect(m, &VideoPlaybackMgr::search_record, this, [r](CHN_ID l, QDate, uint nSrc, int nType) {
+            r->lstSearch << l;
+            r->lstSrc << nSrc;
+            r->lstType << nType;
+        });
+        connect(m, &VideoPlaybackMgr::search_alarmrec, this,
+                [r](const CSearchRecordInfo& o, uint) { r->lstAlarm << o; });
+        connect(m, &VideoPlaybackMgr::search_record_local, this,
+                [r](const QList<CHN_ID>& l, N_TIME_T, N_TIME_T) { r->lstLocal << l; });
+        connect(m, &VideoPlaybackMgr::search_picture, this,
+                [r](const QList<CHN_ID>& l, N_TIME_T, N_TIME_T) { r->lstLocal << l; });
+        connect(m, &VideoPlaybackMgr::add_tag, this, [r](const CPlaybackTagInfo& t, uint) { r->lstTags << t; });
+        typedef void (VideoPlaybackMgr::*PlayFromTime)(CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int,
+                                                       bool);
+        connect(m, static_cast<PlayFromTime>(&VideoPlaybackMgr::play_record), this,
+                [r](CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int nSpeed, bool) {
+                    r->lstPlaySpeed << nSpeed;
+                });
+    }
+}
+
+QList<CHN_ID> tst_PlaybackForm::Cameras(int nCount) const
+{
+    QList<CHN_ID> lstIds;
+    std::list<qint64> lstDev;
+    CServiceManager::GetInstance()->DevGetDeviceList(tagDeviceType(0), lstDev);
+    for (qint64 lDevId : lstDev) {
+        std::list<CChannelBean> lstChn;
+        CServiceManager::GetInstance()->DevGetChannelList(lDevId, CHANNEL_TYPE_VIDEO, 0, lstChn);
+        for (const CChannelBean& c : lstChn) {
+            if (lstIds.size() < nCount && !lstIds.contains(c.lChnId))
+                lstIds << c.lChnId;
+        }
+    }
+    return lstIds;
+}
+
+bool tst_PlaybackForm::Check(const QList<CHN_ID>& lstIds)
+{
+    return QTest::qWaitFor(
+        [&] {
+            m_pPage->SelectChannels(lstIds);
+            QList<qint64> lstChecked;
+            m_pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+            return lstChecked.size() == qMin(lstIds.size(), 16);
+        },
+        10000);
+}
+
+bool tst_PlaybackForm::PlayChannels(const QList<CHN_ID>& lstIds)
+{
+    if (!Check(lstIds))
+        return false;
+    m_pPage->QueryButton()->click();
+    return QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < lstIds.size(); ++i) {
+                if (m_pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType != PLAYTYPE_RECORD
+                    || m_pPage->PaneMgr(i)->GetChannel() != lstIds.at(i))
+                    return false;
+            }
+            return true;
+        },
+        10000);
+}
+
+void tst_PlaybackForm::SelectType(int nValue)
+{
+    QVERIFY(m_pPage->RecordTypeBox()->SelectValue(nValue));
+    m_pPage->OnSetPlaybackType(m_pPage->RecordTypeBox()->currentIndex());
+}
+
+void tst_PlaybackForm::startState()
+{
+    QCOMPARE(m_pPage->GetSource(), int(kSourceDevice));
+    QCOMPARE(m_pPage->GetPlaybackType(), 0);
+    QVERIFY(!m_pPage->IsSync());
+    QVERIFY(m_pPage->IsSyncPaused());
+    QCOMPARE(m_pPage->GetSyncSpeed(), int(PLAY_SPEED_NORMAL));
+    QCOMPARE(m_pPage->VideoGrid()->GetLayout(), 3);
+    QCOMPARE(m_pPage->SelPane(), 0);
+    // Today is the library clock's day, never the wall clock's.
+    QCOMPARE(m_pPage->Calendar()->GetSelectedDate(), m_oDay);
+    QCOMPARE(m_pPage->StartEdit()->dateTime(), QDateTime(m_oDay, QTime(0, 0, 0)));
+    QCOMPARE(m_pPage->EndEdit()->dateTime(), QDateTime(m_oDay, QTime(23, 59, 59)));
+    // The download dialog is not in this build.
+    QVERIFY(!m_pPage->PlayCtrl()->ui->btnDownload->isVisibleTo(m_pPage.get()));
+    QVERIFY(m_pPage->TimeRangePanel()->isHidden());
+}
+
+void tst_PlaybackForm::normalSearchFromSelectedPane()
+{
+    const QList<CHN_ID> lstIds = Cameras(5);
+    QCOMPARE(lstIds.size(), 5);
+    QVERIFY(Check(lstIds));
+    m_pPage->VideoGrid()->SetSelPane(12);
+    m_pPage->QueryButton()->click();
+    for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
+        const QList<CHN_ID> lstWant = i >= 12 ? QList<CHN_ID>{lstIds.at(i - 12)} : QList<CHN_ID>();
+        QCOMPARE(m_arrReq[i].lstPlay, lstWant);
+        QVERIFY(m_arrReq[i].lstSearch.isEmpty());
+    }
+    // The device's recordings of every kind, on the calendar's day.
+    QCOMPARE(m_arrReq[12].lstSrc, QList<uint>{RECORD_SRC_DEVICE});
+    QCOMPARE(m_arrReq[12].lstType, QList<int>{20});
+    QCOMPARE(m_pPage->GetPageDate(), m_oDay);
+    QVERIFY(VideoManager::WndCountOf(m_pPage->VideoGrid()->GetLayout()) >= 16);
+    // Once the panes answer, the tree marks the channels they hold.
+    QTRY_COMPARE_WITH_TIMEOUT(QSet<CHN_ID>(m_pPage->ChannelPanel()->m_lstBound.begin(),
+                                           m_pPage->ChannelPanel()->m_lstBound.end()),
+                              QSet<CHN_ID>(lstIds.begin(), lstIds.begin() + 4), 10000);
+    // The tree is unchecked afterwards.
+    QList<qint64> lstChecked;
+    m_pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+    QVERIFY(lstChecked.isEmpty());
+}
+
+void tst_PlaybackForm::normalSearchWithSyncOnlySearches()
+{
+    m_pPage->OnSyncPlay(true);
+    const QList<CHN_ID> lstIds = Cameras(2);
+    QVERIFY(Check(lstIds));
+    m_pPage->QueryButton()->click();
+    QCOMPARE(m_arrReq[0].lstSearch, QList<CHN_ID>{lstIds.at(0)});
+    QCOMPARE(m_arrReq[1].lstSearch, QList<CHN_ID>{lstIds.at(1)});
+    QVERIFY(m_arrReq[0].lstPlay.isEmpty() && m_arrReq[1].lstPlay.isEmpty());
+}
+
+void tst_PlaybackForm::rangeSearch_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qint64>("span");
+    QTest::addColumn<int>("recordType");     // -1: refused
+    QTest::addColumn<QString>("notice");
+    const QString strOrder = QStringLiteral("The start time should be earlier than the end time.");
+    QTest::newRow("event, a day") << 1000 << 1000 << qint64(86400) << 1 << QString();
+    QTest::newRow("motion detection") << 1001 << 1000 << qint64(3600) << 2 << QString();
+    QTest::newRow("video loss, one week") << 1003 << 1000 << qint64(604800) << 4 << QString();
+    QTest::newRow("vca, a week and a second") << 3000 << 3000 << qint64(604801) << -1
+                                              << QStringLiteral("The search time should not exceed one week.");
+    QTest::newRow("scene change") << 3006 << 3000 << qint64(600) << 16 << QString();
+    QTest::newRow("event, equal times") << 1002 << 1000 << qint64(0) << -1 << strOrder;
+}
+
+void tst_PlaybackForm::rangeSearch()
+{
+    QFETCH(int, value);
+    QFETCH(int, type);
+    QFETCH(qint64, span);
+    QFETCH(int, recordType);
+    QFETCH(QString, notice);
+    SelectType(value);
+    QCOMPARE(m_pPage->GetPlaybackType(), type);
+    QVERIFY(m_pPage->TimeRangePanel()->isVisibleTo(m_pPage.get()));
+    const QList<CHN_ID> lstIds = Cameras(3);
+    QVERIFY(Check(lstIds));
+    const QDateTime oStart(m_oDay.addDays(-8), QTime(6, 0));
+    m_pPage->StartEdit()->setDateTime(oStart);
+    m_pPage->EndEdit()->setDateTime(oStart.addSecs(span));
+    const int nNotices = m_pNotices->Count();
+    m_pPage->QueryButton()->click();
+    if (recordType < 0) {
+        QVERIFY(m_arrReq[0].lstAlarm.isEmpty());
+        QCOMPARE(m_pNotices->Count(), nNotices + 1);
+        QCOMPARE(m_pNotices->Texts().last(), notice);
+        return;
+    }
+    QCOMPARE(m_arrReq[0].lstAlarm.size(), 1);
+    const CSearchRecordInfo& o = m_arrReq[0].lstAlarm.front();
+    QCOMPARE(o.nRecordType, recordType);
+    QCOMPARE(QList<CHN_ID>(o.lstChnId.begin(), o.lstChnId.end()), lstIds);
+    QCOMPARE(o.nBeginTime, oStart.toSecsSinceEpoch());
+    QCOMPARE(o.nEndTime, oStart.toSecsSinceEpoch() + span);
+    for (int i = 1; i < VideoManager::kPlaybackPanes; ++i)
+        QVERIFY(m_arrReq[i].lstAlarm.isEmpty());
+    // The searched channels carry the bound mark; the tree is unchecked.
+    QCOMPARE(m_pPage->ChannelPanel()->m_lstBound, lstIds);
+    QList<qint64> lstChecked;
+    m_pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+    QVERIFY(lstChecked.isEmpty());
+}
+
+void tst_PlaybackForm::sourceSwitch()
+{
+    SelectType(1001);
+    {
+        // Cancelled: nothing changes and the device button stays checked.
+        MessageBoxWatcher oNo(false);
+        m_pPage->LocalButton()->click();
+        QCOMPARE(oNo.texts, QStringList{"Switching the source will clear current search results. Continue?"});
+    }
+    QCOMPARE(m_pPage->GetSource(), int(kSourceDevice));
+    QVERIFY(m_pPage->DeviceButton()->isChecked());
+    QCOMPARE(m_pPage->GetPlaybackType(), 1000);
+    {
+        MessageBoxWatcher oYes(true);
+        m_pPage->LocalButton()->click();
+    }
+    QCOMPARE(m_pPage->GetSource(), int(kSourceLocal));
+    QCOMPARE(m_pPage->GetPlaybackType(), int(kTypeLocalRecord));
+    m_pPage->PictureRadio()->click();
+    QCOMPARE(m_pPage->GetPlaybackType(), int(kTypeLocalPicture));
+    QVERIFY(m_pPage->PicturePanel()->isVisibleTo(m_pPage.get()));
+    QVERIFY(!m_pPage->VideoGrid()->isVisibleTo(m_pPage.get()));
+    // Back to the device: the selector's item (motion detection) again.
+    {
+        MessageBoxWatcher oYes(true);
+        m_pPage->DeviceButton()->click();
+    }
+    QCOMPARE(m_pPage->GetSource(), int(kSourceDevice));
+    QCOMPARE(m_pPage->GetPlaybackType(), 1000);
+}
+
+void tst_PlaybackForm::localSearch_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<qint64>("span");
+    QTest::addColumn<bool>("searched");
+    QTest::newRow("recordings, a month") << false << qint64(31 * 86400) << true;
+    QTest::newRow("recordings, equal times") << false << qint64(0) << false;
+    QTest::newRow("pictures, a second") << true << qint64(1) << true;
+}
+
+void tst_PlaybackForm::localSearch()
+{
+    QFETCH(bool, picture);
+    QFETCH(qint64, span);
+    QFETCH(bool, searched);
+    {
+        MessageBoxWatcher oYes(true);
+        m_pPage->LocalButton()->click();
+    }
+    if (picture)
+        m_pPage->PictureRadio()->click();
+    const QList<CHN_ID> lstIds = Cameras(2);
+    QVERIFY(Check(lstIds));
+    const QDateTime oStart(m_oDay, QTime(1, 0));
+    m_pPage->StartEdit()->setDateTime(oStart);
+    m_pPage->EndEdit()->setDateTime(oStart.addSecs(span));
+    m_pPage->QueryButton()->click();
+    QCOMPARE(m_arrReq[0].lstLocal, searched ? QList<QList<CHN_ID> >{lstIds} : QList<QList<CHN_ID> >());
+    if (!searched)
+        QCOMPARE(m_pNotices->Texts().last(), QStringLiteral("The start time should be earlier than the end time."));
+}
+
+void tst_PlaybackForm::viewsPanelWithoutViewDoesNothing()
+{
+    m_pPage->findChild<QStackedWidget*>()->setCurrentWidget(m_pPage->ViewsPanel());
+    QCOMPARE(m_pPage->ViewsPanel()->GetSelViewId(), qint64(-1));
+    const int nNotices = m_pNotices->Count();
+    m_pPage->QueryButton()->click();
+    QCOMPARE(m_pNotices->Count(), nNotices);
+    for (const Requests& r : m_arrReq)
+        QVERIFY(r.lstPlay.isEmpty() && r.lstSearch.isEmpty());
+}
+
+void tst_PlaybackForm::seventeenChannels()
+{
+    const QList<CHN_ID> lstIds = Cameras(17);
+    QCOMPARE(lstIds.size(), 17);
+    QVERIFY(Check(lstIds.mid(0, 10)));
+    QCOMPARE(m_pPage->GetSelChannels(), lstIds.mid(0, 10));
+    m_pPage->SelectChannels(lstIds);
+    QVERIFY(m_pNotices->Texts().contains(QStringLiteral("Up to 16 video channels are allowed at a time.")));
+    // The ten kept, then new ones in the tree's order up to 16; the tree
+    // shows exactly those.
+    QCOMPARE(m_pPage->GetSelChannels().size(), 16);
+    QCOMPARE(m_pPage->GetSelChannels().mid(0, 10), lstIds.mid(0, 10));
+    QList<qint64> lstChecked;
+    m_pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+    QCOMPARE(QSet<qint64>(lstChecked.begin(), lstChecked.end()),
+             QSet<qint64>(m_pPage->GetSelChannels().begin(), m_pPage->GetSelChannels().end()));
+}
+
+void tst_PlaybackForm::syncRules()
+{
+    const QList<CHN_ID> lstIds = Cameras(4);
+    QVERIFY(PlayChannels(lstIds));
+    PlayBackTimelineForm* pTimeline = m_pPage->Timeline();
+
+    // Outside sync a sync play request does nothing.
+    const N_TIME_T lAt = QDateTime(m_oDay.addDays(-1), QTime(10, 0)).toSecsSinceEpoch();
+    m_pPage->OnPlaySyncRecord(lAt, RECORD_SRC_DEVICE);
+    for (const Requests& r : m_arrReq)
+        QVERIFY(r.lstPlaySpeed.isEmpty());
+
+    m_pPage->OnSyncPlay(true);
+    QVERIFY(m_pPage->IsSync());
+    QVERIFY(m_pPage->IsSyncPaused());
+    QCOMPARE(int(pTimeline->m_enSyncSrc), int(RECORD_SRC_DEVICE));
+    for (int i = 0; i < 4; ++i)
+        QTRY_VERIFY(m_pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType != PLAYTYPE_RECORD);
+
+    // The speed goes to the page and the timeline's clock.
+    m_pPage->OnChangeSpeed(PLAYBACK_SPEED_E(6));
+    QCOMPARE(m_pPage->GetSyncSpeed(), 6);
+
+    // A click on the timeline in sync starts every pane of the layout at
+    // the sync speed.
+    pTimeline->OnPlayRecord(lAt, RECORD_SRC_DEVICE);
+    QVERIFY(!m_pPage->IsSyncPaused());
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(m_arrReq[i].lstPlaySpeed.isEmpty() ? m_arrReq[i].lstPlay.size() : m_arrReq[i].lstPlaySpeed.last(),
+                 m_arrReq[i].lstPlaySpeed.isEmpty() ? 2 : 6);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD),
+                                  10000);
+    }
+    for (int i = 4; i < VideoManager::kPlaybackPanes; ++i)
+        QVERIFY(m_arrReq[i].lstPlaySpeed.isEmpty());
+
+    // Pause and play act on the sync state.
+    m_pPage->OnPausePlay(false);
+    QVERIFY(m_pPage->IsSyncPaused());
+    m_pPage->OnPausePlay(true);
+    QVERIFY(!m_pPage->IsSyncPaused());
+    // Stop: paused, every pane stopped.
+    m_pPage->OnStop();
+    QVERIFY(m_pPage->IsSyncPaused());
+    for (int i = 0; i < 4; ++i)
+        QTRY_VERIFY(m_pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType != PLAYTYPE_RECORD);
+    // A mode change turns sync off.
+    SelectType(1000);
+    QVERIFY(!m_pPage->IsSync());
+}
+
+void tst_PlaybackForm::tagRules()
+{
+    const QList<CHN_ID> lstIds = Cameras(4);
+    QVERIFY(PlayChannels(lstIds));
+    PlayBackTimelineForm* pTimeline = m_pPage->Timeline();
+    const N_TIME_T lAt = QDateTime(m_oDay, QTime(9, 0)).toSecsSinceEpoch();
+
+    // Not on the centre: refused, nothing sent.
+    pTimeline->SetPlaySrc(RECORD_SRC_DEVICE);
+    pTimeline->SetPlayPos(lAt);
+    m_pPage->OnQuickTag();
+    for (const Requests& r : m_arrReq)
+        QVERIFY(r.lstTags.isEmpty());
+
+    // On the centre at position 0: not sent.
+    pTimeline->SetPlaySrc(RECORD_SRC_CENTER);
+    pTimeline->SetPlayPos(0);
+    m_pPage->OnQuickTag();
+    for (const Requests& r : m_arrReq)
+        QVERIFY(r.lstTags.isEmpty());
+
+    // Sync off: one tag, for the selected pane's channel.
+    m_pPage->VideoGrid()->SetSelPane(1);
+    pTimeline->SetPlaySrc(RECORD_SRC_CENTER);
+    pTimeline->SetPlayPos(lAt);
+    m_pPage->OnQuickTag();
+    QCOMPARE(m_arrReq[1].lstTags.size(), 1);
+    QCOMPARE(m_arrReq[1].lstTags.front().lChnId, lstIds.at(1));
+    QCOMPARE(m_arrReq[1].lstTags.front().strTagName, std::string("TAG"));
+    QCOMPARE(m_arrReq[1].lstTags.front().lTagTime, lAt);
+    QVERIFY(m_arrReq[0].lstTags.isEmpty());
+
+    // Sync on, playing the centre: one tag per pane that plays back.
+    m_pPage->OnSyncPlay(true);
+    pTimeline->OnPlayRecord(lAt, RECORD_SRC_CENTER);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (int i = 0; i < 4; ++i) {
+                if (m_pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType != PLAYTYPE_RECORD)
+                    return false;
+            }
+            return true;
+        }(),
+        10000);
+    for (Requests& r : m_arrReq)
+        r.lstTags.clear();
+    m_pPage->OnQuickTag();
+    for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
+        QCOMPARE(m_arrReq[i].lstTags.size(), i < 4 ? 1 : 0);
+        if (i < 4)
+            QCOMPARE(m_arrReq[i].lstTags.front().lChnId, lstIds.at(i));
+    }
+}
+
+void tst_PlaybackForm::downloadRequest_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("normal") << 0;
+    QTest::newRow("event") << 1000;
+    QTest::newRow("vca") << 3000;
+}
+
+void tst_PlaybackForm::downloadRequest()
+{
+    QFETCH(int, type);
+    const QList<CHN_ID> lstIds = Cameras(3);
+    // Channel 0 and 2 may be downloaded, channel 1 may not.
+    for (int i = 0; i < 3; ++i) {
+        CChannelBean oChn;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(lstIds.at(i), oChn), 0);
+        QCOMPARE(svc_test::SetChannelPrivilege(lstIds.at(i), i == 1 ? (oChn.nPrivilege & ~4) : (oChn.nPrivilege | 4)),
+                 0);
+    }
+    QVERIFY(PlayChannels(lstIds));
+    m_pPage->VideoGrid()->SetSelPane(0);
+    // Another mode closes the panes: the request then has no current recording.
+    if (type != 0)
+        SelectType(type);
+    PlaybackRightPanel* pRight = m_pPage->RightPanel();
+    QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST> > mapRecords;
+    CRecordBean oRec;
+    oRec.nStartTime = QDateTime(m_oDay, QTime(8, 0)).toSecsSinceEpoch();
+    oRec.nEndTime = oRec.nStartTime + 600;
+    for (CHN_ID l : lstIds) {
+        oRec.lChnId = l;
+        mapRecords[l][RECORD_SRC_CENTER] = RECORD_LIST{oRec};
+    }
+    pRight->m_pFileView->SetRecords(mapRecords);
+    std::map<CHN_ID, RECORDTAG_LIST> mapTags;
+    std::map<CHN_ID, RECORDLOCK_LIST> mapLocks;
+    for (CHN_ID l : lstIds) {
+        CPlaybackTagInfo oTag;
+        oTag.lChnId = l;
+        oTag.strTagId = "t";
+        oTag.lTagTime = oRec.nStartTime + 10;
+        oTag.strTagName = "TAG";
+        mapTags[l] = RECORDTAG_LIST{oTag};
+        CPlaybackLockInfo oLock;
+        oLock.lChnId = l;
+        oLock.strLockId = "l";
+        oLock.nStartTime = oRec.nStartTime;
+        oLock.nEndTime = oRec.nStartTime + 60;
+        mapLocks[l] = RECORDLOCK_LIST{oLock};
+    }
+    pRight->m_pTagView->SetTagMap(mapTags);
+    pRight->m_pLockView->SetLocks(mapLocks);
+
+    const N_TIME_T lBegin = oRec.nStartTime;
+    const N_TIME_T lEnd = oRec.nEndTime;
+    DownloadRequest oReq;
+    // Pane 2 while pane 0 is selected: the emitting pane's recording.
+    QCOMPARE(m_pPage->SelPane(), 0);
+    QVERIFY(m_pPage->BuildDownloadRequest(2, lBegin, lEnd, oReq));
+    QCOMPARE(oReq.nPlaybackType, type);
+    QCOMPARE(oReq.mapRecords.keys(), (QList<CHN_ID>{lstIds.at(0), lstIds.at(2)}));
+    QCOMPARE(int(oReq.mapTags.size()), 2);
+    QVERIFY(oReq.mapTags.count(lstIds.at(1)) == 0);
+    QCOMPARE(int(oReq.mapLocks.size()), 2);
+    QVERIFY(oReq.mapLocks.count(lstIds.at(1)) == 0);
+    QCOMPARE(oReq.bHasCurrent, type == 0);
+    if (type == 0) {
+        QCOMPARE(oReq.oCurrent.lChnId, lstIds.at(2));
+        QCOMPARE(oReq.oCurrent.nStartTime, lBegin);
+        QCOMPARE(oReq.oCurrent.nEndTime, lEnd);
+        QCOMPARE(oReq.oCurrent.nRecordSrc, int(m_pPage->PaneMgr(2)->GetPlaySrc()));
+        QCOMPARE(oReq.oCurrent.nRecordType, m_pPage->PaneMgr(2)->GetRecordType());
+    }
+    // The pane of the channel without the right: refused with the notice.
+    if (type == 0) {
+        const int nNotices = m_pNotices->Count();
+        QVERIFY(!m_pPage->BuildDownloadRequest(1, lBegin, lEnd, oReq));
+        QCOMPARE(m_pNotices->Count(), nNotices + 1);
+        QCOMPARE(m_pNotices->Texts().last(), QStringLiteral("You do not have permission for this operation."));
+        QVERIFY(oReq.mapRecords.isEmpty() && !oReq.bHasCurrent);
+    }
+}
+
+void tst_PlaybackForm::clipNeedsTheEmittingPanesRight()
+{
+    const QList<CHN_ID> lstIds = Cameras(3);
+    for (int i = 0; i < 3; ++i) {
+        CChannelBean oChn;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(lstIds.at(i), oChn), 0);
+        QCOMPARE(svc_test::SetChannelPrivilege(lstIds.at(i), i == 1 ? (oChn.nPrivilege & ~4) : (oChn.nPrivilege | 4)),
+                 0);
+    }
+    QVERIFY(PlayChannels(lstIds));
+    m_pPage->VideoGrid()->SetSelPane(0);
+    QList<int> lstStarted;
+    for (int i = 0; i < 3; ++i)
+        connect(m_pPage->PaneMgr(i), &VideoPlaybackMgr::setDownloadBeginTime, this,
+                [&lstStarted](N_TIME_T, int nPane) { lstStarted << nPane; });
+    // Pane 1's channel lacks the download right: refused, nothing marked.
+    const int nNotices = m_pNotices->Count();
+    m_pPage->OnRecordCut(true, 1);
+    QCOMPARE(m_pNotices->Count(), nNotices + 1);
+    QCOMPARE(m_pNotices->Texts().last(), QStringLiteral("You do not have permission for this operation."));
+    QVERIFY(lstStarted.isEmpty());
+    // Pane 2, not selected: its own manager starts the clip; the timeline
+    // (which shows pane 0) keeps no clip mark.
+    m_pPage->OnRecordCut(true, 2);
+    QCOMPARE(lstStarted, QList<int>{2});
+    QCOMPARE(m_pPage->Timeline()->m_nDownloadBegin, N_TIME_T(-1));
+    QVERIFY(m_pPage->PaneMgr(2)->GetClipBegin() > 0);
+    QCOMPARE(m_pPage->PaneMgr(0)->GetClipBegin(), N_TIME_T(-1));
+}
+
+void tst_PlaybackForm::viewsPanelEditFollowsRight9_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::newRow("with right 9") << true;
+    QTest::newRow("without right 9") << false;
+}
+
+void tst_PlaybackForm::viewsPanelEditFollowsRight9()
+{
+    QFETCH(bool, right);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::list<int> lstHeld;
+    QCOMPARE(svc_test::RolePermissions(2, lstHeld), 0);
+    const std::list<int> lstKeep = lstHeld;
+    lstHeld.remove(9);
+    if (right)
+        lstHeld.push_back(9);
+    QCOMPARE(svc_test::SetRolePermissions(2, lstHeld), 0);
+    QCOMPARE(pSvc->SessionLogin("127.0.0.1", 9000, "operator", "Operator@123", LOGIN_FORM_SERVER, std::string()), 0);
+    m_pPage->InitPage();
+    ViewPanel* pViews = m_pPage->ViewsPanel();
+    QCOMPARE(pViews->ButtonFrame()->isVisibleTo(pViews), right);
+    QCOMPARE(pViews->RenameAction()->isEnabled(), right);
+    QCOMPARE(pViews->DeleteAction()->isEnabled(), right);
+    // The service refuses too.
+    CViewBean oView;
+    oView.strName = "Page view";
+    oView.nLayout = 3;
+    QCOMPARE(pSvc->ViewAddElement(oView), right ? 0 : int(SVC_ERR_NO_PERMISSION));
+    pSvc->SessionLogout();
+    QCOMPARE(svc_test::SetRolePermissions(2, lstKeep), 0);
+}
+
+QTEST_MAIN(tst_PlaybackForm)
+#include "tst_playback_form.moc"
