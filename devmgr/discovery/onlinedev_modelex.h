@@ -1,0 +1,32 @@
+#pragma once
+// The narrow table of the online device list: a device icon, the model
+// above the address, and the "Added" mark; rows already added first. The
+// rows are the form's list, changed only by the form.
+
+#include "onlinedev_item.h"
+
+#include "framework/modelex.h"
+
+class OnLineDevModelEx : public ModelEx
+{
+    Q_OBJECT
+public:
+    OnLineDevModelEx(QAbstractItemView* pView, QList<COnLineDevItem>* pList, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // All shown rows checked already (or none shown): every row unchecked;
+    // otherwise the shown rows checked and the hidden ones unchecked.
+    void ToggleCheckAll();
+
+public slots:
+    void OnChangePos(int i, int j);
+
+private:
+    void InitHeader();
+
+    QList<COnLineDevItem>* m_pList;
+};
