@@ -39,3 +39,18 @@ void DevEncodeInfo::Mark(CDeviceBean& dev) const
     dev.nDevType = 16;
     dev.bDecoder = 0;
 }
+
+void DevEncodeInfo::SetGroupMode(bool bGroup)
+{
+    m_bGroupMode = bGroup;
+    m_pBtnGroup->setVisible(!bGroup);
+    OkButton()->setText(bGroup ? tr("Add to Group") : tr("Add"));
+}
+
+void DevEncodeInfo::Confirm()
+{
+    if (m_bGroupMode)
+        OnAddToGroup();
+    else
+        DevDecoderInfo::Confirm();
+}

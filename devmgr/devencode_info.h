@@ -17,6 +17,8 @@ public:
     void SetAddDev(CDeviceBean dev);
 
     QPushButton* GroupButton() const { return m_pBtnGroup; }
+    // The confirm button adds into a picked group ("Add to Group" only).
+    void SetGroupMode(bool bGroup);
 
 public slots:
     void OnAddToGroup();
@@ -25,6 +27,10 @@ protected:
     void Mark(CDeviceBean& dev) const override;
     bool KeepsDefaults() const override { return false; }
 
+protected slots:
+    void Confirm() override;
+
 private:
     QPushButton* m_pBtnGroup;
+    bool m_bGroupMode = false;
 };

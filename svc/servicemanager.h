@@ -468,8 +468,8 @@ public:
     int GetDevInfoByIpPort(CDeviceBean& dev);
     // Discovery: every online device of the simulated network answers a discovery
     // through the observers, on the library's thread: the login devices and
-    // the encoder-side devices of the local segment; the ranged form the
-    // encoder-side devices between the two addresses (any segment).
+    // the encoder-side devices of the local segment; the ranged form both
+    // kinds between the two addresses (any segment; 2 when start > end).
     void DevOnvifAttachEvent(IObserver<CDiscoveryBean>* pObserver);
     void DevOnvifDetachEvent(IObserver<CDiscoveryBean>* pObserver);
     int DevOnvifDiscovery();

@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Wide enough for four three-digit octets in the style sheet's boxes.
+constexpr int kAddressWidth = 200;
 constexpr int kInvalidIp = 5045;
 } // namespace
 
@@ -45,7 +48,7 @@ DevSearchConfig::DevSearchConfig(QWidget* parent)
     m_pEnd = new IpAddress(this);
     m_pEnd->setObjectName(QStringLiteral("oEndAddress"));
     for (IpAddress* pEdit : {m_pStart, m_pEnd}) {
-        pEdit->setFixedWidth(160);
+        pEdit->setFixedWidth(kAddressWidth);
         pEdit->setFocusPolicy(Qt::NoFocus);
         pEdit->setEnabled(false);
     }

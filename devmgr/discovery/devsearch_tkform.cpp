@@ -1,5 +1,6 @@
 #include "devsearch_tkform.h"
 
+#include "devsearch_config.h"
 #include "devsearch_threads.h"
 #include "devsearch_tkmodel.h"
 #include "devsearch_tkview.h"
@@ -31,8 +32,12 @@
 
 namespace {
 
+// Wide enough for four three-digit octets in the style sheet's boxes.
+constexpr int kAddressWidth = 200;
+
 constexpr int kDevExists = 7;
 constexpr int kIpcNvrBit = 2;
+constexpr int kInvalidIp = 5045;
 
 void Notice(int nKind, const QString& strText)
 {
@@ -134,12 +139,12 @@ DevSearchTKForm::DevSearchTKForm(QWidget* parent)
     pRow->addWidget(NamedLabel(tr("IP Address"), "IPlabel", pBar));
     m_pStart = new IpAddress(pBar);
     m_pStart->setObjectName(QStringLiteral("StartAddress"));
-    m_pStart->setFixedWidth(160);
+    m_pStart->setFixedWidth(kAddressWidth);
     pRow->addWidget(m_pStart);
     pRow->addWidget(NamedLabel(QStringLiteral("-"), "IPlabels", pBar));
     m_pEnd = new IpAddress(pBar);
     m_pEnd->setObjectName(QStringLiteral("EndAddress"));
-    m_pEnd->setFixedWidth(160);
+    m_pEnd->setFixedWidth(kAddressWidth);
     pRow->addWidget(m_pEnd);
     pRow->addWidget(NamedLabel(tr("Status"), "labels", pBar));
     m_pStatus = new QComboBox(pBar);
@@ -334,6 +339,12 @@ void DevSearchTKForm::TypeChanged()
 
 void DevSearchTKForm::on_btnSearch_clicked()
 {
+    const QString strNone = QStringLiteral("0.0.0.0");
+    const bool bRange = m_pStart->text() != strNone || m_pEnd->text() != strNone;
+    if (bRange && (!DevSearchConfig::IsValidIp(m_pStart->text()) || !DevSearchConfig::IsValidIp(m_pEnd->text()))) {
+        Notice(1, TxtErrCode::GetInstance()->GetErrText(kInvalidIp));
+        return;
+    }
     if (m_pStart->GetIpValue() > m_pEnd->GetIpValue()) {
         Notice(1, tr("Start IP should be less than end IP."));
         return;

@@ -5,6 +5,9 @@
 #include "svc/beans.h"
 
 #include <QList>
+#include <QMetaType>
+
+Q_DECLARE_METATYPE(CDiscoveryBean)
 
 struct COnLineDevItem
 {

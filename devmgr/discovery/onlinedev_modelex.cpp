@@ -73,6 +73,11 @@ bool OnLineDevModelEx::setData(const QModelIndex& index, const QVariant& value, 
     return true;
 }
 
+Qt::ItemFlags OnLineDevModelEx::flags(const QModelIndex& index) const
+{
+    return ModelEx::flags(index) & ~Qt::ItemIsUserCheckable;
+}
+
 void OnLineDevModelEx::ToggleCheckAll()
 {
     if (!m_pList)

@@ -17,6 +17,8 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // No check box: the checks follow the view's selection.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // All shown rows checked already (or none shown): every row unchecked;
     // otherwise the shown rows checked and the hidden ones unchecked.

@@ -163,6 +163,14 @@ int CServiceManager::DevOnvifDiscovery(unsigned int nStartIp, unsigned int nEndI
             return call.rc;
         if (nStartIp > nEndIp)
             return SVC_ERR_INVALID_PARAM;
+        std::list<CDiscoveryBean> logins;
+        if (int rc = CLoginDevStore::NetworkDevices(*d->store, logins))
+            return rc;
+        for (const CDiscoveryBean& dev : logins) {
+            const quint32 ip = CDiscoveryNet::IpValue(dev.strIp);
+            if (ip >= nStartIp && ip <= nEndIp)
+                found.push_back(dev);
+        }
         std::list<CDiscoveryNet::Device> encoders;
         if (int rc = CDiscoveryNet::Range(*d->store, nStartIp, nEndIp, encoders))
             return rc;

@@ -215,6 +215,8 @@ void tst_DevSearchTKForm::rangeSearch_data()
     QTest::newRow("one address") << "192.0.2.35" << "192.0.2.35" << "" << QStringList{"192.0.2.35"};
     QTest::newRow("start after end") << "192.0.2.200" << "192.0.2.10" << "Start IP should be less than end IP."
                                      << QStringList{"192.0.2.31", "192.0.2.35", "192.0.2.37"};
+    QTest::newRow("zero first octet") << "0.0.2.1" << "0.0.2.9" << "Invalid IP."
+                                      << QStringList{"192.0.2.31", "192.0.2.35", "192.0.2.37"};
 }
 
 void tst_DevSearchTKForm::rangeSearch()

@@ -827,7 +827,7 @@ void tst_WallConfig::storeFromBeforeWallConfigMigrates()
             QVERIFY(db.open());
             QSqlQuery q(db);
             for (const char* sql :
-                 {"DROP TABLE user_perms", "ALTER TABLE users DROP COLUMN perms_set", "DROP TABLE role_resources",
+                 {"DROP TABLE discovery_devices", "DROP TABLE user_perms", "ALTER TABLE users DROP COLUMN perms_set", "DROP TABLE role_resources",
                   "DROP TABLE roles", "DROP TABLE alarms", "DROP TABLE view_plan_runs", "DROP TABLE live_history", "ALTER TABLE walls DROP COLUMN kvm_off", "DROP TABLE wall_switch_days",
                   "DROP TABLE wall_screen_power", "DROP TABLE wall_pictures", "DROP TABLE wall_leds",
                   "DROP TABLE role_wall_edit",
