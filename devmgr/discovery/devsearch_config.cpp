@@ -166,18 +166,21 @@ void DevSearchConfig::on_btnCancel_clicked()
     reject();
 }
 
+void DevSearchConfig::CopySegment(IpAddress* pTo, const QString& section1, const QString& section2,
+                                  const QString& section3)
+{
+    const QSignalBlocker blocker(pTo);
+    pTo->SetPartText(section1, 0);
+    pTo->SetPartText(section2, 1);
+    pTo->SetPartText(section3, 2);
+}
+
 void DevSearchConfig::OnStartChanged(QString section1, QString section2, QString section3, QString /*section4*/)
 {
-    const QSignalBlocker blocker(m_pEnd);
-    m_pEnd->SetPartText(section1, 0);
-    m_pEnd->SetPartText(section2, 1);
-    m_pEnd->SetPartText(section3, 2);
+    CopySegment(m_pEnd, section1, section2, section3);
 }
 
 void DevSearchConfig::OnEndChanged(QString section1, QString section2, QString section3, QString /*section4*/)
 {
-    const QSignalBlocker blocker(m_pStart);
-    m_pStart->SetPartText(section1, 0);
-    m_pStart->SetPartText(section2, 1);
-    m_pStart->SetPartText(section3, 2);
+    CopySegment(m_pStart, section1, section2, section3);
 }

@@ -24,6 +24,10 @@ public:
     static QString GroupOf(int nMode);
     // Four decimal octets without leading zeros, the first 1..255.
     static bool IsValidIp(const QString& strIp);
+    // The first three octets into the other end of a range, so that both
+    // ends stay in one segment of 256 addresses.
+    static void CopySegment(IpAddress* pTo, const QString& section1, const QString& section2,
+                            const QString& section3);
 
     QRadioButton* AutoButton() const { return m_pAuto; }
     QRadioButton* SectionButton() const { return m_pSection; }

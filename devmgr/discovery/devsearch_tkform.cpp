@@ -354,18 +354,12 @@ void DevSearchTKForm::on_btnSearch_clicked()
 
 void DevSearchTKForm::OnStartChanged(QString section1, QString section2, QString section3, QString /*section4*/)
 {
-    const QSignalBlocker blocker(m_pEnd);
-    m_pEnd->SetPartText(section1, 0);
-    m_pEnd->SetPartText(section2, 1);
-    m_pEnd->SetPartText(section3, 2);
+    DevSearchConfig::CopySegment(m_pEnd, section1, section2, section3);
 }
 
 void DevSearchTKForm::OnEndChanged(QString section1, QString section2, QString section3, QString /*section4*/)
 {
-    const QSignalBlocker blocker(m_pStart);
-    m_pStart->SetPartText(section1, 0);
-    m_pStart->SetPartText(section2, 1);
-    m_pStart->SetPartText(section3, 2);
+    DevSearchConfig::CopySegment(m_pStart, section1, section2, section3);
 }
 
 void DevSearchTKForm::OnRefreshAll()

@@ -3,11 +3,9 @@
 #include <QFont>
 
 OnLineDevTKModel::OnLineDevTKModel(QAbstractItemView* pView, QList<COnLineDevItem>* pList, QObject* parent)
-    : ModelEx(pView, parent)
-    , m_pList(pList)
+    : OnLineDevListModel(pView, pList, parent)
 {
     InitHeader();
-    connect(this, &ModelEx::changePos, this, &OnLineDevTKModel::OnChangePos);
 }
 
 void OnLineDevTKModel::InitHeader()
@@ -15,11 +13,6 @@ void OnLineDevTKModel::InitHeader()
     m_lstHeader = QStringList{QStringLiteral("\u221A"), tr("Added"),        tr("IP Address"),
                               tr("Port"),               tr("Device Type"),  tr("Device Model"),
                               tr("Serial No."),         tr("Version"),      tr("Operation")};
-}
-
-int OnLineDevTKModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() || !m_pList ? 0 : m_pList->size();
 }
 
 int OnLineDevTKModel::columnCount(const QModelIndex& parent) const
@@ -47,9 +40,10 @@ QString OnLineDevTKModel::TypeText(const CDiscoveryBean& oBean)
 
 QVariant OnLineDevTKModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !m_pList || index.row() >= m_pList->size())
+    const COnLineDevItem* pItem = RowOf(index);
+    if (!pItem)
         return QVariant();
-    const COnLineDevItem& item = m_pList->at(index.row());
+    const COnLineDevItem& item = *pItem;
     const CDiscoveryBean& b = item.oBean;
     if (role == Qt::CheckStateRole && index.column() == 0 && !item.bAdded)
         return item.bCheck ? Qt::Checked : Qt::Unchecked;
@@ -83,17 +77,6 @@ QVariant OnLineDevTKModel::data(const QModelIndex& index, int role) const
     return ModelEx::data(index, role);
 }
 
-bool OnLineDevTKModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || !m_pList || index.row() >= m_pList->size())
-        return false;
-    if (role != Qt::CheckStateRole || index.column() != 0)
-        return true;
-    (*m_pList)[index.row()].bCheck = value.toInt() == Qt::Checked;
-    emit dataChanged(index, index);
-    return true;
-}
-
 void OnLineDevTKModel::SetAllChecked(bool bCheck)
 {
     if (!m_pList)
@@ -101,10 +84,4 @@ void OnLineDevTKModel::SetAllChecked(bool bCheck)
     for (COnLineDevItem& item : *m_pList)
         item.bCheck = bCheck;
     Refresh();
-}
-
-void OnLineDevTKModel::OnChangePos(int i, int j)
-{
-    if (m_pList && i >= 0 && j >= 0 && i < m_pList->size() && j < m_pList->size())
-        m_pList->swapItemsAt(i, j);
 }

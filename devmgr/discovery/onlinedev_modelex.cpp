@@ -5,11 +5,9 @@
 #include <QTableView>
 
 OnLineDevModelEx::OnLineDevModelEx(QAbstractItemView* pView, QList<COnLineDevItem>* pList, QObject* parent)
-    : ModelEx(pView, parent)
-    , m_pList(pList)
+    : OnLineDevListModel(pView, pList, parent)
 {
     InitHeader();
-    connect(this, &ModelEx::changePos, this, &OnLineDevModelEx::OnChangePos);
 }
 
 void OnLineDevModelEx::InitHeader()
@@ -20,11 +18,6 @@ void OnLineDevModelEx::InitHeader()
     sort(2, Qt::AscendingOrder);
 }
 
-int OnLineDevModelEx::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() || !m_pList ? 0 : m_pList->size();
-}
-
 int OnLineDevModelEx::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : 3;
@@ -32,9 +25,10 @@ int OnLineDevModelEx::columnCount(const QModelIndex& parent) const
 
 QVariant OnLineDevModelEx::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !m_pList || index.row() >= m_pList->size())
+    const COnLineDevItem* pItem = RowOf(index);
+    if (!pItem)
         return QVariant();
-    const COnLineDevItem& item = m_pList->at(index.row());
+    const COnLineDevItem& item = *pItem;
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == 0)
@@ -62,17 +56,6 @@ QVariant OnLineDevModelEx::data(const QModelIndex& index, int role) const
     }
 }
 
-bool OnLineDevModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || !m_pList || index.row() >= m_pList->size())
-        return false;
-    if (role != Qt::CheckStateRole || index.column() != 0)
-        return true;
-    (*m_pList)[index.row()].bCheck = value.toInt() == Qt::Checked;
-    emit dataChanged(index, index);
-    return true;
-}
-
 Qt::ItemFlags OnLineDevModelEx::flags(const QModelIndex& index) const
 {
     return ModelEx::flags(index) & ~Qt::ItemIsUserCheckable;
@@ -92,10 +75,4 @@ void OnLineDevModelEx::ToggleCheckAll()
     for (int i = 0; i < m_pList->size(); ++i)
         (*m_pList)[i].bCheck = !bAllChecked && !hidden(i);
     Refresh();
-}
-
-void OnLineDevModelEx::OnChangePos(int i, int j)
-{
-    if (m_pList && i >= 0 && j >= 0 && i < m_pList->size() && j < m_pList->size())
-        m_pList->swapItemsAt(i, j);
 }

@@ -3,20 +3,16 @@
 // above the address, and the "Added" mark; rows already added first. The
 // rows are the form's list, changed only by the form.
 
-#include "onlinedev_item.h"
+#include "onlinedev_listmodel.h"
 
-#include "framework/modelex.h"
-
-class OnLineDevModelEx : public ModelEx
+class OnLineDevModelEx : public OnLineDevListModel
 {
     Q_OBJECT
 public:
     OnLineDevModelEx(QAbstractItemView* pView, QList<COnLineDevItem>* pList, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // No check box: the checks follow the view's selection.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
@@ -24,11 +20,6 @@ public:
     // otherwise the shown rows checked and the hidden ones unchecked.
     void ToggleCheckAll();
 
-public slots:
-    void OnChangePos(int i, int j);
-
 private:
     void InitHeader();
-
-    QList<COnLineDevItem>* m_pList;
 };
