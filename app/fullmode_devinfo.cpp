@@ -1,6 +1,6 @@
 #include "fullmode_devinfo.h"
 
-#include "devsearch_form.h"
+#include "devmgr/discovery/devsearch_form.h"
 #include "fullmode_notice.h"
 #include "fullmode_types.h"
 #include "fullmode_verifythread.h"

@@ -3,12 +3,12 @@
 // RegisterFullModeTypes() registers them (also under the names the queued
 // connections use); it may be called any number of times.
 
+#include "devmgr/discovery/onlinedev_item.h"
 #include "svc/beans.h"
 
 #include <QMetaType>
 
 Q_DECLARE_METATYPE(CDeviceBean)
 Q_DECLARE_METATYPE(DEV_LOGINCOMMDEVICES)
-Q_DECLARE_METATYPE(CDiscoveryBean)
 
 void RegisterFullModeTypes();

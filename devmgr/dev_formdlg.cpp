@@ -29,6 +29,7 @@ DevFormDialog::DevFormDialog(QWidget* parent)
     pMain->addLayout(m_pBody);
     pMain->addStretch(1);
     auto* pButtons = new QHBoxLayout;
+    m_pButtons = pButtons;
     pButtons->addStretch(1);
     m_pBtnOk = new QPushButton(tr("OK"), this);
     m_pBtnOk->setObjectName(QStringLiteral("btnPublic"));

@@ -10,6 +10,7 @@
 
 class DevCheckModel;
 class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -53,6 +54,8 @@ public:
 protected:
     // Widgets placed between the form and the buttons (tables).
     QVBoxLayout* Body() const { return m_pBody; }
+    // The button row: a stretch, then the confirm and "Cancel" buttons.
+    QHBoxLayout* Buttons() const { return m_pButtons; }
 
 protected slots:
     virtual void Confirm() = 0;
@@ -60,6 +63,7 @@ protected slots:
 private:
     QFormLayout* m_pForm;
     QVBoxLayout* m_pBody;
+    QHBoxLayout* m_pButtons;
     QPushButton* m_pBtnOk;
     QPushButton* m_pBtnCancel;
 };

@@ -7,6 +7,7 @@
 #include "dev_task.h"
 #include "dev_toolbar.h"
 #include "devdecoder_info.h"
+#include "discovery/devsearch_tkform.h"
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
@@ -35,6 +36,7 @@ DevDecoder::DevDecoder(QWidget* parent)
     pMain->setContentsMargins(0, 0, 0, 0);
     DevToolBar oBar(this, QStringLiteral("lblNum"));
     m_pLblNum = oBar.pCount;
+    m_pBtnAutoSearch = oBar.AddButton("btnAutoSearch", tr("Auto Search"), QString(), QStringLiteral("search"));
     m_pBtnAdd = oBar.AddButton("btnAdd", tr("Add"), QString(), QStringLiteral("add"), false);
     m_pBtnDel = oBar.AddButton("btnDel", tr("Delete"), QString(), QStringLiteral("del_2"));
     m_pBtnRefresh = oBar.AddButton("btnRefresh", tr("Refresh"), QString(), QStringLiteral("refresh"));
@@ -60,6 +62,8 @@ DevDecoder::DevDecoder(QWidget* parent)
     for (int i = 0; i < 6; ++i)
         m_pView->setColumnWidth(i, aWidth[i]);
 
+    m_pSearchDlg = new DevSearchTKForm(this);
+    connect(m_pBtnAutoSearch, &QAbstractButton::clicked, this, &DevDecoder::on_btnAutoSearch_clicked);
     connect(m_pBtnAdd, &QAbstractButton::clicked, this, &DevDecoder::on_btnAdd_clicked);
     connect(m_pBtnDel, &QAbstractButton::clicked, this, &DevDecoder::on_btnDel_clicked);
     connect(m_pBtnRefresh, &QAbstractButton::clicked, this, &DevDecoder::on_btnRefresh_clicked);
@@ -116,6 +120,13 @@ void DevDecoder::on_btnRefresh_clicked()
 {
     CServiceManager::GetInstance()->DevRefreshDeviceList(DEVICE_TYPE_DECODER);
     emit update_signal();
+}
+
+void DevDecoder::on_btnAutoSearch_clicked()
+{
+    m_pSearchDlg->setModal(true);
+    m_pSearchDlg->show();
+    m_pSearchDlg->StartSearch(1, 8);
 }
 
 void DevDecoder::on_btnAdd_clicked()

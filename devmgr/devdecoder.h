@@ -15,6 +15,7 @@ class CustomIconBtn;
 class DecodeViewEx;
 class DecoderDevItemDelegate;
 class DecoderDevModelEx;
+class DevSearchTKForm;
 class QAction;
 class QLabel;
 class SearchEdit;
@@ -35,6 +36,8 @@ public:
     DecodeViewEx* View() const { return m_pView; }
     QLabel* CountLabel() const { return m_pLblNum; }
     CustomIconBtn* AddBtn() const { return m_pBtnAdd; }
+    CustomIconBtn* AutoSearchBtn() const { return m_pBtnAutoSearch; }
+    DevSearchTKForm* SearchDialog() const { return m_pSearchDlg; }
     CustomIconBtn* DelBtn() const { return m_pBtnDel; }
     int LoadCount() const { return m_nLoads; }
 
@@ -42,6 +45,7 @@ signals:
     void update_signal();
 
 public slots:
+    void on_btnAutoSearch_clicked();
     void on_btnAdd_clicked();
     void on_btnDel_clicked();
     void on_btnEdit_clicked();
@@ -61,7 +65,9 @@ private:
     DecoderDevItemDelegate* m_pDelegate = nullptr;
     QAction* m_pCfgAction = nullptr;
     QLabel* m_pLblNum = nullptr;
+    CustomIconBtn* m_pBtnAutoSearch = nullptr;
     CustomIconBtn* m_pBtnAdd = nullptr;
+    DevSearchTKForm* m_pSearchDlg = nullptr;
     CustomIconBtn* m_pBtnDel = nullptr;
     CustomIconBtn* m_pBtnRefresh = nullptr;
     SearchEdit* m_pSearch = nullptr;

@@ -1,5 +1,7 @@
 #include "devdecoder_info.h"
 
+#include "discovery/devselect_groupdlg.h"
+
 #include "dev_task.h"
 
 #include "svc/commonutil.h"
@@ -146,23 +148,57 @@ bool DevDecoderInfo::CheckAddresses(const std::list<CDeviceBean>& lstDev) const
     return true;
 }
 
+bool DevDecoderInfo::AddChecked(bool bPickGroup)
+{
+    if (!m_oFields.Check(m_nMode != 2))
+        return false;
+    std::list<CDeviceBean> lst = Build();
+    if (!CheckAddresses(lst))
+        return false;
+    qint64 lGroupId = 0;
+    if (bPickGroup) {
+        DevSelectGroupDlg oPick(this);
+        if (oPick.exec() != QDialog::Accepted)
+            return false;
+        lGroupId = oPick.GetSelGroupId();
+    }
+    m_lstSent = lst;
+    const int nRet = DevRunTask(
+        [&lst, lGroupId] {
+            CServiceManager* pSvc = CServiceManager::GetInstance();
+            const int rc = pSvc->DevAddElement(lst);
+            if (rc != 0 || lGroupId <= 0)
+                return rc;
+            std::list<DEV_ID> lstId;
+            for (const CDeviceBean& dev : lst)
+                lstId.push_back(dev.lDevId);
+            return pSvc->GroupAddDevices(lGroupId, lstId);
+        },
+        this);
+    if (KeepsDefaults())
+        SaveDefaults();
+    if (nRet != 0) {
+        NoticeCode(nRet);
+        return false;
+    }
+    return true;
+}
+
 void DevDecoderInfo::Confirm()
 {
+    if (m_bAdd) {
+        if (AddChecked(false))
+            accept();
+        return;
+    }
     if (!m_oFields.Check(m_nMode != 2))
         return;
     std::list<CDeviceBean> lst = Build();
     if (!CheckAddresses(lst))
         return;
     m_lstSent = lst;
-    int nRet = 0;
-    if (m_bAdd) {
-        nRet = DevRunTask([&lst] { return CServiceManager::GetInstance()->DevAddElement(lst); }, this);
-        if (KeepsDefaults())
-            SaveDefaults();
-    } else {
-        CDeviceBean dev = lst.front();
-        nRet = DevRunTask([&dev] { return CServiceManager::GetInstance()->DevModifyElement(dev); }, this);
-    }
+    CDeviceBean dev = lst.front();
+    const int nRet = DevRunTask([&dev] { return CServiceManager::GetInstance()->DevModifyElement(dev); }, this);
     if (nRet != 0) {
         NoticeCode(nRet);
         return;

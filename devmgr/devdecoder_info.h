@@ -42,13 +42,17 @@ protected:
     virtual void Mark(CDeviceBean& dev) const;
     // Whether an add keeps its user name and password as the defaults.
     virtual bool KeepsDefaults() const { return true; }
+    // The records to send by mode.
+    std::list<CDeviceBean> Build() const;
+    bool CheckAddresses(const std::list<CDeviceBean>& lstDev) const;
+    // Checks the form and the addresses, then adds the records on a worker
+    // (into the group when lGroupId > 0); false, with a notice, when a check
+    // or the service refused. bPickGroup: asks for the group after the checks.
+    bool AddChecked(bool bPickGroup);
 
 private:
     void ReadDefaults();
     void SaveDefaults() const;
-    // The records to send by mode.
-    std::list<CDeviceBean> Build() const;
-    bool CheckAddresses(const std::list<CDeviceBean>& lstDev) const;
 
     DevFields m_oFields;
     CDeviceBean m_oEdited;

@@ -11,6 +11,7 @@
 #include "dev_formdlg.h"
 #include "dev_toolbar.h"
 #include "statuswindow_tk.h"
+#include "discovery/devsearch_tkform.h"
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
@@ -41,6 +42,7 @@ DevManageTKForm::DevManageTKForm(QWidget* parent)
     pMain->setContentsMargins(0, 0, 0, 0);
     DevToolBar oBar(this, QStringLiteral("DevManageNum"));
     m_pLblNum = oBar.pCount;
+    m_pBtnAutoSearch = oBar.AddButton("btnAutoSearch", tr("Auto Search"), tr("Auto Search"), QStringLiteral("search"));
     m_pBtnAdd = oBar.AddButton("btnAdd", tr("Add"), tr("Add"), QStringLiteral("add"));
     m_pBtnDel = oBar.AddButton("btnDel", tr("Delete"), tr("Delete"), QStringLiteral("del_2"));
     m_pBtnRefresh = oBar.AddButton("btnRefresh", tr("Refresh"), QString(), QStringLiteral("refresh"));
@@ -68,9 +70,11 @@ DevManageTKForm::DevManageTKForm(QWidget* parent)
     for (int i = 0; i < 8; ++i)
         m_pView->setColumnWidth(i, aWidth[i]);
 
+    m_pSearch = new DevSearchTKForm(this);
     LoadDevices();
     m_pRefreshTimer = new QTimer(this);
     m_pRefreshTimer->setSingleShot(true);
+    connect(m_pBtnAutoSearch, &QAbstractButton::clicked, this, &DevManageTKForm::on_btnAutoSearch_clicked);
     connect(m_pBtnAdd, &QAbstractButton::clicked, this, &DevManageTKForm::on_btnAdd_clicked);
     connect(m_pBtnDel, &QAbstractButton::clicked, this, &DevManageTKForm::on_btnDel_clicked);
     connect(m_pBtnRefresh, &QAbstractButton::clicked, this, &DevManageTKForm::on_btnRefresh_clicked);
@@ -215,6 +219,18 @@ void DevManageTKForm::onTableViewHeaderClicked(int column)
 void DevManageTKForm::mouseEnterEncView(QModelIndex index)
 {
     m_pModel->SetHoverRow(index.row());
+}
+
+void DevManageTKForm::on_btnAutoSearch_clicked()
+{
+    m_pSearch->setModal(true);
+    m_pSearch->show();
+    CVideoWallInfo oWall;
+    CRXCCapability oCap;
+    CServiceManager::GetInstance()->VideoWallGetCap(oWall, oCap);
+    // With the node mode on, encoders belong to the input-node page.
+    m_pSearch->SetShowEncoders(oCap.bNodeMode == 0);
+    m_pSearch->StartSearch(0, -1);
 }
 
 void DevManageTKForm::on_btnAdd_clicked()

@@ -17,6 +17,7 @@ class CustomIconBtn;
 class DevManageDelegate;
 class DevManageTKModel;
 class DevManagerTKView;
+class DevSearchTKForm;
 class QLabel;
 class QTimer;
 
@@ -36,6 +37,8 @@ public:
     DevManageTKModel* Model() const { return m_pModel; }
     DevManagerTKView* View() const { return m_pView; }
     QLabel* CountLabel() const { return m_pLblNum; }
+    DevSearchTKForm* SearchDialog() const { return m_pSearch; }
+    CustomIconBtn* AutoSearchButton() const { return m_pBtnAutoSearch; }
     int LoadCount() const { return m_nLoads; }
 
 signals:
@@ -45,6 +48,7 @@ signals:
 
 public slots:
     void onTableViewHeaderClicked(int column);
+    void on_btnAutoSearch_clicked();
     void on_btnAdd_clicked();
     void on_btnDel_clicked();
     void on_btnStaust_clicked();
@@ -78,7 +82,9 @@ private:
     DevManageTKModel* m_pModel = nullptr;
     DevManageDelegate* m_pDelegate = nullptr;
     QLabel* m_pLblNum = nullptr;
+    CustomIconBtn* m_pBtnAutoSearch = nullptr;
     CustomIconBtn* m_pBtnAdd = nullptr;
+    DevSearchTKForm* m_pSearch = nullptr;
     CustomIconBtn* m_pBtnDel = nullptr;
     CustomIconBtn* m_pBtnRefresh = nullptr;
     CustomIconBtn* m_pBtnStatus = nullptr;

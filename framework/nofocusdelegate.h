@@ -14,6 +14,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The cell's width and m_lRowHeight.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void SetRowHeight(int nHeight) { m_lRowHeight = nHeight; }
 
 protected:
     int m_lRowHeight = 100;

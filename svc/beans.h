@@ -273,17 +273,56 @@ struct CDiscoveryBean
     std::string strDevDesc;
     std::string strVersion;
     int nProtocol = 0;
+    std::string strSerialNo;
+    std::string strDevType;     // "RXC" for the wall decoding units
+    bool bAdded = false;        // already in the system (DevDiscovery)
 
     bool operator==(const CDiscoveryBean& o) const
     {
         return strName == o.strName && strIp == o.strIp && nPort == o.nPort && nDevClass == o.nDevClass
                && nDevSubType == o.nDevSubType && strDevId == o.strDevId && strDevMark == o.strDevMark
                && strModel == o.strModel && strDevDesc == o.strDevDesc && strVersion == o.strVersion
-               && nProtocol == o.nProtocol;
+               && nProtocol == o.nProtocol && strSerialNo == o.strSerialNo && strDevType == o.strDevType;
     }
     bool operator!=(const CDiscoveryBean& o) const { return !(*this == o); }
 };
 typedef std::list<CDiscoveryBean> DEV_COMMDEVICES;
+
+// Sub types of discovered encoder-side devices.
+enum {
+    DEV_SUBTYPE_NVR = 1,
+    DEV_SUBTYPE_IPC = 2,
+    DEV_SUBTYPE_INPUT_NODE = 16
+};
+
+// What a search (DevDiscovery) looks for: the device class (0 encoder
+// side, 1 decoder side), a mask of kinds (bit 2 IPC and NVR, 8 decoders,
+// 16 input nodes; -1 all) and an address range ("0" and "0": none, only
+// the local segment answers).
+struct DevSearchCond
+{
+    int nDevClass = 0;
+    int nSubTypeMask = -1;
+    std::string strStartIp = "0";
+    std::string strEndIp = "0";
+};
+
+// The discovered device whose address changes (DevOnvifModifyIpAddr).
+struct CDeviceMarker
+{
+    std::string strSerialNo;
+    std::string strDevMark;
+    std::string strIp;
+    int nPort = 0;
+};
+
+// A new network address.
+struct CDeviceAddrBean
+{
+    std::string strIp;
+    std::string strMask;
+    std::string strGateway;
+};
 
 // Stream types of channels, play requests and sequence steps.
 enum {

@@ -491,10 +491,32 @@ public:
     // address and port kept) when there is none.
     int GetDevInfoByIpPort(CDeviceBean& dev);
     // Discovery: every online device of the simulated network answers a discovery
-    // through the observers, on the library's thread.
+    // through the observers, on the library's thread: the login devices and
+    // the encoder-side devices of the local segment; the ranged form both
+    // kinds between the two addresses (any segment; 2 when start > end).
     void DevOnvifAttachEvent(IObserver<CDiscoveryBean>* pObserver);
     void DevOnvifDetachEvent(IObserver<CDiscoveryBean>* pObserver);
     int DevOnvifDiscovery();
+    int DevOnvifDiscovery(unsigned int nStartIp, unsigned int nEndIp);
+    // A discovered device takes a new address (its serial number names it,
+    // else its address and port): permission 32; 8 no such device, 5013
+    // wrong user name or password, 5045 an invalid address, mask or gateway,
+    // 2032 the address is taken.
+    int DevOnvifModifyIpAddr(const CDeviceMarker& marker, const char* szUser, const char* szPassword,
+                             const CDeviceAddrBean& addr);
+    // A search of the simulated network, blocking for the probe's window
+    // (2 s): the devices of the class whose kind bit is in the mask, in the
+    // order they answered, each with bAdded set when DevCheckExist says 7.
+    // Without a range ("0", "0") only the local segment answers; 2 for a
+    // range that is not two addresses in order.
+    int DevDiscovery(DevSearchCond cond, std::list<CDiscoveryBean>& lst);
+    // 7 when a managed device has dev.strIp and dev.nPort, or the device ID
+    // dev.strDevId (when not empty), else 0.
+    int DevCheckExist(CDeviceBean& dev);
+    // The name proposed for a found device: "<model>_<address>" (the device
+    // ID without an address), at most 64 characters.
+    std::string MakeupDevCamName(int nKind, tagDevSubType subType, const char* szDevId, const char* szModel,
+                                 const char* szIp);
 
     // Settings records (SYSCFG_* in beans.h). The templates check the record
     // class against the type and answer 2 on a mismatch; the void* forms
@@ -718,6 +740,14 @@ public:
     // video channels both as ordered ids (lstChnId) and as cameras
     // (lstCamera); other flags answer 2. GroupGetElement: 8 for an unknown id.
     int GroupQueryElement(std::list<CGroupBean>& lstGroup, int flag);
+    // A new empty group named group.strName (its id written back):
+    // permission 32; 2 for an empty name or one over 64 characters, 2033
+    // when a group has it.
+    int GroupAddElement(CGroupBean& group);
+    // The video channels of the devices join the end of the group in their
+    // order (those already in it stay where they are): permission 32; 8 for
+    // an unknown group or device, 2 for an empty list; code 34 afterwards.
+    int GroupAddDevices(qint64 groupId, const std::list<DEV_ID>& lstDevId);
     int GroupGetElement(qint64 groupId, CGroupBean& group);
 
     // ---- live view history and group editing (svc/history, servicemanager_groupedit) ----

@@ -171,6 +171,11 @@ void ResetPtz();
 void SetDevConnectDelay(int ms);
 void SetUrlOpener(std::function<bool(const QUrl&)> opener);
 
+// Device discovery: how a search waits for the answers of the simulated
+// network (called with each gap in ms until the probe's window is over);
+// null restores the real sleep.
+void SetDiscoveryWait(std::function<void(int ms)> wait);
+
 } // namespace svc_test
 
 namespace svc_test {

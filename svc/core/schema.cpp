@@ -858,6 +858,33 @@ const std::vector<CSchema::Step>& CSchema::Steps()
                             " is_group INTEGER NOT NULL CHECK (is_group IN (0, 1)),"
                             " state INTEGER NOT NULL CHECK (state BETWEEN 0 AND 3))"),
          }},
+        {50,
+         QStringLiteral("the simulated network that device discovery probes"),
+         {
+             // One answering device. dev_class 0 encoder side, 1 decoder
+             // side; kind_bit the search mask bit it answers to (2 IPC and
+             // NVR, 8 decoders, 16 input nodes); answer_ms how long it takes
+             // to answer a probe; password sealed as the client's secrets are.
+             QStringLiteral("CREATE TABLE discovery_devices ("
+                            " serial TEXT PRIMARY KEY,"
+                            " ip TEXT NOT NULL,"
+                            " port INTEGER NOT NULL CHECK (port BETWEEN 1 AND 65535),"
+                            " mask TEXT NOT NULL DEFAULT '255.255.255.0',"
+                            " gateway TEXT NOT NULL DEFAULT '0.0.0.0',"
+                            " dev_class INTEGER NOT NULL CHECK (dev_class IN (0, 1)),"
+                            " sub_type INTEGER NOT NULL,"
+                            " kind_bit INTEGER NOT NULL,"
+                            " model TEXT NOT NULL DEFAULT '',"
+                            " description TEXT NOT NULL DEFAULT '',"
+                            " version TEXT NOT NULL DEFAULT '',"
+                            " dev_mark TEXT NOT NULL DEFAULT '',"
+                            " dev_type TEXT NOT NULL DEFAULT '',"
+                            " protocol INTEGER NOT NULL DEFAULT 0,"
+                            " user_name TEXT NOT NULL DEFAULT 'admin',"
+                            " password TEXT NOT NULL DEFAULT '',"
+                            " answer_ms INTEGER NOT NULL DEFAULT 0 CHECK (answer_ms >= 0),"
+                            " UNIQUE (ip, port))"),
+         }},
         {52,
          QStringLiteral("encoder channel settings"),
          {

@@ -182,10 +182,12 @@ int Add(CStore& store, std::list<CDeviceBean>& lstDev)
             QSqlQuery ins(db);
             if (!runSql(db, ins,
                         QStringLiteral("INSERT INTO devices (id, org_id, name, ip, port, user_name, password, model,"
-                                       " dev_type, dev_class, is_decoder, protocol, status, sort_order)"
-                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
+                                       " version, serial, description, dev_type, dev_class, is_decoder, protocol,"
+                                       " status, sort_order)"
+                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
                         {dev.lDevId, orgId, QString::fromStdString(dev.strName).trimmed(), ip, dev.nPort,
-                         text(dev.strUser), sealed(dev.strPassword), text(dev.strModel), dev.nDevType, dev.nDevClass, dev.bDecoder,
+                         text(dev.strUser), sealed(dev.strPassword), text(dev.strModel), text(dev.strVersion),
+                         text(dev.strDevId), text(dev.strDevDesc), dev.nDevType, dev.nDevClass, dev.bDecoder,
                          dev.nProtocol, order++},
                         __LINE__))
                 return int(SVC_ERR_DB_OPERATE);

@@ -3,6 +3,7 @@
 
 #include "svc/core/eventbus.h"
 #include "logindevstore.h"
+#include "svc/device/discoverynet.h"
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -26,6 +27,13 @@ int announced(CServiceManagerPrivate& p, int rc, qint64 devId)
     if (rc == SVC_OK)
         p.Emit(EVENT_LOGIN_DEVICES_CHANGED, EVENT_GROUP_DEVICE, devId);
     return rc;
+}
+
+void publishAnswers(const std::list<CDiscoveryBean>& found)
+{
+    DiscoveryBus().Start();
+    for (const CDiscoveryBean& answer : found)
+        DiscoveryBus().Publish(answer, kDiscoveryKeys);
 }
 
 } // namespace
@@ -134,9 +142,43 @@ int CServiceManager::DevOnvifDiscovery()
             return call.rc;
         if (int rc = CLoginDevStore::NetworkDevices(*d->store, found))
             return rc;
+        std::list<CDiscoveryNet::Device> encoders;
+        if (int rc = CDiscoveryNet::Range(*d->store, 0, 0, encoders))
+            return rc;
+        for (const CDiscoveryNet::Device& dev : encoders) {
+            if (dev.bean.nDevClass == 0)
+                found.push_back(dev.bean);
+        }
     }
-    DiscoveryBus().Start();
-    for (const CDiscoveryBean& answer : found)
-        DiscoveryBus().Publish(answer, kDiscoveryKeys);
+    publishAnswers(found);
+    return SVC_OK;
+}
+
+int CServiceManager::DevOnvifDiscovery(unsigned int nStartIp, unsigned int nEndIp)
+{
+    std::list<CDiscoveryBean> found;
+    {
+        CServiceManagerPrivate::Call call(*d, "DevOnvifDiscovery");
+        if (call.rc)
+            return call.rc;
+        if (nStartIp > nEndIp)
+            return SVC_ERR_INVALID_PARAM;
+        std::list<CDiscoveryBean> logins;
+        if (int rc = CLoginDevStore::NetworkDevices(*d->store, logins))
+            return rc;
+        for (const CDiscoveryBean& dev : logins) {
+            const quint32 ip = CDiscoveryNet::IpValue(dev.strIp);
+            if (ip >= nStartIp && ip <= nEndIp)
+                found.push_back(dev);
+        }
+        std::list<CDiscoveryNet::Device> encoders;
+        if (int rc = CDiscoveryNet::Range(*d->store, nStartIp, nEndIp, encoders))
+            return rc;
+        for (const CDiscoveryNet::Device& dev : encoders) {
+            if (dev.bean.nDevClass == 0)
+                found.push_back(dev.bean);
+        }
+    }
+    publishAnswers(found);
     return SVC_OK;
 }

@@ -2,6 +2,7 @@
 
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/cloud/cloudstore.h"
+#include "svc/device/discoverynet.h"
 
 #include "svc/session/logindevstore.h"
 #include "svc/session/rightsstore.h"
@@ -151,6 +152,7 @@ struct Site
     QString serverVersion;
     int serverPort = 0;
     QJsonArray loginDevices;    // "login_devices": devices of the simulated network
+    QJsonArray discovery;       // "discovery": what a device discovery finds
     CCloudStore::Site cloudAccounts; // "cloudAccounts"
     CViewStore::Site views;     // "groups", "views", "customLayouts", "sequences"
     CWallStore::Site wallExtras; // screen sizes, login state and windows of "walls"
@@ -610,6 +612,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && parseUsers(users, site, error) && parseServer(root, site, error) && parseRights(root, site, error)
            && r.Array("login_devices", site.loginDevices, false)
            && CLoginDevStore::ValidateSeed(site.loginDevices, error)
+           && r.Array("discovery", site.discovery, false) && CDiscoveryNet::ValidateSeed(site.discovery, error)
            && CCloudStore::ParseSite(root, site.cloudAccounts, error)
            && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
@@ -733,6 +736,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         }
     }
     if (!CLoginDevStore::InsertSeed(db, site.loginDevices, error))
+        return false;
+    if (!CDiscoveryNet::InsertSeed(db, site.discovery, error))
         return false;
     if (!CCloudStore::InsertSite(db, site.cloudAccounts, error))
         return false;

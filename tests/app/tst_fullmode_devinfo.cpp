@@ -2,7 +2,9 @@
 // worker, saving (add and edit), picks from the search list, the kept port
 // and the refused close while a test runs.
 
-#include "app/devsearch_form.h"
+#include "devmgr/discovery/devsearch_form.h"
+#include "devmgr/discovery/onlinedev_modelex.h"
+#include "framework/tableviewex.h"
 #include "app/fullmode_devinfo.h"
 #include "app/fullmode_notice.h"
 #include "app/fullmode_verifythread.h"
@@ -365,31 +367,39 @@ void tst_FullModeDevInfo::titleBySubType()
 
 void tst_FullModeDevInfo::pickFromSearchList()
 {
+    // The list probes while it is shown.
+    m_pDlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pDlg.get()));
     DevSearchForm* pSearch = m_pDlg->SearchForm();
-    QTRY_COMPARE_WITH_TIMEOUT(pSearch->Table()->rowCount(), 2, 3000); // the online decoders on the network
+    QTRY_COMPARE_WITH_TIMEOUT(pSearch->Model()->rowCount(), 2, 3000); // the online decoders on the network
     for (const CDiscoveryBean& found : pSearch->ShownDevices())
         QCOMPARE(found.nDevSubType, int(DEV_SUBTYPE_DECODER));
-    int nLobby = -1, nHallA = -1;
-    for (int i = 0; i < pSearch->ShownDevices().size(); ++i) {
-        if (pSearch->ShownDevices().at(i).strIp == kLobby)
-            nLobby = i;
-        if (pSearch->ShownDevices().at(i).strIp == kDecA)
-            nHallA = i;
-    }
-    QVERIFY(nLobby >= 0 && nHallA >= 0);
+    auto rowOf = [pSearch](const char* ip) {
+        const QList<CDiscoveryBean> lst = pSearch->ShownDevices();
+        for (int i = 0; i < lst.size(); ++i) {
+            if (lst.at(i).strIp == ip)
+                return i;
+        }
+        return -1;
+    };
+    auto click = [pSearch](int nRow) {
+        TableViewEx* pTable = pSearch->Table();
+        QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          pTable->visualRect(pSearch->Model()->index(nRow, 1)).center());
+    };
+    QVERIFY(rowOf(kLobby) >= 0 && rowOf(kDecA) >= 0);
 
     // A device already listed: edit mode with its credentials.
-    pSearch->Table()->item(nHallA, 0)->setCheckState(Qt::Checked);
+    click(rowOf(kDecA));
     QVERIFY(!m_pDlg->IsAddMode());
     QCOMPARE(m_pDlg->SaveButton()->text(), QStringLiteral("Edit"));
     QCOMPARE(m_pDlg->AddressEdit()->text(), QString::fromLatin1(kDecA));
     QCOMPARE(m_pDlg->UserEdit()->text(), QStringLiteral("admin"));
     QCOMPARE(m_pDlg->PasswordEdit()->text(), QStringLiteral("Dec@1234"));
     QVERIFY(m_pDlg->Device().lDevId > 0);
-    pSearch->Table()->item(nHallA, 0)->setCheckState(Qt::Unchecked);
 
     // A new device: add mode, no credentials.
-    pSearch->Table()->item(nLobby, 0)->setCheckState(Qt::Checked);
+    click(rowOf(kLobby));
     QVERIFY(m_pDlg->IsAddMode());
     QCOMPARE(m_pDlg->SaveButton()->text(), QStringLiteral("Add"));
     QCOMPARE(m_pDlg->NameEdit()->text(), QStringLiteral("Decoder Lobby"));
@@ -399,7 +409,9 @@ void tst_FullModeDevInfo::pickFromSearchList()
 
     // The search list follows the sub type.
     m_pDlg->SetDevSubType(DEV_SUBTYPE_WALL_CONTROLLER);
-    QCOMPARE(pSearch->Table()->rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(pSearch->Model()->rowCount(), 2, 3000);
+    for (const CDiscoveryBean& found : pSearch->ShownDevices())
+        QCOMPARE(found.nDevSubType, int(DEV_SUBTYPE_WALL_CONTROLLER));
 }
 
 void tst_FullModeDevInfo::newDeviceButtonClears()

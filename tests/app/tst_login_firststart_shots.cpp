@@ -10,6 +10,8 @@
 #include "app/framestatue.h"
 #include "app/frametitle.h"
 #include "app/fullmode_devinfo.h"
+#include "devmgr/discovery/devsearch_form.h"
+#include "devmgr/discovery/onlinedev_modelex.h"
 #include "app/fullmode_types.h"
 #include "app/login_dlg.h"
 #include "app/title_devswitch.h"
@@ -195,6 +197,9 @@ void tst_LoginFirstStartShots::directSession()
         oInfo.SetDevSubType(DEV_SUBTYPE_DECODER);
         QVERIFY(oInfo.windowTitle() != QLatin1String("FullModeDevInfo"));
         oInfo.move(60, 60);
+        // The online decoders answer the list's probe once it shows.
+        oInfo.show();
+        QTRY_VERIFY_WITH_TIMEOUT(oInfo.SearchForm()->Model()->rowCount() == 2, 5000);
         QVERIFY(Shot(&oInfo, QStringLiteral("login_adddev.png")));
     }
 

@@ -441,9 +441,15 @@ void tst_LoginDev::discoveryAnswersOnLibraryThread()
             std::lock_guard<std::mutex> lock(log.mutex);
             return int(log.found.size());
         }(),
-        5, 3000);
+        13, 3000);
     m_svc->DevOnvifDetachEvent(&log);
     std::lock_guard<std::mutex> lock(log.mutex);
+    // The five online login devices, and the eight encoder-side devices of
+    // the local segment from the site's discovery list.
+    int nLogin = 0;
+    for (const CDiscoveryBean& found : log.found)
+        nLogin += found.nDevSubType >= DEV_SUBTYPE_DECODER ? 1 : 0;
+    QCOMPARE(nLogin, 5);
     bool sawLobby = false;
     for (size_t i = 0; i < log.found.size(); ++i) {
         QVERIFY(log.threads[i] != QThread::currentThread());
