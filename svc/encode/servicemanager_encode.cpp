@@ -3,6 +3,7 @@
 #include "encodestore.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
+#include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
 
 namespace {
