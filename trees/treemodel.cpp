@@ -541,6 +541,24 @@ void TreeModel::ClearItems(bool bSaveState)
         endRemoveRows();
 }
 
+void TreeModel::ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore)
+{
+    BeginReload(bRestore, true);
+    if (pRoot) {
+        for (TreeItem* pTop : qAsConst(pRoot->m_lstChildren))
+            m_pRoot->AppendChild(pTop);
+        pRoot->m_lstChildren.clear();
+        if (!m_oCurrentKey.IsEmpty()) {
+            // The last match, as appending node by node finds it.
+            PreOrder(m_pRoot, [this](TreeItem* p) {
+                if (TreeItemKey::Of(p) == m_oCurrentKey)
+                    m_pCurrentItem = p;
+            });
+        }
+    }
+    EndReload(false, bRestore);
+}
+
 void TreeModel::DropFilter()
 {
     m_vecExpandedBefore.clear();

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 class QTreeView;
@@ -68,6 +69,10 @@ public:
     void BeginReload(bool bSaveState, bool bClear);
     void EndReload(bool bSort, bool bRestore);
     void ClearItems(bool bSaveState);
+    // Swaps in a tree built apart from the model (the children of pRoot,
+    // a node of no tree) in one reset, as BeginReload, appending each node
+    // and EndReload(false, bRestore) would.
+    void ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore);
     void ResetAndExpand();
     // The view expands or collapses everything.
     void SetExpandAll(bool bExpand);
