@@ -578,6 +578,8 @@ void DevicePanel::OnBuildDone(quint64 nGen)
 
 void DevicePanel::StopBuild()
 {
+    if (m_disposeThread.joinable())
+        m_disposeThread.join();
     if (!m_buildThread.joinable())
         return;
     m_pCache->bCancel.store(true);
@@ -630,7 +632,14 @@ void DevicePanel::ApplyBuild()
     m_pCache.reset(new BuildCache);
     const bool bReset = pBuild->bReset;
     pBuild->bBuilding = false;
-    m_pModel->ReplaceItems(std::move(pBuild->pRoot), !bReset);
+    std::unique_ptr<TreeItem> pOld = m_pModel->ReplaceItems(std::move(pBuild->pRoot), !bReset);
+    if (m_bAsyncBuild) {
+        // The old tree is freed on a worker too (the one before is long done).
+        if (m_disposeThread.joinable())
+            m_disposeThread.join();
+        m_disposeThread = std::thread([p = std::move(pOld)]() mutable { p.reset(); });
+    }
+    pOld.reset();
 
     if (bReset) {
         ui->oSearchEdit->ClearText();

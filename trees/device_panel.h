@@ -104,7 +104,8 @@ protected:
     // derived panel calls StopBuild first in its destructor, as its hooks
     // go with it.
     void SetAsyncBuild(bool bAsync);
-    // Stops the running build and waits for it; its tree is dropped.
+    // Stops the running build and waits for it (and for the freeing of the
+    // tree replaced last); its tree is dropped.
     void StopBuild();
     // Whether the build running on this thread is to stop (its tree would
     // be dropped); building loops stop early on it.
@@ -200,6 +201,8 @@ private:
     std::unique_ptr<BuildCache> m_pCache;
     bool m_bAsyncBuild = false;
     std::thread m_buildThread;
+    // Frees the tree a swap replaced.
+    std::thread m_disposeThread;
     // Counts the asynchronous builds started: a late report of a stopped
     // one is known by its number.
     quint64 m_nBuildGen = 0;

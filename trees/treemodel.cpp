@@ -505,25 +505,8 @@ void TreeModel::ClearItems(bool bSaveState)
         return;
     m_nHScroll = 0;
     m_nVScroll = 0;
-    if (bSaveState) {
-        if (m_bCheckable) {
-            m_setCheckedKeys.clear();
-            for (const TreeItem* pItem : qAsConst(m_setCheckedItems)) {
-                if (!pItem->HasChildren())
-                    m_setCheckedKeys.insert(TreeItemKey::Of(pItem));
-            }
-        }
-        m_oCurrentKey = TreeItemKey::Of(GetCurrentItem());
-        m_setExpandedKeys.clear();
-        PreOrder(m_pRoot, [this](TreeItem* p) {
-            if (p->m_bExpanded)
-                m_setExpandedKeys.insert(TreeItemKey::Of(p));
-        });
-        if (m_pView) {
-            m_nVScroll = m_pView->verticalScrollBar()->value();
-            m_nHScroll = m_pView->horizontalScrollBar()->value();
-        }
-    }
+    if (bSaveState)
+        SaveState();
     m_setChecked.clear();
     m_setCheckedItems.clear();
     m_pCurrentItem = nullptr;
@@ -541,9 +524,47 @@ void TreeModel::ClearItems(bool bSaveState)
         endRemoveRows();
 }
 
-void TreeModel::ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore)
+void TreeModel::SaveState()
 {
-    BeginReload(bRestore, true);
+    if (m_bCheckable) {
+        m_setCheckedKeys.clear();
+        for (const TreeItem* pItem : qAsConst(m_setCheckedItems)) {
+            if (!pItem->HasChildren())
+                m_setCheckedKeys.insert(TreeItemKey::Of(pItem));
+        }
+    }
+    m_oCurrentKey = TreeItemKey::Of(GetCurrentItem());
+    m_setExpandedKeys.clear();
+    PreOrder(m_pRoot, [this](TreeItem* p) {
+        if (p->m_bExpanded)
+            m_setExpandedKeys.insert(TreeItemKey::Of(p));
+    });
+    if (m_pView) {
+        m_nVScroll = m_pView->verticalScrollBar()->value();
+        m_nHScroll = m_pView->horizontalScrollBar()->value();
+    }
+}
+
+std::unique_ptr<TreeItem> TreeModel::ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore)
+{
+    std::unique_ptr<TreeItem> pOld(new TreeItem);
+    if (m_pRoot->HasChildren()) {
+        m_nHScroll = 0;
+        m_nVScroll = 0;
+        if (bRestore)
+            SaveState();
+    }
+    m_setChecked.clear();
+    m_setCheckedItems.clear();
+    m_pCurrentItem = nullptr;
+    beginResetModel();
+    // The old nodes leave without being deleted here (a large tree takes
+    // long to free).
+    pOld->m_lstChildren.swap(m_pRoot->m_lstChildren);
+    for (TreeItem* pTop : qAsConst(pOld->m_lstChildren))
+        pTop->m_pParent = pOld.get();
+    m_pRoot->m_vecShown.clear();
+    DropFilter();
     if (pRoot) {
         for (TreeItem* pTop : qAsConst(pRoot->m_lstChildren))
             m_pRoot->AppendChild(pTop);
@@ -557,6 +578,7 @@ void TreeModel::ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore)
         }
     }
     EndReload(false, bRestore);
+    return pOld;
 }
 
 void TreeModel::DropFilter()

@@ -71,8 +71,9 @@ public:
     void ClearItems(bool bSaveState);
     // Swaps in a tree built apart from the model (the children of pRoot,
     // a node of no tree) in one reset, as BeginReload, appending each node
-    // and EndReload(false, bRestore) would.
-    void ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore);
+    // and EndReload(false, bRestore) would. Answers the old nodes under a
+    // root of their own, for the caller to delete (on any thread).
+    std::unique_ptr<TreeItem> ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore);
     void ResetAndExpand();
     // The view expands or collapses everything.
     void SetExpandAll(bool bExpand);
@@ -153,6 +154,9 @@ private:
     // parent are checked by match (parents when all visible children are).
     template<typename Match>
     void ApplyCheckedList(bool bEmptyList, const QModelIndex& parent, const Match& match);
+    // Keeps checked leaves, current node, expanded nodes and scroll
+    // position for EndReload to restore.
+    void SaveState();
     void UncheckEverything();
     bool RestoreChecks(TreeItem* pParent);
     void SortChildren(TreeItem* pParent);
