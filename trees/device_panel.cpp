@@ -4,6 +4,7 @@
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "svc/cleanup_hooks.h"
 #include "svc/servicemanager.h"
 #include "trees/refresh_device_thread.h"
 #include "trees/searchedit.h"
@@ -608,17 +609,21 @@ void DevicePanel::SetAsyncBuild(bool bAsync)
         return;
     lst.append(this);
     static bool s_bHooked = false;
-    if (!s_bHooked && QCoreApplication::instance()) {
+    if (!s_bHooked) {
         s_bHooked = true;
-        // The program ends through the event loop (the service is cleaned
-        // up after it) or straight from main (tests): no worker outlives it.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &DevicePanel::StopAllBuilds);
-        qAddPostRoutine(&DevicePanel::StopAllBuilds);
+        // No worker outlives the service's run (the program cleans it up
+        // as it ends) nor the application.
+        svc_hooks::AddCleanupHook(&DevicePanel::StopAllBuilds);
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&DevicePanel::StopAllBuilds);
     }
 }
 
 void DevicePanel::StopAllBuilds()
 {
+    // The panels live on the GUI thread.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
     for (const QPointer<DevicePanel>& pPanel : asyncPanels()) {
         if (pPanel)
             pPanel->StopBuild();

@@ -67,7 +67,7 @@ public:
     // Service notices (library thread): marks or schedules a rebuild only.
     void Update(CEventBean* pData) override;
 
-    // Whether an asynchronous build runs (or waits to run).
+    // Whether an asynchronous build runs or its tree is not in yet.
     bool IsBuilding() const { return m_buildThread.joinable(); }
 
 protected:
@@ -107,8 +107,8 @@ protected:
     // Stops the running build and waits for it (and for the freeing of the
     // tree replaced last); its tree is dropped.
     void StopBuild();
-    // Whether the build running on this thread is to stop (its tree would
-    // be dropped); building loops stop early on it.
+    // Whether the running build is to stop (its tree is dropped); building
+    // loops stop early on it.
     bool BuildCancelled() const;
     // Fills the tree being built: the physical organisation tree.
     virtual void BuildTree();
@@ -182,7 +182,8 @@ private:
     void OnBuildDone(quint64 nGen);
     // Swaps the built tree in, then keyword, expanding and failure notice.
     void ApplyBuild();
-    // Stops the builds of every asynchronous panel (the program ends).
+    // Stops the builds of every asynchronous panel (the service is cleaned
+    // up, the program ends).
     static void StopAllBuilds();
 
 protected:

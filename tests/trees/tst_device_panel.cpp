@@ -287,7 +287,7 @@ private slots:
     void noticesDuringBuildEndInOneRebuild();
     void stateSurvivesAsyncRebuild();
     void keywordTypedDuringBuildApplies();
-    void programEndStopsBuilds();
+    void serviceCleanupStopsBuilds();
 
     void screenshot();
 
@@ -1054,7 +1054,7 @@ void tst_DevicePanel::keywordTypedDuringBuildApplies()
     QCOMPARE(panel.findChild<SearchEdit*>()->GetText(), QStringLiteral("lobby"));
 }
 
-void tst_DevicePanel::programEndStopsBuilds()
+void tst_DevicePanel::serviceCleanupStopsBuilds()
 {
     QVERIFY(m_svc->Start());
     AsyncPanel panel;
@@ -1066,9 +1066,9 @@ void tst_DevicePanel::programEndStopsBuilds()
     panel.bHold = true;
     panel.ResetTree();
     QVERIFY(WaitHeld(panel));
-    // The event loop ends: the program cleans the service up and deletes it
-    // next, with the panel still there.
-    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    // The program ends: it cleans the service up and deletes it, with the
+    // panel still there.
+    CServiceManager::GetInstance()->CleanupService();
     QVERIFY(!panel.IsBuilding());
     QCOMPARE(panel.nStopped.load(), nStoppedBefore + 1);
     m_svc.reset();
