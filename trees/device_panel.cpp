@@ -182,7 +182,8 @@ uint qHash(const IconKey& k, uint seed = 0) noexcept
     return hash(seed, k.nFlags);
 }
 
-// The asynchronous panels, stopped when the program ends (GUI thread).
+// The asynchronous panels, whose builds stop when the service is cleaned up
+// or the program ends (GUI thread).
 QList<QPointer<DevicePanel>>& asyncPanels()
 {
     static QList<QPointer<DevicePanel>> s_lst;
@@ -528,6 +529,10 @@ void DevicePanel::ReloadTree(bool bReset)
         ApplyBuild();
         return;
     }
+    // A fresh tree (other kinds, another user's rights) replaces the old
+    // one: nothing of the old one stays shown meanwhile.
+    if (bReset)
+        DisposeTree(m_pModel->ReplaceItems(nullptr, false));
     if (m_buildThread.joinable()) {
         // The running build stops early and is dropped; one build for every
         // request made meanwhile follows it.
@@ -619,6 +624,16 @@ void DevicePanel::SetAsyncBuild(bool bAsync)
     }
 }
 
+void DevicePanel::DisposeTree(std::unique_ptr<TreeItem> pOld)
+{
+    if (!m_bAsyncBuild || !pOld || !pOld->HasChildren())
+        return;
+    // Freed on a worker too (the one before is long done).
+    if (m_disposeThread.joinable())
+        m_disposeThread.join();
+    m_disposeThread = std::thread([p = std::move(pOld)]() mutable { p.reset(); });
+}
+
 void DevicePanel::StopAllBuilds()
 {
     // The panels live on the GUI thread.
@@ -637,14 +652,7 @@ void DevicePanel::ApplyBuild()
     m_pCache.reset(new BuildCache);
     const bool bReset = pBuild->bReset;
     pBuild->bBuilding = false;
-    std::unique_ptr<TreeItem> pOld = m_pModel->ReplaceItems(std::move(pBuild->pRoot), !bReset);
-    if (m_bAsyncBuild) {
-        // The old tree is freed on a worker too (the one before is long done).
-        if (m_disposeThread.joinable())
-            m_disposeThread.join();
-        m_disposeThread = std::thread([p = std::move(pOld)]() mutable { p.reset(); });
-    }
-    pOld.reset();
+    DisposeTree(m_pModel->ReplaceItems(std::move(pBuild->pRoot), !bReset));
 
     if (bReset) {
         ui->oSearchEdit->ClearText();

@@ -182,6 +182,8 @@ private:
     void OnBuildDone(quint64 nGen);
     // Swaps the built tree in, then keyword, expanding and failure notice.
     void ApplyBuild();
+    // Frees a tree the model let go (asynchronous panels: on a worker).
+    void DisposeTree(std::unique_ptr<TreeItem> pOld);
     // Stops the builds of every asynchronous panel (the service is cleaned
     // up, the program ends).
     static void StopAllBuilds();

@@ -503,13 +503,7 @@ void TreeModel::ClearItems(bool bSaveState)
 {
     if (!m_pRoot->HasChildren())
         return;
-    m_nHScroll = 0;
-    m_nVScroll = 0;
-    if (bSaveState)
-        SaveState();
-    m_setChecked.clear();
-    m_setCheckedItems.clear();
-    m_pCurrentItem = nullptr;
+    LeaveItems(bSaveState);
     const int nRows = rowCount();
     if (nRows > 0)
         beginRemoveRows(QModelIndex(), 0, nRows - 1);
@@ -522,6 +516,17 @@ void TreeModel::ClearItems(bool bSaveState)
     m_vecExpandedBefore.clear();
     if (nRows > 0)
         endRemoveRows();
+}
+
+void TreeModel::LeaveItems(bool bSaveState)
+{
+    m_nHScroll = 0;
+    m_nVScroll = 0;
+    if (bSaveState)
+        SaveState();
+    m_setChecked.clear();
+    m_setCheckedItems.clear();
+    m_pCurrentItem = nullptr;
 }
 
 void TreeModel::SaveState()
@@ -548,15 +553,8 @@ void TreeModel::SaveState()
 std::unique_ptr<TreeItem> TreeModel::ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore)
 {
     std::unique_ptr<TreeItem> pOld(new TreeItem);
-    if (m_pRoot->HasChildren()) {
-        m_nHScroll = 0;
-        m_nVScroll = 0;
-        if (bRestore)
-            SaveState();
-    }
-    m_setChecked.clear();
-    m_setCheckedItems.clear();
-    m_pCurrentItem = nullptr;
+    if (m_pRoot->HasChildren())
+        LeaveItems(bRestore);
     beginResetModel();
     // The old nodes leave without being deleted here (a large tree takes
     // long to free).

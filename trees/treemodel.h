@@ -154,6 +154,9 @@ private:
     // parent are checked by match (parents when all visible children are).
     template<typename Match>
     void ApplyCheckedList(bool bEmptyList, const QModelIndex& parent, const Match& match);
+    // Before the nodes go: keeps their state for EndReload when asked and
+    // drops every pointer to them.
+    void LeaveItems(bool bSaveState);
     // Keeps checked leaves, current node, expanded nodes and scroll
     // position for EndReload to restore.
     void SaveState();

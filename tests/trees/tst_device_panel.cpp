@@ -926,10 +926,9 @@ void tst_DevicePanel::asyncPanelDestroyed()
     }
     delete pPanel; // returns: the worker saw the stop request
     QVERIFY(pModel.isNull());
-    // A queued report must not reach the deleted panel.
-    QCoreApplication::processEvents();
+    // The worker's report (queued before it ended) must not reach the
+    // deleted panel.
     QCoreApplication::sendPostedEvents();
-    QTest::qWait(50);
     // The service can go now: no worker uses it.
     m_svc.reset();
 }
@@ -1061,10 +1060,12 @@ void tst_DevicePanel::serviceCleanupStopsBuilds()
     QSignalSpy ready(&panel, &DevicePanel::tree_refresh);
     QVERIFY(ready.wait(10000));
     ready.clear();
-    const QStringList lstTree = Dump(*panel.Model());
+    QVERIFY(!Dump(*panel.Model()).isEmpty());
     const int nStoppedBefore = panel.nStopped.load();
     panel.bHold = true;
     panel.ResetTree();
+    // A fresh tree is asked for: nothing of the old one stays shown.
+    QVERIFY(Dump(*panel.Model()).isEmpty());
     QVERIFY(WaitHeld(panel));
     // The program ends: it cleans the service up and deletes it, with the
     // panel still there.
@@ -1072,10 +1073,10 @@ void tst_DevicePanel::serviceCleanupStopsBuilds()
     QVERIFY(!panel.IsBuilding());
     QCOMPARE(panel.nStopped.load(), nStoppedBefore + 1);
     m_svc.reset();
-    // The stopped build's report is dropped: the tree stays as it was.
-    QTest::qWait(50);
+    // The stopped build's report (queued before it ended) is dropped.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(ready.count(), 0);
-    QCOMPARE(Dump(*panel.Model()), lstTree);
+    QVERIFY(Dump(*panel.Model()).isEmpty());
 }
 
 // -------------------------------------------------------------- screenshot
