@@ -2,7 +2,9 @@
 // (4 cameras each) in its channel panel and 64 panes playing. Measured, 10
 // times each (median and worst), as the time until control returns to the
 // event loop:
-//   - opening the page (construction, showing, InitPage);
+//   - opening the page (construction, showing, InitPage), and the longest
+//     stretch the GUI thread spent in one event until the channel panel's
+//     tree (built on a worker) is in;
 //   - switching the layout 1 -> 64 -> 1 with the panes playing;
 //   - a burst of 10,000 channel notices (group 0, code 34): until the burst
 //     is handled, and the longest stretch the GUI thread spent in one event;
@@ -16,6 +18,7 @@
 #include "bench_timing.h"
 
 #include "live/live_form.h"
+#include "live/live_videochn_panel.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "video/live_video_manager.h"
@@ -141,7 +144,7 @@ int main(int argc, char** argv)
     }
 
     // ---- opening the page
-    Figures open;
+    Figures open, openLongest;
     for (int i = 0; i < nReps; ++i) {
         App()->ResetLongest();
         QElapsedTimer t;
@@ -151,6 +154,9 @@ int main(int argc, char** argv)
         pPage->show();
         pPage->InitPage();
         open.Add(MsSince(t));
+        while (pPage->GetChannelPanel()->IsBuilding() && t.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        openLongest.Add(App()->Longest());
         Drain();
         bench::RunFor(100);
         pPage.reset();
@@ -202,6 +208,7 @@ int main(int argc, char** argv)
 
     std::printf("live page: %d panes playing\n", nPlaying);
     printRow("opening the page (new, show, InitPage)", open, true);
+    printRow("opening: longest GUI stretch until the tree is in", openLongest, true);
     printRow("layout 64 -> 1 (SetPaneLayout returns)", to1, true);
     printRow("layout 1 -> 64 (SetPaneLayout returns)", to64, true);
     printRow("10,000 channel notices: until handled", burst, false);

@@ -19,11 +19,20 @@ LiveVideoChnPanel::LiveVideoChnPanel(QWidget* parent)
     // The tree marks the channels playing on any live page.
     SetModel(new LiveTreeModel(findChild<TreeViewEx*>(), &PlayingRegistry(), false, this));
     RegisterPanel(this);
+    // A site's tree takes long to build: the page stays responsive meanwhile.
+    SetAsyncBuild(true);
     InitTree(false, true, false, true);
+}
+
+LiveVideoChnPanel::~LiveVideoChnPanel()
+{
+    // The build calls this class's hooks.
+    StopBuild();
 }
 
 void LiveVideoChnPanel::SetDeviceRefreshing(DEV_ID lDevId, bool bRefreshing)
 {
+    const QMutexLocker lock(&m_refreshingMutex);
     if (bRefreshing)
         m_setRefreshing.insert(lDevId);
     else
@@ -65,7 +74,11 @@ bool LiveVideoChnPanel::GetDevButtons(const CDeviceBean& oDev, QList<QPair<int, 
 {
     if (!m_bDevRefresh || !refreshableKind(oDev.nDevKind))
         return true;
-    const bool bBusy = m_setRefreshing.contains(oDev.lDevId);
+    bool bBusy = false;
+    {
+        const QMutexLocker lock(&m_refreshingMutex);
+        bBusy = m_setRefreshing.contains(oDev.lDevId);
+    }
     const QString strIcon = bBusy ? QStringLiteral(":/pic/button/refresh_dev_wait.png")
                                   : QStringLiteral(":/pic/button/refresh_dev.png");
     lstBtn.append(qMakePair(bBusy ? int(kBtnRefreshing) : int(kBtnRefresh), strIcon));

@@ -1,9 +1,15 @@
 #pragma once
 // The channel panel of the live view page: devices of the types the live
 // view lists, a favourites star on every camera, and (when switched on) a
-// refresh button on devices of the kinds that can be refreshed.
+// refresh button on devices of the kinds that can be refreshed. Its tree is
+// built on a worker thread, so the hooks' settings are safe to change
+// while a build reads them.
 
 #include "live_videobase_panel.h"
+
+#include <QMutex>
+
+#include <atomic>
 
 class LiveVideoChnPanel : public LiveVideoBasePanel
 {
@@ -19,6 +25,7 @@ public:
     };
 
     explicit LiveVideoChnPanel(QWidget* parent = nullptr);
+    ~LiveVideoChnPanel() override;
 
     bool IsColFlagShown() const { return m_bShowColFlag; }
     // Devices in this set show the waiting refresh button.
@@ -34,7 +41,8 @@ public slots:
     void OnShowColFlag(bool bNeed);
 
 private:
-    bool m_bShowColFlag = true;
-    bool m_bDevRefresh = false;
+    std::atomic<bool> m_bShowColFlag{true};
+    std::atomic<bool> m_bDevRefresh{false};
+    mutable QMutex m_refreshingMutex;
     QSet<DEV_ID> m_setRefreshing;
 };

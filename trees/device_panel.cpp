@@ -4,6 +4,7 @@
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "svc/cleanup_hooks.h"
 #include "svc/servicemanager.h"
 #include "trees/refresh_device_thread.h"
 #include "trees/searchedit.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHash>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
@@ -180,10 +182,18 @@ uint qHash(const IconKey& k, uint seed = 0) noexcept
     return hash(seed, k.nFlags);
 }
 
+// The asynchronous panels, whose builds stop when the service is cleaned up
+// or the program ends (GUI thread).
+QList<QPointer<DevicePanel>>& asyncPanels()
+{
+    static QList<QPointer<DevicePanel>> s_lst;
+    return s_lst;
+}
+
 } // namespace
 
-// Per-rebuild state: the devices seen, the icons worked out and the failing
-// queries.
+// Per-rebuild state: the tree being built, the panel's settings it is built
+// for, the devices seen, the icons worked out and the failing queries.
 struct DevicePanel::BuildCache
 {
     struct Device
@@ -195,6 +205,13 @@ struct DevicePanel::BuildCache
     };
 
     bool bBuilding = false;
+    bool bReset = false;
+    // Built on a worker thread (its failures are counted there only).
+    bool bOnWorker = false;
+    std::atomic<bool> bCancel{false};
+    std::unique_ptr<TreeItem> pRoot;
+    QSet<tagChannelType> setChnType;
+    uint ulAbility = 0;
     QHash<qint64, Device> mapDevice;
     QHash<IconKey, QString> mapIcon;
     int nFailed = 0;
@@ -273,6 +290,8 @@ DevicePanel::DevicePanel(QWidget* parent)
 
 DevicePanel::~DevicePanel()
 {
+    // No worker may outlive the panel (its queued report dies with it).
+    StopBuild();
     // No notice may reach a half-destroyed panel: detach returns only when no
     // callback runs.
     CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
@@ -406,9 +425,11 @@ void DevicePanel::GetOrgChannels(qint64 lOrgId, std::list<CChannelBean>& lstChn)
 {
     lstChn.clear();
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    for (tagChannelType eType : qAsConst(m_setChnType)) {
+    // The kinds the build was started for (the panel's may change meanwhile).
+    const BuildCache& build = *m_pCache;
+    for (tagChannelType eType : qAsConst(build.setChnType)) {
         std::list<CChannelBean> lstOfType;
-        if (pSvc->OrgGetExtChnList(lOrgId, eType, m_ulAbility, lstOfType) == 0)
+        if (pSvc->OrgGetExtChnList(lOrgId, eType, build.ulAbility, lstOfType) == 0)
             lstChn.splice(lstChn.end(), lstOfType);
     }
 }
@@ -419,9 +440,10 @@ void DevicePanel::GetDevChannels(const QSet<qint64>& setDevId, std::map<qint64, 
     if (setDevId.isEmpty())
         return;
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    for (tagChannelType eType : qAsConst(m_setChnType)) {
+    const BuildCache& build = *m_pCache;
+    for (tagChannelType eType : qAsConst(build.setChnType)) {
         std::map<qint64, std::list<CChannelBean>> mapOfType;
-        if (pSvc->DevGetChannelList(setDevId, eType, m_ulAbility, mapOfType) != 0)
+        if (pSvc->DevGetChannelList(setDevId, eType, build.ulAbility, mapOfType) != 0)
             continue;
         if (mapChn.empty()) {
             mapChn.swap(mapOfType);
@@ -501,27 +523,158 @@ void DevicePanel::ReloadTree(bool bReset)
         Log(3, kLineNoModel, QStringLiteral("pModel is null"));
         return;
     }
-    m_pCache->Clear();
+    if (!m_bAsyncBuild) {
+        PrepareBuild(bReset);
+        BuildTree();
+        ApplyBuild();
+        return;
+    }
+    // A fresh tree (other kinds, another user's rights) replaces the old
+    // one: nothing of the old one stays shown meanwhile.
+    if (bReset)
+        DisposeTree(m_pModel->ReplaceItems(nullptr, false));
+    if (m_buildThread.joinable()) {
+        // The running build stops early and is dropped; one build for every
+        // request made meanwhile follows it.
+        m_pCache->bCancel.store(true);
+        m_bBuildPending = true;
+        m_bPendingReset = m_bPendingReset || bReset;
+        return;
+    }
+    StartBuild(bReset);
+}
+
+void DevicePanel::PrepareBuild(bool bReset)
+{
+    m_pCache.reset(new BuildCache);
     m_pCache->bBuilding = true;
-    m_pCache->nFailed = 0;
-    m_pCache->nFirstFailure = 0;
-    m_pModel->BeginReload(!bReset, true);
-    BuildTree();
-    m_pModel->EndReload(false, !bReset);
-    m_pCache->bBuilding = false;
-    m_pCache->Clear();
+    m_pCache->bReset = bReset;
+    m_pCache->pRoot.reset(new TreeItem);
+    m_pCache->setChnType = m_setChnType;
+    m_pCache->ulAbility = m_ulAbility;
+}
+
+void DevicePanel::StartBuild(bool bReset)
+{
+    PrepareBuild(bReset);
+    m_pCache->bOnWorker = true;
+    const quint64 nGen = ++m_nBuildGen;
+    // The worker uses m_pCache alone until the GUI thread has joined it.
+    m_buildThread = std::thread([this, nGen] {
+        BuildTree();
+        QMetaObject::invokeMethod(this, [this, nGen] { OnBuildDone(nGen); }, Qt::QueuedConnection);
+    });
+}
+
+void DevicePanel::OnBuildDone(quint64 nGen)
+{
+    // The report of a build stopped meanwhile.
+    if (nGen != m_nBuildGen || !m_buildThread.joinable())
+        return;
+    m_buildThread.join();
+    if (m_bBuildPending) {
+        const bool bReset = m_bPendingReset || m_pCache->bReset;
+        m_bBuildPending = false;
+        m_bPendingReset = false;
+        StartBuild(bReset);
+        return;
+    }
+    ApplyBuild();
+}
+
+void DevicePanel::StopBuild()
+{
+    if (m_disposeThread.joinable())
+        m_disposeThread.join();
+    if (!m_buildThread.joinable())
+        return;
+    m_pCache->bCancel.store(true);
+    m_buildThread.join();
+    m_bBuildPending = false;
+    m_bPendingReset = false;
+    m_pCache.reset(new BuildCache);
+}
+
+bool DevicePanel::BuildCancelled() const
+{
+    return m_pCache->bCancel.load(std::memory_order_relaxed);
+}
+
+void DevicePanel::SetAsyncBuild(bool bAsync)
+{
+    if (bAsync == m_bAsyncBuild)
+        return;
+    if (!bAsync)
+        StopBuild();
+    m_bAsyncBuild = bAsync;
+    QList<QPointer<DevicePanel>>& lst = asyncPanels();
+    lst.removeAll(QPointer<DevicePanel>());
+    lst.removeAll(QPointer<DevicePanel>(this));
+    if (!bAsync)
+        return;
+    lst.append(this);
+    static bool s_bHooked = false;
+    if (!s_bHooked) {
+        s_bHooked = true;
+        // No worker outlives the service's run (the program cleans it up
+        // as it ends) nor the application.
+        svc_hooks::AddCleanupHook(&DevicePanel::StopAllBuilds);
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&DevicePanel::StopAllBuilds);
+    }
+}
+
+void DevicePanel::DisposeTree(std::unique_ptr<TreeItem> pOld)
+{
+    if (!m_bAsyncBuild || !pOld || !pOld->HasChildren())
+        return;
+    // Freed on a worker too (the one before is long done).
+    if (m_disposeThread.joinable())
+        m_disposeThread.join();
+    m_disposeThread = std::thread([p = std::move(pOld)]() mutable { p.reset(); });
+}
+
+void DevicePanel::StopAllBuilds()
+{
+    // The panels live on the GUI thread.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    for (const QPointer<DevicePanel>& pPanel : asyncPanels()) {
+        if (pPanel)
+            pPanel->StopBuild();
+    }
+}
+
+void DevicePanel::ApplyBuild()
+{
+    std::unique_ptr<BuildCache> pBuild;
+    pBuild.swap(m_pCache);
+    m_pCache.reset(new BuildCache);
+    const bool bReset = pBuild->bReset;
+    pBuild->bBuilding = false;
+    DisposeTree(m_pModel->ReplaceItems(std::move(pBuild->pRoot), !bReset));
 
     if (bReset) {
         ui->oSearchEdit->ClearText();
         m_strFilter.clear();
     } else if (!m_strFilter.isEmpty()) {
+        // The keyword as it is now (typed while an asynchronous build ran too).
         m_pModel->FilterItems(m_strFilter);
+    }
+    if (!bReset && m_nExpandState != 2) {
+        // An all-expanded or all-collapsed tree stays so.
+        const bool bExpand = m_nExpandState == 1;
+        {
+            const QSignalBlocker blocker(ui->ExpandBtn);
+            ui->ExpandBtn->setChecked(bExpand);
+        }
+        onExpandNode(bExpand);
     }
 
     // One notice for the whole rebuild, however many queries failed.
-    if (m_pCache->nFailed > 0) {
-        const QString strErr = TxtErrCode::GetInstance()->GetErrText(m_pCache->nFirstFailure);
-        const QString strMsg = m_pCache->nFailed == 1 ? strErr : tr("%1 queries failed: %2").arg(m_pCache->nFailed).arg(strErr);
+    if (pBuild->nFailed > 0) {
+        const QString strErr = TxtErrCode::GetInstance()->GetErrText(pBuild->nFirstFailure);
+        const QString strMsg = pBuild->nFailed == 1 ? strErr : tr("%1 queries failed: %2").arg(pBuild->nFailed).arg(strErr);
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, strMsg));
     }
     emit tree_refresh();
@@ -529,7 +682,8 @@ void DevicePanel::ReloadTree(bool bReset)
 
 void DevicePanel::ReportQueryFailure(int nCode)
 {
-    if (!m_pCache->bBuilding) {
+    const bool bOnGui = QThread::currentThread() == thread();
+    if (!m_pCache->bBuilding || (m_pCache->bOnWorker && bOnGui)) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
         return;
     }
@@ -599,12 +753,14 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& 
     bean.varId = qint64(oOrg.lOrgId);
     bean.strText = oOrg.lOrgId == 1 ? tr("root") : Utf8(oOrg.strName);
     bean.nKind = oOrg.nOrgType;
-    TreeItem proto;
-    proto.SetIcon(OrgIcon(oOrg.nOrgType));
-    proto.SetBean(bean);
-    TreeItem* pItem = m_pModel->AppendItem(&proto, pParent);
+    auto* pItem = new TreeItem;
+    pItem->SetIcon(OrgIcon(oOrg.nOrgType));
+    pItem->SetBean(std::move(bean));
+    AppendNode(pItem, pParent);
 
     for (const COrgBean& oSub : lstOrg) {
+        if (BuildCancelled())
+            break;
         int nSubOnline = 0;
         int nSubTotal = 0;
         AddOrgNode(oSub, pItem, nSubOnline, nSubTotal);
@@ -631,6 +787,8 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& 
         GetDevChannels(setDevId, mapChn);
         static const std::list<CChannelBean> s_lstNone;
         for (const CDeviceBean& oDev : lstDev) {
+            if (BuildCancelled())
+                break;
             const auto it = mapChn.find(oDev.lDevId);
             int nDevOnline = 0;
             int nDevTotal = 0;
@@ -641,11 +799,27 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& 
     }
 
     if (!pItem->HasChildren()) {
-        m_pModel->RemoveItem(pItem, pParent);
+        RemoveNode(pItem, pParent);
         return nullptr;
     }
     AppendCounts(pItem, nOnline, nTotal);
     return pItem;
+}
+
+TreeItem* DevicePanel::AppendNode(TreeItem* pItem, TreeItem* pParent)
+{
+    TreeItem* pOwner = pParent ? pParent : m_pCache->pRoot.get();
+    if (!pItem || !pOwner)
+        return nullptr;
+    pOwner->AppendChild(pItem);
+    return pItem;
+}
+
+void DevicePanel::RemoveNode(TreeItem* pItem, TreeItem* pParent)
+{
+    TreeItem* pOwner = pItem && pItem->Parent() ? pItem->Parent() : (pParent ? pParent : m_pCache->pRoot.get());
+    if (pOwner)
+        pOwner->RemoveChild(pItem);
 }
 
 void DevicePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent, const std::list<CChannelBean>& lstChn,
@@ -661,27 +835,27 @@ void DevicePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent, const s
     if (!FilterDevice(oDev, bShowDevNode))
         return;
 
-    CTreeItemBean bean;
-    bean.varId = qint64(oDev.lDevId);
-    bean.strText = Utf8(oDev.strName);
-    bean.lNodeType = TREE_NODE_DEVICE;
-    bean.nState = oDev.nStatus;
-    TreeItem proto;
-    QList<QPair<int, QString>> lstBtn;
-    QStringList lstBtnIcon;
-    GetDevButtons(oDev, lstBtn, lstBtnIcon);
-    proto.SetButtons(lstBtn);
-    proto.SetHoverIcons(lstBtnIcon);
-    proto.SetIcon(DevIcon(oDev));
-    if (oDev.nDevType == 36868)
-        proto.SetOverlayIcons(QStringList{QStringLiteral(":/pic/status/cloud_sign.png")});
-    proto.SetBean(bean);
-
     const size_t nChannels = lstChn.size();
     const bool bKeepsNode = (oDev.nDevType == 1 || oDev.nDevType == 36869) && nChannels == 1;
     TreeItem* pDevItem = nullptr;
-    if (bShowDevNode || nChannels > 1 || bKeepsNode)
-        pDevItem = m_pModel->AppendItem(&proto, pParent);
+    if (bShowDevNode || nChannels > 1 || bKeepsNode) {
+        CTreeItemBean bean;
+        bean.varId = qint64(oDev.lDevId);
+        bean.strText = Utf8(oDev.strName);
+        bean.lNodeType = TREE_NODE_DEVICE;
+        bean.nState = oDev.nStatus;
+        QList<QPair<int, QString>> lstBtn;
+        QStringList lstBtnIcon;
+        GetDevButtons(oDev, lstBtn, lstBtnIcon);
+        pDevItem = new TreeItem;
+        pDevItem->SetButtons(lstBtn);
+        pDevItem->SetHoverIcons(lstBtnIcon);
+        pDevItem->SetIcon(DevIcon(oDev));
+        if (oDev.nDevType == 36868)
+            pDevItem->SetOverlayIcons(QStringList{QStringLiteral(":/pic/status/cloud_sign.png")});
+        pDevItem->SetBean(std::move(bean));
+        AppendNode(pDevItem, pParent);
+    }
 
     TreeItem* pUnder = pDevItem ? pDevItem : pParent;
     for (const CChannelBean& oChn : lstChn) {
@@ -694,7 +868,7 @@ void DevicePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent, const s
     if (!pDevItem)
         return;
     if (!bShowDevNode && !pDevItem->HasChildren()) {
-        m_pModel->RemoveItem(pDevItem, pParent);
+        RemoveNode(pDevItem, pParent);
         return;
     }
     AppendCounts(pDevItem, nOnline, nTotal);
@@ -747,7 +921,7 @@ void DevicePanel::ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra,
 TreeItem* DevicePanel::AddChnNode(const CChannelBean& oChn, TreeItem* pParent)
 {
     const int nNodeType = ChannelNodeType(oChn.nChnType);
-    // The node is filled in place and handed to the model (no copy).
+    // The node is filled in place and handed to the tree (no copy).
     std::unique_ptr<TreeItem> pNode(new TreeItem);
     QString strExtra;
     QString strIcon;
@@ -781,7 +955,7 @@ TreeItem* DevicePanel::AddChnNode(const CChannelBean& oChn, TreeItem* pParent)
         pNode->SetButtons(lstBtn);
     if (!lstBtnIcon.isEmpty())
         pNode->SetHoverIcons(lstBtnIcon);
-    return m_pModel->AdoptItem(pNode.release(), pParent);
+    return AppendNode(pNode.release(), pParent);
 }
 
 // --------------------------------------------------------------- refreshes
@@ -815,15 +989,6 @@ void DevicePanel::OnRefreshTree()
     // Cleared first: a report that comes in during the rebuild marks again.
     m_bNeedRefresh.store(false);
     ReloadTree(false);
-    if (m_nExpandState != 2) {
-        // An all-expanded or all-collapsed tree stays so.
-        const bool bExpand = m_nExpandState == 1;
-        {
-            const QSignalBlocker blocker(ui->ExpandBtn);
-            ui->ExpandBtn->setChecked(bExpand);
-        }
-        onExpandNode(bExpand);
-    }
 }
 
 void DevicePanel::showEvent(QShowEvent* event)

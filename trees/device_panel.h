@@ -6,6 +6,12 @@
 // kinds asked for, clicks). The tree is rebuilt from the service whenever it
 // reports devices (33) or channels (34) changed; bursts of reports end in
 // one rebuild, and a hidden panel rebuilds once when it is shown again.
+//
+// Every rebuild makes a whole new tree apart from the model and swaps it in
+// with one reset. A panel that builds asynchronously (SetAsyncBuild) makes
+// it on a worker thread: the old tree stays until the new one is ready, a
+// request made meanwhile stops the running build and one build for all
+// such requests follows, and tree_refresh tells when the tree is in.
 
 #include "framework/waitingdlg.h"
 #include "svc/beans.h"
@@ -25,6 +31,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <thread>
 
 class QTimer;
 class TaskThread;
@@ -60,6 +67,9 @@ public:
     // Service notices (library thread): marks or schedules a rebuild only.
     void Update(CEventBean* pData) override;
 
+    // Whether an asynchronous build runs or its tree is not in yet.
+    bool IsBuilding() const { return m_buildThread.joinable(); }
+
 protected:
     // Hooks of the derived panels. The base shows every device and channel
     // and gives them no buttons.
@@ -87,7 +97,20 @@ protected:
     // bReset: a fresh tree; otherwise checks, expanded nodes, scroll position,
     // current node and keyword survive the rebuild.
     virtual void ReloadTree(bool bReset);
-    // Fills the emptied model: the physical organisation tree.
+    // Builds on a worker thread from here on. The building hooks (BuildTree,
+    // the Add*Node functions, the filters, buttons and channel queries)
+    // then run on it: what they read must not change meanwhile, or be safe
+    // to read from that thread, and they must not touch widgets. The
+    // derived panel calls StopBuild first in its destructor, as its hooks
+    // go with it.
+    void SetAsyncBuild(bool bAsync);
+    // Stops the running build and waits for it (and for the freeing of the
+    // tree replaced last); its tree is dropped.
+    void StopBuild();
+    // Whether the running build is to stop (its tree is dropped); building
+    // loops stop early on it.
+    bool BuildCancelled() const;
+    // Fills the tree being built: the physical organisation tree.
     virtual void BuildTree();
     // Null when the channel is left out.
     virtual TreeItem* AddChnNode(const CChannelBean& oChn, TreeItem* pParent);
@@ -96,6 +119,10 @@ protected:
 
     void AddDevNode(const CDeviceBean& oDev, TreeItem* pParent, const std::list<CChannelBean>& lstChn, int& nOnline,
                     int& nTotal);
+    // The tree being built: appends a node made with new below pParent (null:
+    // the top level), and takes one out and deletes it.
+    TreeItem* AppendNode(TreeItem* pItem, TreeItem* pParent);
+    void RemoveNode(TreeItem* pItem, TreeItem* pParent);
     // Sub-organisations and devices (or, for a domain, channels) below an
     // organisation; false when a query failed (already reported).
     bool GetOrgContent(const COrgBean& oOrg, std::list<COrgBean>& lstOrg, std::list<CDeviceBean>& lstDev,
@@ -117,6 +144,7 @@ signals:
     void sel_changed();
     void open_collect_dialog(CHN_ID lChnId);
     void del_collect_chn(CHN_ID lChnId);
+    // A rebuild finished and its tree is in the model.
     void tree_refresh();
     void refresh_device_chn(DEV_ID lDevId);
     void sigHideChnPreview();
@@ -147,6 +175,18 @@ private:
     // The owning device's address (or, for device id 0, the record's name)
     // and the channel's icon; cached for the duration of a rebuild.
     void ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra, QString& strIcon);
+    // A fresh build state with the panel's settings copied.
+    void PrepareBuild(bool bReset);
+    void StartBuild(bool bReset);
+    // The worker of build nGen ended (queued to the GUI thread).
+    void OnBuildDone(quint64 nGen);
+    // Swaps the built tree in, then keyword, expanding and failure notice.
+    void ApplyBuild();
+    // Frees a tree the model let go (asynchronous panels: on a worker).
+    void DisposeTree(std::unique_ptr<TreeItem> pOld);
+    // Stops the builds of every asynchronous panel (the service is cleaned
+    // up, the program ends).
+    static void StopAllBuilds();
 
 protected:
     Ui::DevicePanel* ui = nullptr;
@@ -162,4 +202,14 @@ protected:
 
 private:
     std::unique_ptr<BuildCache> m_pCache;
+    bool m_bAsyncBuild = false;
+    std::thread m_buildThread;
+    // Frees the tree a swap replaced.
+    std::thread m_disposeThread;
+    // Counts the asynchronous builds started: a late report of a stopped
+    // one is known by its number.
+    quint64 m_nBuildGen = 0;
+    // Requests made while a build ran.
+    bool m_bBuildPending = false;
+    bool m_bPendingReset = false;
 };

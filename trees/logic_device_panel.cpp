@@ -51,6 +51,8 @@ void LogicDevicePanel::BuildTree()
         return;
     }
     for (const COrgBean& oOrg : lstOrg) {
+        if (BuildCancelled())
+            break;
         if (oOrg.lOrgId == 0)
             continue;
         int nOnline = 0;
@@ -90,12 +92,14 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
     bean.varId = qint64(oOrg.lOrgId);
     bean.strText = LogicOrgName(oOrg);
     bean.lNodeType = TREE_NODE_ORG;
-    TreeItem proto;
-    proto.SetIcon(QStringLiteral(":/pic/tree_node/group_new_normal.png"));
-    proto.SetBean(bean);
-    TreeItem* pItem = m_pModel->AppendItem(&proto, pParent);
+    auto* pItem = new TreeItem;
+    pItem->SetIcon(QStringLiteral(":/pic/tree_node/group_new_normal.png"));
+    pItem->SetBean(std::move(bean));
+    AppendNode(pItem, pParent);
 
     for (const COrgBean& oSub : lstSub) {
+        if (BuildCancelled())
+            break;
         int nSubOnline = 0;
         int nSubTotal = 0;
         AddLogicOrgNode(oSub, pItem, nSubOnline, nSubTotal);
@@ -110,7 +114,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
             ++nOnline;
     }
     if (!pItem->HasChildren()) {
-        m_pModel->RemoveItem(pItem, pParent);
+        RemoveNode(pItem, pParent);
         return nullptr;
     }
     AppendCounts(pItem, nOnline, nTotal);

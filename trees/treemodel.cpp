@@ -503,30 +503,7 @@ void TreeModel::ClearItems(bool bSaveState)
 {
     if (!m_pRoot->HasChildren())
         return;
-    m_nHScroll = 0;
-    m_nVScroll = 0;
-    if (bSaveState) {
-        if (m_bCheckable) {
-            m_setCheckedKeys.clear();
-            for (const TreeItem* pItem : qAsConst(m_setCheckedItems)) {
-                if (!pItem->HasChildren())
-                    m_setCheckedKeys.insert(TreeItemKey::Of(pItem));
-            }
-        }
-        m_oCurrentKey = TreeItemKey::Of(GetCurrentItem());
-        m_setExpandedKeys.clear();
-        PreOrder(m_pRoot, [this](TreeItem* p) {
-            if (p->m_bExpanded)
-                m_setExpandedKeys.insert(TreeItemKey::Of(p));
-        });
-        if (m_pView) {
-            m_nVScroll = m_pView->verticalScrollBar()->value();
-            m_nHScroll = m_pView->horizontalScrollBar()->value();
-        }
-    }
-    m_setChecked.clear();
-    m_setCheckedItems.clear();
-    m_pCurrentItem = nullptr;
+    LeaveItems(bSaveState);
     const int nRows = rowCount();
     if (nRows > 0)
         beginRemoveRows(QModelIndex(), 0, nRows - 1);
@@ -539,6 +516,67 @@ void TreeModel::ClearItems(bool bSaveState)
     m_vecExpandedBefore.clear();
     if (nRows > 0)
         endRemoveRows();
+}
+
+void TreeModel::LeaveItems(bool bSaveState)
+{
+    m_nHScroll = 0;
+    m_nVScroll = 0;
+    if (bSaveState)
+        SaveState();
+    m_setChecked.clear();
+    m_setCheckedItems.clear();
+    m_pCurrentItem = nullptr;
+}
+
+void TreeModel::SaveState()
+{
+    if (m_bCheckable) {
+        m_setCheckedKeys.clear();
+        for (const TreeItem* pItem : qAsConst(m_setCheckedItems)) {
+            if (!pItem->HasChildren())
+                m_setCheckedKeys.insert(TreeItemKey::Of(pItem));
+        }
+    }
+    m_oCurrentKey = TreeItemKey::Of(GetCurrentItem());
+    m_setExpandedKeys.clear();
+    PreOrder(m_pRoot, [this](TreeItem* p) {
+        if (p->m_bExpanded)
+            m_setExpandedKeys.insert(TreeItemKey::Of(p));
+    });
+    if (m_pView) {
+        m_nVScroll = m_pView->verticalScrollBar()->value();
+        m_nHScroll = m_pView->horizontalScrollBar()->value();
+    }
+}
+
+std::unique_ptr<TreeItem> TreeModel::ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore)
+{
+    std::unique_ptr<TreeItem> pOld(new TreeItem);
+    if (m_pRoot->HasChildren())
+        LeaveItems(bRestore);
+    beginResetModel();
+    // The old nodes leave without being deleted here (a large tree takes
+    // long to free).
+    pOld->m_lstChildren.swap(m_pRoot->m_lstChildren);
+    for (TreeItem* pTop : qAsConst(pOld->m_lstChildren))
+        pTop->m_pParent = pOld.get();
+    m_pRoot->m_vecShown.clear();
+    DropFilter();
+    if (pRoot) {
+        for (TreeItem* pTop : qAsConst(pRoot->m_lstChildren))
+            m_pRoot->AppendChild(pTop);
+        pRoot->m_lstChildren.clear();
+        if (!m_oCurrentKey.IsEmpty()) {
+            // The last match, as appending node by node finds it.
+            PreOrder(m_pRoot, [this](TreeItem* p) {
+                if (TreeItemKey::Of(p) == m_oCurrentKey)
+                    m_pCurrentItem = p;
+            });
+        }
+    }
+    EndReload(false, bRestore);
+    return pOld;
 }
 
 void TreeModel::DropFilter()

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 class QTreeView;
@@ -68,6 +69,11 @@ public:
     void BeginReload(bool bSaveState, bool bClear);
     void EndReload(bool bSort, bool bRestore);
     void ClearItems(bool bSaveState);
+    // Swaps in a tree built apart from the model (the children of pRoot,
+    // a node of no tree) in one reset, as BeginReload, appending each node
+    // and EndReload(false, bRestore) would. Answers the old nodes under a
+    // root of their own, for the caller to delete (on any thread).
+    std::unique_ptr<TreeItem> ReplaceItems(std::unique_ptr<TreeItem> pRoot, bool bRestore);
     void ResetAndExpand();
     // The view expands or collapses everything.
     void SetExpandAll(bool bExpand);
@@ -148,6 +154,12 @@ private:
     // parent are checked by match (parents when all visible children are).
     template<typename Match>
     void ApplyCheckedList(bool bEmptyList, const QModelIndex& parent, const Match& match);
+    // Before the nodes go: keeps their state for EndReload when asked and
+    // drops every pointer to them.
+    void LeaveItems(bool bSaveState);
+    // Keeps checked leaves, current node, expanded nodes and scroll
+    // position for EndReload to restore.
+    void SaveState();
     void UncheckEverything();
     bool RestoreChecks(TreeItem* pParent);
     void SortChildren(TreeItem* pParent);

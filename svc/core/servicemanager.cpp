@@ -1,6 +1,7 @@
 #include "svc/servicemanager.h"
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
+#include "svc/cleanup_hooks.h"
 
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
@@ -32,6 +33,13 @@ namespace {
 
 QMutex g_instanceMutex;
 CServiceManager* g_instance = nullptr;
+
+QMutex g_hookMutex;
+std::vector<std::function<void()>>& cleanupHooks()
+{
+    static std::vector<std::function<void()>> s_hooks;
+    return s_hooks;
+}
 
 std::vector<long long> groupKeys(const std::list<tagEventGroup>& groups)
 {
@@ -245,8 +253,22 @@ int CServiceManager::StartupService()
     return SVC_OK;
 }
 
+void svc_hooks::AddCleanupHook(const std::function<void()>& fn)
+{
+    QMutexLocker lock(&g_hookMutex);
+    cleanupHooks().push_back(fn);
+}
+
 void CServiceManager::CleanupService()
 {
+    std::vector<std::function<void()>> hooks;
+    {
+        QMutexLocker lock(&g_hookMutex);
+        hooks = cleanupHooks();
+    }
+    // Called without the lock: a hook may wait for a worker that calls in.
+    for (const std::function<void()>& fn : hooks)
+        fn();
     // New calls answer 1 from here on; notices still queued are dropped.
     const bool wasStarted = d->started.exchange(false);
     StopScenePlanTicker();

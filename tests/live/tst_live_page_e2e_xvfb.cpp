@@ -157,7 +157,8 @@ void tst_LivePageE2e::doubleClickedCameraPlays()
     QVERIFY(pPage);
     LiveVideoChnPanel* pPanel = pPage->GetChannelPanel();
     TreeModel* pModel = pPanel->GetModel();
-    QTRY_VERIFY(pModel->FindItem(QVariant(kA1), TREE_NODE_CAMERA));
+    // The tree is built on a worker: the page's last build has to be in.
+    QTRY_VERIFY(!pPanel->IsBuilding() && pModel->FindItem(QVariant(kA1), TREE_NODE_CAMERA));
     auto* pView = pPanel->findChild<TreeViewEx*>();
     pView->expandAll();
     pPage->GetVideoManager()->SetSelPane(0);

@@ -208,6 +208,28 @@ private slots:
         QCOMPARE(pModel->data(QModelIndex(), TreeItemDelegate::PLAYING_ROLE), QVariant());
     }
 
+    // The tree is built on a worker, which calls the panel's hooks: a panel
+    // deleted meanwhile waits for it, and its report is dropped.
+    void channelPanelDeletedWhileBuilding()
+    {
+        auto* pPanel = new LiveVideoChnPanel;
+        QVERIFY(pPanel->IsBuilding());
+        pPanel->OnShowColFlag(false);
+        pPanel->SetDeviceRefresh(true);
+        pPanel->SetDeviceRefreshing(101, true);
+        delete pPanel;
+        QCoreApplication::sendPostedEvents();
+
+        // Built in full, the tree carries the hooks' buttons.
+        LiveVideoChnPanel oPanel;
+        QSignalSpy oReady(&oPanel, &DevicePanel::tree_refresh);
+        QVERIFY(oReady.wait(10000));
+        QVERIFY(!oPanel.IsBuilding());
+        TreeItem* pCamera = findNode(oPanel.GetModel(), kA1, TREE_NODE_CAMERA);
+        QVERIFY(pCamera);
+        QCOMPARE(pCamera->GetButtons().size(), 1);
+    }
+
     void doubleClicks()
     {
         LiveVideoChnPanel oPanel;

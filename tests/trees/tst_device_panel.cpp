@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QSemaphore>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace panel_test;
 
@@ -79,6 +82,81 @@ protected:
         return true;
     }
 };
+
+// A panel that builds on a worker thread, as the live page's. While bHold is
+// set a build waits at its start (until released or stopped) and reports
+// that it waits through semHeld.
+class AsyncPanel : public DevicePanel
+{
+public:
+    AsyncPanel()
+    {
+        SetAsyncBuild(true);
+        InitTree(true, false, false, false);
+        SetChnTypes({CHANNEL_TYPE_VIDEO}, 0);
+    }
+    ~AsyncPanel() override
+    {
+        // The hooks below go with this class.
+        StopBuild();
+    }
+
+    std::atomic<int> nBuilds{0};
+    std::atomic<int> nStopped{0}; // builds that saw the stop request
+    std::atomic<int> nDone{0};
+    std::atomic<bool> bHold{false};
+    QSemaphore semHeld;
+    // Read by a hook on the worker (set before the panel builds).
+    QSet<QString> setRejectChn{QStringLiteral("none such")};
+
+    TreeModel* Model() const { return m_pModel; }
+    TreeViewEx* View() const { return findChild<TreeViewEx*>(); }
+    bool Pending() const { return m_bNeedRefresh.load(); }
+
+protected:
+    void BuildTree() override
+    {
+        ++nBuilds;
+        if (bHold.load()) {
+            semHeld.release();
+            while (bHold.load() && !BuildCancelled())
+                QThread::msleep(1);
+        }
+        if (BuildCancelled())
+            ++nStopped;
+        DevicePanel::BuildTree();
+        ++nDone;
+    }
+    bool FilterChannel(const CChannelBean& oChn, QStringList&) override
+    {
+        return !setRejectChn.contains(QString::fromStdString(oChn.strName));
+    }
+};
+
+// An asynchronous panel with the base hooks only: its build is stopped by
+// the base's destructor.
+class BareAsyncPanel : public DevicePanel
+{
+public:
+    BareAsyncPanel()
+    {
+        SetAsyncBuild(true);
+        InitTree(false, false, false, false);
+    }
+};
+
+// Serves events until a build of the panel waits at its start.
+bool WaitHeld(AsyncPanel& panel)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!panel.semHeld.tryAcquire()) {
+        if (timer.elapsed() > 10000)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
 
 // Marks camera channels as playing, as the live pages' model does.
 class PlayingModel : public TreeModel
@@ -201,6 +279,15 @@ private slots:
     void expandButton();
     void checkedIds();
     void currentNode();
+
+    void asyncBuildSwapsInOneTree();
+    void asyncPanelDestroyed_data();
+    void asyncPanelDestroyed();
+    void newerRequestSupersedesRunningBuild();
+    void noticesDuringBuildEndInOneRebuild();
+    void stateSurvivesAsyncRebuild();
+    void keywordTypedDuringBuildApplies();
+    void serviceCleanupStopsBuilds();
 
     void screenshot();
 
@@ -772,6 +859,224 @@ void tst_DevicePanel::currentNode()
     panel.OnSetSelectChn(MakeChnId(5, 104));
     QCOMPARE(panel.GetCurrentId(TREE_NODE_CAMERA), MakeChnId(5, 104));
     QCOMPARE(panel.GetCurrentId(TREE_NODE_DEVICE), qint64(-1));
+}
+
+// ------------------------------------------------------ asynchronous build
+
+void tst_DevicePanel::asyncBuildSwapsInOneTree()
+{
+    QVERIFY(m_svc->Start());
+    AsyncPanel panel;
+    QSignalSpy ready(&panel, &DevicePanel::tree_refresh);
+    // The constructor asked twice (InitTree, SetChnTypes): the first build
+    // was superseded before it could report.
+    QVERIFY(panel.IsBuilding());
+    QVERIFY(Dump(*panel.Model()).isEmpty());
+    QVERIFY(ready.wait(10000));
+    QVERIFY(!panel.IsBuilding());
+    QCOMPARE(Dump(*panel.Model()), DemoVideoTree());
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(panel.nBuilds.load(), 2);
+    // A reset expands the top level only.
+    TreeItem* pRoot = panel.Model()->GetRootItem()->Child(0);
+    QVERIFY(panel.View()->isExpanded(panel.Model()->IndexOf(pRoot)));
+    QVERIFY(!panel.View()->isExpanded(panel.Model()->IndexOf(pRoot->Child(0))));
+}
+
+void tst_DevicePanel::asyncPanelDestroyed_data()
+{
+    QTest::addColumn<int>("when");
+    QTest::newRow("while its build waits") << 0;
+    QTest::newRow("while its build runs") << 1;
+    QTest::newRow("with its build's report queued") << 2;
+    QTest::newRow("base hooks, while its build runs") << 3;
+}
+
+void tst_DevicePanel::asyncPanelDestroyed()
+{
+    QFETCH(int, when);
+    QVERIFY(m_svc->Start());
+    if (when == 3) {
+        auto* pBare = new BareAsyncPanel;
+        QVERIFY(pBare->IsBuilding());
+        delete pBare;
+        QCoreApplication::sendPostedEvents();
+        m_svc.reset();
+        return;
+    }
+    auto* pPanel = new AsyncPanel;
+    QPointer<TreeModel> pModel = pPanel->Model();
+    if (when < 2) {
+        QSignalSpy ready(pPanel, &DevicePanel::tree_refresh);
+        QVERIFY(ready.wait(10000));
+        pPanel->bHold = true;
+        pPanel->ResetTree();
+        QVERIFY(WaitHeld(*pPanel));
+        // Released: the hooks run while the panel goes.
+        if (when == 1)
+            pPanel->bHold = false;
+    } else {
+        // The first build ended on the worker; its report waits in the
+        // queue (the second request waits for it).
+        QElapsedTimer timer;
+        timer.start();
+        while (pPanel->nDone.load() < 1 && timer.elapsed() < 10000)
+            QThread::msleep(1);
+        QCOMPARE(pPanel->nDone.load(), 1);
+    }
+    delete pPanel; // returns: the worker saw the stop request
+    QVERIFY(pModel.isNull());
+    // The worker's report (queued before it ended) must not reach the
+    // deleted panel.
+    QCoreApplication::sendPostedEvents();
+    // The service can go now: no worker uses it.
+    m_svc.reset();
+}
+
+void tst_DevicePanel::newerRequestSupersedesRunningBuild()
+{
+    QVERIFY(m_svc->Start());
+    AsyncPanel panel;
+    QSignalSpy ready(&panel, &DevicePanel::tree_refresh);
+    QVERIFY(ready.wait(10000));
+    ready.clear();
+    const int nBefore = panel.nBuilds.load();
+    const int nStoppedBefore = panel.nStopped.load();
+    panel.bHold = true;
+    panel.ResetTree();
+    QVERIFY(WaitHeld(panel));
+    // The data changes while the held build runs, and three more requests
+    // come in.
+    QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
+    panel.ResetTree();
+    panel.ResetTree();
+    panel.ResetTree();
+    panel.bHold = false;
+    QVERIFY(ready.wait(10000));
+    // The held build was stopped and dropped; one build served every request.
+    QCOMPARE(panel.nStopped.load(), nStoppedBefore + 1);
+    QCOMPARE(panel.nBuilds.load(), nBefore + 2);
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(!panel.IsBuilding());
+    QVERIFY(FindText(*panel.Model(), "NVR Parking(8/8)"));
+    QVERIFY(FindText(*panel.Model(), "root(41/44)"));
+}
+
+void tst_DevicePanel::noticesDuringBuildEndInOneRebuild()
+{
+    QVERIFY(m_svc->Start());
+    AsyncPanel panel;
+    QSignalSpy ready(&panel, &DevicePanel::tree_refresh);
+    QVERIFY(ready.wait(10000));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const int nBefore = panel.nBuilds.load();
+    const int nStoppedBefore = panel.nStopped.load();
+
+    // A burst starts a rebuild, which is held.
+    panel.bHold = true;
+    InjectBurst(50, EVENT_CHANNELS_CHANGED, 0);
+    QVERIFY(WaitHeld(panel));
+    // The parking recorder comes online meanwhile (the library reports 33
+    // and 34), then a second burst: each ends in a rebuild request.
+    QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
+    InjectBurst(50, EVENT_DEVICES_CHANGED, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.Pending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.Pending(), 5000);
+    panel.bHold = false;
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
+    QVERIFY(!panel.IsBuilding());
+    QCOMPARE(panel.nBuilds.load(), nBefore + 2);
+    QCOMPARE(panel.nStopped.load(), nStoppedBefore + 1);
+    QVERIFY(FindText(*panel.Model(), "NVR Parking(8/8)"));
+}
+
+void tst_DevicePanel::stateSurvivesAsyncRebuild()
+{
+    QVERIFY(m_svc->Start());
+    AsyncPanel panel;
+    QSignalSpy ready(&panel, &DevicePanel::tree_refresh);
+    QVERIFY(ready.wait(10000));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QList<qint64> lstWanted;
+    for (int i = 1; i <= 8; ++i)
+        lstWanted << MakeChnId(i, 102);
+    lstWanted << MakeChnId(3, 103);
+    panel.SetCheckedIds(lstWanted, TREE_NODE_CAMERA);
+    TreeModel& model = *panel.Model();
+    panel.View()->expand(model.IndexOf(FindText(model, "Building A(8/9)")));
+    panel.View()->expand(model.IndexOf(FindText(model, "NVR Building A(7/8)")));
+    FindText(model, "Building A(8/9)")->SetExpanded(true);
+    FindText(model, "NVR Building A(7/8)")->SetExpanded(true);
+    panel.OnSetSelectChn(MakeChnId(5, 104));
+    QCOMPARE(panel.GetCurrentId(TREE_NODE_CAMERA), MakeChnId(5, 104));
+
+    // A rebuild from notices, held until the operator expanded one more node.
+    panel.bHold = true;
+    panel.RefreshTree();
+    QVERIFY(WaitHeld(panel));
+    panel.View()->expand(model.IndexOf(FindText(model, "Parking(1/9)")));
+    FindText(model, "Parking(1/9)")->SetExpanded(true);
+    panel.bHold = false;
+    QVERIFY(ready.wait(10000));
+
+    QList<qint64> lst;
+    QVERIFY(panel.GetCheckedChnIds(lst, false, true));
+    QCOMPARE(lst, lstWanted);
+    for (const char* pszNode : {"Building A(8/9)", "NVR Building A(7/8)", "Parking(1/9)"})
+        QVERIFY2(panel.View()->isExpanded(model.IndexOf(FindText(model, QString::fromUtf8(pszNode)))), pszNode);
+    QVERIFY(!panel.View()->isExpanded(model.IndexOf(FindText(model, "Building B(8/8)"))));
+    QCOMPARE(panel.GetCurrentId(TREE_NODE_CAMERA), MakeChnId(5, 104));
+}
+
+void tst_DevicePanel::keywordTypedDuringBuildApplies()
+{
+    QVERIFY(m_svc->Start());
+    AsyncPanel panel;
+    QSignalSpy ready(&panel, &DevicePanel::tree_refresh);
+    QVERIFY(ready.wait(10000));
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+
+    panel.bHold = true;
+    panel.RefreshTree();
+    QVERIFY(WaitHeld(panel));
+    auto* pEdit = panel.findChild<SearchEdit*>()->findChild<QLineEdit*>();
+    pEdit->setFocus();
+    QTest::keyClicks(pEdit, QStringLiteral("lobby"));
+    panel.bHold = false;
+    QVERIFY(ready.wait(10000));
+    const QList<qint64> lobby{MakeChnId(1, 201), MakeChnId(2, 101)}; // ascending
+    QCOMPARE(VisibleCameraIds(*panel.Model()), lobby);
+    QCOMPARE(panel.findChild<SearchEdit*>()->GetText(), QStringLiteral("lobby"));
+}
+
+void tst_DevicePanel::serviceCleanupStopsBuilds()
+{
+    QVERIFY(m_svc->Start());
+    AsyncPanel panel;
+    QSignalSpy ready(&panel, &DevicePanel::tree_refresh);
+    QVERIFY(ready.wait(10000));
+    ready.clear();
+    QVERIFY(!Dump(*panel.Model()).isEmpty());
+    const int nStoppedBefore = panel.nStopped.load();
+    panel.bHold = true;
+    panel.ResetTree();
+    // A fresh tree is asked for: nothing of the old one stays shown.
+    QVERIFY(Dump(*panel.Model()).isEmpty());
+    QVERIFY(WaitHeld(panel));
+    // The program ends: it cleans the service up and deletes it, with the
+    // panel still there.
+    CServiceManager::GetInstance()->CleanupService();
+    QVERIFY(!panel.IsBuilding());
+    QCOMPARE(panel.nStopped.load(), nStoppedBefore + 1);
+    m_svc.reset();
+    // The stopped build's report (queued before it ended) is dropped.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(ready.count(), 0);
+    QVERIFY(Dump(*panel.Model()).isEmpty());
 }
 
 // -------------------------------------------------------------- screenshot
