@@ -196,7 +196,9 @@ void tst_AlarmRecordExportThread::wholeResultExported()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    QVERIFY(!bytes.contains('\r'));
+    // Every line ends with CR LF (no field here holds a line break).
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
     const QList<QStringList> rows = ParseCsv(QString::fromUtf8(bytes));
     QCOMPARE(rows.size(), records + 1);
     QCOMPARE(rows.first(), AlarmRecordExportThread::HeaderFields());
