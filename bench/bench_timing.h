@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <vector>
@@ -21,6 +22,10 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        // Only the GUI thread's events are timed (worker threads with event
+        // loops come through here too).
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
         if (m_nDepth++ > 0) {
             const bool bRet = QApplication::notify(receiver, event);
             --m_nDepth;
