@@ -96,7 +96,13 @@ int AlarmQuery::Parse(const CAlarmQueryCond& cond, CAlarmFilter& filter)
                 clauses << column + QStringLiteral(" = ?");
                 filter.lstValues << value;
             } else if (item.nOperator == 5) {
-                clauses << column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+                // Source names: the same LIKE over the few distinct names,
+                // then the alarms of those names from their index.
+                const QString like = item.nKey == 7
+                                         ? QStringLiteral(" IN (SELECT name FROM alarm_source_names"
+                                                          " WHERE name LIKE ? ESCAPE '\\')")
+                                         : QStringLiteral(" LIKE ? ESCAPE '\\'");
+                clauses << column + like;
                 filter.lstValues << QStringLiteral("%") + escapeLike(value) + QStringLiteral("%");
             } else {
                 return SVC_ERR_INVALID_PARAM;

@@ -8,6 +8,7 @@
 #include "svc/resultcode.h"
 
 #include <QMutex>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -40,6 +41,19 @@ bool trim(QSqlDatabase& db, qint64 newestId)
 QString text(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// The name searches read alarm_source_names: every name written to alarms
+// goes there in the same transaction (not by a trigger: one firing per row
+// made bulk inserts several times slower).
+bool keepNames(QSqlDatabase& db, const QSet<QString>& names)
+{
+    QSqlQuery q(db);
+    for (const QString& name : names)
+        if (!RunLoggedSql(db, q, QStringLiteral("INSERT OR IGNORE INTO alarm_source_names (name) VALUES (?)"), {name},
+                          kSource, __LINE__, "alarm source name"))
+            return false;
+    return true;
 }
 
 // GetLocalTimeString's text through the C library: pages and exports read
@@ -91,6 +105,8 @@ int CAlarmStore::Add(CStore& store, CAlarmBean& alarm, N_TIME_T time)
             return int(SVC_ERR_DB_OPERATE);
         alarm.lAlarmId = q.lastInsertId().toLongLong();
         alarm.strAlarmTime = CCommonUtil::GetLocalTimeString(time);
+        if (!keepNames(db, {text(alarm.strSource)}))
+            return int(SVC_ERR_DB_OPERATE);
         ForgetWindows();
         return trim(db, alarm.lAlarmId) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
     });
@@ -272,6 +288,7 @@ int CAlarmStore::AddMany(CStore& store, const std::vector<CAlarmBean>& alarms, c
                                       " confirm_time, confirm_desc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
             return int(SVC_ERR_DB_OPERATE);
         qint64 newest = 0;
+        QSet<QString> names;
         for (size_t i = 0; i < alarms.size(); ++i) {
             const CAlarmBean& a = alarms[i];
             q.bindValue(0, a.nAlarmType);
@@ -280,7 +297,9 @@ int CAlarmStore::AddMany(CStore& store, const std::vector<CAlarmBean>& alarms, c
             q.bindValue(3, a.lSourceId);
             q.bindValue(4, a.lChnId);
             q.bindValue(5, times[i]);
-            q.bindValue(6, text(a.strSource));
+            const QString name = text(a.strSource);
+            names.insert(name);
+            q.bindValue(6, name);
             q.bindValue(7, a.bHasPicture ? 1 : 0);
             q.bindValue(8, a.bConfirmed ? 1 : 0);
             q.bindValue(9, text(a.strConfirmUser));
@@ -290,6 +309,8 @@ int CAlarmStore::AddMany(CStore& store, const std::vector<CAlarmBean>& alarms, c
                 return int(SVC_ERR_DB_OPERATE);
             newest = q.lastInsertId().toLongLong();
         }
+        if (!keepNames(db, names))
+            return int(SVC_ERR_DB_OPERATE);
         ForgetWindows();
         return trim(db, newest) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
     });

@@ -1,6 +1,7 @@
 #pragma once
 // The alarm records of the store (table alarms): each raised alarm is
-// written once and acknowledged later by a user with remarks.
+// written once and acknowledged later by a user with remarks. Every source
+// name written is kept in alarm_source_names for the name searches.
 
 #include "svc/beans.h"
 

@@ -930,6 +930,17 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              QStringLiteral("CREATE INDEX idx_op_log_user ON op_log(user_name, log_time)"),
              QStringLiteral("CREATE INDEX idx_op_log_type ON op_log(log_type, module)"),
          }},
+        {55,
+         QStringLiteral("alarm source names"),
+         {
+             // Every source name an alarm was stored with, written with the
+             // alarms: a name search matches these few names, then reads the
+             // alarms of each from the index. Names of deleted alarms stay;
+             // they match no alarm.
+             QStringLiteral("CREATE TABLE alarm_source_names (name TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID"),
+             QStringLiteral("INSERT OR IGNORE INTO alarm_source_names (name) SELECT DISTINCT source_name FROM alarms"),
+             QStringLiteral("CREATE INDEX idx_alarms_source_name ON alarms(source_name, alarm_time)"),
+         }},
     };
     return steps;
 }

@@ -7,6 +7,8 @@
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,23 @@ CAlarmQueryCond Cond(std::initializer_list<CAlarmQueryCondItem> items, quint32 n
     return cond;
 }
 
+// The store's LIKE: ASCII letters match either case, others only exactly.
+QString AsciiLower(QString text)
+{
+    for (QChar& c : text)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    return text;
+}
+
+QList<qint64> Ids(const std::list<CAlarmBean>& alarms)
+{
+    QList<qint64> ids;
+    for (const CAlarmBean& a : alarms)
+        ids << a.lAlarmId;
+    return ids;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CAlarmQueryCond)
@@ -51,9 +70,13 @@ private slots:
     void windowsAreStableNewestFirst();
     void retentionDropsOldest();
     void keptAcrossRestart();
+    void sourceNameMatchesScan_data();
+    void sourceNameMatchesScan();
+    void sourceNamesFilledOnUpgrade();
 
 private:
     qint64 Fire(int nType, int nLevel, CHN_ID lSource, N_TIME_T t);
+    void Rename(CHN_ID lChn, const QString& strName);
     QTemporaryDir* m_pDir = nullptr;
     N_TIME_T m_now = kDay;
 };
@@ -71,6 +94,15 @@ qint64 tst_AlarmQuery::Fire(int nType, int nLevel, CHN_ID lSource, N_TIME_T t)
     if (svc_test::FireAlarm(spec, &id) != 0)
         return 0;
     return id;
+}
+
+void tst_AlarmQuery::Rename(CHN_ID lChn, const QString& strName)
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CChannelBean chn;
+    QCOMPARE(pSvc->GetChnInfo(lChn, chn), 0);
+    chn.strName = strName.toStdString();
+    QCOMPARE(pSvc->ModifyChnInfo(chn), 0);
 }
 
 void tst_AlarmQuery::init()
@@ -243,6 +275,147 @@ void tst_AlarmQuery::keptAcrossRestart()
     unsigned int total = 0;
     QCOMPARE(CServiceManager::GetInstance()->AlarmQueryElement(CAlarmQueryCond(), total), 0);
     QCOMPARE(total, 5u);
+}
+
+void tst_AlarmQuery::sourceNameMatchesScan_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<bool>("inRange"); // with a time range as well
+    QTest::addColumn<int>("keep");     // the retention limit, 0 none
+    QTest::addColumn<bool>("bulk");    // alarms of a new name stored in bulk as well
+    QTest::addColumn<int>("total");    // -1: some, as many as bulk drew
+    QTest::newRow("middle") << "obb" << false << 0 << false << 6;
+    QTest::newRow("start") << "A L" << false << 0 << false << 3;
+    QTest::newRow("ASCII either case") << "LoBbY" << false << 0 << false << 6;
+    QTest::newRow("other letters exactly") << QStringLiteral("\u00c4\u00d6") << false << 0 << false << 1;
+    QTest::newRow("other letters not folded") << QStringLiteral("\u00e4\u00f6") << false << 0 << false << 0;
+    QTest::newRow("percent is literal") << "%" << false << 0 << false << 2;
+    QTest::newRow("underscore is literal") << "_" << false << 0 << false << 2;
+    QTest::newRow("percent underscore") << "0%_o" << false << 0 << false << 2;
+    QTest::newRow("wildcards not next to each other") << "%o" << false << 0 << false << 0;
+    QTest::newRow("quote") << "'Gate'" << false << 0 << false << 2;
+    QTest::newRow("backslash is literal") << "e\\2" << false << 0 << false << 2;
+    QTest::newRow("whole name") << "A Entrance" << false << 0 << false << 2;
+    QTest::newRow("empty term matches all") << "" << false << 0 << false << 11;
+    QTest::newRow("no such name") << "zzz" << false << 0 << false << 0;
+    QTest::newRow("old name after a rename") << "A Lobby" << false << 0 << false << 3;
+    QTest::newRow("new name after a rename") << "Hall" << false << 0 << false << 1;
+    QTest::newRow("within a time range") << "obb" << true << 0 << false << 4;
+    QTest::newRow("oldest alarms deleted") << "obb" << false << 5 << false << 4;
+    QTest::newRow("every alarm of a name deleted") << "A L" << false << 5 << false << 0;
+    QTest::newRow("stored in bulk") << "ulk ga" << false << 0 << true << -1;
+}
+
+// Names stored over time (renames included) searched by a part of the
+// name: the count and every window equal the plain scan of all alarms.
+void tst_AlarmQuery::sourceNameMatchesScan()
+{
+    QFETCH(QString, term);
+    QFETCH(bool, inRange);
+    QFETCH(int, keep);
+    QFETCH(bool, bulk);
+    QFETCH(int, total);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    const CHN_ID kB1 = MakeChnId(1, 102);
+    // Besides the five of init (A1 "A Entrance", A2 "A Lobby").
+    Rename(kA2, QStringLiteral("50%_off 'Gate'"));
+    QVERIFY(Fire(ALARM_TYPE_MOTION_START, 0, kA2, kDay + 20000));
+    QVERIFY(Fire(ALARM_TYPE_INTRUSION, 1, kA2, kDay + 20000));
+    Rename(kA2, QStringLiteral("lobby \u00c4\u00d6"));
+    QVERIFY(Fire(ALARM_TYPE_MOTION_START, 3, kA2, kDay + 21000));
+    Rename(kA2, QStringLiteral("Hall"));
+    QVERIFY(Fire(ALARM_TYPE_MOTION_START, 3, kA2, kDay + 22000));
+    Rename(kB1, QStringLiteral("xLOBBYx Gate\\2"));
+    QVERIFY(Fire(ALARM_TYPE_TAMPER_START, 2, kB1, kDay + 23000));
+    QVERIFY(Fire(ALARM_TYPE_TAMPER_START, 2, kB1, kDay + 23000));
+    if (bulk) {
+        // The demo cameras drawn at random, B1 among them by this seed.
+        Rename(kB1, QStringLiteral("Bulk Gate"));
+        QCOMPARE(svc_test::StoreAlarms(120, kDay + 23500, kDay + 23900, 3), 0);
+        Rename(kB1, QStringLiteral("xLOBBYx Gate\\2"));
+    }
+    if (keep > 0) {
+        // The retention limit applies with the next alarm.
+        svc_test::SetAlarmRetention(keep);
+        QVERIFY(Fire(ALARM_TYPE_MOTION_START, 0, kB1, kDay + 24000));
+    }
+
+    CAlarmQueryCond range;
+    if (inRange) {
+        const QString from = QString::number(kDay + 7200);
+        const QString to = QString::number(kDay + 21000);
+        range = Cond({Item(5, 3, from), Item(5, 4, to)});
+    }
+    // The plain scan: every alarm in the range, the name compared here.
+    CAlarmQueryCond all = range;
+    all.nCount = 1000;
+    std::list<CAlarmBean> every;
+    QCOMPARE(pSvc->AlarmQueryElement(all, every), 0);
+    QList<qint64> expected;
+    for (const CAlarmBean& a : every)
+        if (AsciiLower(QString::fromStdString(a.strSource)).contains(AsciiLower(term)))
+            expected << a.lAlarmId;
+    if (total < 0)
+        QVERIFY(!expected.isEmpty());
+    else
+        QCOMPARE(expected.size(), total);
+
+    CAlarmQueryCond cond = range;
+    cond.lstItem.push_front(Item(7, 5, term));
+    unsigned int n = 99;
+    QCOMPARE(pSvc->AlarmQueryElement(cond, n), 0);
+    QCOMPARE(int(n), expected.size());
+    // Windows of two in sequence, then one window jumped to.
+    QList<qint64> paged;
+    for (quint32 start = 0; start < quint32(expected.size()) + 2; start += 2) {
+        cond.nStart = start;
+        cond.nCount = 2;
+        std::list<CAlarmBean> page;
+        QCOMPARE(pSvc->AlarmQueryElement(cond, page), 0);
+        paged << Ids(page);
+    }
+    QCOMPARE(paged, expected);
+    cond.nStart = 1;
+    cond.nCount = 3;
+    std::list<CAlarmBean> page;
+    QCOMPARE(pSvc->AlarmQueryElement(cond, page), 0);
+    QCOMPARE(Ids(page), expected.mid(1, 3));
+}
+
+// A store written before source names were kept: its alarms are found by
+// name after the upgrade, and new alarms too.
+void tst_AlarmQuery::sourceNamesFilledOnUpgrade()
+{
+    demo_service::Drop();
+    {
+        const QString connection = QStringLiteral("tst_alarm_query_raw");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_pDir->filePath(QStringLiteral("wallclient.db")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char* sql :
+                 {"DROP INDEX idx_alarms_source_name", "DROP TABLE alarm_source_names",
+                  "INSERT INTO alarms (alarm_type, level, source_id, alarm_time, source_name)"
+                  " VALUES (501, 0, 7, 1797000100, 'Old 100% Door')",
+                  "PRAGMA user_version = 53"})
+                QVERIFY2(q.exec(QLatin1String(sql)), sql);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    QCOMPARE(demo_service::StartOnDemoSite(m_pDir->path()), 0);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    unsigned int n = 0;
+    QCOMPARE(pSvc->AlarmQueryElement(Cond({Item(7, 5, QStringLiteral("100%"))}), n), 0);
+    QCOMPARE(n, 1u);
+    QCOMPARE(pSvc->AlarmQueryElement(Cond({Item(7, 5, QStringLiteral("entrance"))}), n), 0);
+    QCOMPARE(n, 2u);
+    Rename(kA1, QStringLiteral("Side Door"));
+    QVERIFY(Fire(ALARM_TYPE_MOTION_START, 0, kA1, kDay + 30000));
+    QCOMPARE(pSvc->AlarmQueryElement(Cond({Item(7, 5, QStringLiteral("door"))}), n), 0);
+    QCOMPARE(n, 2u);
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmQuery)

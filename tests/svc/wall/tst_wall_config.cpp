@@ -827,7 +827,7 @@ void tst_WallConfig::storeFromBeforeWallConfigMigrates()
             QVERIFY(db.open());
             QSqlQuery q(db);
             for (const char* sql :
-                 {"DROP TABLE discovery_devices", "DROP TABLE chn_encode_cfg", "DROP TABLE op_log", "DROP TABLE rec_plans", "DROP TABLE rec_templates", "DROP TABLE alarm_link_acts", "DROP TABLE alarm_links", "DROP TABLE alarm_input_cfg",
+                 {"DROP TABLE alarm_source_names", "DROP TABLE discovery_devices", "DROP TABLE chn_encode_cfg", "DROP TABLE op_log", "DROP TABLE rec_plans", "DROP TABLE rec_templates", "DROP TABLE alarm_link_acts", "DROP TABLE alarm_links", "DROP TABLE alarm_input_cfg",
                   "DROP TABLE alarm_out_states", "DROP TABLE alarm_points", "DROP TABLE user_perms", "ALTER TABLE users DROP COLUMN perms_set", "DROP TABLE role_resources",
                   "DROP TABLE roles", "DROP TABLE alarms", "DROP TABLE view_plan_runs", "DROP TABLE live_history", "ALTER TABLE walls DROP COLUMN kvm_off", "DROP TABLE wall_switch_days",
                   "DROP TABLE wall_screen_power", "DROP TABLE wall_pictures", "DROP TABLE wall_leds",
