@@ -7,6 +7,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
+#include "svc/oplog/oplog.h"
 #include "svc/video/play_engine.h"
 #include "svc/video/record_store.h"
 #include "svc/video/video_sim.h"
@@ -112,15 +113,21 @@ int startDownload(CStore& store, qint64 chnId, int recordSrc, int type, N_TIME_T
 int CServiceManager::AvRecordStartDownload(qint64 chnId, int recordSrc, tagRecordType type, N_TIME_T start,
                                            N_TIME_T end, tagDownloadSpeed speed)
 {
-    SVC_CALL("AvRecordStartDownload");
-    CDownloadTaskBean reported;
-    return startDownload(*d->store, chnId, recordSrc, type, start, end, speed, 0, reported);
+    const int result = [&]() -> int {
+        SVC_CALL("AvRecordStartDownload");
+        CDownloadTaskBean reported;
+        return startDownload(*d->store, chnId, recordSrc, type, start, end, speed, 0, reported);
+    }();
+    return OpLog::LoggedChannel(*d, result, 50, chnId);
 }
 
 int CServiceManager::BatchTaskStop(qint64 taskId)
 {
-    SVC_CALL("BatchTaskStop");
-    return CDownloadTasks::Instance().Stop(taskId);
+    const int result = [&]() -> int {
+        SVC_CALL("BatchTaskStop");
+        return CDownloadTasks::Instance().Stop(taskId);
+    }();
+    return OpLog::Logged(*d, result, 51);
 }
 
 int CServiceManager::AvRecordDownloadTaskClear(qint64 taskId)
