@@ -138,16 +138,19 @@ int CServiceManager::AvRecordDownloadTaskClear(qint64 taskId)
 
 int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
 {
-    SVC_CALL("AvRecordReDownload");
     CDownloadTaskBean stored;
-    if (!CDownloadTasks::Instance().Task(task.nTaskId, stored))
-        return SVC_ERR_NOT_FOUND;
-    if (stored.nState != DOWNLOAD_STATE_STOPPED || CDownloadTasks::Instance().IsActive(stored.nTaskId))
-        return SVC_ERR_INVALID_PARAM;
-    CDownloadTaskBean reported;
-    const int rc = startDownload(*d->store, stored.lChnId, stored.nRecordSrc, stored.nRecordType, stored.nStartTime,
-                                 stored.nEndTime, stored.nSpeed, stored.nTaskId, reported);
-    if (rc == SVC_OK)
-        task = reported;
-    return rc;
+    const int result = [&]() -> int {
+        SVC_CALL("AvRecordReDownload");
+        if (!CDownloadTasks::Instance().Task(task.nTaskId, stored))
+            return SVC_ERR_NOT_FOUND;
+        if (stored.nState != DOWNLOAD_STATE_STOPPED || CDownloadTasks::Instance().IsActive(stored.nTaskId))
+            return SVC_ERR_INVALID_PARAM;
+        CDownloadTaskBean reported;
+        const int rc = startDownload(*d->store, stored.lChnId, stored.nRecordSrc, stored.nRecordType, stored.nStartTime,
+                                     stored.nEndTime, stored.nSpeed, stored.nTaskId, reported);
+        if (rc == SVC_OK)
+            task = reported;
+        return rc;
+    }();
+    return OpLog::LoggedChannel(*d, result, 50, stored.lChnId);
 }

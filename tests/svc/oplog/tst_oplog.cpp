@@ -56,6 +56,7 @@ enum LoggedOp {
     OpAddLinkageLive,
     OpAddLinkageAlarmOut,
     OpRenameGroup,
+    OpRedownloadUnknown,
 };
 
 const CHN_ID kPtzChn = MakeChnId(1, 201);      // "Lobby PTZ" of "IPC Lobby PTZ", presets 1, 2, 10
@@ -343,6 +344,11 @@ int tst_OpLog::runOp(int op)
         cfg.mapLinkAct[kMeetingRoom] = b;
         return m_svc->AlarmSetLink(kNvrB, 601, "B Door Contact", cfg);
     }
+    case OpRedownloadUnknown: {
+        CDownloadTaskBean task;
+        task.nTaskId = 987654;
+        return m_svc->AvRecordReDownload(task);
+    }
     case OpRenameGroup: {
         CGroupBean group;
         if (m_svc->GroupGetElement(2, group) != SVC_OK)
@@ -388,6 +394,8 @@ void tst_OpLog::moreOperationsWriteTheirLines_data()
     QTest::newRow("audio settings reset") << int(OpResetAudioConfig) << op << 0 << 103 << "" << "" << "";
     QTest::newRow("stop unknown download") << int(OpStopUnknownDownload) << admin << int(SVC_ERR_NOT_FOUND) << 51
                                            << "" << "" << "";
+    QTest::newRow("download again, unknown task") << int(OpRedownloadUnknown) << op << int(SVC_ERR_NOT_FOUND) << 50
+                                                  << "0" << "" << "";
     QTest::newRow("linkage live view") << int(OpAddLinkageLive) << admin << 0 << 21 << "NVR Building B"
                                        << "B Meeting Room" << "NVR Building B";
     QTest::newRow("linkage alarm output") << int(OpAddLinkageAlarmOut) << admin << 0 << 30 << "NVR Building B"
