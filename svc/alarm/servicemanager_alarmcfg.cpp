@@ -5,10 +5,12 @@
 
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
+#include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,69 @@ int cfgCheckLink(CStore& store, qint64 linkId, int alarmType, const CAlarmLinkAc
             return SVC_ERR_INVALID_PARAM;
     }
     return SVC_OK;
+}
+
+// One line of the operation log for a linkage change.
+struct LinkChange
+{
+    int code;
+    QString linked;
+};
+
+QString cfgElementName(CStore& store, qint64 id)
+{
+    std::string name;
+    if (ChnNoOfChn(id) == 0) {
+        CDeviceBean dev;
+        if (store.Device(id, dev) == SVC_OK)
+            name = dev.strName;
+    } else {
+        CChannelBean chn;
+        if (store.Channel(id, chn) == SVC_OK)
+            name = chn.strName;
+    }
+    return name.empty() ? QString::number(id) : QString::fromStdString(name);
+}
+
+// The actions added, removed or changed between the stored linkage and cfg,
+// as log codes (add, delete, modify) with the linked element's name.
+std::vector<LinkChange> cfgLinkChanges(CStore& store, qint64 linkId, int alarmType, const std::string& input,
+                                       const CAlarmLinkActCfg& cfg)
+{
+    CAlarmLinkActCfg old;
+    if (CAlarmCfgStore::Link(store, linkId, alarmType, input, old) != SVC_OK)
+        old.Clear();
+    std::vector<LinkChange> out;
+    struct Kind
+    {
+        int addCode;
+        int (*value)(const CAlarmLinkActBean&);
+        int none;
+    };
+    static const Kind kinds[] = {
+        {21, [](const CAlarmLinkActBean& b) { return b.nLiveTime; }, -1},
+        {24, [](const CAlarmLinkActBean& b) { return b.nPresetNo; }, -1},
+        {30, [](const CAlarmLinkActBean& b) { return b.nAlarmOut; }, -1},
+        {114, [](const CAlarmLinkActBean& b) { return b.nToWall; }, 0},
+    };
+    std::map<qint64, std::pair<const CAlarmLinkActBean*, const CAlarmLinkActBean*>> both;
+    for (const auto& e : old.mapLinkAct)
+        both[e.first].first = &e.second;
+    for (const auto& e : cfg.mapLinkAct)
+        both[e.first].second = &e.second;
+    for (const auto& e : both) {
+        for (const Kind& k : kinds) {
+            const int before = e.second.first ? k.value(*e.second.first) : k.none;
+            const int after = e.second.second ? k.value(*e.second.second) : k.none;
+            if (before == after)
+                continue;
+            const int code = before == k.none ? k.addCode : after == k.none ? k.addCode + 1 : k.addCode + 2;
+            out.push_back({code, cfgElementName(store, e.first)});
+        }
+    }
+    if ((old.nSendMail != 0) != (cfg.nSendMail != 0))
+        out.push_back({cfg.nSendMail ? 33 : 34, QString()});
+    return out;
 }
 
 } // namespace
@@ -101,15 +166,24 @@ int CServiceManager::AlarmGetLink(qint64 linkId, int alarmType, const std::strin
 
 int CServiceManager::AlarmSetLink(qint64 linkId, int alarmType, const std::string& input, CAlarmLinkActCfg& cfg)
 {
-    SVC_CALL("AlarmSetLink");
-    SVC_NEED_RIGHT(kAlarmConfigRight, "AlarmSetLink");
-    int rc = cfgCheckLink(*d->store, linkId, alarmType, cfg);
-    if (rc == SVC_OK)
-        rc = CAlarmCfgStore::SetLink(*d->store, linkId, alarmType, input, cfg);
-    if (rc != SVC_OK)
-        return cfgLogged(rc, __LINE__, "AlarmSetLink", linkId);
-    d->Emit(EVENT_DEVICE_LINKAGE_CHANGED, EVENT_GROUP_DEVICE, linkId, alarmType);
-    return SVC_OK;
+    std::vector<LinkChange> changes;
+    QString source;
+    const int result = [&]() -> int {
+        SVC_CALL("AlarmSetLink");
+        changes = cfgLinkChanges(*d->store, linkId, alarmType, input, cfg);
+        source = cfgElementName(*d->store, linkId);
+        SVC_NEED_RIGHT(kAlarmConfigRight, "AlarmSetLink");
+        int rc = cfgCheckLink(*d->store, linkId, alarmType, cfg);
+        if (rc == SVC_OK)
+            rc = CAlarmCfgStore::SetLink(*d->store, linkId, alarmType, input, cfg);
+        if (rc != SVC_OK)
+            return cfgLogged(rc, __LINE__, "AlarmSetLink", linkId);
+        d->Emit(EVENT_DEVICE_LINKAGE_CHANGED, EVENT_GROUP_DEVICE, linkId, alarmType);
+        return SVC_OK;
+    }();
+    for (const LinkChange& c : changes)
+        OpLog::Logged(*d, result, c.code, source, c.linked, source);
+    return result;
 }
 
 int CServiceManager::CopyAlarmCfg(std::list<CBatchTaskResult>& lstTarget, int alarmType, const std::string& input,

@@ -7,6 +7,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
+#include "svc/oplog/oplog.h"
 #include "svc/video/play_engine.h"
 #include "svc/video/record_store.h"
 #include "svc/video/video_sim.h"
@@ -112,15 +113,21 @@ int startDownload(CStore& store, qint64 chnId, int recordSrc, int type, N_TIME_T
 int CServiceManager::AvRecordStartDownload(qint64 chnId, int recordSrc, tagRecordType type, N_TIME_T start,
                                            N_TIME_T end, tagDownloadSpeed speed)
 {
-    SVC_CALL("AvRecordStartDownload");
-    CDownloadTaskBean reported;
-    return startDownload(*d->store, chnId, recordSrc, type, start, end, speed, 0, reported);
+    const int result = [&]() -> int {
+        SVC_CALL("AvRecordStartDownload");
+        CDownloadTaskBean reported;
+        return startDownload(*d->store, chnId, recordSrc, type, start, end, speed, 0, reported);
+    }();
+    return OpLog::LoggedChannel(*d, result, 50, chnId);
 }
 
 int CServiceManager::BatchTaskStop(qint64 taskId)
 {
-    SVC_CALL("BatchTaskStop");
-    return CDownloadTasks::Instance().Stop(taskId);
+    const int result = [&]() -> int {
+        SVC_CALL("BatchTaskStop");
+        return CDownloadTasks::Instance().Stop(taskId);
+    }();
+    return OpLog::Logged(*d, result, 51);
 }
 
 int CServiceManager::AvRecordDownloadTaskClear(qint64 taskId)
@@ -131,16 +138,19 @@ int CServiceManager::AvRecordDownloadTaskClear(qint64 taskId)
 
 int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
 {
-    SVC_CALL("AvRecordReDownload");
     CDownloadTaskBean stored;
-    if (!CDownloadTasks::Instance().Task(task.nTaskId, stored))
-        return SVC_ERR_NOT_FOUND;
-    if (stored.nState != DOWNLOAD_STATE_STOPPED || CDownloadTasks::Instance().IsActive(stored.nTaskId))
-        return SVC_ERR_INVALID_PARAM;
-    CDownloadTaskBean reported;
-    const int rc = startDownload(*d->store, stored.lChnId, stored.nRecordSrc, stored.nRecordType, stored.nStartTime,
-                                 stored.nEndTime, stored.nSpeed, stored.nTaskId, reported);
-    if (rc == SVC_OK)
-        task = reported;
-    return rc;
+    const int result = [&]() -> int {
+        SVC_CALL("AvRecordReDownload");
+        if (!CDownloadTasks::Instance().Task(task.nTaskId, stored))
+            return SVC_ERR_NOT_FOUND;
+        if (stored.nState != DOWNLOAD_STATE_STOPPED || CDownloadTasks::Instance().IsActive(stored.nTaskId))
+            return SVC_ERR_INVALID_PARAM;
+        CDownloadTaskBean reported;
+        const int rc = startDownload(*d->store, stored.lChnId, stored.nRecordSrc, stored.nRecordType, stored.nStartTime,
+                                     stored.nEndTime, stored.nSpeed, stored.nTaskId, reported);
+        if (rc == SVC_OK)
+            task = reported;
+        return rc;
+    }();
+    return OpLog::LoggedChannel(*d, result, 50, stored.lChnId);
 }

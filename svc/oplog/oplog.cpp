@@ -4,6 +4,8 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
+#include "svc/resultcode.h"
+#include "svc/wall/wallstore.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -65,6 +67,52 @@ int OpLog::Write(CServiceManagerPrivate& d, int rc, int code, const QString& par
     if (COpLogStore::Add(*d.store, rec, devName, purged) == 0 && purged > 0)
         d.Emit(EVENT_OPERATION_LOG_PURGED, EVENT_GROUP_OPERATION_LOG, purged);
     return rc;
+}
+
+int OpLog::LoggedChannel(CServiceManagerPrivate& d, int rc, int code, qint64 chnId, const QString& param2)
+{
+    CServiceManagerPrivate::Call call(d, "OpLog");
+    if (call.rc || !d.store)
+        return rc;
+    CChannelBean chn;
+    QString name = QString::number(chnId);
+    QString devName;
+    if (d.store->Channel(chnId, chn) == SVC_OK) {
+        if (!chn.strName.empty())
+            name = QString::fromStdString(chn.strName);
+        CDeviceBean dev;
+        if (d.store->Device(chn.nDevId, dev) == SVC_OK)
+            devName = QString::fromStdString(dev.strName);
+    }
+    return Write(d, rc, code, name, param2, devName);
+}
+
+int OpLog::LoggedWall(CServiceManagerPrivate& d, int rc, int code, qint64 wallId, const QString& param2)
+{
+    CServiceManagerPrivate::Call call(d, "OpLog");
+    if (call.rc || !d.store)
+        return rc;
+    CVideoWallInfo wall;
+    QString name = QString::number(wallId);
+    if (CWallStore::Wall(*d.store, wallId, wall) == SVC_OK && !wall.strName.empty())
+        name = QString::fromStdString(wall.strName);
+    return Write(d, rc, code, name, param2);
+}
+
+int OpLog::SysConfigCode(int type)
+{
+    switch (type) {
+    case SYSCFG_VIDEO: return 102;
+    case SYSCFG_AUDIO: return 103;
+    case SYSCFG_SNAPSHOT: return 104;
+    case SYSCFG_RECORD: return 105;
+    case SYSCFG_LOG: return 108;
+    case SYSCFG_ALARM: return 109;
+    case SYSCFG_SERVICE: return 110;
+    case SYSCFG_EMAIL: return 111;
+    case SYSCFG_LANGUAGE: return 113;
+    default: return -1;
+    }
 }
 
 QString OpLog::IdsText(const std::list<qint64>& ids)

@@ -24,6 +24,16 @@ int Write(CServiceManagerPrivate& d, int rc, int code, const QString& param1 = Q
 int Logged(CServiceManagerPrivate& d, int rc, int code, const QString& param1 = QString(),
            const QString& param2 = QString(), const QString& devName = QString(), const QString& user = QString());
 
+// Logged with %1 the channel's name (its id when it has none) and the
+// record's device its device's name.
+int LoggedChannel(CServiceManagerPrivate& d, int rc, int code, qint64 chnId, const QString& param2 = QString());
+// Logged with %1 the wall's name (its id when it is unknown).
+int LoggedWall(CServiceManagerPrivate& d, int rc, int code, qint64 wallId, const QString& param2 = QString());
+// The code of a settings record type (modify the system configuration
+// (...)); -1 for a type without one. The startup record has none here: the
+// login dialog stores its form in it at every login.
+int SysConfigCode(int type);
+
 // Parameters of batch operations: the ids, names or addresses joined by ",".
 QString IdsText(const std::list<qint64>& ids);
 QString IdsText(const std::list<CBatchTaskResult>& items);

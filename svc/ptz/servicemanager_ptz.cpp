@@ -1,5 +1,6 @@
 // PTZ: commands, speed, presets, patrol routes, the recorded patrol, patrol
-// state with notices 84/85 (group 15) and the auto guard.
+// state with notices 84/85 (group 15) and the auto guard. Preset and route
+// changes and patrol starts and stops go into the operation log.
 
 #include "svc/servicemanager.h"
 
@@ -7,6 +8,7 @@
 #include "svc/svc_testseam.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
+#include "svc/oplog/oplog.h"
 #include "ptz_sim.h"
 #include "ptzstore.h"
 
@@ -91,17 +93,23 @@ int CServiceManager::PtzChannel(CHN_ID chnId)
 
 int CServiceManager::PtzSetPreset(CHN_ID chnId, CResourceBean& preset)
 {
-    PTZ_CALL("PtzSetPreset", chnId, int(preset.lId));
-    if (preset.lId < 1 || preset.lId > 255 || preset.strName.empty())
-        return SVC_ERR_INVALID_PARAM;
-    return CPtzStore::SetPreset(*d->store, chnId, int(preset.lId), QString::fromStdString(preset.strName),
-                                CPtzSim::Position(chnId));
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzSetPreset", chnId, int(preset.lId));
+        if (preset.lId < 1 || preset.lId > 255 || preset.strName.empty())
+            return SVC_ERR_INVALID_PARAM;
+        return CPtzStore::SetPreset(*d->store, chnId, int(preset.lId), QString::fromStdString(preset.strName),
+                                    CPtzSim::Position(chnId));
+    }();
+    return OpLog::LoggedChannel(*d, result, 61, chnId, QString::number(preset.lId));
 }
 
 int CServiceManager::PtzDelPreset(CHN_ID chnId, int preset)
 {
-    PTZ_CALL("PtzDelPreset", chnId, preset);
-    return CPtzStore::DelPreset(*d->store, chnId, preset);
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzDelPreset", chnId, preset);
+        return CPtzStore::DelPreset(*d->store, chnId, preset);
+    }();
+    return OpLog::LoggedChannel(*d, result, 62, chnId, QString::number(preset));
 }
 
 int CServiceManager::PtzSetCommand(CHN_ID chnId, int cmd)
@@ -169,119 +177,149 @@ void ptzStopRunning(CServiceManagerPrivate& d, CHN_ID chnId, int routeNo)
 
 int CServiceManager::PtzAddCruise(CHN_ID chnId, CCruiseBean& cruise)
 {
-    PTZ_CALL("PtzAddCruise", chnId, cruise.nRouteNo);
-    if (int rc = ptzCheckRoute(cruise))
-        return rc;
-    return CPtzStore::WriteCruise(*d->store, chnId, cruise, false);
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzAddCruise", chnId, cruise.nRouteNo);
+        if (int rc = ptzCheckRoute(cruise))
+            return rc;
+        return CPtzStore::WriteCruise(*d->store, chnId, cruise, false);
+    }();
+    return OpLog::LoggedChannel(*d, result, 66, chnId, QString::number(cruise.nRouteNo));
 }
 
 int CServiceManager::PtzModifyCruise(CHN_ID chnId, CCruiseBean& cruise)
 {
-    PTZ_CALL("PtzModifyCruise", chnId, cruise.nRouteNo);
-    if (int rc = ptzCheckRoute(cruise))
-        return rc;
-    return CPtzStore::WriteCruise(*d->store, chnId, cruise, true);
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzModifyCruise", chnId, cruise.nRouteNo);
+        if (int rc = ptzCheckRoute(cruise))
+            return rc;
+        return CPtzStore::WriteCruise(*d->store, chnId, cruise, true);
+    }();
+    return OpLog::LoggedChannel(*d, result, 66, chnId, QString::number(cruise.nRouteNo));
 }
 
 int CServiceManager::PtzDelCruise(CHN_ID chnId, int routeNo)
 {
-    PTZ_CALL("PtzDelCruise", chnId, routeNo);
-    if (routeNo < 1 || routeNo > PTZ_MAX_ROUTE_NO)
-        return SVC_ERR_ROUTE_NOT_FOUND;
-    if (int rc = CPtzStore::DelCruise(*d->store, chnId, routeNo))
-        return rc;
-    ptzStopRunning(*d, chnId, routeNo);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzDelCruise", chnId, routeNo);
+        if (routeNo < 1 || routeNo > PTZ_MAX_ROUTE_NO)
+            return SVC_ERR_ROUTE_NOT_FOUND;
+        if (int rc = CPtzStore::DelCruise(*d->store, chnId, routeNo))
+            return rc;
+        ptzStopRunning(*d, chnId, routeNo);
+        return SVC_OK;
+    }();
+    return OpLog::LoggedChannel(*d, result, 67, chnId, QString::number(routeNo));
 }
 
 int CServiceManager::PtzStartCruise(CHN_ID chnId, int routeNo)
 {
-    PTZ_CALL("PtzStartCruise", chnId, routeNo);
-    if (routeNo < 1 || routeNo > PTZ_MAX_ROUTE_NO)
-        return SVC_ERR_ROUTE_NOT_FOUND;
-    if (CPtzSim::Status(chnId).bRecording)
-        return SVC_ERR_SERVER_BUSY;
-    CCruiseBean cruise;
-    if (int rc = CPtzStore::Cruise(*d->store, chnId, routeNo, cruise))
-        return rc;
-    std::vector<CPtzCruisePoint> points;
-    for (const CTrackBean& t : cruise.lstTrack) {
-        CPtzCruisePoint p;
-        // A point whose preset is gone keeps the camera where the last one left it.
-        if (CPtzStore::PresetPosition(*d->store, chnId, t.nPresetNo, p.pos) != SVC_OK)
-            p.pos = points.empty() ? CPtzSim::Position(chnId) : points.back().pos;
-        p.nPauseSec = t.nPauseTime;
-        points.push_back(p);
-    }
-    CPtzSim::StartCruise(chnId, routeNo, points);
-    d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, routeNo);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzStartCruise", chnId, routeNo);
+        if (routeNo < 1 || routeNo > PTZ_MAX_ROUTE_NO)
+            return SVC_ERR_ROUTE_NOT_FOUND;
+        if (CPtzSim::Status(chnId).bRecording)
+            return SVC_ERR_SERVER_BUSY;
+        CCruiseBean cruise;
+        if (int rc = CPtzStore::Cruise(*d->store, chnId, routeNo, cruise))
+            return rc;
+        std::vector<CPtzCruisePoint> points;
+        for (const CTrackBean& t : cruise.lstTrack) {
+            CPtzCruisePoint p;
+            // A point whose preset is gone keeps the camera where the last one left it.
+            if (CPtzStore::PresetPosition(*d->store, chnId, t.nPresetNo, p.pos) != SVC_OK)
+                p.pos = points.empty() ? CPtzSim::Position(chnId) : points.back().pos;
+            p.nPauseSec = t.nPauseTime;
+            points.push_back(p);
+        }
+        CPtzSim::StartCruise(chnId, routeNo, points);
+        d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, routeNo);
+        return SVC_OK;
+    }();
+    return OpLog::LoggedChannel(*d, result, 70, chnId, QString::number(routeNo));
 }
 
 int CServiceManager::PtzStopCruise(CHN_ID chnId, int routeNo)
 {
-    PTZ_CALL("PtzStopCruise", chnId, routeNo);
-    const int ran = CPtzSim::StopCruise(chnId);
-    if (ran != 0)
-        d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, ran);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzStopCruise", chnId, routeNo);
+        const int ran = CPtzSim::StopCruise(chnId);
+        if (ran != 0)
+            d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, ran);
+        return SVC_OK;
+    }();
+    return OpLog::LoggedChannel(*d, result, 71, chnId, QString::number(routeNo));
 }
 
 int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track)
 {
-    PTZ_CALL("PtzRecordCruiseTrackRec", chnId, track.nRouteNo);
-    if (CPtzSim::Status(chnId).bRecording)
-        return SVC_ERR_SERVER_BUSY;
-    ptzStopRunning(*d, chnId, 0);
-    CPtzSim::StartRecording(chnId);
-    d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzRecordCruiseTrackRec", chnId, track.nRouteNo);
+        if (CPtzSim::Status(chnId).bRecording)
+            return SVC_ERR_SERVER_BUSY;
+        ptzStopRunning(*d, chnId, 0);
+        CPtzSim::StartRecording(chnId);
+        d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
+        return SVC_OK;
+    }();
+    return OpLog::LoggedChannel(*d, result, 68, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean& track)
 {
-    PTZ_CALL("PtzRecordCruiseTrackRecStop", chnId, track.nRouteNo);
-    if (!CPtzSim::Status(chnId).bRecording)
-        return SVC_ERR_FAILED;
-    const std::vector<CPtzTrackSample> samples = CPtzSim::StopRecording(chnId);
-    CCruiseBean cruise;
-    cruise.nRouteNo = PTZ_TRACK_CRUISE_NO;
-    cruise.strName = track.strName.empty() ? std::string("Recorded Patrol") : track.strName;
-    CCruiseBean old;
-    const bool had = CPtzStore::Cruise(*d->store, chnId, PTZ_TRACK_CRUISE_NO, old) == SVC_OK;
-    const int rc = CPtzStore::WriteCruise(*d->store, chnId, cruise, had, CPtzSim::EncodeTrack(samples));
-    d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
-    return rc;
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzRecordCruiseTrackRecStop", chnId, track.nRouteNo);
+        if (!CPtzSim::Status(chnId).bRecording)
+            return SVC_ERR_FAILED;
+        const std::vector<CPtzTrackSample> samples = CPtzSim::StopRecording(chnId);
+        CCruiseBean cruise;
+        cruise.nRouteNo = PTZ_TRACK_CRUISE_NO;
+        cruise.strName = track.strName.empty() ? std::string("Recorded Patrol") : track.strName;
+        CCruiseBean old;
+        const bool had = CPtzStore::Cruise(*d->store, chnId, PTZ_TRACK_CRUISE_NO, old) == SVC_OK;
+        const int rc = CPtzStore::WriteCruise(*d->store, chnId, cruise, had, CPtzSim::EncodeTrack(samples));
+        d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
+        return rc;
+    }();
+    return OpLog::LoggedChannel(*d, result, 69, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track)
 {
-    PTZ_CALL("PtzRecordCruiseTrackStart", chnId, track.nRouteNo);
-    if (CPtzSim::Status(chnId).bRecording)
-        return SVC_ERR_SERVER_BUSY;
-    CCruiseBean cruise;
-    QString text;
-    if (int rc = CPtzStore::Cruise(*d->store, chnId, PTZ_TRACK_CRUISE_NO, cruise, &text))
-        return rc;
-    CPtzSim::StartTrack(chnId, CPtzSim::DecodeTrack(text));
-    d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzRecordCruiseTrackStart", chnId, track.nRouteNo);
+        if (CPtzSim::Status(chnId).bRecording)
+            return SVC_ERR_SERVER_BUSY;
+        CCruiseBean cruise;
+        QString text;
+        if (int rc = CPtzStore::Cruise(*d->store, chnId, PTZ_TRACK_CRUISE_NO, cruise, &text))
+            return rc;
+        CPtzSim::StartTrack(chnId, CPtzSim::DecodeTrack(text));
+        d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
+        return SVC_OK;
+    }();
+    return OpLog::LoggedChannel(*d, result, 70, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& track)
 {
-    PTZ_CALL("PtzRecordCruiseTrackStop", chnId, track.nRouteNo);
-    ptzStopRunning(*d, chnId, PTZ_TRACK_CRUISE_NO);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzRecordCruiseTrackStop", chnId, track.nRouteNo);
+        ptzStopRunning(*d, chnId, PTZ_TRACK_CRUISE_NO);
+        return SVC_OK;
+    }();
+    return OpLog::LoggedChannel(*d, result, 71, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& track)
 {
-    PTZ_CALL("PtzRecordCruiseTrackDel", chnId, track.nRouteNo);
-    if (int rc = CPtzStore::DelCruise(*d->store, chnId, PTZ_TRACK_CRUISE_NO))
-        return rc;
-    ptzStopRunning(*d, chnId, PTZ_TRACK_CRUISE_NO);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        PTZ_CALL("PtzRecordCruiseTrackDel", chnId, track.nRouteNo);
+        if (int rc = CPtzStore::DelCruise(*d->store, chnId, PTZ_TRACK_CRUISE_NO))
+            return rc;
+        ptzStopRunning(*d, chnId, PTZ_TRACK_CRUISE_NO);
+        return SVC_OK;
+    }();
+    return OpLog::LoggedChannel(*d, result, 67, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status)

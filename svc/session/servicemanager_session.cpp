@@ -184,7 +184,8 @@ int CServiceManager::SetSysConfigOf(int type, const void* rec, const std::type_i
     const int rc = CSettingsRecords::Set(*d->store, type, rec, recType);
     if (rc == SVC_OK && type == SYSCFG_ALARM)
         CAlarmCenter::Instance().SettingsChanged(*d, static_cast<const CAlarmParam*>(rec)->bEnableSound);
-    return rc;
+    const int code = OpLog::SysConfigCode(type);
+    return code < 0 ? rc : OpLog::Write(*d, rc, code);
 }
 
 int CServiceManager::ResetSysConfig(int type)
@@ -195,5 +196,6 @@ int CServiceManager::ResetSysConfig(int type)
     const int rc = CSettingsRecords::Reset(*d->store, type);
     if (rc == SVC_OK && type == SYSCFG_ALARM)
         CAlarmCenter::Instance().SettingsChanged(*d, CAlarmParam().bEnableSound);
-    return rc;
+    const int code = OpLog::SysConfigCode(type);
+    return code < 0 ? rc : OpLog::Write(*d, rc, code);
 }

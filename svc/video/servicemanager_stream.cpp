@@ -9,6 +9,7 @@
 #include "svc/ptz/ptzstore.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
+#include "svc/oplog/oplog.h"
 #include "svc/wall/wall_layouts.h"
 
 #include <algorithm>
@@ -103,36 +104,39 @@ bool CServiceManager::GetDevEnhanedCfg(const CDeviceBean& dev)
 
 int CServiceManager::PtzGotoPreset(qint64 chnId, int preset)
 {
-    CServiceManagerPrivate::Call call(*d, "PtzGotoPreset");
-    if (call.rc)
-        return call.rc;
-    if (preset <= 0)
-        return SVC_ERR_INVALID_PARAM;
-    CChannelBean chn;
-    const int rc = GetChnInfo(chnId, chn);
-    if (rc != SVC_OK)
-        return rc;
-    if (!chn.bPtz)
-        return SVC_ERR_NOT_SUPPORTED;
-    if (chn.nStatus != 1)
-        return SVC_ERR_NETWORK;
-    std::list<CResourceBean> presets;
-    if (d->store->PtzPresets(chnId, presets) != SVC_OK)
-        return SVC_ERR_FAILED;
-    for (const CResourceBean& p : presets) {
-        if (p.lId == preset) {
-            // The camera turns to where the preset was stored; a patrol ends.
-            CPtzPosition pos;
-            if (CPtzStore::PresetPosition(*d->store, chnId, preset, pos) == SVC_OK) {
-                const CCruiseStatus st = CPtzSim::Status(chnId);
-                if (st.bCruising && !st.bRecording) {
-                    CPtzSim::StopCruise(chnId);
-                    d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, st.nCruiseNo);
+    const int result = [&]() -> int {
+        CServiceManagerPrivate::Call call(*d, "PtzGotoPreset");
+        if (call.rc)
+            return call.rc;
+        if (preset <= 0)
+            return SVC_ERR_INVALID_PARAM;
+        CChannelBean chn;
+        const int rc = GetChnInfo(chnId, chn);
+        if (rc != SVC_OK)
+            return rc;
+        if (!chn.bPtz)
+            return SVC_ERR_NOT_SUPPORTED;
+        if (chn.nStatus != 1)
+            return SVC_ERR_NETWORK;
+        std::list<CResourceBean> presets;
+        if (d->store->PtzPresets(chnId, presets) != SVC_OK)
+            return SVC_ERR_FAILED;
+        for (const CResourceBean& p : presets) {
+            if (p.lId == preset) {
+                // The camera turns to where the preset was stored; a patrol ends.
+                CPtzPosition pos;
+                if (CPtzStore::PresetPosition(*d->store, chnId, preset, pos) == SVC_OK) {
+                    const CCruiseStatus st = CPtzSim::Status(chnId);
+                    if (st.bCruising && !st.bRecording) {
+                        CPtzSim::StopCruise(chnId);
+                        d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, st.nCruiseNo);
+                    }
+                    CPtzSim::SetPosition(chnId, pos);
                 }
-                CPtzSim::SetPosition(chnId, pos);
+                return SVC_OK;
             }
-            return SVC_OK;
         }
-    }
-    return SVC_ERR_NOT_FOUND;
+        return SVC_ERR_NOT_FOUND;
+    }();
+    return OpLog::LoggedChannel(*d, result, 63, chnId, QString::number(preset));
 }

@@ -7,6 +7,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
+#include "svc/oplog/oplog.h"
 #include "wallseqstore.h"
 #include "wallpicturestore.h"
 #include "wallstore.h"
@@ -148,10 +149,13 @@ int CServiceManager::VideoWallAddSceneWnds(qint64 wallId, std::list<CVideoWallSc
 
 int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
-    SVC_CALL("VideoWallRealPlay");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallRealPlay");
-    return changeSubWnd(*d, "VideoWallRealPlay", param.lWallId, param.nWndId, param.nSubWndId,
-                        [&](bool& changed) { return CWallStore::RealPlay(*d->store, param, changed); });
+    const int result = [&]() -> int {
+        SVC_CALL("VideoWallRealPlay");
+        SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallRealPlay");
+        return changeSubWnd(*d, "VideoWallRealPlay", param.lWallId, param.nWndId, param.nSubWndId,
+                            [&](bool& changed) { return CWallStore::RealPlay(*d->store, param, changed); });
+    }();
+    return OpLog::LoggedChannel(*d, result, 90, param.lChnId);
 }
 
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
@@ -163,10 +167,15 @@ int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 
 int CServiceManager::VideoWallStopPlay(qint64 wallId, int wndId, int subWnd)
 {
-    SVC_CALL("VideoWallStopPlay");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallStopPlay");
-    return changeSubWnd(*d, "VideoWallStopPlay", wallId, wndId, subWnd,
-                        [&](bool& changed) { return CWallStore::StopPlay(*d->store, wallId, wndId, subWnd, changed); });
+    const int result = [&]() -> int {
+        SVC_CALL("VideoWallStopPlay");
+        SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallStopPlay");
+        return changeSubWnd(*d, "VideoWallStopPlay", wallId, wndId, subWnd,
+                            [&](bool& changed) {
+                                return CWallStore::StopPlay(*d->store, wallId, wndId, subWnd, changed);
+                            });
+    }();
+    return OpLog::LoggedWall(*d, result, 91, wallId, QStringLiteral("%1-%2").arg(wndId).arg(subWnd));
 }
 
 int CServiceManager::VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd, int taskNo)
@@ -180,13 +189,16 @@ int CServiceManager::VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd,
 
 int CServiceManager::VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd, qint64 chnId, int stream, int bind)
 {
-    SVC_CALL("VideoWallSubWndBindChn");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSubWndBindChn");
-    return changeSubWnd(*d, "VideoWallSubWndBindChn", wallId, wndId, subWnd,
-                        [&](bool& changed) {
-                            return CWallStore::BindChannel(*d->store, wallId, wndId, subWnd, chnId, stream, bind,
-                                                           changed);
-                        });
+    const int result = [&]() -> int {
+        SVC_CALL("VideoWallSubWndBindChn");
+        SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSubWndBindChn");
+        return changeSubWnd(*d, "VideoWallSubWndBindChn", wallId, wndId, subWnd,
+                            [&](bool& changed) {
+                                return CWallStore::BindChannel(*d->store, wallId, wndId, subWnd, chnId, stream, bind,
+                                                               changed);
+                            });
+    }();
+    return OpLog::LoggedWall(*d, result, bind ? 87 : 88, wallId);
 }
 
 // ---- editing windows ----------------------------------------------------------------
@@ -258,10 +270,15 @@ int CServiceManager::VideoWallSetLayer(qint64 wallId, int wndId, int layer)
 
 int CServiceManager::VideoWallSetLayout(qint64 wallId, int wndId, tagVideoLayout layout)
 {
-    SVC_CALL("VideoWallSetLayout");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetLayout");
-    return changeWnd(*d, "VideoWallSetLayout", wallId, wndId,
-                     [&](bool& changed) { return CWallStore::SetLayout(*d->store, wallId, wndId, layout, changed); });
+    const int result = [&]() -> int {
+        SVC_CALL("VideoWallSetLayout");
+        SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetLayout");
+        return changeWnd(*d, "VideoWallSetLayout", wallId, wndId,
+                         [&](bool& changed) {
+                             return CWallStore::SetLayout(*d->store, wallId, wndId, layout, changed);
+                         });
+    }();
+    return OpLog::LoggedWall(*d, result, 89, wallId);
 }
 
 int CServiceManager::VideoWallSetLocked(qint64 wallId, int wndId, int locked)

@@ -6,6 +6,7 @@
 #include "svc/oplog/logcondition.h"
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
+#include "tests/wall_live_request.h"
 
 #include <QtTest>
 
@@ -36,6 +37,36 @@ CLogBean record(const char* user, int code, const char* time, int result = 0)
     return r;
 }
 
+// Changing operations whose log lines are checked one by one.
+enum LoggedOp {
+    OpPtzSetPreset,
+    OpPtzSetPresetNoName,
+    OpPtzGotoPreset,
+    OpPtzDelPreset,
+    OpPtzStartCruise,
+    OpWallLayout,
+    OpWallPlayLive,
+    OpWallStopPlay,
+    OpWallBind,
+    OpWallUnbind,
+    OpSetVideoConfig,
+    OpResetLogConfig,
+    OpResetAudioConfig,
+    OpStopUnknownDownload,
+    OpAddLinkageLive,
+    OpAddLinkageAlarmOut,
+    OpRenameGroup,
+    OpRedownloadUnknown,
+};
+
+const CHN_ID kPtzChn = MakeChnId(1, 201);      // "Lobby PTZ" of "IPC Lobby PTZ", presets 1, 2, 10
+const CHN_ID kEntranceA = MakeChnId(1, 101);   // "A Entrance" of "NVR Building A"
+const qint64 kLargeWall = 2;                   // "Large Wall"
+const int kSplitWnd = 1;                       // "A Entrance" live in sub-window 0
+const int kEmptyWnd = 2;
+const DEV_ID kNvrB = 102;                      // "NVR Building B"
+const CHN_ID kMeetingRoom = MakeChnId(3, kNvrB);
+
 } // namespace
 
 class tst_OpLog : public QObject, private DemoSiteFixture
@@ -53,9 +84,12 @@ private slots:
     void levelLimits();
     void paging();
     void operationsWriteTheirLines();
+    void moreOperationsWriteTheirLines_data();
+    void moreOperationsWriteTheirLines();
     void retentionLimit();
 
 private:
+    int runOp(int op);
     int login(const std::string& user, const std::string& pwd)
     {
         return m_svc->SessionLogin("127.0.0.1", 9000, user, pwd, LOGIN_FORM_SERVER, std::string());
@@ -257,6 +291,168 @@ void tst_OpLog::operationsWriteTheirLines()
     QCOMPARE(m_svc->LogQueryElement("fl_log_type= 0 AND fl_log_user = 'admin' ", &count), 0);
     QCOMPARE(m_svc->LogGetElement(0, 1, lst), 0);
     QCOMPARE(lst.front().nLogCode, 2);
+}
+
+int tst_OpLog::runOp(int op)
+{
+    switch (op) {
+    case OpPtzSetPreset:
+    case OpPtzSetPresetNoName: {
+        CResourceBean preset;
+        preset.lId = 5;
+        preset.strName = op == OpPtzSetPreset ? "Door" : "";
+        return m_svc->PtzSetPreset(kPtzChn, preset);
+    }
+    case OpPtzGotoPreset:
+        return m_svc->PtzGotoPreset(kPtzChn, 10);
+    case OpPtzDelPreset:
+        return m_svc->PtzDelPreset(kPtzChn, 2);
+    case OpPtzStartCruise:
+        return m_svc->PtzStartCruise(kPtzChn, 9); // no such route
+    case OpWallLayout:
+        return m_svc->VideoWallSetLayout(kLargeWall, kEmptyWnd, tagVideoLayout(3));
+    case OpWallPlayLive: {
+        CVideoWallLiveParam live = wall_request::Live(kLargeWall, kEmptyWnd, 0, kEntranceA, 1);
+        return m_svc->VideoWallRealPlay(live);
+    }
+    case OpWallStopPlay:
+        return m_svc->VideoWallStopPlay(kLargeWall, kSplitWnd, 0);
+    case OpWallBind:
+    case OpWallUnbind:
+        return m_svc->VideoWallSubWndBindChn(kLargeWall, kEmptyWnd, 0, kEntranceA, 1, op == OpWallBind ? 1 : 0);
+    case OpSetVideoConfig: {
+        CVideoParam video;
+        if (m_svc->GetSysConfig(SYSCFG_VIDEO, video) != SVC_OK)
+            return -1;
+        return m_svc->SetSysConfig(SYSCFG_VIDEO, video);
+    }
+    case OpResetLogConfig:
+        return m_svc->ResetSysConfig(SYSCFG_LOG);
+    case OpResetAudioConfig:
+        return m_svc->ResetSysConfig(SYSCFG_AUDIO);
+    case OpStopUnknownDownload:
+        return m_svc->BatchTaskStop(987654);
+    case OpAddLinkageLive:
+    case OpAddLinkageAlarmOut: {
+        CAlarmLinkActCfg cfg;
+        CAlarmLinkActBean b;
+        b.lChnId = kMeetingRoom;
+        if (op == OpAddLinkageLive)
+            b.nLiveTime = 30;
+        else
+            b.nAlarmOut = 1;
+        cfg.mapLinkAct[kMeetingRoom] = b;
+        return m_svc->AlarmSetLink(kNvrB, 601, "B Door Contact", cfg);
+    }
+    case OpRedownloadUnknown: {
+        CDownloadTaskBean task;
+        task.nTaskId = 987654;
+        return m_svc->AvRecordReDownload(task);
+    }
+    case OpRenameGroup: {
+        CGroupBean group;
+        if (m_svc->GroupGetElement(2, group) != SVC_OK)
+            return -1;
+        group.strName = " Building B East ";
+        return m_svc->GroupModifyElement(group);
+    }
+    }
+    return -1;
+}
+
+void tst_OpLog::moreOperationsWriteTheirLines_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("param1");
+    QTest::addColumn<QString>("param2");
+    QTest::addColumn<QString>("devName");
+    const QString admin = QStringLiteral("admin");
+    const QString op = QStringLiteral("operator");
+    QTest::newRow("ptz set preset") << int(OpPtzSetPreset) << admin << 0 << 61 << "Lobby PTZ" << "5"
+                                    << "IPC Lobby PTZ";
+    QTest::newRow("ptz set preset without name")
+        << int(OpPtzSetPresetNoName) << admin << int(SVC_ERR_INVALID_PARAM) << 61 << "Lobby PTZ" << "5"
+        << "IPC Lobby PTZ";
+    QTest::newRow("ptz goto preset") << int(OpPtzGotoPreset) << op << 0 << 63 << "Lobby PTZ" << "10"
+                                     << "IPC Lobby PTZ";
+    QTest::newRow("ptz delete preset") << int(OpPtzDelPreset) << admin << 0 << 62 << "Lobby PTZ" << "2"
+                                       << "IPC Lobby PTZ";
+    QTest::newRow("ptz start unknown route") << int(OpPtzStartCruise) << admin << int(SVC_ERR_ROUTE_NOT_FOUND) << 70
+                                             << "Lobby PTZ" << "9" << "IPC Lobby PTZ";
+    QTest::newRow("wall layout") << int(OpWallLayout) << op << 0 << 89 << "Large Wall" << "" << "";
+    QTest::newRow("wall live") << int(OpWallPlayLive) << admin << 0 << 90 << "A Entrance" << ""
+                               << "NVR Building A";
+    QTest::newRow("wall stop") << int(OpWallStopPlay) << op << 0 << 91 << "Large Wall" << "1-0" << "";
+    QTest::newRow("wall bind") << int(OpWallBind) << admin << 0 << 87 << "Large Wall" << "" << "";
+    QTest::newRow("wall unbind") << int(OpWallUnbind) << admin << 0 << 88 << "Large Wall" << "" << "";
+    QTest::newRow("video settings") << int(OpSetVideoConfig) << op << 0 << 102 << "" << "" << "";
+    QTest::newRow("log settings reset") << int(OpResetLogConfig) << admin << int(SVC_ERR_NOT_SUPPORTED) << 108 << ""
+                                        << "" << "";
+    QTest::newRow("audio settings reset") << int(OpResetAudioConfig) << op << 0 << 103 << "" << "" << "";
+    QTest::newRow("stop unknown download") << int(OpStopUnknownDownload) << admin << int(SVC_ERR_NOT_FOUND) << 51
+                                           << "" << "" << "";
+    QTest::newRow("download again, unknown task") << int(OpRedownloadUnknown) << op << int(SVC_ERR_NOT_FOUND) << 50
+                                                  << "0" << "" << "";
+    QTest::newRow("linkage live view") << int(OpAddLinkageLive) << admin << 0 << 21 << "NVR Building B"
+                                       << "B Meeting Room" << "NVR Building B";
+    QTest::newRow("linkage alarm output") << int(OpAddLinkageAlarmOut) << admin << 0 << 30 << "NVR Building B"
+                                          << "B Meeting Room" << "NVR Building B";
+    QTest::newRow("group rename") << int(OpRenameGroup) << admin << 0 << 7 << "Building B East" << "" << "";
+    // Refused for want of the alarm configuration right: logged as failed.
+    QTest::newRow("linkage, no right") << int(OpAddLinkageLive) << op << int(SVC_ERR_NO_PERMISSION) << 21
+                                       << "NVR Building B" << "B Meeting Room" << "NVR Building B";
+}
+
+void tst_OpLog::moreOperationsWriteTheirLines()
+{
+    QFETCH(int, op);
+    QFETCH(QString, user);
+    QFETCH(int, result);
+    QFETCH(int, code);
+    QFETCH(QString, param1);
+    QFETCH(QString, param2);
+    QFETCH(QString, devName);
+    QCOMPARE(login(user.toStdString(), user == QLatin1String("admin") ? "123456" : "Operator@123"), 0);
+    // The lines after the login's own, newest first.
+    const auto linesAfterLogin = [this](std::list<CLogBean>& lst) {
+        unsigned count = 0;
+        QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &count), 0);
+        QCOMPARE(m_svc->LogGetElement(0, 0, lst), 0);
+    };
+    std::list<CLogBean> before;
+    linesAfterLogin(before);
+    QCOMPARE(runOp(op), result);
+    std::list<CLogBean> after;
+    linesAfterLogin(after);
+    QCOMPARE(after.size(), before.size() + 1);
+    const CLogBean& line = after.front();
+    QCOMPARE(line.nLogCode, code);
+    QCOMPARE(line.nResult, result);
+    QCOMPARE(QString::fromStdString(line.strUserName), user);
+    QCOMPARE(QString::fromStdString(line.strParam1), param1);
+    QCOMPARE(QString::fromStdString(line.strParam2), param2);
+    int type = -1, module = -1;
+    OpLog::Classify(code, type, module);
+    QCOMPARE(line.nLogType, type);
+    QCOMPARE(line.nLogModule, module);
+    if (devName.isEmpty())
+        return;
+    // The device column, read through a condition: the new line is the
+    // newest one of its device.
+    QString devText = devName;
+    devText.replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QByteArray devCondition = QStringLiteral("fl_log_type!= 0 AND fl_log_devname = '%1' ").arg(devText).toUtf8();
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement(devCondition.constData(), &count), 0);
+    std::list<CLogBean> ofDevice;
+    QCOMPARE(m_svc->LogGetElement(0, 1, ofDevice), 0);
+    QCOMPARE(ofDevice.size(), size_t(1));
+    QCOMPARE(ofDevice.front().strLogTime, line.strLogTime);
+    QCOMPARE(ofDevice.front().nLogCode, code);
+    QCOMPARE(ofDevice.front().strParam2, line.strParam2);
 }
 
 void tst_OpLog::retentionLimit()
