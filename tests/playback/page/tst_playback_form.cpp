@@ -31,7 +31,9 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace PlaybackRules;
 
@@ -82,6 +84,10 @@ private slots:
 private:
     void Watch();
     QList<CHN_ID> Cameras(int nCount) const;
+    // A time before the page's day at which every channel has a device
+    // recording (the demo recordings have gaps that move with the date);
+    // 0 when none is found.
+    N_TIME_T CommonRecordedTime(const QList<CHN_ID>& lstIds) const;
     // Checks the channels in the channel tree once it is built.
     bool Check(const QList<CHN_ID>& lstIds);
     // Searches and plays the channels from pane 0 on; true when all play.
@@ -160,6 +166,33 @@ void tst_PlaybackForm::Watch()
                     r->lstPlaySpeed << nSpeed;
                 });
     }
+}
+
+N_TIME_T tst_PlaybackForm::CommonRecordedTime(const QList<CHN_ID>& lstIds) const
+{
+    for (int nBack = 1; nBack <= 30; ++nBack) {
+        N_TIME_T lBegin = 0;
+        N_TIME_T lEnd = 0;
+        RecordSearch::DayRange(m_oDay.addDays(-nBack), lBegin, lEnd);
+        std::vector<RECORD_LIST> vecRecords;
+        for (CHN_ID lId : lstIds) {
+            RECORD_LIST lstRecord;
+            CServiceManager::GetInstance()->AvSearchRecord(lId, RECSRC_DEVICE, RECTYPE_ALL, lBegin, lEnd,
+                                                           lstRecord);
+            vecRecords.push_back(lstRecord);
+        }
+        // A minute of footage on every channel, away from the day's ends.
+        for (N_TIME_T t = lBegin + 3600; t + 3600 < lEnd; t += 60) {
+            const bool bAll = std::all_of(vecRecords.begin(), vecRecords.end(), [t](const RECORD_LIST& lst) {
+                return std::any_of(lst.begin(), lst.end(), [t](const CRecordBean& r) {
+                    return r.nRecordType != RECORD_TYPE_SMART && r.nStartTime <= t && t + 60 <= r.nEndTime;
+                });
+            });
+            if (bAll)
+                return t;
+        }
+    }
+    return 0;
 }
 
 QList<CHN_ID> tst_PlaybackForm::Cameras(int nCount) const
@@ -423,7 +456,8 @@ void tst_PlaybackForm::syncRules()
     PlayBackTimelineForm* pTimeline = m_pPage->Timeline();
 
     // Outside sync a sync play request does nothing.
-    const N_TIME_T lAt = QDateTime(m_oDay.addDays(-1), QTime(10, 0)).toSecsSinceEpoch();
+    const N_TIME_T lAt = CommonRecordedTime(lstIds);
+    QVERIFY(lAt > 0);
     m_pPage->OnPlaySyncRecord(lAt, RECORD_SRC_DEVICE);
     for (const Requests& r : m_arrReq)
         QVERIFY(r.lstPlaySpeed.isEmpty());
