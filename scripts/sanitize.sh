@@ -36,6 +36,9 @@ echo "sanitize.sh: build took ${SECONDS} s"
 
 # Keep Qt's own plug-in caches and font look-ups quiet and repeatable.
 export QT_QPA_PLATFORM=offscreen
+# The X tests draw without OpenGL: the GLX integration's driver, unloaded at
+# exit, leaves a leak LeakSanitizer cannot name (no module to suppress).
+export QT_XCB_GL_INTEGRATION=none
 
 SECONDS=0
 status=0

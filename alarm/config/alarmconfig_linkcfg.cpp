@@ -637,13 +637,13 @@ void AlarmConfigLinkCfg::Update(CEventBean* pData)
 {
     if (!pData || (pData->nType != EVENT_DEVICE_STATUS && pData->nType != EVENT_DEVICE_LINKAGE_CHANGED))
         return;
-    emit report_event(new CEventBean(*pData));
+    // By value: a notice queued for an editor that is gone is freed with the queue.
+    emit report_event(*pData);
 }
 
-void AlarmConfigLinkCfg::onEventReport(CEventBean* pEventBean)
+void AlarmConfigLinkCfg::onEventReport(const CEventBean& oEvent)
 {
-    const bool bMine = pEventBean && pEventBean->lParam1 == m_lDevId && m_lDevId != -1;
-    delete pEventBean;
+    const bool bMine = oEvent.lParam1 == m_lDevId && m_lDevId != -1;
     // While a question is open the switch that asked reloads afterwards.
     if (!bMine || m_bChecking)
         return;

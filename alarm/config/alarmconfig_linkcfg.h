@@ -105,7 +105,7 @@ public:
     void Update(CEventBean* pData) override;
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(CEventBean oEvent);
     void eventType(int lEventType);
     void alarmConfigLinkCfgMove();
 
@@ -120,7 +120,7 @@ public slots:
     void on_oAlarmParaBtn_clicked();
     void on_oAddBtn_clicked();
     void on_oDeleteBtn_clicked();
-    void onEventReport(CEventBean* pEventBean);
+    void onEventReport(const CEventBean& oEvent);
     void on_btnMail_clicked();
     void showByEventType(int lEventType);
     void showTabByIndex(int lIndex);

@@ -91,15 +91,15 @@ ViewPanel::~ViewPanel()
 
 void ViewPanel::Update(CEventBean* pEvent)
 {
-    // Library thread: copy and hand on.
+    // Library thread: hand a copy on (by value: a notice queued for a panel
+    // that is gone is freed with the queue).
     if (pEvent && pEvent->nType == EVENT_VIEWS_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent);
 }
 
-void ViewPanel::OnEventReport(CEventBean* pEvent)
+void ViewPanel::OnEventReport(const CEventBean& /*oEvent*/)
 {
     RefreshViews();
-    delete pEvent;
 }
 
 void ViewPanel::ResetPanel()

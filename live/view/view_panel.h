@@ -48,7 +48,7 @@ signals:
     void play_view(CViewBean& oView);
     void delete_view(qint64 lViewId);
     void selview_changed();
-    void report_event(CEventBean* pEvent);
+    void report_event(CEventBean oEvent);
     // Declared for the live page's grid; this panel never emits them.
     void seq_display_default_view(CViewBean& oView, int nIndex);
     void seq_display_custom_views(QList<COMMON_ID>& lstView, int nIndex);
@@ -60,7 +60,7 @@ public slots:
     void OnEdit();
     void OnDelete();
     void OnPlayView(QModelIndex& index);
-    void OnEventReport(CEventBean* pEvent);
+    void OnEventReport(const CEventBean& oEvent);
     void OnMouseOverTreeButton(int nBtn);
     void on_treeView_clicked(QModelIndex index);
     void on_btnAdd_clicked();

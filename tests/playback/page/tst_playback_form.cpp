@@ -113,6 +113,10 @@ void tst_PlaybackForm::initTestCase()
 
 void tst_PlaybackForm::cleanupTestCase()
 {
+    // A keyword box's clear-button fade (160 ms) outlives the last page; it
+    // deletes itself once it has run.
+    QTest::qWait(400);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_oSvc.Stop();
 }
 
