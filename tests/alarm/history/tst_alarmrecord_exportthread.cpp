@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 const N_TIME_T kNoon = 1797076800;
@@ -156,15 +159,14 @@ int tst_AlarmRecordExportThread::Export(const QString& strFile, std::function<vo
     QSignalSpy spy(m_pInfo, &AlarmRecordHistoryRecordInfo::sigExportFinished);
     m_pInfo->StartExport(strFile);
     if (fnAtFirstProgress) {
-        // On the worker, before its first page.
-        bool done = false;
+        // On the worker, before its first page. The flag is shared: a later
+        // progress report may come after this function has returned.
+        auto pDone = std::make_shared<std::atomic<bool>>(false);
         connect(
             m_pInfo->ExportThread(), &SuperExportThread::sig_progress, m_pInfo->ExportThread(),
-            [&done, fnAtFirstProgress](int) {
-                if (!done) {
-                    done = true;
+            [pDone, fnAtFirstProgress](int) {
+                if (!pDone->exchange(true))
                     fnAtFirstProgress();
-                }
             },
             Qt::DirectConnection);
     }
