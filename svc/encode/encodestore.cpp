@@ -65,6 +65,17 @@ int devTypeOf(CStore& store, qint64 chnId, CChannelBean& chn)
     return dev.nDevType;
 }
 
+// The device kind of an encoding channel: SVC_ERR_NOT_FOUND for an unknown
+// channel, SVC_ERR_NOT_SUPPORTED for one that does not encode.
+int encodingType(CStore& store, qint64 chnId, int& type)
+{
+    CChannelBean chn;
+    type = devTypeOf(store, chnId, chn);
+    if (type < 0)
+        return SVC_ERR_NOT_FOUND;
+    return CEncodeStore::HasEncoding(chn) ? int(SVC_OK) : int(SVC_ERR_NOT_SUPPORTED);
+}
+
 bool inRange(qint64 v, qint64 lo, qint64 hi)
 {
     return v >= lo && v <= hi;
@@ -310,12 +321,9 @@ tagVideoStreamInfoList CEncodeStore::DefaultStreams(int devType)
 int CEncodeStore::Capability(CStore& store, qint64 chnId, tagVideoCapabilityInfo& out)
 {
     out = tagVideoCapabilityInfo();
-    CChannelBean chn;
-    const int type = devTypeOf(store, chnId, chn);
-    if (type < 0)
-        return SVC_ERR_NOT_FOUND;
-    if (!HasEncoding(chn))
-        return SVC_ERR_NOT_SUPPORTED;
+    int type = 0;
+    if (const int rc = encodingType(store, chnId, type))
+        return rc;
     if (!overridden(chnId, &out, nullptr))
         out = DefaultCapability(type);
     return SVC_OK;
@@ -324,12 +332,9 @@ int CEncodeStore::Capability(CStore& store, qint64 chnId, tagVideoCapabilityInfo
 int CEncodeStore::Streams(CStore& store, qint64 chnId, tagVideoStreamInfoList& out)
 {
     out = tagVideoStreamInfoList();
-    CChannelBean chn;
-    const int type = devTypeOf(store, chnId, chn);
-    if (type < 0)
-        return SVC_ERR_NOT_FOUND;
-    if (!HasEncoding(chn))
-        return SVC_ERR_NOT_SUPPORTED;
+    int type = 0;
+    if (const int rc = encodingType(store, chnId, type))
+        return rc;
     if (overridden(chnId, nullptr, &out))
         return SVC_OK;
     QJsonObject o;
