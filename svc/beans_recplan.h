@@ -89,12 +89,15 @@ struct CLocalRecordPlanBean
     CPlanBean oPlan;
 };
 
-// One camera of a schedule copy done (group 14 code 74, kind 3).
+// One target of a schedule copy done (group 14 code 74, kind 3): lDevId
+// the target as the copy was given it (a camera id).
 struct CNewSubRecplanBean
 {
-    qint64 lTaskId = 0;
-    qint64 lChnId = 0;
+    int nTaskId = 0;
+    int nIndex = 0;         // 1-based place of the target in the copy's list
+    qint64 lDevId = 0;
     int nResult = 0;
+    int nCount = 0;         // targets of the copy
 };
 
 // One operation log record.

@@ -1071,14 +1071,18 @@ public:
     // checks the schedule (2 for a malformed period or holiday list). A
     // camera with a stored plan records only in its periods (none while
     // switched off); one without records as before. CopyRecplan (kind 0)
-    // sets the plan on every camera of the list and answers the first
-    // failure (0 when all took it); it reports group 14 code 74: lParam3 2
-    // at the start (lParam2 the target list), 3 per camera (lParam2 a
-    // CNewSubRecplanBean with the camera's result).
+    // starts a task that sets the plan on every camera of the list in the
+    // background and answers at once: 0 and the task id (pTaskId), 2 for
+    // another kind, an empty list or a malformed schedule. It reports
+    // group 14 code 74 (lParam1 the task id): lParam3 2 before it answers
+    // (lParam2 -> std::list<qint64> the targets), then 3 per camera in list
+    // order (lParam2 -> CNewSubRecplanBean, lDevId the camera, nResult its
+    // code). A task ends with its session: the cameras not yet done answer
+    // 2023.
     int CameraGetLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean& plan) const;
     int CameraGetDefaultLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean& plan) const;
     int CameraSetLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean& plan) const;
-    int CopyRecplan(std::list<qint64>& lstChnId, CLocalRecordPlanBean& plan, int nKind);
+    int CopyRecplan(std::list<qint64>& lstChnId, CLocalRecordPlanBean& plan, int nKind, int* pTaskId = nullptr);
     // Schedule templates 1..10 (1 "All Day", 2 "Work Day", read-only: 4).
     // TempModifyElement: 8 unknown id, 2 an empty name (after trimming),
     // one over 64 characters or a malformed schedule, 2033 another

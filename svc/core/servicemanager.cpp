@@ -6,6 +6,7 @@
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
 #include "svc/download/downloadtasks.h"
+#include "svc/recplan/recplancopy.h"
 #include "eventroutes.h"
 #include "failureinjector.h"
 #include "svc/resultcode.h"
@@ -276,6 +277,7 @@ void CServiceManager::CleanupService()
     // Downloads end while the bus still runs, so none of their notices
     // reaches a service started again later.
     CDownloadTasks::Instance().StopAll(2000);
+    CRecPlanCopyTasks::Instance().StopAll();
     d->bus.Stop();
     QWriteLocker lock(&d->lifecycle);
     d->session.Reset();

@@ -1,6 +1,7 @@
 // Recording schedules of cameras and the schedule templates.
 
 #include "plan_rules.h"
+#include "recplancopy.h"
 #include "recplanstore.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -17,8 +18,6 @@ const char kRecPlanOpSource[] = "servicemanager_recplan";
 constexpr quint32 kAbilityRecordPlan = 0x1000;
 constexpr int kLogRecordPlan = 79;
 constexpr int kLogModifyTemplate = 82;
-
-std::atomic<qint64> g_recPlanCopyTask{0};
 
 // 0 for a camera with a recording schedule that the session's user sees;
 // 2019 no camera, 4 a channel without schedules.
@@ -39,7 +38,9 @@ QString recPlanDeviceName(CServiceManagerPrivate& d, const CChannelBean& chn)
     return d.store->Device(chn.nDevId, dev) == SVC_OK ? QString::fromStdString(dev.strName) : QString();
 }
 
-int recPlanSet(CServiceManagerPrivate& d, CHN_ID chnId, const CLocalRecordPlanBean& plan)
+// user: the user the record is written for (empty: the session's).
+int recPlanSet(CServiceManagerPrivate& d, CHN_ID chnId, const CLocalRecordPlanBean& plan,
+               const QString& user = QString())
 {
     CChannelBean chn;
     int rc = recPlanCamera(d, chnId, chn);
@@ -48,7 +49,7 @@ int recPlanSet(CServiceManagerPrivate& d, CHN_ID chnId, const CLocalRecordPlanBe
     const QString name = chn.strName.empty() ? QString::number(chnId) : QString::fromStdString(chn.strName);
     return OpLog::Write(d, rc, kLogRecordPlan,
                          plan.nEnable ? QStringLiteral("enabled") : QStringLiteral("disabled"), name,
-                         recPlanDeviceName(d, chn));
+                         recPlanDeviceName(d, chn), user);
 }
 
 } // namespace
@@ -88,30 +89,59 @@ int CServiceManager::CameraSetLocalRecordPlan(qint64 chnId, CLocalRecordPlanBean
     return LogOperationResult(recPlanSet(*d, chnId, plan), kRecPlanOpSource, __LINE__, "CameraSetLocalRecordPlan");
 }
 
-int CServiceManager::CopyRecplan(std::list<qint64>& lstChnId, CLocalRecordPlanBean& plan, int nKind)
+int CServiceManager::CopyRecplan(std::list<qint64>& lstChnId, CLocalRecordPlanBean& plan, int nKind, int* pTaskId)
 {
+    if (pTaskId)
+        *pTaskId = 0;
     SVC_CALL("CopyRecplan");
     if (nKind != 0 || lstChnId.empty())
-        return SVC_ERR_INVALID_PARAM;
+        return LogOperationResult(SVC_ERR_INVALID_PARAM, kRecPlanOpSource, __LINE__, "CopyRecplan");
     if (PlanRules::Check(plan.oPlan) != SVC_OK)
-        return SVC_ERR_INVALID_PARAM;
-    const qint64 taskId = ++g_recPlanCopyTask;
+        return LogOperationResult(SVC_ERR_INVALID_PARAM, kRecPlanOpSource, __LINE__, "CopyRecplan");
+    // The copy runs for the session that asked for it: it ends when that
+    // session ends, and its log records name that session's user.
+    CUserBean user;
+    const QString userName =
+        d->session.QueryUserInfo(user) == SVC_OK && d->session.LoggedIn() ? QString::fromStdString(user.strUserName)
+                                                                          : QString();
+    const quint64 session = d->session.Generation();
+    CRecPlanCopyTasks& tasks = CRecPlanCopyTasks::Instance();
+    const int taskId = tasks.NextTaskId();
+    if (pTaskId)
+        *pTaskId = taskId;
     auto targets = std::make_shared<std::list<qint64>>(lstChnId);
     d->bus.Publish(CEventBean(EVENT_TASK_PROGRESS, taskId, reinterpret_cast<qint64>(targets.get()), 2),
                    {EVENT_GROUP_TASK}, targets);
-    int first = SVC_OK;
-    for (qint64 chnId : lstChnId) {
-        const int rc = recPlanSet(*d, chnId, plan);
-        if (first == SVC_OK)
-            first = rc;
-        auto done = std::make_shared<CNewSubRecplanBean>();
-        done->lTaskId = taskId;
-        done->lChnId = chnId;
-        done->nResult = rc;
-        d->bus.Publish(CEventBean(EVENT_TASK_PROGRESS, taskId, reinterpret_cast<qint64>(done.get()), 3),
-                       {EVENT_GROUP_TASK}, done);
-    }
-    return LogOperationResult(first, kRecPlanOpSource, __LINE__, "CopyRecplan");
+    // The worker ends before the service stops (CleanupService), so d
+    // outlives it.
+    CServiceManagerPrivate* pd = d.get();
+    const CLocalRecordPlanBean copied = plan;
+    const int count = static_cast<int>(lstChnId.size());
+    tasks.Queue(
+        lstChnId,
+        [pd, copied, userName, session](qint64 chnId, bool& ended) {
+            CServiceManagerPrivate::Call call(*pd, "CameraSetLocalRecordPlan");
+            if (call.rc == SVC_OK && pd->session.Generation() != session)
+                call.rc = SVC_ERR_USER_OFFLINE;
+            if (call.rc) {
+                // A forced failure ends only this camera.
+                ended = !pd->started.load() || pd->session.Generation() != session;
+                return call.rc;
+            }
+            return LogOperationResult(recPlanSet(*pd, chnId, copied, userName), kRecPlanOpSource, __LINE__,
+                                      "CopyRecplan", QString::number(chnId));
+        },
+        [pd, taskId, count](int index, qint64 chnId, int result) {
+            auto done = std::make_shared<CNewSubRecplanBean>();
+            done->nTaskId = taskId;
+            done->nIndex = index;
+            done->lDevId = chnId;
+            done->nResult = result;
+            done->nCount = count;
+            pd->bus.Publish(CEventBean(EVENT_TASK_PROGRESS, taskId, reinterpret_cast<qint64>(done.get()), 3),
+                            {EVENT_GROUP_TASK}, done);
+        });
+    return SVC_OK;
 }
 
 int CServiceManager::TempQueryElement(std::list<qint64>& lstId) const

@@ -299,6 +299,7 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
         QMutexLocker lock(&m_mutex);
         m_user = u;
         m_loggedIn = true;
+        ++m_generation;
         m_haveAttempt = false;
         m_attempt = CUserBean();
     }
@@ -318,6 +319,7 @@ void CSession::StartDeviceSession(const CUserBean& user, const std::string& pass
     m_user = user;
     m_user.nLoginMode = 1;
     m_loggedIn = true;
+    ++m_generation;
     m_haveAttempt = false;
     m_attempt = CUserBean();
     SESSION_LOG(2, QStringLiteral("Device session to %1:%2 opened")
@@ -331,6 +333,7 @@ void CSession::Logout()
     if (m_loggedIn)
         SESSION_LOG(2, QStringLiteral("User %1 logged out").arg(QString::fromStdString(m_user.strUserName)));
     m_loggedIn = false;
+    ++m_generation;
     m_user = CUserBean();
     m_deviceHash.clear();
 }
@@ -341,6 +344,7 @@ bool CSession::End()
     if (!m_loggedIn)
         return false;
     m_loggedIn = false;
+    ++m_generation;
     m_user = CUserBean();
     m_deviceHash.clear();
     return true;
@@ -350,6 +354,12 @@ bool CSession::LoggedIn() const
 {
     QMutexLocker lock(&m_mutex);
     return m_loggedIn;
+}
+
+quint64 CSession::Generation() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_generation;
 }
 
 int CSession::Unlock(CStore& store, const std::string& password)
@@ -396,6 +406,7 @@ void CSession::Reset()
 {
     QMutexLocker lock(&m_mutex);
     m_loggedIn = false;
+    ++m_generation;
     m_user = CUserBean();
     m_deviceHash.clear();
     m_haveAttempt = false;
@@ -409,6 +420,7 @@ void CSession::OpenVouched(const CUserBean& user)
     QMutexLocker lock(&m_mutex);
     m_user = user;
     m_loggedIn = true;
+    ++m_generation;
     m_haveAttempt = false;
     m_attempt = CUserBean();
     SESSION_LOG(2, QStringLiteral("User %1 logged in through the cloud").arg(QString::fromStdString(user.strUserName)));

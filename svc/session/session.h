@@ -37,6 +37,9 @@ public:
     // Ends the session as the server would; false when there was none.
     bool End();
     bool LoggedIn() const;
+    // Counts up whenever a session opens or ends: work started under one
+    // session sees that it has ended.
+    quint64 Generation() const;
     // 0 when the password matches the logged-in user's stored hash (for a
     // device session: the password the device session was opened with); 1
     // without a session, 5013 otherwise.
@@ -74,6 +77,7 @@ private:
     mutable QMutex m_mutex;
     QMutex m_loginMutex;            // one login at a time: counters stay consistent
     bool m_loggedIn = false;
+    quint64 m_generation = 0;
     CUserBean m_user;
     bool m_haveAttempt = false;
     CUserBean m_attempt;            // the last failed login

@@ -3,12 +3,14 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/recplan/plan_rules.h"
+#include "svc/recplan/recplancopy.h"
 #include "svc/resultcode.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -16,6 +18,7 @@ namespace {
 
 const CHN_ID kChnA = MakeChnId(1, 101);
 const CHN_ID kChnB = MakeChnId(2, 101);
+const CHN_ID kChnC = MakeChnId(3, 101);
 
 CPlanBean onePeriod(int day, const char* start, const char* end)
 {
@@ -29,22 +32,43 @@ CPlanBean onePeriod(int day, const char* start, const char* end)
     return plan;
 }
 
+// The copy notices in the order they came (kind 2 and 3 of group 14 code 74).
 class CopyWatcher : public IObserver<CEventBean>
 {
 public:
+    struct Notice
+    {
+        int kind = 0;
+        qint64 taskId = 0;
+        std::list<qint64> targets;      // kind 2
+        CNewSubRecplanBean done;        // kind 3
+    };
     void Update(CEventBean* e) override
     {
-        if (e->nType != EVENT_TASK_PROGRESS)
+        if (e->nType != EVENT_TASK_PROGRESS || (e->lParam3 != 2 && e->lParam3 != 3))
             return;
+        Notice n;
+        n.kind = static_cast<int>(e->lParam3);
+        n.taskId = e->lParam1;
+        if (n.kind == 2)
+            n.targets = *reinterpret_cast<const std::list<qint64>*>(e->lParam2);
+        else
+            n.done = *reinterpret_cast<const CNewSubRecplanBean*>(e->lParam2);
         std::lock_guard<std::mutex> lock(mutex);
-        if (e->lParam3 == 2)
-            ++started;
-        else if (e->lParam3 == 3)
-            done.push_back(*reinterpret_cast<const CNewSubRecplanBean*>(e->lParam2));
+        notices.push_back(n);
+    }
+    std::vector<Notice> Notices()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return notices;
+    }
+    int DoneCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return static_cast<int>(std::count_if(notices.begin(), notices.end(), [](const Notice& n) { return n.kind == 3; }));
     }
     std::mutex mutex;
-    int started = 0;
-    std::vector<CNewSubRecplanBean> done;
+    std::vector<Notice> notices;
 };
 
 } // namespace
@@ -65,7 +89,13 @@ private slots:
     void templates();
     void templateNames_data();
     void templateNames();
+    void copyRunsInBackground();
+    void copyReportsEveryCamera_data();
     void copyReportsEveryCamera();
+    void copyRefusesBadRequests_data();
+    void copyRefusesBadRequests();
+    void copyEndsWithItsSession();
+    void copyEndsWhenServiceStops();
     void recordingsFollowSchedule();
 
 private:
@@ -79,10 +109,13 @@ void tst_RecPlan::init()
 {
     QVERIFY(UseDemoSite());
     QCOMPARE(m_svc->StartupService(), 0);
+    CRecPlanCopyTasks::SetStepDelay(0);
 }
 
 void tst_RecPlan::cleanup()
 {
+    CRecPlanCopyTasks::Hold(false);
+    CRecPlanCopyTasks::SetStepDelay(-1);
     m_svc->SessionLogout();
     m_svc->CleanupService();
     svc_test::SetClock(nullptr);
@@ -220,27 +253,181 @@ void tst_RecPlan::templateNames()
     QCOMPARE(back.strTemplateName, rc == 0 ? tpl.strTemplateName : std::string());
 }
 
-void tst_RecPlan::copyReportsEveryCamera()
+void tst_RecPlan::copyRunsInBackground()
 {
     CopyWatcher watcher;
     QCOMPARE(m_svc->AttachServiceEvent(&watcher, EVENT_GROUP_TASK), 0);
     CLocalRecordPlanBean plan;
     plan.nEnable = 1;
     plan.oPlan = onePeriod(2, "06:00:00", "07:00:00");
-    std::list<qint64> targets{kChnB, MakeChnId(999, 1)};
-    QCOMPARE(m_svc->CopyRecplan(targets, plan, 0), int(SVC_ERR_NO_CAMERA));
-    QTRY_VERIFY([&] {
-        std::lock_guard<std::mutex> lock(watcher.mutex);
-        return watcher.done.size() == 2;
-    }());
-    m_svc->DetachServiceEvent(&watcher, EVENT_GROUP_TASK);
-    QCOMPARE(watcher.started, 1);
-    QCOMPARE(watcher.done[0].lChnId, kChnB);
-    QCOMPARE(watcher.done[0].nResult, 0);
-    QCOMPARE(watcher.done[1].nResult, int(SVC_ERR_NO_CAMERA));
+    std::list<qint64> targets{kChnB, kChnC};
+    // Held: nothing is configured yet when the call has answered.
+    CRecPlanCopyTasks::Hold(true);
+    int taskId = 0;
+    QCOMPARE(m_svc->CopyRecplan(targets, plan, 0, &taskId), 0);
+    QVERIFY(taskId > 0);
+    QVERIFY(svc_test::WaitForEvents());
     CLocalRecordPlanBean back;
     QCOMPARE(m_svc->CameraGetLocalRecordPlan(kChnB, back), 0);
-    QVERIFY(!(back.oPlan != plan.oPlan));
+    QCOMPARE(back.nEnable, 0);
+    std::vector<CopyWatcher::Notice> seen = watcher.Notices();
+    QCOMPARE(int(seen.size()), 1);
+    QCOMPARE(seen[0].kind, 2);
+    QCOMPARE(seen[0].taskId, qint64(taskId));
+    QCOMPARE(seen[0].targets, targets);
+    // A second copy gets a task of its own and waits behind the first.
+    std::list<qint64> second{kChnA};
+    int secondId = 0;
+    QCOMPARE(m_svc->CopyRecplan(second, plan, 0, &secondId), 0);
+    QVERIFY(secondId != taskId);
+    CRecPlanCopyTasks::Hold(false);
+    QTRY_COMPARE(watcher.DoneCount(), 3);
+    QVERIFY(svc_test::WaitForEvents());
+    m_svc->DetachServiceEvent(&watcher, EVENT_GROUP_TASK);
+    seen = watcher.Notices();
+    QCOMPARE(int(seen.size()), 5);
+    const std::vector<std::pair<int, qint64>> order{{2, taskId}, {2, secondId}, {3, taskId}, {3, taskId}, {3, secondId}};
+    for (size_t i = 0; i < order.size(); ++i) {
+        QCOMPARE(seen[i].kind, order[i].first);
+        QCOMPARE(seen[i].taskId, order[i].second);
+    }
+    QCOMPARE(seen[2].done.nTaskId, taskId);
+    QCOMPARE(seen[2].done.lDevId, kChnB);
+    QCOMPARE(seen[2].done.nIndex, 1);
+    QCOMPARE(seen[2].done.nCount, 2);
+    QCOMPARE(seen[3].done.lDevId, kChnC);
+    QCOMPARE(seen[3].done.nIndex, 2);
+    QCOMPARE(seen[4].done.nTaskId, secondId);
+    for (CHN_ID chn : {kChnA, kChnB, kChnC}) {
+        QCOMPARE(m_svc->CameraGetLocalRecordPlan(chn, back), 0);
+        QCOMPARE(back.nEnable, 1);
+        QVERIFY(!(back.oPlan != plan.oPlan));
+    }
+}
+
+void tst_RecPlan::copyReportsEveryCamera_data()
+{
+    QTest::addColumn<bool>("unknown");
+    QTest::addColumn<QList<int>>("results");
+    // One camera fails, the others take the plan: a camera that does not
+    // exist (the second), or one that refuses (the first).
+    QTest::newRow("unknown camera") << true << QList<int>{0, int(SVC_ERR_NO_CAMERA), 0};
+    QTest::newRow("camera refuses") << false << QList<int>{int(SVC_ERR_DB_OPERATE), 0, 0};
+}
+
+void tst_RecPlan::copyReportsEveryCamera()
+{
+    QFETCH(bool, unknown);
+    QFETCH(QList<int>, results);
+    CopyWatcher watcher;
+    QCOMPARE(m_svc->AttachServiceEvent(&watcher, EVENT_GROUP_TASK), 0);
+    CLocalRecordPlanBean plan;
+    plan.nEnable = 1;
+    plan.oPlan = onePeriod(2, "06:00:00", "07:00:00");
+    const QList<qint64> ids{kChnB, unknown ? MakeChnId(999, 1) : kChnC, kChnA};
+    std::list<qint64> targets(ids.begin(), ids.end());
+    if (!unknown)
+        svc_test::FailOperation("CameraSetLocalRecordPlan", SVC_ERR_DB_OPERATE, 1);
+    QCOMPARE(m_svc->CopyRecplan(targets, plan, 0), 0);
+    QTRY_COMPARE(watcher.DoneCount(), 3);
+    m_svc->DetachServiceEvent(&watcher, EVENT_GROUP_TASK);
+    const std::vector<CopyWatcher::Notice> seen = watcher.Notices();
+    QCOMPARE(int(seen.size()), 4);
+    QList<int> got;
+    QList<qint64> done;
+    for (size_t i = 1; i < seen.size(); ++i) {
+        got << seen[i].done.nResult;
+        done << seen[i].done.lDevId;
+    }
+    QCOMPARE(got, results);
+    QCOMPARE(done, ids);
+    for (int i = 0; i < ids.size(); ++i) {
+        CLocalRecordPlanBean back;
+        const int rc = m_svc->CameraGetLocalRecordPlan(ids[i], back);
+        if (results[i] == SVC_ERR_NO_CAMERA) {
+            QCOMPARE(rc, int(SVC_ERR_NO_CAMERA));
+            continue;
+        }
+        QCOMPARE(rc, 0);
+        QCOMPARE(back.nEnable, results[i] == 0 ? 1 : 0);
+        QCOMPARE(back.oPlan != plan.oPlan, results[i] != 0);
+    }
+}
+
+void tst_RecPlan::copyRefusesBadRequests_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<bool>("malformed");
+    QTest::newRow("another kind") << 1 << false << false;
+    QTest::newRow("no camera") << 0 << true << false;
+    QTest::newRow("malformed schedule") << 0 << false << true;
+}
+
+void tst_RecPlan::copyRefusesBadRequests()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, empty);
+    QFETCH(bool, malformed);
+    CopyWatcher watcher;
+    QCOMPARE(m_svc->AttachServiceEvent(&watcher, EVENT_GROUP_TASK), 0);
+    CLocalRecordPlanBean plan;
+    plan.nEnable = 1;
+    plan.oPlan = malformed ? onePeriod(2, "07:00:00", "06:00:00") : onePeriod(2, "06:00:00", "07:00:00");
+    std::list<qint64> targets;
+    if (!empty)
+        targets.push_back(kChnB);
+    int taskId = -1;
+    QCOMPARE(m_svc->CopyRecplan(targets, plan, kind, &taskId), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(taskId, 0);
+    QVERIFY(svc_test::WaitForEvents());
+    m_svc->DetachServiceEvent(&watcher, EVENT_GROUP_TASK);
+    QVERIFY(watcher.Notices().empty());
+}
+
+void tst_RecPlan::copyEndsWithItsSession()
+{
+    QCOMPARE(login("admin", "123456"), 0);
+    CopyWatcher watcher;
+    QCOMPARE(m_svc->AttachServiceEvent(&watcher, EVENT_GROUP_TASK), 0);
+    CLocalRecordPlanBean plan;
+    plan.nEnable = 1;
+    plan.oPlan = onePeriod(3, "06:00:00", "07:00:00");
+    std::list<qint64> targets{kChnB, kChnC};
+    CRecPlanCopyTasks::Hold(true);
+    QCOMPARE(m_svc->CopyRecplan(targets, plan, 0), 0);
+    // A user switch while the copy waits: nothing is configured under the
+    // new session, every camera answers that the user is offline.
+    QCOMPARE(m_svc->SessionLogout(), 0);
+    QCOMPARE(login("admin", "123456"), 0);
+    CRecPlanCopyTasks::Hold(false);
+    QTRY_COMPARE(watcher.DoneCount(), 2);
+    m_svc->DetachServiceEvent(&watcher, EVENT_GROUP_TASK);
+    for (const CopyWatcher::Notice& n : watcher.Notices()) {
+        if (n.kind == 3)
+            QCOMPARE(n.done.nResult, int(SVC_ERR_USER_OFFLINE));
+    }
+    CLocalRecordPlanBean back;
+    QCOMPARE(m_svc->CameraGetLocalRecordPlan(kChnB, back), 0);
+    QCOMPARE(back.nEnable, 0);
+}
+
+void tst_RecPlan::copyEndsWhenServiceStops()
+{
+    CLocalRecordPlanBean plan;
+    plan.nEnable = 1;
+    plan.oPlan = onePeriod(3, "06:00:00", "07:00:00");
+    std::list<qint64> targets{kChnB, kChnC};
+    CRecPlanCopyTasks::Hold(true);
+    QCOMPARE(m_svc->CopyRecplan(targets, plan, 0), 0);
+    // The stop ends the held copy instead of waiting for it.
+    m_svc->CleanupService();
+    QVERIFY(CRecPlanCopyTasks::Instance().WaitIdle(0));
+    CRecPlanCopyTasks::Hold(false);
+    QCOMPARE(m_svc->StartupService(), 0);
+    CLocalRecordPlanBean back;
+    QCOMPARE(m_svc->CameraGetLocalRecordPlan(kChnB, back), 0);
+    QCOMPARE(back.nEnable, 0);
 }
 
 void tst_RecPlan::recordingsFollowSchedule()
