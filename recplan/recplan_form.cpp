@@ -1,6 +1,7 @@
 #include "recplan_form.h"
 
 #include "recplan_chnpanel.h"
+#include "recplan_copywatch.h"
 #include "recplan_copyto.h"
 #include "recplan_edit.h"
 
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -67,7 +69,18 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     m_pEdit->setObjectName(QStringLiteral("oLocalPlan"));
     pRightLayout->addWidget(m_pEdit);
     auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch();
+    // Copies run in the service's background: their progress and results
+    // show here while the operator goes on.
+    m_pCopyStatus = new QLabel(pRight);
+    m_pCopyStatus->setObjectName(QStringLiteral("copyStatusLabel"));
+    m_pCopyStatus->setWordWrap(true);
+    m_pCopyStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pButtons->addWidget(m_pCopyStatus, 1);
+    m_pCopyProgress = new QProgressBar(pRight);
+    m_pCopyProgress->setObjectName(QStringLiteral("copyProgressBar"));
+    m_pCopyProgress->setFixedWidth(200);
+    m_pCopyProgress->setVisible(false);
+    pButtons->addWidget(m_pCopyProgress);
     m_pSaveBtn = new QPushButton(tr("Save"), pRight);
     m_pSaveBtn->setFixedHeight(30);
     m_pCopyBtn = new QPushButton(tr("Copy To"), pRight);
@@ -96,12 +109,19 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     m_pEdit->SetPlan(m_oEditPlan.oPlan);
     m_pStorageBtn->setEnabled(true);
     connect(m_pTree, &DevicePanel::sel_changed, this, &RecPlanForm::OnSelChanged);
+    m_pCopyWatch = new RecPlanCopyWatch(this);
+    connect(m_pCopyWatch, &RecPlanCopyWatch::progress, this, &RecPlanForm::OnCopyProgress);
+    connect(m_pCopyWatch, &RecPlanCopyWatch::finished, this, &RecPlanForm::OnCopyFinished);
 }
 
 RecPlanForm::~RecPlanForm() = default;
 
 void RecPlanForm::InitPage()
 {
+    m_pCopyWatch->Forget();
+    m_pCopyProgress->setVisible(false);
+    m_pCopyStatus->clear();
+    m_pCopyStatus->setToolTip(QString());
     m_pTree->RefreshTree();
     LoadCamera(-1, false);
 }
@@ -253,13 +273,59 @@ void RecPlanForm::on_oLocalCopyBtn_clicked()
         pDlg->GetSelectedChnIds(lstIds);
         std::list<qint64> lstTargets(lstIds.begin(), lstIds.end());
         m_pEdit->GetPlan(m_oEditPlan.oPlan);
-        const int rc = CServiceManager::GetInstance()->CopyRecplan(lstTargets, m_oEditPlan, 0);
-        if (rc == 0)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
-        else
+        // The service takes the copy as a task and answers at once.
+        int nTaskId = 0;
+        const int rc = CServiceManager::GetInstance()->CopyRecplan(lstTargets, m_oEditPlan, 0, &nTaskId);
+        if (rc != 0)
             ShowError(rc);
+        else
+            m_pCopyWatch->Watch(nTaskId, lstIds);
     }
     delete pDlg;
+}
+
+QString RecPlanForm::CopyStatusText() const
+{
+    return m_pCopyStatus->text();
+}
+
+void RecPlanForm::OnCopyProgress(int nDone, int nTotal)
+{
+    if (nTotal <= 0) {
+        m_pCopyProgress->setVisible(false);
+        return;
+    }
+    m_pCopyProgress->setRange(0, nTotal);
+    m_pCopyProgress->setValue(nDone);
+    m_pCopyProgress->setFormat(QStringLiteral("%v/%m"));
+    m_pCopyProgress->setVisible(true);
+    m_pCopyStatus->setText(tr("Copying the recording schedule: %1 of %2 cameras done.").arg(nDone).arg(nTotal));
+    m_pCopyStatus->setToolTip(QString());
+}
+
+void RecPlanForm::OnCopyFinished(const RecPlanCopyResult& oResult)
+{
+    const int nFailed = oResult.lstFailed.size();
+    const QString strSummary = tr("Result: %1 succeeded, %2 failed.").arg(oResult.nSucceeded).arg(nFailed);
+    QStringList lstFailed;
+    for (const auto& failed : oResult.lstFailed) {
+        CChannelBean chn;
+        QString strName;
+        if (CServiceManager::GetInstance()->GetChnInfo(failed.first, chn) == 0)
+            strName = QString::fromStdString(chn.strName);
+        if (strName.isEmpty())
+            strName = QString::number(failed.first);
+        lstFailed << tr("%1 (%2)").arg(strName, TxtErrCode::GetInstance()->GetErrText(failed.second));
+    }
+    // A copy that ends while another runs keeps the line for the running one.
+    if (!m_pCopyWatch->IsRunning()) {
+        QString strText = tr("Copy To") + QStringLiteral(": ") + strSummary;
+        if (nFailed > 0)
+            strText += QLatin1Char(' ') + tr("Failed: %1").arg(lstFailed.join(QStringLiteral(", ")));
+        m_pCopyStatus->setText(strText);
+        m_pCopyStatus->setToolTip(lstFailed.join(QLatin1Char('\n')));
+    }
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nFailed > 0 ? 0 : 1, strSummary));
 }
 
 void RecPlanForm::showEvent(QShowEvent* event)

@@ -6,10 +6,14 @@
 #include "framework/pageform.h"
 #include "svc/beans.h"
 
+class QLabel;
+class QProgressBar;
 class QPushButton;
 class CustomCheck;
 class RecPlanChnPanel;
+class RecPlanCopyWatch;
 class RecPlanEdit;
+struct RecPlanCopyResult;
 
 class RecPlanForm : public PageForm
 {
@@ -19,13 +23,18 @@ public:
     ~RecPlanForm() override;
 
     // Restored for a (new) session: a previous user's unsaved edits are
-    // dropped, not offered for saving under this session.
+    // dropped, not offered for saving under this session, and the copies
+    // the previous user started are no longer followed.
     void InitPage() override;
 
     qint64 CurrentCamera() const { return m_lChnId; }
     RecPlanChnPanel* Tree() const { return m_pTree; }
     RecPlanEdit* Editor() const { return m_pEdit; }
     const CLocalRecordPlanBean& LoadedPlan() const { return m_oPlan; }
+    RecPlanCopyWatch* CopyWatch() const { return m_pCopyWatch; }
+    // The copy line under the editor: progress while copies run, then the
+    // last copy's result.
+    QString CopyStatusText() const;
 
     // Loads a camera (-1: none); bAsk offers to save a changed plan first.
     // False when the operator's save failed: the page stays on its camera
@@ -38,6 +47,8 @@ public slots:
     void on_localStorageBtn_clicked();
     void on_oLocalSaveBtn_clicked();
     void on_oLocalCopyBtn_clicked();
+    void OnCopyProgress(int nDone, int nTotal);
+    void OnCopyFinished(const RecPlanCopyResult& oResult);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,4 +71,7 @@ private:
     RecPlanEdit* m_pEdit = nullptr;
     QPushButton* m_pSaveBtn = nullptr;
     QPushButton* m_pCopyBtn = nullptr;
+    QLabel* m_pCopyStatus = nullptr;
+    QProgressBar* m_pCopyProgress = nullptr;
+    RecPlanCopyWatch* m_pCopyWatch = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "recplan/plan_grid.h"
 #include "recplan/recplan_chnpanel.h"
 #include "recplan/recplan_copypanel.h"
+#include "recplan/recplan_copywatch.h"
 #include "recplan/recplan_copyto.h"
 #include "recplan/recplan_edit.h"
 #include "recplan/recplan_form.h"
@@ -193,6 +194,10 @@ void tst_RecPlanE2e::copiesToAnotherCamera()
     });
     pPage->findChild<QPushButton*>(QStringLiteral("btnFour"))->click();
     QTRY_VERIFY(bAnswered);
+    // The copy runs in the background; the page shows its result.
+    QTRY_VERIFY(!pPage->CopyWatch()->IsRunning());
+    QTRY_COMPARE(pPage->CopyStatusText(), QStringLiteral("Copy To: Result: 1 succeeded, 0 failed."));
+    Shot(m_pDlg->GetFrame(), QStringLiteral("recplan_3_copy_result.png"));
     CLocalRecordPlanBean copied;
     QCOMPARE(CServiceManager::GetInstance()->CameraGetLocalRecordPlan(kChnB, copied), 0);
     QCOMPARE(copied.nEnable, 1);
@@ -202,7 +207,7 @@ void tst_RecPlanE2e::copiesToAnotherCamera()
     QMetaObject::invokeMethod(pPage, "OnSelChanged");
     QTRY_COMPARE(pPage->CurrentCamera(), kChnB);
     QVERIFY(!(pPage->LoadedPlan().oPlan != m_oDrawn));
-    Shot(m_pDlg->GetFrame(), QStringLiteral("recplan_3_copied_camera.png"));
+    Shot(m_pDlg->GetFrame(), QStringLiteral("recplan_4_copied_camera.png"));
 }
 
 void tst_RecPlanE2e::editsATemplate()
@@ -214,7 +219,7 @@ void tst_RecPlanE2e::editsATemplate()
         auto* pTpl = qobject_cast<TemplateDlg*>(pDlg);
         RecPlanEdit* pEdit = pTpl->Editor();
         pEdit->TemplateAction(2)->trigger();
-        Shot(pDlg, QStringLiteral("recplan_4_template_workday.png"));
+        Shot(pDlg, QStringLiteral("recplan_5_template_workday.png"));
         // Template 3 gets a name and the nights of the weekend.
         pEdit->TemplateAction(3)->trigger();
         pEdit->m_editTemplate.strTemplateName = "Weekend Nights";
@@ -224,7 +229,7 @@ void tst_RecPlanE2e::editsATemplate()
         }
         pEdit->Grid()->viewport()->update();
         QVERIFY(pEdit->SaveTemplate());
-        Shot(pDlg, QStringLiteral("recplan_5_template_saved.png"));
+        Shot(pDlg, QStringLiteral("recplan_6_template_saved.png"));
         bAnswered = true;
         pTpl->OnCloseWindow();
     });

@@ -12,6 +12,8 @@
 #include "recplan/recplan_timesection.h"
 #include "recplan/template_dlg.h"
 #include "recplan/timesection.h"
+#include "recplan/recplan_copywatch.h"
+#include "svc/recplan/recplancopy.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "trees/tree_node_type.h"
@@ -25,6 +27,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,12 +37,20 @@ namespace {
 
 const CHN_ID kChnA = MakeChnId(1, 101);
 const CHN_ID kChnB = MakeChnId(2, 101);
+const CHN_ID kChnC = MakeChnId(3, 101);
 
 // The press point of a slot on a row's bar.
 QPoint slotPoint(RecPlanTableViewEx* pGrid, int nRow, double dSlot)
 {
     return QPoint(pGrid->columnWidth(0) + static_cast<int>(dSlot * pGrid->columnWidth(1) / 96.0),
                   pGrid->rowViewportPosition(nRow) + 10);
+}
+
+QString chnName(CHN_ID chnId)
+{
+    CChannelBean chn;
+    CServiceManager::GetInstance()->GetChnInfo(chnId, chn);
+    return QString::fromStdString(chn.strName);
 }
 
 QString mondayText(const CPlanBean& plan)
@@ -75,11 +86,16 @@ private slots:
     void copyOffersCamerasWithoutParentDevice();
     void pageKeepsEditsWhenSaveFails();
     void pageShowsCopyResult();
+    void pageCopiesInBackground();
+    void userSwitchDuringCopy();
+    void pageClosedDuringCopy();
     void userSwitchDropsEdits();
 
 private:
     // The page on camera A with its plan switched on and Monday 01:00-02:00.
     void PrepareChangedPage(RecPlanForm& page);
+    // "Copy To" on the page with the cameras checked in the dialog.
+    void CopyThroughDialog(RecPlanForm& page, const QList<qint64>& lstChn);
 
     QTemporaryDir m_oDir;
 };
@@ -99,6 +115,8 @@ void tst_RecPlanWidgets::cleanupTestCase()
 void tst_RecPlanWidgets::init()
 {
     svc_test::ClearFailures();
+    CRecPlanCopyTasks::SetStepDelay(0);
+    CRecPlanCopyTasks::Hold(false);
 }
 
 void tst_RecPlanWidgets::timeTexts_data()
@@ -365,6 +383,113 @@ void tst_RecPlanWidgets::pageShowsCopyResult()
     page.on_oLocalCopyBtn_clicked();
     QCOMPARE(answer.Shown(), 1);
     QCOMPARE(notices.Texts(), QStringList{QStringLiteral("You do not have permission.")});
+}
+
+void tst_RecPlanWidgets::CopyThroughDialog(RecPlanForm& page, const QList<qint64>& lstChn)
+{
+    ModalAnswer answer("RecPlanCopyTo", [&](QDialog* pDlg) {
+        TreeModel* pModel = qobject_cast<RecPlanCopyTo*>(pDlg)->Panel()->GetModel();
+        for (qint64 lChn : lstChn) {
+            QTRY_VERIFY(pModel->FindItem(QVariant(lChn), TREE_NODE_CAMERA));
+            pModel->setData(pModel->IndexOf(pModel->FindItem(QVariant(lChn), TREE_NODE_CAMERA)), Qt::Checked,
+                            Qt::CheckStateRole);
+        }
+        pDlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+    });
+    page.on_oLocalCopyBtn_clicked();
+    QCOMPARE(answer.Shown(), 1);
+}
+
+void tst_RecPlanWidgets::pageCopiesInBackground()
+{
+    test_notices::Notices notices;
+    RecPlanForm page;
+    PrepareChangedPage(page);
+    CLocalRecordPlanBean before;
+    QCOMPARE(CServiceManager::GetInstance()->CameraGetLocalRecordPlan(kChnC, before), 0);
+    QVERIFY(mondayText(before.oPlan) != QStringLiteral("01:00:00-02:00:00"));
+    // The first camera refuses, the second takes the schedule.
+    CRecPlanCopyTasks::Hold(true);
+    svc_test::FailOperation("CameraSetLocalRecordPlan", 1001, 1);
+    CopyThroughDialog(page, {kChnB, kChnC});
+    // The call has answered with nothing configured: the page shows the
+    // copy running and stays usable.
+    QVERIFY(page.CopyWatch()->IsRunning());
+    QCOMPARE(page.CopyStatusText(), QStringLiteral("Copying the recording schedule: 0 of 2 cameras done."));
+    auto* pBar = page.findChild<QProgressBar*>(QStringLiteral("copyProgressBar"));
+    QVERIFY(pBar && !pBar->isHidden());
+    QCOMPARE(pBar->maximum(), 2);
+    QCOMPARE(pBar->value(), 0);
+    {
+        MessageBoxWatcher no(false);
+        QVERIFY(page.LoadCamera(kChnA));
+    }
+    QCOMPARE(page.CurrentCamera(), kChnA);
+    CLocalRecordPlanBean stored;
+    QCOMPARE(CServiceManager::GetInstance()->CameraGetLocalRecordPlan(kChnC, stored), 0);
+    QVERIFY(!(stored.oPlan != before.oPlan));
+    QCOMPARE(notices.Count(), 0);
+
+    CRecPlanCopyTasks::Hold(false);
+    QTRY_VERIFY(!page.CopyWatch()->IsRunning());
+    QVERIFY(pBar->isHidden());
+    const QList<PopMsg> shown = notices.All();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].strMsg, QStringLiteral("Result: 1 succeeded, 1 failed."));
+    QCOMPARE(shown[0].lType, 0);
+    // The line names the camera that failed and why.
+    const QString strStatus = page.CopyStatusText();
+    QVERIFY2(strStatus.contains(QStringLiteral("Result: 1 succeeded, 1 failed.")), qPrintable(strStatus));
+    QVERIFY2(strStatus.contains(chnName(kChnB) + QStringLiteral(" (Failed to operate database.)")), qPrintable(strStatus));
+    QVERIFY2(!strStatus.contains(chnName(kChnC)), qPrintable(strStatus));
+    QCOMPARE(CServiceManager::GetInstance()->CameraGetLocalRecordPlan(kChnC, stored), 0);
+    QCOMPARE(mondayText(stored.oPlan), QStringLiteral("01:00:00-02:00:00"));
+}
+
+void tst_RecPlanWidgets::userSwitchDuringCopy()
+{
+    test_notices::Notices notices;
+    RecPlanForm page;
+    PrepareChangedPage(page);
+    CLocalRecordPlanBean before;
+    QCOMPARE(CServiceManager::GetInstance()->CameraGetLocalRecordPlan(kChnB, before), 0);
+    CRecPlanCopyTasks::Hold(true);
+    CopyThroughDialog(page, {kChnB});
+    QVERIFY(page.CopyWatch()->IsRunning());
+    // Another login: the page is set up for it while the copy waits.
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    page.InitPage();
+    QVERIFY(!page.CopyWatch()->IsRunning());
+    QCOMPARE(page.CopyStatusText(), QString());
+    CRecPlanCopyTasks::Hold(false);
+    QVERIFY(CRecPlanCopyTasks::Instance().WaitIdle(5000));
+    QVERIFY(svc_test::WaitForEvents());
+    QCoreApplication::processEvents();
+    // The ended session's copy changed nothing and tells the new user nothing.
+    QCOMPARE(notices.Count(), 0);
+    QCOMPARE(page.CopyStatusText(), QString());
+    CLocalRecordPlanBean after;
+    QCOMPARE(CServiceManager::GetInstance()->CameraGetLocalRecordPlan(kChnB, after), 0);
+    QVERIFY(!(after.oPlan != before.oPlan));
+    QCOMPARE(after.nEnable, before.nEnable);
+}
+
+void tst_RecPlanWidgets::pageClosedDuringCopy()
+{
+    test_notices::Notices notices;
+    auto* pPage = new RecPlanForm;
+    PrepareChangedPage(*pPage);
+    CopyThroughDialog(*pPage, {kChnB});
+    // The copy's notices are queued for the page when it closes.
+    QVERIFY(CRecPlanCopyTasks::Instance().WaitIdle(5000));
+    QVERIFY(svc_test::WaitForEvents());
+    delete pPage;
+    QCoreApplication::processEvents();
+    QCOMPARE(notices.Count(), 0);
+    CLocalRecordPlanBean stored;
+    QCOMPARE(CServiceManager::GetInstance()->CameraGetLocalRecordPlan(kChnB, stored), 0);
+    QCOMPARE(mondayText(stored.oPlan), QStringLiteral("01:00:00-02:00:00"));
 }
 
 void tst_RecPlanWidgets::userSwitchDropsEdits()
