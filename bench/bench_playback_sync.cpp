@@ -185,6 +185,23 @@ double ClickAt(PlayBackForm* pPage, N_TIME_T lTime, N_TIME_T* pClicked = nullptr
     return dMs;
 }
 
+// Waits until no pane plays from before lTime (the requests were served).
+void WaitPlayingFrom(PlayBackForm* pPage, N_TIME_T lTime)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 20000) {
+        bool bAll = true;
+        for (int i = 0; i < VideoManager::kPlaybackPanes && bAll; ++i) {
+            const qint64 nMs = svc_test::SessionMediaMs(pPage->Pane(i)->GetHwnd());
+            bAll = nMs < 0 || nMs >= lTime * 1000;
+        }
+        if (bAll)
+            return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
 // What one run of simulated seconds gave.
 struct RunFigures
 {
@@ -294,10 +311,15 @@ int main(int argc, char** argv)
     pPage->Timeline()->SetDate(oDay);
     ClickAt(pPage.get(), lStart, &lClicked);
 
-    // Baseline: the former rule from the clicked time, the page's sync off.
-    for (int i = 0; i < 16; ++i)
-        pPage->PaneMgr(i)->PlayRecord(lClicked, RECORD_SRC_DEVICE, nSpeed, false, true, false);
-    WaitPlaying(pPage.get(), 8);
+    // Baseline: the former rule from the clicked time, started as the page
+    // started it (every pane stopped, then played from the time in sync
+    // mode, where a pane without a run stops); the page's own sync off.
+    for (int i = 0; i < 16; ++i) {
+        pPage->Pane(i)->StopPlay();
+        pPage->PaneMgr(i)->SetSync(true);
+        pPage->PaneMgr(i)->PlayRecord(lClicked, RECORD_SRC_DEVICE, nSpeed, false, false, false);
+    }
+    WaitPlayingFrom(pPage.get(), lClicked);
     FormerSyncClock oFormer(lClicked, nSpeed);
     PlayBackForm* pRaw = pPage.get();
     const RunFigures oBase = RunSimulated(
@@ -337,7 +359,9 @@ int main(int argc, char** argv)
         oSeek.Add(ClickAt(pRaw, lStart + 600 * (i + 1)));
         bench::Drain();
     }
+    const int nSeeksSync = nSeeks;
     pPage->OnCloseAll();
+    pPage->OnSyncPlay(false);
     bench::Drain();
     bench::Figures oIdle;
     for (int i = 0; i < 20; ++i) {
@@ -353,13 +377,16 @@ int main(int argc, char** argv)
                 Ratio(double(oSync.nWorstSpread), double(oBase.nWorstSpread)),
                 Ratio(oSync.oSpreads.Median(), oBase.oSpreads.Median()),
                 Ratio(double(oSync.nOverFrame), double(oBase.nOverFrame)));
-    std::printf("  timeline clock ticks: %.3f s CPU of %.3f s process CPU (%.2f %%); baseline's ticks %.3f s of "
-                "%.3f s (%.2f %%, its worker checks counted there too)\n",
+    std::printf("  timeline clock ticks: %.3f s CPU of %.3f s process CPU (%.2f %%), %.3f ms a tick (%.3f %% of one "
+                "core at a tick a second);\n    baseline's ticks %.3f s of %.3f s (%.2f %%, its worker checks counted "
+                "there too), %.3f ms a tick; ratio of tick CPU %.2f\n",
                 oSync.dTickCpu, oSync.dCpu, oSync.dCpu > 0 ? 100.0 * oSync.dTickCpu / oSync.dCpu : 0.0,
-                oBase.dTickCpu, oBase.dCpu, oBase.dCpu > 0 ? 100.0 * oBase.dTickCpu / oBase.dCpu : 0.0);
+                1000.0 * oSync.dTickCpu / nSeconds, 100.0 * oSync.dTickCpu / nSeconds, oBase.dTickCpu, oBase.dCpu,
+                oBase.dCpu > 0 ? 100.0 * oBase.dTickCpu / oBase.dCpu : 0.0, 1000.0 * oBase.dTickCpu / nSeconds,
+                Ratio(oSync.dTickCpu, oBase.dTickCpu));
     std::printf("  seek by click, sync on, 16 panes: median %.2f ms, worst %.2f ms (target < 100 ms; %d of 20 seeks "
                 "restarted the clock)\n",
-                oSeek.Median(), oSeek.Worst(), nSeeks);
+                oSeek.Median(), oSeek.Worst(), nSeeksSync);
     std::printf("  click, sync off, idle page:       median %.2f ms, worst %.2f ms (baseline; ratio of medians %.1f)\n",
                 oIdle.Median(), oIdle.Worst(), Ratio(oSeek.Median(), oIdle.Median()));
     pPage.reset();

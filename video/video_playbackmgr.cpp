@@ -5,6 +5,7 @@
 
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
+#include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
@@ -423,9 +424,24 @@ void VideoPlaybackMgr::SyncPlayTime(RECORD_SRC_E enSrc, const CSyncPoint& oRef, 
     }
     const N_TIME_T lRefTime = oRef.MediaAt(SyncClock::NowMs()) / 1000;
     m_oDate = RecordSearch::DateOf(lRefTime);
+    // Nothing left to play on the clock's day: no request every tick.
+    if (!HasRunFrom(lRefTime, enSrc, oRef.nSpeed))
+        return;
     emit sync_play_time(m_hWnd, oRef, lThreshold);
     PlayRecord(lRefTime, enSrc, oRef.nSpeed, false, false, false);
     emit reset_panel();
+}
+
+bool VideoPlaybackMgr::HasRunFrom(N_TIME_T lTime, RECORD_SRC_E enSrc, int nSpeed) const
+{
+    auto it = m_mapRecord.constFind(RecordSearch::DateOf(lTime));
+    if (it == m_mapRecord.constEnd() || !it.value().contains(enSrc))
+        return true;
+    const bool bForward = CCommonUtil::IsPlayForward(nSpeed) == 1;
+    const RECORD_LIST& lstRecord = it.value()[enSrc];
+    return std::any_of(lstRecord.begin(), lstRecord.end(), [&](const CRecordBean& oRec) {
+        return oRec.nRecordType != RECORD_TYPE_SMART && (bForward ? oRec.nEndTime > lTime : oRec.nStartTime < lTime);
+    });
 }
 
 void VideoPlaybackMgr::SetSyncClock(const CSyncPoint& oRef)
@@ -449,6 +465,10 @@ void VideoPlaybackMgr::PausePlay(bool bPause)
 
 void VideoPlaybackMgr::SetSync(bool bSync)
 {
+    // The page sets it at every tick of the sync clock: only changes go out.
+    if (bSync == m_bSync)
+        return;
+    m_bSync = bSync;
     emit sig_setsync(bSync);
 }
 

@@ -209,6 +209,9 @@ private:
     int StatusSpeed() const;
     void SetStatusSpeed(int nSpeed);
 
+    // Whether the day of lTime holds a recording of the source still ahead in
+    // the playing direction (true while the day or source is not searched).
+    bool HasRunFrom(N_TIME_T lTime, RECORD_SRC_E enSrc, int nSpeed) const;
     void CancelClip();
     void CancelLock();
     // The clip mark (bClip) or the lock mark.
@@ -241,4 +244,5 @@ private:
     QTimer* m_pTimer = nullptr;
     bool m_bSlider = false;
     bool m_bRecordMode = false;
+    bool m_bSync = false;       // as the worker was last told
 };
