@@ -512,6 +512,24 @@ void tst_VideoPlaybackMgr::syncPlayTime()
                                               .arg(oSeg.nStartTime + 20),
                                           "reset_panel"}));
 
+    // No session and nothing of the source ahead of the clock on its day:
+    // no request at every tick.
+    CRecordBean oMorning;
+    oMorning.lChnId = DemoChannel();
+    oMorning.nStartTime = oDay.lBegin + 10 * 3600;
+    oMorning.nEndTime = oMorning.nStartTime + 600;
+    oMorning.nRecordSrc = RECORD_SRC_DEVICE;
+    m_pMgr->OnFinishRecSearch(DemoChannel(), 0, oDay.oDate, SrcRecordMap{{RECORD_SRC_DEVICE, RECORD_LIST{oMorning}}});
+    m_pLog->Take();
+    CSyncPoint oLate = oRef;
+    oLate.nMediaMs = (oMorning.nEndTime + 3600) * 1000;
+    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
+    QCOMPARE(m_pLog->Take(), QStringList());
+    // Before it: played.
+    oLate.nMediaMs = (oMorning.nStartTime - 3600) * 1000;
+    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
+    QCOMPARE(m_pLog->Take().size(), 3);
+
     // A change of the clock goes to the worker as it is.
     m_pMgr->SetSyncClock(oRef);
     QCOMPARE(m_pLog->Take(), QStringList{strSync});
