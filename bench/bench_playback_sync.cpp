@@ -208,6 +208,7 @@ struct RunFigures
     bench::Figures oSpreads;    // per second, ms
     qint64 nWorstSpread = 0;
     qint64 nWorstOffMaster = 0;
+    qint64 nWorstBeforeTick = 0;    // worst spread just before a tick
     int nPlaying = 0;
     int nOverFrame = 0;         // seconds with a spread above one frame interval
     double dTickCpu = 0;        // CPU of the clock's ticks on the GUI thread
@@ -224,6 +225,10 @@ RunFigures RunSimulated(PlayBackForm* pPage, int nSeconds, const std::function<v
     const double dCpu0 = bench::CpuSeconds();
     for (int s = 0; s < nSeconds; ++s) {
         svc_test::AdvanceClock(1000);
+        // Also just before the tick: what a second without a check left.
+        bench::Drain();
+        const Spread oBefore = MeasureSpread(pPage, fnMaster());
+        o.nWorstBeforeTick = qMax(o.nWorstBeforeTick, oBefore.nSpreadMs);
         const double d0 = ThreadCpuSeconds();
         fnTick();
         o.dTickCpu += ThreadCpuSeconds() - d0;
@@ -241,9 +246,10 @@ RunFigures RunSimulated(PlayBackForm* pPage, int nSeconds, const std::function<v
 
 void PrintRun(const char* szName, const RunFigures& o, int nSeconds)
 {
-    std::printf("  %s: spread median %.0f ms, worst %lld ms; farthest pane from the master %lld ms;\n"
-                "    %d of %d seconds above one frame interval (up to %d panes with footage)\n",
-                szName, o.oSpreads.Median(), o.nWorstSpread, o.nWorstOffMaster, o.nOverFrame, nSeconds, o.nPlaying);
+    std::printf("  %s: spread median %.0f ms, worst %lld ms (%lld ms just before a tick); farthest pane from the "
+                "master %lld ms;\n    %d of %d seconds above one frame interval (up to %d panes with footage)\n",
+                szName, o.oSpreads.Median(), o.nWorstSpread, o.nWorstBeforeTick, o.nWorstOffMaster, o.nOverFrame,
+                nSeconds, o.nPlaying);
 }
 
 double Ratio(double dNew, double dOld)
