@@ -5,7 +5,6 @@
 #include "timelineview.h"
 #include "timelineviewheader.h"
 
-#include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "widgets/custom_calendar.h"
 
@@ -13,8 +12,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
-
-#include <cmath>
 
 namespace {
 
@@ -138,13 +135,11 @@ int PlayBackTimelineForm::GetShowLevel() const
 void PlayBackTimelineForm::ResetData()
 {
     m_bSync = false;
-    m_bSyncRunning = false;
-    m_nSyncCount = 0;
+    m_oSyncClock = SyncClock();
     m_lChnId = -1;
     m_nDownloadBegin = -1;
     m_nLockBegin = -1;
     m_nLockEnd = -1;
-    m_nSpeed = PLAY_SPEED_NORMAL;
     ShowPlayPos(-1);
     const QDate oToday = QDate::currentDate();
     ui->btndateEdit->setText(oToday.toString(QLatin1String(kDateFormat)));
@@ -291,24 +286,19 @@ void PlayBackTimelineForm::SetSync(bool bSync)
 
 void PlayBackTimelineForm::SetSyncPaused(bool bPaused)
 {
-    if (bPaused)
-    {
-        m_bSyncRunning = false;
-        return;
-    }
-    m_bSyncRunning = true;
-    if (m_dSyncTime <= 0)
-        m_dSyncTime = GetVisibleStart();
+    if (!bPaused && m_oSyncClock.TimeMs() <= 0)
+        m_oSyncClock.SetTimeMs(GetVisibleStart() * 1000);
+    m_oSyncClock.SetRunning(!bPaused);
 }
 
 void PlayBackTimelineForm::SetSyncTime(N_TIME_T lTime)
 {
-    m_dSyncTime = double(lTime);
+    m_oSyncClock.SetTimeMs(lTime * 1000);
 }
 
 void PlayBackTimelineForm::SetPlaySpeed(int nSpeed)
 {
-    m_nSpeed = nSpeed;
+    m_oSyncClock.SetSpeed(nSpeed);
 }
 
 N_TIME_T PlayBackTimelineForm::GetVisibleStart()
@@ -341,11 +331,10 @@ void PlayBackTimelineForm::OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E enSrc)
         emit playRecord(lTime, enSrc);
         return;
     }
-    m_bSyncRunning = true;
     m_enPlaySrc = enSrc;
     m_enSyncSrc = enSrc;
-    m_dSyncTime = double(lTime);
-    m_nSyncCount = 1;
+    m_oSyncClock.SetTimeMs(lTime * 1000);
+    m_oSyncClock.SetRunning(true);
     SetPlaySrc(enSrc);
     emit playSyncRecord(lTime, enSrc);
 }
@@ -357,21 +346,12 @@ void PlayBackTimelineForm::OnSyncTimeOut()
         emit get_play_time();
         return;
     }
-    if (m_bSyncRunning)
-    {
-        const double dFactor = CCommonUtil::GetPlaybackSpeedMagnification(m_nSpeed);
-        m_dSyncTime += dFactor;
-        if (m_nSyncCount % 5 != 0)
-        {
-            ++m_nSyncCount;
-        }
-        else
-        {
-            m_nSyncCount = 1;
-            emit sync_play_time(m_enSyncSrc, N_TIME_T(m_dSyncTime), N_TIME_T(std::fabs(dFactor * 5)));
-        }
-    }
-    ShowPlayPos(static_cast<N_TIME_T>(m_dSyncTime));
+    // The time comes from the clock, not from counting ticks: a late or
+    // extra tick moves nothing, and every tick keeps the panes in step.
+    const N_TIME_T lTime = m_oSyncClock.TimeMs() / 1000;
+    if (m_oSyncClock.IsRunning())
+        emit sync_play_time(m_enSyncSrc, lTime, N_TIME_T(SyncClock::kFrameIntervalMs));
+    ShowPlayPos(lTime);
 }
 
 void PlayBackTimelineForm::on_pushButton_zoomin_clicked()

@@ -8,6 +8,7 @@
 // The playback page shows it under its panes; the wall control window and
 // the wall's record query embed it with parts hidden.
 
+#include "video/sync_clock.h"
 #include "video/video_types.h"
 
 #include <QDate>
@@ -62,10 +63,15 @@ public:
     void SetPanelVisible(bool bVisible);
     void SetTitleVisible(bool bVisible);
     void SetSearchVisible(bool bVisible);
+    // The clock of synchronised playback: on or off, stopped (true) or
+    // running (false; from the visible start when no time is set), its time
+    // (0: none) and its speed.
     void SetSync(bool bSync);
     void SetSyncPaused(bool bPaused);
     void SetSyncTime(N_TIME_T lTime);
     void SetPlaySpeed(int nSpeed);
+    // The sync clock now, for the panes to follow.
+    CSyncPoint GetSyncPoint() const { return m_oSyncClock.Point(); }
     // Start of the visible window.
     N_TIME_T GetVisibleStart();
 
@@ -90,6 +96,8 @@ signals:
     void playSyncRecord(N_TIME_T lTime, RECORD_SRC_E enSrc);
     // Every second outside synchronised playback: answer with SetPlayPos.
     void get_play_time();
+    // Every tick while the sync clock runs: its source, its time and the
+    // drift in milliseconds a pane may have (one frame interval).
     void sync_play_time(RECORD_SRC_E enSrc, N_TIME_T lTime, N_TIME_T lTolerance);
     void date_changed(QDate oDate);
     void dateChanged(QDate oDate);
@@ -131,7 +139,7 @@ private:
 
     Ui::PlayBackTimelineForm* ui = nullptr;
     QTimer m_syncTimer;
-    double m_dSyncTime = 0;
+    SyncClock m_oSyncClock;
     QMap<RECORD_SRC_E, RECORD_LIST> m_mapRecord;
     CHN_ID m_lChnId = -1;
     N_TIME_T m_nPlayPos = -1;
@@ -139,8 +147,5 @@ private:
     RECORDLOCK_LIST m_lstLocks;
     RecordResultModel* m_pModel = nullptr;
     bool m_bSync = false;
-    int m_nSpeed = PLAY_SPEED_NORMAL;
-    int m_nSyncCount = 0;
-    bool m_bSyncRunning = false;
     CustomCalendar* m_pCalendar = nullptr;
 };

@@ -608,6 +608,9 @@ public:
     int AvGetPlaySpeed(void* hwnd, tagPlaybackSpeed& speed);
     int AvSetPlayTime(void* hwnd, N_TIME_T time);
     int AvGetPlayTime(void* hwnd, N_TIME_T& time);
+    // The same to the millisecond (ms since 1970; files: ms into the file).
+    int AvSetPlayTimeMs(void* hwnd, qint64 ms);
+    int AvGetPlayTimeMs(void* hwnd, qint64& ms);
     int AvStepBack(void* hwnd);
     int AvStepForward(void* hwnd);
     // The source the window's recorded session plays (RECSRC_NONE when none).

@@ -60,6 +60,8 @@ int SetSnapshotFormat(const QString& format);
 void UseManualClock(N_TIME_T wallSecs);
 void UseRealClock();
 void AdvanceClock(qint64 ms);
+// The video clock in ms (manual or real).
+qint64 ClockMs();
 
 // Whether missing recording days are made; stored segments.
 void SetRecordGeneration(bool on);

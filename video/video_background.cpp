@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -232,16 +233,34 @@ int VideoBackground::TagEditSource(const CPlaybackTagInfo& oTag)
     }
 }
 
-VideoBackground::SyncAction_E VideoBackground::SyncAction(N_TIME_T lTime, N_TIME_T lStdTime, N_TIME_T lThreshold,
-                                                          bool bForward)
+VideoBackground::CSyncStep VideoBackground::SyncStep(const CPlayStatusBean& oSession, qint64 nPaneMs,
+                                                     const CSyncPoint& oRef, qint64 nMasterMs, qint64 nToleranceMs)
 {
-    const bool bAhead = bForward ? lTime > lStdTime + lThreshold : lTime < lStdTime - lThreshold;
-    const bool bBehind = bForward ? lTime < lStdTime - lThreshold : lTime > lStdTime + lThreshold;
-    if (bAhead)
-        return SYNC_PAUSE;
-    if (bBehind)
-        return SYNC_SEEK;
-    return SYNC_NONE;
+    CSyncStep oStep;
+    const bool bForward = IsForward(oRef.nSpeed);
+    const qint64 nFirstMs = oSession.nBeginTime * 1000;
+    const qint64 nLastMs = oSession.nEndTime * 1000 + 999;
+    if (oSession.nSpeed != oRef.nSpeed)
+        oStep.nSpeed = oRef.nSpeed;
+    const bool bPaused = oStep.nSpeed == 0 && oSession.bPause != 0;
+    bool bWait = !oRef.bRunning;
+    qint64 nTargetMs = nMasterMs;
+    if (bForward ? nMasterMs < nFirstMs : nMasterMs > nLastMs)
+    {
+        // The master has not reached this run: wait at its first frame.
+        nTargetMs = bForward ? nFirstMs : nLastMs;
+        bWait = true;
+    }
+    else if (bForward ? nMasterMs > nLastMs : nMasterMs < nFirstMs)
+    {
+        // The master has left it: play out its last frame.
+        nTargetMs = bForward ? nLastMs : nFirstMs;
+    }
+    if (std::llabs(nPaneMs - nTargetMs) > nToleranceMs)
+        oStep.nSeekMs = nTargetMs;
+    if (bPaused != bWait)
+        oStep.nPause = bWait ? 1 : 0;
+    return oStep;
 }
 
 // ---- sessions ---------------------------------------------------------------
@@ -276,6 +295,7 @@ void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed)
 void VideoBackground::OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd)
 {
     Svc()->AvSetPlayTime(pPlayWnd, lTime);
+    KeepInStep(pPlayWnd);
     emit finish_onsetplaypos(lTime);
 }
 
@@ -287,23 +307,30 @@ void VideoBackground::OnGetPlayTime(N_HWND pPlayWnd)
     emit finish_get_play_time(lTime);
 }
 
-void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_T lThrethold, int nSpeed)
+void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, const CSyncPoint& oRef, N_TIME_T lThrethold)
 {
-    N_TIME_T lTime = 0;
-    if (Svc()->AvGetPlayTime(pPlayWnd, lTime) != 0)
+    m_oSyncRef = oRef;
+    m_nSyncToleranceMs = lThrethold > 0 ? lThrethold : qint64(SyncClock::kFrameIntervalMs);
+    KeepInStep(pPlayWnd);
+}
+
+void VideoBackground::KeepInStep(N_HWND pPlayWnd)
+{
+    if (!m_bSync || !m_oSyncRef.IsSet())
         return;
-    switch (SyncAction(lTime, lStdTime, lThrethold, IsForward(nSpeed)))
-    {
-    case SYNC_PAUSE:
-        Svc()->AvPausePlay(pPlayWnd, 1);
-        break;
-    case SYNC_SEEK:
-        Svc()->AvSetPlayTime(pPlayWnd, lStdTime);
-        Svc()->AvSpeedPlay(pPlayWnd, static_cast<tagPlaybackSpeed>(nSpeed));
-        break;
-    case SYNC_NONE:
-        break;
-    }
+    CPlayStatusBean oSession;
+    qint64 nPaneMs = 0;
+    if (Svc()->AvPlayGetStatus(pPlayWnd, oSession) != 0 || oSession.nPlayType < PLAYTYPE_FILE
+        || oSession.bSmart != 0 || Svc()->AvGetPlayTimeMs(pPlayWnd, nPaneMs) != 0)
+        return;
+    const qint64 nMasterMs = m_oSyncRef.MediaAt(SyncClock::NowMs());
+    const CSyncStep oStep = SyncStep(oSession, nPaneMs, m_oSyncRef, nMasterMs, m_nSyncToleranceMs);
+    if (oStep.nSpeed != 0)
+        Svc()->AvSpeedPlay(pPlayWnd, static_cast<tagPlaybackSpeed>(oStep.nSpeed));
+    if (oStep.nSeekMs >= 0)
+        Svc()->AvSetPlayTimeMs(pPlayWnd, oStep.nSeekMs);
+    if (oStep.nPause >= 0)
+        Svc()->AvPausePlay(pPlayWnd, oStep.nPause);
 }
 
 void VideoBackground::OnStepBack(N_HWND pPlayWnd)
@@ -363,6 +390,8 @@ void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, const CEventBean& oEvent)
 void VideoBackground::OnSetSync(bool bSync)
 {
     m_bSync = bSync;
+    if (!bSync)
+        m_oSyncRef = CSyncPoint();
 }
 
 // ---- playback ---------------------------------------------------------------
@@ -384,9 +413,15 @@ int VideoBackground::PlayRun(N_HWND pPlayWnd, CHN_ID lChnId, const CPlayRun& oRu
     if (nRet == 0)
     {
         if (bSmart)
+        {
             emit finish_smartplay(0);
+        }
         else
+        {
             Svc()->AvSpeedPlay(pPlayWnd, static_cast<tagPlaybackSpeed>(nSpeed));
+            // A synchronised pane joins the master at once.
+            KeepInStep(pPlayWnd);
+        }
     }
     return nRet;
 }
@@ -593,7 +628,7 @@ void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int 
 }
 
 void VideoBackground::OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc, QDate oDate,
-                                          N_HWND pPlayWnd, int nSpeed)
+                                          N_HWND pPlayWnd, int nSpeed, N_TIME_T lPlayTime)
 {
     if (oSearchInfo.lstChnId.size() != 1)
         return;
@@ -610,8 +645,9 @@ void VideoBackground::OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, 
     emit finish_recsearch(lChnId, 0, oDate, oMerged.mapResult);
     if (enFirst == RECORD_SRC_CENTER)
         SearchDayTagsAndLocks(lChnId, oDate);
-    OnPlayback(lChnId, oMerged.mapResult.value(enFirst), oRequest.nBeginTime, static_cast<uint>(enFirst),
-               oRequest.nRecordType, pPlayWnd, nSpeed, false);
+    const bool bInDay = lPlayTime >= oRequest.nBeginTime && lPlayTime <= oRequest.nEndTime;
+    OnPlayback(lChnId, oMerged.mapResult.value(enFirst), bInDay ? lPlayTime : oRequest.nBeginTime,
+               static_cast<uint>(enFirst), oRequest.nRecordType, pPlayWnd, nSpeed, false);
 }
 
 void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd,

@@ -8,6 +8,7 @@
 // Requests and answers carry their records by value: one still queued when
 // its receiver goes is freed with the queue.
 
+#include "sync_clock.h"
 #include "video_types.h"
 
 #include <QDate>
@@ -28,11 +29,13 @@ public:
         int nRecordSrc = RECORD_SRC_NONE;
     };
 
-    // What keeping a pane in step does with it.
-    enum SyncAction_E {
-        SYNC_NONE = 0,
-        SYNC_PAUSE = 1,  // ahead of the reference: wait for it
-        SYNC_SEEK = 2    // behind the reference: jump to it and play
+    // What keeping a synchronised pane in step with the master clock does
+    // with its session, in this order.
+    struct CSyncStep
+    {
+        int nSpeed = 0;       // the speed to set (0: keep; setting one resumes)
+        qint64 nSeekMs = -1;  // the time to move to (-1: stay)
+        int nPause = -1;      // 1 pause, 0 resume, -1 leave as it is
     };
 
     explicit VideoBackground(QObject* parent = nullptr);
@@ -63,8 +66,13 @@ public:
     // The source a tag's rename or removal goes to: the one it is filed
     // under (centre storage when it names none).
     static int TagEditSource(const CPlaybackTagInfo& oTag);
-    // What a pane at lTime does to keep in step with lStdTime.
-    static SyncAction_E SyncAction(N_TIME_T lTime, N_TIME_T lStdTime, N_TIME_T lThreshold, bool bForward);
+    // How a session (its status record and its time in ms) follows the
+    // master at nMasterMs: inside its run it moves to the master once it is
+    // more than nToleranceMs off; a run the master has not reached yet waits
+    // paused at its first frame; a run the master has left plays out from
+    // its last frame, so that the library goes on to the next run.
+    static CSyncStep SyncStep(const CPlayStatusBean& oSession, qint64 nPaneMs, const CSyncPoint& oRef,
+                              qint64 nMasterMs, qint64 nToleranceMs);
 
 signals:
     void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapResult);
@@ -107,7 +115,9 @@ public slots:
     void OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed);
     void OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd);
     void OnGetPlayTime(N_HWND pPlayWnd);
-    void OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_T lThrethold, int nSpeed);
+    // Keeps a synchronised pane in step with the master clock oRef, now and
+    // after every later play or seek (lThrethold: the drift allowed, ms).
+    void OnSyncPlayTime(N_HWND pPlayWnd, const CSyncPoint& oRef, N_TIME_T lThrethold);
     void OnStepBack(N_HWND pPlayWnd);
     void OnStepForward(N_HWND pPlayWnd);
     void OnGotoPreset(CHN_ID nChn, int nPreset);
@@ -141,8 +151,9 @@ public slots:
 
     // Searches.
     void OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int lType);
+    // Plays from lPlayTime, or from the day's start when it is 0 or outside the day.
     void OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd,
-                             int nSpeed);
+                             int nSpeed, N_TIME_T lPlayTime);
     void OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd,
                        const MacroBlocks& vecMacroBlock, int lSensitiveValue, bool bSmartOnly);
     void OnAlarmRecordSearch(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc);
@@ -162,6 +173,10 @@ private:
                 RECORD_LIST lstSegments, int nSpeed);
     // No run fits the request.
     void ReportNoRun(N_HWND pPlayWnd);
+    // A synchronised pane's session follows the master clock.
+    void KeepInStep(N_HWND pPlayWnd);
 
     bool m_bSync = false;
+    CSyncPoint m_oSyncRef;
+    qint64 m_nSyncToleranceMs = SyncClock::kFrameIntervalMs;
 };

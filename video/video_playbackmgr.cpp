@@ -5,6 +5,7 @@
 
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
+#include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
@@ -295,7 +296,7 @@ void VideoPlaybackMgr::SearchAndPlayback(CHN_ID lChnId, uint nSrc, int nType, QD
     m_bSlider = false;
     m_bRecordMode = false;
     m_nRecordType = nType;
-    emit search_and_playback(DayRequest(lChnId, nType), nSrc, oDate, m_hWnd, StatusSpeed());
+    emit search_and_playback(DayRequest(lChnId, nType), nSrc, oDate, m_hWnd, StatusSpeed(), 0);
 }
 
 void VideoPlaybackMgr::SmartSearch(CHN_ID lChnId, uint nSrc, QDate oDate, N_BOOL* pMacroBlock,
@@ -369,7 +370,10 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T lTime, RECORD_SRC_E enSrc, int nSpeed
             return;
         Log(3, __LINE__, QStringLiteral("chn[%1] of src [%2] no record").arg(m_lChnId).arg(enSrc));
     }
-    emit search_and_playback(DayRequest(m_lChnId, m_nRecordType), static_cast<uint>(enSrc), oDate, m_hWnd, nSpeed);
+    // The day or the source is not known yet: search it and play from the
+    // time asked, not from the day's start.
+    emit search_and_playback(DayRequest(m_lChnId, m_nRecordType), static_cast<uint>(enSrc), oDate, m_hWnd, nSpeed,
+                             lTime);
 }
 
 void VideoPlaybackMgr::PlayRecordByTime(CRecordBean* pRecord, N_TIME_T lTime)
@@ -407,20 +411,42 @@ void VideoPlaybackMgr::Replay(N_TIME_T lTime, bool bSmart, bool bForce)
     PlayRecord(lTime, static_cast<RECORD_SRC_E>(m_nPlaySrc), StatusSpeed(), bSmart, bForce, false);
 }
 
-void VideoPlaybackMgr::SyncPlayTime(RECORD_SRC_E enSrc, N_TIME_T lRefTime, N_TIME_T lThreshold, int nSpeed)
+void VideoPlaybackMgr::SyncPlayTime(RECORD_SRC_E enSrc, const CSyncPoint& oRef, N_TIME_T lThreshold)
 {
     if (IsSessionPlaying())
     {
         N_TIME_T lTime = 0;
         if (CServiceManager::GetInstance()->AvGetPlayTime(m_hWnd, lTime) == 0 && InSessionSpan(lTime))
         {
-            emit sync_play_time(m_hWnd, lRefTime, lThreshold, nSpeed);
+            emit sync_play_time(m_hWnd, oRef, lThreshold);
             return;
         }
     }
+    const N_TIME_T lRefTime = oRef.MediaAt(SyncClock::NowMs()) / 1000;
     m_oDate = RecordSearch::DateOf(lRefTime);
-    PlayRecord(lRefTime, enSrc, nSpeed, false, false, false);
+    // Nothing left to play on the clock's day: no request every tick.
+    if (!HasRunFrom(lRefTime, enSrc, oRef.nSpeed))
+        return;
+    emit sync_play_time(m_hWnd, oRef, lThreshold);
+    PlayRecord(lRefTime, enSrc, oRef.nSpeed, false, false, false);
     emit reset_panel();
+}
+
+bool VideoPlaybackMgr::HasRunFrom(N_TIME_T lTime, RECORD_SRC_E enSrc, int nSpeed) const
+{
+    auto it = m_mapRecord.constFind(RecordSearch::DateOf(lTime));
+    if (it == m_mapRecord.constEnd() || !it.value().contains(enSrc))
+        return true;
+    const bool bForward = CCommonUtil::IsPlayForward(nSpeed) == 1;
+    const RECORD_LIST& lstRecord = it.value()[enSrc];
+    return std::any_of(lstRecord.begin(), lstRecord.end(), [&](const CRecordBean& oRec) {
+        return oRec.nRecordType != RECORD_TYPE_SMART && (bForward ? oRec.nEndTime > lTime : oRec.nStartTime < lTime);
+    });
+}
+
+void VideoPlaybackMgr::SetSyncClock(const CSyncPoint& oRef)
+{
+    emit sync_play_time(m_hWnd, oRef, SyncClock::kFrameIntervalMs);
 }
 
 void VideoPlaybackMgr::SetPlaySpeed(int nSpeed)
@@ -439,6 +465,10 @@ void VideoPlaybackMgr::PausePlay(bool bPause)
 
 void VideoPlaybackMgr::SetSync(bool bSync)
 {
+    // The page sets it at every tick of the sync clock: only changes go out.
+    if (bSync == m_bSync)
+        return;
+    m_bSync = bSync;
     emit sig_setsync(bSync);
 }
 

@@ -11,6 +11,7 @@
 // while the signal is being delivered: receivers connect directly and copy
 // what they keep.
 
+#include "sync_clock.h"
 #include "video_types.h"
 
 #include <QDate>
@@ -44,7 +45,13 @@ public:
     void PlayRecordByTime(CRecordBean* pRecord, N_TIME_T lTime);
     void PlayRecordByFile(CRecordBean* pRecord);
     void Replay(N_TIME_T lTime, bool bSmart, bool bForce);
-    void SyncPlayTime(RECORD_SRC_E enSrc, N_TIME_T lRefTime, N_TIME_T lThreshold, int nSpeed);
+    // A tick of the sync clock oRef: a pane that plays a run containing its
+    // own play time hands the clock to its worker, which keeps the session
+    // within lThreshold ms of it; any other pane plays from the clock's time.
+    void SyncPlayTime(RECORD_SRC_E enSrc, const CSyncPoint& oRef, N_TIME_T lThreshold);
+    // The sync clock changed (started, paused, resumed, new speed): the
+    // worker takes it and brings a playing session in step at once.
+    void SetSyncClock(const CSyncPoint& oRef);
     void SetPlaySpeed(int nSpeed);
     void PausePlay(bool bPause);
     void SetSync(bool bSync);
@@ -150,7 +157,9 @@ signals:
     void refresh_dailyrecresult(CRecMonthResult& oResult);
     void add_lockinfo(CPlaybackLockInfo& oLock, int nWndId);
     void sig_norecord();
-    void search_and_playback(const CSearchRecordInfo& oSearchInfo, uint ulSrc, QDate oDate, N_HWND hWnd, int nSpeed);
+    // lPlayTime: where to play from (0: the day's first recording).
+    void search_and_playback(const CSearchRecordInfo& oSearchInfo, uint ulSrc, QDate oDate, N_HWND hWnd, int nSpeed,
+                             N_TIME_T lPlayTime);
     void search_record(CHN_ID lChnId, QDate oDate, uint ulSrc, int nType);
     void search_record_local(const QList<CHN_ID>& lstChnId, N_TIME_T lBegin, N_TIME_T lEnd);
     void search_picture(const QList<CHN_ID>& lstChnId, N_TIME_T lBegin, N_TIME_T lEnd);
@@ -159,7 +168,7 @@ signals:
                      N_HWND hWnd, int nSpeed, bool bSmart);
     void play_record(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lTime, N_HWND hWnd, int nSpeed);
     void get_play_time(N_HWND hWnd);
-    void sync_play_time(N_HWND hWnd, N_TIME_T lRefTime, N_TIME_T lThreshold, int nSpeed);
+    void sync_play_time(N_HWND hWnd, const CSyncPoint& oRef, N_TIME_T lThreshold);
     void set_play_speed(N_HWND hWnd, int nSpeed);
     void play_record(const RecordPair& oRecord, N_TIME_T lTime, N_HWND hWnd, int nSpeed);
     void sigPlayRecordByFile(const CRecordBean& oRecord, N_HWND hWnd, int nSpeed);
@@ -200,6 +209,9 @@ private:
     int StatusSpeed() const;
     void SetStatusSpeed(int nSpeed);
 
+    // Whether the day of lTime holds a recording of the source still ahead in
+    // the playing direction (true while the day or source is not searched).
+    bool HasRunFrom(N_TIME_T lTime, RECORD_SRC_E enSrc, int nSpeed) const;
     void CancelClip();
     void CancelLock();
     // The clip mark (bClip) or the lock mark.
@@ -232,4 +244,5 @@ private:
     QTimer* m_pTimer = nullptr;
     bool m_bSlider = false;
     bool m_bRecordMode = false;
+    bool m_bSync = false;       // as the worker was last told
 };

@@ -1,5 +1,7 @@
 #include "video_types.h"
 
+#include "sync_clock.h"
+
 #include <QDate>
 
 namespace {
@@ -39,6 +41,7 @@ void RegisterAll()
     RegisterAs<ChnSnapMap>("ChnSnapMap");
     RegisterAs<ChnTagMap>("ChnTagMap");
     RegisterAs<ChnLockMap>("ChnLockMap");
+    RegisterAs<CSyncPoint>("CSyncPoint");
 }
 
 } // namespace

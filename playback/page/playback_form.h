@@ -204,6 +204,8 @@ private:
     void RefreshPlayCtrl();
     void HideDownload();
     void SeekBy(int nSeconds);
+    // Every pane with a session gets the sync clock as it is now.
+    void SendSyncClock();
     bool IsSyncOrPanePaused();
     void AddTag(const QString& strName, N_TIME_T lTime);
     bool CanTag();

@@ -121,12 +121,15 @@ void PlayBackForm::OnPlaySyncRecord(N_TIME_T lPlayTime, RECORD_SRC_E enPlaySrc)
     if (!m_bSync)
         return;
     m_bSyncPaused = false;
+    const CSyncPoint oRef = oSearchResult->GetSyncPoint();
     const int nCount = WndCountOfLayout();
     for (int i = 0; i < nCount; ++i) {
         VideoPlaybackMgr* m = PaneMgr(i);
         if (!m || m->GetChannel() <= 0)
             continue;
         m->SetSync(true);
+        // The worker has the new clock before the play, and the pane joins it.
+        m->SetSyncClock(oRef);
         m->PlayRecord(lPlayTime, enPlaySrc, m_nSyncSpeed, false, false, false);
     }
     RefreshPlayCtrl();
@@ -137,15 +140,25 @@ void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E enPlaySrc, N_TIME_T lStdTime, N_T
 {
     if (!m_bSync)
         return;
+    const CSyncPoint oRef = oSearchResult->GetSyncPoint();
     const int nCount = WndCountOfLayout();
     for (int i = 0; i < nCount; ++i) {
         VideoPlaybackMgr* m = PaneMgr(i);
         if (!m || m->GetChannel() <= 0)
             continue;
         m->SetSync(true);
-        m->SyncPlayTime(enPlaySrc, lStdTime, lThreshold, m_nSyncSpeed);
+        m->SyncPlayTime(enPlaySrc, oRef, lThreshold);
     }
     oRightPanel->m_pFileView->SetPlayTime(lStdTime);
+}
+
+void PlayBackForm::SendSyncClock()
+{
+    const CSyncPoint oRef = oSearchResult->GetSyncPoint();
+    for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
+        if (HasSession(PaneState(i)))
+            PaneMgr(i)->SetSyncClock(oRef);
+    }
 }
 
 void PlayBackForm::OnGetPlayTime()
@@ -176,6 +189,8 @@ void PlayBackForm::OnSyncPlay(bool bSync)
         oSearchResult->SetPlaySrc(RECORD_SRC_DEVICE);
     } else {
         for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
+            // The panes play on their own again.
+            PaneMgr(i)->SetSync(false);
             if (HasSession(PaneState(i)))
                 PaneMgr(i)->PausePlay(false);
         }
@@ -203,6 +218,8 @@ void PlayBackForm::OnPausePlay(bool bPlay)
             if (HasSession(PaneState(i)))
                 PaneMgr(i)->PausePlay(!bPlay);
         }
+        // Each pane paused or resumed at its own instant: line them up.
+        SendSyncClock();
     } else if (VideoPlaybackMgr* m = PaneMgr(SelPane())) {
         const int nState = PaneState(SelPane());
         if (HasSession(nState)) {
@@ -229,16 +246,17 @@ void PlayBackForm::OnPlayWndRecord(int nPaneId)
 
 void PlayBackForm::OnChangeSpeed(PLAYBACK_SPEED_E enSpeed)
 {
+    m_nSyncSpeed = enSpeed;
+    oSearchResult->SetPlaySpeed(enSpeed);
     if (m_bSync) {
         for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
             if (HasSession(PaneState(i)))
                 PaneMgr(i)->SetPlaySpeed(enSpeed);
         }
+        SendSyncClock();
     } else if (HasSession(PaneState(SelPane()))) {
         PaneMgr(SelPane())->SetPlaySpeed(enSpeed);
     }
-    m_nSyncSpeed = enSpeed;
-    oSearchResult->SetPlaySpeed(enSpeed);
 }
 
 void PlayBackForm::OnStop()

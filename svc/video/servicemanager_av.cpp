@@ -572,6 +572,31 @@ int CServiceManager::AvGetPlayTime(void* hwnd, N_TIME_T& time)
     return SVC_OK;
 }
 
+int CServiceManager::AvSetPlayTimeMs(void* hwnd, qint64 ms)
+{
+    AV_CALL("AvSetPlayTimeMs");
+    return modifyRecorded(hwnd, [&](CPlaySession& s, qint64 now, qint64) {
+        if (ms < s.nSpanBegin * 1000 || ms > s.nSpanEnd * 1000 + 999)
+            return int(SVC_ERR_INVALID_PARAM);
+        s.nAnchorMediaMs = ms;
+        s.nAnchorClockMs = now;
+        s.bEnded = false;
+        return int(SVC_OK);
+    });
+}
+
+int CServiceManager::AvGetPlayTimeMs(void* hwnd, qint64& ms)
+{
+    ms = 0;
+    AV_CALL("AvGetPlayTimeMs");
+    CPlaySession s;
+    if (!sessionOf(hwnd, s))
+        return SVC_ERR_NOT_FOUND;
+    CPlayEngine& e = engine();
+    ms = s.MediaMs(e.NowMs(), e.WallMs());
+    return SVC_OK;
+}
+
 static int stepFrame(void* hwnd, int direction)
 {
     return modifyRecorded(hwnd, [&](CPlaySession& s, qint64 now, qint64 wall) {

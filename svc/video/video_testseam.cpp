@@ -138,6 +138,11 @@ void AdvanceClock(qint64 ms)
     CPlayEngine::Instance().Advance(ms);
 }
 
+qint64 ClockMs()
+{
+    return CPlayEngine::Instance().NowMs();
+}
+
 void SetRecordGeneration(bool on)
 {
     CRecordStore::SetGeneration(on);

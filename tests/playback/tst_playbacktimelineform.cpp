@@ -1,6 +1,6 @@
 // The timeline form: its initial look, clicks turning into play requests (or
 // synchronised ones), the play position ignored during synchronised playback,
-// the sync clock and its tolerance, a standing play position repainted with
+// the sync clock on an injected clock, its tolerance and speed changes, a standing play position repainted with
 // the marks the page writes, record results of the shown day and of
 // another day, zooming through the buttons, visible rows, the smart-search
 // mode, the date button with its calendar, a scroll into the next day, and
@@ -80,6 +80,7 @@ class tst_PlayBackTimelineForm : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void initialState();
     void clickPlaysRecord_data();
     void clickPlaysRecord();
@@ -87,6 +88,7 @@ private slots:
     void playPosIgnoredDuringSync();
     void syncClockAndTolerance_data();
     void syncClockAndTolerance();
+    void syncClockSpeedChangeKeepsItsTime();
     void tickAsksForPlayTimeOutsideSync();
     void standingPlayPosIsRepainted_data();
     void standingPlayPosIsRepainted();
@@ -102,11 +104,21 @@ private slots:
     void scrollIntoNextDayUpdatesDate();
     void dateButtonTogglesCalendar();
     void lockHighlight();
+
+private:
+    // The clock of synchronised playback runs on this.
+    qint64 m_nNowMs = 1000000;
 };
 
 void tst_PlayBackTimelineForm::initTestCase()
 {
     RegisterVideoMetaTypes();
+    SyncClock::SetTimeSource([this] { return m_nNowMs; });
+}
+
+void tst_PlayBackTimelineForm::cleanupTestCase()
+{
+    SyncClock::SetTimeSource(nullptr);
 }
 
 void tst_PlayBackTimelineForm::initialState()
@@ -210,44 +222,89 @@ void tst_PlayBackTimelineForm::playPosIgnoredDuringSync()
 void tst_PlayBackTimelineForm::syncClockAndTolerance_data()
 {
     QTest::addColumn<int>("speed");
-    QTest::addColumn<double>("factor");
-    QTest::addColumn<int>("tolerance");
-    QTest::newRow("normal") << 3 << 1.0 << 5;
-    QTest::newRow("4x") << 5 << 4.0 << 20;
-    QTest::newRow("1/2") << 2 << 0.5 << 2;
-    QTest::newRow("1/4") << 1 << 0.25 << 1;
-    QTest::newRow("16x") << 7 << 16.0 << 80;
+    QTest::addColumn<double>("factor");   // negative: backwards
+    QTest::newRow("normal") << 3 << 1.0;
+    QTest::newRow("4x") << 5 << 4.0;
+    QTest::newRow("8x") << 6 << 8.0;
+    QTest::newRow("1/2") << 2 << 0.5;
+    QTest::newRow("1/4") << 1 << 0.25;
+    QTest::newRow("16x") << 7 << 16.0;
+    QTest::newRow("backwards") << 103 << -1.0;
 }
 
 void tst_PlayBackTimelineForm::syncClockAndTolerance()
 {
     QFETCH(int, speed);
     QFETCH(double, factor);
-    QFETCH(int, tolerance);
     PlayBackTimelineForm oForm;
     oForm.SetSync(true);
     oForm.SetPlaySpeed(speed);
-    const int nStart = At(Day(), 10);
-    oForm.OnPlayRecord(nStart, RECORD_SRC_DEVICE);
+    const qint64 nStartMs = qint64(At(Day(), 10)) * 1000;
+    oForm.OnPlayRecord(nStartMs / 1000, RECORD_SRC_DEVICE);
+    auto expectedMs = [&](qint64 nElapsedMs) { return nStartMs + qint64(double(nElapsedMs) * factor); };
     QSignalSpy spySync(&oForm, &PlayBackTimelineForm::sync_play_time);
-    for (int i = 1; i <= 4; ++i)
+
+    // Every tick hands the panes the clock, with one frame interval as the
+    // drift they may have.
+    for (int i = 1; i <= 4; ++i) {
+        m_nNowMs += 1000;
         oForm.OnSyncTimeOut();
-    QCOMPARE(spySync.count(), 0);
+        QCOMPARE(spySync.count(), i);
+        QCOMPARE(spySync.at(i - 1).at(0).value<RECORD_SRC_E>(), RECORD_SRC_DEVICE);
+        QCOMPARE(spySync.at(i - 1).at(1).value<N_TIME_T>(), N_TIME_T(expectedMs(i * 1000) / 1000));
+        QCOMPARE(spySync.at(i - 1).at(2).value<N_TIME_T>(), N_TIME_T(40));
+    }
+    // The time is the clock's, not a count of ticks: extra ticks move nothing.
+    for (int i = 0; i < 3; ++i)
+        oForm.OnSyncTimeOut();
     N_TIME_T lPlay = 0;
     oForm.GetPlayTime(lPlay);
-    QCOMPARE(lPlay, N_TIME_T(nStart + 4 * factor));
-    oForm.OnSyncTimeOut();
-    QCOMPARE(spySync.count(), 1);
-    QCOMPARE(spySync.at(0).at(0).value<RECORD_SRC_E>(), RECORD_SRC_DEVICE);
-    QCOMPARE(spySync.at(0).at(1).value<N_TIME_T>(), N_TIME_T(nStart + 5 * factor));
-    QCOMPARE(spySync.at(0).at(2).value<N_TIME_T>(), N_TIME_T(tolerance));
-    // Paused: the clock stands.
+    QCOMPARE(lPlay, N_TIME_T(expectedMs(4000) / 1000));
+    // Between ticks it runs to the millisecond.
+    m_nNowMs += 250;
+    CSyncPoint oPoint = oForm.GetSyncPoint();
+    QCOMPARE(oPoint.nMediaMs, expectedMs(4250));
+    QCOMPARE(oPoint.nClockMs, m_nNowMs);
+    QCOMPARE(oPoint.nSpeed, speed);
+    QVERIFY(oPoint.bRunning);
+
+    // Paused: the clock stands and the panes get nothing.
     oForm.SetSyncPaused(true);
-    for (int i = 0; i < 6; ++i)
-        oForm.OnSyncTimeOut();
-    QCOMPARE(spySync.count(), 1);
-    oForm.GetPlayTime(lPlay);
-    QCOMPARE(lPlay, N_TIME_T(nStart + 5 * factor));
+    const int nSent = spySync.count();
+    m_nNowMs += 5000;
+    oForm.OnSyncTimeOut();
+    oForm.OnSyncTimeOut();
+    QCOMPARE(spySync.count(), nSent);
+    oPoint = oForm.GetSyncPoint();
+    QCOMPARE(oPoint.nMediaMs, expectedMs(4250));
+    QVERIFY(!oPoint.bRunning);
+    // Resumed: on from where it stood.
+    oForm.SetSyncPaused(false);
+    m_nNowMs += 1000;
+    QCOMPARE(oForm.GetSyncPoint().nMediaMs, expectedMs(5250));
+}
+
+void tst_PlayBackTimelineForm::syncClockSpeedChangeKeepsItsTime()
+{
+    PlayBackTimelineForm oForm;
+    oForm.SetSync(true);
+    const qint64 nStartMs = qint64(At(Day(), 10)) * 1000;
+    oForm.OnPlayRecord(nStartMs / 1000, RECORD_SRC_DEVICE);
+    m_nNowMs += 2000;
+    // From normal speed to x8 after two seconds: no jump, then eight times as fast.
+    oForm.SetPlaySpeed(6);
+    QCOMPARE(oForm.GetSyncPoint().nMediaMs, nStartMs + 2000);
+    m_nNowMs += 1500;
+    QCOMPARE(oForm.GetSyncPoint().nMediaMs, nStartMs + 2000 + 12000);
+    // A click restarts it at the clicked time with the speed kept.
+    oForm.OnPlayRecord(nStartMs / 1000 + 600, RECORD_SRC_CENTER);
+    m_nNowMs += 1000;
+    QCOMPARE(oForm.GetSyncPoint().nMediaMs, nStartMs + 600000 + 8000);
+    // The sync time set to 0 and run again: from the visible start.
+    oForm.SetSyncPaused(true);
+    oForm.SetSyncTime(0);
+    oForm.SetSyncPaused(false);
+    QCOMPARE(oForm.GetSyncPoint().nMediaMs, qint64(oForm.GetVisibleStart()) * 1000);
 }
 
 void tst_PlayBackTimelineForm::tickAsksForPlayTimeOutsideSync()

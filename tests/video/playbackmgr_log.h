@@ -70,20 +70,22 @@ public:
         connect(pMgr, &M::get_play_time, this, [=](N_HWND) { add(QStringLiteral("get_play_time")); });
         connect(pMgr, &M::refresh_play_time, this,
                 [=](N_TIME_T t, int n) { add(QStringLiteral("play_time %1 %2").arg(t).arg(n)); });
-        connect(pMgr, &M::sync_play_time, this, [=](N_HWND, N_TIME_T r, N_TIME_T h, int s) {
-            add(QStringLiteral("sync %1 %2 %3").arg(r).arg(h).arg(s));
+        // The sync clock: its time (ms) and instant, speed, running, then the tolerance (ms).
+        connect(pMgr, &M::sync_play_time, this, [=](N_HWND, const CSyncPoint& r, N_TIME_T h) {
+            add(QStringLiteral("sync %1@%2 %3 %4 %5").arg(r.nMediaMs).arg(r.nClockMs).arg(r.nSpeed).arg(r.bRunning).arg(h));
         });
         connect(pMgr, &M::search_record, this, [=](CHN_ID c, QDate d, uint s, int t) {
             add(QStringLiteral("search %1 %2 %3 %4").arg(c).arg(d.toString(Qt::ISODate)).arg(s).arg(t));
         });
         connect(pMgr, &M::search_and_playback, this,
-                [=](const CSearchRecordInfo& o, uint s, QDate d, N_HWND, int n) {
-                    add(QStringLiteral("search_play %1 %2 %3 %4 %5")
+                [=](const CSearchRecordInfo& o, uint s, QDate d, N_HWND, int n, N_TIME_T t) {
+                    add(QStringLiteral("search_play %1 %2 %3 %4 %5 from %6")
                             .arg(o.lstChnId.front())
                             .arg(o.nRecordType)
                             .arg(s)
                             .arg(d.toString(Qt::ISODate))
-                            .arg(n));
+                            .arg(n)
+                            .arg(t));
                 });
         connect(pMgr,
                 QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record),

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace video_test;
@@ -62,7 +63,10 @@ private slots:
     void tagAndLockRoundTrip();
     void multiChannelTagsListEveryChannel();
     void silentAndAlwaysAnswered();
-    void syncMovesAndPausesTheSession();
+    void syncKeepsTheSessionOnTheMaster_data();
+    void syncKeepsTheSessionOnTheMaster();
+    void syncedPaneJoinsTheMasterOnPlayAndSeek();
+    void syncedPaneAtItsRunsEndIsLeftAlone();
     void recordFormAnswers_data();
     void recordFormAnswers();
     void searchAndPlayback();
@@ -79,6 +83,9 @@ private:
     // sent before has been served.
     bool Drain();
     void Connect();
+    // Opens a device run of 100 s on the pane at the speed; its start, 0
+    // when the demo site has no long enough recording.
+    N_TIME_T PlaySyncRun(int nSpeed);
 
     SvcFixture m_oSvc;
     QThread* m_pThread = nullptr;
@@ -88,6 +95,7 @@ private:
     AnswerLog m_oLog;
     QSemaphore m_oHold;
     int m_nDrains = 0;
+    CRecordBean m_oSyncSeg;   // the recording PlaySyncRun plays from
 };
 
 void tst_VideoBackground::init()
@@ -100,6 +108,8 @@ void tst_VideoBackground::init()
     m_hWnd = reinterpret_cast<N_HWND>(m_pPane->winId());
     m_oLog = AnswerLog();
     m_nDrains = 0;
+    // The sync clock runs on the video clock, which stands still here.
+    SyncClock::SetTimeSource([] { return svc_test::ClockMs(); });
     m_pThread = new QThread;
     m_pWorker = new VideoBackground;
     m_pWorker->moveToThread(m_pThread);
@@ -115,6 +125,7 @@ void tst_VideoBackground::cleanup()
     delete m_pThread;
     CServiceManager::GetInstance()->AvStopPlay(m_hWnd);
     delete m_pPane;
+    SyncClock::SetTimeSource(nullptr);
     m_oSvc.Stop();
 }
 
@@ -584,42 +595,178 @@ void tst_VideoBackground::silentAndAlwaysAnswered()
     QCOMPARE(m_oLog.lstText, (QStringList{"stream 1", "setpos 1234", "time 0"}));
 }
 
-void tst_VideoBackground::syncMovesAndPausesTheSession()
+void tst_VideoBackground::syncKeepsTheSessionOnTheMaster_data()
 {
-    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
-    QVERIFY(oDay.oDate.isValid());
-    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
-    QVERIFY(!lstDay.empty());
-    const CRecordBean oSeg = FirstPlayable(lstDay);
-    QVERIFY(oSeg.nEndTime - oSeg.nStartTime > 60);
-    const N_TIME_T lStart = oSeg.nStartTime + 10;
-    const CHN_ID lChn = DemoChannel();
+    // The pane plays a run of 100 s; offsets in ms from the run's start. The
+    // master's point may have been taken a while ago on the video clock.
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<int>("paneSpeed");
+    QTest::addColumn<bool>("panePaused");
+    QTest::addColumn<int>("paneMs");
+    QTest::addColumn<int>("masterMs");
+    QTest::addColumn<int>("masterSpeed");
+    QTest::addColumn<bool>("masterRunning");
+    QTest::addColumn<int>("agoMs");
+    QTest::addColumn<int>("expectMs");
+    QTest::addColumn<bool>("expectPaused");
+    QTest::addColumn<int>("expectSpeed");
+
+    QTest::newRow("lags 5 s: on the master") << true << 3 << false << 20000 << 25000 << 3 << true << 0 << 25000
+                                             << false << 3;
+    QTest::newRow("leads 3 s: back on the master") << true << 3 << false << 30000 << 27000 << 3 << true << 0
+                                                   << 27000 << false << 3;
+    QTest::newRow("within a frame: left") << true << 3 << false << 30000 << 30030 << 3 << true << 0 << 30000
+                                          << false << 3;
+    QTest::newRow("master's point 1.5 s old at x8: 12 s on")
+        << true << 6 << false << 30000 << 30000 << 6 << true << 1500 << 42000 << false << 6;
+    QTest::newRow("x1 pane, x8 master: master's speed") << true << 3 << false << 30000 << 30000 << 6 << true << 0
+                                                       << 30000 << false << 6;
+    QTest::newRow("paused pane, running master: resumed") << true << 3 << true << 30000 << 30500 << 3 << true << 0
+                                                          << 30500 << false << 3;
+    QTest::newRow("running pane, master paused: paused on it")
+        << true << 3 << false << 30000 << 31000 << 3 << false << 800 << 31000 << true << 3;
+    QTest::newRow("master before the run: waits at its start")
+        << true << 3 << false << 4000 << -60000 << 3 << true << 0 << 0 << true << 3;
+    QTest::newRow("master past the run: plays out its end")
+        << true << 3 << false << 50000 << 160000 << 3 << true << 0 << 100999 << false << 3;
+    QTest::newRow("backward, lags: on the master") << true << 103 << false << 50000 << 45000 << 103 << true << 0
+                                                   << 45000 << false << 103;
+    QTest::newRow("not synchronised: left") << false << 3 << false << 20000 << 25000 << 6 << true << 0 << 20000
+                                            << false << 3;
+}
+
+void tst_VideoBackground::syncKeepsTheSessionOnTheMaster()
+{
+    QFETCH(bool, sync);
+    QFETCH(int, paneSpeed);
+    QFETCH(bool, panePaused);
+    QFETCH(int, paneMs);
+    QFETCH(int, masterMs);
+    QFETCH(int, masterSpeed);
+    QFETCH(bool, masterRunning);
+    QFETCH(int, agoMs);
+    QFETCH(int, expectMs);
+    QFETCH(bool, expectPaused);
+    QFETCH(int, expectSpeed);
+
+    const N_TIME_T lRun = PlaySyncRun(paneSpeed);
+    QVERIFY(lRun > 0);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    const qint64 nRunMs = lRun * 1000;
+    QCOMPARE(pSvc->AvSetPlayTimeMs(m_hWnd, nRunMs + paneMs), 0);
+    QCOMPARE(pSvc->AvPausePlay(m_hWnd, panePaused ? 1 : 0), 0);
+
+    CSyncPoint oRef;
+    oRef.nMediaMs = nRunMs + masterMs;
+    oRef.nClockMs = svc_test::ClockMs() - agoMs;
+    oRef.nSpeed = masterSpeed;
+    oRef.bRunning = masterRunning;
     const N_HWND hWnd = m_hWnd;
-    const RECORD_LIST lstPlay(lstDay);
-    Send([=] { m_pWorker->OnPlayback(lChn, lstPlay, lStart, 2u, 20, hWnd, 3, false); });
+    Send([=] { m_pWorker->OnSetSync(sync); });
+    Send([=] { m_pWorker->OnSyncPlayTime(hWnd, oRef, SyncClock::kFrameIntervalMs); });
     QVERIFY(Drain());
 
-    // Behind the reference by more than the threshold: jumps to it.
-    Send([=] { m_pWorker->OnSyncPlayTime(hWnd, lStart + 30, 2, 3); });
-    QVERIFY(Drain());
-    N_TIME_T lNow = 0;
-    QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(hWnd, lNow), 0);
-    QCOMPARE(lNow, lStart + 30);
+    qint64 nPaneMs = 0;
+    QCOMPARE(pSvc->AvGetPlayTimeMs(m_hWnd, nPaneMs), 0);
+    QCOMPARE(nPaneMs - nRunMs, qint64(expectMs));
     CPlayStatusBean oStatus;
-    QVERIFY(svc_test::SessionState(hWnd, oStatus));
-    QCOMPARE(oStatus.bPause, 0);
+    QVERIFY(svc_test::SessionState(m_hWnd, oStatus));
+    QCOMPARE(oStatus.bPause != 0, expectPaused);
+    QCOMPARE(oStatus.nSpeed, expectSpeed);
+}
 
-    // Within the band: left alone.
-    Send([=] { m_pWorker->OnSyncPlayTime(hWnd, lStart + 31, 2, 3); });
+void tst_VideoBackground::syncedPaneJoinsTheMasterOnPlayAndSeek()
+{
+    const N_TIME_T lRun = PlaySyncRun(PLAY_SPEED_NORMAL);
+    QVERIFY(lRun > 0);
+    svc_test::ClearCallJournal();
+    const N_HWND hWnd = m_hWnd;
+    const CHN_ID lChn = DemoChannel();
+    const RECORD_LIST lstRun{m_oSyncSeg};
+    // The master was set at the run's start + 10 s at x8, half a second ago.
+    CSyncPoint oRef;
+    oRef.nMediaMs = (lRun + 10) * 1000;
+    oRef.nClockMs = svc_test::ClockMs() - 500;
+    oRef.nSpeed = 6;
+    oRef.bRunning = true;
+    const qint64 nMaster = oRef.nMediaMs + 4000;
+    Send([=] { m_pWorker->OnSetSync(true); });
+    Send([=] { m_pWorker->OnSyncPlayTime(hWnd, oRef, SyncClock::kFrameIntervalMs); });
+    // A play from the whole second the page asked for starts on the master.
+    Send([=] { m_pWorker->OnPlayback(lChn, lstRun, lRun + 10, 2u, 20, hWnd, 6, false); });
     QVERIFY(Drain());
-    QVERIFY(svc_test::SessionState(hWnd, oStatus));
-    QCOMPARE(oStatus.bPause, 0);
+    qint64 nPaneMs = 0;
+    QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTimeMs(m_hWnd, nPaneMs), 0);
+    QCOMPARE(nPaneMs, nMaster);
+    // A seek elsewhere is brought back.
+    Send([=] { m_pWorker->OnSetPlayPos(lRun + 60, hWnd); });
+    QVERIFY(Drain());
+    QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTimeMs(m_hWnd, nPaneMs), 0);
+    QCOMPARE(nPaneMs, nMaster);
+    // Out of sync the clock is forgotten: the seek stays.
+    Send([=] { m_pWorker->OnSetSync(false); });
+    Send([=] { m_pWorker->OnSetPlayPos(lRun + 60, hWnd); });
+    QVERIFY(Drain());
+    QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTimeMs(m_hWnd, nPaneMs), 0);
+    QCOMPARE(nPaneMs, (lRun + 60) * 1000);
+}
 
-    // Ahead of it: paused.
-    Send([=] { m_pWorker->OnSyncPlayTime(hWnd, lStart + 10, 2, 3); });
+void tst_VideoBackground::syncedPaneAtItsRunsEndIsLeftAlone()
+{
+    // The run has played out: the master is past it and the library has
+    // reported its end.
+    const N_TIME_T lRun = PlaySyncRun(6);
+    QVERIFY(lRun > 0);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    QCOMPARE(pSvc->AvSetPlayTimeMs(m_hWnd, (lRun + 95) * 1000), 0);
+    svc_test::AdvanceClock(2000);
+    qint64 nPaneMs = 0;
+    QCOMPARE(pSvc->AvGetPlayTimeMs(m_hWnd, nPaneMs), 0);
+    QCOMPARE(nPaneMs, (lRun + 100) * 1000 + 999);
+    CSyncPoint oRef;
+    oRef.nMediaMs = (lRun + 111) * 1000;
+    oRef.nClockMs = svc_test::ClockMs();
+    oRef.nSpeed = 6;
+    oRef.bRunning = true;
+    const N_HWND hWnd = m_hWnd;
+    svc_test::ClearCallJournal();
+    Send([=] { m_pWorker->OnSetSync(true); });
+    for (int i = 0; i < 3; ++i)
+        Send([=] { m_pWorker->OnSyncPlayTime(hWnd, oRef, SyncClock::kFrameIntervalMs); });
     QVERIFY(Drain());
-    QVERIFY(svc_test::SessionState(hWnd, oStatus));
-    QVERIFY(oStatus.bPause != 0);
+    // Nothing moved, paused or restarted it: the library goes on to the next run itself.
+    const QStringList lstCalls = svc_test::CallJournal();
+    for (const char* szOp : {"AvSetPlayTimeMs", "AvSetPlayTime", "AvPausePlay", "AvSpeedPlay", "AvRecordPlay"})
+        QVERIFY2(lstCalls.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(szOp)))).isEmpty(),
+                 qPrintable(lstCalls.join(QStringLiteral(", "))));
+    QCOMPARE(pSvc->AvGetPlayTimeMs(m_hWnd, nPaneMs), 0);
+    QCOMPARE(nPaneMs, (lRun + 100) * 1000 + 999);
+}
+
+N_TIME_T tst_VideoBackground::PlaySyncRun(int nSpeed)
+{
+    // A run of 100 s inside a long device recording, at the speed given.
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    if (!oDay.oDate.isValid())
+        return 0;
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
+    const auto it = std::find_if(lstDay.begin(), lstDay.end(), [](const CRecordBean& oRec) {
+        return oRec.nRecordType != RECORD_TYPE_SMART && oRec.nEndTime - oRec.nStartTime > 130;
+    });
+    if (it == lstDay.end())
+        return 0;
+    m_oSyncSeg = *it;
+    CVideoRecordParam oParam;
+    oParam.lChnId = DemoChannel();
+    oParam.nBeginTime = it->nStartTime + 10;
+    oParam.nEndTime = it->nStartTime + 110;
+    oParam.nStartTime = oParam.nBeginTime;
+    oParam.nRecordSrc = RECSRC_DEVICE;
+    oParam.nRecordType = RECTYPE_ALL;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (pSvc->AvRecordPlay(m_hWnd, oParam) != 0 || pSvc->AvSpeedPlay(m_hWnd, nSpeed) != 0)
+        return 0;
+    return oParam.nBeginTime;
 }
 
 void tst_VideoBackground::recordFormAnswers_data()
@@ -675,8 +822,8 @@ void tst_VideoBackground::searchAndPlayback()
     // Not exactly one channel: dropped.
     CSearchRecordInfo oTwo;
     oTwo.lstChnId = {DemoChannel(), DemoChannel2()};
-    Send([=] { m_pWorker->OnSearchAndPlayback(oTwo, 7, oDate, hWnd, 3); });
-    Send([=] { m_pWorker->OnSearchAndPlayback(CSearchRecordInfo(), 7, oDate, hWnd, 3); });
+    Send([=] { m_pWorker->OnSearchAndPlayback(oTwo, 7, oDate, hWnd, 3, 0); });
+    Send([=] { m_pWorker->OnSearchAndPlayback(CSearchRecordInfo(), 7, oDate, hWnd, 3, 0); });
     QVERIFY(Drain());
     QCOMPARE(m_oLog.lstText, QStringList{"time 0"});
     m_oLog = AnswerLog();
@@ -686,7 +833,7 @@ void tst_VideoBackground::searchAndPlayback()
     CSearchRecordInfo oOne;
     oOne.lstChnId = {DemoChannel()};
     oOne.nRecordType = 20;
-    Send([=] { m_pWorker->OnSearchAndPlayback(oOne, 6, oDate, hWnd, 3); });
+    Send([=] { m_pWorker->OnSearchAndPlayback(oOne, 6, oDate, hWnd, 3, 0); });
     QVERIFY(Drain());
     QCOMPARE(m_oLog.lstText, (QStringList{"recsearch 0 [2:1,4:1]", "playback 0", "time 0"}));
     QCOMPARE(m_oLog.lstPlaybackSrc, QList<uint>{2u});
@@ -696,6 +843,20 @@ void tst_VideoBackground::searchAndPlayback()
     QVERIFY(svc_test::SessionState(hWnd, oStatus));
     QCOMPARE(oStatus.nBeginTime, oRun.lBegin);
     QCOMPARE(oStatus.nEndTime, oRun.lEnd);
+
+    // A time asked inside the day: played from there; one of another day:
+    // from the day's start again.
+    const CRecordBean oSeg = FirstPlayable(lstDay);
+    QVERIFY(oSeg.nEndTime > 0);
+    const N_TIME_T lAsked = oSeg.nStartTime + 30;
+    for (N_TIME_T lTime : {lAsked, oDay.lEnd + 3600})
+    {
+        Send([=] { m_pWorker->OnSearchAndPlayback(oOne, 2, oDate, hWnd, 3, lTime); });
+        QVERIFY(Drain());
+        N_TIME_T lPlaying = 0;
+        QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(hWnd, lPlaying), 0);
+        QCOMPARE(Text(lPlaying), Text(lTime == lAsked ? lAsked : oRun.lStart));
+    }
 }
 
 void tst_VideoBackground::requestsAnsweredBySilence()

@@ -24,8 +24,8 @@ private slots:
     void chooseDayRecord();
     void chooseRecordRun_data();
     void chooseRecordRun();
-    void syncAction_data();
-    void syncAction();
+    void syncStep_data();
+    void syncStep();
     void tagEditSource_data();
     void tagEditSource();
 };
@@ -241,30 +241,75 @@ void tst_VideoBackgroundRun::chooseRecordRun()
     QCOMPARE(oRun.nRecordSrc, 4);
 }
 
-void tst_VideoBackgroundRun::syncAction_data()
+void tst_VideoBackgroundRun::syncStep_data()
 {
-    QTest::addColumn<int>("time");
-    QTest::addColumn<bool>("forward");
-    QTest::addColumn<int>("action");
+    // A session playing the run 100 s .. 200 s (last frame 200.999 s); the
+    // master at x1 unless the row says otherwise; tolerance 40 ms.
+    QTest::addColumn<int>("paneMs");
+    QTest::addColumn<int>("paneSpeed");
+    QTest::addColumn<bool>("panePaused");
+    QTest::addColumn<int>("masterMs");
+    QTest::addColumn<int>("masterSpeed");
+    QTest::addColumn<bool>("masterRunning");
+    QTest::addColumn<int>("speed");   // expected step
+    QTest::addColumn<int>("seekMs");
+    QTest::addColumn<int>("pause");
 
-    // Reference 100, threshold 2.
-    QTest::newRow("forward, ahead: paused") << 103 << true << int(VideoBackground::SYNC_PAUSE);
-    QTest::newRow("forward, behind: jumps") << 97 << true << int(VideoBackground::SYNC_SEEK);
-    QTest::newRow("forward, lower band edge") << 98 << true << int(VideoBackground::SYNC_NONE);
-    QTest::newRow("forward, upper band edge") << 102 << true << int(VideoBackground::SYNC_NONE);
-    QTest::newRow("forward, on time") << 100 << true << int(VideoBackground::SYNC_NONE);
-    QTest::newRow("backward, ahead: paused") << 97 << false << int(VideoBackground::SYNC_PAUSE);
-    QTest::newRow("backward, behind: jumps") << 103 << false << int(VideoBackground::SYNC_SEEK);
-    QTest::newRow("backward, lower band edge") << 98 << false << int(VideoBackground::SYNC_NONE);
-    QTest::newRow("backward, upper band edge") << 102 << false << int(VideoBackground::SYNC_NONE);
+    QTest::newRow("on time") << 150000 << 3 << false << 150000 << 3 << true << 0 << -1 << -1;
+    QTest::newRow("a frame behind: left") << 150000 << 3 << false << 150040 << 3 << true << 0 << -1 << -1;
+    QTest::newRow("a frame ahead: left") << 150040 << 3 << false << 150000 << 3 << true << 0 << -1 << -1;
+    QTest::newRow("more than a frame behind: moved on") << 150000 << 3 << false << 150041 << 3 << true << 0
+                                                         << 150041 << -1;
+    QTest::newRow("seconds ahead: moved back, not paused")
+        << 158000 << 3 << false << 150000 << 3 << true << 0 << 150000 << -1;
+    QTest::newRow("other speed: the master's") << 150000 << 3 << false << 150000 << 6 << true << 6 << -1 << -1;
+    QTest::newRow("other speed while paused: the speed resumes it")
+        << 150000 << 3 << true << 150000 << 6 << true << 6 << -1 << -1;
+    QTest::newRow("paused, master runs: resumed") << 150000 << 3 << true << 150000 << 3 << true << 0 << -1 << 0;
+    QTest::newRow("running, master stands: moved and paused")
+        << 150000 << 3 << false << 151000 << 3 << false << 0 << 151000 << 1;
+    QTest::newRow("master before the run: waits at its first frame")
+        << 103000 << 3 << false << 90000 << 3 << true << 0 << 100000 << 1;
+    QTest::newRow("master before the run, waiting there: left")
+        << 100000 << 3 << true << 90000 << 3 << true << 0 << -1 << -1;
+    QTest::newRow("master past the run: plays out its last frame")
+        << 150000 << 3 << false << 260000 << 3 << true << 0 << 200999 << -1;
+    QTest::newRow("played out, master past the run: left")
+        << 200999 << 3 << false << 260000 << 3 << true << 0 << -1 << -1;
+    QTest::newRow("backward, behind: moved on") << 150000 << 103 << false << 149000 << 103 << true << 0 << 149000
+                                                << -1;
+    QTest::newRow("backward, master after the run: waits at its last frame")
+        << 190000 << 103 << false << 230000 << 103 << true << 0 << 200999 << 1;
+    QTest::newRow("backward, master before the run: plays out its first frame")
+        << 150000 << 103 << false << 90000 << 103 << true << 0 << 100000 << -1;
 }
 
-void tst_VideoBackgroundRun::syncAction()
+void tst_VideoBackgroundRun::syncStep()
 {
-    QFETCH(int, time);
-    QFETCH(bool, forward);
-    QFETCH(int, action);
-    QCOMPARE(int(VideoBackground::SyncAction(time, 100, 2, forward)), action);
+    QFETCH(int, paneMs);
+    QFETCH(int, paneSpeed);
+    QFETCH(bool, panePaused);
+    QFETCH(int, masterMs);
+    QFETCH(int, masterSpeed);
+    QFETCH(bool, masterRunning);
+    QFETCH(int, speed);
+    QFETCH(int, seekMs);
+    QFETCH(int, pause);
+
+    CPlayStatusBean oSession;
+    oSession.nPlayType = PLAYTYPE_RECORD;
+    oSession.nBeginTime = 100;
+    oSession.nEndTime = 200;
+    oSession.nSpeed = paneSpeed;
+    oSession.bPause = panePaused ? 1 : 0;
+    CSyncPoint oRef;
+    oRef.nMediaMs = masterMs;
+    oRef.nSpeed = masterSpeed;
+    oRef.bRunning = masterRunning;
+    const VideoBackground::CSyncStep oStep = VideoBackground::SyncStep(oSession, paneMs, oRef, masterMs, 40);
+    QCOMPARE(oStep.nSpeed, speed);
+    QCOMPARE(oStep.nSeekMs, qint64(seekMs));
+    QCOMPARE(oStep.nPause, pause);
 }
 
 void tst_VideoBackgroundRun::tagEditSource_data()

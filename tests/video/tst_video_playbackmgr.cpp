@@ -81,6 +81,7 @@ void tst_VideoPlaybackMgr::init()
 
 void tst_VideoPlaybackMgr::cleanup()
 {
+    SyncClock::SetTimeSource(nullptr);
     DropPane();
     if (m_bSvc)
         m_oSvc.Stop();
@@ -128,7 +129,8 @@ void tst_VideoPlaybackMgr::playRecord_data()
     QTest::addColumn<QStringList>("expected");
 
     const QString strPlay = QStringLiteral("play %1 2 %2 2 20 4 %3");
-    const QString strSearch = QStringLiteral("search_play %1 20 %2 2026-12-10 4");
+    // The day's search plays from the time asked, not from the day's start.
+    const QString strSearch = QStringLiteral("search_play %1 20 %2 2026-12-10 4 from %3");
     const N_TIME_T lInside = T("10:05:00");
     const N_TIME_T lOutside = T("11:00:00");
     QTest::newRow("no channel: nothing") << false << 0 << true << 2 << false << false << false << "10:05:00"
@@ -155,10 +157,10 @@ void tst_VideoPlaybackMgr::playRecord_data()
         << true << 2 << true << 4 << true << false << false << "11:00:00" << QStringList();
     QTest::newRow("cached without the source: searches the day")
         << true << 2 << true << 4 << false << false << false << "11:00:00"
-        << QStringList{strSearch.arg(kChn).arg(4)};
+        << QStringList{strSearch.arg(kChn).arg(4).arg(lOutside)};
     QTest::newRow("day not cached: searches the day")
         << true << 2 << false << 2 << false << false << false << "11:00:00"
-        << QStringList{strSearch.arg(kChn).arg(2)};
+        << QStringList{strSearch.arg(kChn).arg(2).arg(lOutside)};
 }
 
 void tst_VideoPlaybackMgr::playRecord()
@@ -474,30 +476,63 @@ void tst_VideoPlaybackMgr::syncPlayTime()
     QCOMPARE(CServiceManager::GetInstance()->AvPlayGetStatus(hWnd, oStatus), 0);
     m_pMgr->OnFinishRecSearch(DemoChannel(), 0, oDay.oDate, SrcRecordMap{{RECORD_SRC_DEVICE, lstDay}});
     m_pLog->Take();
-    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oSeg.nStartTime + 20, 2, 3);
-    QCOMPARE(m_pLog->Take(), QStringList{QStringLiteral("sync %1 2 3").arg(oSeg.nStartTime + 20)});
+    // The sync clock on the video clock, which stands still here; 2.5 s
+    // after it was set at x4 it stands 10 s further.
+    SyncClock::SetTimeSource([] { return svc_test::ClockMs(); });
+    CSyncPoint oRef;
+    oRef.nMediaMs = (oSeg.nStartTime + 10) * 1000 + 250;
+    oRef.nClockMs = svc_test::ClockMs() - 2500;
+    oRef.nSpeed = 5;
+    oRef.bRunning = true;
+    const QString strSync = QStringLiteral("sync %1@%2 5 1 40").arg(oRef.nMediaMs).arg(oRef.nClockMs);
+    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oRef, 40);
+    QCOMPARE(m_pLog->Take(), QStringList{strSync});
 
-    // The pane's time outside the span it plays: the pane plays the
-    // reference time itself.
-    const N_TIME_T lRef = lstDay.back().nEndTime - 1;
+    // The pane's time outside the span it plays: the pane plays the clock's
+    // time itself; a source not searched yet is searched and played from it.
     oStatus.nBeginTime = oSeg.nEndTime + 100;
     oStatus.nEndTime = oSeg.nEndTime + 200;
-    m_pMgr->SyncPlayTime(RECORD_SRC_BACKUP, lRef, 2, 3);
-    const QStringList lstSignals = m_pLog->Take();
-    QCOMPARE(lstSignals.size(), 2);
-    QVERIFY2(lstSignals.at(0).startsWith(QStringLiteral("search_play %1 20 4").arg(DemoChannel())),
-             qPrintable(lstSignals.at(0)));
-    QCOMPARE(lstSignals.at(1), QStringLiteral("reset_panel"));
+    m_pMgr->SyncPlayTime(RECORD_SRC_BACKUP, oRef, 40);
+    QCOMPARE(m_pLog->Take(),
+             (QStringList{strSync,
+                          QStringLiteral("search_play %1 20 4 %2 5 from %3")
+                              .arg(DemoChannel())
+                              .arg(oDay.oDate.toString(Qt::ISODate))
+                              .arg(oSeg.nStartTime + 20),
+                          "reset_panel"}));
 
-    // No session: the same.
+    // No session: the same, from the cached list.
     CServiceManager::GetInstance()->AvStopPlay(hWnd);
     oStatus.nPlayType = PLAYTYPE_NONE;
-    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oSeg.nStartTime + 20, 2, 3);
-    QCOMPARE(m_pLog->Take(), (QStringList{QStringLiteral("play %1 %2 %3 2 20 3 0")
+    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oRef, 40);
+    QCOMPARE(m_pLog->Take(), (QStringList{strSync,
+                                          QStringLiteral("play %1 %2 %3 2 20 5 0")
                                               .arg(DemoChannel())
                                               .arg(lstDay.size())
                                               .arg(oSeg.nStartTime + 20),
                                           "reset_panel"}));
+
+    // No session and nothing of the source ahead of the clock on its day:
+    // no request at every tick.
+    CRecordBean oMorning;
+    oMorning.lChnId = DemoChannel();
+    oMorning.nStartTime = oDay.lBegin + 10 * 3600;
+    oMorning.nEndTime = oMorning.nStartTime + 600;
+    oMorning.nRecordSrc = RECORD_SRC_DEVICE;
+    m_pMgr->OnFinishRecSearch(DemoChannel(), 0, oDay.oDate, SrcRecordMap{{RECORD_SRC_DEVICE, RECORD_LIST{oMorning}}});
+    m_pLog->Take();
+    CSyncPoint oLate = oRef;
+    oLate.nMediaMs = (oMorning.nEndTime + 3600) * 1000;
+    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
+    QCOMPARE(m_pLog->Take(), QStringList());
+    // Before it: played.
+    oLate.nMediaMs = (oMorning.nStartTime - 3600) * 1000;
+    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
+    QCOMPARE(m_pLog->Take().size(), 3);
+
+    // A change of the clock goes to the worker as it is.
+    m_pMgr->SetSyncClock(oRef);
+    QCOMPARE(m_pLog->Take(), QStringList{strSync});
 }
 
 void tst_VideoPlaybackMgr::stepSliderTime()

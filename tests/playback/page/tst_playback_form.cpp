@@ -15,6 +15,7 @@
 #include "playback/playback_tagview.h"
 #include "playback/playback_videochnpanel.h"
 #include "playback/playbacktimelineform.h"
+#include "video/sync_clock.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
@@ -22,6 +23,7 @@
 #include "widgets/customdatetimeedit.h"
 
 #include "svc/resultcode.h"
+#include "svc/video_testseam.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "tests/playback/panel_test_util.h"
@@ -32,6 +34,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -74,6 +77,8 @@ private slots:
     void viewsPanelWithoutViewDoesNothing();
     void seventeenChannels();
     void syncRules();
+    void syncKeepsPanesOnTheMasterClock();
+    void firstClickOnAnUnsearchedStoragePlaysTheClickedTime();
     void tagRules();
     void downloadRequest_data();
     void downloadRequest();
@@ -136,6 +141,7 @@ void tst_PlaybackForm::init()
 
 void tst_PlaybackForm::cleanup()
 {
+    SyncClock::SetTimeSource(nullptr);
     m_pPage.reset();
     m_pNotices.reset();
 }
@@ -503,6 +509,99 @@ void tst_PlaybackForm::syncRules()
     // A mode change turns sync off.
     SelectType(1000);
     QVERIFY(!m_pPage->IsSync());
+}
+
+void tst_PlaybackForm::syncKeepsPanesOnTheMasterClock()
+{
+    // The sync clock on the video clock, which moves only when told.
+    SyncClock::SetTimeSource([] { return svc_test::ClockMs(); });
+    const QList<CHN_ID> lstIds = Cameras(4);
+    QVERIFY(PlayChannels(lstIds));
+    const N_TIME_T lAt = CommonRecordedTime(lstIds);
+    QVERIFY(lAt > 0);
+    PlayBackTimelineForm* pTimeline = m_pPage->Timeline();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    auto hWnd = [&](int i) { return m_pPage->Pane(i)->GetHwnd(); };
+    auto masterMs = [&] { return pTimeline->GetSyncPoint().MediaAt(svc_test::ClockMs()); };
+    // Every pane within nTolerance ms of the master, at nSpeed, not paused
+    // unless the master stands.
+    auto inStep = [&](qint64 nTolerance, int nSpeed) {
+        for (int i = 0; i < lstIds.size(); ++i) {
+            CPlayStatusBean oSession;
+            const qint64 nMs = svc_test::SessionMediaMs(hWnd(i));
+            if (nMs < 0 || std::llabs(nMs - masterMs()) > nTolerance || !svc_test::SessionState(hWnd(i), oSession)
+                || oSession.nSpeed != nSpeed || (oSession.bPause != 0) != m_pPage->IsSyncPaused())
+                return false;
+        }
+        return true;
+    };
+
+    m_pPage->OnSyncPlay(true);
+    m_pPage->OnChangeSpeed(PLAYBACK_SPEED_E(5));
+    pTimeline->OnPlayRecord(lAt, RECORD_SRC_DEVICE);
+    // The day was not searched: every pane plays from the clicked time, on the master.
+    QTRY_VERIFY_WITH_TIMEOUT(inStep(0, 5), 10000);
+    QCOMPARE(masterMs(), qint64(lAt) * 1000);
+    svc_test::AdvanceClock(2000);
+    QCOMPARE(masterMs(), qint64(lAt) * 1000 + 8000);
+    QVERIFY(inStep(0, 5));
+
+    // One pane lags 5 s, one leads 3 s: the next tick puts them back.
+    QCOMPARE(pSvc->AvSetPlayTimeMs(hWnd(1), masterMs() - 5000), 0);
+    QCOMPARE(pSvc->AvSetPlayTimeMs(hWnd(2), masterMs() + 3000), 0);
+    QVERIFY(!inStep(SyncClock::kFrameIntervalMs, 5));
+    svc_test::AdvanceClock(1000);
+    pTimeline->OnSyncTimeOut();
+    QTRY_VERIFY(inStep(SyncClock::kFrameIntervalMs, 5));
+
+    // One pane at another speed, one paused on its own: the next tick again.
+    QCOMPARE(pSvc->AvSpeedPlay(hWnd(3), PLAY_SPEED_NORMAL), 0);
+    QCOMPARE(pSvc->AvPausePlay(hWnd(0), 1), 0);
+    svc_test::AdvanceClock(1000);
+    QVERIFY(!inStep(SyncClock::kFrameIntervalMs, 5));
+    pTimeline->OnSyncTimeOut();
+    QTRY_VERIFY(inStep(SyncClock::kFrameIntervalMs, 5));
+
+    // Paused: every pane stands on the master, however long.
+    m_pPage->OnPausePlay(false);
+    QTRY_VERIFY(inStep(SyncClock::kFrameIntervalMs, 5));
+    const qint64 nStood = masterMs();
+    svc_test::AdvanceClock(3000);
+    QCOMPARE(masterMs(), nStood);
+    QVERIFY(inStep(SyncClock::kFrameIntervalMs, 5));
+
+    // Resumed at x8: together at once, and a second later still.
+    m_pPage->OnPausePlay(true);
+    m_pPage->OnChangeSpeed(PLAYBACK_SPEED_E(6));
+    QTRY_VERIFY(inStep(SyncClock::kFrameIntervalMs, 6));
+    svc_test::AdvanceClock(1000);
+    QCOMPARE(masterMs(), nStood + 8000);
+    QVERIFY(inStep(SyncClock::kFrameIntervalMs, 6));
+}
+
+void tst_PlaybackForm::firstClickOnAnUnsearchedStoragePlaysTheClickedTime()
+{
+    // The page has searched today's device recordings; a click on the
+    // centre row of the day before, which no search has asked for yet.
+    const QList<CHN_ID> lstIds = Cameras(1);
+    QVERIFY(PlayChannels(lstIds));
+    const QDate oDay = m_oDay.addDays(-1);
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(oDay, lBegin, lEnd);
+    RECORD_LIST lstCentre;
+    CServiceManager::GetInstance()->AvSearchRecord(lstIds.front(), RECSRC_CENTER, RECTYPE_ALL, lBegin, lEnd, lstCentre);
+    const auto it = std::find_if(lstCentre.begin(), lstCentre.end(), [lBegin](const CRecordBean& r) {
+        return r.nRecordType != RECORD_TYPE_SMART && r.nStartTime > lBegin + 3600 && r.nEndTime - r.nStartTime > 120;
+    });
+    QVERIFY(it != lstCentre.end());
+    const N_TIME_T lClicked = it->nStartTime + 60;
+    QVERIFY(!m_pPage->PaneMgr(0)->GetRecordCache().contains(oDay));
+    m_pPage->Timeline()->OnPlayRecord(lClicked, RECORD_SRC_CENTER);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pPage->PaneMgr(0)->GetPlaySrc(), uint(RECORD_SRC_CENTER), 10000);
+    N_TIME_T lPlaying = 0;
+    QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(m_pPage->Pane(0)->GetHwnd(), lPlaying), 0);
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(lPlaying), QDateTime::fromSecsSinceEpoch(lClicked));
 }
 
 void tst_PlaybackForm::tagRules()
