@@ -116,6 +116,8 @@ void WallScene::BuildScenePanes()
 
 void WallScene::BuildPendingPanes()
 {
+    // The turn's panes share their channel, capability and audio reads.
+    const WallReadScope oReads;
     int nShare = kPaneWorkPerTurn;
     while (nShare > 0 && !m_lstPendingPanes.isEmpty()) {
         // Gone, or built meanwhile by something that needed its panes.
