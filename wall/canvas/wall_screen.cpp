@@ -169,7 +169,28 @@ bool WallScreen::TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMod
 CVideoWallSceneWndBean* WallScreen::CollectWndBean()
 {
     if (m_bPanesPending)
+    {
+        // What the panes will hold once built: the record's sub-window, or
+        // an empty one, per pane.
+        const int nCount = PaneCountOf(m_oWndBean.m_nLayout);
+        std::map<int, CVideoWallSceneSubWndInfo> mapSub;
+        for (int i = 0; i < nCount; ++i)
+        {
+            auto it = m_oWndBean.m_mapSubWnd.find(i);
+            if (it != m_oWndBean.m_mapSubWnd.end())
+            {
+                mapSub.insert(std::make_pair(it->second.nSubWndId, it->second));
+            }
+            else
+            {
+                CVideoWallSceneSubWndInfo oEmpty;
+                oEmpty.nSubWndId = i;
+                mapSub.insert(std::make_pair(i, oEmpty));
+            }
+        }
+        m_oWndBean.m_mapSubWnd.swap(mapSub);
         return &m_oWndBean;
+    }
     m_oWndBean.m_mapSubWnd.clear();
     for (WallPane* pPane : qAsConst(m_lstPane))
         m_oWndBean.m_mapSubWnd.insert(std::make_pair(pPane->GetSubWndIndex(), pPane->GetSubWndInfo()));

@@ -71,8 +71,8 @@ public:
     // window: such a window gets a new screen. bDeferPanes: panes the new
     // record needs are built later.
     bool TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode, bool bDeferPanes = false);
-    // Rebuilds the sub-window records from the panes (not while the panes
-    // are pending: the record is newer); the window's own record.
+    // Rebuilds the sub-window records from the panes (while they are
+    // pending: as the panes will hold them); the window's own record.
     CVideoWallSceneWndBean* CollectWndBean();
     CVideoWallSceneWndBean& GetWndBean() { return m_oWndBean; }
     int GetWndId() const;
