@@ -251,8 +251,10 @@ double TimeWallSwitch(Driver& driver, WALL_ID lWallId, WALL_ID lOtherId, double&
     driver.SwitchWall(lWallId);
     dCall = MsSince(timer);
     Drain();
-    WaitBuilt(driver);
-    Drain();
+    if (driver.Building()) {
+        WaitBuilt(driver);
+        Drain();
+    }
     const double dMs = MsSince(timer);
     dLongest = std::max(App()->Longest(), dCall);
     return dMs;
