@@ -2,9 +2,11 @@
 // of four playing sub-windows on each, against a wall of one such screen in
 // the same run. Measured, 10 times each (median and worst):
 //   - switching to the wall;
-//   - switching the wall's scene: until control returns, and until the new
-//     scene is shown; between scenes of the same windows with other cameras,
-//     and between scenes of other windows (split nine ways, not four);
+//   - switching the wall's scene: until control returns, until the canvas
+//     has built the last pane (a big scene's panes are built over several
+//     turns of the event loop) and until the new scene is shown; between
+//     scenes of the same windows with other cameras, and between scenes of
+//     other windows (split nine ways, not four);
 //   - a burst of 1,000 window notices: until control returns, and how many
 //     times the canvas rebuilt its windows; also the same burst applied
 //     notice by notice, as each notice was handled before.
@@ -69,6 +71,13 @@ public:
     virtual void SwitchScene(COMMON_ID lSceneId) = 0;
     // The switch task has ended and the canvas was told to reload.
     virtual bool SceneSwitchDone() const = 0;
+    // The current canvas still builds panes of its scene over the coming
+    // turns of the event loop.
+    bool Building()
+    {
+        WallVideoWall* pWall = Area().GetCurVideoWall();
+        return pWall && pWall->GetWallScene()->IsBuilding();
+    }
     virtual const char* SceneSwitchPath() const = 0;
 
     int Rebuilds() const { return m_nRebuilds; }
@@ -216,9 +225,18 @@ void Settle(Driver& driver)
     Drain();
     QElapsedTimer guard;
     guard.start();
-    while (driver.Area().HasQueuedSceneWnds() && guard.elapsed() < 60000)
+    while ((driver.Area().HasQueuedSceneWnds() || driver.Building()) && guard.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     Drain();
+}
+
+// Runs the event loop until the current canvas has built all its panes.
+void WaitBuilt(Driver& driver)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (driver.Building() && guard.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // Switching from the other wall to lWallId: dCall until the switch call
@@ -233,15 +251,21 @@ double TimeWallSwitch(Driver& driver, WALL_ID lWallId, WALL_ID lOtherId, double&
     driver.SwitchWall(lWallId);
     dCall = MsSince(timer);
     Drain();
+    if (driver.Building()) {
+        WaitBuilt(driver);
+        Drain();
+    }
     const double dMs = MsSince(timer);
     dLongest = std::max(App()->Longest(), dCall);
     return dMs;
 }
 
 // Switching the current wall's scene; dReturn: until the switch call
-// returns, dShown: until the new scene is on the canvas and every notice
-// of the switch has been handled.
-bool TimeSceneSwitch(Driver& driver, COMMON_ID lSceneId, double& dReturn, double& dShown, double& dLongest)
+// returns, dBuilt: until the canvas has built the last pane of the new
+// scene, dShown: until then and every notice of the switch has been
+// handled.
+bool TimeSceneSwitch(Driver& driver, COMMON_ID lSceneId, double& dReturn, double& dBuilt, double& dShown,
+                     double& dLongest)
 {
     Settle(driver);
     App()->ResetLongest();
@@ -254,6 +278,8 @@ bool TimeSceneSwitch(Driver& driver, COMMON_ID lSceneId, double& dReturn, double
     while (!driver.SceneSwitchDone() && guard.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     const bool bDone = driver.SceneSwitchDone();
+    WaitBuilt(driver);
+    dBuilt = MsSince(timer);
     Settle(driver);
     dShown = MsSince(timer);
     dLongest = std::max(App()->Longest(), dReturn);
@@ -415,28 +441,31 @@ int main(int argc, char** argv)
         for (int nOther : {1, 2}) {
             std::printf("  %s:\n", nOther == 1 ? "the same windows with other cameras (A <-> B)"
                                                : "other windows, split 9 ways (A <-> C)");
-            Figures retBig, retSmall, shownBig, shownSmall, longBig, longSmall;
+            Figures retBig, retSmall, builtBig, builtSmall, shownBig, shownSmall, longBig, longSmall;
             for (WALL_ID lWall : {lBig, lSmall}) {
                 driver.SwitchWall(lWall);
                 Settle(driver);
                 const COMMON_ID* pScenes = lWall == lBig ? lBigScenes : lSmallScenes;
                 for (int i = 0; i < nReps; ++i) {
-                    double dReturn = 0, dShown = 0, dLong = 0;
-                    if (!TimeSceneSwitch(driver, pScenes[i % 2 == 0 ? nOther : 0], dReturn, dShown, dLong)) {
+                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0;
+                    if (!TimeSceneSwitch(driver, pScenes[i % 2 == 0 ? nOther : 0], dReturn, dBuilt, dShown,
+                                         dLong)) {
                         std::fprintf(stderr, "bench_wall_page: the scene switch did not end\n");
                         nRet = 1;
                     }
                     (lWall == lBig ? retBig : retSmall).Add(dReturn);
+                    (lWall == lBig ? builtBig : builtSmall).Add(dBuilt);
                     (lWall == lBig ? shownBig : shownSmall).Add(dShown);
                     (lWall == lBig ? longBig : longSmall).Add(dLong);
                 }
                 // Back on scene A for the next pair.
                 if (nReps % 2 == 1) {
-                    double dReturn = 0, dShown = 0, dLong = 0;
-                    TimeSceneSwitch(driver, pScenes[0], dReturn, dShown, dLong);
+                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0;
+                    TimeSceneSwitch(driver, pScenes[0], dReturn, dBuilt, dShown, dLong);
                 }
             }
             PrintRow("switch the scene: control returns", retBig, retSmall);
+            PrintRow("  until the last pane is built", builtBig, builtSmall);
             PrintRow("  until the new scene is shown", shownBig, shownSmall);
             PrintRow("  longest stretch", longBig, longSmall);
         }

@@ -51,6 +51,35 @@ void WallPaneBase::SetArea(const QRectF& oArea)
                 qRound(oRect.height()));
 }
 
+void WallPaneBase::RaiseInOrder(const QList<QWidget*>& lstWidget)
+{
+    if (lstWidget.isEmpty())
+        return;
+    const QWidget* pParent = lstWidget.first()->parentWidget();
+    bool bInPlace = pParent != nullptr;
+    // The parent's child widgets run bottom to top: the list must be their
+    // top end.
+    int n = lstWidget.size();
+    if (bInPlace) {
+        const QObjectList& lstChild = pParent->children();
+        for (int i = lstChild.size() - 1; i >= 0 && n > 0; --i) {
+            QObject* pChild = lstChild.at(i);
+            if (!pChild->isWidgetType())
+                continue;
+            QWidget* pWidget = lstWidget.at(n - 1);
+            if (pChild != pWidget || pWidget->internalWinId() != 0) {
+                bInPlace = false;
+                break;
+            }
+            --n;
+        }
+    }
+    if (bInPlace && n == 0)
+        return;
+    for (QWidget* pWidget : lstWidget)
+        pWidget->raise();
+}
+
 void WallPaneBase::UpdateGeometry()
 {
     SetArea(m_oArea);

@@ -89,6 +89,10 @@ public:
     static QRect ClampToWall(const QRect& rc, qint64 lMaxX, qint64 lMaxY);
     // Whether rc (converted to QRectF) equals oArea within qFuzzyCompare.
     static bool SameArea(const QRect& rc, const QRectF& oArea);
+    // Raises the widgets (children of one parent) one after the other, so
+    // that they lie on top in that order; nothing when they already do and
+    // none has a native window (a raise in place only repaints them).
+    static void RaiseInOrder(const QList<QWidget*>& lstWidget);
 
 signals:
     // A drag or resize ended on oArea (position units, inclusive right and

@@ -142,8 +142,15 @@ public:
     QString GetCellText(CHN_ID lChnId);
     QString GetHintText();
     void SetDrawing(bool bRightDown);
+    // Shows the scene. A big scene's panes are built over the next turns of
+    // the event loop (a share per turn, see IsBuilding); its windows and
+    // their records are the scene's at once.
     void SetScene(CVideoWallScene& oScene);
     void LoadCurScene();
+    // Panes of the scene are still being built.
+    bool IsBuilding() const { return !m_lstPendingPanes.isEmpty(); }
+    // Builds the rest of them now.
+    void FinishBuild();
     CVideoWallScene& GetCurScene();
     void CollectScene();
     bool IsSceneEmpty();
@@ -194,6 +201,12 @@ private:
     QString CellLabel(const CChannelBean& oChn);
     // Window panes of a newly set scene, in layer order.
     void BuildScenePanes();
+    // Builds pending panes of the windows in the build list, up to a turn's
+    // share; the rest follows on the next turn.
+    void BuildPendingPanes();
+    // Windows whose panes are still to be built, in scene order.
+    QList<QPointer<WallScreen>> m_lstPendingPanes;
+    QTimer* m_pBuildTimer = nullptr;    // zero-time single shot: the next share
     // ---- end of drawing and scene ----
 
 
@@ -235,7 +248,8 @@ private:
 
     // ---- opening and editing windows: wall_scene_open.cpp ----
 public:
-    WallScreen* CreateScreen(CVideoWallSceneWndBean& oBean);
+    // bDeferPanes: the window's panes are built later (WallScreen::BuildPanes).
+    WallScreen* CreateScreen(CVideoWallSceneWndBean& oBean, bool bDeferPanes = false);
     // Shows the window over its area, or over what its maximise state covers.
     void PlaceScreen(WallScreen* pScreen);
     void SortByLayer();

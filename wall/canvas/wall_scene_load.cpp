@@ -13,10 +13,22 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <list>
 
 using namespace wall_scene_p;
+
+namespace {
+
+// Pane updates (a new pane counts as four, WallScreen::PendingWork) that one
+// turn of the event loop builds of a newly set scene: a wall of a few dozen
+// panes is built at once, a bigger one over several turns, so that control
+// returns to the operator between them.
+const int kPaneWorkPerTurn = 120;
+
+} // namespace
 
 // ---- scenes -----------------------------------------------------------------
 
@@ -48,14 +60,20 @@ void WallScene::BuildScenePanes()
     }
     m_pSelScreen = nullptr;
     m_lstScreen.clear();
+    // What an earlier scene left to build is the new scene's to decide.
+    m_lstPendingPanes.clear();
 
+    // Every window takes its record at once; its panes are built now while
+    // this turn's share lasts, the rest on the following turns.
+    int nShare = kPaneWorkPerTurn;
     m_nNextLayer = LAYER_LOWEST;
     for (CVideoWallSceneWndBean& oWnd : m_oScene.m_lstWnd) {
         if (m_oScene.m_nSeqType == 1)
             oWnd.m_lSeqId = m_oScene.m_lSeqId;
         auto it = mapShown.find(oWnd.m_nWndId);
         WallScreen* pKept = it != mapShown.end() ? it->second : nullptr;
-        if (pKept && pKept->TakeSceneWnd(oWnd, m_nSceneMode)) {
+        WallScreen* pScreen = pKept;
+        if (pKept && pKept->TakeSceneWnd(oWnd, m_nSceneMode, true)) {
             mapShown.erase(it);
             m_lstScreen.append(pKept);
             PlaceScreen(pKept);
@@ -64,7 +82,15 @@ void WallScene::BuildScenePanes()
             pKept->UpdateCoord();
             pKept->SetDrawing(m_bRightDown);
         } else {
-            CreateScreen(oWnd);
+            pScreen = CreateScreen(oWnd, true);
+        }
+        if (pScreen->ArePanesPending()) {
+            if (nShare > 0) {
+                nShare -= pScreen->PendingWork();
+                pScreen->BuildPanes();
+            } else {
+                m_lstPendingPanes.append(pScreen);
+            }
         }
         if (oWnd.m_nLayer > m_nNextLayer)
             m_nNextLayer = oWnd.m_nLayer;
@@ -77,6 +103,45 @@ void WallScene::BuildScenePanes()
         delete lstGoing.at(i);
     SortByLayer();
     ShowEnabledBaseMap();
+    if (!m_lstPendingPanes.isEmpty()) {
+        if (!m_pBuildTimer) {
+            m_pBuildTimer = new QTimer(this);
+            m_pBuildTimer->setSingleShot(true);
+            m_pBuildTimer->setInterval(0);
+            connect(m_pBuildTimer, &QTimer::timeout, this, &WallScene::BuildPendingPanes);
+        }
+        m_pBuildTimer->start();
+    }
+}
+
+void WallScene::BuildPendingPanes()
+{
+    // The turn's panes share their channel, capability and audio reads.
+    const WallReadScope oReads;
+    int nShare = kPaneWorkPerTurn;
+    while (nShare > 0 && !m_lstPendingPanes.isEmpty()) {
+        // Gone, or built meanwhile by something that needed its panes.
+        WallScreen* pScreen = m_lstPendingPanes.takeFirst();
+        if (!pScreen || !pScreen->ArePanesPending())
+            continue;
+        nShare -= pScreen->PendingWork();
+        pScreen->BuildPanes();
+    }
+    if (!m_lstPendingPanes.isEmpty() && m_pBuildTimer)
+        m_pBuildTimer->start();
+}
+
+void WallScene::FinishBuild()
+{
+    if (m_pBuildTimer)
+        m_pBuildTimer->stop();
+    QList<QPointer<WallScreen>> lstPending;
+    lstPending.swap(m_lstPendingPanes);
+    const WallReadScope oReads;
+    for (WallScreen* pScreen : qAsConst(lstPending)) {
+        if (pScreen)
+            pScreen->BuildPanes();
+    }
 }
 
 void WallScene::LoadCurScene()
@@ -156,6 +221,7 @@ void WallScene::ClearAllPanes()
 void WallScene::ClearWndPanes()
 {
     m_pSelScreen = nullptr;
+    m_lstPendingPanes.clear();
     // Taken out of the list first: nothing reaches a pane that is going.
     QList<WallScreen*> lstScreen;
     lstScreen.swap(m_lstScreen);

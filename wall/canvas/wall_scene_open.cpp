@@ -76,13 +76,13 @@ bool IsUsableArea(const QRectF& oArea)
 
 // ---- window panes -----------------------------------------------------------
 
-WallScreen* WallScene::CreateScreen(CVideoWallSceneWndBean& oBean)
+WallScreen* WallScene::CreateScreen(CVideoWallSceneWndBean& oBean, bool bDeferPanes)
 {
     if (m_oScene.m_nSeqType == 1)
         oBean.m_lSeqId = m_oScene.m_lSeqId;
 
     auto* pScreen = new WallScreen(&m_lMaxXPos, &m_lMaxYPos, m_oWallInfo.lWallId, oBean, &m_oCapability,
-                                   m_oWallInfo.GetType(), m_nSceneMode, this);
+                                   m_oWallInfo.GetType(), m_nSceneMode, this, bDeferPanes);
     pScreen->SetShowWndCode(m_bShowWndCode);
     pScreen->SetKvmMode(m_bKvmMode);
 
@@ -174,9 +174,15 @@ void WallScene::SortByLayer()
     std::stable_sort(m_lstScreen.begin(), m_lstScreen.end(),
                      [](WallScreen* a, WallScreen* b) { return a->GetLayer() < b->GetLayer(); });
 
-    // A higher layer lies above a lower one.
+    // A higher layer lies above a lower one (windows already lying so are
+    // left alone: a raise in place repaints the whole canvas).
+    QList<QWidget*> lstWidget;
+    lstWidget.reserve(m_lstScreen.size());
     for (WallScreen* pScreen : qAsConst(m_lstScreen))
-        pScreen->RaiseAll();
+        lstWidget.append(pScreen);
+    WallPaneBase::RaiseInOrder(lstWidget);
+    for (WallScreen* pScreen : qAsConst(m_lstScreen))
+        pScreen->RaisePanes();
 
     if (!bOutOfRange)
         return;

@@ -22,10 +22,29 @@ namespace {
 // Moves below this many position units on every edge are not sent.
 const double kMinMove = 100.0;
 
+// Input by which the operator acts on a window (hovering does not).
+bool IsOperatorInput(QEvent::Type enType)
+{
+    switch (enType)
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::KeyPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 WallScreen::WallScreen(const qint64* pMaxXPos, const qint64* pMaxYPos, qint64 lWallId, CVideoWallSceneWndBean& oBean,
-                       CRXCCapability* pCap, tagVideoWallType enWallType, int nSceneMode, QWidget* parent)
+                       CRXCCapability* pCap, tagVideoWallType enWallType, int nSceneMode, QWidget* parent,
+                       bool bDeferPanes)
     : WallPaneBase(pMaxXPos, pMaxYPos, parent)
     , ui(new Ui::WallScreen)
     , m_nSceneMode(nSceneMode)
@@ -67,7 +86,10 @@ WallScreen::WallScreen(const qint64* pMaxXPos, const qint64* pMaxYPos, qint64 lW
         m_pBtnAlarm->hide();
     }
 
-    RefreshLayout();
+    if (bDeferPanes)
+        DeferPanes();
+    else
+        RefreshLayout();
 
     setMouseTracking(true);
     ui->frame->setMouseTracking(true);
@@ -120,7 +142,7 @@ void WallScreen::SetWndBean(CVideoWallSceneWndBean& oBean)
     emit ScreenSelected(this, false);
 }
 
-bool WallScreen::TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode)
+bool WallScreen::TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode, bool bDeferPanes)
 {
     // A window an alarm holds, or recovered from one, starts anew.
     if (m_bAlarmScreen || m_bAlarmTakeover || nSceneMode != m_nSceneMode)
@@ -137,12 +159,38 @@ bool WallScreen::TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMod
         return true;
     m_oWndBean = oBean;
     SetShowWndCode(m_bShowWndCode);
-    RefreshLayout();
+    if (bDeferPanes)
+        DeferPanes();
+    else
+        RefreshLayout();
     return true;
 }
 
 CVideoWallSceneWndBean* WallScreen::CollectWndBean()
 {
+    if (m_bPanesPending)
+    {
+        // What the panes will hold once built: the record's sub-window, or
+        // an empty one, per pane.
+        const int nCount = PaneCountOf(m_oWndBean.m_nLayout);
+        std::map<int, CVideoWallSceneSubWndInfo> mapSub;
+        for (int i = 0; i < nCount; ++i)
+        {
+            auto it = m_oWndBean.m_mapSubWnd.find(i);
+            if (it != m_oWndBean.m_mapSubWnd.end())
+            {
+                mapSub.insert(std::make_pair(it->second.nSubWndId, it->second));
+            }
+            else
+            {
+                CVideoWallSceneSubWndInfo oEmpty;
+                oEmpty.nSubWndId = i;
+                mapSub.insert(std::make_pair(i, oEmpty));
+            }
+        }
+        m_oWndBean.m_mapSubWnd.swap(mapSub);
+        return &m_oWndBean;
+    }
     m_oWndBean.m_mapSubWnd.clear();
     for (WallPane* pPane : qAsConst(m_lstPane))
         m_oWndBean.m_mapSubWnd.insert(std::make_pair(pPane->GetSubWndIndex(), pPane->GetSubWndInfo()));
@@ -188,6 +236,7 @@ void WallScreen::UpdateSubWnd(CVideoWallSceneSubWndInfo* pInfo, int lErr)
         return;
     }
     const int i = pInfo->nSubWndId;
+    Panes();
     if (i < 0 || i >= m_lstPane.size())
     {
         WallLog("wall_screen", 3, __LINE__, QStringLiteral("Invalid sub wnd [%1]").arg(i));
@@ -262,7 +311,7 @@ void WallScreen::SetSelected(bool bSel)
 {
     if (bSel)
     {
-        if (!m_lstPane.isEmpty() && !m_pSelPane)
+        if (!Panes().isEmpty() && !m_pSelPane)
         {
             m_pSelPane = m_lstPane.first();
             m_pSelPane->SetSelected(true);
@@ -483,6 +532,10 @@ bool WallScreen::event(QEvent* e)
         e->ignore();
         return true;
     }
+    // The operator acts on the window: its panes are built now. The old
+    // panes let the pointer through, so none of them is in this event's way.
+    if (m_bPanesPending && IsOperatorInput(e->type()))
+        BuildPanes();
     return WallPaneBase::event(e);
 }
 

@@ -55,8 +55,10 @@ public:
     // a value without its own geometry (5, below 0, above 20).
     static bool GetLayoutGrid(int nLayout, LayoutGrid& oGrid);
 
+    // bDeferPanes: the panes are built later (see ArePanesPending).
     WallScreen(const qint64* pMaxXPos, const qint64* pMaxYPos, qint64 lWallId, CVideoWallSceneWndBean& oBean,
-               CRXCCapability* pCap, tagVideoWallType enWallType, int nSceneMode, QWidget* parent);
+               CRXCCapability* pCap, tagVideoWallType enWallType, int nSceneMode, QWidget* parent,
+               bool bDeferPanes = false);
     ~WallScreen() override;
 
     // --- record ---
@@ -66,9 +68,11 @@ public:
     // Takes the same window's record from a newly set scene, keeping the
     // panes. False, and nothing changed, when the window's lock, full or
     // maximise state or the scene mode differs, or an alarm holds the
-    // window: such a window gets a new screen.
-    bool TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode);
-    // Rebuilds the sub-window records from the panes; the window's own record.
+    // window: such a window gets a new screen. bDeferPanes: panes the new
+    // record needs are built later.
+    bool TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode, bool bDeferPanes = false);
+    // Rebuilds the sub-window records from the panes (while they are
+    // pending: as the panes will hold them); the window's own record.
     CVideoWallSceneWndBean* CollectWndBean();
     CVideoWallSceneWndBean& GetWndBean() { return m_oWndBean; }
     int GetWndId() const;
@@ -86,6 +90,18 @@ public:
     void RefreshLayout();
     // Brings the panes to the layout's window count and places them.
     void ArrangePanes(VIDEO_LAYOUT_E enLayout);
+    // The panes are not yet built for the record: the old ones (if any) show
+    // what they showed and let the pointer through to the window. Whatever
+    // reaches the panes through the window builds them first, and so does
+    // the operator's input on the window.
+    bool ArePanesPending() const { return m_bPanesPending; }
+    // Builds pending panes; nothing when none are pending.
+    void BuildPanes();
+    // What building the pending panes costs, in pane updates (a new pane
+    // counts as four): the canvas spreads its builds by it.
+    int PendingWork() const;
+    // Panes of a layout value, as the builder makes them.
+    static int PaneCountOf(int nLayout);
 
     // --- geometry and display ---
     void SetWndArea(const QRectF& oArea, bool bStore);
@@ -101,7 +117,7 @@ public:
     void GetFullState(bool& bChecked, bool& bEnabled);
     void SetLockIcon(bool bLocked);
     WallScene* GetScene() const;
-    QList<WallPane*>& GetPaneList() { return m_lstPane; }
+    QList<WallPane*>& GetPaneList() { return Panes(); }
     WallPane* GetSelPane() const { return m_pSelPane; }
 
     // --- check box (picking windows for a sequence) and alarm icon ---
@@ -123,6 +139,9 @@ public:
     void SetBottom();
     // Raises the window, then its sub-window panes in grid order.
     void RaiseAll();
+    // Raises the placed panes in grid order (nothing when they already lie
+    // so on top).
+    void RaisePanes();
     // Every pane shows its last play result and its normal style again.
     void RefreshPanes();
     // Every pane takes the related (sequence border) or normal style and an
@@ -229,6 +248,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The panes, built first when pending.
+    QList<WallPane*>& Panes();
+    // Marks the panes pending; the old ones let the pointer through.
+    void DeferPanes();
     // Whether the wall decoder lets windows move and resize freely.
     bool IsRoaming() const;
     // Shows or hides the whole title bar.
@@ -245,6 +268,8 @@ private:
     QLabel* m_pLabelWndNo = nullptr;
     QCheckBox* m_pCheckBox = nullptr;
     QList<WallPane*> m_lstPane;
+    bool m_bPanesPending = false;
+    bool m_bAcceptedDrops = false;     // the window's own drop setting while panes are pending
     // Rows and columns of the grid as the panes were last placed (0: emptied).
     int m_nGridRows = 0;
     int m_nGridCols = 0;

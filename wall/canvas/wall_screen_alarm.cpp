@@ -86,7 +86,7 @@ void WallScreen::TakeOverForAlarm(qint64 lChn)
     RestoreFull();
     SaveAlarmRecover();
     SetLayout(static_cast<VIDEO_LAYOUT_E>(0));
-    if (m_lstPane.isEmpty())
+    if (Panes().isEmpty())
     {
         WallLog("wall_screen_alarm", 4, __LINE__,
                 QStringLiteral("No pane for alarm chn [%1] in wnd [%2]").arg(lChn).arg(m_oWndBean.m_nWndId));
@@ -221,7 +221,7 @@ void WallScreen::RecoverAlarmScreen()
     else
     {
         m_oWndBean.m_mapSubWnd = mapPanes;
-        if (m_lstPane.isEmpty())
+        if (Panes().isEmpty())
         {
             WallLog("wall_screen_alarm", 4, __LINE__,
                     QStringLiteral("No pane to recover in wnd [%1]").arg(m_oWndBean.m_nWndId));
@@ -239,6 +239,7 @@ void WallScreen::RecoverAlarmScreen()
 
 void WallScreen::RecoverPanes()
 {
+    Panes();
     for (int i = 0; i < m_lstPane.size(); ++i)
     {
         WallPane* pPane = m_lstPane.at(i);

@@ -8,7 +8,7 @@
 
 void WallScreen::SetAudioOut(CVideoWallAudioOut& oOut)
 {
-    for (WallPane* pPane : qAsConst(m_lstPane)) {
+    for (WallPane* pPane : qAsConst(Panes())) {
         CVideoWallSceneSubWndInfo& oSub = pPane->GetSubWndInfo();
         if (oOut.nWndId == GetWndId() && oOut.nSubWndId == pPane->GetSubWndIndex())
             oSub.oAudioOut = oOut.oAudioOut;

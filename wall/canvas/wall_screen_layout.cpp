@@ -8,6 +8,7 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "wall_pane.h"
+#include "wall_readscope.h"
 
 #include <QGridLayout>
 
@@ -107,17 +108,71 @@ bool WallScreen::GetLayoutGrid(int nLayout, LayoutGrid& oGrid)
     return false;
 }
 
+int WallScreen::PaneCountOf(int nLayout)
+{
+    // The geometry's pane count where there is one (the service counts 4 for
+    // value 6, the decoder splits it into 5), else the service's.
+    LayoutGrid oGrid;
+    return GetLayoutGrid(nLayout, oGrid)
+               ? oGrid.lstCells.size()
+               : std::max(0, CCommonUtil::GetWndCountByViewLayout(static_cast<VIDEO_LAYOUT_E>(nLayout)));
+}
+
+int WallScreen::PendingWork() const
+{
+    if (!m_bPanesPending)
+        return 0;
+    const int nCount = PaneCountOf(m_oWndBean.m_nLayout);
+    const int nHave = m_lstPane.size();
+    return nCount + 4 * std::max(0, nCount - nHave) + std::max(0, nHave - nCount);
+}
+
+void WallScreen::DeferPanes()
+{
+    if (m_bPanesPending)
+        return;
+    m_bPanesPending = true;
+    // Drags over the window reach it (and build the panes), not the old panes.
+    m_bAcceptedDrops = acceptDrops();
+    setAcceptDrops(true);
+    for (WallPane* pPane : qAsConst(m_lstPane))
+        pPane->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+void WallScreen::BuildPanes()
+{
+    if (!m_bPanesPending)
+        return;
+    // The panes share their channel and audio output reads.
+    const WallReadScope oReads;
+    RefreshLayout();
+}
+
+QList<WallPane*>& WallScreen::Panes()
+{
+    BuildPanes();
+    return m_lstPane;
+}
+
 void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
 {
     QGridLayout* pGrid = ui->gridLayout;
 
-    // 2..4. Bring the pane list to the layout's window count: the geometry's
-    // pane count where there is one (the service counts 4 for value 6, the
-    // decoder splits it into 5), else the service's.
+    // Pending panes are built here; afterwards they lie in grid order and
+    // follow the window's drawing state, as if built at once.
+    const bool bWasPending = m_bPanesPending;
+    if (bWasPending)
+    {
+        m_bPanesPending = false;
+        setAcceptDrops(m_bAcceptedDrops);
+        for (WallPane* pPane : qAsConst(m_lstPane))
+            pPane->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
+
+    // 2..4. Bring the pane list to the layout's window count.
     LayoutGrid oGrid;
-    const int nCount = GetLayoutGrid(enLayout, oGrid)
-                           ? oGrid.lstCells.size()
-                           : std::max(0, CCommonUtil::GetWndCountByViewLayout(enLayout));
+    GetLayoutGrid(enLayout, oGrid);
+    const int nCount = PaneCountOf(enLayout);
     while (m_lstPane.size() < nCount)
     {
         WallPane* pPane = new WallPane(m_lWallId, m_oWndBean.m_nWndId, m_nSceneMode, this);
@@ -207,7 +262,11 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         m_nGridRows = 0;
         m_nGridCols = 0;
         if (!bPlace)
+        {
+            if (bWasPending)
+                SetDrawing(m_bDrawing);
             return;
+        }
         for (const auto& oPlace : qAsConst(lstPlace))
         {
             const PaneCell& cell = oPlace.second;
@@ -245,5 +304,10 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
     {
         if (QWidget* pWidget = pGrid->itemAt(i)->widget())
             pWidget->show();
+    }
+    if (bWasPending)
+    {
+        SetDrawing(m_bDrawing);
+        RaisePanes();
     }
 }

@@ -226,17 +226,24 @@ void WallScreen::SetBottom()
 void WallScreen::RaiseAll()
 {
     raise();
+    RaisePanes();
+}
+
+void WallScreen::RaisePanes()
+{
+    QList<QWidget*> lstPlaced;
     QGridLayout* pGrid = ui->gridLayout;
     for (int i = 0; i < pGrid->count(); ++i)
     {
         if (WallPane* pPane = qobject_cast<WallPane*>(pGrid->itemAt(i)->widget()))
-            pPane->raise();
+            lstPlaced.append(pPane);
     }
+    RaiseInOrder(lstPlaced);
 }
 
 void WallScreen::RefreshPanes()
 {
-    for (WallPane* pPane : qAsConst(m_lstPane))
+    for (WallPane* pPane : qAsConst(Panes()))
     {
         pPane->SetErrCode(pPane->GetErrCode());
         pPane->RefreshStyle(false);
@@ -245,7 +252,7 @@ void WallScreen::RefreshPanes()
 
 void WallScreen::StylePanes(bool bRelated)
 {
-    for (WallPane* pPane : m_lstPane) {
+    for (WallPane* pPane : Panes()) {
         pPane->RefreshStyle(bRelated);
         pPane->SetErrCode(0);
     }

@@ -164,7 +164,7 @@ void WallScreen::StopPlay()
 {
     if (!IsInPatrol())
     {
-        const QList<WallPane*> lstPane = m_lstPane;
+        const QList<WallPane*> lstPane = Panes();
         for (WallPane* pPane : lstPane)
             pPane->OnStop();
         return;
