@@ -1,5 +1,6 @@
 // The playback page: tags, locks, clips and the download request.
 
+#include "playback/record_download.h"
 #include "playback/page/playback_form.h"
 
 #include "playback/page/playback_videomanager.h"
@@ -249,6 +250,17 @@ void PlayBackForm::OnDownloadRecrod(int nPane, N_TIME_T lBegin, N_TIME_T lEnd)
         emit download_requested(oRequest);
 }
 
+void PlayBackForm::OnRunDownloadDialog(const DownloadRequest& oRequest)
+{
+    // Only the pane's own channel may be downloaded by time.
+    CRecordBean oCurrent = oRequest.oCurrent;
+    if (!oRequest.bHasCurrent)
+        oCurrent.lChnId = 0;
+    RecordDownload oDlg(oRequest.mapRecords, oCurrent, oRequest.mapTags, oRequest.mapLocks, oRequest.nPlaybackType,
+                        this);
+    oDlg.exec();
+}
+
 bool PlayBackForm::BuildDownloadRequest(int nPane, N_TIME_T lBegin, N_TIME_T lEnd, DownloadRequest& oOut)
 {
     oOut = DownloadRequest();
@@ -278,5 +290,12 @@ bool PlayBackForm::BuildDownloadRequest(int nPane, N_TIME_T lBegin, N_TIME_T lEn
     oRightPanel->m_pLockView->GetLocks(&mapLocks);
     CollectDownloadLocks(mapLocks, ChannelMayDownload, oOut.mapLocks);
     oOut.nPlaybackType = m_nPlaybackType;
+    // Over recordings, the list the operator has open offers its tags or locks.
+    if (m_nPlaybackType == kTypeNormal) {
+        if (oRightPanel->m_pTagView->isVisibleTo(oRightPanel))
+            oOut.nPlaybackType = kDownloadTags;
+        else if (oRightPanel->m_pLockView->isVisibleTo(oRightPanel))
+            oOut.nPlaybackType = kDownloadLocks;
+    }
     return true;
 }
