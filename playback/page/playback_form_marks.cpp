@@ -12,6 +12,8 @@
 #include "playback/playback_log.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_rightpanel.h"
+
+#include <QPushButton>
 #include "playback/playback_tagview.h"
 #include "playback/playbacktimelineform.h"
 #include "svc/commonutil.h"
@@ -292,9 +294,9 @@ bool PlayBackForm::BuildDownloadRequest(int nPane, N_TIME_T lBegin, N_TIME_T lEn
     oOut.nPlaybackType = m_nPlaybackType;
     // Over recordings, the list the operator has open offers its tags or locks.
     if (m_nPlaybackType == kTypeNormal) {
-        if (oRightPanel->m_pTagView->isVisibleTo(oRightPanel))
+        if (oRightPanel->ui->btnRecTag->isChecked())
             oOut.nPlaybackType = kDownloadTags;
-        else if (oRightPanel->m_pLockView->isVisibleTo(oRightPanel))
+        else if (oRightPanel->ui->btnRecLock->isChecked())
             oOut.nPlaybackType = kDownloadLocks;
     }
     return true;

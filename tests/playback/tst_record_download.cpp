@@ -8,6 +8,7 @@
 #include "task_watch.h"
 
 #include "framework/txt_errcode.h"
+#include "svc/download/downloadtasks.h"
 #include "widgets/customtablewdt.h"
 
 #include "../video/video_svc_fixture.h"
@@ -92,6 +93,9 @@ void tst_RecordDownload::cleanupTestCase()
 
 void tst_RecordDownload::init()
 {
+    // The tasks of the test before have ended and told so.
+    QVERIFY(CDownloadTasks::Instance().WaitIdle(10000));
+    QVERIFY(svc_test::WaitForEvents());
     svc_test::ClearFailures();
     StoreSpeed(DOWNLOAD_SPEED_HIGH);
 }

@@ -262,8 +262,10 @@ void tst_TaskWindow::onlyLeftButtonActs()
 {
     QFETCH(int, button);
     QFETCH(bool, acts);
-    Report(1, 1);
-    Report(2, 1);
+    for (qint64 n = 1; n <= 2; ++n) {
+        Report(n, 3);
+        Report(n, 1);
+    }
     PressCell(0, DL_COL_DELETE, static_cast<Qt::MouseButton>(button));
     QCOMPARE(m_pWnd->Tasks().size(), acts ? 1 : 2);
 }
@@ -309,9 +311,9 @@ void tst_TaskWindow::stopAllAndClearFinished()
     CDownloadTasks::SetStepDelay(400);
     const N_TIME_T lBegin = QDateTime(QDate(2026, 12, 9), QTime(9, 0)).toSecsSinceEpoch();
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    for (int n = 1; n <= 2; ++n)
-        QCOMPARE(pSvc->AvRecordStartDownload(Camera(101, n), RECSRC_DEVICE, RECTYPE_ALL, lBegin, lBegin + 60,
-                                             DOWNLOAD_SPEED_HIGH),
+    for (int n = 0; n < 2; ++n)
+        QCOMPARE(pSvc->AvRecordStartDownload(Camera(101, 1), RECSRC_DEVICE, RECTYPE_ALL, lBegin + n * 300,
+                                             lBegin + n * 300 + 60, DOWNLOAD_SPEED_HIGH),
                  0);
     Report(77, 3);
     Report(77, 4);
@@ -338,6 +340,7 @@ void tst_TaskWindow::folderMadeAndOpened()
     QCOMPARE(TaskWindow::CreateFolderPath(strNested), strNested);
     QVERIFY(QFileInfo(strNested).isDir());
     // A missing folder of a task: made, then opened as a local URL.
+    QDir(m_oDir.filePath(QStringLiteral("none"))).removeRecursively();
     Report(5, 3);
     QVERIFY(!QFileInfo::exists(m_oDir.filePath(QStringLiteral("none"))));
     PressCell(0, DL_COL_FOLDER, Qt::LeftButton);
