@@ -12,10 +12,12 @@
 #include "svc/svc_testseam.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <atomic>
+#include <thread>
 #include <cstdio>
 #include <ctime>
 
@@ -30,6 +32,14 @@ double ThreadCpuSeconds()
     timespec ts;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Runs the event loop, sleeping while nothing comes, for ms milliseconds.
+void IdleFor(int ms)
+{
+    QEventLoop oLoop;
+    QTimer::singleShot(ms, &oLoop, &QEventLoop::quit);
+    oLoop.exec();
 }
 
 CDownloadTaskBean Task(int nId, int nState, int nProgress)
@@ -60,8 +70,10 @@ struct Result
     double dLongest = 0;        // longest single GUI event
 };
 
-// Rounds of progress reports from a feeder thread; the GUI thread handles
-// them as they come. bEach: the table repaints after every notice.
+// Rounds of progress reports: each round a thread of its own reports all
+// tasks (as the service's thread does), the GUI thread handles the queued
+// notices and paints; then the loop runs on until the next 100 ms tick.
+// bEach: the table repaints after every notice.
 Result Run(TaskWindow& oWnd, bool bEach)
 {
     Result oResult;
@@ -70,40 +82,27 @@ Result Run(TaskWindow& oWnd, bool bEach)
         QObject::connect(&oWnd, &TaskWindow::update_status, &oRepaint,
                          [&oWnd] { oWnd.DownloadTable()->viewport()->repaint(); });
     bench::App()->ResetLongest();
-    std::atomic<int> nRoundsSent{0};
-    QThread* pFeeder = QThread::create([&oWnd, &nRoundsSent] {
-        for (int r = 0; r < kRounds; ++r) {
-            for (int i = 1; i <= kTasks; ++i)
-                Notify(oWnd, i, DOWNLOAD_STATE_RUNNING, (r * 100 / kRounds + i) % 100);
-            nRoundsSent.store(r + 1);
-            QThread::msleep(kPeriodMs);
-        }
-    });
     const double dCpu0 = ThreadCpuSeconds();
     QElapsedTimer oWall;
     oWall.start();
-    pFeeder->start();
-    int nSeen = 0;
-    while (nSeen < kRounds) {
-        if (nRoundsSent.load() > nSeen) {
-            // One round is queued: handle its notices and the repaint.
-            const double d0 = ThreadCpuSeconds();
-            QElapsedTimer t;
-            t.start();
-            bench::Drain();
-            oWnd.DownloadTable()->viewport()->repaint();
-            oResult.refresh.Add(t.nsecsElapsed() / 1e6);
-            (void)d0;
-            ++nSeen;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
+    for (int r = 0; r < kRounds; ++r) {
+        QElapsedTimer oTick;
+        oTick.start();
+        std::thread oFeeder([&oWnd, r] {
+            for (int i = 1; i <= kTasks; ++i)
+                Notify(oWnd, i, DOWNLOAD_STATE_RUNNING, (r * 100 / kRounds + i) % 100);
+        });
+        oFeeder.join();
+        QElapsedTimer t;
+        t.start();
+        // The notices, the coalesced repaint request and its paint.
+        bench::Drain();
+        oResult.refresh.Add(t.nsecsElapsed() / 1e6);
+        if (oTick.elapsed() < kPeriodMs)
+            IdleFor(int(kPeriodMs - oTick.elapsed()));
     }
-    pFeeder->wait();
-    bench::Drain();
     oResult.dCpuShare = (ThreadCpuSeconds() - dCpu0) / (oWall.nsecsElapsed() / 1e9);
     oResult.dLongest = bench::App()->Longest();
-    delete pFeeder;
     return oResult;
 }
 
@@ -129,6 +128,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // One round first, so that fonts and pictures are loaded before timing.
+    for (int i = 1; i <= kTasks; ++i)
+        Notify(oWnd, i, DOWNLOAD_STATE_RUNNING, 1);
+    bench::Drain();
     const Result oCoalesced = Run(oWnd, false);
     const Result oEach = Run(oWnd, true);
     std::printf("task window, %d downloads reporting every %d ms, %d rounds\n", kTasks, kPeriodMs, kRounds);

@@ -3,6 +3,7 @@
 #include "svc/commonutil.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,17 @@ QString TimeText(N_TIME_T t)
     return QString::fromStdString(CCommonUtil::GetLocalTimeString(t));
 }
 
+// The icons at their drawn size, loaded and scaled once.
+const QPixmap& Icon(const QString& strPath)
+{
+    static QHash<QString, QPixmap> s_icons;
+    auto it = s_icons.find(strPath);
+    if (it == s_icons.end())
+        it = s_icons.insert(strPath, QPixmap(strPath).scaled(kIconSize, kIconSize, Qt::KeepAspectRatio,
+                                                               Qt::SmoothTransformation));
+    return it.value();
+}
+
 } // namespace
 
 // ---- delegate ------------------------------------------------------------------
@@ -33,6 +45,8 @@ RecordDownloadDelegate::RecordDownloadDelegate(const QList<CDownloadTaskItem>* p
     m_pBar->setRange(0, 100);
     m_pBar->setTextVisible(true);
 }
+
+RecordDownloadDelegate::~RecordDownloadDelegate() = default;
 
 QString RecordDownloadDelegate::StateText(int nState)
 {
@@ -125,9 +139,8 @@ void RecordDownloadDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     QStyledItemDelegate::paint(painter, opt, index);
 
     const QRect rc = option.rect;
-    bool bHover = option.state & QStyle::State_MouseOver;
-    if (m_pView && m_pView->viewport()->underMouse())
-        bHover = rc.contains(m_pView->viewport()->mapFromGlobal(QCursor::pos()));
+    auto* pTable = qobject_cast<RecDownloadTableView*>(m_pView);
+    const bool bHover = pTable ? pTable->HoverIndex() == index : bool(option.state & QStyle::State_MouseOver);
 
     painter->save();
     painter->setPen(Qt::white);
@@ -136,9 +149,8 @@ void RecordDownloadDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const auto drawIcon = [&](const QString& strPath, int nLeft) {
         if (strPath.isEmpty())
             return;
-        const QPixmap pix(strPath);
-        const QRect rcIcon(nLeft, rc.top() + (rc.height() - kIconSize) / 2, kIconSize, kIconSize);
-        painter->drawPixmap(rcIcon, pix);
+        const QPixmap& pix = Icon(strPath);
+        painter->drawPixmap(nLeft + (kIconSize - pix.width()) / 2, rc.top() + (rc.height() - pix.height()) / 2, pix);
     };
     const int nCentredLeft = rc.left() + (rc.width() - kIconSize) / 2;
     switch (index.column()) {
@@ -290,6 +302,30 @@ RecDownloadTableView::RecDownloadTableView(QWidget* parent)
     : TableViewEx(parent)
 {
     setMouseTracking(true);
+}
+
+void RecDownloadTableView::SetHover(const QModelIndex& index)
+{
+    if (index == m_oHover)
+        return;
+    const QModelIndex old = m_oHover;
+    m_oHover = index;
+    if (old.isValid())
+        update(old);
+    if (index.isValid())
+        update(index);
+}
+
+void RecDownloadTableView::mouseMoveEvent(QMouseEvent* event)
+{
+    TableViewEx::mouseMoveEvent(event);
+    SetHover(indexAt(event->pos()));
+}
+
+void RecDownloadTableView::leaveEvent(QEvent* event)
+{
+    TableViewEx::leaveEvent(event);
+    SetHover(QModelIndex());
 }
 
 void RecDownloadTableView::mousePressEvent(QMouseEvent* event)

@@ -10,6 +10,7 @@
 #include "svc/beans.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QProgressBar>
 #include <QSet>
 #include <QStyledItemDelegate>
@@ -54,6 +55,7 @@ class RecordDownloadDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     RecordDownloadDelegate(const QList<CDownloadTaskItem>* pListTask, QAbstractItemView* pView, QObject* parent);
+    ~RecordDownloadDelegate() override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -108,10 +110,20 @@ class RecDownloadTableView : public TableViewEx
 public:
     explicit RecDownloadTableView(QWidget* parent = nullptr);
 
+    // The cell under the mouse; invalid when none.
+    QModelIndex HoverIndex() const { return m_oHover; }
+
 signals:
     void btn_operator(int nRow, int nColumn);
     void btn_openfolder_del(int nRow, int nColumn);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void SetHover(const QModelIndex& index);
+
+    QPersistentModelIndex m_oHover;
 };

@@ -271,6 +271,8 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& oTask)
         CDownloadTaskItem& oItem = m_listTask[i];
         if (oItem.nTaskId != oTask.nTaskId)
             continue;
+        if (oItem.strFileName != oTask.strFileName)
+            m_bNamesDirty = true;
         oItem = oTask;
         if (!m_lstDirty.contains(oItem.nTaskId))
             m_lstDirty.append(oItem.nTaskId);
@@ -306,9 +308,12 @@ void TaskWindow::FlushRows()
         nLast = i;
     }
     m_lstDirty.clear();
+    // Progress moves the bar and the buttons; the file name comes at the end.
+    const int nFirstColumn = m_bNamesDirty ? DL_COL_FILE : DL_COL_PROGRESS;
+    m_bNamesDirty = false;
     if (nFirst < 0)
         return;
-    emit m_pDownloadModel->dataChanged(m_pDownloadModel->index(nFirst, DL_COL_FILE),
+    emit m_pDownloadModel->dataChanged(m_pDownloadModel->index(nFirst, nFirstColumn),
                                        m_pDownloadModel->index(nLast, DL_COL_ACTION));
 }
 

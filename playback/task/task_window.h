@@ -114,5 +114,6 @@ private:
 
     // Rows changed since the last repaint: one repaint per burst of reports.
     QList<qint64> m_lstDirty;
+    bool m_bNamesDirty = false;
     QTimer* m_pFlush = nullptr;
 };
