@@ -9,6 +9,8 @@
 #include "app/framestatue.h"
 #include "app/login_dlg.h"
 
+#include "alarm/host/alarmout_ctrldlg.h"
+
 #include "playback/page/playback_form.h"
 #include "playback/page/playback_videomanager.h"
 #include "playback/playback_playctrl.h"
@@ -17,11 +19,13 @@
 #include "playback/playback_videochnpanel.h"
 #include "playback/record_download.h"
 #include "playback/task/task_window.h"
+#include "svc/beans_recplan.h"
 #include "svc/download/downloadtasks.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "svc/video_testseam.h"
 #include "trees/device_panel.h"
+#include "video/pane_dialogs.h"
 #include "video/video_play.h"
 #include "video/video_playstatusbean.h"
 #include "widgets/customtablewdt.h"
@@ -271,6 +275,38 @@ void tst_DownloadTasksE2e::downloadsFollowedInTaskWindow()
     PressCell(pTasks, 0, DL_COL_ACTION);
     QCOMPARE(oSink.m_lstUrls.size(), 2);
     QVERIFY(QFileInfo(oSink.m_lstUrls.last().toLocalFile()).isFile());
+
+    // A copy of recording schedules shows as a configuration group.
+    std::list<qint64> lstCopy = {MakeChnId(1, 101), MakeChnId(2, 101), MakeChnId(1, 102)};
+    CLocalRecordPlanBean oPlan;
+    QCOMPARE(pSvc->CameraGetLocalRecordPlan(MakeChnId(1, 101), oPlan), 0);
+    QCOMPARE(pSvc->CopyRecplan(lstCopy, oPlan, 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pTasks->TreeModel()->rowCount(), 1, 5000);
+    TaskTreeItem* pGroup = pTasks->TreeModel()->Root()->Child(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!pGroup->AnyWaiting(), 5000);
+    QCOMPARE(UpgradeDelegate::GroupTally(pGroup), QStringLiteral("3 succeeded, 0 failed."));
+    pTasks->ConfigTabButton()->click();
+    Shot(pTasks, "download_tasks_batch_config.png");
+    pTasks->DownloadTabButton()->click();
+
+    // The video pane's alarm output dialog, through the panes' hook.
+    AlarmOutCtrlDlg::InstallPaneHook();
+    bool bAlarmOut = false;
+    QTimer::singleShot(0, [&] {
+        auto* pDlg = qobject_cast<AlarmOutCtrlDlg*>(QApplication::activeModalWidget());
+        if (!pDlg)
+            return;
+        bAlarmOut = true;
+        pDlg->resize(600, 360);
+        QWidget* pCell = pDlg->Table()->cellWidget(0, 2);
+        QVERIFY(pCell);
+        pCell->findChild<QPushButton*>(QStringLiteral("Action_Trigger"))->click();
+        QCOMPARE(pDlg->Table()->item(0, 1)->text(), QStringLiteral("Triggered"));
+        Shot(pDlg, "alarm_output_dialog.png");
+        pDlg->CloseButton()->click();
+    });
+    PaneDialogs::AlarmOut()(pPage->Pane(0), MakeChnId(1, 102));
+    QVERIFY(bAlarmOut);
 
     // Clearing the finished tasks empties the list; the window hides on "Close".
     pTasks->ClearFinishedButton()->click();

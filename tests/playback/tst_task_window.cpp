@@ -28,6 +28,20 @@ CHN_ID Camera(int nDev, int nNo)
     return MakeChnId(nNo, nDev);
 }
 
+// A moment of the day before the test day from which the camera recorded
+// ten minutes on the device; 0 when there is none.
+N_TIME_T RecordedFrom(CHN_ID lChn)
+{
+    const N_TIME_T lDay = QDateTime(QDate(2026, 12, 9), QTime(0, 0)).toSecsSinceEpoch();
+    RECORD_LIST lst;
+    CServiceManager::GetInstance()->AvSearchRecord(lChn, RECSRC_DEVICE, RECTYPE_ALL, lDay, lDay + 86399, lst);
+    for (const CRecordBean& r : lst) {
+        if (r.nEndTime - r.nStartTime >= 660)
+            return r.nStartTime + 30;
+    }
+    return 0;
+}
+
 } // namespace
 
 // The URLs handed to the desktop.
@@ -285,7 +299,8 @@ void tst_TaskWindow::stopNeedsChecked()
 void tst_TaskWindow::stopResumeAndFinishReal()
 {
     CDownloadTasks::SetStepDelay(400);
-    const N_TIME_T lBegin = QDateTime(QDate(2026, 12, 9), QTime(9, 0)).toSecsSinceEpoch();
+    const N_TIME_T lBegin = RecordedFrom(Camera(101, 1));
+    QVERIFY(lBegin > 0);
     QCOMPARE(CServiceManager::GetInstance()->AvRecordStartDownload(Camera(101, 1), RECSRC_DEVICE, RECTYPE_ALL, lBegin,
                                                                     lBegin + 120, DOWNLOAD_SPEED_HIGH),
              0);
@@ -309,7 +324,8 @@ void tst_TaskWindow::stopResumeAndFinishReal()
 void tst_TaskWindow::stopAllAndClearFinished()
 {
     CDownloadTasks::SetStepDelay(400);
-    const N_TIME_T lBegin = QDateTime(QDate(2026, 12, 9), QTime(9, 0)).toSecsSinceEpoch();
+    const N_TIME_T lBegin = RecordedFrom(Camera(101, 1));
+    QVERIFY(lBegin > 0);
     CServiceManager* pSvc = CServiceManager::GetInstance();
     for (int n = 0; n < 2; ++n)
         QCOMPARE(pSvc->AvRecordStartDownload(Camera(101, 1), RECSRC_DEVICE, RECTYPE_ALL, lBegin + n * 300,
