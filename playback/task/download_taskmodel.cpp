@@ -13,7 +13,7 @@
 namespace {
 
 const int kIconSize = 32;
-const QColor kRowLine(0xB6, 0xBA, 0xBD);
+const QColor kTaskRowLine(0xB6, 0xBA, 0xBD);
 
 QString TimeText(N_TIME_T t)
 {
@@ -206,7 +206,7 @@ void RecordDownloadDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     default:
         break;
     }
-    painter->setPen(kRowLine);
+    painter->setPen(kTaskRowLine);
     painter->drawLine(rc.bottomLeft(), rc.bottomRight());
     painter->restore();
 }

@@ -10,8 +10,8 @@ namespace {
 const QColor kDeviceSelected(0x5A, 0x70, 0x91);
 const QColor kDeviceHover(0x36, 0x3A, 0x40);
 const QColor kDeviceNormal(0x22, 0x27, 0x30);
-const QColor kGroupRow(0x19, 0x24, 0x33);
-const QColor kRowLine(0x2F, 0x36, 0x3C);
+const QColor kTreeGroupRow(0x19, 0x24, 0x33);
+const QColor kTreeRowLine(0x2F, 0x36, 0x3C);
 const int kIconArea = 32;
 
 } // namespace
@@ -168,7 +168,7 @@ void UpgradeDelegate::PaintDevice(QPainter* painter, const QStyleOptionViewItem&
     else if (option.state & QStyle::State_MouseOver)
         clr = kDeviceHover;
     painter->fillRect(rcBand, clr);
-    painter->setPen(kRowLine);
+    painter->setPen(kTreeRowLine);
     painter->drawLine(rcBand.bottomLeft(), rcBand.bottomRight());
     painter->setPen(Qt::white);
     const CTaskItemInfo& info = pItem->m_info;
@@ -189,11 +189,12 @@ void UpgradeDelegate::PaintGroup(QPainter* painter, const QStyleOptionViewItem& 
 {
     const QRect rc = option.rect;
     const QRect rcBand = rc.adjusted(-40, 0, 0, 0);
-    painter->fillRect(rcBand, kGroupRow);
-    painter->setPen(kRowLine);
+    painter->fillRect(rcBand, kTreeGroupRow);
+    painter->setPen(kTreeRowLine);
     painter->drawLine(rcBand.bottomLeft(), rcBand.bottomRight());
-    const QPixmap pixFold(pItem->m_bExpanded ? QStringLiteral(":/pic/tree/tree_fold.png")
-                                             : QStringLiteral(":/pic/tree/tree_unfold.png"));
+    // The unfold picture points down: the group is open.
+    const QPixmap pixFold(pItem->m_bExpanded ? QStringLiteral(":/pic/tree/tree_unfold.png")
+                                             : QStringLiteral(":/pic/tree/tree_fold.png"));
     painter->drawPixmap(rc.left() - 20, rc.top() + (24 - pixFold.height()) / 2 + (rc.height() - 24) / 2, pixFold);
     const QString strTitle = GroupTitle(pItem);
     if (strTitle.isEmpty())

@@ -32,6 +32,7 @@
 
 #include "app_test_env.h"
 #include "dialog_login.h"
+#include "tests/url_sink.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -41,18 +42,6 @@
 #include <QtTest>
 
 #include <functional>
-
-// The URLs handed to the desktop.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public:
-    UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> m_lstUrls;
-public slots:
-    void Open(const QUrl& url) { m_lstUrls << url; }
-};
 
 class tst_DownloadTasksE2e : public QObject
 {

@@ -7,6 +7,7 @@
 #include "playback/task/task_window.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
+#include "tests/url_sink.h"
 
 #include "svc/download/downloadtasks.h"
 #include "svc/servicemanager.h"
@@ -43,18 +44,6 @@ N_TIME_T RecordedFrom(CHN_ID lChn)
 }
 
 } // namespace
-
-// The URLs handed to the desktop.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public:
-    UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> m_lstUrls;
-public slots:
-    void Open(const QUrl& url) { m_lstUrls << url; }
-};
 
 class tst_TaskWindow : public QObject
 {
