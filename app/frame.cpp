@@ -7,6 +7,7 @@
 #include "decomprefile_thread.h"
 #include "framecentral.h"
 #include "framestatue.h"
+#include "playback/task/task_window.h"
 #include "frametitle.h"
 #include "login_dlg.h"
 #include "module_access.h"
@@ -69,9 +70,12 @@ int askYesNo(const QString& strText)
     return MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, strText);
 }
 
-bool downloadsRunning()
+// Tests answer through SetDownloadQuery; otherwise the task window tells.
+bool downloadsRunning(const FrameStatue* pStatus)
 {
-    return g_fnDownloading && g_fnDownloading();
+    if (g_fnDownloading)
+        return g_fnDownloading();
+    return pStatus && pStatus->GetTaskWindow() && pStatus->GetTaskWindow()->IsDownloading();
 }
 
 QString configFile()
@@ -410,6 +414,9 @@ void Frame::GotoPage(TAB_PAGE_E ePage)
 
 void Frame::CloseAllPages()
 {
+    // Downloads stop while the service still reports them.
+    if (m_pStatus && m_pStatus->GetTaskWindow())
+        m_pStatus->GetTaskWindow()->StopAllDownloads();
     // The pages of the auxiliary windows stay out of the main bar, and the
     // emptied layout is not saved.
     ++m_nLayoutBusy;
@@ -865,7 +872,7 @@ void Frame::showMin()
 
 bool Frame::ConfirmSessionChange()
 {
-    if (!downloadsRunning())
+    if (!downloadsRunning(m_pStatus))
         return true;
     return askYesNo(tr("All current recording download task(s) will stop. Continue?")) == 1;
 }
@@ -909,7 +916,7 @@ void Frame::slotOnSwitchDev(bool bLogout, CDeviceBean oDev)
 
 void Frame::OnExit()
 {
-    const QString strQuestion = downloadsRunning() ? tr("All current recording download task(s) will stop. Continue?")
+    const QString strQuestion = downloadsRunning(m_pStatus) ? tr("All current recording download task(s) will stop. Continue?")
                                                    : tr("Are you sure you want to log out?");
     if (askYesNo(strQuestion) != 1)
         return;
@@ -1000,7 +1007,7 @@ void Frame::OnVideoFullScreen(TAB_PAGE_E ePage, bool bFull)
 
 void Frame::closeEvent(QCloseEvent* event)
 {
-    const QString strQuestion = downloadsRunning() ? tr("All current recording download task(s) will stop. Continue?")
+    const QString strQuestion = downloadsRunning(m_pStatus) ? tr("All current recording download task(s) will stop. Continue?")
                                                    : tr("Are you sure you want to log out?");
     if (askYesNo(strQuestion) != 1) {
         event->ignore();

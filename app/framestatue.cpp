@@ -4,6 +4,8 @@
 
 #include "framework/shown_movie.h"
 #include "playback/multi_downloadwindow.h"
+#include "playback/task/task_window.h"
+#include "framework/popinfo.h"
 #include "svc/beans.h"
 #include "svc/servicemanager.h"
 #include "ui_framestatue.h"
@@ -39,8 +41,14 @@ FrameStatue::FrameStatue(QWidget* parent)
     m_pUi->InfoBtn->hide();
     m_pUi->widget->hide();
 
-    // The recording download window, made once and toggled by its button;
-    // the task window is not part of the program yet: its button stays hidden.
+    // 2, 3. The task window and the recording download window, made once and
+    // toggled by their buttons.
+    connect(m_pUi->downBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
+    m_pTaskWindow = new TaskWindow(this);
+    m_pTaskWindow->setWindowFlags(m_pTaskWindow->windowFlags() | Qt::Window);
+    m_pTaskWindow->hide();
+    m_pUi->downBtn->setIcon(QIcon(QStringLiteral(":/pic/bigbtn/download_play_normal.png")));
+    m_pUi->downBtn->setIconSize(QSize(20, 20));
     m_pMultiDownload = new MultiDownloadWindow(this);
     m_pMultiDownload->hide();
     connect(m_pUi->multiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
@@ -52,13 +60,18 @@ FrameStatue::FrameStatue(QWidget* parent)
     // Runs only while the label shows.
     ShownMovie::Bind(m_pUi->lblDownloading, m_pMovie);
     m_pUi->lblDownloading->hide();
+    m_pUi->lblDownloading->installEventFilter(this);
 
     // 5.
     InitStatus();
 
+    // 6.
+    connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
+    connect(m_pTaskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
+
     // 7.
     m_pUi->alarmBtn->hide();
-    m_pUi->downBtn->hide();
+    m_pUi->downBtn->show();
     m_pUi->multiDownBtn->show();
     m_pUi->btnAlarmPage->hide();
     m_pUi->user->show();
@@ -94,6 +107,42 @@ void FrameStatue::showMultiDownLoadWin_slot()
         m_pMultiDownload->activateWindow();
     } else {
         m_pMultiDownload->hide();
+    }
+}
+
+QPushButton* FrameStatue::TaskButton() const
+{
+    return m_pUi->downBtn;
+}
+
+void FrameStatue::showDownLoadWin_slot()
+{
+    if (m_pTaskWindow->isHidden()) {
+        m_pTaskWindow->show();
+        m_pTaskWindow->activateWindow();
+        m_pTaskWindow->raise();
+    } else {
+        m_pTaskWindow->hide();
+    }
+}
+
+void FrameStatue::OnShowTask(int lTaskType)
+{
+    m_pTaskWindow->ShowTab(lTaskType);
+    m_pTaskWindow->show();
+    m_pTaskWindow->activateWindow();
+    m_pTaskWindow->raise();
+}
+
+void FrameStatue::OnUpdateDownloadStatus()
+{
+    const bool bDownloading = m_pTaskWindow->IsDownloading();
+    if (bDownloading && m_pUi->downBtn->isVisible()) {
+        m_pUi->downBtn->hide();
+        m_pUi->lblDownloading->show();
+    } else if (!bDownloading && m_pUi->lblDownloading->isVisible()) {
+        m_pUi->downBtn->show();
+        m_pUi->lblDownloading->hide();
     }
 }
 
@@ -233,6 +282,8 @@ bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && AlarmWidgets().contains(qobject_cast<QWidget*>(watched)))
         emit sigShow_alarm_record();
+    else if (event->type() == QEvent::MouseButtonPress && watched == m_pUi->lblDownloading)
+        showDownLoadWin_slot();
     return QWidget::eventFilter(watched, event);
 }
 

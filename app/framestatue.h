@@ -13,6 +13,7 @@
 
 struct CAlarmBean;
 class MultiDownloadWindow;
+class TaskWindow;
 class QMovie;
 class QPushButton;
 
@@ -69,10 +70,19 @@ public:
     // The "Recording Download" window (made once, hidden) and its button.
     MultiDownloadWindow* MultiDownloadWin() const { return m_pMultiDownload; }
     QPushButton* MultiDownloadButton() const;
+    // The task window (made once, hidden) and its button.
+    TaskWindow* GetTaskWindow() const { return m_pTaskWindow; }
+    QPushButton* TaskButton() const;
 
 public slots:
     // Shows and activates the download window when hidden, hides it when shown.
     void showMultiDownLoadWin_slot();
+    // Shows and activates the task window when hidden, hides it when shown.
+    void showDownLoadWin_slot();
+    // The task window on the page of a notice (1 downloads, 2 configuration).
+    void OnShowTask(int lTaskType);
+    // The animation stands in for the task button while downloads run.
+    void OnUpdateDownloadStatus();
 
 signals:
     void sigShow_alarm_record();
@@ -88,4 +98,5 @@ private:
     bool m_bBadge = false;
     QColor m_oLevelColor;
     MultiDownloadWindow* m_pMultiDownload = nullptr;
+    TaskWindow* m_pTaskWindow = nullptr;
 };

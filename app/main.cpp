@@ -6,6 +6,7 @@
 #include "live/view/view_customlayoutdlg.h"
 #include "platform/termination_watcher.h"
 #include "ptz/ptz_module.h"
+#include "alarm/host/alarmout_ctrldlg.h"
 #include "svc/beans.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     LoadTranslator(ReadLanguageCode());
     ApplyStyleSheet();
     PtzModule::Install();
+    AlarmOutCtrlDlg::InstallPaneHook();
     WallPickerHook::Install();
     DevEncodeCfgHook::Install();
     ViewCustomLayoutdlg::InstallAsEditor();

@@ -1,8 +1,8 @@
 #include "fileitemdelegate.h"
 
+#include "playback_log.h"
 #include "playback_rowpaint.h"
 
-#include "framework/color_define.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 
@@ -10,9 +10,7 @@
 
 namespace {
 
-const QColor kFileChannelRow(0x26, 0x2B, 0x34);
-const QColor kFileChannelRowOpen(0x2B, 0x31, 0x3C);
-const QColor kFileTextDim(0x99, 0x99, 0x99);
+const QColor kGroupRow(0x28, 0x28, 0x28);
 
 } // namespace
 
@@ -24,70 +22,82 @@ FileItemDelegate::FileItemDelegate(QObject* parent)
 void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     TreeItem* pItem = playback_rows::NodeOf(index);
-    if (!pItem || index.column() != 0)
+    if (!pItem)
+        return;
+    QRect rcStored = option.rect;
+    rcStored.setLeft(0);
+    pItem->SetRowRect(rcStored);
+    if (index.column() != 0)
         return;
     const QRect& rc = option.rect;
     const bool bSelected = option.state & QStyle::State_Selected;
     const bool bHover = option.state & QStyle::State_MouseOver;
-    const bool bChannel = pItem->Record().lNodeType == TREE_NODE_CAMERA;
+    const int nType = pItem->Record().lNodeType;
+    const bool bIcon = !pItem->GetIcon().isEmpty();
 
     painter->save();
     painter->setFont(option.font);
-    QColor clr = CLR_ROW_NORMAL;
-    if (bSelected)
-        clr = CLR_ROW_SELECTED;
-    else if (bHover)
-        clr = CLR_ROW_HOVER;
-    else if (bChannel)
-        clr = pItem->IsExpanded() ? kFileChannelRowOpen : kFileChannelRow;
-    playback_rows::PaintBackground(painter, rc, clr);
+    // Background: the band reaches 60 px further left, over the indentation.
+    const QRect rcRow(rc.left() - 60, rc.top() + 1, rc.right() - (rc.left() - 60) + 1, rc.height() - 1);
+    QColor clrPlain = playback_rows::CLR_OTHER_ROW;
+    if (nType == TREE_NODE_CAMERA)
+        clrPlain = pItem->IsExpanded() ? playback_rows::CLR_CHANNEL_OPEN : playback_rows::CLR_CHANNEL_FOLDED;
+    else if (nType == TREE_NODE_ORG)
+        clrPlain = kGroupRow;
+    playback_rows::PaintRowBackground(painter, rcRow, bIcon, bSelected, bHover, clrPlain);
 
-    int nLeft = rc.left() + 6;
-    if (bChannel && pItem->HasChildren())
-        nLeft = rc.left() + playback_rows::PaintFold(painter, rc, pItem->IsExpanded());
-
-    const QPixmap pixIcon = playback_rows::Picture(pItem->GetIcon());
-    if (!pixIcon.isNull()) {
-        const int nIconTop = rc.top() + (rc.height() - pixIcon.height()) / 2;
-        painter->drawPixmap(nLeft, nIconTop, pixIcon);
-        for (const QString& strStatus : pItem->GetOverlayIcons())
-            painter->drawPixmap(nLeft, nIconTop, playback_rows::Picture(strStatus));
-        nLeft += pixIcon.width() + 6;
-    } else if (!pItem->GetOverlayIcons().isEmpty()) {
-        for (const QString& strStatus : pItem->GetOverlayIcons())
-            painter->drawPixmap(nLeft, rc.top() + (rc.height() - playback_rows::BUTTON_SIZE) / 2, playback_rows::Picture(strStatus));
-        nLeft += playback_rows::BUTTON_SIZE + 6;
+    if (pItem->HasChildren() && (nType == TREE_NODE_CAMERA || nType == TREE_NODE_ORG)) {
+        const QPixmap pix = playback_rows::FoldPicture(pItem->IsExpanded());
+        const int nFoldLeft = nType == TREE_NODE_CAMERA ? 0 : 5;
+        painter->drawPixmap(nFoldLeft + (24 - pix.width()) / 2, rc.top() + 5 + (24 - pix.height()) / 2, pix);
     }
 
-    const bool bButtons = bSelected || bHover;
-    QRect rcText(nLeft, rc.top(), rc.right() - nLeft - (bButtons ? playback_rows::BUTTON_SIZE * pItem->GetButtons().size() : 0),
-                 rc.height());
-    painter->setPen(CLR_ROW_TEXT);
-    const QString& strText = pItem->GetText();
-    const int nSplit = strText.indexOf(QLatin1Char('~'));
-    if (!pixIcon.isNull() && nSplit >= 0) {
-        const QRect rcTop(rcText.left(), rc.top() + 4, rcText.width(), rc.height() / 2 - 4);
-        const QRect rcBottom(rcText.left(), rc.top() + rc.height() / 2, rcText.width(), rc.height() / 2 - 4);
-        painter->drawText(rcTop, Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(strText.left(nSplit), Qt::ElideRight, rcTop.width()));
-        painter->setPen(bSelected ? CLR_ROW_TEXT : kFileTextDim);
-        painter->drawText(rcBottom, Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(strText.mid(nSplit + 1), Qt::ElideRight, rcBottom.width()));
+    bool bStatus = false;
+    const QRect rcIcon(20, rc.top() + (rc.height() - 24) / 2, 24, 24);
+    if (bIcon)
+        painter->drawPixmap(rcIcon, playback_rows::Picture(pItem->GetIcon()));
+    for (const QString& strStatus : pItem->GetOverlayIcons()) {
+        painter->drawPixmap(rcIcon, playback_rows::Picture(strStatus));
+        bStatus = true;
+    }
+
+    int nIndent = (index.flags() & Qt::ItemIsUserCheckable) ? 20 : 0;
+    nIndent += nType == TREE_NODE_CAMERA ? 20 : nType == TREE_NODE_ORG ? 28 : 54;
+    QRect rcFull, rcUpper, rcLower;
+    playback_rows::TextBands(rc, nIndent, rcFull, rcUpper, rcLower);
+    QColor clrText = playback_rows::CLR_TEXT_DIM;
+    if (bSelected) {
+        clrText = Qt::white;
+        rcFull.setRight(rcFull.right() - playback_rows::BUTTON_SIZE * pItem->GetButtons().size());
+    } else if (pItem->HasChildren() && pItem->IsExpanded()) {
+        clrText = Qt::white;
+    } else if (bStatus) {
+        clrText = playback_rows::CLR_TEXT_LIT;
+    }
+    painter->setPen(clrText);
+    const QString strText = index.data(Qt::DisplayRole).toString();
+    const int nFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (!bIcon) {
+        painter->drawText(rcFull, nFlags, strText);
     } else {
-        painter->drawText(rcText, Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(strText, Qt::ElideRight, qMax(0, rcText.width())));
+        const int nSplit = strText.indexOf(QLatin1Char('~'));
+        painter->drawText(rcUpper, nFlags, nSplit < 0 ? strText : strText.left(nSplit));
+        painter->drawText(rcLower, nFlags, nSplit < 0 ? QString() : strText.mid(nSplit + 1));
     }
-    if (bButtons)
+    if (bSelected || bHover)
         playback_rows::PaintButtons(painter, rc, pItem, bHover);
-    else
-        pItem->SetRowRect(rc);
+    pItem->SetRowRect(rcStored);
     painter->restore();
 }
 
 QSize FileItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    Q_UNUSED(option);
     const TreeItem* pItem = playback_rows::NodeOf(index);
-    const bool bIcon = pItem && !pItem->GetIcon().isEmpty();
-    return QSize(playback_rows::ROW_WIDTH, bIcon ? playback_rows::ROW_HIGH : playback_rows::ROW_LOW);
+    if (!pItem) {
+        PlaybackLog("records_filedelegate", 4, __LINE__, QStringLiteral("pTreeItem is null"));
+        return QSize(option.rect.width(), playback_rows::ROW_HIGH);
+    }
+    if (index.column() != 0)
+        return QSize(option.rect.width(), playback_rows::ROW_HIGH);
+    return QSize(playback_rows::ROW_WIDTH, pItem->GetIcon().isEmpty() ? playback_rows::ROW_LOW : playback_rows::ROW_HIGH);
 }

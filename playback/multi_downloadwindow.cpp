@@ -58,16 +58,6 @@ QString ErrText(int nCode)
 
 } // namespace
 
-void MultiDownloadWindow::StartTally::Add(int nRet)
-{
-    if (nRet == 0) {
-        ++nStarted;
-        return;
-    }
-    if (nFailed++ == 0)
-        nFirstError = nRet;
-}
-
 MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
     : WaitTaskDialog(parent)
 {
@@ -614,18 +604,8 @@ void MultiDownloadWindow::LoadDownloadSpeed()
 
 void MultiDownloadWindow::SaveDownloadSpeed()
 {
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    CRecordCfgParam oRecord;
-    int nRet = pSvc->GetSysConfig(SYSCFG_RECORD, oRecord);
-    if (nRet != 0) {
-        Notice(0, ErrText(nRet));
-        return;
-    }
-    m_recordCfg = oRecord;
-    m_recordCfg.nDownloadSpeed = GetDownloadSpeed();
-    nRet = pSvc->SetSysConfig(SYSCFG_RECORD, m_recordCfg);
-    if (nRet != 0)
-        Notice(0, ErrText(nRet));
+    DownloadCommon::SaveSpeed(GetDownloadSpeed());
+    CServiceManager::GetInstance()->GetSysConfig(SYSCFG_RECORD, m_recordCfg);
 }
 
 bool MultiDownloadWindow::DownloadByFile(int nSpeed, StartTally& oTally)
@@ -678,12 +658,7 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
     const int nTried = oTally.nStarted + oTally.nFailed;
     if (nTried == 0)
         return;
-    if (oTally.nFailed > 0) {
-        Notice(0, tr("Result: %1 succeeded, %2 failed.").arg(oTally.nStarted).arg(oTally.nFailed) + QLatin1Char(' ')
-                      + ErrText(oTally.nFirstError));
-    } else {
-        Notice(1, tr("Result: %1 succeeded, %2 failed.").arg(oTally.nStarted).arg(oTally.nFailed));
-    }
+    DownloadCommon::ShowTally(oTally);
     if (oTally.nStarted == 0)
         return;     // nothing runs: the window stays for another try
     SaveDownloadSpeed();
@@ -709,9 +684,5 @@ void MultiDownloadWindow::UpdateDiskSpace()
     m_strDownPath = m_recordCfg.strDownloadPath;
     QString strPath;
     CCommonUtil::ConvertFolderPath(m_strDownPath, strPath);
-    int nIndex = -1;
-    CCommonUtil::GetFolderIndex(strPath, nIndex);
-    const QString strRoot = strPath.left(nIndex + 1);
-    const double dFree = strRoot.isEmpty() ? 0.0 : CCommonUtil::GetDiskFreeSpaceMethod(strRoot.toStdString());
-    m_pLblDiskSpace->setText(QString::number(dFree, 'f', 1) + QStringLiteral("GB"));
+    m_pLblDiskSpace->setText(DownloadCommon::FreeSpaceText(strPath));
 }

@@ -11,6 +11,7 @@
 // The free space of the download folder's disk is read on every showing and
 // after downloads.
 
+#include "download_common.h"
 #include "framework/waittaskdialog.h"
 #include "svc/beans.h"
 
@@ -86,14 +87,7 @@ protected:
     void OnTaskResult(int nRet, TaskThread* pThread) override;
 
 private:
-    // Tally of one round of downloads.
-    struct StartTally
-    {
-        int nStarted = 0;
-        int nFailed = 0;
-        int nFirstError = 0;
-        void Add(int nRet);
-    };
+    using StartTally = DownloadCommon::StartTally;
 
     void SetupForm();
     QList<CHN_ID> GetSelectedChannels();

@@ -98,18 +98,10 @@ QPixmap Picture(const QString& strPath)
     return strPath.isEmpty() ? QPixmap() : pCache->Get(strPath);
 }
 
-void PaintBackground(QPainter* painter, const QRect& rc, const QColor& clr)
+QPixmap FoldPicture(bool bExpanded)
 {
-    painter->fillRect(rc, clr);
-}
-
-int PaintFold(QPainter* painter, const QRect& rc, bool bExpanded)
-{
-    const QPixmap pix = Picture(QString::fromLatin1(bExpanded ? kUnfold : kFold));
-    if (pix.isNull())
-        return 0;
-    painter->drawPixmap(rc.left() + 4, rc.top() + (rc.height() - pix.height()) / 2, pix);
-    return pix.width() + 8;
+    // The unfold picture points down: the row is open.
+    return Picture(QString::fromLatin1(bExpanded ? kUnfold : kFold));
 }
 
 void PaintButtons(QPainter* painter, const QRect& rc, TreeItem* pItem, bool bHover)
@@ -127,6 +119,40 @@ void PaintButtons(QPainter* painter, const QRect& rc, TreeItem* pItem, bool bHov
             painter->drawPixmap(rcButton.topLeft(), Picture(lstButtons.at(i).second));
         }
     }
+}
+
+} // namespace playback_rows
+
+namespace {
+
+const QColor kSelectedOuter(0x5F, 0x7C, 0x9E);
+const QColor kSelectedInner(0x38, 0x56, 0x78);
+const QColor kHoverOuter(0x81, 0xA2, 0xC9);
+const QColor kHoverInner(0x2E, 0x2E, 0x2E);
+
+} // namespace
+
+namespace playback_rows {
+
+void PaintRowBackground(QPainter* painter, const QRect& rcRow, bool bTwoTone, bool bSelected, bool bHover,
+                        const QColor& clrPlain)
+{
+    if (bTwoTone && (bSelected || bHover)) {
+        painter->fillRect(rcRow, bSelected ? kSelectedOuter : kHoverOuter);
+        painter->fillRect(rcRow.adjusted(1, 1, -1, -1), bSelected ? kSelectedInner : kHoverInner);
+    } else {
+        painter->fillRect(rcRow, clrPlain);
+    }
+}
+
+void TextBands(const QRect& rc, int nIndent, QRect& rcFull, QRect& rcUpper, QRect& rcLower)
+{
+    const int nH = rc.height();
+    rcFull = QRect(QPoint(0, rc.top()), rc.bottomRight());
+    rcUpper = QRect(0, rc.top() + 4, rc.right() + 1, (nH - 4) / 2);
+    rcLower = QRect(0, rc.top() + nH / 2 + 4, rc.right() + 1, (nH - nH / 2 - 4) / 2);
+    for (QRect* p : {&rcFull, &rcUpper, &rcLower})
+        p->setLeft(nIndent);
 }
 
 } // namespace playback_rows

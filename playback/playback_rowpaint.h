@@ -22,6 +22,13 @@ namespace playback_rows {
 
 enum { BUTTON_SIZE = 24, ROW_WIDTH = 222, ROW_HIGH = 48, ROW_LOW = 34 };
 
+// Colours of the list painters.
+const QColor CLR_CHANNEL_OPEN(0x37, 0x37, 0x37);
+const QColor CLR_CHANNEL_FOLDED(0x33, 0x33, 0x33);
+const QColor CLR_OTHER_ROW(0x22, 0x22, 0x22);
+const QColor CLR_TEXT_LIT(0xC9, 0xE2, 0xFE);
+const QColor CLR_TEXT_DIM(0x99, 0x99, 0x99);
+
 // Local time text "yyyy/MM/dd  hh:mm:ss" and a span as "start~end".
 QString TimeText(N_TIME_T t);
 QString SpanText(N_TIME_T tBegin, N_TIME_T tEnd);
@@ -38,9 +45,15 @@ TreeItem* AppendChannelRow(TreeModel* pModel, const CChannelBean& oChannel, CHN_
 // The node of an index of a TreeModel; null otherwise.
 TreeItem* NodeOf(const QModelIndex& index);
 QPixmap Picture(const QString& strPath);
-void PaintBackground(QPainter* painter, const QRect& rc, const QColor& clr);
-// The fold picture (expanded or not) at the row's left; answers its width.
-int PaintFold(QPainter* painter, const QRect& rc, bool bExpanded);
+// The fold arrow of a channel row, open or folded.
+QPixmap FoldPicture(bool bExpanded);
+// The band of a list row: a two-tone fill for a selected or hovered row
+// that takes it, else the plain colour.
+void PaintRowBackground(QPainter* painter, const QRect& rcRow, bool bTwoTone, bool bSelected, bool bHover,
+                        const QColor& clrPlain);
+// The full, upper and lower text bands of a row, from x 0 moved right by
+// nIndent, the row's right edge kept.
+void TextBands(const QRect& rc, int nIndent, QRect& rcFull, QRect& rcUpper, QRect& rcLower);
 // The node's buttons from the right edge of the row, the hovered one with
 // its hover picture; also stores the row rectangle the view hit-tests.
 void PaintButtons(QPainter* painter, const QRect& rc, TreeItem* pItem, bool bHover);

@@ -69,6 +69,13 @@ enum tagAlarmPointAction {
     ALARM_POINT_UNBYPASS = 3
 };
 
+// Commands of alarm outputs (AlarmOutTrigger); CChannelBean::nAlarmOutState
+// uses the same numbers for the state the last command left.
+enum tagAlarmOutAction {
+    ALARM_OUT_TRIGGER = 0,
+    ALARM_OUT_CLEAR = 1
+};
+
 // Group 0: an alarm output changed its state; lParam1 the output channel,
 // lParam2 the state (0 triggered, 1 cleared).
 enum { EVENT_ALARM_OUTPUT_STATE = 39 };

@@ -73,6 +73,9 @@ public:
     static double GetDiskFreeSpaceMethod(std::string root);
     static void SelectAssignedFile(const QString& path);
     static int FindFileExists(const QString& path);
+    // The name a stopped download's file is fetched again under: the file
+    // name without its folder.
+    static QString GetRecordFileChnName(QString& name);
     static QString GetFileName(const QString& path);
     static QString GetFilePath(const QString& path);
 

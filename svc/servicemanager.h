@@ -998,6 +998,16 @@ public:
     // each point's code in nResult (8 unknown point, 2035 offline, 4 a
     // command the point does not take); 2 an empty list or unknown command.
     int AlarmPointSetCommand(tagAlarmPointAction action, std::list<CBatchTaskResult>& lstPoint);
+    // The channels of a type related to a channel: those of its device, in
+    // channel order, with their online state (alarm outputs also with their
+    // output state). 8 for an unknown channel, 2 for a channel type
+    // outside tagChannelType.
+    int GetRelatedChnList(qint64 chnId, tagChannelType type, std::list<CChannelBean>& lstChn);
+    // Triggers or clears alarm outputs: 0 with each output's code in
+    // nResult (8 not an alarm output, 2035 offline); 2 for an unknown
+    // command. An empty list answers 0 and changes nothing. Each change is
+    // reported as group 0 EVENT_ALARM_OUTPUT_STATE.
+    int AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& lstOut);
     // AlarmQueryElement: the number of stored alarms matching the condition,
     // or the window of at most nCount of them from nStart, newest first in
     // an order that stays the same for every window of one condition. The

@@ -352,7 +352,8 @@ void PlayBackForm::ConnectParts()
     connect(c->btnTagDetail, &QPushButton::clicked, this, &PlayBackForm::OnDetailTag);
     connect(c->btnSnapAll, &QPushButton::clicked, oVideoPlay, &VideoManager::OnClickSnapAll);
     connect(m_pSmartSearch, &CSmartSearch::smartarea_draw, oPlayCtrl, &PlaybackPlayctrl::OnBtnSmartCusotm);
-    HideDownload();
+    connect(oPlayCtrl, &PlaybackPlayctrl::download_event, this, &PlayBackForm::OnRecordDownload);
+    connect(this, &PlayBackForm::download_requested, this, &PlayBackForm::OnRunDownloadDialog);
 
     // The grid.
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &PlayBackForm::OnFullScreen);
@@ -578,7 +579,6 @@ void PlayBackForm::ApplyPlaybackType(int nType)
     oRightPanel->SetPlaybackType(nType);
     oPlayCtrl->SetPlaybackType(nType);
     RefreshPlayCtrl();
-    HideDownload();
 }
 
 void PlayBackForm::SetLayoutForType(int nType)

@@ -171,6 +171,8 @@ public slots:
     void OnSetDowStartTime(N_TIME_T lTime, int nPane);
     void OnSetDowEndTime(int nPane);
     void OnDownloadRecrod(int nPane, N_TIME_T lBegin, N_TIME_T lEnd);
+    // Runs the download dialog over what the request offers.
+    void OnRunDownloadDialog(const PlaybackRules::DownloadRequest& oRequest);
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -202,7 +204,6 @@ private:
     CHN_ID GetTreeCurChannel();
     void SmartSearch(bool bSmartOnly, int nSrc);
     void RefreshPlayCtrl();
-    void HideDownload();
     void SeekBy(int nSeconds);
     // Every pane with a session gets the sync clock as it is now.
     void SendSyncClock();

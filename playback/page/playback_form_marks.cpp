@@ -1,5 +1,6 @@
 // The playback page: tags, locks, clips and the download request.
 
+#include "playback/record_download.h"
 #include "playback/page/playback_form.h"
 
 #include "playback/page/playback_videomanager.h"
@@ -11,6 +12,8 @@
 #include "playback/playback_log.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_rightpanel.h"
+
+#include <QPushButton>
 #include "playback/playback_tagview.h"
 #include "playback/playbacktimelineform.h"
 #include "svc/commonutil.h"
@@ -249,6 +252,17 @@ void PlayBackForm::OnDownloadRecrod(int nPane, N_TIME_T lBegin, N_TIME_T lEnd)
         emit download_requested(oRequest);
 }
 
+void PlayBackForm::OnRunDownloadDialog(const DownloadRequest& oRequest)
+{
+    // Only the pane's own channel may be downloaded by time.
+    CRecordBean oCurrent = oRequest.oCurrent;
+    if (!oRequest.bHasCurrent)
+        oCurrent.lChnId = 0;
+    RecordDownload oDlg(oRequest.mapRecords, oCurrent, oRequest.mapTags, oRequest.mapLocks, oRequest.nPlaybackType,
+                        this);
+    oDlg.exec();
+}
+
 bool PlayBackForm::BuildDownloadRequest(int nPane, N_TIME_T lBegin, N_TIME_T lEnd, DownloadRequest& oOut)
 {
     oOut = DownloadRequest();
@@ -278,5 +292,12 @@ bool PlayBackForm::BuildDownloadRequest(int nPane, N_TIME_T lBegin, N_TIME_T lEn
     oRightPanel->m_pLockView->GetLocks(&mapLocks);
     CollectDownloadLocks(mapLocks, ChannelMayDownload, oOut.mapLocks);
     oOut.nPlaybackType = m_nPlaybackType;
+    // Over recordings, the list the operator has open offers its tags or locks.
+    if (m_nPlaybackType == kTypeNormal) {
+        if (oRightPanel->ui->btnRecTag->isChecked())
+            oOut.nPlaybackType = kDownloadTags;
+        else if (oRightPanel->ui->btnRecLock->isChecked())
+            oOut.nPlaybackType = kDownloadLocks;
+    }
     return true;
 }

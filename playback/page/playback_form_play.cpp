@@ -76,14 +76,6 @@ void PlayBackForm::RefreshPlayCtrl()
         }
     }
     oPlayCtrl->RefreshCtrlState(m_bSync, static_cast<RECORD_SRC_E>(m->GetPlaySrc()), bNoRecord, oStatus, bLocking);
-    HideDownload();
-}
-
-void PlayBackForm::HideDownload()
-{
-    // The download dialog is not part of this build: its button stays hidden.
-    oPlayCtrl->ui->btnDownload->hide();
-    oPlayCtrl->ui->divider_4->hide();
 }
 
 void PlayBackForm::OnPlayRecord(N_TIME_T lPlayTime, RECORD_SRC_E enSrc)

@@ -23,6 +23,8 @@ enum {
     kTypeLocalRecord = 2000,
     kTypeLocalPicture = 2001,
     kTypeVca = 3000,
+    kDownloadTags = 100,        // the download dialog offers the tags
+    kDownloadLocks = 200,       // ... or the locks
     kSourceDevice = 2,
     kSourceLocal = 8,
     kMaxChannels = 16,

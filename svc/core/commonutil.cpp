@@ -185,6 +185,11 @@ int CCommonUtil::FindFileExists(const QString& path)
     return !path.isEmpty() && QFileInfo::exists(path) ? 1 : 0;
 }
 
+QString CCommonUtil::GetRecordFileChnName(QString& name)
+{
+    return QFileInfo(QDir::fromNativeSeparators(name)).fileName();
+}
+
 QString CCommonUtil::GetFileName(const QString& path)
 {
     return QFileInfo(QDir::fromNativeSeparators(path)).fileName();

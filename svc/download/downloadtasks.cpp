@@ -132,13 +132,17 @@ qint64 CDownloadTasks::Start(const Job& job, CDownloadTaskBean* reported)
 qint64 CDownloadTasks::Finish(const CDownloadTaskBean& task, int state, int result, CDownloadTaskBean* reported)
 {
     CDownloadTaskBean done = task;
-    done.nState = state;
-    done.nResult = result;
     {
         QMutexLocker lock(&d->mutex);
         done.nTaskId = d->idFor(done.nTaskId);
-        d->tasks[done.nTaskId] = done;
     }
+    // Every task is first told as waiting: a list that shows the tasks it
+    // was told of from then on also shows this one.
+    done.nState = DOWNLOAD_STATE_WAITING;
+    done.nResult = SVC_OK;
+    Report(done);
+    done.nState = state;
+    done.nResult = result;
     Report(done);
     if (reported)
         *reported = done;

@@ -33,8 +33,8 @@ public:
     // stopped task, which then runs again under its id. reported: the
     // waiting record as reported.
     qint64 Start(const Job& job, CDownloadTaskBean* reported = nullptr);
-    // Registers a task that ends at once in the state given (no recording)
-    // and reports it. Answers the task id (task.nTaskId as for Start).
+    // Registers a task that ends at once in the state given (no recording):
+    // reports it waiting, then in that state. Answers the task id (task.nTaskId as for Start).
     qint64 Finish(const CDownloadTaskBean& task, int state, int result, CDownloadTaskBean* reported = nullptr);
 
     // The task's last reported record; false for an unknown id.

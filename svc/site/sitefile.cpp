@@ -328,8 +328,8 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
         if (deviceLinkage)
             ability |= kAbilityDeviceLinkage;
         c.ability = ability;
-        // Privilege word: bit 0 live, bit 1 playback, 8 PTZ.
-        const int defaultPrivilege = c.type == CHANNEL_TYPE_VIDEO ? (1 | 2 | (ptz ? 8 : 0)) : 1;
+        // Privilege word: bit 0 live, bit 1 playback, 4 download, 8 PTZ.
+        const int defaultPrivilege = c.type == CHANNEL_TYPE_VIDEO ? (1 | 2 | 4 | (ptz ? 8 : 0)) : 1;
         if (!r.Int("privilege", c.privilege, 0, 0xffff, false, defaultPrivilege))
             return false;
         d.channels.push_back(c);

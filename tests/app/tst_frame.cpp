@@ -4,6 +4,10 @@
 #include "app/login_dlg.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
+#include "app/framestatue.h"
+#include "playback/task/task_window.h"
+#include "svc/download/downloadtasks.h"
+#include "svc/video_testseam.h"
 #include "app/framecentral.h"
 #include "app/framestatue.h"
 #include "app/frametitle.h"
@@ -125,6 +129,7 @@ private slots:
     void maximiseAndRestore();
     void exitQuestion_data();
     void exitQuestion();
+    void exitStopsRunningDownloads();
     void celebration_data();
     void celebration();
     void fullScreenHidesMainWindow();
@@ -536,6 +541,47 @@ void tst_Frame::exitQuestion()
     m_lstQuestions.clear();
     m_pFrame->OnSwitchUser();
     QCOMPARE(m_lstQuestions.size(), downloading ? 1 : 0);
+}
+
+void tst_Frame::exitStopsRunningDownloads()
+{
+    // The status bar's task window tells whether downloads run.
+    CRecordCfgParam oCfg;
+    QCOMPARE(Svc()->GetSysConfig(SYSCFG_RECORD, oCfg), 0);
+    oCfg.strDownloadPath = m_oDir.path() + QStringLiteral("/downloads/");
+    QCOMPARE(Svc()->SetSysConfig(SYSCFG_RECORD, oCfg), 0);
+    CDownloadTasks::SetStepDelay(2000);
+    // Two minutes the camera recorded in the day before a fixed afternoon.
+    const N_TIME_T lNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0)).toSecsSinceEpoch();
+    svc_test::UseManualClock(lNow);
+    RECORD_LIST lstRec;
+    QCOMPARE(Svc()->AvSearchRecord(MakeChnId(1, 101), RECSRC_DEVICE, RECTYPE_ALL, lNow - 86400, lNow, lstRec), 0);
+    N_TIME_T lFrom = 0;
+    for (const CRecordBean& r : lstRec) {
+        if (r.nEndTime - r.nStartTime >= 300 && r.nEndTime < lNow - 60)
+            lFrom = r.nStartTime + 30;
+    }
+    QVERIFY(lFrom > 0);
+    QCOMPARE(Svc()->AvRecordStartDownload(MakeChnId(1, 101), RECSRC_DEVICE, RECTYPE_ALL, lFrom, lFrom + 120,
+                                          DOWNLOAD_SPEED_HIGH),
+             0);
+    TaskWindow* pTasks = m_pFrame->GetStatus()->GetTaskWindow();
+    QTRY_COMPARE(pTasks->Tasks().size(), 1);
+    const qint64 nId = pTasks->Tasks().first().nTaskId;
+    QVERIFY(pTasks->IsDownloading());
+    RunSteps({"show"});
+    // "No" keeps the download running.
+    m_nAnswer = 0;
+    m_pFrame->OnExit();
+    QCOMPARE(m_lstQuestions, QStringList{"All current recording download task(s) will stop. Continue?"});
+    QVERIFY(CDownloadTasks::Instance().IsActive(nId));
+    // "Yes" stops it while the service still runs and reports it.
+    m_nAnswer = 1;
+    m_pFrame->OnExit();
+    QTRY_COMPARE(pTasks->Tasks().first().nState, int(DOWNLOAD_STATE_STOPPED));
+    QVERIFY(!CDownloadTasks::Instance().IsActive(nId));
+    CDownloadTasks::SetStepDelay(-1);
+    svc_test::UseRealClock();
 }
 
 void tst_Frame::celebration_data()

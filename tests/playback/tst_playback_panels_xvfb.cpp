@@ -176,8 +176,8 @@ void tst_PlaybackPanelsXvfb::rightPanelRecordings()
     const QImage oImage = Shot(&oPage, QStringLiteral("rightpanel_recordings.png"));
     QVERIFY(shot_test::DistinctColours(oImage) > 20);
     QVERIFY(pTree->model()->rowCount(pTree->model()->index(0, 0)) > 1);
-    // The playing sign and the selected row's colour are on screen.
-    QVERIFY(Count(oImage, QColor(0x5A, 0x70, 0x91)) > 1000);
+    // The playing sign and the selected row's inner colour are on screen.
+    QVERIFY(Count(oImage, QColor(0x38, 0x56, 0x78)) > 1000);
 }
 
 void tst_PlaybackPanelsXvfb::rightPanelTags()
@@ -207,7 +207,7 @@ void tst_PlaybackPanelsXvfb::rightPanelTags()
     QVERIFY(pPanel->ui->lineEditStopAfter->isVisible());
     QVERIFY(shot_test::DistinctColours(oImage) > 20);
     // The marked tag's name in the highlight colour.
-    QVERIFY(Count(oImage, QColor(0xFF, 0x99, 0x33)) > 10);
+    QVERIFY(Count(oImage, QColor(0xC9, 0xE2, 0xFE)) > 10);
 }
 
 void tst_PlaybackPanelsXvfb::lockDetail()

@@ -269,8 +269,8 @@ void tst_PlaybackForm::startState()
     QCOMPARE(m_pPage->Calendar()->GetSelectedDate(), m_oDay);
     QCOMPARE(m_pPage->StartEdit()->dateTime(), QDateTime(m_oDay, QTime(0, 0, 0)));
     QCOMPARE(m_pPage->EndEdit()->dateTime(), QDateTime(m_oDay, QTime(23, 59, 59)));
-    // The download dialog is not in this build.
-    QVERIFY(!m_pPage->PlayCtrl()->ui->btnDownload->isVisibleTo(m_pPage.get()));
+    // The bar's download button opens the download dialog.
+    QVERIFY(m_pPage->PlayCtrl()->ui->btnDownload->isVisibleTo(m_pPage.get()));
     QVERIFY(m_pPage->TimeRangePanel()->isHidden());
 }
 

@@ -570,7 +570,7 @@ void tst_ServiceManager::channelInfo()
     QCOMPARE(chn.nChnType, int(CHANNEL_TYPE_VIDEO));
     QCOMPARE(chn.nStatus, 1);
     QCOMPARE(chn.bPtz, 1);
-    QCOMPARE(chn.nPrivilege, 1 | 2 | 8);
+    QCOMPARE(chn.nPrivilege, 1 | 2 | 4 | 8);  // live, playback, download, PTZ
     QVERIFY(chn.ulAbility & 0x200);
     QCOMPARE(chn.lstStream.size(), size_t(2));
 

@@ -289,6 +289,8 @@ void tst_Download::noRecordingReported()
     QTRY_VERIFY_WITH_TIMEOUT(lastTaskId() != 0 && m_log.Ended(lastTaskId()), 5000);
     const std::vector<CDownloadTaskBean> seen = m_log.Of(lastTaskId());
     QCOMPARE(seen.back().nState, int(DOWNLOAD_STATE_NO_RECORD));
+    // Told as waiting first, as every task, so that the task window lists it.
+    QCOMPARE(seen.front().nState, int(DOWNLOAD_STATE_WAITING));
     for (const CDownloadTaskBean& t : seen)
         QVERIFY(t.nState != DOWNLOAD_STATE_FINISHED);
     QVERIFY(!QDir(downloads()).exists() || QDir(downloads()).entryList(QDir::Files).isEmpty());
