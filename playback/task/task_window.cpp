@@ -257,7 +257,7 @@ void TaskWindow::onEventReport(const CTaskNotice& oNotice)
         AddConfigTask(oNotice.nConfigTaskId, oNotice.lstIds);
         break;
     case 3:
-        UpdateConfigResult(static_cast<int>(oNotice.oResult.lTaskId), oNotice.oResult.lChnId, oNotice.oResult.nResult);
+        UpdateConfigResult(static_cast<int>(oNotice.oResult.nTaskId), oNotice.oResult.lDevId, oNotice.oResult.nResult);
         break;
     default:
         return;

@@ -395,8 +395,8 @@ void tst_TaskWindow::configGroups()
 
     const auto result = [this](qint64 lId, int nResult) {
         CNewSubRecplanBean oDone;
-        oDone.lTaskId = 7;
-        oDone.lChnId = lId;
+        oDone.nTaskId = 7;
+        oDone.lDevId = lId;
         oDone.nResult = nResult;
         CEventBean oEvent(EVENT_TASK_PROGRESS, 7, reinterpret_cast<qint64>(&oDone), 3);
         m_pWnd->Update(&oEvent);
