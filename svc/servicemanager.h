@@ -69,7 +69,9 @@ public:
     int OrgGetDevList(ORG_ID orgId, std::list<CDeviceBean>& lstDev);
     int OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn);
     // Channel type 11 (signal sources) answers the local inputs (types 8
-    // and 10) of the organisation's devices and of those below it.
+    // and 10) of the organisation's devices and of those below it; for
+    // organisation 1 ("Signal Source") those of the whole installation, for
+    // another logical one the local inputs filed in it.
     int OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn);
     int DevGetElement(DEV_ID devId, CDeviceBean& dev);
     int DevGetDeviceList(tagDeviceType type, std::list<qint64>& lstDevId);

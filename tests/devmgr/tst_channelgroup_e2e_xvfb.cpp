@@ -119,7 +119,7 @@ void tst_ChannelGroupE2e::adminAddsGroup()
     pTree->Tree()->setCurrentIndex(QModelIndex());
     ModalAnswer oAnswer("GroupInfo", [](QDialog* pDlg) {
         pDlg->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"))->setText(QStringLiteral("Gate Cameras"));
-        pDlg->findChild<QPushButton*>(QStringLiteral("oOkBtn"))->click();
+        pDlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
     pTree->AddButton()->click();
     QCOMPARE(oAnswer.Shown(), 1);
@@ -146,7 +146,8 @@ void tst_ChannelGroupE2e::adminAddsGroup()
 void tst_ChannelGroupE2e::adminImportsCameras()
 {
     int nImported = 0;
-    ModalAnswer oAnswer("GroupTkImport", [this, &nImported](QDialog* pDlg) {
+    bool bRefilled = false;
+    ModalAnswer oAnswer("GroupTkImport", [this, &nImported, &bRefilled](QDialog* pDlg) {
         auto* pImport = static_cast<GroupTkImport*>(pDlg);
         TreeModel* pEnc = pImport->EncModel();
         TreeModel* pGroups = pImport->GroupModel();
@@ -161,7 +162,7 @@ void tst_ChannelGroupE2e::adminImportsCameras()
         if (pGroups->SetCurrentItem(QVariant(qint64(m_lGroup)), TREE_NODE_ORG))
             pImport->findChild<QPushButton*>(QStringLiteral("btnTKImport"))->click();
         // The group tree follows the service's notices.
-        QTest::qWaitFor(
+        bRefilled = QTest::qWaitFor(
             [pGroups] { return pGroups->FindItem(QVariant(qint64(kLobbyPtz)), TREE_NODE_CAMERA) != nullptr; }, 5000);
         pImport->GroupTree()->expandAll();
         pGroups->SetCurrentItem(QVariant(qint64(m_lGroup)), TREE_NODE_ORG);
@@ -172,6 +173,7 @@ void tst_ChannelGroupE2e::adminImportsCameras()
     Groups()->ChannelTable()->findChild<QAbstractButton*>(QStringLiteral("oGroupAddBtn"))->click();
     QCOMPARE(oAnswer.Shown(), 1);
     QCOMPARE(nImported, 2);
+    QVERIFY(bRefilled);
     QTRY_COMPARE_WITH_TIMEOUT(Groups()->ChannelTable()->Channels().size(), 2, 5000);
     QTest::qWait(200);
     Shot(m_pDlg->GetFrame(), QStringLiteral("h46_3_group_channels.png"));

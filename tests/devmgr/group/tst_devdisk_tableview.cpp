@@ -96,7 +96,7 @@ void tst_DevDiskTableView::dragSetsAmount_data()
     // added segment at 200 * 600 / 1000 = 120, at x 220.
     QTest::addColumn<int>("x");
     QTest::addColumn<uint>("amount");
-    QTest::addColumn<int>("signals");
+    QTest::addColumn<int>("emitted");
     QTest::newRow("at the start") << 220 << 0u << 0;
     QTest::newRow("half way to the end") << 260 << 200u << 1;
     QTest::newRow("the right edge") << 300 << 400u << 1;
@@ -108,12 +108,12 @@ void tst_DevDiskTableView::dragSetsAmount()
 {
     QFETCH(int, x);
     QFETCH(uint, amount);
-    QFETCH(int, signals);
+    QFETCH(int, emitted);
     QSignalSpy oSpy(m_pView.get(), &DevDiskTableView::data_changed);
     Move(x, 0, Qt::LeftButton);
     QCOMPARE(m_lstAdd.at(0), amount);
-    QCOMPARE(oSpy.count(), signals);
-    if (signals)
+    QCOMPARE(oSpy.count(), emitted);
+    if (emitted)
         QCOMPARE(oSpy.first().first().value<QModelIndex>().row(), 0);
     QVERIFY(m_lstAdd.at(0) <= uint(m_lstDisk.at(0).nRemain));
 }
@@ -153,8 +153,9 @@ void tst_DevDiskTableView::guardedRows_data()
     QTest::addColumn<QList<CDiskDistributeBean>>("disks");
     QTest::addColumn<QList<uint>>("added");
     QTest::newRow("no rows in the lists") << QList<CDiskDistributeBean>{} << QList<uint>{};
-    QTest::newRow("short added list") << QList<CDiskDistributeBean>{Disk("A", 100, 50, 0), Disk("B", 100, 50, 0)}
-                                      << QList<uint>{0};
+    QTest::newRow("no added amounts") << QList<CDiskDistributeBean>{Disk("A", 100, 50, 0), Disk("B", 100, 50, 0)}
+                                      << QList<uint>{};
+    QTest::newRow("disk list shorter than the model") << QList<CDiskDistributeBean>{} << QList<uint>{0, 0};
     QTest::newRow("a total of 0") << QList<CDiskDistributeBean>{Disk("A", 0, 0, 0), Disk("B", 0, 10, 0)}
                                   << QList<uint>{0, 7};
     QTest::newRow("more free than the total")

@@ -22,6 +22,7 @@
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -43,6 +44,19 @@ TreeItem* Find(TreeModel& model, qint64 lId, int nType)
     model.GetAllItems(lst);
     for (TreeItem* p : lst) {
         if (p->Record().varId.toLongLong() == lId && (nType == TREE_NODE_NONE || p->Record().lNodeType == nType))
+            return p;
+    }
+    return nullptr;
+}
+
+// The member row of a group (a channel may be filed in several groups).
+TreeItem* FindUnder(TreeModel& model, ORG_ID lGroup, qint64 lId)
+{
+    TreeItem* pGroup = Find(model, lGroup, TREE_NODE_ORG);
+    if (!pGroup)
+        return nullptr;
+    for (TreeItem* p : pGroup->Children()) {
+        if (p->Record().varId.toLongLong() == lId && p->Record().lNodeType != TREE_NODE_ORG)
             return p;
     }
     return nullptr;
@@ -83,7 +97,7 @@ std::unique_ptr<ModalAnswer> AnswerName(const QString& strName)
 {
     return std::make_unique<ModalAnswer>("GroupInfo", [strName](QDialog* pDlg) {
         pDlg->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"))->setText(strName);
-        pDlg->findChild<QPushButton*>(QStringLiteral("oOkBtn"))->click();
+        pDlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         // A refused name keeps the dialog open: leave it.
         if (pDlg->isVisible())
             pDlg->reject();
@@ -263,11 +277,11 @@ void tst_GroupTkImport::importTargets()
     const ORG_ID lGate = AddGroup(0, "Gate");
     QCOMPARE(CServiceManager::GetInstance()->AvAddChnsByOrg(lGate, {kA2}), 0);
     TreeModel& groups = *m_pDlg->GroupModel();
-    QTRY_VERIFY(Find(groups, kA2, TREE_NODE_CAMERA));
+    QTRY_VERIFY(FindUnder(groups, lGate, kA2));
     if (target == QLatin1String("group"))
         Select(Find(groups, lGate, TREE_NODE_ORG));
     else if (target == QLatin1String("member"))
-        Select(Find(groups, kA2, TREE_NODE_CAMERA));
+        Select(FindUnder(groups, lGate, kA2));
     else if (target == QLatin1String("signal"))
         Select(Find(groups, 1, TREE_NODE_ORG));
     else
@@ -333,8 +347,8 @@ void tst_GroupTkImport::addUnderMemberRowUsesItsGroup()
 {
     const ORG_ID lGate = AddGroup(0, "Gate");
     QCOMPARE(CServiceManager::GetInstance()->AvAddChnsByOrg(lGate, {kA1}), 0);
-    QTRY_VERIFY(Find(*m_pDlg->GroupModel(), kA1, TREE_NODE_CAMERA));
-    Select(Find(*m_pDlg->GroupModel(), kA1, TREE_NODE_CAMERA));
+    QTRY_VERIFY(FindUnder(*m_pDlg->GroupModel(), lGate, kA1));
+    Select(FindUnder(*m_pDlg->GroupModel(), lGate, kA1));
     auto pAnswer = AnswerName(QStringLiteral("Inner"));
     QVERIFY(QMetaObject::invokeMethod(m_pDlg.get(), "on_btnAddOrg_clicked"));
     std::list<COrgBean> subs;
@@ -436,11 +450,11 @@ void tst_GroupTkImport::renameChannelKeepsRecord()
     const ORG_ID lGate = AddGroup(0, "Gate");
     CServiceManager* pSvc = CServiceManager::GetInstance();
     QCOMPARE(pSvc->AvAddChnsByOrg(lGate, {kLobby}), 0);
-    QTRY_VERIFY(Find(*m_pDlg->GroupModel(), kLobby, TREE_NODE_CAMERA));
+    QTRY_VERIFY(FindUnder(*m_pDlg->GroupModel(), lGate, kLobby));
     CChannelBean before;
     QCOMPARE(pSvc->GetChnInfo(kLobby, before), 0);
     auto pAnswer = AnswerName(QStringLiteral("Front Door"));
-    Press(102, Find(*m_pDlg->GroupModel(), kLobby, TREE_NODE_CAMERA));
+    Press(102, FindUnder(*m_pDlg->GroupModel(), lGate, kLobby));
     QCOMPARE(pAnswer->Shown(), 1);
     CChannelBean after;
     QCOMPARE(pSvc->GetChnInfo(kLobby, after), 0);
@@ -453,7 +467,12 @@ void tst_GroupTkImport::renameChannelKeepsRecord()
 void tst_GroupTkImport::noticeBurstRefillsOnceKeepingKeyword()
 {
     const int nBefore = m_pDlg->RefillCount();
-    m_pDlg->findChild<SearchEdit*>(QStringLiteral("oEncFilter"))->findChild<QLineEdit*>()->setText(QStringLiteral("Lobby"));
+    auto* pLine = m_pDlg->findChild<SearchEdit*>(QStringLiteral("oEncFilter"))->findChild<QLineEdit*>();
+    QFocusEvent oFocus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(pLine, &oFocus);
+    pLine->setText(QStringLiteral("Lobby"));
+    TreeItem* pHidden = Find(*m_pDlg->EncModel(), kA1, TREE_NODE_CAMERA);
+    QVERIFY(m_pDlg->EncModel()->IsHidden(pHidden));
     for (int i = 0; i < 6; ++i)
         svc_test::InjectEvent(CEventBean(EVENT_CHANNELS_CHANGED, 0, 0, 0), EVENT_GROUP_DEVICE);
     QVERIFY(svc_test::WaitForEvents());
@@ -465,8 +484,8 @@ void tst_GroupTkImport::noticeBurstRefillsOnceKeepingKeyword()
     TreeItem* pOther = Find(enc, kA1, TREE_NODE_CAMERA);
     TreeItem* pLobby = Find(enc, kLobby, TREE_NODE_CAMERA);
     QVERIFY(pOther && pLobby);
-    QVERIFY(m_pDlg->EncTree()->isRowHidden(pOther->Row(), IndexOf(enc, pOther->Parent())));
-    QVERIFY(!m_pDlg->EncTree()->isRowHidden(pLobby->Row(), IndexOf(enc, pLobby->Parent())));
+    QVERIFY(enc.IsHidden(pOther));
+    QVERIFY(!enc.IsHidden(pLobby));
 }
 
 void tst_GroupTkImport::operatorWithoutRight()

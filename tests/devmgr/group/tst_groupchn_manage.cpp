@@ -149,7 +149,7 @@ void tst_GroupChnManage::renameKeepsRecord()
     ModalAnswer oAnswer("GroupInfo", [](QDialog* pDlg) {
         QCOMPARE(pDlg->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"))->text(), QStringLiteral("Lobby PTZ"));
         pDlg->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"))->setText(QStringLiteral("Hall PTZ"));
-        pDlg->findChild<QPushButton*>(QStringLiteral("oOkBtn"))->click();
+        pDlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
     QVERIFY(QMetaObject::invokeMethod(m_pPage->ChannelTable(), "on_oGroupModifyBtn_clicked"));
     QCOMPARE(oAnswer.Shown(), 1);

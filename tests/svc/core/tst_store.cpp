@@ -195,13 +195,13 @@ void tst_Store::secondStartDoesNotSeedAgain()
     {
         RawDb raw(dbFile());
         QVERIFY(raw.exec(QStringLiteral("DELETE FROM devices WHERE id = 101")));
-        QVERIFY(raw.exec(QStringLiteral("UPDATE organisations SET name = ? WHERE id = 2"), {QStringLiteral("Renamed")}));
+        QVERIFY(raw.exec(QStringLiteral("UPDATE organisations SET name = ? WHERE id = 14"), {QStringLiteral("Renamed")}));
     }
     QCOMPARE(svc->StartupService(), 0);
     CDeviceBean dev;
     QCOMPARE(svc->DevGetElement(101, dev), int(SVC_ERR_NOT_FOUND));
     COrgBean org;
-    QCOMPARE(svc->OrgGetOrgBean(2, org), 0);
+    QCOMPARE(svc->OrgGetOrgBean(14, org), 0);
     QCOMPARE(QString::fromStdString(org.strName), QStringLiteral("Renamed"));
     RawDb raw(dbFile());
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 - 1);

@@ -252,6 +252,7 @@ private slots:
     {
         COrgBean g = groupOf(0, "Gate");
         QCOMPARE(m_svc->AddOrgInfo(g), 0);
+        QVERIFY(svc_test::WaitForEvents());
         m_events.Clear();
         QCOMPARE(m_svc->AvAddChnsByOrg(g.lOrgId, {kA1, kA2}), 0);
         QVERIFY(svc_test::WaitForEvents());
