@@ -28,14 +28,15 @@ DevManageGroup::DevManageGroup(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DevManageGroup"));
-    setMinimumWidth(240);
+    setMinimumWidth(260);
     auto* pMain = new QVBoxLayout(this);
     pMain->setContentsMargins(0, 0, 0, 0);
     pMain->setSpacing(0);
     auto* pBar = new QFrame(this);
     pBar->setObjectName(QStringLiteral("ToolPanel"));
     auto* pBarLayout = new QHBoxLayout(pBar);
-    pBarLayout->setContentsMargins(10, 0, 10, 0);
+    pBarLayout->setContentsMargins(6, 0, 6, 0);
+    pBarLayout->setSpacing(4);
     auto makeButton = [this, pBar, pBarLayout](const QString& strName, const QString& strText, const QString& strIcon) {
         auto* pBtn = new CustomIconBtn(pBar);
         pBtn->setObjectName(strName);
@@ -43,6 +44,8 @@ DevManageGroup::DevManageGroup(QWidget* parent)
         pBtn->setFixedHeight(30);
         pBtn->setIconSize(QSize(24, 24));
         pBtn->SetIconFiles(strIcon, QString(), QString());
+        // Room for the icon and the whole text.
+        pBtn->setMinimumWidth(pBtn->fontMetrics().horizontalAdvance(strText) + 24 + 22);
         pBarLayout->addWidget(pBtn);
         return pBtn;
     };

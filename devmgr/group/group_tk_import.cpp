@@ -279,12 +279,16 @@ void GroupTkImport::ReapplyFilters()
 
 // ---- source tree, channel groups ----
 
-void GroupTkImport::AppendSignalSources(qint64 orgId, TreeItem* pParent)
+void GroupTkImport::AppendSignalSources(qint64 orgId, TreeItem* pParent, QSet<qint64>& setListed)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
     std::list<CChannelBean> lstChn;
     pSvc->OrgGetExtChnList(orgId, tagChannelType(11), 0, lstChn);
     for (const CChannelBean& oChn : lstChn) {
+        // An input node is a signal source too: listed once.
+        if (setListed.contains(oChn.lChnId))
+            continue;
+        setListed.insert(oChn.lChnId);
         CDeviceBean oDev;
         pSvc->DevGetElement(oChn.nDevId, oDev);
         CTreeItemBean bean;
@@ -311,13 +315,16 @@ void GroupTkImport::InitEncTree()
         return Append(m_pEncModel, nullptr, std::move(bean), strIcon);
     };
     TreeItem* pParent = category(1, tr("Signal Source"), QStringLiteral(":/pic/tree_node/dev_dc.png"));
-    AppendSignalSources(1, pParent);
+    QSet<qint64> setListed;
+    AppendSignalSources(1, pParent, setListed);
     CVideoWallInfo oNoWall;
     CRXCCapability oCap;
     pSvc->VideoWallGetCap(oNoWall, oCap);
     if (oCap.bNodeMode != 0)
         pParent = category(3, tr("Input Node"), QStringLiteral(":/pic/tree_node/dev_dc.png"));
-    AppendSignalSources(3, pParent);
+    if (oCap.bNodeMode != 0)
+        setListed.clear();
+    AppendSignalSources(3, pParent, setListed);
     TreeItem* pIpc = category(2, tr("IPC"), QStringLiteral(":/pic/widget/folder_expand.png"));
 
     for (const auto& entry : mapCamera) {

@@ -81,7 +81,8 @@ private:
     TreeItem* AddKvmWallNode(const CVideoWallInfo& wall, TreeItem* pParent, TreeModel* pModel);
     void GetOrgChannels(qint64 orgId, std::list<CChannelBean>& channels);
     void SetOrgButtons(const COrgBean& org, TreeItem& item);
-    void AppendSignalSources(qint64 orgId, TreeItem* pParent);
+    // The signal sources of an organisation, each channel once per category.
+    void AppendSignalSources(qint64 orgId, TreeItem* pParent, QSet<qint64>& setListed);
     void ImportChannels(QSet<qint64>& ids);
     // The group a row stands for: the row itself, or the group of a member row.
     TreeItem* GroupOfRow(TreeItem* pItem) const;

@@ -163,9 +163,15 @@ void tst_ChannelGroupE2e::adminImportsCameras()
             pImport->findChild<QPushButton*>(QStringLiteral("btnTKImport"))->click();
         // The group tree follows the service's notices.
         bRefilled = QTest::qWaitFor(
-            [pGroups] { return pGroups->FindItem(QVariant(qint64(kLobbyPtz)), TREE_NODE_CAMERA) != nullptr; }, 5000);
+            [this, pGroups] {
+                TreeItem* pGroup = pGroups->FindItem(QVariant(qint64(m_lGroup)), TREE_NODE_ORG);
+                return pGroup && pGroup->GetText() == QLatin1String("Gate Cameras(2/2)") && pGroup->ChildCount() == 2;
+            },
+            5000);
         pImport->GroupTree()->expandAll();
         pGroups->SetCurrentItem(QVariant(qint64(m_lGroup)), TREE_NODE_ORG);
+        pImport->GroupTree()->expand(pImport->GroupTree()->currentIndex());
+        pImport->GroupTree()->scrollToBottom();
         QTest::qWait(300);
         Shot(pImport, QStringLiteral("h46_2_import_dialog.png"));
         pDlg->reject();
@@ -197,9 +203,12 @@ void tst_ChannelGroupE2e::groupInLiveChannelPanel()
     for (TreeItem* pChild : pGroup->Children())
         lstNames << pChild->GetText();
     QVERIFY2(lstNames.join(QLatin1Char(',')).contains(QStringLiteral("Lobby PTZ")), qPrintable(lstNames.join(',')));
-    auto* pView = pLive->GetChannelPanel()->findChild<QTreeView*>();
-    if (pView)
-        pView->expand(pModel->IndexOf(pGroup));
+    auto* pView = pLive->GetChannelPanel()->findChild<TreeViewEx*>(QStringLiteral("TreeShowLine"));
+    QVERIFY(pView);
+    pView->expand(pModel->IndexOf(pGroup));
+    QCoreApplication::processEvents();
+    pView->scrollTo(pModel->IndexOf(pGroup->Children().last()), QAbstractItemView::PositionAtBottom);
+    pView->setCurrentIndex(pModel->IndexOf(pGroup));
     QTest::qWait(300);
     Shot(pFrame, QStringLiteral("h46_4_live_channel_panel.png"));
 }

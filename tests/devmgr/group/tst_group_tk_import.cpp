@@ -180,9 +180,16 @@ void tst_GroupTkImport::sourceTreeListsEachCameraOnce()
     model.GetAllItems(lst);
     QStringList top;
     QHash<qint64, int> seen;
+    QHash<qint64, int> inputs;
     for (TreeItem* p : lst) {
         if (model.IsRootItem(p->Parent()))
             top << p->GetText();
+        if (p->Record().lNodeType == TREE_NODE_LOCAL_INPUT) {
+            // Without the input-node capability the input nodes join the
+            // signal sources, once.
+            QCOMPARE(p->Parent()->Record().varId.toLongLong(), qint64(1));
+            ++inputs[p->Record().varId.toLongLong()];
+        }
         if (p->Record().lNodeType != TREE_NODE_CAMERA)
             continue;
         const qint64 lChn = p->Record().varId.toLongLong();
@@ -201,6 +208,10 @@ void tst_GroupTkImport::sourceTreeListsEachCameraOnce()
     for (auto it = seen.constBegin(); it != seen.constEnd(); ++it)
         QVERIFY2(it.value() == 1, qPrintable(QString::number(it.key())));
     QVERIFY(Find(model, kLobby, TREE_NODE_CAMERA));
+    // The decoders' seven local inputs.
+    QCOMPARE(inputs.size(), 7);
+    for (auto it = inputs.constBegin(); it != inputs.constEnd(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(QString::number(it.key())));
 }
 
 void tst_GroupTkImport::groupTreeCountsAndButtons()
