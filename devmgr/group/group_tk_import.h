@@ -7,6 +7,7 @@
 // once; both trees are rebuilt from the service's notices (codes 34 and
 // 35), a burst of them once, 500 ms after the last.
 
+#include "devmgr/group/group_org_ops.h"
 #include "framework/dialogex.h"
 #include "svc/beans.h"
 #include "svc/observer.h"
@@ -29,10 +30,10 @@ class GroupTkImport : public DialogEx, public IObserver<CEventBean>
 public:
     enum
     {
-        kOrgTypeChannel = 2,
-        kOrgTypeKvm = 8,
-        kMaxLevel = 5,          // a top-level group is level 1
-        kLastDefaultOrgId = 5,  // 1..5 are the service's default organisations
+        kOrgTypeChannel = GroupOrgOps::kOrgTypeChannel,
+        kOrgTypeKvm = GroupOrgOps::kOrgTypeKvm,
+        kMaxLevel = GroupOrgOps::kMaxLevel,
+        kLastDefaultOrgId = GroupOrgOps::kLastDefaultOrgId,
         kRefreshDelayMs = 500
     };
 
