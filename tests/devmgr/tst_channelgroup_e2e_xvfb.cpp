@@ -12,6 +12,7 @@
 #include "app/login_dlg.h"
 
 #include "devmgr/devmanage_form.h"
+#include "framework/popinfo.h"
 #include "devmgr/group/devmanage_group.h"
 #include "devmgr/group/groupchn_manage.h"
 #include "devmgr/group/groupshow_dev.h"
@@ -78,6 +79,9 @@ void tst_ChannelGroupE2e::cleanupTestCase()
     if (m_pDlg)
         app_test::LogoutWhenIdle(m_pDlg);
     CServiceManager::GetInstance()->CleanupService();
+    // The notice window was shown over the modal import dialog: it goes
+    // while the application still runs.
+    PopInfo::ReleaseInstance();
 }
 
 DevManageForm* tst_ChannelGroupE2e::Page() const
