@@ -134,6 +134,7 @@ private slots:
     void parentCycleEnds();
     void renameChannelKeepsRecord();
     void noticeBurstRefillsOnceKeepingKeyword();
+    void failingRefillNoticedOnce();
     void operatorWithoutRight();
 
 private:
@@ -497,6 +498,19 @@ void tst_GroupTkImport::noticeBurstRefillsOnceKeepingKeyword()
     QVERIFY(pOther && pLobby);
     QVERIFY(enc.IsHidden(pOther));
     QVERIFY(!enc.IsHidden(pLobby));
+}
+
+void tst_GroupTkImport::failingRefillNoticedOnce()
+{
+    const int nBefore = m_pDlg->RefillCount();
+    test_notices::Notices oNotices;
+    // Every channel list of every group fails.
+    svc_test::FailOperation("OrgGetLogicChnList", 1001);
+    svc_test::InjectEvent(CEventBean(EVENT_ORGS_CHANGED, 0, 0, 0), EVENT_GROUP_DEVICE);
+    QVERIFY(svc_test::WaitForEvents());
+    QTRY_COMPARE(m_pDlg->RefillCount(), nBefore + 1);
+    svc_test::ClearFailures();
+    QCOMPARE(oNotices.Texts(), QStringList{ErrText(1001)});
 }
 
 void tst_GroupTkImport::operatorWithoutRight()
