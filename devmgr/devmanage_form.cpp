@@ -2,6 +2,11 @@
 
 #include "devdecoder.h"
 #include "devmanage_tk_form.h"
+#include "dev_formdlg.h"
+#include "devmgr/encode/devencodecfg.h"
+#include "devmgr/group/groupchn_manage.h"
+#include "devmgr/group/groupshow_dev.h"
+#include "svc/servicemanager.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -19,6 +24,7 @@ DevManageForm::DevManageForm(QWidget* parent)
     m_pKinds->setFixedWidth(200);
     m_pKinds->addItem(tr("IPC/NVR"));
     m_pKinds->addItem(tr("Output Node"));
+    m_pKinds->addItem(tr("Channel Group"));
     pMain->addWidget(m_pKinds);
     m_pStack = new QStackedWidget(this);
     m_pStack->setObjectName(QStringLiteral("oPageStack"));
@@ -28,6 +34,10 @@ DevManageForm::DevManageForm(QWidget* parent)
     m_pDecoder = new DevDecoder(m_pStack);
     m_pDecoder->setObjectName(QStringLiteral("oPageDecode"));
     m_pStack->addWidget(m_pDecoder);
+    m_pGroupPage = new GroupChnManage(m_pStack);
+    m_pGroupPage->setObjectName(QStringLiteral("oPageGroup"));
+    m_pStack->addWidget(m_pGroupPage);
+    connect(m_pGroupPage->ChannelTable(), &GroupShowDev::config_channel, this, &DevManageForm::OnConfigChannel);
     pMain->addWidget(m_pStack, 1);
     connect(m_pKinds, &QListWidget::currentRowChanged, this, &DevManageForm::ShowKind);
     m_pKinds->setCurrentRow(0);
@@ -46,4 +56,24 @@ void DevManageForm::InitPage()
 {
     m_pTKPage->UpdateRights();
     m_pDecoder->UpdateRights();
+    m_pGroupPage->ResetPage();
+}
+
+void DevManageForm::OnConfigChannel(CHN_ID lChnId)
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CChannelBean chn;
+    int nRet = pSvc->GetChnInfo(lChnId, chn);
+    CDeviceBean dev;
+    if (nRet == 0)
+        nRet = pSvc->DevGetElement(chn.nDevId, dev);
+    if (nRet == 0)
+        nRet = CDevEncodeCfg::CheckOperate(chn);
+    if (nRet != 0) {
+        DevFormDialog::NoticeCode(nRet);
+        return;
+    }
+    CDevEncodeCfg oDlg;
+    oDlg.SetDevice(dev);
+    oDlg.exec();
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The device management page (page 20): a list of device kinds beside a
 // page stack that holds the camera and recorder list ("IPC/NVR",
-// "oPageIPCNVR") and the decoder list ("Output Node", "oPageDecode").
+// "oPageIPCNVR"), the decoder list ("Output Node", "oPageDecode") and the
+// channel groups ("Channel Group", "oPageGroup").
 
 #include "framework/pageform.h"
+#include "svc/beans.h"
 
 class DevDecoder;
 class DevManageTKForm;
+class GroupChnManage;
 class QListWidget;
 class QStackedWidget;
 
@@ -21,14 +24,21 @@ public:
 
     DevManageTKForm* TKPage() const { return m_pTKPage; }
     DevDecoder* DecoderPage() const { return m_pDecoder; }
+    GroupChnManage* GroupPage() const { return m_pGroupPage; }
     QListWidget* KindList() const { return m_pKinds; }
     QStackedWidget* Stack() const { return m_pStack; }
-    // Shows the page of entry nRow (0 "IPC/NVR", 1 "Output Node").
+    // Shows the page of entry nRow (0 "IPC/NVR", 1 "Output Node", 2
+    // "Channel Group").
     void ShowKind(int nRow);
+
+private slots:
+    // The encoder channel dialog of a channel of the group page.
+    void OnConfigChannel(CHN_ID lChnId);
 
 private:
     QListWidget* m_pKinds;
     QStackedWidget* m_pStack;
     DevManageTKForm* m_pTKPage;
     DevDecoder* m_pDecoder;
+    GroupChnManage* m_pGroupPage;
 };

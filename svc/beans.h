@@ -94,6 +94,7 @@ enum tagDeviceType {
 // Organisation kinds (COrgBean::nOrgType).
 enum {
     ORG_TYPE_NORMAL = 0,
+    ORG_TYPE_CHANNEL_GROUP = 2,
     ORG_TYPE_FAVORITE = 3,
     ORG_TYPE_DOMAIN = 4,
     ORG_TYPE_DEPARTMENT = 6,

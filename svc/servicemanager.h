@@ -69,7 +69,9 @@ public:
     int OrgGetDevList(ORG_ID orgId, std::list<CDeviceBean>& lstDev);
     int OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn);
     // Channel type 11 (signal sources) answers the local inputs (types 8
-    // and 10) of the organisation's devices and of those below it.
+    // and 10) of the organisation's devices and of those below it; for
+    // organisation 1 ("Signal Source") those of the whole installation, for
+    // another logical one the local inputs filed in it.
     int OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigned mask, std::list<CChannelBean>& lstChn);
     int DevGetElement(DEV_ID devId, CDeviceBean& dev);
     int DevGetDeviceList(tagDeviceType type, std::list<qint64>& lstDevId);
@@ -769,6 +771,14 @@ public:
     // Renames the camera (video channel) to camera.strName: the codes and
     // the notice of ModifyChnInfo.
     int GroupSetCamera(qint64 cameraId, const CDeviceBean& camera);
+    // Cameras join the end of a group (those already in it stay): each
+    // entry's strId is a video channel id as decimal text or a camera's
+    // device ID text (its video channels). Permission 32; 8 for an unknown
+    // group or entry, 2 for an empty list or id; all or nothing; code 34.
+    int GroupImportCamera(qint64 groupId, std::list<CCameraInfo>& cameras);
+    // Takes the cameras out of every group: permission 32; 2 for an empty
+    // list, 8 when none was in a group; code 34.
+    int GroupDeleteCamera(std::list<qint64>& cameraIds);
     // Asks for the device's state to be read again (as DevRefreshAll does,
     // on the library thread); returns at once.
     void DevRefreshElements(DEV_ID devId);

@@ -5,6 +5,61 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+namespace {
+
+// Moves the organisations listed in org_move (old_id -> new_id) with
+// everything that names them, then empties the list.
+void appendOrgMoves(QStringList& out)
+{
+    out << QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name, code, sort_order, logical)"
+                          " SELECT m.new_id, o.parent_id, o.org_type, o.name, o.code, o.sort_order, o.logical"
+                          " FROM organisations o JOIN org_move m ON m.old_id = o.id")
+        << QStringLiteral("UPDATE organisations SET parent_id = (SELECT new_id FROM org_move WHERE old_id = parent_id)"
+                          " WHERE parent_id IN (SELECT old_id FROM org_move)")
+        << QStringLiteral("UPDATE devices SET org_id = (SELECT new_id FROM org_move WHERE old_id = org_id)"
+                          " WHERE org_id IN (SELECT old_id FROM org_move)")
+        << QStringLiteral("UPDATE org_channels SET org_id = (SELECT new_id FROM org_move WHERE old_id = org_id)"
+                          " WHERE org_id IN (SELECT old_id FROM org_move)")
+        << QStringLiteral("UPDATE kvm_group_walls SET org_id = (SELECT new_id FROM org_move WHERE old_id = org_id)"
+                          " WHERE org_id IN (SELECT old_id FROM org_move)")
+        << QStringLiteral("DELETE FROM organisations WHERE id IN (SELECT old_id FROM org_move)")
+        << QStringLiteral("DELETE FROM org_move");
+}
+
+} // namespace
+
+// Organisations 1 to 5 are the service's own: 1 the signal sources, 2 the
+// IPC cameras, 3 the input nodes, 5 the default group. Whatever else holds
+// an id from 1 to 4 moves past the highest id; then the three built-in
+// folders take their ids. Logical folders that gather channels become
+// channel groups (type 2).
+QStringList CSchema::OrgIdMoves()
+{
+    // The folder each fixed id is meant for.
+    const QString target1 = QStringLiteral("(logical = 1 AND parent_id = 0 AND code = '' AND name = 'Signal Source')");
+    const QString target2 = QStringLiteral("(logical = 1 AND parent_id = 0 AND code = '' AND name = 'IPC')");
+    const QString target3 = QStringLiteral("(logical = 1 AND code = '$$ORG_KVMIN')");
+    QStringList out;
+    out << QStringLiteral("CREATE TEMP TABLE org_move (old_id INTEGER PRIMARY KEY, new_id INTEGER NOT NULL UNIQUE)");
+    out << QStringLiteral("INSERT INTO org_move (old_id, new_id)"
+                          " SELECT id, (SELECT MAX(id) FROM organisations) + ROW_NUMBER() OVER (ORDER BY id)"
+                          " FROM organisations WHERE id BETWEEN 1 AND 4"
+                          " AND NOT (id = 1 AND %1) AND NOT (id = 2 AND %2) AND NOT (id = 3 AND %3)")
+               .arg(target1, target2, target3);
+    appendOrgMoves(out);
+    const QString pick = QStringLiteral("INSERT INTO org_move (old_id, new_id)"
+                                        " SELECT id, %1 FROM organisations WHERE %2 AND id <> %1"
+                                        " AND NOT EXISTS (SELECT 1 FROM organisations WHERE id = %1)"
+                                        " ORDER BY sort_order, id LIMIT 1");
+    out << pick.arg(QStringLiteral("1"), target1) << pick.arg(QStringLiteral("2"), target2)
+        << pick.arg(QStringLiteral("3"), target3);
+    appendOrgMoves(out);
+    out << QStringLiteral("DROP TABLE org_move");
+    out << QStringLiteral("UPDATE organisations SET org_type = 2 WHERE logical = 1 AND org_type = 0"
+                          " AND code NOT IN ('$$ORG_Favorite', '$$ORG_TVWall')");
+    return out;
+}
+
 const std::vector<CSchema::Step>& CSchema::Steps()
 {
     static const std::vector<Step> steps = {
@@ -941,6 +996,10 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              QStringLiteral("INSERT OR IGNORE INTO alarm_source_names (name) SELECT DISTINCT source_name FROM alarms"),
              QStringLiteral("CREATE INDEX idx_alarms_source_name ON alarms(source_name, alarm_time)"),
          }},
+        {58,
+         QStringLiteral("fixed ids of the default organisations; channel groups of type 2"),
+         OrgIdMoves(),
+        },
     };
     return steps;
 }

@@ -20,6 +20,8 @@ public:
 
     static const std::vector<Step>& Steps();
     static int LatestVersion();
+    // The statements that give the default organisations their fixed ids.
+    static QStringList OrgIdMoves();
 
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);

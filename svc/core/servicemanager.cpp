@@ -32,6 +32,9 @@
 
 namespace {
 
+// The organisation that stands for every signal source.
+constexpr ORG_ID kSignalSourceOrgId = 1;
+
 QMutex g_instanceMutex;
 CServiceManager* g_instance = nullptr;
 
@@ -415,9 +418,21 @@ int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigne
     if (call.rc)
         return call.rc;
     if (type == CHANNEL_TYPE_SIGNAL_SOURCE) {
+        // Organisation 1 stands for every signal source of the installation;
+        // another folder answers the local inputs filed in it.
+        bool logical = false;
+        if (orgId != kSignalSourceOrgId && d->store->OrgIsLogical(orgId, logical) == SVC_OK && logical) {
+            for (int inputType : {int(CHANNEL_TYPE_LOCAL_INPUT), int(CHANNEL_TYPE_LOCAL_INPUT_2)}) {
+                std::list<CChannelBean> part;
+                if (const int rc = d->store->OrgChannels(orgId, inputType, mask, part))
+                    return rc;
+                lstChn.splice(lstChn.end(), part);
+            }
+            return SVC_OK;
+        }
         int rc = SVC_OK;
         const auto tree = d->treeCache.Get(*d->store, rc);
-        return tree ? device_map::SignalSources(*tree, orgId, lstChn) : rc;
+        return tree ? device_map::SignalSources(*tree, orgId == kSignalSourceOrgId ? 0 : orgId, lstChn) : rc;
     }
     const int rc = d->store->OrgChannels(orgId, type, mask, lstChn);
     SvcRights::KeepVisibleChannels(*d, lstChn);

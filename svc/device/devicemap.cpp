@@ -60,7 +60,7 @@ void appendSignalSourcesOf(const CTreeSnapshot& tree, ORG_ID orgId, std::list<CC
 int SignalSources(const CTreeSnapshot& tree, ORG_ID orgId, std::list<CChannelBean>& out)
 {
     out.clear();
-    if (!tree.orgType.contains(orgId))
+    if (orgId != 0 && !tree.orgType.contains(orgId))
         return SVC_ERR_NOT_FOUND;
     std::list<CChannelBean> result;
     appendSignalSourcesOf(tree, orgId, result);

@@ -18,7 +18,8 @@ void CamerasByDevice(const CTreeSnapshot& tree, std::map<qint64, std::list<CCame
 
 // The local inputs (channel types 8 and 10) of the devices of the
 // organisation and of every organisation below it, organisation by
-// organisation in tree order. 8 for an unknown organisation.
+// organisation in tree order (0: the whole installation). 8 for an unknown
+// organisation.
 int SignalSources(const CTreeSnapshot& tree, ORG_ID orgId, std::list<CChannelBean>& out);
 
 } // namespace device_map

@@ -66,15 +66,15 @@ int nextIds(QSqlDatabase& db, qint64& devId, int& order)
     return devId > kMaxDevId ? int(SVC_ERR_RANGE) : int(SVC_OK);
 }
 
-// Files a camera in the first top-level logical organisation that is no
-// special folder, where the channel panels of a logical tree find it.
+// Files a camera in the first top-level channel group that is no special
+// folder ("Signal Source"), where the channel panels of a logical tree find it.
 int fileCamera(QSqlDatabase& db, CHN_ID chnId)
 {
     QSqlQuery q(db);
     const bool ran = runSql(db, q,
                             QStringLiteral("SELECT id FROM organisations WHERE parent_id = 0 AND logical = 1"
-                                           " AND code = '' AND org_type = 0 ORDER BY sort_order, id LIMIT 1"),
-                            {}, __LINE__);
+                                           " AND code = '' AND org_type = ? ORDER BY sort_order, id LIMIT 1"),
+                            {int(ORG_TYPE_CHANNEL_GROUP)}, __LINE__);
     const int rc = FirstRow(ran, q);
     if (rc == SVC_ERR_NOT_FOUND)
         return SVC_OK;

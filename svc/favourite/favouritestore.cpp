@@ -56,6 +56,31 @@ bool favLevel(QSqlDatabase& db, ORG_ID rootId, ORG_ID orgId, int& level)
     return true;
 }
 
+// The level of a channel group (top level 1; 0 for parent 0), counted up
+// its parents: 8 unknown or not a channel group, 14 for a chain longer than
+// any group may be (a parent cycle ends there too).
+int groupLevel(QSqlDatabase& db, ORG_ID orgId, int& level)
+{
+    level = 0;
+    QSqlQuery q;
+    QSet<ORG_ID> visited;
+    for (ORG_ID id = orgId; id != 0;) {
+        if (visited.contains(id) || level > CFavouriteStore::kMaxGroupLevel)
+            return SVC_ERR_RANGE;
+        visited.insert(id);
+        if (!favExec(db, q, QStringLiteral("SELECT parent_id, org_type, logical FROM organisations WHERE id = ?"), {id},
+                     __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        if (!q.next())
+            return SVC_ERR_NOT_FOUND;
+        if (q.value(1).toInt() != ORG_TYPE_CHANNEL_GROUP || q.value(2).toInt() == 0)
+            return level == 0 ? int(SVC_ERR_INVALID_PARAM) : int(SVC_ERR_NOT_FOUND);
+        ++level;
+        id = q.value(0).toLongLong();
+    }
+    return SVC_OK;
+}
+
 int favCheckName(const std::string& name, QString& out)
 {
     out = QString::fromStdString(name).trimmed();
@@ -120,6 +145,15 @@ int CFavouriteStore::Add(CStore& store, COrgBean& org)
         if (level == 0)
             return SVC_ERR_INVALID_PARAM;
         if (level >= kMaxLevel)
+            return SVC_ERR_RANGE;
+        logical = true;
+    } else if (org.nOrgType == ORG_TYPE_CHANNEL_GROUP) {
+        if (org.lParentId >= 1 && org.lParentId <= kLastDefaultOrgId)
+            return SVC_ERR_INVALID_PARAM;
+        int level = 0;
+        if (const int rc = groupLevel(tx.Db(), org.lParentId, level))
+            return rc;
+        if (level >= kMaxGroupLevel)
             return SVC_ERR_RANGE;
         logical = true;
     } else if (org.lParentId != 0) {
@@ -191,15 +225,27 @@ int CFavouriteStore::Delete(CStore& store, const std::list<qint64>& ids, bool& u
         if (seen.contains(id))
             return SVC_ERR_NOT_FOUND;
         seen.insert(id);
+    }
+    // Whole subtrees only: an organisation goes with every one below it, or
+    // nothing is deleted. The default organisations stay.
+    for (qint64 id : ids) {
+        if (id >= 1 && id <= kLastDefaultOrgId)
+            return SVC_ERR_INVALID_PARAM;
         const bool ran = favExec(
             tx.Db(), q,
-            QStringLiteral("SELECT code, (SELECT COUNT(*) FROM organisations c WHERE c.parent_id = o.id),"
-                           " (SELECT COUNT(*) FROM devices d WHERE d.org_id = o.id) FROM organisations o WHERE o.id = ?"),
+            QStringLiteral("SELECT code, (SELECT COUNT(*) FROM devices d WHERE d.org_id = o.id) FROM organisations o"
+                           " WHERE o.id = ?"),
             {id}, __LINE__);
         if (const int rc = FirstRow(ran, q))
             return rc;
-        if (!q.value(0).toString().isEmpty() || q.value(1).toInt() > 0 || q.value(2).toInt() > 0)
+        if (!q.value(0).toString().isEmpty() || q.value(1).toInt() > 0)
             return SVC_ERR_INVALID_PARAM;
+        if (!favExec(tx.Db(), q, QStringLiteral("SELECT id FROM organisations WHERE parent_id = ?"), {id}, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+        while (q.next()) {
+            if (!seen.contains(q.value(0).toLongLong()))
+                return SVC_ERR_INVALID_PARAM;
+        }
     }
     bool any = false;
     for (qint64 id : ids) {

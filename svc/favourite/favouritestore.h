@@ -19,6 +19,8 @@ public:
     enum
     {
         kMaxLevel = 10,         // the root is level 1
+        kLastDefaultOrgId = 5,  // 1..5: the service's default organisations
+        kMaxGroupLevel = 5,     // channel groups: a top-level group is level 1
         kMaxNameLength = 64,
         // Module numbers of the favourites panels, given as channel masks.
         kModuleLive = 1,
@@ -38,7 +40,9 @@ public:
 
     // Adds org below org.lParentId and writes the new id into it. Type 3: the
     // parent must be the favourites root or a favourite folder (2
-    // otherwise), at most kMaxLevel levels (14). Other types: parent 0 or an
+    // otherwise), at most kMaxLevel levels (14). Type 2 (channel groups,
+    // logical): parent 0 or a channel group above level 5 (14), not one of
+    // the default organisations 1..5 (2). Other types: parent 0 or an
     // organisation (8). Names: 1..kMaxNameLength characters after trimming
     // (2), not the name of a sibling of the same type (2033).
     static int Add(CStore& store, COrgBean& org);
@@ -47,8 +51,9 @@ public:
     // A logical organisation's record: 8 for an unknown or physical one.
     static int LogicBean(CStore& store, ORG_ID orgId, COrgBean& out);
     // Deletes the organisations with their filed channels: 8 unknown (or
-    // listed twice), 2 for a built-in one (with a code) or one that still
-    // holds organisations or devices. unfiled: any channel was filed there.
+    // listed twice), 2 for a default one (1..5), a built-in one (with a
+    // code), one that holds devices or an organisation not in the list.
+    // unfiled: any channel was filed there.
     static int Delete(CStore& store, const std::list<qint64>& ids, bool& unfiled);
     // Unfiles channels from an organisation: 8 unknown organisation;
     // channels not filed there are skipped. removed: any link went.

@@ -94,6 +94,8 @@ int CServiceManager::OrgGetLogicOrgBean(ORG_ID orgId, COrgBean& org)
 int CServiceManager::AvDelChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
 {
     SVC_CALL("AvDelChnsByOrg");
+    if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {orgId}, -1, "AvDelChnsByOrg"))
+        return rightRc;
     bool removed = false;
     const int rc = CFavouriteStore::Unfile(*d->store, orgId, ids, removed);
     if (rc != SVC_OK)

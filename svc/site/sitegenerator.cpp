@@ -29,6 +29,9 @@ QString pick(QRandomGenerator& rng, const char* const (&list)[N])
     return QString::fromUtf8(list[rng.bounded(static_cast<quint32>(N))]);
 }
 
+// Ids 1 to 5 are the service's default organisations.
+constexpr qint64 kFirstOrgId = 6;
+
 QJsonObject org(qint64 id, qint64 parent, const QString& name)
 {
     return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("parent"), parent}, {QStringLiteral("name"), name}};
@@ -57,7 +60,7 @@ QJsonObject CSiteGenerator::Generate(int devices, int channelsPerDevice, quint32
     QJsonArray orgs;
     QVector<qint64> leaves;
     QVector<qint64> cities;
-    qint64 nextOrg = 1;
+    qint64 nextOrg = kFirstOrgId;
     const qint64 top = nextOrg++;
     orgs.append(org(top, 0, QStringLiteral("Headquarters")));
     for (int r = 0; r < fan; ++r) {
@@ -225,7 +228,7 @@ QJsonObject CSiteGenerator::GenerateWallSite(int rows, int columns, int layout)
                                         {QStringLiteral("name"), QStringLiteral("NVR %1 Camera %2").arg(i).arg(c)}});
         devices.append(QJsonObject{
             {QStringLiteral("id"), i},
-            {QStringLiteral("org"), 1},
+            {QStringLiteral("org"), kFirstOrgId},
             {QStringLiteral("name"), QStringLiteral("NVR-%1").arg(i)},
             {QStringLiteral("kind"), 1},
             {QStringLiteral("ip"), QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250 + 1)},
@@ -242,7 +245,7 @@ QJsonObject CSiteGenerator::GenerateWallSite(int rows, int columns, int layout)
                                    {QStringLiteral("name"), QStringLiteral("Wall Decoder Output %1").arg(o)}});
     devices.append(QJsonObject{
         {QStringLiteral("id"), kDecoderId},
-        {QStringLiteral("org"), 1},
+        {QStringLiteral("org"), kFirstOrgId},
         {QStringLiteral("name"), QStringLiteral("Wall Decoder")},
         {QStringLiteral("kind"), 4},
         {QStringLiteral("protocol"), 1},
@@ -274,7 +277,7 @@ QJsonObject CSiteGenerator::GenerateWallSite(int rows, int columns, int layout)
                                      .arg(layout)},
         {QStringLiteral("server"), QJsonObject{{QStringLiteral("address"), QStringLiteral("127.0.0.1")},
                                                {QStringLiteral("port"), 9000}}},
-        {QStringLiteral("organisations"), QJsonArray{org(1, 0, QStringLiteral("Headquarters"))}},
+        {QStringLiteral("organisations"), QJsonArray{org(kFirstOrgId, 0, QStringLiteral("Headquarters"))}},
         {QStringLiteral("devices"), devices},
         {QStringLiteral("walls"), walls},
         {QStringLiteral("users"), base.value(QStringLiteral("users"))},

@@ -5,6 +5,7 @@
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
+#include "svc/session/rightcheck.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int kMaxGroupNameChars = 64;
+constexpr int kGroupEditRight = 32;
 const char* const kSource = "servicemanager_groupedit";
 
 int groupLogged(int rc, int line, const char* operation, qint64 id)
@@ -65,4 +67,96 @@ int CServiceManager::GroupSetCamera(qint64 cameraId, const CDeviceBean& camera)
         return rc;
     chn.strName = camera.strName;
     return ModifyChnInfo(chn);
+}
+
+namespace {
+
+// The video channels an import entry names: a channel id as decimal text,
+// or the device ID text of a camera (all its video channels, in order).
+int camerasOfEntry(QSqlDatabase& db, const CCameraInfo& entry, QList<qint64>& out)
+{
+    const QString id = QString::fromStdString(entry.strId).trimmed();
+    if (id.isEmpty())
+        return SVC_ERR_INVALID_PARAM;
+    bool isNumber = false;
+    const qint64 chnId = id.toLongLong(&isNumber);
+    QSqlQuery q(db);
+    if (isNumber) {
+        if (!RunLoggedSql(db, q, QStringLiteral("SELECT id FROM channels WHERE id = ? AND chn_type = 0"), {chnId},
+                          kSource, __LINE__, "camera"))
+            return SVC_ERR_DB_OPERATE;
+        if (q.next()) {
+            out.append(chnId);
+            return SVC_OK;
+        }
+    }
+    if (!RunLoggedSql(db, q,
+                      QStringLiteral("SELECT c.id FROM channels c JOIN devices d ON d.id = c.device_id"
+                                     " WHERE d.serial = ? AND c.chn_type = 0 ORDER BY c.chn_no"),
+                      {id}, kSource, __LINE__, "device cameras"))
+        return SVC_ERR_DB_OPERATE;
+    const int before = out.size();
+    while (q.next())
+        out.append(q.value(0).toLongLong());
+    return out.size() > before ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+}
+
+} // namespace
+
+int CServiceManager::GroupImportCamera(qint64 groupId, std::list<CCameraInfo>& cameras)
+{
+    SVC_CALL("GroupImportCamera");
+    SVC_NEED_RIGHT(kGroupEditRight, "GroupImportCamera");
+    if (cameras.empty())
+        return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupImportCamera", groupId);
+    const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
+        QSqlQuery g(db);
+        int found = FirstRow(RunLoggedSql(db, g, QStringLiteral("SELECT id FROM channel_groups WHERE id = ?"),
+                                          {groupId}, kSource, __LINE__, "group"),
+                             g);
+        if (found != SVC_OK)
+            return found;
+        QList<qint64> chnIds;
+        for (const CCameraInfo& entry : cameras) {
+            if (const int entryRc = camerasOfEntry(db, entry, chnIds))
+                return entryRc;
+        }
+        for (qint64 chnId : chnIds) {
+            QSqlQuery ins(db);
+            if (!RunLoggedSql(db, ins,
+                              QStringLiteral("INSERT OR IGNORE INTO channel_group_members (group_id, chn_id, sort_order)"
+                                             " VALUES (?, ?, (SELECT COALESCE(MAX(sort_order), 0) + 1 FROM"
+                                             " channel_group_members WHERE group_id = ?))"),
+                              {groupId, chnId, groupId}, kSource, __LINE__, "group members"))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        return int(SVC_OK);
+    });
+    if (rc != SVC_OK)
+        return groupLogged(rc, __LINE__, "GroupImportCamera", groupId);
+    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+    return SVC_OK;
+}
+
+int CServiceManager::GroupDeleteCamera(std::list<qint64>& cameraIds)
+{
+    SVC_CALL("GroupDeleteCamera");
+    SVC_NEED_RIGHT(kGroupEditRight, "GroupDeleteCamera");
+    if (cameraIds.empty())
+        return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupDeleteCamera", 0);
+    bool removed = false;
+    const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
+        for (qint64 chnId : cameraIds) {
+            QSqlQuery del(db);
+            if (!RunLoggedSql(db, del, QStringLiteral("DELETE FROM channel_group_members WHERE chn_id = ?"), {chnId},
+                              kSource, __LINE__, "group member"))
+                return int(SVC_ERR_DB_OPERATE);
+            removed = removed || del.numRowsAffected() > 0;
+        }
+        return removed ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+    });
+    if (rc != SVC_OK)
+        return groupLogged(rc, __LINE__, "GroupDeleteCamera", cameraIds.front());
+    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+    return SVC_OK;
 }

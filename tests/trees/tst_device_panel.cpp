@@ -196,7 +196,7 @@ QStringList DemoVideoTree()
                          QStringLiteral("走廊东"), QStringLiteral("走廊西"), QStringLiteral("机房"),
                          QStringLiteral("停车场入口"), QStringLiteral("周界")};
     QStringList lst;
-    lst << "root(33/44)"
+    lst << "Headquarters(33/44)"
         << "  Building A(8/9)" << "    Lobby(1/1)" << "      Lobby PTZ [3]" << "    NVR Building A(7/8) [2]";
     lst << Cameras(QString(), a, 3);
     lst << "  Building B(8/8)" << "    NVR Building B(8/8) [2]";
@@ -325,7 +325,7 @@ void tst_DevicePanel::demoTreeWithOutputsAndInputs()
     QVERIFY(m_svc->Start());
     TestPanel panel({CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_DECODER_OUTPUT, CHANNEL_TYPE_LOCAL_INPUT_2});
     const TreeModel& model = *panel.Model();
-    QVERIFY(FindText(model, "root(48/60)"));
+    QVERIFY(FindText(model, "Headquarters(48/60)"));
     QVERIFY(FindText(model, "Control Room(15/16)"));
     // The offline input with no signal state is left out and not counted.
     TreeItem* pDec1 = FindText(model, "Decoder 1(5/6)");
@@ -558,7 +558,7 @@ void tst_DevicePanel::serviceChangeReachesTree()
     // The parking recorder comes online: the library reports 33 and 34.
     QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
     QTRY_VERIFY_WITH_TIMEOUT(FindText(*panel.Model(), "NVR Parking(8/8)"), 4000);
-    QVERIFY(FindText(*panel.Model(), "root(41/44)"));
+    QVERIFY(FindText(*panel.Model(), "Headquarters(41/44)"));
     QCOMPARE(FindText(*panel.Model(), "NVR Parking(8/8)")->GetIcon(), QStringLiteral(":/pic/tree_node/dev_nvr.png"));
 }
 
@@ -959,7 +959,7 @@ void tst_DevicePanel::newerRequestSupersedesRunningBuild()
     QCOMPARE(ready.count(), 1);
     QVERIFY(!panel.IsBuilding());
     QVERIFY(FindText(*panel.Model(), "NVR Parking(8/8)"));
-    QVERIFY(FindText(*panel.Model(), "root(41/44)"));
+    QVERIFY(FindText(*panel.Model(), "Headquarters(41/44)"));
 }
 
 void tst_DevicePanel::noticesDuringBuildEndInOneRebuild()

@@ -125,7 +125,7 @@ void tst_LogicDevicePanel::demoLogicalTree()
     // Logical organisations are organisation nodes with the folder icon.
     const TreeItem* pTop = panel.Model()->GetRootItem()->Child(0);
     QCOMPARE(pTop->GetBean().lNodeType, int(TREE_NODE_ORG));
-    QCOMPARE(pTop->GetBean().varId.toLongLong(), qint64(1001));
+    QCOMPARE(pTop->GetBean().varId.toLongLong(), qint64(1));
     QCOMPARE(pTop->GetIcon(), QStringLiteral(":/pic/tree_node/group_new_normal.png"));
 }
 

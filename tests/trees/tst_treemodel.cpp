@@ -551,12 +551,12 @@ void tst_TreeModel::filterTopLevelOrganisationByServiceName_data()
     QTest::addColumn<qint64>("orgId");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("shown");
-    // Demo site: organisation 1 "Headquarters", 4 "Parking".
+    // Demo site: organisation 1 "Signal Source", 16 "Parking".
     QTest::newRow("org 1 is Signal Source") << qint64(1) << "signal" << true;
-    QTest::newRow("org 1 not by its service name") << qint64(1) << "headquarters" << false;
-    QTest::newRow("other org by its service name") << qint64(4) << "park" << true;
-    QTest::newRow("not by the displayed text") << qint64(4) << "shown" << false;
-    QTest::newRow("64-bit id is not cut to org 4") << (k2p32 + 4) << "park" << false;
+    QTest::newRow("org 1 not by another organisation's name") << qint64(1) << "headquarters" << false;
+    QTest::newRow("other org by its service name") << qint64(16) << "park" << true;
+    QTest::newRow("not by the displayed text") << qint64(16) << "shown" << false;
+    QTest::newRow("64-bit id is not cut to org 16") << (k2p32 + 16) << "park" << false;
     QTest::newRow("unknown org matches nothing") << qint64(999) << "shown" << false;
 }
 

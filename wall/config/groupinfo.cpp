@@ -36,7 +36,7 @@ QString GroupInfo::GetName() const
 void GroupInfo::on_oOkBtn_clicked()
 {
     const QString strName = ui->oGroupInfoAddEdit->text();
-    if (strName.isEmpty())
+    if (strName.trimmed().isEmpty())
     {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name cannot be empty."), QString(), -1, QString()));
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The one-line name dialog: asks the operator for the name of a new group or
 // a new name for an existing group, camera, channel or view. It refuses only
-// an empty name and one over 64 characters; the caller checks the rest and
+// an empty or blank name and one over 64 characters; the caller checks the rest and
 // stores the name itself.
 
 #include "framework/dialogex.h"

@@ -2,6 +2,8 @@
 // favourites and life cycle.
 
 #include "wall_operateform.h"
+
+#include "devmgr/group/group_tk_import.h"
 #include "ui_wall_operateform.h"
 
 #include "favourites/channelcollect_dialog.h"
@@ -352,9 +354,8 @@ void WallOperateForm::OnOpenCollectDialog(CHN_ID lChnId)
 
 void WallOperateForm::OnWallGroupManage()
 {
-    // The import of channels into signal-source groups is not part of this
-    // client yet.
-    OPERATEFORM_LOG(3, QStringLiteral("group management is not available"));
+    GroupTkImport oDlg(this, GroupTkImport::kOrgTypeChannel);
+    oDlg.exec();
 }
 
 void WallOperateForm::hideEvent(QHideEvent* event)

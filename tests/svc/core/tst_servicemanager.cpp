@@ -252,7 +252,7 @@ void tst_ServiceManager::topOrganisations()
     QCOMPARE(m_svc->OrgGetOrgList(0, top), 0);
     // The physical tree first, then the logical folders.
     QCOMPARE(orgNames(top), (QStringList{"Headquarters", "Signal Source", "IPC", "Input Node", "Favorites", "TVWall"}));
-    QCOMPARE(top.front().lOrgId, 1);
+    QCOMPARE(top.front().lOrgId, 13);
     for (const COrgBean& o : top)
         QCOMPARE(o.lParentId, 0);
 }
@@ -264,10 +264,10 @@ void tst_ServiceManager::subOrganisations_data()
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("headquarters in stored order")
-        << qint64(1) << 0
+        << qint64(13) << 0
         << QStringList{"Building A", "Building B", "Parking", QStringLiteral("北京分部"), QStringLiteral("上海分部"),
                        "Control Room", "Remote Domain"};
-    QTest::newRow("second level") << qint64(2) << 0 << QStringList{"Lobby"};
+    QTest::newRow("second level") << qint64(14) << 0 << QStringList{"Lobby"};
     QTest::newRow("chinese branch") << qint64(6) << 0 << QStringList{QStringLiteral("朝阳办公区")};
     QTest::newRow("leaf") << qint64(10) << 0 << QStringList{};
     QTest::newRow("unknown") << qint64(999) << int(SVC_ERR_NOT_FOUND) << QStringList{};
@@ -288,16 +288,18 @@ void tst_ServiceManager::subOrganisations()
 void tst_ServiceManager::subOrganisationsByType()
 {
     std::list<COrgBean> list;
-    QCOMPARE(m_svc->OrgGetSubOrgList(1, list, ORG_TYPE_DOMAIN), 0);
+    QCOMPARE(m_svc->OrgGetSubOrgList(13, list, ORG_TYPE_DOMAIN), 0);
     QCOMPARE(orgNames(list), QStringList{"Remote Domain"});
     QCOMPARE(list.front().nOrgType, int(ORG_TYPE_DOMAIN));
-    QCOMPARE(m_svc->OrgGetSubOrgList(1, list, ORG_TYPE_NORMAL), 0);
+    QCOMPARE(m_svc->OrgGetSubOrgList(13, list, ORG_TYPE_NORMAL), 0);
     QCOMPARE(list.size(), size_t(6));
     QCOMPARE(m_svc->OrgGetSubOrgList(0, list, ORG_TYPE_NORMAL), 0);
-    QCOMPARE(orgNames(list), (QStringList{"Headquarters", "Signal Source", "IPC", "Input Node", "Favorites", "TVWall"}));
+    QCOMPARE(orgNames(list), (QStringList{"Headquarters", "Favorites", "TVWall"}));
+    QCOMPARE(m_svc->OrgGetSubOrgList(0, list, ORG_TYPE_CHANNEL_GROUP), 0);
+    QCOMPARE(orgNames(list), (QStringList{"Signal Source", "IPC", "Input Node"}));
     QCOMPARE(m_svc->OrgGetSubOrgList(1030, list, ORG_TYPE_FAVORITE), 0);
     QCOMPARE(orgNames(list), (QStringList{"Entrances", "Server Rooms"}));
-    QCOMPARE(m_svc->OrgGetSubOrgList(1, list, ORG_TYPE_KVM), 0);
+    QCOMPARE(m_svc->OrgGetSubOrgList(13, list, ORG_TYPE_KVM), 0);
     QVERIFY(list.empty());
     QCOMPARE(m_svc->OrgGetSubOrgList(4242, list, ORG_TYPE_NORMAL), int(SVC_ERR_NOT_FOUND));
 }
@@ -306,7 +308,7 @@ void tst_ServiceManager::logicalRoots()
 {
     std::list<qint64> roots{7};
     QCOMPARE(m_svc->OrgGetRootOrgList(roots), 0);
-    QCOMPARE(QList<qint64>(roots.begin(), roots.end()), (QList<qint64>{1001, 1010, 1020, 1030, 1040}));
+    QCOMPARE(QList<qint64>(roots.begin(), roots.end()), (QList<qint64>{1, 2, 3, 1030, 1040}));
 
     // Special folders carry their code.
     std::list<COrgBean> top;
@@ -318,10 +320,10 @@ void tst_ServiceManager::logicalRoots()
 
     // A logical folder holds no devices; its sub-folders are listed like organisations.
     std::list<CDeviceBean> devices(1);
-    QCOMPARE(m_svc->OrgGetDevList(1001, devices), 0);
+    QCOMPARE(m_svc->OrgGetDevList(1, devices), 0);
     QVERIFY(devices.empty());
     std::list<COrgBean> sub;
-    QCOMPARE(m_svc->OrgGetOrgList(1001, sub), 0);
+    QCOMPARE(m_svc->OrgGetOrgList(1, sub), 0);
     QCOMPARE(orgNames(sub), (QStringList{"Building A", "Building B", "Parking", QStringLiteral("北京分部"),
                                          QStringLiteral("上海分部")}));
 }
@@ -334,10 +336,10 @@ void tst_ServiceManager::logicalChannels_data()
     QTest::addColumn<int>("rc");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("folder in filed order") << qint64(1001) << 0 << 0u << 0 << QStringList{"Roof Overview", "Lobby PTZ"};
-    QTest::newRow("audio mask") << qint64(1010) << 0 << 0x200u << 0 << QStringList{"Lobby PTZ", "Roof Overview"};
-    QTest::newRow("other type") << qint64(1001) << 1 << 0u << 0 << QStringList{};
-    QTest::newRow("local inputs") << qint64(1020) << 10 << 0u << 0
+    QTest::newRow("folder in filed order") << qint64(1) << 0 << 0u << 0 << QStringList{"Roof Overview", "Lobby PTZ"};
+    QTest::newRow("audio mask") << qint64(2) << 0 << 0x200u << 0 << QStringList{"Lobby PTZ", "Roof Overview"};
+    QTest::newRow("other type") << qint64(1) << 1 << 0u << 0 << QStringList{};
+    QTest::newRow("local inputs") << qint64(3) << 10 << 0u << 0
                                   << QStringList{"Decoder 1 Input HDMI", "Decoder 1 Input VGA", "Decoder 2 Input DVI",
                                                  "Decoder 2 Input SDI"};
     QTest::newRow("outputs of the wall folder") << qint64(1040) << 1 << 0u << 0
@@ -348,8 +350,8 @@ void tst_ServiceManager::logicalChannels_data()
                                                                "Decoder 2 Output 5", "Decoder 2 Output 6",
                                                                "Decoder 2 Output 7", "Decoder 2 Output 8",
                                                                "Decoder 2 Output 9"};
-    QTest::newRow("physical organisation has none") << qint64(1) << 0 << 0u << 0 << QStringList{};
-    QTest::newRow("physical building has none") << qint64(2) << 0 << 0u << 0 << QStringList{};
+    QTest::newRow("physical organisation has none") << qint64(13) << 0 << 0u << 0 << QStringList{};
+    QTest::newRow("physical building has none") << qint64(14) << 0 << 0u << 0 << QStringList{};
     QTest::newRow("unknown") << qint64(4242) << 0 << 0u << int(SVC_ERR_NOT_FOUND) << QStringList{};
 }
 
@@ -373,9 +375,9 @@ void tst_ServiceManager::devicesOfOrganisation_data()
     QTest::addColumn<int>("rc");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("building a") << qint64(2) << 0 << QStringList{"NVR Building A"};
-    QTest::newRow("parking: nvr and ipc") << qint64(4) << 0 << QStringList{"NVR Parking", "IPC Parking Barrier"};
-    QTest::newRow("headquarters itself") << qint64(1) << 0 << QStringList{"IPC Roof"};
+    QTest::newRow("building a") << qint64(14) << 0 << QStringList{"NVR Building A"};
+    QTest::newRow("parking: nvr and ipc") << qint64(16) << 0 << QStringList{"NVR Parking", "IPC Parking Barrier"};
+    QTest::newRow("headquarters itself") << qint64(13) << 0 << QStringList{"IPC Roof"};
     QTest::newRow("decoders") << qint64(8) << 0 << QStringList{"Decoder 1", "Decoder 2"};
     QTest::newRow("domain has none") << qint64(9) << 0 << QStringList{};
     QTest::newRow("unknown") << qint64(999) << int(SVC_ERR_NOT_FOUND) << QStringList{};
@@ -746,7 +748,7 @@ void tst_ServiceManager::callsAfterCleanup()
     QCOMPARE(m_svc->StartupService(), 0);
     std::list<COrgBean> top;
     QCOMPARE(m_svc->OrgGetOrgList(0, top), 0);
-    QCOMPARE(top.front().lOrgId, 1);
+    QCOMPARE(top.front().lOrgId, 13);
 }
 
 void tst_ServiceManager::nestedCallWhileTheServiceStops()

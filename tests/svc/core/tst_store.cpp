@@ -195,13 +195,13 @@ void tst_Store::secondStartDoesNotSeedAgain()
     {
         RawDb raw(dbFile());
         QVERIFY(raw.exec(QStringLiteral("DELETE FROM devices WHERE id = 101")));
-        QVERIFY(raw.exec(QStringLiteral("UPDATE organisations SET name = ? WHERE id = 2"), {QStringLiteral("Renamed")}));
+        QVERIFY(raw.exec(QStringLiteral("UPDATE organisations SET name = ? WHERE id = 14"), {QStringLiteral("Renamed")}));
     }
     QCOMPARE(svc->StartupService(), 0);
     CDeviceBean dev;
     QCOMPARE(svc->DevGetElement(101, dev), int(SVC_ERR_NOT_FOUND));
     COrgBean org;
-    QCOMPARE(svc->OrgGetOrgBean(2, org), 0);
+    QCOMPARE(svc->OrgGetOrgBean(14, org), 0);
     QCOMPARE(QString::fromStdString(org.strName), QStringLiteral("Renamed"));
     RawDb raw(dbFile());
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 - 1);
@@ -344,13 +344,13 @@ void tst_Store::malformedSiteFile_data()
                                              << "roles[1].wallEdit must be true or false";
     QTest::newRow("parent listed later") << mutated(QStringLiteral("organisations"), 1, QStringLiteral("parent"), 11)
                                          << "organisations[1].parent 11";
-    // organisations[10] is the logical folder 1001, [11] its sub-folder 1002.
+    // organisations[10] is the logical folder 1, [11] its sub-folder 1002.
     QTest::newRow("logical folder under a physical organisation")
-        << mutated(QStringLiteral("organisations"), 11, QStringLiteral("parent"), 2)
-        << "organisations[11].logical differs from its parent 2";
+        << mutated(QStringLiteral("organisations"), 11, QStringLiteral("parent"), 14)
+        << "organisations[11].logical differs from its parent 14";
     QTest::newRow("physical organisation under a logical folder")
         << mutated(QStringLiteral("organisations"), 11, QStringLiteral("logical"), false)
-        << "organisations[11].logical differs from its parent 1001";
+        << "organisations[11].logical differs from its parent 1";
     const QJsonObject twice{{QStringLiteral("device"), 204}, {QStringLiteral("no"), 1}};
     QTest::newRow("channel filed twice")
         << mutated(QStringLiteral("organisations"), 10, QStringLiteral("channels"), QJsonArray{twice, twice})

@@ -81,9 +81,13 @@ private slots:
         QTest::addColumn<QList<qint64>>("ids");
         const QList<qint64> all{MakeChnId(101, 301), MakeChnId(102, 301), MakeChnId(201, 301), MakeChnId(202, 301),
                                 MakeChnId(101, 302), MakeChnId(201, 302), MakeChnId(202, 302)};
-        QTest::newRow("top organisation") << qint64(1) << 0 << all;
+        QTest::newRow("Signal Source: the whole installation") << qint64(1) << 0 << all;
+        QTest::newRow("top organisation") << qint64(13) << 0 << all;
         QTest::newRow("the decoders' organisation") << qint64(8) << 0 << all;
-        QTest::newRow("no decoder below") << qint64(3) << 0 << QList<qint64>{};
+        QTest::newRow("no decoder below") << qint64(15) << 0 << QList<qint64>{};
+        QTest::newRow("the input nodes: what is filed there")
+            << qint64(3) << 0
+            << QList<qint64>{MakeChnId(201, 301), MakeChnId(202, 301), MakeChnId(201, 302), MakeChnId(202, 302)};
         QTest::newRow("unknown") << qint64(99999) << int(SVC_ERR_NOT_FOUND) << QList<qint64>{};
     }
     void signalSources()
@@ -104,7 +108,7 @@ private slots:
     void otherTypesUnchanged()
     {
         std::list<CChannelBean> lst;
-        QCOMPARE(m_svc->OrgGetExtChnList(1010, CHANNEL_TYPE_VIDEO, 0, lst), 0);
+        QCOMPARE(m_svc->OrgGetExtChnList(2, CHANNEL_TYPE_VIDEO, 0, lst), 0);
         QCOMPARE(int(lst.size()), 4);
     }
 };

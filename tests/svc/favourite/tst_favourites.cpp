@@ -148,7 +148,7 @@ private slots:
         o.strName = "X";
         QCOMPARE(m_svc->ModifyOrgInfo(o), int(SVC_ERR_NOT_FOUND));
         // A physical organisation has no logical record.
-        QCOMPARE(m_svc->OrgGetLogicOrgBean(1, o), int(SVC_ERR_NOT_FOUND));
+        QCOMPARE(m_svc->OrgGetLogicOrgBean(13, o), int(SVC_ERR_NOT_FOUND));
     }
 
     void deleteRefused_data()

@@ -39,7 +39,7 @@ void TestGroupInfo::confirm_data()
     QTest::newRow("empty") << QString() << 0 << "The name cannot be empty.";
     QTest::newRow("one char") << "a" << 1 << QString();
     QTest::newRow("64 chars") << QString(64, QLatin1Char('x')) << 1 << QString();
-    QTest::newRow("blanks only") << "   " << 1 << QString();
+    QTest::newRow("blanks only") << "   " << 0 << "The name cannot be empty.";
     QTest::newRow("special characters") << "a/b:c\"d<e>" << 1 << QString();
 }
 

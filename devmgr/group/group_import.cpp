@@ -1,0 +1,337 @@
+#include "group_import.h"
+
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "svc/resultcode.h"
+#include "svc/servicemanager.h"
+#include "trees/searchedit.h"
+#include "trees/treeitem.h"
+#include "trees/treeitemdelegate.h"
+#include "trees/treemodel.h"
+#include "trees/treeviewex.h"
+#include "wall/config/groupinfo.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+enum
+{
+    kBtnRename = 100,
+    kBtnRemove = 101
+};
+
+const char kCloudSign[] = ":/pic/status/cloud_sign.png";
+
+bool IsCloudKind(int nKind)
+{
+    return nKind >= 36867 && nKind <= 36871;
+}
+
+void ShowNotice(int nKind, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
+}
+
+TreeItem* Append(TreeModel* pModel, TreeItem* pParent, const QVariant& varId, const QString& strText, int nType,
+                 const QString& strIcon, bool bCloud, const QList<QPair<int, QString>>& lstButtons = {})
+{
+    CTreeItemBean bean;
+    bean.varId = varId;
+    bean.strText = strText;
+    bean.lNodeType = nType;
+    TreeItem oProto;
+    oProto.SetBean(std::move(bean));
+    oProto.SetIcon(strIcon);
+    oProto.SetOverlayIcons(bCloud ? QStringList{QLatin1String(kCloudSign)} : QStringList());
+    oProto.SetButtons(lstButtons);
+    return pModel->AppendItem(&oProto, pParent);
+}
+
+} // namespace
+
+GroupImport::GroupImport(QWidget* parent)
+    : DialogEx(parent)
+{
+    resize(756, 459);
+    setWindowTitle(tr("Import Camera"));
+    SetTitle(tr("Import Camera"));
+    auto* pTop = new QVBoxLayout(this);
+    pTop->setObjectName(QStringLiteral("verticalLayout_4"));
+    pTop->addSpacerItem(new QSpacerItem(735, kTitleHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* pRow = new QHBoxLayout;
+    pRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+    pTop->addLayout(pRow, 1);
+    auto makeSide = [this](const QString& strLabelName, const QString& strLabel, const QString& strFilterName,
+                           const QString& strTreeName, SearchEdit*& pFilter, TreeViewEx*& pTree, QHBoxLayout*& pHeader) {
+        auto* pFrame = new QFrame(this);
+        pFrame->setObjectName(QStringLiteral("PanelBackgroud"));
+        auto* pBox = new QVBoxLayout(pFrame);
+        pBox->setSpacing(2);
+        pBox->setContentsMargins(0, 0, 0, 0);
+        auto* pTopFrame = new QFrame(pFrame);
+        pTopFrame->setObjectName(QStringLiteral("PanelCtrl"));
+        pTopFrame->setFixedHeight(25);
+        pHeader = new QHBoxLayout(pTopFrame);
+        pHeader->setSpacing(0);
+        pHeader->setContentsMargins(6, 0, 8, 0);
+        auto* pLabel = new QLabel(strLabel, pTopFrame);
+        pLabel->setObjectName(strLabelName);
+        pHeader->addWidget(pLabel);
+        pHeader->addStretch(1);
+        pBox->addWidget(pTopFrame);
+        pFilter = new SearchEdit(pFrame);
+        pFilter->setObjectName(strFilterName);
+        pFilter->setMinimumHeight(25);
+        pBox->addWidget(pFilter);
+        pTree = new TreeViewEx(pFrame);
+        pTree->setObjectName(strTreeName);
+        pTree->setFrameShape(QFrame::NoFrame);
+        pBox->addWidget(pTree, 1);
+        return pFrame;
+    };
+    QHBoxLayout* pLeftHeader = nullptr;
+    QHBoxLayout* pRightHeader = nullptr;
+    pRow->addWidget(makeSide(QStringLiteral("oDevLabel"), tr("Encoding Device"), QStringLiteral("oEncFilter"),
+                             QStringLiteral("oEncTree"), m_pEncFilter, m_pEncTree, pLeftHeader),
+                    1);
+    auto* pMiddle = new QVBoxLayout;
+    pMiddle->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto* pBtnSel = new QPushButton(tr("Import Selected"), this);
+    auto* pBtnAll = new QPushButton(tr("Import All"), this);
+    for (QPushButton* pBtn : {pBtnSel, pBtnAll}) {
+        pBtn->setObjectName(QStringLiteral("btnStep1"));
+        pMiddle->addWidget(pBtn);
+    }
+    pMiddle->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    pRow->addLayout(pMiddle);
+    pRow->addWidget(makeSide(QStringLiteral("oGroupLabel"), tr("Group"), QStringLiteral("oGroupFilter"),
+                             QStringLiteral("oGroupTree"), m_pGroupFilter, m_pGroupTree, pRightHeader),
+                    1);
+    auto* pAdd = new QPushButton(this);
+    pAdd->setObjectName(QStringLiteral("addBtn"));
+    pAdd->setFlat(true);
+    pAdd->setIcon(QIcon(QStringLiteral(":/pic/button/add_normal.png")));
+    pRightHeader->addWidget(pAdd);
+    connect(pBtnSel, &QPushButton::clicked, this, &GroupImport::on_btnImportSel_clicked);
+    connect(pBtnAll, &QPushButton::clicked, this, &GroupImport::on_btnImportAll_clicked);
+    connect(pAdd, &QPushButton::clicked, this, &GroupImport::on_addBtn_clicked);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(m_pGroupTree, &TreeViewEx::click_left_button, this, &GroupImport::on_pushTreeItemButton);
+    connect(m_pGroupTree, &TreeViewEx::mouse_over_button, this, &GroupImport::OnMouseOverTreeButton);
+    connect(m_pEncFilter, &SearchEdit::input_changed, this, &GroupImport::onFilterEnc);
+    connect(m_pGroupFilter, &SearchEdit::input_changed, this, &GroupImport::onFilterGroup);
+
+    m_pEncModel = new TreeModel(m_pEncTree, true, this);
+    m_pEncTree->setModel(m_pEncModel);
+    m_pEncTree->setItemDelegate(new TreeItemDelegate(false, false, m_pEncTree));
+    LoadCameraTree();
+    m_pGroupModel = new TreeModel(m_pGroupTree, false, this);
+    m_pGroupTree->setModel(m_pGroupModel);
+    m_pGroupTree->setItemDelegate(new TreeItemDelegate(false, false, m_pGroupTree));
+    LoadGroupTree();
+}
+
+GroupImport::~GroupImport() = default;
+
+QString GroupImport::ChannelIconPath(bool bOnline)
+{
+    return bOnline ? QStringLiteral(":/pic/tree_node/chn_video.png") : QStringLiteral(":/pic/tree_node/chn_video_offline.png");
+}
+
+void GroupImport::LoadCameraTree()
+{
+    m_pEncModel->ClearItems(false);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::map<qint64, std::list<CCameraInfo>> mapCamera;
+    if (pSvc->DevGetAllDevAndCameraMap(mapCamera) != 0)
+        return;
+    TreeItem* pIpc = Append(m_pEncModel, nullptr, QString(), tr("IPC"), TREE_NODE_NONE,
+                            QStringLiteral(":/pic/widget/folder_expand.png"), false);
+    for (const auto& entry : mapCamera) {
+        CDeviceBean oDev;
+        if (pSvc->DevGetElement(entry.first, oDev) != 0 || oDev.nStatus != 1)
+            continue;
+        const bool bCloud = IsCloudKind(oDev.nDevType);
+        TreeItem* pDevNode = nullptr;
+        if (oDev.nDevType == 2 || oDev.nDevType == 36868) {
+            if (oDev.strDevId.empty())
+                continue;
+            pDevNode = Append(m_pEncModel, pIpc, QString::fromStdString(oDev.strDevId),
+                              QString::fromStdString(oDev.strName), TREE_NODE_CAMERA, ChannelIconPath(true), bCloud);
+        } else {
+            pDevNode = Append(m_pEncModel, nullptr, QString(), QString::fromStdString(oDev.strName), TREE_NODE_NONE,
+                              QStringLiteral(":/pic/tree_node/encode_device.png"), false);
+        }
+        for (const CCameraInfo& oCam : entry.second)
+            Append(m_pEncModel, pDevNode, QString::fromStdString(oCam.strId), QString::fromStdString(oCam.strName),
+                   TREE_NODE_CAMERA, ChannelIconPath(oCam.nStatus == 1), bCloud);
+    }
+    m_pEncModel->ResetAndExpand();
+    m_pEncModel->SetExpandAll(true);
+}
+
+void GroupImport::LoadGroupTree()
+{
+    const QVariant varCurrent = m_pGroupModel->GetCurrentId();
+    m_pGroupModel->ClearItems(false);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::list<CGroupBean> lstGroup;
+    if (pSvc->GroupQueryElement(lstGroup, 1) != 0)
+        return;
+    const QList<QPair<int, QString>> lstButtons{{kBtnRename, QStringLiteral(":/pic/button/edit_normal.png")},
+                                                {kBtnRemove, QStringLiteral(":/pic/button/del_normal.png")}};
+    for (const CGroupBean& oGroup : lstGroup) {
+        TreeItem* pGroup = Append(m_pGroupModel, nullptr, qint64(oGroup.lGroupId),
+                                  oGroup.lGroupId == 1 ? tr("Default Group") : QString::fromStdString(oGroup.strName),
+                                  TREE_NODE_NONE, QStringLiteral(":/pic/widget/folder_expand.png"), false);
+        for (const CCameraBean& oCam : oGroup.lstCamera) {
+            // A camera is a channel: its state, and its device's kind for
+            // the cloud sign.
+            CChannelBean oChn;
+            if (pSvc->GetChnInfo(oCam.lId, oChn) != 0)
+                continue;
+            CDeviceBean oDev;
+            pSvc->DevGetElement(oChn.nDevId, oDev);
+            Append(m_pGroupModel, pGroup, quint64(oCam.lId), QString::fromStdString(oCam.strName), TREE_NODE_CAMERA,
+                   ChannelIconPath(oChn.nStatus == 1), IsCloudKind(oDev.nDevType), lstButtons);
+        }
+    }
+    m_pGroupModel->ResetAndExpand();
+    m_pGroupModel->SetCurrentItem(varCurrent, TREE_NODE_NONE);
+    m_pGroupTree->viewport()->update();
+}
+
+void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
+{
+    if (cameras.empty())
+        return;
+    TreeItem* pItem = m_pGroupTree->GetCurrentItem();
+    if (!pItem) {
+        ShowNotice(1, tr("Please select a group."));
+        return;
+    }
+    if (!m_pGroupModel->IsRootItem(pItem->Parent()))
+        pItem = pItem->Parent();
+    const int nRet = CServiceManager::GetInstance()->GroupImportCamera(pItem->Record().varId.toLongLong(), cameras);
+    LoadGroupTree();
+    ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
+}
+
+void GroupImport::on_btnImportAll_clicked()
+{
+    QList<TreeItem*> lstItems;
+    m_pEncModel->GetAllItems(lstItems);
+    std::list<CCameraInfo> lstCam;
+    for (TreeItem* pItem : lstItems) {
+        const QString strId = pItem->Record().varId.toString();
+        if (strId.isEmpty())
+            continue;
+        CCameraInfo oCam;
+        oCam.strId = strId.toStdString();
+        oCam.strName = pItem->GetText().toStdString();
+        lstCam.push_back(oCam);
+    }
+    ImportCameras(lstCam);
+}
+
+void GroupImport::on_btnImportSel_clicked()
+{
+    QList<TreeItem*> lstItems;
+    m_pEncModel->GetCheckedItems(lstItems, TREE_NODE_CAMERA);
+    std::list<CCameraInfo> lstCam;
+    for (TreeItem* pItem : lstItems) {
+        const QString strId = pItem->Record().varId.toString();
+        if (strId.isEmpty())
+            continue;
+        CCameraInfo oCam;
+        oCam.strId = strId.toStdString();
+        oCam.strName = pItem->GetText().toStdString();
+        lstCam.push_back(oCam);
+    }
+    m_pEncModel->UncheckAll();
+    ImportCameras(lstCam);
+}
+
+void GroupImport::on_addBtn_clicked()
+{
+    GroupInfo oDlg(this);
+    if (oDlg.exec() != QDialog::Accepted)
+        return;
+    const QString strName = oDlg.GetName().trimmed();
+    if (strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
+        ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NAME_EXISTS));
+        return;
+    }
+    CGroupBean oGroup;
+    oGroup.strName = strName.toStdString();
+    const int nRet = CServiceManager::GetInstance()->GroupAddElement(oGroup);
+    if (nRet != 0) {
+        ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        return;
+    }
+    LoadGroupTree();
+}
+
+void GroupImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
+{
+    Q_UNUSED(index);
+    TreeItem* pItem = m_pGroupTree->GetCurrentItem();
+    // Camera rows only: they hold their id as an unsigned number.
+    if (!pItem || pItem->Record().varId.userType() != QMetaType::ULongLong)
+        return;
+    // Taken before any dialog runs.
+    const qint64 lCameraId = qint64(pItem->Record().varId.toULongLong());
+    const QString strText = pItem->GetText();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (nBtn == kBtnRename) {
+        GroupInfo oDlg(this);
+        oDlg.SetName(strText);
+        if (oDlg.exec() != QDialog::Accepted)
+            return;
+        // Only the name goes to the service.
+        CDeviceBean oCamera;
+        oCamera.strName = oDlg.GetName().trimmed().toStdString();
+        const int nRet = pSvc->GroupSetCamera(lCameraId, oCamera);
+        if (nRet != 0) {
+            ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            return;
+        }
+        LoadGroupTree();
+    } else if (nBtn == kBtnRemove) {
+        if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+            return;
+        std::list<qint64> lstIds{lCameraId};
+        const int nRet = pSvc->GroupDeleteCamera(lstIds);
+        if (nRet != 0)
+            ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        LoadGroupTree();
+    }
+}
+
+void GroupImport::OnMouseOverTreeButton(int nBtn)
+{
+    if (nBtn == kBtnRename)
+        QToolTip::showText(QCursor::pos(), tr("Rename"));
+    else if (nBtn == kBtnRemove)
+        QToolTip::showText(QCursor::pos(), tr("Delete"));
+}
+
+void GroupImport::onFilterEnc(QString str)
+{
+    m_pEncModel->FilterItems(str);
+}
+
+void GroupImport::onFilterGroup(QString str)
+{
+    m_pGroupModel->FilterItems(str);
+}
