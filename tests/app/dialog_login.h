@@ -14,6 +14,14 @@
 
 namespace app_test {
 
+// The main window's start builds every page on the GUI thread, several
+// times slower in a sanitized build (15 s there on a loaded machine).
+#ifdef WC_SANITIZED
+constexpr int kMainWindowWaitMs = 60000;
+#else
+constexpr int kMainWindowWaitMs = 15000;
+#endif
+
 // Fills in the server, the user and the password, presses the login button
 // and waits for the main window to show; false when it does not.
 inline bool LoginThroughDialog(LoginDlg* pDlg, const QString& strUser, const QString& strPassword)
@@ -26,7 +34,7 @@ inline bool LoginThroughDialog(LoginDlg* pDlg, const QString& strUser, const QSt
     ui->lineEdit_UserName->setText(strUser);
     ui->lineEdit_Pwd->setText(strPassword);
     ui->btnLogin->click();
-    if (!QTest::qWaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 15000))
+    if (!QTest::qWaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, kMainWindowWaitMs))
         return false;
     return QTest::qWaitForWindowExposed(pDlg->GetFrame(), 5000);
 }
