@@ -70,6 +70,7 @@ function(wc_add_test name)
     # Sanitized code runs a few times slower.
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
     if(ARG_XVFB)
+      set_tests_properties(${name}_wm PROPERTIES TIMEOUT 600)
       # Real-window tests wait for the main window's start by WC_SANITIZED.
       target_compile_definitions(${name} PRIVATE WC_SANITIZED=1)
     endif()

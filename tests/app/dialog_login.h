@@ -14,10 +14,11 @@
 
 namespace app_test {
 
-// The main window's start builds every page on the GUI thread, several
-// times slower in a sanitized build (15 s there on a loaded machine).
+// The main window's start builds every page on the GUI thread: about 15 s
+// in a sanitized build, minutes while many sanitized tests share the
+// processors (Qt Test ends a test function after 300 s).
 #ifdef WC_SANITIZED
-constexpr int kMainWindowWaitMs = 60000;
+constexpr int kMainWindowWaitMs = 240000;
 #else
 constexpr int kMainWindowWaitMs = 15000;
 #endif
@@ -36,7 +37,7 @@ inline bool LoginThroughDialog(LoginDlg* pDlg, const QString& strUser, const QSt
     ui->btnLogin->click();
     if (!QTest::qWaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, kMainWindowWaitMs))
         return false;
-    return QTest::qWaitForWindowExposed(pDlg->GetFrame(), 5000);
+    return QTest::qWaitForWindowExposed(pDlg->GetFrame(), kMainWindowWaitMs / 3);
 }
 
 // The shown main window; logs in as strUser first when none shows. Null
