@@ -17,7 +17,7 @@
 
 AlarmLinkSound::AlarmLinkSound(QObject* parent) : QObject(parent)
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<AlarmLinkSound::Report>("AlarmLinkSound::Report");
     connect(this, &AlarmLinkSound::sigReportEvent, this, &AlarmLinkSound::slotReportEvent);
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_SOUND);
     m_pPollTimer = new QTimer(this);
@@ -44,36 +44,27 @@ void AlarmLinkSound::Update(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
+    Report oReport;
+    oReport.nType = pEvent->nType;
     if (pEvent->nType == EVENT_ALARM_LINK_SOUND) {
         if (m_bEnableSound.load() == 0)
             return;
-        auto* pPayload = new Payload;
         if (const auto* pAlarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1))
-            pPayload->oAlarm = *pAlarm;
+            oReport.oAlarm = *pAlarm;
         if (const auto* pTexts = reinterpret_cast<const std::list<std::string>*>(pEvent->lParam2))
-            pPayload->lstText = *pTexts;
-        auto* pCopy = new CEventBean(*pEvent);
-        pCopy->lParam1 = reinterpret_cast<qint64>(pPayload);
-        pCopy->lParam2 = 0;
-        emit sigReportEvent(pCopy);
-    } else if (pEvent->nType == EVENT_ALARM_SETTINGS_CHANGED) {
-        emit sigReportEvent(new CEventBean(*pEvent));
+            oReport.lstText = *pTexts;
+    } else if (pEvent->nType != EVENT_ALARM_SETTINGS_CHANGED) {
+        return;
     }
+    emit sigReportEvent(oReport);
 }
 
-void AlarmLinkSound::slotReportEvent(CEventBean* pEvent)
+void AlarmLinkSound::slotReportEvent(const Report& oReport)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == EVENT_ALARM_LINK_SOUND) {
-        auto* pPayload = reinterpret_cast<Payload*>(pEvent->lParam1);
-        if (pPayload)
-            HandleAlarm(pPayload->oAlarm, pPayload->lstText);
-        delete pPayload;
-    } else if (pEvent->nType == EVENT_ALARM_SETTINGS_CHANGED) {
+    if (oReport.nType == EVENT_ALARM_LINK_SOUND)
+        HandleAlarm(oReport.oAlarm, oReport.lstText);
+    else if (oReport.nType == EVENT_ALARM_SETTINGS_CHANGED)
         ReloadSettings();
-    }
-    delete pEvent;
 }
 
 void AlarmLinkSound::ReloadSettings()

@@ -25,6 +25,16 @@ class AlarmLinkSound : public QObject, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
+    // What the library thread hands on: a copy of the event with the alarm
+    // and its texts, carried by value (a report queued for a sounder that is
+    // gone is freed with the queue).
+    struct Report
+    {
+        int nType = 0;
+        CAlarmBean oAlarm;
+        std::list<std::string> lstText;
+    };
+
     enum
     {
         kPauseMs = 1000,
@@ -56,11 +66,11 @@ public:
     bool HasSpeechPlayer() const { return m_pSpeech != nullptr; }
 
 signals:
-    void sigReportEvent(CEventBean* pEvent);
+    void sigReportEvent(AlarmLinkSound::Report oReport);
     void sigPlayText(QString str);
 
 public slots:
-    void slotReportEvent(CEventBean* pEvent);
+    void slotReportEvent(const AlarmLinkSound::Report& oReport);
     // A play ended: the next one starts after the pause.
     void slotPlayFinished();
     // The pause is over (or cut short by a test): play the next.
@@ -72,12 +82,6 @@ public slots:
 private:
     void ApplySettings();
     void DropSpeech();
-
-    struct Payload
-    {
-        CAlarmBean oAlarm;
-        std::list<std::string> lstText;
-    };
 
     CAlarmParam m_oParam;
     std::atomic<int> m_bEnableSound{1};
@@ -92,3 +96,5 @@ private:
     TextToSpeechPlayer* m_pSpeech = nullptr;
     QThread* m_pSpeechThread = nullptr;
 };
+
+Q_DECLARE_METATYPE(AlarmLinkSound::Report)

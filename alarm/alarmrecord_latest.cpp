@@ -20,7 +20,7 @@
 
 AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
 {
-    qRegisterMetaType<CAlarmBean*>("CAlarmBean*");
+    qRegisterMetaType<CAlarmBean>("CAlarmBean");
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(10, 10, 10, 10);
     auto* pTop = new QHBoxLayout;
@@ -107,12 +107,20 @@ AlarmRecordLatest::~AlarmRecordLatest()
     CServiceManager* pSvc = CServiceManager::GetInstance();
     pSvc->AlarmSoundDetachEvent(static_cast<IObserver<int>*>(this));
     pSvc->AlarmDetachEvent(static_cast<IObserver<CAlarmBean>*>(this));
+    // The model and the delegate read m_listShow: the table goes before the
+    // lists do (hiding it while the widget closes still asks for rows).
+    delete m_pView;
+    m_pView = nullptr;
+    delete m_pDelegate;
+    m_pDelegate = nullptr;
+    delete m_pModel;
+    m_pModel = nullptr;
 }
 
 void AlarmRecordLatest::Update(CAlarmBean* pAlarm)
 {
     if (pAlarm)
-        emit alarm_report(new CAlarmBean(*pAlarm));
+        emit alarm_report(*pAlarm);
 }
 
 void AlarmRecordLatest::Update(int* pState)
@@ -123,11 +131,9 @@ void AlarmRecordLatest::Update(int* pState)
     emit alarmSound_changed();
 }
 
-void AlarmRecordLatest::OnAlarmReport(CAlarmBean* pAlarm)
+void AlarmRecordLatest::OnAlarmReport(const CAlarmBean& oAlarm)
 {
-    if (!pAlarm)
-        return;
-    m_listAlarm.prepend(*pAlarm);
+    m_listAlarm.prepend(oAlarm);
     while (m_listAlarm.size() > kMaxAlarms)
         m_listAlarm.removeLast();
     CAlarmBean oCopy(m_listAlarm.first());
@@ -137,7 +143,6 @@ void AlarmRecordLatest::OnAlarmReport(CAlarmBean* pAlarm)
         m_bRefreshPending = true;
         m_pRefreshTimer->start();
     }
-    delete pAlarm;
 }
 
 void AlarmRecordLatest::OnRefreshAllDelay()

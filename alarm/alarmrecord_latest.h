@@ -33,7 +33,8 @@ public:
     explicit AlarmRecordLatest(QWidget* parent = nullptr);
     ~AlarmRecordLatest() override;
 
-    // Library threads: copy and hand on.
+    // Library threads: copy and hand on (by value: an alarm queued for a
+    // list that is gone is freed with the queue).
     void Update(CAlarmBean* pAlarm) override;
     void Update(int* pState) override;
 
@@ -54,13 +55,13 @@ public:
     int RefreshCount() const { return m_nRefreshCount; }
 
 signals:
-    void alarm_report(CAlarmBean* pAlarm);
+    void alarm_report(CAlarmBean oAlarm);
     void alarmSound_changed();
     void sigAlarmLive(bool bShow);
 
 public slots:
     void OnRefreshAllDelay();
-    void OnAlarmReport(CAlarmBean* pAlarm);
+    void OnAlarmReport(const CAlarmBean& oAlarm);
     void slotShowLink(bool bShow);
     void latestConfirmBtn_slot();
     void doubleClickedLatest_slot(const QModelIndex& index);

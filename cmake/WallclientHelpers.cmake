@@ -69,6 +69,11 @@ function(wc_add_test name)
   if(WC_SANITIZE)
     # Sanitized code runs a few times slower.
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    if(ARG_XVFB)
+      set_tests_properties(${name}_wm PROPERTIES TIMEOUT 600)
+      # Real-window tests wait for the main window's start by WC_SANITIZED.
+      target_compile_definitions(${name} PRIVATE WC_SANITIZED=1)
+    endif()
   else()
     set_tests_properties(${name} PROPERTIES TIMEOUT 120)
   endif()

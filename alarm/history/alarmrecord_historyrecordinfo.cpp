@@ -205,6 +205,12 @@ AlarmRecordHistoryRecordInfo::~AlarmRecordHistoryRecordInfo()
         m_pTask = nullptr;
     }
     delete m_pExportThread;
+    delete m_pProgressDlg;
+}
+
+ProgressBarDialog* AlarmRecordHistoryRecordInfo::ProgressDialog() const
+{
+    return m_pProgressDlg;
 }
 
 int AlarmRecordHistoryRecordInfo::PerPage() const

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QWidget>
 
 class ALarmHistoryModelEx;
@@ -70,7 +71,7 @@ public:
     CustomIconBtn* ConfirmButton() const { return m_pConfirmBtn; }
     CustomIconBtn* ExportButton() const { return m_pExportBtn; }
     AlarmRecordExportThread* ExportThread() const { return m_pExportThread; }
-    ProgressBarDialog* ProgressDialog() const { return m_pProgressDlg; }
+    ProgressBarDialog* ProgressDialog() const;
 
 signals:
     void sig_resetpic();
@@ -133,7 +134,8 @@ private:
     int m_nPendingPage = 1;
     bool m_bPendingRecount = false;
     AlarmRecordExportThread* m_pExportThread = nullptr;
-    ProgressBarDialog* m_pProgressDlg = nullptr;
+    // A window of its own beside this widget; it goes with this widget.
+    QPointer<ProgressBarDialog> m_pProgressDlg;
 
     CustomIconBtn* m_pDetailBtn = nullptr;
     CustomIconBtn* m_pConfirmBtn = nullptr;

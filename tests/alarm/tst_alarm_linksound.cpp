@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace alarm_test;
@@ -290,6 +291,47 @@ private slots:
         oSound.ApplyReloaded(off);
         oSound.HandleAlarm(Alarm(4), {});
         QCOMPARE(FakeSoundPlayer::s_lstPlayed.last(), QStringLiteral("/nowhere/other.wav"));
+    }
+
+    // Code 43 from the library thread: the alarm and its texts reach the
+    // queue on the GUI thread after the caller's copies are gone.
+    void reportFromTheLibraryThread()
+    {
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCFG_ALARM, settings(1, 1)), 0);
+        AlarmLinkSound oSound;
+        QSignalSpy spy(&oSound, &AlarmLinkSound::sigPlayText);
+        QScopedPointer<QThread> pLibrary(QThread::create([&oSound] {
+            CAlarmBean a = Alarm(7, 0, ALARM_TYPE_MOTION_START, kA1);
+            std::list<std::string> texts{"${2} first", "second"};
+            CEventBean e(EVENT_ALARM_LINK_SOUND, reinterpret_cast<qint64>(&a), reinterpret_cast<qint64>(&texts), 0);
+            oSound.Update(&e);
+        }));
+        pLibrary->start();
+        QVERIFY(pLibrary->wait(5000));
+        QVERIFY(oSound.Queue().isEmpty());
+        QTRY_COMPARE(oSound.Queue(), (QStringList{" A Entrance  first", "second"}));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // Reports still queued when the sounder is destroyed are dropped with
+    // the queue (the leak check of the sanitizer build sees a lost one).
+    void reportsForAGoneSounder()
+    {
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCFG_ALARM, settings(1, 1)), 0);
+        auto* pSound = new AlarmLinkSound;
+        QScopedPointer<QThread> pLibrary(QThread::create([pSound] {
+            CAlarmBean a = Alarm(8);
+            std::list<std::string> texts{"gone"};
+            CEventBean e(EVENT_ALARM_LINK_SOUND, reinterpret_cast<qint64>(&a), reinterpret_cast<qint64>(&texts), 0);
+            pSound->Update(&e);
+            CEventBean s(EVENT_ALARM_SETTINGS_CHANGED, 0, 0, 0);
+            pSound->Update(&s);
+        }));
+        pLibrary->start();
+        QVERIFY(pLibrary->wait(5000));
+        delete pSound;
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(spoken().isEmpty());
     }
 
 private:

@@ -85,7 +85,7 @@ private slots:
     {
         AlarmRecordLatest oList;
         for (qint64 i = 1; i <= 3; ++i)
-            oList.OnAlarmReport(new CAlarmBean(Alarm(i)));
+            oList.OnAlarmReport(Alarm(i));
         QVERIFY(!oList.RefreshTimer()->isActive());
         QCOMPARE(oList.Model()->rowCount(), 0);
         oList.show();
@@ -98,7 +98,7 @@ private slots:
         AlarmRecordLatest oList;
         oList.show();
         for (qint64 i = 1; i <= 10; ++i)
-            oList.OnAlarmReport(new CAlarmBean(Alarm(i, int(i % 5))));
+            oList.OnAlarmReport(Alarm(i, int(i % 5)));
         oList.OnRefreshAllDelay();
         // Levels 0 and 4 off: "Select All" goes off, their rows hide.
         oList.LevelCheck(0)->setChecked(false);
@@ -140,7 +140,7 @@ private slots:
     void acknowledgeNothingCheckedShowsNotice()
     {
         AlarmRecordLatest oList;
-        oList.OnAlarmReport(new CAlarmBean(Alarm(1)));
+        oList.OnAlarmReport(Alarm(1));
         NoticeLog log;
         ModalAnswer answer("AlarmRecordConfirmDlg", [](QDialog* pDlg) { pDlg->reject(); });
         oList.latestConfirmBtn_slot();
@@ -203,7 +203,7 @@ private slots:
     {
         AlarmRecordLatest oList;
         oList.show();
-        oList.OnAlarmReport(new CAlarmBean(Alarm(77)));
+        oList.OnAlarmReport(Alarm(77));
         oList.OnRefreshAllDelay();
         ModalAnswer answer("AlarmRecordConfirmDlg",
                            [](QDialog* pDlg) { static_cast<AlarmRecordConfirmDlg*>(pDlg)->CancelButton()->click(); });
@@ -231,7 +231,7 @@ private slots:
     {
         AlarmRecordForm oPage;
         AlarmRecordLatest* pList = oPage.GetLatestForm();
-        pList->OnAlarmReport(new CAlarmBean(Alarm(5)));
+        pList->OnAlarmReport(Alarm(5));
         pList->LevelCheck(1)->setChecked(false);
         pList->OnSelectLevel();
         oPage.InitPage();
@@ -247,6 +247,34 @@ private slots:
         pList->LinkViewCheck()->setChecked(false);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toBool(), false);
+    }
+
+    // Alarms still queued from a library thread when the shown list with
+    // checked rows is destroyed: the copies go with the queue, and the table
+    // closing with the list reads no freed rows (sanitizer build).
+    void destroyedWithAlarmsQueued()
+    {
+        auto* pList = new AlarmRecordLatest;
+        pList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pList));
+        pList->OnAlarmReport(Alarm(1));
+        pList->OnAlarmReport(Alarm(2));
+        pList->OnRefreshAllDelay();
+        QCOMPARE(pList->Model()->rowCount(), 2);
+        pList->Model()->setData(pList->Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        QScopedPointer<QThread> pThread(QThread::create([pList] {
+            for (qint64 i = 3; i <= 5; ++i) {
+                CAlarmBean a = Alarm(i);
+                static_cast<IObserver<CAlarmBean>*>(pList)->Update(&a);
+            }
+        }));
+        pThread->start();
+        QVERIFY(pThread->wait(10000));
+        QCOMPARE(pList->Alarms().size(), 2);
+        delete pList;
+        NotifierProbe probe;
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(probe.lst.isEmpty());
     }
 
 private:

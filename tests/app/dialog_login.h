@@ -14,6 +14,15 @@
 
 namespace app_test {
 
+// The main window's start builds every page on the GUI thread: about 15 s
+// in a sanitized build, minutes while many sanitized tests share the
+// processors (Qt Test ends a test function after 300 s).
+#ifdef WC_SANITIZED
+constexpr int kMainWindowWaitMs = 240000;
+#else
+constexpr int kMainWindowWaitMs = 15000;
+#endif
+
 // Fills in the server, the user and the password, presses the login button
 // and waits for the main window to show; false when it does not.
 inline bool LoginThroughDialog(LoginDlg* pDlg, const QString& strUser, const QString& strPassword)
@@ -26,9 +35,9 @@ inline bool LoginThroughDialog(LoginDlg* pDlg, const QString& strUser, const QSt
     ui->lineEdit_UserName->setText(strUser);
     ui->lineEdit_Pwd->setText(strPassword);
     ui->btnLogin->click();
-    if (!QTest::qWaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 15000))
+    if (!QTest::qWaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, kMainWindowWaitMs))
         return false;
-    return QTest::qWaitForWindowExposed(pDlg->GetFrame(), 5000);
+    return QTest::qWaitForWindowExposed(pDlg->GetFrame(), kMainWindowWaitMs / 3);
 }
 
 // The shown main window; logs in as strUser first when none shows. Null

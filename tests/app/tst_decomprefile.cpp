@@ -307,6 +307,9 @@ void tst_DecompreFile::showingWaitsForUnpack()
                      timeStored);
         }
     }
+    // The playback page's keyword box fades its clear button in (160 ms); the
+    // fade stops and deletes itself at its first step after the page is gone.
+    QTest::qWait(400);
     Frame::SetProjectDirOverride(QString());
     pSvc->SessionLogout();
     pSvc->CleanupService();

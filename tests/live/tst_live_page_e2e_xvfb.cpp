@@ -215,6 +215,11 @@ void tst_LivePageE2e::ptzPanelMovesCamera()
     LiveVideoManager* pGrid = pPage->GetVideoManager();
     qint64 nClock = 1000000;
     svc_test::SetPtzClock([&nClock] { return nClock; });
+    // The clock reads nClock: it goes with it, also when a check fails.
+    struct ClockReset
+    {
+        ~ClockReset() { svc_test::SetPtzClock(nullptr); }
+    } oClockReset;
     pGrid->SetSelPane(1);
     pGrid->OnPlayStream(kPtz, 0);
     QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(1)->GetPlayStatus().lChnId, kPtz, 10000);
@@ -233,7 +238,6 @@ void tst_LivePageE2e::ptzPanelMovesCamera()
     double dPan = 0, dTilt = 0, dZoom = 0;
     QVERIFY(svc_test::PtzPosition(kPtz, dPan, dTilt, dZoom));
     QVERIFY2(dPan != dPan0, qPrintable(QStringLiteral("%1 -> %2").arg(dPan0).arg(dPan)));
-    svc_test::SetPtzClock(nullptr);
     pGrid->OnShowPtz(1);
 }
 

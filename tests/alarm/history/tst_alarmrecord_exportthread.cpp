@@ -105,9 +105,12 @@ void tst_AlarmRecordExportThread::init()
 
 void tst_AlarmRecordExportThread::cleanup()
 {
+    // The progress window of an export goes with the result list.
+    QPointer<ProgressBarDialog> pProgress = m_pInfo->ProgressDialog();
     delete m_pInfo;
     m_pInfo = nullptr;
     m_oService.Stop();
+    QVERIFY(pProgress.isNull());
 }
 
 void tst_AlarmRecordExportThread::safeField_data()
