@@ -14,13 +14,15 @@
 
 namespace app_test {
 
-// The main window's start builds every page on the GUI thread: about 15 s
-// in a sanitized build, minutes while many sanitized tests share the
-// processors (Qt Test ends a test function after 300 s).
+// The main window's start builds every page on the GUI thread: about a
+// second alone, 15 s and more while many tests share the processors, about
+// 15 s in a sanitized build and minutes while many sanitized tests share
+// them (Qt Test ends a test function after 300 s). The wait ends as soon as
+// the window shows.
 #ifdef WC_SANITIZED
 constexpr int kMainWindowWaitMs = 240000;
 #else
-constexpr int kMainWindowWaitMs = 15000;
+constexpr int kMainWindowWaitMs = 60000;
 #endif
 
 // Fills in the server, the user and the password, presses the login button
