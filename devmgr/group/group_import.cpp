@@ -1,5 +1,7 @@
 #include "group_import.h"
 
+#include "group_side_panel.h"
+
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -73,31 +75,12 @@ GroupImport::GroupImport(QWidget* parent)
     pTop->addLayout(pRow, 1);
     auto makeSide = [this](const QString& strLabelName, const QString& strLabel, const QString& strFilterName,
                            const QString& strTreeName, SearchEdit*& pFilter, TreeViewEx*& pTree, QHBoxLayout*& pHeader) {
-        auto* pFrame = new QFrame(this);
-        pFrame->setObjectName(QStringLiteral("PanelBackgroud"));
-        auto* pBox = new QVBoxLayout(pFrame);
-        pBox->setSpacing(2);
-        pBox->setContentsMargins(0, 0, 0, 0);
-        auto* pTopFrame = new QFrame(pFrame);
-        pTopFrame->setObjectName(QStringLiteral("PanelCtrl"));
-        pTopFrame->setFixedHeight(25);
-        pHeader = new QHBoxLayout(pTopFrame);
-        pHeader->setSpacing(0);
-        pHeader->setContentsMargins(6, 0, 8, 0);
-        auto* pLabel = new QLabel(strLabel, pTopFrame);
-        pLabel->setObjectName(strLabelName);
-        pHeader->addWidget(pLabel);
-        pHeader->addStretch(1);
-        pBox->addWidget(pTopFrame);
-        pFilter = new SearchEdit(pFrame);
-        pFilter->setObjectName(strFilterName);
-        pFilter->setMinimumHeight(25);
-        pBox->addWidget(pFilter);
-        pTree = new TreeViewEx(pFrame);
-        pTree->setObjectName(strTreeName);
-        pTree->setFrameShape(QFrame::NoFrame);
-        pBox->addWidget(pTree, 1);
-        return pFrame;
+        const GroupSidePanel o = MakeGroupSidePanel(this, strLabelName, strLabel, strFilterName, strTreeName, 0);
+        o.pHeader->addStretch(1);
+        pFilter = o.pFilter;
+        pTree = o.pTree;
+        pHeader = o.pHeader;
+        return o.pFrame;
     };
     QHBoxLayout* pLeftHeader = nullptr;
     QHBoxLayout* pRightHeader = nullptr;
@@ -227,10 +210,11 @@ void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
     ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
 
-void GroupImport::on_btnImportAll_clicked()
+namespace {
+
+// The camera records of tree rows that carry an id.
+std::list<CCameraInfo> CamerasOf(const QList<TreeItem*>& lstItems)
 {
-    QList<TreeItem*> lstItems;
-    m_pEncModel->GetAllItems(lstItems);
     std::list<CCameraInfo> lstCam;
     for (TreeItem* pItem : lstItems) {
         const QString strId = pItem->Record().varId.toString();
@@ -241,6 +225,16 @@ void GroupImport::on_btnImportAll_clicked()
         oCam.strName = pItem->GetText().toStdString();
         lstCam.push_back(oCam);
     }
+    return lstCam;
+}
+
+} // namespace
+
+void GroupImport::on_btnImportAll_clicked()
+{
+    QList<TreeItem*> lstItems;
+    m_pEncModel->GetAllItems(lstItems);
+    std::list<CCameraInfo> lstCam = CamerasOf(lstItems);
     ImportCameras(lstCam);
 }
 
@@ -248,16 +242,7 @@ void GroupImport::on_btnImportSel_clicked()
 {
     QList<TreeItem*> lstItems;
     m_pEncModel->GetCheckedItems(lstItems, TREE_NODE_CAMERA);
-    std::list<CCameraInfo> lstCam;
-    for (TreeItem* pItem : lstItems) {
-        const QString strId = pItem->Record().varId.toString();
-        if (strId.isEmpty())
-            continue;
-        CCameraInfo oCam;
-        oCam.strId = strId.toStdString();
-        oCam.strName = pItem->GetText().toStdString();
-        lstCam.push_back(oCam);
-    }
+    std::list<CCameraInfo> lstCam = CamerasOf(lstItems);
     m_pEncModel->UncheckAll();
     ImportCameras(lstCam);
 }

@@ -1,6 +1,7 @@
 #include "group_tk_import.h"
 
 #include "group_org_ops.h"
+#include "group_side_panel.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
@@ -163,31 +164,12 @@ void GroupTkImport::BuildForm()
     auto makeSide = [this](const QString& strLabelName, const QString& strLabel, SearchEdit*& pFilter,
                            TreeViewEx*& pTree, const QString& strFilterName, const QString& strTreeName,
                            QHBoxLayout*& pHeader) {
-        auto* pFrame = new QFrame(this);
-        pFrame->setObjectName(QStringLiteral("PanelBackgroud"));
-        auto* pBox = new QVBoxLayout(pFrame);
-        pBox->setSpacing(2);
-        pBox->setContentsMargins(0, 0, 0, 0);
-        auto* pTopFrame = new QFrame(pFrame);
-        pTopFrame->setObjectName(QStringLiteral("PanelCtrl"));
-        pTopFrame->setFixedHeight(25);
-        pHeader = new QHBoxLayout(pTopFrame);
-        pHeader->setSpacing(5);
-        pHeader->setContentsMargins(6, 0, 8, 0);
-        auto* pLabel = new QLabel(strLabel, pTopFrame);
-        pLabel->setObjectName(strLabelName);
-        pHeader->addWidget(pLabel);
-        pBox->addWidget(pTopFrame);
-        pFilter = new SearchEdit(pFrame);
-        pFilter->setObjectName(strFilterName);
-        pFilter->setMinimumHeight(25);
-        pBox->addWidget(pFilter);
-        pTree = new TreeViewEx(pFrame);
-        pTree->setObjectName(strTreeName);
-        pTree->setFrameShape(QFrame::NoFrame);
-        pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        pBox->addWidget(pTree, 1);
-        return pFrame;
+        const GroupSidePanel o = MakeGroupSidePanel(this, strLabelName, strLabel, strFilterName, strTreeName, 5);
+        o.pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        pFilter = o.pFilter;
+        pTree = o.pTree;
+        pHeader = o.pHeader;
+        return o.pFrame;
     };
     QHBoxLayout* pLeftHeader = nullptr;
     QHBoxLayout* pRightHeader = nullptr;

@@ -118,6 +118,9 @@ private slots:
 private:
     // A shown form; waits until the first probe's answers are listed.
     void Show(MenuForm& form, int nCount);
+    // A shown form, for the tests that then wait for a row of their own
+    // (the count of the first listing does not matter to them).
+    void Show(MenuForm& form);
 
     demo_service::Fixture m_oSvc;
 };
@@ -142,6 +145,13 @@ void tst_DevSearchForm::Show(MenuForm& form, int nCount)
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE_WITH_TIMEOUT(form.OnlineRows().size(), nCount, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(form.ProbeRows().size(), nCount, 5000);
+}
+
+void tst_DevSearchForm::Show(MenuForm& form)
+{
+    form.resize(300, 400);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
 void tst_DevSearchForm::firstCycleListsAtOnce()
@@ -307,7 +317,7 @@ void tst_DevSearchForm::addToGroupUsesThePicker()
     QCOMPARE(CServiceManager::GetInstance()->GroupAddElement(group), 0);
     MenuForm form;
     form.SetSearchMode(0);
-    Show(form, form.OnlineRows().size());
+    Show(form);
     QTRY_VERIFY_WITH_TIMEOUT(RowOf(form, "192.0.2.41") >= 0, 5000);
     ClickRow(form, RowOf(form, "192.0.2.41"));
     int nPicked = 0;
@@ -356,7 +366,7 @@ void tst_DevSearchForm::addressChange()
 {
     MenuForm form;
     form.SetSearchMode(0);
-    Show(form, form.OnlineRows().size());
+    Show(form);
     QTRY_VERIFY_WITH_TIMEOUT(RowOf(form, "192.0.2.43") >= 0, 5000);
     form.Table()->setCurrentIndex(form.Model()->index(RowOf(form, "192.0.2.43"), 1));
     QString strMask;
@@ -384,7 +394,7 @@ void tst_DevSearchForm::addressChangeRefused()
 {
     MenuForm form;
     form.SetSearchMode(0);
-    Show(form, form.OnlineRows().size());
+    Show(form);
     QTRY_VERIFY_WITH_TIMEOUT(RowOf(form, "192.0.2.43") >= 0, 5000);
     form.Table()->setCurrentIndex(form.Model()->index(RowOf(form, "192.0.2.43"), 1));
     ModalAnswer oAnswer("DevModifyIpAddressDlg", [](QDialog* pDlg) {

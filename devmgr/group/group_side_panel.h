@@ -1,0 +1,22 @@
+#pragma once
+// The framed side of the group import dialogs: a title strip with a label,
+// a search box and a tree below it.
+
+#include <QString>
+
+class QFrame;
+class QHBoxLayout;
+class QWidget;
+class SearchEdit;
+class TreeViewEx;
+
+struct GroupSidePanel
+{
+    QFrame* pFrame = nullptr;
+    QHBoxLayout* pHeader = nullptr; // the title strip's row; callers add stretch and buttons
+    SearchEdit* pFilter = nullptr;
+    TreeViewEx* pTree = nullptr;
+};
+
+GroupSidePanel MakeGroupSidePanel(QWidget* pParent, const QString& strLabelName, const QString& strLabel,
+                                  const QString& strFilterName, const QString& strTreeName, int nHeaderSpacing);
