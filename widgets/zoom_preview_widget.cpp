@@ -152,7 +152,7 @@ void ZoomPreviewWidget::PreviewAt(VideoPlay* pMainPane, RECORD_SRC_E enSrc)
     m_bSeekPending = false;
 }
 
-void ZoomPreviewWidget::SeekSourcePreview(N_TIME_T lTime, RECORD_SRC_E enSrc)
+void ZoomPreviewWidget::PlayAt(N_TIME_T lTime, RECORD_SRC_E enSrc)
 {
     if (!m_pVideoPlay)
         return;
@@ -168,7 +168,7 @@ void ZoomPreviewWidget::SeekSourcePreview(N_TIME_T lTime, RECORD_SRC_E enSrc)
     m_bSeekPending = true;
 }
 
-void ZoomPreviewWidget::SeekPreview(N_TIME_T lTime)
+void ZoomPreviewWidget::PlayFileAt(N_TIME_T lTime)
 {
     if (!m_pVideoPlay || lTime == m_lLastTime)
         return;

@@ -33,9 +33,9 @@ public:
     // Prepares the preview on the main pane's channel and date for a source.
     void PreviewAt(VideoPlay* pMainPane, RECORD_SRC_E enSrc);
     // Seeks to a time of a source; ignored before the first run started.
-    void SeekSourcePreview(N_TIME_T lTime, RECORD_SRC_E enSrc);
+    void PlayAt(N_TIME_T lTime, RECORD_SRC_E enSrc);
     // Seeks to a time in the playback state's current mode.
-    void SeekPreview(N_TIME_T lTime);
+    void PlayFileAt(N_TIME_T lTime);
     void SetPlayRecord(CRecordBean* pRecord);
     void SetStyleSheet(const QString& strStyle);
     void SetNoShow(bool bNoShow) { m_bNoShow = bNoShow; }

@@ -31,6 +31,7 @@
 #include "widgets/panelctrl_btn.h"
 #include "widgets/panelctrl_btn_group.h"
 #include "widgets/showpicturewidget.h"
+#include "widgets/zoom_preview_widget.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -128,6 +129,17 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
     oStartTime->setDateTime(QDateTime(oToday, QTime(0, 0, 0)));
     oEndTime->setDateTime(QDateTime(oToday, QTime(23, 59, 59)));
     oCalendar->SetDateTime(QDateTime(oToday, QTime(12, 0)));
+
+    // 7. The timeline's previews and the timer that lets them follow a newly
+    // selected pane.
+    for (ZoomPreviewWidget*& pZoom : m_arrZoom) {
+        pZoom = new ZoomPreviewWidget(this);
+        pZoom->CreatePane();
+    }
+    m_pZoomTimer = new QTimer(this);
+    m_pZoomTimer->setSingleShot(true);
+    m_pZoomTimer->setInterval(kZoomDelayMs);
+    connect(m_pZoomTimer, &QTimer::timeout, this, &PlayBackForm::OnZoomTimeOut);
 
     // 8. Names, connections, the right panel, pane 0.
     ApplyStyleNames();
@@ -331,6 +343,11 @@ void PlayBackForm::ConnectParts()
     connect(oSearchResult, &PlayBackTimelineForm::sync_play_time, this, &PlayBackForm::OnSyncPlayTime);
     connect(oSearchResult, &PlayBackTimelineForm::get_play_time, this, &PlayBackForm::OnGetPlayTime);
     connect(oSearchResult, &PlayBackTimelineForm::show_lock, this, &PlayBackForm::OnShowLock);
+    connect(oSearchResult, &PlayBackTimelineForm::sig_bar_zoom_preview, this, &PlayBackForm::OnBarZoomPreview);
+    connect(oSearchResult, &PlayBackTimelineForm::sig_bar_zoom_preview_hide, this,
+            &PlayBackForm::OnBarZoomPreviewHide);
+    connect(oSearchResult, &PlayBackTimelineForm::play_record_zoom_preview, this,
+            &PlayBackForm::OnPlayRecordZoomPreview);
 
     // The control bar.
     PlaybackPlayctrlForm* c = oPlayCtrl->ui;
@@ -409,6 +426,8 @@ void PlayBackForm::ConnectPane(int nPane)
     connect(m, &VideoPlaybackMgr::setDownloadBeginTime, this, &PlayBackForm::OnSetDowStartTime);
     connect(m, &VideoPlaybackMgr::resetDownloadStatus, this, &PlayBackForm::OnSetDowEndTime);
     connect(m, &VideoPlaybackMgr::setBtnLockStatus, oPlayCtrl, &PlaybackPlayctrl::OnSetBtnLockStatus);
+    connect(m, &VideoPlaybackMgr::playback_preview, this, &PlayBackForm::OnPlayBackPreview);
+    connect(m, &VideoPlaybackMgr::playback_preview_hide, this, &PlayBackForm::OnBarZoomPreviewHide);
     connect(pPane, &VideoPlay::play_record, this, &PlayBackForm::OnPlayWndRecord);
     connect(pPane, &VideoPlay::mouse_move_in_pane, this, &PlayBackForm::OnMouseMoveInPane);
     connect(pPane, &VideoPlay::record_cut, this, &PlayBackForm::OnRecordCut);
@@ -1085,6 +1104,7 @@ void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>
     oSearchResult->SetRecordResult(m->GetChannel(), oDate, pRecords, m->GetRecordType(),
                                    static_cast<int>(m->GetClipBegin()));
     oRightPanel->m_pFileView->SetDayRecords(m->GetChannel(), oDate, pRecords);
+    PreviewsFollow(Pane(nPane));
     RefreshPlayCtrl();
 }
 

@@ -41,6 +41,7 @@ class RcdTypeComboBox;
 class VideoPlay;
 class VideoPlaybackMgr;
 class ViewPanel;
+class ZoomPreviewWidget;
 
 class PlayBackForm : public PageForm
 {
@@ -85,6 +86,18 @@ public:
     QRadioButton* RecordRadio() const { return radioBtnRecord; }
     QWidget* TimeRangePanel() const;
     QWidget* PicturePanel() const;
+    // The previews over the timeline, one per storage (see SrcOfPreview).
+    ZoomPreviewWidget* ZoomPreview(int nIndex) const;
+    QTimer* ZoomTimer() const { return m_pZoomTimer; }
+
+    enum
+    {
+        kZoomPreviews = 3,
+        kZoomDelayMs = 1000
+    };
+    // Preview index of a source (1, 2, 4 give 0, 1, 2; others -1) and back.
+    static int PreviewOfSrc(RECORD_SRC_E enSrc);
+    static RECORD_SRC_E SrcOfPreview(int nIndex);
 
     // The download request for a span of a pane; false (with the notice)
     // when that pane's channel may not be downloaded.
@@ -152,6 +165,11 @@ public slots:
     void OnDrawSmartArea(bool bDraw);
     void OnClearOrFullScreenDraw(bool bFull);
     void OnSmartRecordSearch(bool bSmartOnly);
+    void OnBarZoomPreview(QPoint oPos);
+    void OnBarZoomPreviewHide();
+    void OnPlayRecordZoomPreview(N_TIME_T lTime, RECORD_SRC_E enSrc);
+    void OnPlayBackPreview(N_TIME_T lTime, QPoint oPos);
+    void OnZoomTimeOut();
 
     // Tags, locks, clips and download (playback_form_marks.cpp).
     void OnQuickTag();
@@ -215,6 +233,8 @@ private:
     int WndCountOfLayout() const;
     void ShowNotice(const QString& strText, int nKind = 1);
     N_TIME_T TimelinePlayPos();
+    // Every preview follows the pane for its own source.
+    void PreviewsFollow(VideoPlay* pPane);
 
     int m_nScreen = 1;
     int m_nSource = PlaybackRules::kSourceDevice;
@@ -222,6 +242,8 @@ private:
     bool m_bRightPanelShown = true;
     CSmartSearch* m_pSmartSearch = nullptr;
     QTimer* m_pPanelTimer = nullptr;
+    QTimer* m_pZoomTimer = nullptr;
+    ZoomPreviewWidget* m_arrZoom[kZoomPreviews] = {};
     int m_nHideCount = 0;
     bool m_bFullScreen = false;
     bool m_bPanelsShown = false;

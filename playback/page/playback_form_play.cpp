@@ -18,6 +18,7 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
+#include "widgets/zoom_preview_widget.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -335,6 +336,7 @@ void PlayBackForm::slotPlayRecordByTime(CRecordBean* pRecord)
     }
     if (VideoPlaybackMgr* m = PaneMgr(0))
         m->PlayRecordByTime(pRecord, 0);
+    m_arrZoom[0]->SetPlayRecord(pRecord);
 }
 
 void PlayBackForm::slotPlayRecordByFile(CRecordBean* pRecFile)
@@ -369,6 +371,7 @@ void PlayBackForm::OnSelPaneRefresh()
     VideoPlaybackMgr* m = PaneMgr(SelPane());
     if (!m)
         return;
+    m_pZoomTimer->start(kZoomDelayMs);
     if (!m_bSync) {
         const QDate oDate = m->GetPlayDate().isValid() ? m->GetPlayDate() : m->GetDate();
         if (oDate.isValid())
@@ -377,6 +380,82 @@ void PlayBackForm::OnSelPaneRefresh()
     if (m_nPlaybackType == kTypeNormal && m_oPageDate.isValid())
         ShowDayResult(m_oPageDate);
     RefreshPlayCtrl();
+}
+
+// ---- zoom previews ---------------------------------------------------------------------------------
+
+int PlayBackForm::PreviewOfSrc(RECORD_SRC_E enSrc)
+{
+    switch (enSrc) {
+    case RECORD_SRC_CENTER:
+        return 0;
+    case RECORD_SRC_DEVICE:
+        return 1;
+    case RECORD_SRC_BACKUP:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+RECORD_SRC_E PlayBackForm::SrcOfPreview(int nIndex)
+{
+    static const RECORD_SRC_E arrSrc[kZoomPreviews] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP};
+    return nIndex >= 0 && nIndex < kZoomPreviews ? arrSrc[nIndex] : RECORD_SRC_NONE;
+}
+
+ZoomPreviewWidget* PlayBackForm::ZoomPreview(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < kZoomPreviews ? m_arrZoom[nIndex] : nullptr;
+}
+
+void PlayBackForm::PreviewsFollow(VideoPlay* pPane)
+{
+    if (!pPane)
+        return;
+    for (int i = 0; i < kZoomPreviews; ++i)
+        m_arrZoom[i]->PreviewAt(pPane, SrcOfPreview(i));
+}
+
+void PlayBackForm::OnBarZoomPreview(QPoint oPos)
+{
+    for (ZoomPreviewWidget* pZoom : m_arrZoom) {
+        pZoom->SetStyleSheet(QStringLiteral("border:2px solid #FFD493"));
+        pZoom->SetPreviewGeometry(oPos.x() - 140, oPos.y() - 180, 280, 160);
+    }
+}
+
+void PlayBackForm::OnPlayRecordZoomPreview(N_TIME_T lTime, RECORD_SRC_E enSrc)
+{
+    ZoomPreviewWidget* pZoom = ZoomPreview(PreviewOfSrc(enSrc));
+    if (!pZoom)
+        return;
+    pZoom->SetNoShow(false);
+    pZoom->PlayAt(lTime, enSrc);
+}
+
+void PlayBackForm::OnBarZoomPreviewHide()
+{
+    for (ZoomPreviewWidget* pZoom : m_arrZoom) {
+        pZoom->SetNoShow(true);
+        pZoom->hide();
+    }
+}
+
+void PlayBackForm::OnPlayBackPreview(N_TIME_T lTime, QPoint oPos)
+{
+    ZoomPreviewWidget* pZoom = m_arrZoom[0];
+    pZoom->SetPreviewGeometry(oPos.x() - 140, oPos.y() - 170, 280, 160);
+    pZoom->SetStyleSheet(QStringLiteral("border:1px solid #575757"));
+    pZoom->SetNoShow(false);
+    pZoom->PlayFileAt(lTime);
+}
+
+void PlayBackForm::OnZoomTimeOut()
+{
+    VideoPlaybackMgr* m = PaneMgr(SelPane());
+    if (m && !m->IsDayWithoutRecord())
+        PreviewsFollow(Pane(SelPane()));
 }
 
 // ---- full screen ----------------------------------------------------------------------------------

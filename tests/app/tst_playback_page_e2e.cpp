@@ -28,12 +28,14 @@
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
 #include "widgets/module_btn.h"
+#include "widgets/zoom_preview_widget.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QDateTime>
 #include <QPushButton>
 #include <QSlider>
@@ -75,6 +77,15 @@ private:
     static N_TIME_T ClickTimeline(PlayBackForm* pPage, N_TIME_T lTime, int nRow)
     {
         TimelineView* pView = pPage->Timeline()->GetTimelineView();
+        const QPoint pt = HoverTimeline(pPage, lTime, nRow);
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, pt);
+        return pView->GetHeader()->GetHoverTime();
+    }
+    // Moves the pointer onto the row at the x of a time; the point in the
+    // view's viewport.
+    static QPoint HoverTimeline(PlayBackForm* pPage, N_TIME_T lTime, int nRow)
+    {
+        TimelineView* pView = pPage->Timeline()->GetTimelineView();
         TimeLineViewHeader* pHeader = pView->GetHeader();
         const QRect rc = pView->visualRect(pView->model()->index(nRow, 0));
         // Off the visible window the scale is dragged there first.
@@ -83,8 +94,7 @@ private:
         const double dFraction = double(lTime - pHeader->GetVisibleStart()) / pHeader->GetShowTime();
         const QPoint pt(rc.left() + int(rc.width() * dFraction), rc.center().y());
         QTest::mouseMove(pView->viewport(), pt);
-        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, pt);
-        return pView->GetHeader()->GetHoverTime();
+        return pt;
     }
 
     // The first minute at or after lFrom (before lUntil) that every channel
@@ -197,6 +207,28 @@ void tst_PlaybackPageE2e::searchPlaySyncSeekTagLock()
     }
     QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
     Shot(pFrame, "playback_four_panes.png");
+
+    // Resting on the device row shows the device's preview of that moment
+    // above the pointer; moving on hides it.
+    ZoomPreviewWidget* pZoom = pPage->ZoomPreview(1);
+    QTRY_VERIFY_WITH_TIMEOUT(pZoom->IsReady(), 10000);
+    QCOMPARE(pZoom->GetChannel(), lstIds.at(0));
+    TimelineView* pView = pPage->Timeline()->GetTimelineView();
+    const QPoint ptHover = HoverTimeline(pPage, lAt1, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(pZoom->isVisible(), 10000);
+    QCOMPARE(pZoom->size(), QSize(280, 160));
+    QCOMPARE(pZoom->x(), pView->mapToGlobal(ptHover).x() - 140);
+    QVERIFY(qAbs(pZoom->GetLastTime() - pView->GetHeader()->GetHoverTime()) <= 1);
+    QVERIFY(!pPage->ZoomPreview(0)->isVisible());
+    QVERIFY(!pPage->ZoomPreview(2)->isVisible());
+    if (!m_strShots.isEmpty()) {
+        QTest::qWait(300);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QDir(m_strShots).filePath(QStringLiteral("playback_zoom_preview.png"))));
+    }
+    QTest::mouseMove(pView->viewport(), ptHover + QPoint(0, 3));
+    QTRY_VERIFY(!pZoom->isVisible());
+    QVERIFY(pZoom->IsNoShow());
 
     // Synchronised playback at x4 (speed code 5) from a click on the device row.
     PlaybackPlayctrl* pBar = pPage->PlayCtrl();

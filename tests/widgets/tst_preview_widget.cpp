@@ -239,8 +239,8 @@ void tst_PreviewWidget::zoomForm()
     // Without a pane nothing happens.
     QVERIFY(!oZoom.GetVideoPlay());
     oZoom.PreviewAt(nullptr, RECORD_SRC_DEVICE);
-    oZoom.SeekSourcePreview(1000, RECORD_SRC_DEVICE);
-    oZoom.SeekPreview(1000);
+    oZoom.PlayAt(1000, RECORD_SRC_DEVICE);
+    oZoom.PlayFileAt(1000);
     QCOMPARE(oZoom.GetLastTime(), N_TIME_T(-1));
 
     oZoom.CreatePane();
@@ -283,7 +283,7 @@ void tst_PreviewWidget::zoomPrepareAndSeek()
         oZoom.SetNoShow(false);
         const N_TIME_T lTime = InsideFirst(m_mapDay.value(2), 600);
         svc_test::ClearCallJournal();
-        oZoom.SeekSourcePreview(lTime, RECORD_SRC_DEVICE);
+        oZoom.PlayAt(lTime, RECORD_SRC_DEVICE);
         QCOMPARE(oZoom.GetLastTime(), lTime);
         QVERIFY(oZoom.IsSeekPending());
         QTRY_VERIFY_WITH_TIMEOUT(oZoom.isVisible(), 10000);
@@ -293,7 +293,7 @@ void tst_PreviewWidget::zoomPrepareAndSeek()
         // The same seek again is not sent.
         const int nCalls = CallsOn(hWnd);
         QVERIFY(nCalls >= 1);
-        oZoom.SeekSourcePreview(lTime, RECORD_SRC_DEVICE);
+        oZoom.PlayAt(lTime, RECORD_SRC_DEVICE);
         QTest::qWait(200);
         QCOMPARE(CallsOn(hWnd), nCalls);
 
@@ -328,7 +328,7 @@ void tst_PreviewWidget::zoomSeekBeforeReady()
         oZoom.CreatePane();
         oZoom.PreviewAt(m_pMain, RECORD_SRC_DEVICE);
         QVERIFY(!oZoom.IsReady());
-        oZoom.SeekSourcePreview(InsideFirst(m_mapDay.value(2), 60), RECORD_SRC_DEVICE);
+        oZoom.PlayAt(InsideFirst(m_mapDay.value(2), 60), RECORD_SRC_DEVICE);
         QCOMPARE(oZoom.GetLastTime(), N_TIME_T(-1));
         QVERIFY(!oZoom.IsSeekPending());
         QTRY_VERIFY_WITH_TIMEOUT(oZoom.IsReady(), 10000);
@@ -433,7 +433,7 @@ void tst_PreviewWidget::zoomOtherPosition()
         ZoomPreviewWidget oZoom;
         QVERIFY(ReadyPreview(oZoom, RECORD_SRC_DEVICE));
         const N_TIME_T lTime = InsideFirst(m_mapDay.value(2), 300);
-        oZoom.SeekSourcePreview(lTime, RECORD_SRC_DEVICE);
+        oZoom.PlayAt(lTime, RECORD_SRC_DEVICE);
         QTRY_VERIFY_WITH_TIMEOUT(oZoom.IsTimerActive(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!oZoom.IsTimerActive(), 10000);
         emit oZoom.GetVideoPlay()->GetPlaybackMgr()->finish_setplaypos(lTime + 17);
@@ -461,7 +461,7 @@ void tst_PreviewWidget::zoomPlayRecord()
 
         // A seek by file stays inside the kept recording and shows it paused.
         const N_TIME_T lTime = InsideFirst(m_mapDay.value(2), 120);
-        oZoom.SeekPreview(lTime);
+        oZoom.PlayFileAt(lTime);
         QCOMPARE(oZoom.GetLastTime(), lTime);
         QTRY_VERIFY_WITH_TIMEOUT(oZoom.isVisible(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).bPause, 1, 10000);

@@ -21,6 +21,7 @@
 #include "video/video_playstatusbean.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/customdatetimeedit.h"
+#include "widgets/zoom_preview_widget.h"
 
 #include "svc/resultcode.h"
 #include "svc/video_testseam.h"
@@ -85,6 +86,16 @@ private slots:
     void clipNeedsTheEmittingPanesRight();
     void viewsPanelEditFollowsRight9_data();
     void viewsPanelEditFollowsRight9();
+    void previewOfSource_data();
+    void previewOfSource();
+    void previewsCreatedWithThePage();
+    void timelineHoverPlaysTheSourcesPreview_data();
+    void timelineHoverPlaysTheSourcesPreview();
+    void paneSliderPreviewUsesPreview0_data();
+    void paneSliderPreviewUsesPreview0();
+    void previewsFollowTheSelectedPaneAfterTheZoomTimer();
+    void listedRecordGoesToPreview0OutsideType0_data();
+    void listedRecordGoesToPreview0OutsideType0();
 
 private:
     void Watch();
@@ -98,6 +109,10 @@ private:
     // Searches and plays the channels from pane 0 on; true when all play.
     bool PlayChannels(const QList<CHN_ID>& lstIds);
     void SelectType(int nValue);
+    // Fires the page's zoom timer as its expiry would.
+    void FireZoomTimer();
+    // A device recording of the channel on the day before the page's day.
+    CRecordBean DeviceRecord(CHN_ID lChnId) const;
 
     video_test::SvcFixture m_oSvc;
     std::unique_ptr<PlayBackForm> m_pPage;
@@ -802,6 +817,217 @@ void tst_PlaybackForm::viewsPanelEditFollowsRight9()
     QCOMPARE(pSvc->ViewAddElement(oView), right ? 0 : int(SVC_ERR_NO_PERMISSION));
     pSvc->SessionLogout();
     QCOMPARE(svc_test::SetRolePermissions(2, lstKeep), 0);
+}
+
+
+void tst_PlaybackForm::FireZoomTimer()
+{
+    QTimer* pTimer = m_pPage->ZoomTimer();
+    pTimer->stop();
+    QVERIFY(QMetaObject::invokeMethod(pTimer, "timeout"));
+}
+
+CRecordBean tst_PlaybackForm::DeviceRecord(CHN_ID lChnId) const
+{
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+    RecordSearch::DayRange(m_oDay.addDays(-1), lBegin, lEnd);
+    RECORD_LIST lstRecord;
+    CServiceManager::GetInstance()->AvSearchRecord(lChnId, RECSRC_DEVICE, RECTYPE_ALL, lBegin, lEnd, lstRecord);
+    for (const CRecordBean& r : lstRecord) {
+        if (r.nRecordType != RECORD_TYPE_SMART && r.nEndTime - r.nStartTime > 120)
+            return r;
+    }
+    return CRecordBean();
+}
+
+void tst_PlaybackForm::previewOfSource_data()
+{
+    QTest::addColumn<int>("src");     // -1: not asked
+    QTest::addColumn<int>("preview");
+    QTest::addColumn<int>("srcBack"); // SrcOfPreview(preview)
+    QTest::newRow("centre") << 1 << 0 << 1;
+    QTest::newRow("device") << 2 << 1 << 2;
+    QTest::newRow("backup") << 4 << 2 << 4;
+    QTest::newRow("none") << 0 << -1 << 0;
+    QTest::newRow("local") << 8 << -1 << 0;
+    QTest::newRow("all sources") << 0xffff << -1 << 0;
+    QTest::newRow("centre and device") << 3 << -1 << 0;
+    QTest::newRow("preview 3") << -1 << 3 << 0;
+}
+
+void tst_PlaybackForm::previewOfSource()
+{
+    QFETCH(int, src);
+    QFETCH(int, preview);
+    QFETCH(int, srcBack);
+    if (src >= 0)
+        QCOMPARE(PlayBackForm::PreviewOfSrc(static_cast<RECORD_SRC_E>(src)), preview);
+    QCOMPARE(int(PlayBackForm::SrcOfPreview(preview)), srcBack);
+    QCOMPARE(m_pPage->ZoomPreview(preview) != nullptr, preview >= 0 && preview < 3);
+}
+
+void tst_PlaybackForm::previewsCreatedWithThePage()
+{
+    QSet<ZoomPreviewWidget*> setSeen;
+    for (int i = 0; i < 3; ++i) {
+        ZoomPreviewWidget* pZoom = m_pPage->ZoomPreview(i);
+        QVERIFY(pZoom);
+        setSeen << pZoom;
+        QVERIFY(pZoom->GetVideoPlay());
+        QVERIFY(pZoom->IsNoShow());
+        QVERIFY(!pZoom->isVisible());
+        QCOMPARE(pZoom->parentWidget(), m_pPage.get());
+    }
+    QCOMPARE(setSeen.size(), 3);
+    QVERIFY(m_pPage->ZoomTimer()->isSingleShot());
+}
+
+void tst_PlaybackForm::timelineHoverPlaysTheSourcesPreview_data()
+{
+    QTest::addColumn<int>("src");
+    QTest::addColumn<int>("preview"); // -1: none
+    QTest::newRow("centre") << 1 << 0;
+    QTest::newRow("device") << 2 << 1;
+    QTest::newRow("backup") << 4 << 2;
+    QTest::newRow("local") << 8 << -1;
+}
+
+void tst_PlaybackForm::timelineHoverPlaysTheSourcesPreview()
+{
+    QFETCH(int, src);
+    QFETCH(int, preview);
+    const QList<CHN_ID> lstIds = Cameras(1);
+    QVERIFY(PlayChannels(lstIds));
+    // The day result of the selected pane prepares the device's preview.
+    ZoomPreviewWidget* pDevice = m_pPage->ZoomPreview(1);
+    QTRY_VERIFY_WITH_TIMEOUT(pDevice->IsReady(), 10000);
+    QCOMPARE(pDevice->GetChannel(), lstIds.front());
+
+    PlayBackTimelineForm* pLine = m_pPage->Timeline();
+    emit pLine->sig_bar_zoom_preview(QPoint(500, 600));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(m_pPage->ZoomPreview(i)->geometry(), QRect(360, 420, 280, 160));
+        QCOMPARE(m_pPage->ZoomPreview(i)->styleSheet(), QStringLiteral("border:2px solid #FFD493"));
+    }
+
+    const N_TIME_T lTime = QDateTime(m_oDay, QTime(10, 30)).toSecsSinceEpoch();
+    emit pLine->play_record_zoom_preview(lTime, static_cast<RECORD_SRC_E>(src));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_pPage->ZoomPreview(i)->IsNoShow(), i != preview);
+    if (preview == 1) {
+        // The device preview was ready: it plays the time and shows.
+        QCOMPARE(pDevice->GetLastTime(), lTime);
+        QCOMPARE(pDevice->GetSource(), RECORD_SRC_DEVICE);
+        QTRY_VERIFY_WITH_TIMEOUT(pDevice->isVisible(), 10000);
+    } else {
+        QCOMPARE(pDevice->GetLastTime(), N_TIME_T(-1));
+    }
+
+    emit pLine->sig_bar_zoom_preview_hide();
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(m_pPage->ZoomPreview(i)->IsNoShow());
+        QVERIFY(!m_pPage->ZoomPreview(i)->isVisible());
+    }
+}
+
+void tst_PlaybackForm::paneSliderPreviewUsesPreview0_data()
+{
+    QTest::addColumn<int>("pane");
+    QTest::newRow("pane 0") << 0;
+    QTest::newRow("pane 9") << 9;
+}
+
+void tst_PlaybackForm::paneSliderPreviewUsesPreview0()
+{
+    QFETCH(int, pane);
+    // The timeline placed all three first.
+    emit m_pPage->Timeline()->sig_bar_zoom_preview(QPoint(700, 700));
+    const N_TIME_T lTime = QDateTime(m_oDay, QTime(9, 15)).toSecsSinceEpoch();
+    emit m_pPage->PaneMgr(pane)->playback_preview(lTime, QPoint(400, 500));
+    ZoomPreviewWidget* pZoom = m_pPage->ZoomPreview(0);
+    QCOMPARE(pZoom->geometry(), QRect(260, 330, 280, 160));
+    QCOMPARE(pZoom->styleSheet(), QStringLiteral("border:1px solid #575757"));
+    QVERIFY(!pZoom->IsNoShow());
+    QCOMPARE(pZoom->GetLastTime(), lTime);
+    QVERIFY(pZoom->IsSeekPending());
+    for (int i = 1; i < 3; ++i) {
+        QVERIFY(m_pPage->ZoomPreview(i)->IsNoShow());
+        QCOMPARE(m_pPage->ZoomPreview(i)->geometry(), QRect(560, 520, 280, 160));
+        QCOMPARE(m_pPage->ZoomPreview(i)->GetLastTime(), N_TIME_T(-1));
+    }
+
+    emit m_pPage->PaneMgr(pane)->playback_preview_hide();
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(m_pPage->ZoomPreview(i)->IsNoShow());
+        QVERIFY(!m_pPage->ZoomPreview(i)->isVisible());
+    }
+}
+
+void tst_PlaybackForm::previewsFollowTheSelectedPaneAfterTheZoomTimer()
+{
+    const QList<CHN_ID> lstIds = Cameras(2);
+    QCOMPARE(lstIds.size(), 2);
+    QVERIFY(PlayChannels(lstIds));
+    ZoomPreviewWidget* pDevice = m_pPage->ZoomPreview(1);
+    // Pane 1's day result came too, but only the selected pane's counts.
+    QTRY_VERIFY_WITH_TIMEOUT(pDevice->IsReady(), 10000);
+    QCOMPARE(pDevice->GetChannel(), lstIds.at(0));
+    // Only the device was searched: the other storages' previews stay idle.
+    QCOMPARE(m_pPage->ZoomPreview(0)->GetChannel(), CHN_ID(-1));
+    QCOMPARE(m_pPage->ZoomPreview(2)->GetChannel(), CHN_ID(-1));
+
+    // Selecting pane 1 (re)starts the timer; the previews wait for it.
+    m_pPage->ZoomTimer()->stop();
+    m_pPage->VideoGrid()->SetSelPane(1);
+    QVERIFY(m_pPage->ZoomTimer()->isActive());
+    QCOMPARE(m_pPage->ZoomTimer()->interval(), 1000);
+    QCOMPARE(pDevice->GetChannel(), lstIds.at(0));
+    FireZoomTimer();
+    QCOMPARE(pDevice->GetChannel(), lstIds.at(1));
+    QCOMPARE(pDevice->GetSource(), RECORD_SRC_DEVICE);
+    QTRY_VERIFY_WITH_TIMEOUT(pDevice->IsReady(), 10000);
+    QCOMPARE(pDevice->GetVideoPlay()->GetPlaybackMgr()->GetChannel(), lstIds.at(1));
+    QCOMPARE(m_pPage->ZoomPreview(0)->GetChannel(), CHN_ID(-1));
+
+    // A pane without recordings for its day leaves the previews where they are.
+    m_pPage->VideoGrid()->SetSelPane(5);
+    QVERIFY(m_pPage->PaneMgr(5)->IsDayWithoutRecord());
+    QVERIFY(m_pPage->ZoomTimer()->isActive());
+    FireZoomTimer();
+    QCOMPARE(pDevice->GetChannel(), lstIds.at(1));
+}
+
+void tst_PlaybackForm::listedRecordGoesToPreview0OutsideType0_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("normal") << 0 << false;
+    QTest::newRow("event") << 1000 << true;
+    QTest::newRow("vca") << 3000 << true;
+}
+
+void tst_PlaybackForm::listedRecordGoesToPreview0OutsideType0()
+{
+    QFETCH(int, type);
+    QFETCH(bool, preview);
+    const QList<CHN_ID> lstIds = Cameras(1);
+    CRecordBean oRecord = DeviceRecord(lstIds.front());
+    QVERIFY(oRecord.nEndTime > oRecord.nStartTime);
+    if (type != 0)
+        SelectType(type);
+    m_pPage->slotPlayRecordByTime(&oRecord);
+    VideoPlaybackMgr* pZoomMgr = m_pPage->ZoomPreview(0)->GetVideoPlay()->GetPlaybackMgr();
+    QCOMPARE(pZoomMgr->IsRecordMode(), preview);
+    if (preview) {
+        QCOMPARE(pZoomMgr->GetCurRecord().first.nStartTime, oRecord.nStartTime);
+        QCOMPARE(pZoomMgr->GetCurRecord().first.lChnId, oRecord.lChnId);
+        // Pane 0 plays the same record.
+        QVERIFY(m_pPage->PaneMgr(0)->IsRecordMode());
+        QCOMPARE(m_pPage->PaneMgr(0)->GetCurRecord().first.nStartTime, oRecord.nStartTime);
+    }
+    for (int i = 1; i < 3; ++i)
+        QVERIFY(!m_pPage->ZoomPreview(i)->GetVideoPlay()->GetPlaybackMgr()->IsRecordMode());
 }
 
 QTEST_MAIN(tst_PlaybackForm)
