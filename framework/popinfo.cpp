@@ -6,6 +6,7 @@
 #include "svc/beans.h"
 #include "svc/commonutil.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QScreen>
@@ -22,13 +23,21 @@ PopInfo* PopInfo::s_pInstance = nullptr;
 
 PopInfo* PopInfo::GetInstance()
 {
-    if (!s_pInstance)
+    if (!s_pInstance) {
         s_pInstance = new PopInfo();
+        // The window goes at the start of the application's end, while its
+        // modal-window bookkeeping still runs: left to the teardown of the
+        // remaining windows, a still-shown (modal) notice stays listed after
+        // its native window is gone and the next window's focus hand-over
+        // reads it (a crash at exit on X11).
+        qAddPostRoutine(&PopInfo::ReleaseInstance);
+    }
     return s_pInstance;
 }
 
 void PopInfo::ReleaseInstance()
 {
+    qRemovePostRoutine(&PopInfo::ReleaseInstance);
     delete s_pInstance;
     s_pInstance = nullptr;
 }

@@ -27,6 +27,7 @@ public:
     };
 
     static PopInfo* GetInstance();
+    // Also run when the application object starts to end.
     static void ReleaseInstance();
 
     void ShowMsg(PopMsg msg);

@@ -79,9 +79,6 @@ void tst_ChannelGroupE2e::cleanupTestCase()
     if (m_pDlg)
         app_test::LogoutWhenIdle(m_pDlg);
     CServiceManager::GetInstance()->CleanupService();
-    // The notice window was shown over the modal import dialog: it goes
-    // while the application still runs.
-    PopInfo::ReleaseInstance();
 }
 
 DevManageForm* tst_ChannelGroupE2e::Page() const
