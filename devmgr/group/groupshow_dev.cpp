@@ -103,6 +103,7 @@ GroupShowDev::GroupShowDev(QWidget* parent)
             &GroupShowDev::onGroupTableViewHeaderClicked);
     connect(m_pView, &QAbstractItemView::entered, this, &GroupShowDev::mouseEnterGroupDevView);
     connect(m_pSearch, &SearchEdit::input_changed, this, &GroupShowDev::onFilter);
+    qRegisterMetaType<CEventBean>("CEventBean");
     connect(this, &GroupShowDev::report_event, this, &GroupShowDev::OnEventReport, Qt::QueuedConnection);
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
@@ -123,14 +124,13 @@ void GroupShowDev::InitMenu()
 void GroupShowDev::Update(CEventBean* pEvent)
 {
     if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent); // by value: a notice queued for a closed page is freed
 }
 
-void GroupShowDev::OnEventReport(CEventBean* pEventBean)
+void GroupShowDev::OnEventReport(const CEventBean& oEvent)
 {
-    if (pEventBean && pEventBean->nType == EVENT_CHANNELS_CHANGED)
+    if (oEvent.nType == EVENT_CHANNELS_CHANGED)
         m_pRefreshTimer->start(kRefreshDelayMs);
-    delete pEventBean;
 }
 
 void GroupShowDev::OnRefreshAllCamera()

@@ -44,7 +44,7 @@ public:
     int LoadCount() const { return m_nLoads; }
 
 signals:
-    void report_event(CEventBean* pEventBean);
+    void report_event(const CEventBean& oEvent);
     // "Configuration" with one online channel checked.
     void config_channel(CHN_ID lChnId);
 
@@ -61,7 +61,7 @@ private slots:
     void onFilter(QString str);
     void showGroupViewContextMenu();
     void on_remoteCfg();
-    void OnEventReport(CEventBean* pEventBean);
+    void OnEventReport(const CEventBean& oEvent);
     void on_oGroupTableView_doubleClicked(QModelIndex index);
     void OnRefreshAllCamera();
 

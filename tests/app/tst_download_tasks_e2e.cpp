@@ -34,6 +34,8 @@
 #include "dialog_login.h"
 #include "tests/url_sink.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDesktopServices>
@@ -144,7 +146,16 @@ void tst_DownloadTasksE2e::downloadsFollowedInTaskWindow()
         }
     }
     QVERIFY2(lFrom > 0, "no recording of ten minutes today");
+    // The tag goes on the sources that recorded around it (the demo's
+    // recordings differ by source and by the local day's time zone).
     for (tagRecordSrc eSrc : {RECSRC_CENTER, RECSRC_DEVICE}) {
+        RECORD_LIST lstSrc;
+        pSvc->AvSearchRecord(lChn, eSrc, RECTYPE_ALL, lFrom + 200 - 30, lFrom + 200 + 30, lstSrc);
+        const bool bCovered = std::any_of(lstSrc.begin(), lstSrc.end(), [lFrom](const CRecordBean& r) {
+            return r.nStartTime <= lFrom + 200 - 30 && r.nEndTime >= lFrom + 200 + 30;
+        });
+        if (!bCovered)
+            continue;
         CPlaybackTagInfo oTag;
         oTag.lChnId = lChn;
         oTag.lTagTime = lFrom + 200;

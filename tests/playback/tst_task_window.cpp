@@ -29,16 +29,20 @@ CHN_ID Camera(int nDev, int nNo)
     return MakeChnId(nNo, nDev);
 }
 
-// A moment of the day before the test day from which the camera recorded
-// ten minutes on the device; 0 when there is none.
+// A moment of a day before the test day from which the camera recorded
+// ten minutes on the device; 0 when there is none. The demo's recordings
+// depend on the local day, so some days of some time zones are empty: the
+// search goes back day by day.
 N_TIME_T RecordedFrom(CHN_ID lChn)
 {
-    const N_TIME_T lDay = QDateTime(QDate(2026, 12, 9), QTime(0, 0)).toSecsSinceEpoch();
-    RECORD_LIST lst;
-    CServiceManager::GetInstance()->AvSearchRecord(lChn, RECSRC_DEVICE, RECTYPE_ALL, lDay, lDay + 86399, lst);
-    for (const CRecordBean& r : lst) {
-        if (r.nEndTime - r.nStartTime >= 660)
-            return r.nStartTime + 30;
+    for (int nBack = 0; nBack < 30; ++nBack) {
+        const N_TIME_T lDay = QDateTime(QDate(2026, 12, 9).addDays(-nBack), QTime(0, 0)).toSecsSinceEpoch();
+        RECORD_LIST lst;
+        CServiceManager::GetInstance()->AvSearchRecord(lChn, RECSRC_DEVICE, RECTYPE_ALL, lDay, lDay + 86399, lst);
+        for (const CRecordBean& r : lst) {
+            if (r.nEndTime - r.nStartTime >= 660)
+                return r.nStartTime + 30;
+        }
     }
     return 0;
 }
