@@ -190,14 +190,18 @@ std::vector<CRecordBean> CRecordStore::GenerateDay(CHN_ID chnId, int src, N_TIME
     std::vector<CRecordBean> out;
     if (src != RECSRC_CENTER && src != RECSRC_DEVICE && src != RECSRC_BACKUP)
         return out;
-    std::mt19937_64 rng(seedOf(chnId, src, dayStart));
+    // Seeded by the calendar day, not by the instant of its local midnight,
+    // so a day holds the same recordings in every time zone.
+    const N_TIME_T dayKey =
+        QDateTime(QDateTime::fromSecsSinceEpoch(dayStart).date(), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    std::mt19937_64 rng(seedOf(chnId, src, dayKey));
     // Some days have nothing, so that calendars show gaps.
     const int emptyPercent = src == RECSRC_DEVICE ? 15 : src == RECSRC_CENTER ? 30 : 60;
     if (static_cast<int>(rng() % 100) < emptyPercent)
         return out;
 
     const N_TIME_T dayEnd = CMotion::NextDay(dayStart) - 1;
-    const int dayIndex = static_cast<int>((dayStart / 86400) % 100000);
+    const int dayIndex = static_cast<int>((dayKey / 86400) % 100000);
     static const int types[] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 5, 10, 12};
     N_TIME_T t = dayStart + static_cast<N_TIME_T>(rng() % 7200);
     const int runs = 1 + static_cast<int>(rng() % 4);
