@@ -10,6 +10,7 @@
 #include "playback/playback_log.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_rightpanel.h"
+#include "playback/playbacktimelinedelegate.h"
 #include "playback/playbacktimelineform.h"
 #include "playback/smart_search.h"
 #include "svc/commonutil.h"
@@ -386,16 +387,8 @@ void PlayBackForm::OnSelPaneRefresh()
 
 int PlayBackForm::PreviewOfSrc(RECORD_SRC_E enSrc)
 {
-    switch (enSrc) {
-    case RECORD_SRC_CENTER:
-        return 0;
-    case RECORD_SRC_DEVICE:
-        return 1;
-    case RECORD_SRC_BACKUP:
-        return 2;
-    default:
-        return -1;
-    }
+    // The previews are indexed like the timeline's rows.
+    return PlayBackTimelineDelegate::RowOfSrc(enSrc);
 }
 
 RECORD_SRC_E PlayBackForm::SrcOfPreview(int nIndex)
