@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 
 DialogTitle::DialogTitle(QWidget* parent)
-    : QWidget(parent)
+    : TitleBar(parent)
     , m_pUi(new Ui::DialogTitle)
 {
     m_pUi->setupUi(this);
@@ -51,40 +51,7 @@ QPushButton* DialogTitle::GetMaxBtn() const
     return m_pUi->videoMaxBtn;
 }
 
-bool DialogTitle::InButtonArea(int x) const
-{
-    return x + kButtonArea >= width();
-}
-
-void DialogTitle::mousePressEvent(QMouseEvent* event)
-{
-    if (InButtonArea(event->pos().x()))
-        return;
-    m_oDrag.Press(event);
-}
-
-void DialogTitle::mouseReleaseEvent(QMouseEvent* /*event*/)
-{
-    m_oDrag.Release();
-}
-
-void DialogTitle::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (!InButtonArea(event->pos().x()))
-        emit maxWdtSig();
-}
-
 void DialogTitle::mouseMoveEvent(QMouseEvent* event)
 {
     m_oDrag.Move(window(), event, m_bMaximized);
-}
-
-void DialogTitle::on_videoMaxBtn_clicked()
-{
-    emit maxWdtSig();
-}
-
-void DialogTitle::on_closeBtn_clicked()
-{
-    emit closeWdtSig();
 }

@@ -3,9 +3,7 @@
 // close buttons. It drags its top-level window, except from its right-most
 // 70 pixels, which belong to the buttons.
 
-#include "framework/title_drag.h"
-
-#include <QWidget>
+#include "framework/title_bar.h"
 
 class QPushButton;
 
@@ -13,17 +11,10 @@ namespace Ui {
 class DialogTitle;
 }
 
-class DialogTitle : public QWidget
+class DialogTitle : public TitleBar
 {
     Q_OBJECT
 public:
-    // Width at the right end of a title bar where presses neither drag nor
-    // maximise.
-    enum
-    {
-        kButtonArea = 70
-    };
-
     explicit DialogTitle(QWidget* parent = nullptr);
     ~DialogTitle() override;
 
@@ -38,24 +29,10 @@ public:
     bool IsMaximized() const { return m_bMaximized; }
     void SetMaximized(bool bMaximized) { m_bMaximized = bMaximized; }
 
-signals:
-    void maxWdtSig();
-    void closeWdtSig();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private slots:
-    void on_videoMaxBtn_clicked();
-    void on_closeBtn_clicked();
-
 private:
-    bool InButtonArea(int x) const;
-
     bool m_bMaximized = false;
     Ui::DialogTitle* m_pUi = nullptr;
-    TitleDrag m_oDrag;
 };

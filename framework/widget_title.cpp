@@ -55,7 +55,7 @@ struct WidgetTitle::Form
 };
 
 WidgetTitle::WidgetTitle(QWidget* parent)
-    : QWidget(parent)
+    : TitleBar(parent)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
@@ -110,41 +110,8 @@ void WidgetTitle::ShowAlarm(bool bShow)
     m_pUi->pAlarm->setVisible(bShow);
 }
 
-bool WidgetTitle::InButtonArea(int x) const
-{
-    return x + kButtonArea >= width();
-}
-
-void WidgetTitle::mousePressEvent(QMouseEvent* event)
-{
-    if (InButtonArea(event->pos().x()))
-        return;
-    m_oDrag.Press(event);
-}
-
-void WidgetTitle::mouseReleaseEvent(QMouseEvent* /*event*/)
-{
-    m_oDrag.Release();
-}
-
-void WidgetTitle::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (!InButtonArea(event->pos().x()))
-        emit maxWdtSig();
-}
-
 void WidgetTitle::mouseMoveEvent(QMouseEvent* event)
 {
     if (QWidget* pParent = parentWidget())
         m_oDrag.Move(pParent, event, !m_bMovable);
-}
-
-void WidgetTitle::on_videoMaxBtn_clicked()
-{
-    emit maxWdtSig();
-}
-
-void WidgetTitle::on_closeBtn_clicked()
-{
-    emit closeWdtSig();
 }

@@ -4,25 +4,16 @@
 // close button. Dragging the bar moves its direct parent, except from its
 // right-most 70 pixels, which belong to the buttons.
 
-#include "framework/title_drag.h"
-
-#include <QWidget>
+#include "framework/title_bar.h"
 
 class QLabel;
 class QMovie;
 class QPushButton;
 
-class WidgetTitle : public QWidget
+class WidgetTitle : public TitleBar
 {
     Q_OBJECT
 public:
-    // Width at the right end of the bar where presses neither drag nor
-    // maximise.
-    enum
-    {
-        kButtonArea = 70
-    };
-
     explicit WidgetTitle(QWidget* parent = nullptr);
     ~WidgetTitle() override;
 
@@ -37,27 +28,13 @@ public:
     void ShowAlarm(bool bShow);
     QMovie* GetAlarmMovie() const { return m_pMovie; }
 
-signals:
-    void maxWdtSig();
-    void closeWdtSig();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-
-private slots:
-    void on_videoMaxBtn_clicked();
-    void on_closeBtn_clicked();
 
 private:
     struct Form;
 
-    bool InButtonArea(int x) const;
-
     Form* m_pUi = nullptr;
-    TitleDrag m_oDrag;
     QMovie* m_pMovie = nullptr;
     bool m_bMovable = true;
 };
