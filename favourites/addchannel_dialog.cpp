@@ -1,6 +1,7 @@
 #include "favourites/addchannel_dialog.h"
 
 #include "favourites/collchn_panel.h"
+#include "favourites/favdialog_layout.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
@@ -9,45 +10,18 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QVBoxLayout>
-
-namespace {
-
-// The button bar of the favourites dialogs, with its own style.
-QFrame* favButtonBar(QWidget* parent)
-{
-    auto* pBar = new QFrame(parent);
-    pBar->setObjectName(QStringLiteral("frame_2"));
-    pBar->setStyleSheet(QStringLiteral("QFrame#frame_2{background-color: rgb(244, 245, 247);border-top: 1px solid #e8eaec;}"));
-    pBar->setFrameShape(QFrame::NoFrame);
-    return pBar;
-}
-
-} // namespace
 
 AddChannelDialog::AddChannelDialog(ORG_ID lOrgId, int nModule, QWidget* parent) : DialogEx(parent), m_lOrgId(lOrgId)
 {
     setObjectName(QStringLiteral("AddChannelDialog"));
-    resize(328, 380);
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, kTitleHeight, 0, 0);
-    auto* pFrame1 = new QFrame(this);
-    pFrame1->setObjectName(QStringLiteral("frame_1"));
-    auto* pFrame1Layout = new QVBoxLayout(pFrame1);
-    pFrame1Layout->setSpacing(6);
-    pFrame1Layout->setContentsMargins(14, 14, 14, 14);
-    auto* pFrame = new QFrame(pFrame1);
+    QFrame* pFrame = FavDialogLayout::AddPanelFrame(this);
     pFrame->setObjectName(QStringLiteral("frame"));
-    auto* pFrameLayout = new QVBoxLayout(pFrame);
-    pFrameLayout->setContentsMargins(0, 0, 0, 0);
     m_pChannel = new CollChnPanel(pFrame);
     m_pChannel->setObjectName(QStringLiteral("oChannel"));
-    pFrameLayout->addWidget(m_pChannel);
-    pFrame1Layout->addWidget(pFrame);
-    pLayout->addWidget(pFrame1);
+    pFrame->layout()->addWidget(m_pChannel);
 
-    QFrame* pBar = favButtonBar(this);
+    QFrame* pBar = FavDialogLayout::AddButtonBar(this);
+    pBar->setFrameShape(QFrame::NoFrame);
     auto* pBarLayout = new QHBoxLayout(pBar);
     pBarLayout->setSpacing(6);
     pBarLayout->setContentsMargins(11, 11, 11, 11);
@@ -56,7 +30,6 @@ AddChannelDialog::AddChannelDialog(ORG_ID lOrgId, int nModule, QWidget* parent) 
     m_pBtnCancel = new QPushButton(tr("Cancel"), pBar);
     pBarLayout->addWidget(m_pBtnOk);
     pBarLayout->addWidget(m_pBtnCancel);
-    pLayout->addWidget(pBar);
 
     SetTitle(tr("Select Channels"));
     m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));

@@ -1,6 +1,7 @@
 #include "favourites/channelcollect_dialog.h"
 
 #include "favourites/collect_panel.h"
+#include "favourites/favdialog_layout.h"
 #include "framework/txt_rc.h"
 
 #include <QFrame>
@@ -13,27 +14,12 @@ ChannelCollectDialog::ChannelCollectDialog(CHN_ID lChnId, int nModule, QWidget* 
     : DialogEx(parent), m_lChnId(lChnId)
 {
     setObjectName(QStringLiteral("ChannelCollectDialog"));
-    resize(328, 380);
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, kTitleHeight, 0, 0);
-    auto* pFrame1 = new QFrame(this);
-    pFrame1->setObjectName(QStringLiteral("frame_1"));
-    auto* pFrame1Layout = new QVBoxLayout(pFrame1);
-    pFrame1Layout->setSpacing(6);
-    pFrame1Layout->setContentsMargins(14, 14, 14, 14);
-    auto* pFrame = new QFrame(pFrame1);
-    auto* pFrameLayout = new QVBoxLayout(pFrame);
-    pFrameLayout->setContentsMargins(0, 0, 0, 0);
+    QFrame* pFrame = FavDialogLayout::AddPanelFrame(this);
     m_pCollect = new CollectPanel(pFrame);
     m_pCollect->setObjectName(QStringLiteral("oCollect"));
-    pFrameLayout->addWidget(m_pCollect);
-    pFrame1Layout->addWidget(pFrame);
-    pLayout->addWidget(pFrame1);
+    pFrame->layout()->addWidget(m_pCollect);
 
-    auto* pBar = new QFrame(this);
-    pBar->setObjectName(QStringLiteral("frame_2"));
-    pBar->setStyleSheet(QStringLiteral("QFrame#frame_2{background-color: rgb(244, 245, 247);border-top: 1px solid #e8eaec;}"));
+    QFrame* pBar = FavDialogLayout::AddButtonBar(this);
     auto* pBarLayout = new QVBoxLayout(pBar);
     pBarLayout->setSpacing(6);
     pBarLayout->setContentsMargins(10, 6, 10, 6);
@@ -45,7 +31,6 @@ ChannelCollectDialog::ChannelCollectDialog(CHN_ID lChnId, int nModule, QWidget* 
     pButtons->addWidget(m_pBtnOk);
     pButtons->addWidget(m_pBtnCancel);
     pBarLayout->addLayout(pButtons);
-    pLayout->addWidget(pBar);
 
     SetTitle(tr("Select Favorites"));
     m_pCollect->SetModuleType(nModule);

@@ -176,3 +176,11 @@ void PopInfo::ShowErrCode(std::list<CBatchTaskResult>& lstResult, bool bShowSucc
     else if (bShowSuccess)
         ShowMsg(PopMsg(1, tr("Operation succeeded."), QString(), -1, QString()));
 }
+
+void PopInfo::ShowBatchResult(int nRet, std::list<CBatchTaskResult>& lstResult)
+{
+    if (nRet != 0 && lstResult.size() <= 1)
+        ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+    else
+        ShowErrCode(lstResult, false);
+}

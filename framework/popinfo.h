@@ -37,6 +37,10 @@ public:
     // The outcome of a batch operation: the summary as a failure notice when
     // an item failed, else "Operation succeeded." if bShowSuccess.
     void ShowErrCode(std::list<CBatchTaskResult>& lstResult, bool bShowSuccess);
+    // The outcome of a batch call that returned nRet: the call's own error
+    // when it failed on at most one item, else ShowErrCode without the
+    // success notice.
+    void ShowBatchResult(int nRet, std::list<CBatchTaskResult>& lstResult);
 
     // Notices still waiting behind the one shown. The History button shows
     // only while something receives show_history().

@@ -55,9 +55,13 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent)
     auto* pLayout = new QVBoxLayout(pTop);
 
     auto* pFilters = new QGridLayout;
-    auto addFilter = [&](int row, int col, QCheckBox* pCheck, const QString& strLabel, QWidget* pField) {
+    // A filter cell: the check box (unless it shows in another cell), the
+    // label and the field, which is enabled while the box is checked.
+    auto addFilter = [&](int row, int col, QCheckBox* pCheck, const QString& strLabel, QWidget* pField,
+                         bool bShowCheck = true) {
         auto* pCell = new QHBoxLayout;
-        pCell->addWidget(pCheck);
+        if (bShowCheck)
+            pCell->addWidget(pCheck);
         auto* pLabel = new QLabel(strLabel, pTop);
         pLabel->setMinimumWidth(80);
         pCell->addWidget(pLabel);
@@ -92,14 +96,7 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent)
     m_pEndTime = new QDateTimeEdit(pTop);
     m_pEndTime->setObjectName(QStringLiteral("endTimeEdit"));
     addFilter(2, 0, m_pTimeCheck, tr("Start Time"), m_pStartTime);
-    auto* pEndCell = new QHBoxLayout;
-    auto* pEndLabel = new QLabel(tr("End Time"), pTop);
-    pEndLabel->setMinimumWidth(80);
-    pEndCell->addWidget(pEndLabel);
-    pEndCell->addWidget(m_pEndTime, 1);
-    pFilters->addLayout(pEndCell, 2, 1);
-    m_pEndTime->setEnabled(false);
-    connect(m_pTimeCheck, &QCheckBox::toggled, m_pEndTime, &QWidget::setEnabled);
+    addFilter(2, 1, m_pTimeCheck, tr("End Time"), m_pEndTime, false);
     auto* pQueryCell = new QHBoxLayout;
     pQueryCell->addStretch();
     auto* pQuery = new QPushButton(tr("Query"), pTop);

@@ -142,17 +142,9 @@ void PatrolForm::onFilter(QString str)
 
 void PatrolForm::on_btnAdd_clicked()
 {
-    CVideoWallInfo oWall;
-    CRXCCapability oCap;
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    pSvc->VideoWallGetCap(oWall, oCap);
-    std::list<CPatrolBean> lst;
-    if (pSvc->PatrolQueryElement(lst, 1) != 0)
-        return;
-    if (int(lst.size()) < oCap.nMaxPatrol)
-        patrol_runner::RunPatrolDlg(nullptr, this);
-    else
-        patrolFormWarn(tr("Up to %1 sequence resources are allowed.").arg(oCap.nMaxPatrol));
+    const int nMax = patrol_runner::RunNewPatrolDlg(this);
+    if (nMax >= 0)
+        patrolFormWarn(tr("Up to %1 sequence resources are allowed.").arg(nMax));
 }
 
 void PatrolForm::on_btnEdit_clicked()
@@ -170,14 +162,8 @@ void PatrolForm::on_btnEdit_clicked()
     }
 }
 
-void PatrolForm::on_btnDel_clicked()
+std::list<CBatchTaskResult> PatrolForm::CheckedItems() const
 {
-    if (m_pModel->m_setCheck.isEmpty()) {
-        patrolFormWarn(tr("Please select at least one item."));
-        return;
-    }
-    if (MyMessagBox::ShowMsg(1, tr("Deleting the item(s) may affect existing services. Continue?")) != 1)
-        return;
     std::list<CBatchTaskResult> lst;
     for (const CPatrolBean& p : m_lstPatrol) {
         if (m_pModel->m_setCheck.contains(p.lId)) {
@@ -186,11 +172,20 @@ void PatrolForm::on_btnDel_clicked()
             lst.push_back(item);
         }
     }
+    return lst;
+}
+
+void PatrolForm::on_btnDel_clicked()
+{
+    if (m_pModel->m_setCheck.isEmpty()) {
+        patrolFormWarn(tr("Please select at least one item."));
+        return;
+    }
+    if (MyMessagBox::ShowMsg(1, tr("Deleting the item(s) may affect existing services. Continue?")) != 1)
+        return;
+    std::list<CBatchTaskResult> lst = CheckedItems();
     const int nRet = CServiceManager::GetInstance()->PatrolDelElements(lst);
-    if (nRet != 0 && lst.size() <= 1)
-        patrolFormWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
-    else
-        PopInfo::GetInstance()->ShowErrCode(lst, false);
+    PopInfo::GetInstance()->ShowBatchResult(nRet, lst);
     m_pModel->m_setCheck.clear();
 }
 
@@ -200,19 +195,9 @@ void PatrolForm::BatchEnable(int nEnable)
         patrolFormWarn(tr("Please select at least one item."));
         return;
     }
-    std::list<CBatchTaskResult> lst;
-    for (const CPatrolBean& p : m_lstPatrol) {
-        if (m_pModel->m_setCheck.contains(p.lId)) {
-            CBatchTaskResult item;
-            item.lId = p.lId;
-            lst.push_back(item);
-        }
-    }
+    std::list<CBatchTaskResult> lst = CheckedItems();
     const int nRet = CServiceManager::GetInstance()->PatrolEnable(nEnable, lst);
-    if (nRet != 0 && lst.size() <= 1)
-        patrolFormWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
-    else
-        PopInfo::GetInstance()->ShowErrCode(lst, false);
+    PopInfo::GetInstance()->ShowBatchResult(nRet, lst);
 }
 
 void PatrolForm::on_btnEnable_clicked()

@@ -47,6 +47,8 @@ public slots:
 private:
     void LoadList();
     void BatchEnable(int nEnable);
+    // The checked sequences as the items of a batch call, in list order.
+    std::list<CBatchTaskResult> CheckedItems() const;
 
     CustomIconBtn* btnAdd = nullptr;
     CustomIconBtn* btnEdit = nullptr;

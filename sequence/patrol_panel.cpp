@@ -189,18 +189,9 @@ void PatrolPanel::on_Filter(QString str)
 
 void PatrolPanel::OnAdd()
 {
-    CVideoWallInfo oWall;
-    CRXCCapability oCap;
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    pSvc->VideoWallGetCap(oWall, oCap);
-    std::list<CPatrolBean> lst;
-    if (pSvc->PatrolQueryElement(lst, 1) != 0)
-        return;
-    if (int(lst.size()) < oCap.nMaxPatrol)
-        patrol_runner::RunPatrolDlg(nullptr, this);
-    else
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("Up to %1 sequence resources are allowed.").arg(oCap.nMaxPatrol)));
+    const int nMax = patrol_runner::RunNewPatrolDlg(this);
+    if (nMax >= 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Up to %1 sequence resources are allowed.").arg(nMax)));
 }
 
 void PatrolPanel::OnEdit()

@@ -239,24 +239,24 @@ void Ui_CDevEncodeCfg::setupUi(QDialog* pDialog)
     imageBox->addItem(new QSpacerItem(20, 18, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto* enh = new QVBoxLayout(groupBox);
     enh->setContentsMargins(11, 11, 11, 11);
-    oBrightnesslabel = rowLabel(groupBox, "oBrightnesslabel");
-    oBrightnessSlider = imageSlider(groupBox, "oBrightnessSlider");
-    row(enh, oBrightnesslabel, oBrightnessSlider);
-    oSaturationlabel = rowLabel(groupBox, "oSaturationlabel");
-    oSaturationSlider = imageSlider(groupBox, "oSaturationSlider");
-    row(enh, oSaturationlabel, oSaturationSlider);
-    oContrastlabel = rowLabel(groupBox, "oContrastlabel");
-    oContrastSlider = imageSlider(groupBox, "oContrastSlider");
-    row(enh, oContrastlabel, oContrastSlider);
-    oSharpnesslabel = rowLabel(groupBox, "oSharpnesslabel");
-    oSharpnessSlider = imageSlider(groupBox, "oSharpnessSlider");
-    row(enh, oSharpnesslabel, oSharpnessSlider);
-    oReduction2Dlabel = rowLabel(groupBox, "oReduction2Dlabel");
-    oReduction2DSlider = imageSlider(groupBox, "oReduction2DSlider");
-    row(enh, oReduction2Dlabel, oReduction2DSlider);
-    oReduction3Dlabel = rowLabel(groupBox, "oReduction3Dlabel");
-    oReduction3DSlider = imageSlider(groupBox, "oReduction3DSlider");
-    row(enh, oReduction3Dlabel, oReduction3DSlider);
+    // One row per slider, top to bottom.
+    struct ImageRow
+    {
+        QLabel*& l;
+        QSlider*& s;
+        const char* ln;
+        const char* sn;
+    };
+    for (ImageRow r : {ImageRow{oBrightnesslabel, oBrightnessSlider, "oBrightnesslabel", "oBrightnessSlider"},
+                       ImageRow{oSaturationlabel, oSaturationSlider, "oSaturationlabel", "oSaturationSlider"},
+                       ImageRow{oContrastlabel, oContrastSlider, "oContrastlabel", "oContrastSlider"},
+                       ImageRow{oSharpnesslabel, oSharpnessSlider, "oSharpnesslabel", "oSharpnessSlider"},
+                       ImageRow{oReduction2Dlabel, oReduction2DSlider, "oReduction2Dlabel", "oReduction2DSlider"},
+                       ImageRow{oReduction3Dlabel, oReduction3DSlider, "oReduction3Dlabel", "oReduction3DSlider"}}) {
+        r.l = rowLabel(groupBox, r.ln);
+        r.s = imageSlider(groupBox, r.sn);
+        row(enh, r.l, r.s);
+    }
     oImageRotationlabel = rowLabel(groupBox, "oImageRotationlabel");
     oMirrorCombox = fixed(new QComboBox(groupBox), "oMirrorCombox", 200, 25);
     oMirrorCombox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

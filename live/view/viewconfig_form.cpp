@@ -178,10 +178,7 @@ void ViewConfigForm::on_btnDel_clicked()
         }
     }
     const int nRet = CServiceManager::GetInstance()->ViewDelElements(lstItem);
-    if (nRet != 0 && lstItem.size() <= 1)
-        viewFormWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
-    else
-        PopInfo::GetInstance()->ShowErrCode(lstItem, false);
+    PopInfo::GetInstance()->ShowBatchResult(nRet, lstItem);
     m_pModel->m_setCheck.clear();
     m_pModel->Refresh();
 }
