@@ -360,29 +360,16 @@ void VideoPtz::on_btnSW_pressed() { SendPtzCommand(PTZ_DOWN_LEFT); }
 void VideoPtz::on_btnW_pressed() { SendPtzCommand(PTZ_LEFT); }
 void VideoPtz::on_btnNW_pressed() { SendPtzCommand(PTZ_UP_LEFT); }
 
-void VideoPtz::on_btnZoomPlus_pressed()
+void VideoPtz::StartHeld(N_BOOL& bHeld, int nCmd)
 {
-    m_bZooming = 1;
-    SendPtzCommand(PTZ_ZOOM_IN);
+    bHeld = 1;
+    SendPtzCommand(nCmd);
 }
 
-void VideoPtz::on_btnZoomSub_pressed()
-{
-    m_bZooming = 1;
-    SendPtzCommand(PTZ_ZOOM_OUT);
-}
-
-void VideoPtz::on_btnFocusPlus_pressed()
-{
-    m_bFocusing = 1;
-    SendPtzCommand(PTZ_FOCUS_FAR);
-}
-
-void VideoPtz::on_btnFocusSub_pressed()
-{
-    m_bFocusing = 1;
-    SendPtzCommand(PTZ_FOCUS_NEAR);
-}
+void VideoPtz::on_btnZoomPlus_pressed() { StartHeld(m_bZooming, PTZ_ZOOM_IN); }
+void VideoPtz::on_btnZoomSub_pressed() { StartHeld(m_bZooming, PTZ_ZOOM_OUT); }
+void VideoPtz::on_btnFocusPlus_pressed() { StartHeld(m_bFocusing, PTZ_FOCUS_FAR); }
+void VideoPtz::on_btnFocusSub_pressed() { StartHeld(m_bFocusing, PTZ_FOCUS_NEAR); }
 
 void VideoPtz::OnBtnReleased()
 {

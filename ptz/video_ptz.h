@@ -125,6 +125,8 @@ protected:
 private:
     void BuildForm();
     void SendPtzCommand(int nCmd);
+    // Starts a zoom or focus move held until the button is released.
+    void StartHeld(N_BOOL& bHeld, int nCmd);
     void InitButtonMask();
     void Set3D(bool bOn);
     void Refresh3DState();

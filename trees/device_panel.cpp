@@ -8,6 +8,7 @@
 #include "svc/servicemanager.h"
 #include "trees/refresh_device_thread.h"
 #include "trees/searchedit.h"
+#include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
@@ -52,23 +53,6 @@ void Log(int nLevel, int nLine, const QString& strText)
 QString Utf8(const std::string& str)
 {
     return QString::fromStdString(str);
-}
-
-// Node type of a channel type; TREE_NODE_NONE for channels the tree leaves out.
-int ChannelNodeType(int nChnType)
-{
-    switch (nChnType) {
-    case 0: return TREE_NODE_CAMERA;
-    case 1: return TREE_NODE_DECODER_OUTPUT;
-    case 2: return TREE_NODE_ALARM_IN;
-    case 3: return TREE_NODE_ALARM_OUT;
-    case 4: return TREE_NODE_AUDIO;
-    case 6: return TREE_NODE_ACCESS_POINT;
-    case 7: return TREE_NODE_DOOR;
-    case 9: return TREE_NODE_ALARM_IN;
-    case 10: return TREE_NODE_LOCAL_INPUT;
-    default: return TREE_NODE_NONE;
-    }
 }
 
 QString OrgIcon(int nOrgType)
@@ -920,7 +904,7 @@ void DevicePanel::ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra,
 
 TreeItem* DevicePanel::AddChnNode(const CChannelBean& oChn, TreeItem* pParent)
 {
-    const int nNodeType = ChannelNodeType(oChn.nChnType);
+    const int nNodeType = TreeNodeTypeOfChannel(oChn.nChnType);
     // The node is filled in place and handed to the tree (no copy).
     std::unique_ptr<TreeItem> pNode(new TreeItem);
     QString strExtra;

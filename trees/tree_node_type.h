@@ -36,3 +36,7 @@ enum TREE_NODE_TYPE_E {
 };
 
 Q_DECLARE_METATYPE(TREE_NODE_TYPE_E)
+
+// The node type of a channel type (CChannelBean::nChnType); TREE_NODE_NONE
+// for channels the trees leave out.
+int TreeNodeTypeOfChannel(int nChnType);

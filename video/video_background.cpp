@@ -614,17 +614,25 @@ void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int 
     CSearchRecordInfo oRequest;
     oRequest.lstChnId = {lChnId};
     oRequest.nRecordType = lType;
+    CMultiSourceResult oMerged;
+    SearchDay(lChnId, oDate, enSrc, oRequest, oMerged);
+}
+
+RECORD_SRC_E VideoBackground::SearchDay(CHN_ID lChnId, QDate oDate, uint enSrc, CSearchRecordInfo& oRequest,
+                                        CMultiSourceResult& oMerged)
+{
     RecordSearch::DayRange(oDate, oRequest.nBeginTime, oRequest.nEndTime);
-    const CMultiSourceResult oMerged = RecordSearch::SearchSources(oRequest, enSrc);
+    oMerged = RecordSearch::SearchSources(oRequest, enSrc);
     const RECORD_SRC_E enFirst = RecordSearch::FirstSourceWithRecord(oMerged.mapResult, oDate);
     if (enFirst == RECORD_SRC_NONE)
     {
         emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, oMerged.mapResult);
-        return;
+        return enFirst;
     }
     emit finish_recsearch(lChnId, 0, oDate, oMerged.mapResult);
     if (enFirst == RECORD_SRC_CENTER)
         SearchDayTagsAndLocks(lChnId, oDate);
+    return enFirst;
 }
 
 void VideoBackground::OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc, QDate oDate,
@@ -634,17 +642,10 @@ void VideoBackground::OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, 
         return;
     CSearchRecordInfo oRequest = oSearchInfo;
     const CHN_ID lChnId = oRequest.lstChnId.front();
-    RecordSearch::DayRange(oDate, oRequest.nBeginTime, oRequest.nEndTime);
-    const CMultiSourceResult oMerged = RecordSearch::SearchSources(oRequest, ulSearchSrc);
-    const RECORD_SRC_E enFirst = RecordSearch::FirstSourceWithRecord(oMerged.mapResult, oDate);
+    CMultiSourceResult oMerged;
+    const RECORD_SRC_E enFirst = SearchDay(lChnId, oDate, ulSearchSrc, oRequest, oMerged);
     if (enFirst == RECORD_SRC_NONE)
-    {
-        emit finish_recsearch(lChnId, oMerged.bSomeFailed ? 1 : 0, oDate, oMerged.mapResult);
         return;
-    }
-    emit finish_recsearch(lChnId, 0, oDate, oMerged.mapResult);
-    if (enFirst == RECORD_SRC_CENTER)
-        SearchDayTagsAndLocks(lChnId, oDate);
     const bool bInDay = lPlayTime >= oRequest.nBeginTime && lPlayTime <= oRequest.nEndTime;
     OnPlayback(lChnId, oMerged.mapResult.value(enFirst), bInDay ? lPlayTime : oRequest.nBeginTime,
                static_cast<uint>(enFirst), oRequest.nRecordType, pPlayWnd, nSpeed, false);

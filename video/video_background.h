@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QObject>
 
+struct CMultiSourceResult;
+
 class VideoBackground : public QObject
 {
     Q_OBJECT
@@ -167,6 +169,11 @@ public slots:
 private:
     // Emits the day's source-1 tags and locks of the channel.
     void SearchDayTagsAndLocks(CHN_ID lChnId, const QDate& oDate);
+    // Searches oRequest's channel over oDate in the sources enSrc and reports
+    // it (finish_recsearch, then the day's tags and locks when the centre has
+    // recordings); the first source with a recording, RECORD_SRC_NONE without.
+    RECORD_SRC_E SearchDay(CHN_ID lChnId, QDate oDate, uint enSrc, CSearchRecordInfo& oRequest,
+                           CMultiSourceResult& oMerged);
     // Opens the run in the window and, on success, sets the speed (a smart
     // playback reports its start instead). The service's result.
     int PlayRun(N_HWND pPlayWnd, CHN_ID lChnId, const CPlayRun& oRun, int nRecordSrc, int nRecordType, bool bSmart,

@@ -11,6 +11,7 @@
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
+#include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
@@ -63,23 +64,6 @@ QString ChnIcon(bool bOnline)
 QString DevIcon(bool bOnline)
 {
     return bOnline ? QStringLiteral(":/pic/tree_node/dev_nvr.png") : QStringLiteral(":/pic/tree_node/dev_nvr_offline.png");
-}
-
-// Channel type to node type of the group tree; -1 for no row.
-int NodeTypeOfChannel(int nChnType)
-{
-    switch (nChnType) {
-    case 0: return TREE_NODE_CAMERA;
-    case 1: return TREE_NODE_DECODER_OUTPUT;
-    case 2: return TREE_NODE_ALARM_IN;
-    case 3: return TREE_NODE_ALARM_OUT;
-    case 4: return TREE_NODE_AUDIO;
-    case 6: return TREE_NODE_ACCESS_POINT;
-    case 7: return TREE_NODE_DOOR;
-    case 9: return TREE_NODE_ALARM_IN;
-    case 10: return TREE_NODE_LOCAL_INPUT;
-    default: return -1;
-    }
 }
 
 TreeItem* Append(TreeModel* pModel, TreeItem* pParent, CTreeItemBean bean, const QString& strIcon,
@@ -457,8 +441,8 @@ TreeItem* GroupTkImport::AddOrgNode(const COrgBean& org, TreeItem* pParent, int&
 
 TreeItem* GroupTkImport::AddChnNode(const CChannelBean& channel, TreeItem* pParent, qint64 lGroupId)
 {
-    const int nNodeType = NodeTypeOfChannel(channel.nChnType);
-    if (nNodeType < 0)
+    const int nNodeType = TreeNodeTypeOfChannel(channel.nChnType);
+    if (nNodeType == TREE_NODE_NONE)
         return nullptr;
     CDeviceBean oDev;
     CServiceManager::GetInstance()->DevGetElement(channel.nDevId, oDev);
