@@ -1,12 +1,12 @@
 #include "dev_formdlg.h"
 
 #include "dev_checkmodel.h"
+#include "dev_okcancel.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
-#include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 
 #include <QFormLayout>
@@ -28,19 +28,11 @@ DevFormDialog::DevFormDialog(QWidget* parent)
     m_pBody = new QVBoxLayout;
     pMain->addLayout(m_pBody);
     pMain->addStretch(1);
-    auto* pButtons = new QHBoxLayout;
-    m_pButtons = pButtons;
-    pButtons->addStretch(1);
-    m_pBtnOk = new QPushButton(tr("OK"), this);
-    m_pBtnOk->setObjectName(QStringLiteral("btnPublic"));
-    m_pBtnCancel = new QPushButton(tr("Cancel"), this);
-    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));
-    pButtons->addWidget(m_pBtnOk);
-    pButtons->addWidget(m_pBtnCancel);
-    pMain->addLayout(pButtons);
     SetCanMaximize(false);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    TxtRc::SetDefaultButton(m_pBtnOk);
+    m_pBtnOk = new QPushButton(tr("OK"), this);
+    m_pBtnCancel = new QPushButton(tr("Cancel"), this);
+    m_pButtons = DevOkCancel::AddRow(pMain, m_pBtnOk, m_pBtnCancel);
     connect(m_pBtnOk, &QPushButton::clicked, this, &DevFormDialog::Confirm);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

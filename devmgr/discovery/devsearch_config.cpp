@@ -2,10 +2,10 @@
 
 #include "discovery_settings.h"
 
+#include "devmgr/dev_okcancel.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
-#include "framework/txt_rc.h"
 #include "widgets/ipaddress.h"
 
 #include <QFormLayout>
@@ -68,16 +68,9 @@ DevSearchConfig::DevSearchConfig(QWidget* parent)
     pRow->addStretch(1);
     pMain->addLayout(pRow);
     pMain->addStretch(1);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch(1);
     m_pBtnOk = new QPushButton(tr("OK"), this);
-    m_pBtnOk->setObjectName(QStringLiteral("btnPublic"));
     m_pBtnCancel = new QPushButton(tr("Cancel"), this);
-    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));
-    pButtons->addWidget(m_pBtnOk);
-    pButtons->addWidget(m_pBtnCancel);
-    pMain->addLayout(pButtons);
-    TxtRc::SetDefaultButton(m_pBtnOk);
+    DevOkCancel::AddRow(pMain, m_pBtnOk, m_pBtnCancel);
 
     connect(m_pSection, &QRadioButton::toggled, this, &DevSearchConfig::on_EnableSection_toggled);
     connect(m_pBtnOk, &QPushButton::clicked, this, &DevSearchConfig::on_btnOK_clicked);

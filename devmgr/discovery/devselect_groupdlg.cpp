@@ -1,9 +1,10 @@
 #include "devselect_groupdlg.h"
 
+#include "devmgr/dev_okcancel.h"
+
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
-#include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 #include "trees/treeitem.h"
@@ -58,18 +59,11 @@ DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent)
     m_pTree->setObjectName(QStringLiteral("oGroupTree"));
     m_pTree->setFrameShape(QFrame::NoFrame);
     pMain->addWidget(m_pTree);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch(1);
     m_pBtnOk = new QPushButton(tr("OK"), this);
-    m_pBtnOk->setObjectName(QStringLiteral("btnPublic"));
     m_pBtnCancel = new QPushButton(tr("Cancel"), this);
-    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));
-    for (QPushButton* pBtn : {m_pBtnOk, m_pBtnCancel}) {
+    for (QPushButton* pBtn : {m_pBtnOk, m_pBtnCancel})
         pBtn->setMinimumWidth(60);
-        pButtons->addWidget(pBtn);
-    }
-    pMain->addLayout(pButtons);
-    TxtRc::SetDefaultButton(m_pBtnOk);
+    DevOkCancel::AddRow(pMain, m_pBtnOk, m_pBtnCancel);
 
     m_pModel = new TreeModel(m_pTree, false);
     m_pTree->setModel(m_pModel);

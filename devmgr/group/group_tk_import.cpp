@@ -404,6 +404,21 @@ void GroupTkImport::GetOrgChannels(qint64 orgId, std::list<CChannelBean>& channe
     }
 }
 
+TreeItem* GroupTkImport::AppendOrgItem(const COrgBean& org, const QString& strText, TreeItem* pParent,
+                                       TreeModel* pModel)
+{
+    CTreeItemBean bean;
+    bean.varId = qint64(org.lOrgId);
+    bean.strText = strText;
+    bean.lNodeType = TREE_NODE_ORG;
+    bean.nKind = org.nOrgType;
+    TreeItem oProto;
+    oProto.SetBean(std::move(bean));
+    oProto.SetIcon(QLatin1String(kGroupIcon));
+    SetOrgButtons(org, oProto);
+    return pModel->AppendItem(&oProto, pParent);
+}
+
 TreeItem* GroupTkImport::AddOrgNode(const COrgBean& org, TreeItem* pParent, int& nOnline, int& nTotal, int nDepth)
 {
     std::list<CChannelBean> lstChn;
@@ -412,16 +427,7 @@ TreeItem* GroupTkImport::AddOrgNode(const COrgBean& org, TreeItem* pParent, int&
     if (nDepth < kMaxLevel)
         CServiceManager::GetInstance()->OrgGetSubOrgList(org.lOrgId, lstSub, kOrgTypeChannel);
 
-    CTreeItemBean bean;
-    bean.varId = qint64(org.lOrgId);
-    bean.strText = GetOrgName(org);
-    bean.lNodeType = TREE_NODE_ORG;
-    bean.nKind = org.nOrgType;
-    TreeItem oProto;
-    oProto.SetBean(std::move(bean));
-    oProto.SetIcon(QLatin1String(kGroupIcon));
-    SetOrgButtons(org, oProto);
-    TreeItem* pItem = m_pGroupModel->AppendItem(&oProto, pParent);
+    TreeItem* pItem = AppendOrgItem(org, GetOrgName(org), pParent, m_pGroupModel);
 
     for (const COrgBean& oSub : lstSub) {
         int nSubOnline = 0;
@@ -508,16 +514,8 @@ TreeItem* GroupTkImport::AddKvmOrgNode(const COrgBean& org, TreeItem* pParent, T
     std::list<COrgBean> lstSub;
     if (nDepth < kMaxLevel)
         pSvc->OrgGetSubOrgList(org.lOrgId, lstSub, kOrgTypeKvm);
-    CTreeItemBean bean;
-    bean.varId = qint64(org.lOrgId);
-    bean.strText = org.strCode == "$$ORG_TVWall" ? tr("Root") : QString::fromStdString(org.strName);
-    bean.lNodeType = TREE_NODE_ORG;
-    bean.nKind = org.nOrgType;
-    TreeItem oProto;
-    oProto.SetBean(std::move(bean));
-    oProto.SetIcon(QLatin1String(kGroupIcon));
-    SetOrgButtons(org, oProto);
-    TreeItem* pItem = pModel->AppendItem(&oProto, pParent);
+    const QString strName = org.strCode == "$$ORG_TVWall" ? tr("Root") : QString::fromStdString(org.strName);
+    TreeItem* pItem = AppendOrgItem(org, strName, pParent, pModel);
     for (const COrgBean& oSub : lstSub)
         AddKvmOrgNode(oSub, pItem, pModel, nDepth + 1);
     for (const CVideoWallInfo& oWall : lstWall)

@@ -82,6 +82,8 @@ private:
     TreeItem* AddKvmWallNode(const CVideoWallInfo& wall, TreeItem* pParent, TreeModel* pModel);
     void GetOrgChannels(qint64 orgId, std::list<CChannelBean>& channels);
     void SetOrgButtons(const COrgBean& org, TreeItem& item);
+    // Appends the folder row of org, named strText, with its buttons.
+    TreeItem* AppendOrgItem(const COrgBean& org, const QString& strText, TreeItem* pParent, TreeModel* pModel);
     // The signal sources of an organisation, each channel once per category.
     void AppendSignalSources(qint64 orgId, TreeItem* pParent, QSet<qint64>& setListed);
     void ImportChannels(QSet<qint64>& ids);
