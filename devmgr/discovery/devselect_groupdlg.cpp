@@ -1,7 +1,6 @@
 #include "devselect_groupdlg.h"
 
 #include "devmgr/dev_okcancel.h"
-
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
