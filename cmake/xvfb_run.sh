@@ -29,7 +29,9 @@ xauth -q -f "$dir/auth" add :0 . "$cookie" 2>/dev/null || {
   echo "xvfb_run: could not write the X authority file" >&2
   exit 1
 }
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$dir/auth" \
+# -noreset: a server resetting as its last client leaves refuses the next
+# one for a moment (a test that starts one application after another).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$dir/auth" \
   3>"$dir/display" 2>"$dir/server.log" &
 server=$!
 
