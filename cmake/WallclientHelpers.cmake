@@ -16,7 +16,7 @@
 # WC_TEST_BATCH_SIZE sources per translation unit (see _wc_batch_tests); a
 # case with settings of its own compiles alone. ALONE keeps a case out of the
 # batches whatever its settings.
-set(WC_TEST_BATCH_SIZE 8 CACHE STRING "Test sources per translation unit (1: each alone)")
+set(WC_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per translation unit (1: each alone)")
 
 function(wc_add_test name)
   cmake_parse_arguments(ARG "XVFB;ALONE" "" "SOURCES;LIBS" ${ARGN})
@@ -72,12 +72,12 @@ function(wc_add_test name)
   set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   if(ARG_XVFB)
-    add_test(NAME ${name} COMMAND xvfb-run -a ${command})
+    add_test(NAME ${name} COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/xvfb_run.sh ${command})
     # The test command exports the offscreen platform for the others.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
     # The same test again under a window manager (openbox), which places,
     # stacks and activates windows itself.
-    add_test(NAME ${name}_wm COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/xvfb_wm_run.sh ${command})
+    add_test(NAME ${name}_wm COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/xvfb_run.sh --wm ${command})
     set_tests_properties(${name}_wm PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 120)
   else()
     add_test(NAME ${name} COMMAND ${command})
@@ -385,6 +385,67 @@ function(wc_unity_libraries size)
       # GCC warns of classes with members of file-local types outside the
       # main file, which each source of a unit but the first now is.
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endforeach()
+  endwhile()
+endfunction()
+
+# Targets <target> takes include folders from: what it links and, through
+# them, what those pass on.
+function(_wc_link_closure target out)
+  set(seen "")
+  get_target_property(todo ${target} LINK_LIBRARIES)
+  if(NOT todo)
+    set(todo "")
+  endif()
+  while(todo)
+    list(POP_FRONT todo lib)
+    if(lib MATCHES "^\\$<" OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${lib}")
+    if(TARGET ${lib})
+      get_target_property(iface ${lib} INTERFACE_LINK_LIBRARIES)
+      if(iface)
+        list(APPEND todo ${iface})
+      endif()
+    endif()
+  endwhile()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# wc_library_pch()
+# Every library and executable of the project outside tests/ reuses one of
+# two precompiled headers of the Qt modules it builds on (wc_pch_ui for
+# widget code on the service library, wc_pch_svc for the service library's
+# own): parsing Qt's headers again in each unit costs minutes of a build.
+function(wc_library_pch)
+  set(dirs "${PROJECT_SOURCE_DIR}")
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    foreach(sub ${subdirs})
+      if(NOT sub MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
+        list(APPEND dirs "${sub}")
+      endif()
+    endforeach()
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      if(target MATCHES "^wc_pch_")
+        continue()
+      endif()
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(SHARED|STATIC|MODULE|OBJECT)_LIBRARY$|^EXECUTABLE$")
+        continue()
+      endif()
+      _wc_link_closure(${target} libs)
+      if(target STREQUAL "svc")
+        set(host wc_pch_svc)
+      elseif("Qt5::Widgets" IN_LIST libs AND "svc" IN_LIST libs)
+        set(host wc_pch_ui)
+      else()
+        continue()
+      endif()
+      target_precompile_headers(${target} REUSE_FROM ${host})
     endforeach()
   endwhile()
 endfunction()

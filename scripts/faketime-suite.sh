@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the whole built test suite (ctest, as registered: offscreen, and the
-# xvfb tests under xvfb-run) with the clock faked to several instants, so
+# xvfb tests in their X servers) with the clock faked to several instants, so
 # that a test depending on the time of day or the date shows up:
 #   00:00:30, 06:00:00, 12:00:00, 19:10:00, 23:59:30 local time of FAKE_DATE,
 #   and across the daylight-saving changes of Europe/Berlin
@@ -75,8 +75,8 @@ for entry in "${INSTANTS[@]}"; do
   log="$LOG_DIR/$(echo "$label" | tr -c 'A-Za-z0-9\n' '_').log"
   echo "== $label (faked: $(in_zone "$tz" date -d "@$target" '+%F %T %Z'))"
   t0=$(date +%s)
-  # FAKETIME holds the offset for every process ctest starts, xvfb-run and
-  # Xvfb included; DONT_FAKE_MONOTONIC keeps the monotonic clock real.
+  # FAKETIME holds the offset for every process ctest starts, the X servers
+  # included; DONT_FAKE_MONOTONIC keeps the monotonic clock real.
   (
     cd "$ABS_BUILD"
     if [ -n "$tz" ]; then export TZ="$tz"; fi

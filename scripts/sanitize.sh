@@ -26,11 +26,13 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 
 # -O1 keeps the run fast, -g1 gives file:line in the reports at a small size.
+# Without the libraries' precompiled headers this build also shows a source
+# that does not include what it uses.
 SECONDS=0
 source scripts/generator.sh
 # shellcheck disable=SC2046
 cmake $(wc_generator_args "$BUILD_DIR") -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DWC_SANITIZE=ON \
-      "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG" >/dev/null
+      -DWC_LIBRARY_PCH=OFF "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG" >/dev/null
 cmake --build "$BUILD_DIR" -j"$JOBS"
 echo "sanitize.sh: build took ${SECONDS} s"
 

@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-build}"
-ctest --output-on-failure -j"$(nproc)" "$@"
+# Many tests spend much of their time waiting (on timers, windows and the
+# demo service), so a few more jobs than cores keep small machines busy.
+ctest --output-on-failure -j"${CTEST_JOBS:-$(( $(nproc) + 4 ))}" "$@"
