@@ -44,7 +44,7 @@ const CHN_ID kLobbyPtz = MakeChnId(1, 201);
 
 } // namespace
 
-class tst_ChannelGroupE2e : public QObject
+class tst_ChannelGroupE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -58,11 +58,7 @@ private slots:
 private:
     DevManageForm* Page() const;
     GroupChnManage* Groups() const { return Page()->GroupPage(); }
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     ORG_ID m_lGroup = 0;
 };
 
@@ -71,27 +67,18 @@ void tst_ChannelGroupE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_ChannelGroupE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 DevManageForm* tst_ChannelGroupE2e::Page() const
 {
     Frame* pFrame = m_pDlg->GetFrame();
     return pFrame ? qobject_cast<DevManageForm*>(pFrame->GetPage(TAB_PAGE_DEV_MANAGE)) : nullptr;
-}
-
-void tst_ChannelGroupE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_ChannelGroupE2e::adminOpensChannelGroups()

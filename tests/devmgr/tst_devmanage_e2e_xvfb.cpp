@@ -42,7 +42,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_DevManageE2e : public QObject
+class tst_DevManageE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -64,11 +64,7 @@ private:
     // Clicks the row's name cell, then, with nPicture >= 0, that operation
     // picture of the row.
     void ClickRow(int nRow, int nPicture = -1);
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     qint64 m_lDevId = 0;
 };
 
@@ -77,14 +73,12 @@ void tst_DevManageE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_DevManageE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 DevManageForm* tst_DevManageE2e::Page() const
@@ -131,13 +125,6 @@ void tst_DevManageE2e::ClickRow(int nRow, int nPicture)
     const QRect rcOp = pView->visualRect(List()->Model()->index(nRow, 7));
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(rcOp.left() + 32 * nPicture + 12, rcOp.center().y()));
-}
-
-void tst_DevManageE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_DevManageE2e::adminOpensPageFromHome()

@@ -37,7 +37,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_DevSearchE2e : public QObject
+class tst_DevSearchE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -54,11 +54,7 @@ private:
     DevManageForm* Page() const;
     DevSearchTKForm* Dialog() const { return Page()->TKPage()->SearchDialog(); }
     int RowOf(DevSearchTKForm* pDlg, const char* ip) const;
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     QList<qint64> m_lstAdded;
 };
 
@@ -70,14 +66,12 @@ void tst_DevSearchE2e::initTestCase()
     // The probe's answers come without waiting out their times.
     svc_test::SetDiscoveryWait([](int) {});
     svc_test::SetDevConnectDelay(0);
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_DevSearchE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
     svc_test::SetDiscoveryWait(nullptr);
     svc_test::SetDevConnectDelay(-1);
 }
@@ -95,13 +89,6 @@ int tst_DevSearchE2e::RowOf(DevSearchTKForm* pDlg, const char* ip) const
             return i;
     }
     return -1;
-}
-
-void tst_DevSearchE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_DevSearchE2e::adminSearchesFromPage20()

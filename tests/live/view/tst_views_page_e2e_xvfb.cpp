@@ -79,7 +79,7 @@ void dragCells(ViewCustomLayWidget* pGrid, int r0, int c0, int r1, int c1)
 
 } // namespace
 
-class tst_ViewsPageE2e : public QObject
+class tst_ViewsPageE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -93,11 +93,7 @@ private slots:
 private:
     Frame* FrameOf() const { return m_pDlg->GetFrame(); }
     LiveForm* Live() const { return qobject_cast<LiveForm*>(FrameOf()->GetPage(TAB_PAGE_LIVE1)); }
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     qint64 m_lViewId = -1;
 };
 
@@ -111,24 +107,15 @@ void tst_ViewsPageE2e::initTestCase()
     // As the program does at start.
     PtzModule::Install();
     ViewCustomLayoutdlg::InstallAsEditor();
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     QVERIFY(FrameOf());
 }
 
 void tst_ViewsPageE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
     svc_test::SetClock(nullptr);
-}
-
-void tst_ViewsPageE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_ViewsPageE2e::homeTileOpensViewPage()

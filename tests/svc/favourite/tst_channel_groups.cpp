@@ -3,8 +3,7 @@
 // groups and their level limit, deletion of whole subtrees only, the
 // permission check, membership notices, and the cameras of camera groups.
 
-#include "tests/svc/video/av_test_util.h"
-#include "tests/svc/demosite_fixture.h"
+#include "tests/svc/favourite/org_notices_fixture.h"
 
 #include "svc/resultcode.h"
 
@@ -35,23 +34,13 @@ COrgBean groupOf(ORG_ID parent, const char* name)
 
 } // namespace
 
-class tst_ChannelGroups : public QObject, private DemoSiteFixture
+class tst_ChannelGroups : public QObject, private OrgNoticesFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(UseDemoSite());
-        QCOMPARE(m_svc->StartupService(), 0);
-        m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
-    }
-    void cleanup()
-    {
-        m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
-        m_events.Clear();
-        LeaveDemoSite();
-    }
+    void init() { StartListening(); }
+    void cleanup() { StopListening(); }
 
     void defaultOrganisations()
     {
@@ -344,8 +333,6 @@ private:
         m_svc->SessionLogout();
         return m_svc->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER, std::string());
     }
-
-    PlayEventRecorder m_events; // group 0
 };
 
 QTEST_GUILESS_MAIN(tst_ChannelGroups)

@@ -39,7 +39,7 @@ const qint64 kTour = 1;     // "Entrance Tour"
 
 } // namespace
 
-class tst_WallPageSceneE2e : public QObject
+class tst_WallPageSceneE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -68,24 +68,19 @@ private:
             QVERIFY(app_test::SaveWindowShot(m_pFrame, m_strShots, QString::fromLatin1(pName)));
     }
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
     Frame* m_pFrame = nullptr;
     WallOperateForm* m_pPage = nullptr;
-    QString m_strShots;
 };
 
 void tst_WallPageSceneE2e::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_WallPageSceneE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 void tst_WallPageSceneE2e::openWallPage()
