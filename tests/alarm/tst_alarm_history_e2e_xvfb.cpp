@@ -124,12 +124,8 @@ void tst_AlarmHistoryE2e::homeOpensAlarmCenter()
 {
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_ALARM_RECORD);
-    QVERIFY(pTile);
-    pTile->click();
-    AlarmRecordForm* pPage = Page();
+    auto* pPage = app_test::OpenFromHome<AlarmRecordForm>(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     QCOMPARE(pPage->GetTabWidget()->count(), 3);
     QCOMPARE(pPage->GetTabWidget()->tabText(1), QStringLiteral("Device History Alarm"));
     QCOMPARE(pPage->GetTabWidget()->tabText(2), QStringLiteral("System History Alarm"));

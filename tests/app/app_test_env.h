@@ -53,6 +53,22 @@ inline QAbstractButton* HomeTile(Frame* pFrame, int nBtn)
     return nullptr;
 }
 
+// Clicks the home page's tile of a module (PAGE_BTN_*) and waits up to five
+// seconds for its page (TAB_PAGE_*) to show; the page, or null without the
+// tile, without that page or when it does not show.
+template <class Page>
+Page* OpenFromHome(Frame* pFrame, int nBtn, int nPage)
+{
+    QAbstractButton* pTile = HomeTile(pFrame, nBtn);
+    if (!pTile)
+        return nullptr;
+    pTile->click();
+    auto* pPage = qobject_cast<Page*>(pFrame->GetPage(nPage));
+    if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000))
+        return nullptr;
+    return pPage;
+}
+
 // Marks the device row of that address alone in a direct-login list, as the
 // list's view does when the operator ticks it.
 inline void MarkRow(FullModeDevListForm* pList, const std::string& ip)

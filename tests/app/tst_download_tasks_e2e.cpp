@@ -153,12 +153,8 @@ void tst_DownloadTasksE2e::downloadsFollowedInTaskWindow()
     }
 
     // The home page's tile opens the playback page; the camera is searched.
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_PLAYBACK);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<PlayBackForm*>(pFrame->GetPage(TAB_PAGE_PLAYBACK));
+    auto* pPage = app_test::OpenFromHome<PlayBackForm>(pFrame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             pPage->SelectChannels({lChn});

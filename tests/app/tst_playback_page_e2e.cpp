@@ -147,13 +147,9 @@ void tst_PlaybackPageE2e::searchPlaySyncSeekTagLock()
 
     // The home page's tile opens the page.
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PLAYBACK), 1);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_PLAYBACK);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<PlayBackForm*>(pFrame->GetPage(TAB_PAGE_PLAYBACK));
+    auto* pPage = app_test::OpenFromHome<PlayBackForm>(pFrame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK);
     QVERIFY(pPage);
     QTRY_COMPARE(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_PLAYBACK));
-    QTRY_VERIFY(pPage->isVisible());
     QCOMPARE(PlayBackForm::Today(), m_oNow.date());
     QCOMPARE(pPage->Calendar()->GetSelectedDate(), m_oNow.date());
 

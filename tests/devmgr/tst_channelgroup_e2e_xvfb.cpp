@@ -85,10 +85,7 @@ void tst_ChannelGroupE2e::adminOpensChannelGroups()
 {
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_DEV_MANAGE);
-    QVERIFY(pTile);
-    pTile->click();
-    QTRY_VERIFY(Page() && Page()->isVisible());
+    QVERIFY(app_test::OpenFromHome<DevManageForm>(pFrame, PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE));
     QListWidget* pKinds = Page()->KindList();
     QCOMPARE(pKinds->item(2)->text(), QStringLiteral("Channel Group"));
     pKinds->setCurrentRow(2);
@@ -176,12 +173,8 @@ void tst_ChannelGroupE2e::adminImportsCameras()
 void tst_ChannelGroupE2e::groupInLiveChannelPanel()
 {
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    auto* pLive = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pLive);
-    QTRY_VERIFY(pLive->isVisible());
     TreeModel* pModel = pLive->GetChannelPanel()->GetModel();
     TreeItem* pGroup = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((pGroup = pModel->FindItem(QVariant(qint64(m_lGroup)), TREE_NODE_ORG)) != nullptr, 10000);

@@ -173,12 +173,8 @@ void tst_DevEncodeCfgE2e::adminConfiguresCamera()
 {
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_DEV_MANAGE);
-    QVERIFY(pTile);
-    pTile->click();
-    DevManageForm* pPage = Page();
+    auto* pPage = app_test::OpenFromHome<DevManageForm>(pFrame, PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     DevManageTKForm* pList = pPage->TKPage();
     int nRow = -1;
     for (int i = 0; i < pList->Devices().size(); ++i) {

@@ -89,15 +89,7 @@ DevManageForm* tst_DevManageE2e::Page() const
 
 DevManageForm* tst_DevManageE2e::OpenFromHome()
 {
-    Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_DEV_MANAGE);
-    if (!pTile)
-        return nullptr;
-    pTile->click();
-    DevManageForm* pPage = Page();
-    if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000))
-        return nullptr;
-    return pPage;
+    return app_test::OpenFromHome<DevManageForm>(m_pDlg->GetFrame(), PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE);
 }
 
 int tst_DevManageE2e::RowOf(qint64 lDevId) const
@@ -168,12 +160,8 @@ void tst_DevManageE2e::adminAddsCameraThatPlays()
 
     // The live page's channel panel gets it and it plays there.
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    auto* pLive = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pLive);
-    QTRY_VERIFY(pLive->isVisible());
     const CHN_ID lCam = MakeChnId(1, m_lDevId);
     TreeModel* pModel = pLive->GetChannelPanel()->GetModel();
     QTRY_VERIFY_WITH_TIMEOUT(pModel->FindItem(QVariant(lCam), TREE_NODE_CAMERA), 10000);

@@ -189,21 +189,14 @@ void tst_DevSearchE2e::addedCamerasReachTheLivePage()
 {
     QCOMPARE(m_lstAdded.size(), 2);
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    auto* pLive = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pLive);
-    QTRY_VERIFY(pLive->isVisible());
     TreeModel* pModel = pLive->GetChannelPanel()->GetModel();
     for (qint64 lDevId : qAsConst(m_lstAdded))
         QTRY_VERIFY_WITH_TIMEOUT(pModel->FindItem(QVariant(MakeChnId(1, lDevId)), TREE_NODE_CAMERA), 10000);
     QTest::qWait(300);
     Shot(pFrame, QStringLiteral("h45_8_live_panel.png"));
-    pTile = app_test::HomeTile(pFrame, PAGE_BTN_DEV_MANAGE);
-    QVERIFY(pTile);
-    pTile->click();
-    QTRY_VERIFY(Page()->isVisible());
+    QVERIFY(app_test::OpenFromHome<DevManageForm>(pFrame, PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE));
 }
 
 void tst_DevSearchE2e::rangeReachesAnotherSegment()

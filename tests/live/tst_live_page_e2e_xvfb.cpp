@@ -122,12 +122,8 @@ void tst_LivePageE2e::homeOpensLiveView()
 {
     Frame* pFrame = Login();
     QVERIFY(pFrame);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    LiveForm* pPage = Page();
+    LiveForm* pPage = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_LIVE1));
     QCOMPARE(pPage->GetScreen(), qint64(0));
     // Pages 2 to 4 drive the auxiliary screens.

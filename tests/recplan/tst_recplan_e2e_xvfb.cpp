@@ -111,10 +111,7 @@ void tst_RecPlanE2e::opensScheduleFromHome()
     Frame* pFrame = m_pDlg->GetFrame();
     QVERIFY(pFrame);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_REC_PLAN), 1);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_REC_PLAN);
-    QVERIFY(pTile);
-    pTile->click();
-    QTRY_VERIFY(Page() && Page()->isVisible());
+    QVERIFY(app_test::OpenFromHome<RecPlanForm>(pFrame, PAGE_BTN_REC_PLAN, TAB_PAGE_REC_PLAN));
     TreeModel* pModel = Page()->Tree()->GetModel();
     QTRY_VERIFY(pModel->FindItem(QVariant(kChnA), TREE_NODE_CAMERA));
     Page()->Tree()->findChild<TreeViewEx*>()->expandAll();
@@ -229,11 +226,8 @@ void tst_RecPlanE2e::editsATemplate()
 void tst_RecPlanE2e::logListsTheOperations()
 {
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LOG);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pLog = qobject_cast<LogForm*>(pFrame->GetPage(TAB_PAGE_LOG));
-    QTRY_VERIFY(pLog && pLog->isVisible());
+    auto* pLog = app_test::OpenFromHome<LogForm>(pFrame, PAGE_BTN_LOG, TAB_PAGE_LOG);
+    QVERIFY(pLog);
     // Query again: the page made its first query when it was built.
     pLog->findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
     QTRY_VERIFY(!pLog->Records().isEmpty());

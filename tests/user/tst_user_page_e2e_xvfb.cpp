@@ -124,10 +124,7 @@ void tst_UserPageE2e::adminOpensPageFromHome()
     Frame* pFrame = LoginAs(QStringLiteral("admin"), QStringLiteral("123456"));
     QVERIFY(pFrame);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_USER_MANAGE), 1);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_USER_MANAGE);
-    QVERIFY(pTile);
-    pTile->click();
-    QTRY_VERIFY(Page() && Page()->isVisible());
+    QVERIFY(app_test::OpenFromHome<CUserManageForm>(pFrame, PAGE_BTN_USER_MANAGE, TAB_PAGE_USER_MANAGE));
     QVERIFY(Page()->UserPage()->isVisible());
     QVERIFY(Page()->UserPage()->Users().size() >= 2);
     Shot(pFrame, QStringLiteral("user_1_page.png"));

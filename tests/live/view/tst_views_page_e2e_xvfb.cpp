@@ -121,12 +121,8 @@ void tst_ViewsPageE2e::cleanupTestCase()
 void tst_ViewsPageE2e::homeTileOpensViewPage()
 {
     Frame* pFrame = FrameOf();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_VIEW);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<ViewConfigForm*>(pFrame->GetPage(TAB_PAGE_VIEW_CONFIG));
+    auto* pPage = app_test::OpenFromHome<ViewConfigForm>(pFrame, PAGE_BTN_VIEW, TAB_PAGE_VIEW_CONFIG);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_VIEW_CONFIG));
     QCOMPARE(pPage->Views().size(), 3);
     Shot(pFrame, QStringLiteral("views_page.png"));
@@ -193,12 +189,8 @@ void tst_ViewsPageE2e::viewWithCustomLayoutCreated()
 void tst_ViewsPageE2e::livePageListsAndPlaysTheView()
 {
     Frame* pFrame = FrameOf();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    LiveForm* pLive = Live();
+    LiveForm* pLive = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pLive);
-    QTRY_VERIFY(pLive->isVisible());
     pLive->GetButton("btnView")->click();
     ViewPanel* pViews = pLive->GetViewPanel();
     QTRY_VERIFY(pViews->isVisible());

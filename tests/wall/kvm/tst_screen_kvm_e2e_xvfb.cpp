@@ -108,14 +108,7 @@ PageForm* tst_ScreenKvmE2e::OpenFromHome(Frame* pFrame, PAGE_BTN_E eBtn, TAB_PAG
     if (!pHome || Frame::CheckModuleAccess(eBtn) != 1)
         return nullptr;
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, eBtn);
-    if (!pTile)
-        return nullptr;
-    pTile->click();
-    PageForm* pPage = pFrame->GetPage(ePage);
-    if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000))
-        return nullptr;
-    return pPage;
+    return app_test::OpenFromHome<PageForm>(pFrame, eBtn, ePage);
 }
 
 QColor tst_ScreenKvmE2e::TopRightScreenColour(WallOperateForm* pPage)

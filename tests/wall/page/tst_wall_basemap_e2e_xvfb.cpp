@@ -148,12 +148,8 @@ void tst_WallBaseMapE2e::cleanupTestCase()
 void tst_WallBaseMapE2e::pictureShownBehindWindows()
 {
     // The wall page from its home tile, on the roaming wall.
-    QAbstractButton* pTile = app_test::HomeTile(m_pFrame, PAGE_BTN_WALL);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<WallOperateForm*>(m_pFrame->GetPage(TAB_PAGE_WALL_OPERATE));
+    auto* pPage = app_test::OpenFromHome<WallOperateForm>(m_pFrame, PAGE_BTN_WALL, TAB_PAGE_WALL_OPERATE);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     WallAddWallBtn* pWallBtn = pPage->GetWallBtn(kLargeWall);
     QVERIFY(pWallBtn);
     emit pWallBtn->sig_SelWall(pWallBtn->GetWallInfo());

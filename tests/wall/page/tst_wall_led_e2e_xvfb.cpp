@@ -108,12 +108,8 @@ void tst_WallLedE2e::ledsAddedMovedEditedDeleted()
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
     QVERIFY(pFrame);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_WALL);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<WallOperateForm*>(pFrame->GetPage(TAB_PAGE_WALL_OPERATE));
+    auto* pPage = app_test::OpenFromHome<WallOperateForm>(pFrame, PAGE_BTN_WALL, TAB_PAGE_WALL_OPERATE);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
 
     // The roaming wall.
     WallAddWallBtn* pWallBtn = pPage->GetWallBtn(kLargeWall);

@@ -150,14 +150,7 @@ WallOperateForm* tst_WallPageE2e::OpenFromHome(Frame* pFrame)
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
     if (Frame::CheckModuleAccess(PAGE_BTN_WALL) != 1)
         return nullptr;
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_WALL);
-    if (!pTile)
-        return nullptr;
-    pTile->click();
-    auto* pPage = Page();
-    if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000))
-        return nullptr;
-    return pPage;
+    return app_test::OpenFromHome<WallOperateForm>(pFrame, PAGE_BTN_WALL, TAB_PAGE_WALL_OPERATE);
 }
 
 void tst_WallPageE2e::SelectWall(WallOperateForm* pPage, qint64 lWallId)

@@ -92,12 +92,8 @@ void tst_WallPageSceneE2e::openWallPage()
     auto* pHome = qobject_cast<CustomForm*>(m_pFrame->GetPage(TAB_PAGE_HOME));
     QVERIFY(pHome);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_WALL), 1);
-    QAbstractButton* pTile = app_test::HomeTile(m_pFrame, PAGE_BTN_WALL);
-    QVERIFY(pTile);
-    pTile->click();
-    m_pPage = qobject_cast<WallOperateForm*>(m_pFrame->GetPage(TAB_PAGE_WALL_OPERATE));
+    m_pPage = app_test::OpenFromHome<WallOperateForm>(m_pFrame, PAGE_BTN_WALL, TAB_PAGE_WALL_OPERATE);
     QVERIFY(m_pPage);
-    QTRY_VERIFY(m_pPage->isVisible());
 
     // The 3 x 3 wall through its button in the wall list bar.
     WallAddWallBtn* pWallBtn = m_pPage->GetWallBtn(kRxcWall);
