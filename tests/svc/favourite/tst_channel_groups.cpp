@@ -261,7 +261,7 @@ private slots:
     {
         COrgBean g = groupOf(0, "Gate");
         QCOMPARE(m_svc->AddOrgInfo(g), 0);
-        QCOMPARE(Login("operator", "Operator@123"), 0);
+        QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
         QCOMPARE(m_svc->SessionQueryUserPermission(32), 0);
         COrgBean other = groupOf(0, "Other");
         QCOMPARE(m_svc->AddOrgInfo(other), int(SVC_ERR_NO_PERMISSION));
@@ -280,7 +280,7 @@ private slots:
         folder.nOrgType = ORG_TYPE_FAVORITE;
         folder.strName = "Mine";
         QCOMPARE(m_svc->AddOrgInfo(folder), 0);
-        QCOMPARE(Login("admin", "123456"), 0);
+        QCOMPARE(demo_service::Relogin("admin", "123456"), 0);
         QCOMPARE(m_svc->AddOrgInfo(other), 0);
     }
 
@@ -325,13 +325,6 @@ private slots:
         QCOMPARE(m_svc->GroupGetElement(group.lGroupId, read), 0);
         QCOMPARE(QList<qint64>(read.lstChnId.begin(), read.lstChnId.end()), members.mid(1));
         QCOMPARE(m_svc->GroupDeleteCamera(gone), int(SVC_ERR_NOT_FOUND));
-    }
-
-private:
-    int Login(const char* user, const char* password)
-    {
-        m_svc->SessionLogout();
-        return m_svc->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER, std::string());
     }
 };
 
