@@ -3,7 +3,7 @@
 // groups and their level limit, deletion of whole subtrees only, the
 // permission check, membership notices, and the cameras of camera groups.
 
-#include "tests/svc/favourite/org_notices_fixture.h"
+#include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
 
@@ -34,12 +34,12 @@ COrgBean groupOf(ORG_ID parent, const char* name)
 
 } // namespace
 
-class tst_ChannelGroups : public QObject, private OrgNoticesFixture
+class tst_ChannelGroups : public QObject, private NoticesFixture
 {
     Q_OBJECT
 
 private slots:
-    void init() { StartListening(); }
+    void init() { StartListening(EVENT_GROUP_DEVICE); }
     void cleanup() { StopListening(); }
 
     void defaultOrganisations()

@@ -1,7 +1,7 @@
 // Favourite folders: the root, adding, renaming and deleting folders with
 // their refusals, filing and unfiling channels, module masks, notices.
 
-#include "tests/svc/favourite/org_notices_fixture.h"
+#include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
 
@@ -37,12 +37,12 @@ QStringList namesOf(const std::list<COrgBean>& lst)
 
 } // namespace
 
-class tst_Favourites : public QObject, private OrgNoticesFixture
+class tst_Favourites : public QObject, private NoticesFixture
 {
     Q_OBJECT
 
 private slots:
-    void init() { StartListening(); }
+    void init() { StartListening(EVENT_GROUP_DEVICE); }
     void cleanup() { StopListening(); }
 
     void demoFolders()
