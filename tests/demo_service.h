@@ -77,6 +77,17 @@ inline int LoginAdmin()
     return Login("admin", "123456");
 }
 
+// Adds a channel group named name under parent (0: the top); its id, or -1
+// when the service refuses it.
+inline ORG_ID AddChannelGroup(ORG_ID parent, const char* name)
+{
+    COrgBean g;
+    g.lParentId = parent;
+    g.nOrgType = ORG_TYPE_CHANNEL_GROUP;
+    g.strName = name;
+    return CServiceManager::GetInstance()->AddOrgInfo(g) == 0 ? g.lOrgId : -1;
+}
+
 // A test's service on the demo site, with its data in a fresh temporary
 // folder for each Start(); Stop() drops it with any failures a test forced.
 class Fixture
