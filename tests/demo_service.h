@@ -55,12 +55,37 @@ inline void Drop()
     svc_test::SetSiteFile(QString());
 }
 
+// Logs in to the demo site's server as user; the service's answer (0 on
+// success).
+inline int Login(const char* user, const char* password)
+{
+    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER,
+                                                        std::string());
+}
+
+// Logs the session's user out, then logs in as user; the answer of the login.
+inline int Relogin(const char* user, const char* password)
+{
+    CServiceManager::GetInstance()->SessionLogout();
+    return Login(user, password);
+}
+
 // Logs in to the demo site's server as its administrator; the service's
 // answer (0 on success).
 inline int LoginAdmin()
 {
-    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER,
-                                                        std::string());
+    return Login("admin", "123456");
+}
+
+// Adds a channel group named name under parent (0: the top); its id, or -1
+// when the service refuses it.
+inline ORG_ID AddChannelGroup(ORG_ID parent, const char* name)
+{
+    COrgBean g;
+    g.lParentId = parent;
+    g.nOrgType = ORG_TYPE_CHANNEL_GROUP;
+    g.strName = name;
+    return CServiceManager::GetInstance()->AddOrgInfo(g) == 0 ? g.lOrgId : -1;
 }
 
 // A test's service on the demo site, with its data in a fresh temporary

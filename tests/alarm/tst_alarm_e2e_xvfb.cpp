@@ -54,7 +54,7 @@ QStringList FakeSoundPlayer::s_lstPlayed;
 
 } // namespace
 
-class tst_AlarmE2e : public QObject
+class tst_AlarmE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -66,11 +66,7 @@ private slots:
 
 private:
     AlarmRecordForm* Page() const;
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     qint64 m_lAlarmId = 0;
 };
 
@@ -80,16 +76,14 @@ void tst_AlarmE2e::initTestCase()
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
     AlarmSound::SetSoundPlayerFactory([](QObject* parent) { return new FakeSoundPlayer(parent); });
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
     // No alarms but the test's own.
     svc_test::SetAlarmRate(0);
 }
 
 void tst_AlarmE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
     AlarmSound::SetSoundPlayerFactory(nullptr);
     svc_test::SetAlarmRate(-1);
 }
@@ -100,23 +94,12 @@ AlarmRecordForm* tst_AlarmE2e::Page() const
     return pFrame ? qobject_cast<AlarmRecordForm*>(pFrame->GetPage(TAB_PAGE_ALARM_RECORD)) : nullptr;
 }
 
-void tst_AlarmE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
-}
-
 void tst_AlarmE2e::homeOpensAlarmCenter()
 {
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_ALARM_RECORD);
-    QVERIFY(pTile);
-    pTile->click();
-    AlarmRecordForm* pPage = Page();
+    auto* pPage = app_test::OpenFromHome<AlarmRecordForm>(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_ALARM_RECORD));
     QVERIFY(pPage->GetLatestForm()->isVisible());
     QVERIFY(pFrame->GetAlarmView()->isHidden());

@@ -68,7 +68,7 @@ int CountCsvRecords(const QString& text, int& fields)
 
 } // namespace
 
-class tst_AlarmHistoryE2e : public QObject
+class tst_AlarmHistoryE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -82,12 +82,8 @@ private slots:
 
 private:
     AlarmRecordForm* Page() const;
-    void Shot(QWidget* pWnd, const QString& strName);
     bool WaitResults(AlarmRecordHistoryRecordInfo* pInfo);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     N_TIME_T m_now = kNoon;
 };
 
@@ -97,15 +93,13 @@ void tst_AlarmHistoryE2e::initTestCase()
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
     svc_test::SetClock([this] { return m_now; });
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
     svc_test::SetAlarmRate(0);
 }
 
 void tst_AlarmHistoryE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
     svc_test::SetAlarmRate(-1);
     svc_test::SetClock(nullptr);
 }
@@ -114,13 +108,6 @@ AlarmRecordForm* tst_AlarmHistoryE2e::Page() const
 {
     Frame* pFrame = m_pDlg->GetFrame();
     return pFrame ? qobject_cast<AlarmRecordForm*>(pFrame->GetPage(TAB_PAGE_ALARM_RECORD)) : nullptr;
-}
-
-void tst_AlarmHistoryE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 bool tst_AlarmHistoryE2e::WaitResults(AlarmRecordHistoryRecordInfo* pInfo)
@@ -137,12 +124,8 @@ void tst_AlarmHistoryE2e::homeOpensAlarmCenter()
 {
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_ALARM_RECORD);
-    QVERIFY(pTile);
-    pTile->click();
-    AlarmRecordForm* pPage = Page();
+    auto* pPage = app_test::OpenFromHome<AlarmRecordForm>(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     QCOMPARE(pPage->GetTabWidget()->count(), 3);
     QCOMPARE(pPage->GetTabWidget()->tabText(1), QStringLiteral("Device History Alarm"));
     QCOMPARE(pPage->GetTabWidget()->tabText(2), QStringLiteral("System History Alarm"));

@@ -80,7 +80,7 @@ bool clickNode(DevicePanel* pPanel, int nType, qint64 lId)
 
 } // namespace
 
-class tst_AlarmCfgE2e : public QObject
+class tst_AlarmCfgE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -91,12 +91,7 @@ private slots:
     void page15ArmsAndDisarms();
 
 private:
-    void Shot(QWidget* pWnd, const QString& strName);
     void Open(PAGE_BTN_E eBtn);
-
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
 };
 
 void tst_AlarmCfgE2e::initTestCase()
@@ -105,7 +100,7 @@ void tst_AlarmCfgE2e::initTestCase()
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
     AlarmSound::SetSoundPlayerFactory([](QObject* parent) { return new QuietSoundPlayer(parent); });
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
     svc_test::SetAlarmRate(0);
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
 }
@@ -114,18 +109,9 @@ void tst_AlarmCfgE2e::cleanupTestCase()
 {
     // The notice window goes before the windows it was shown over.
     PopInfo::ReleaseInstance();
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
     AlarmSound::SetSoundPlayerFactory(nullptr);
     svc_test::SetAlarmRate(-1);
-}
-
-void tst_AlarmCfgE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_AlarmCfgE2e::Open(PAGE_BTN_E eBtn)

@@ -15,17 +15,20 @@
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
+#include "svc/video_testseam.h"
 
 #include "../demo_service.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
@@ -48,6 +51,22 @@ inline QAbstractButton* HomeTile(Frame* pFrame, int nBtn)
             return pGroup->button(nBtn);
     }
     return nullptr;
+}
+
+// Clicks the home page's tile of a module (PAGE_BTN_*) and waits up to five
+// seconds for its page (TAB_PAGE_*) to show; the page, or null without the
+// tile, without that page or when it does not show.
+template <class Page>
+Page* OpenFromHome(Frame* pFrame, int nBtn, int nPage)
+{
+    QAbstractButton* pTile = HomeTile(pFrame, nBtn);
+    if (!pTile)
+        return nullptr;
+    pTile->click();
+    auto* pPage = qobject_cast<Page*>(pFrame->GetPage(nPage));
+    if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000))
+        return nullptr;
+    return pPage;
 }
 
 // Marks the device row of that address alone in a direct-login list, as the
@@ -181,6 +200,59 @@ inline bool StartProgramTest(const QString& strDataDir, LoginDlg*& pDlg, QString
     }
     return true;
 }
+
+// The state of a test class of the whole program, as a base next to
+// QObject: a fresh data folder, the login dialog and the folder of
+// WC_SHOT_DIR (empty: no shots).
+class ProgramTest
+{
+protected:
+    // Sets the program up on the data folder strDataDir (the test's own
+    // folder when empty), see StartProgramTest. False when a step failed.
+    bool StartProgram(const QString& strDataDir = QString())
+    {
+        return StartProgramTest(strDataDir.isEmpty() ? m_oDir.path() : strDataDir, m_pDlg, &m_strShots);
+    }
+
+    // Logs out once the login dialog's worker has ended and ends the service.
+    void EndProgram()
+    {
+        if (m_pDlg)
+            LogoutWhenIdle(m_pDlg);
+        CServiceManager::GetInstance()->CleanupService();
+    }
+
+    // With WC_SHOT_DIR set, saves a grab of the window (of the main window
+    // without one) as strName there.
+    void Shot(QWidget* pWnd, const QString& strName)
+    {
+        if (!m_strShots.isEmpty())
+            QVERIFY(SaveWindowShot(pWnd, m_strShots, strName));
+    }
+    void Shot(const QString& strName) { Shot(m_pDlg->GetFrame(), strName); }
+
+    QTemporaryDir m_oDir;
+    LoginDlg* m_pDlg = nullptr;
+    QString m_strShots;
+};
 #endif
+
+// Stands both library clocks at a fixed afternoon, far from daylight-saving
+// changes, and returns it.
+inline QDateTime StandClocksAtAfternoon()
+{
+    const QDateTime oNow(QDate(2026, 3, 10), QTime(15, 0));
+    const N_TIME_T lNow = oNow.toSecsSinceEpoch();
+    svc_test::SetClock([lNow] { return lNow; });
+    svc_test::UseManualClock(lNow);
+    return oNow;
+}
+
+// Gives both library clocks the real time again.
+inline void RunClocksFree()
+{
+    svc_test::UseRealClock();
+    svc_test::SetClock(nullptr);
+}
 
 } // namespace app_test

@@ -45,7 +45,7 @@
 
 #include <functional>
 
-class tst_DownloadTasksE2e : public QObject
+class tst_DownloadTasksE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -54,11 +54,6 @@ private slots:
     void downloadsFollowedInTaskWindow();
 
 private:
-    void Shot(QWidget* pWnd, const char* szName)
-    {
-        if (!m_strShots.isEmpty())
-            QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, QLatin1String(szName)));
-    }
     // Presses the play bar's download button and lets fnDialog work the
     // download dialog that it opens.
     void RunDownloadDialog(PlayBackForm* pPage, std::function<void(RecordDownload*)> fnDialog)
@@ -91,20 +86,14 @@ private:
         return -1;
     }
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     QDateTime m_oNow;
 };
 
 void tst_DownloadTasksE2e::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
-    m_oNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
-    const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
-    svc_test::SetClock([lNow] { return lNow; });
-    svc_test::UseManualClock(lNow);
+    QVERIFY(StartProgram());
+    m_oNow = app_test::StandClocksAtAfternoon();
 }
 
 void tst_DownloadTasksE2e::cleanupTestCase()
@@ -112,8 +101,7 @@ void tst_DownloadTasksE2e::cleanupTestCase()
     CDownloadTasks::SetStepDelay(-1);
     if (m_pDlg)
         m_pDlg->Logout(true);
-    svc_test::UseRealClock();
-    svc_test::SetClock(nullptr);
+    app_test::RunClocksFree();
     CServiceManager::GetInstance()->CleanupService();
 }
 
@@ -165,12 +153,8 @@ void tst_DownloadTasksE2e::downloadsFollowedInTaskWindow()
     }
 
     // The home page's tile opens the playback page; the camera is searched.
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_PLAYBACK);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<PlayBackForm*>(pFrame->GetPage(TAB_PAGE_PLAYBACK));
+    auto* pPage = app_test::OpenFromHome<PlayBackForm>(pFrame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             pPage->SelectChannels({lChn});

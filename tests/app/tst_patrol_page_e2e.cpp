@@ -33,7 +33,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_PatrolPageE2e : public QObject
+class tst_PatrolPageE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -46,16 +46,12 @@ private slots:
 private:
     // The shown main window, the administrator logged in.
     Frame* MainWindow() { return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")); }
-
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
 };
 
 void tst_PatrolPageE2e::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_PatrolPageE2e::cleanupTestCase()

@@ -42,7 +42,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_PlaybackPageE2e : public QObject
+class tst_PlaybackPageE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -52,11 +52,6 @@ private slots:
 
 private:
     Frame* MainWindow() { return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")); }
-    void Shot(QWidget* pWnd, const char* szName)
-    {
-        if (!m_strShots.isEmpty())
-            QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, QLatin1String(szName)));
-    }
     // The session's play time in the pane's window; -1 without one.
     static N_TIME_T PlayTime(VideoPlay* pPane)
     {
@@ -126,29 +121,21 @@ private:
         return 0;
     }
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     QDateTime m_oNow;
 };
 
 void tst_PlaybackPageE2e::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
-    // A fixed afternoon, far from daylight-saving changes.
-    m_oNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
-    const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
-    svc_test::SetClock([lNow] { return lNow; });
-    svc_test::UseManualClock(lNow);
+    QVERIFY(StartProgram());
+    m_oNow = app_test::StandClocksAtAfternoon();
 }
 
 void tst_PlaybackPageE2e::cleanupTestCase()
 {
     if (m_pDlg)
         m_pDlg->Logout(true);
-    svc_test::UseRealClock();
-    svc_test::SetClock(nullptr);
+    app_test::RunClocksFree();
     CServiceManager::GetInstance()->CleanupService();
 }
 
@@ -160,13 +147,9 @@ void tst_PlaybackPageE2e::searchPlaySyncSeekTagLock()
 
     // The home page's tile opens the page.
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PLAYBACK), 1);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_PLAYBACK);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<PlayBackForm*>(pFrame->GetPage(TAB_PAGE_PLAYBACK));
+    auto* pPage = app_test::OpenFromHome<PlayBackForm>(pFrame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK);
     QVERIFY(pPage);
     QTRY_COMPARE(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_PLAYBACK));
-    QTRY_VERIFY(pPage->isVisible());
     QCOMPARE(PlayBackForm::Today(), m_oNow.date());
     QCOMPARE(pPage->Calendar()->GetSelectedDate(), m_oNow.date());
 

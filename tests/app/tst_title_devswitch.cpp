@@ -37,6 +37,19 @@ CServiceManager* Svc()
 
 using app_test::MarkRow;
 
+// A device for direct login at port 80 as admin.
+CDeviceBean LoginDevice(const char* name, const char* ip, const char* password, int nSubType)
+{
+    CDeviceBean d;
+    d.strName = name;
+    d.strIp = ip;
+    d.nPort = 80;
+    d.strUser = "admin";
+    d.strPassword = password;
+    d.nDevSubType = nSubType;
+    return d;
+}
+
 } // namespace
 
 class tst_TitleDevSwitch : public QObject
@@ -194,13 +207,7 @@ void tst_TitleDevSwitch::popUpReloadsAndExpandsDecoders()
     QSignalSpy reset(pDec->Model(), &QAbstractItemModel::modelReset);
     QSignalSpy started(pDec->Worker(), &QThread::started);
     // A device added meanwhile shows at once: the lists reload on the GUI thread.
-    CDeviceBean d;
-    d.strName = "Lobby";
-    d.strIp = "192.168.10.23";
-    d.nPort = 80;
-    d.strUser = "admin";
-    d.strPassword = "Dec@5678";
-    d.nDevSubType = DEV_SUBTYPE_DECODER;
+    CDeviceBean d = LoginDevice("Lobby", "192.168.10.23", "Dec@5678", DEV_SUBTYPE_DECODER);
     QCOMPARE(Svc()->AddLoginDev(d), 0);
     m_pSwitch->RefreshDevLists();
     QCOMPARE(reset.count(), 1); // before the add's notice arrives
@@ -217,13 +224,7 @@ void tst_TitleDevSwitch::currentDeviceFirstWithTick()
 {
     // Hall A is listed first anyway: log in to the wall controller instead
     // after adding a second one, so that the current device has to move.
-    CDeviceBean d;
-    d.strName = "Wall Controller 2";
-    d.strIp = "192.168.10.32";
-    d.nPort = 80;
-    d.strUser = "admin";
-    d.strPassword = "Wall@5678";
-    d.nDevSubType = DEV_SUBTYPE_WALL_CONTROLLER;
+    CDeviceBean d = LoginDevice("Wall Controller 2", "192.168.10.32", "Wall@5678", DEV_SUBTYPE_WALL_CONTROLLER);
     QCOMPARE(Svc()->AddLoginDev(d), 0);
     QCOMPARE(Svc()->SessionLogin(d.strIp, 80, "admin", "Wall@5678", LOGIN_FORM_FULL_DEVICE, d.strName), 0);
     m_pSwitch->RefreshDevLists();

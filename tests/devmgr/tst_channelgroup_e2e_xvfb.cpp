@@ -44,7 +44,7 @@ const CHN_ID kLobbyPtz = MakeChnId(1, 201);
 
 } // namespace
 
-class tst_ChannelGroupE2e : public QObject
+class tst_ChannelGroupE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -58,11 +58,7 @@ private slots:
 private:
     DevManageForm* Page() const;
     GroupChnManage* Groups() const { return Page()->GroupPage(); }
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     ORG_ID m_lGroup = 0;
 };
 
@@ -71,14 +67,12 @@ void tst_ChannelGroupE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_ChannelGroupE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 DevManageForm* tst_ChannelGroupE2e::Page() const
@@ -87,21 +81,11 @@ DevManageForm* tst_ChannelGroupE2e::Page() const
     return pFrame ? qobject_cast<DevManageForm*>(pFrame->GetPage(TAB_PAGE_DEV_MANAGE)) : nullptr;
 }
 
-void tst_ChannelGroupE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
-}
-
 void tst_ChannelGroupE2e::adminOpensChannelGroups()
 {
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_DEV_MANAGE);
-    QVERIFY(pTile);
-    pTile->click();
-    QTRY_VERIFY(Page() && Page()->isVisible());
+    QVERIFY(app_test::OpenFromHome<DevManageForm>(pFrame, PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE));
     QListWidget* pKinds = Page()->KindList();
     QCOMPARE(pKinds->item(2)->text(), QStringLiteral("Channel Group"));
     pKinds->setCurrentRow(2);
@@ -189,12 +173,8 @@ void tst_ChannelGroupE2e::adminImportsCameras()
 void tst_ChannelGroupE2e::groupInLiveChannelPanel()
 {
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    auto* pLive = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pLive);
-    QTRY_VERIFY(pLive->isVisible());
     TreeModel* pModel = pLive->GetChannelPanel()->GetModel();
     TreeItem* pGroup = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((pGroup = pModel->FindItem(QVariant(qint64(m_lGroup)), TREE_NODE_ORG)) != nullptr, 10000);

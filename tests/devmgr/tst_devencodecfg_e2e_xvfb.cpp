@@ -67,7 +67,7 @@ int Differing(const QImage& a, const QImage& b, const QRect& rect)
 
 } // namespace
 
-class tst_DevEncodeCfgE2e : public QObject
+class tst_DevEncodeCfgE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -78,12 +78,7 @@ private slots:
 
 private:
     DevManageForm* Page() const;
-    void Shot(QWidget* pWnd, const QString& strName);
     void ConfigureInDialog(CDevEncodeCfg* pDlg);
-
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
 };
 
 void tst_DevEncodeCfgE2e::initTestCase()
@@ -91,28 +86,19 @@ void tst_DevEncodeCfgE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
     DevEncodeCfgHook::Install();
 }
 
 void tst_DevEncodeCfgE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 DevManageForm* tst_DevEncodeCfgE2e::Page() const
 {
     Frame* pFrame = m_pDlg->GetFrame();
     return pFrame ? qobject_cast<DevManageForm*>(pFrame->GetPage(TAB_PAGE_DEV_MANAGE)) : nullptr;
-}
-
-void tst_DevEncodeCfgE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_DevEncodeCfgE2e::ConfigureInDialog(CDevEncodeCfg* pDlg)
@@ -187,12 +173,8 @@ void tst_DevEncodeCfgE2e::adminConfiguresCamera()
 {
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_DEV_MANAGE);
-    QVERIFY(pTile);
-    pTile->click();
-    DevManageForm* pPage = Page();
+    auto* pPage = app_test::OpenFromHome<DevManageForm>(pFrame, PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     DevManageTKForm* pList = pPage->TKPage();
     int nRow = -1;
     for (int i = 0; i < pList->Devices().size(); ++i) {

@@ -42,7 +42,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_DevManageE2e : public QObject
+class tst_DevManageE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -64,11 +64,7 @@ private:
     // Clicks the row's name cell, then, with nPicture >= 0, that operation
     // picture of the row.
     void ClickRow(int nRow, int nPicture = -1);
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     qint64 m_lDevId = 0;
 };
 
@@ -77,14 +73,12 @@ void tst_DevManageE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_DevManageE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 DevManageForm* tst_DevManageE2e::Page() const
@@ -95,15 +89,7 @@ DevManageForm* tst_DevManageE2e::Page() const
 
 DevManageForm* tst_DevManageE2e::OpenFromHome()
 {
-    Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_DEV_MANAGE);
-    if (!pTile)
-        return nullptr;
-    pTile->click();
-    DevManageForm* pPage = Page();
-    if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000))
-        return nullptr;
-    return pPage;
+    return app_test::OpenFromHome<DevManageForm>(m_pDlg->GetFrame(), PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE);
 }
 
 int tst_DevManageE2e::RowOf(qint64 lDevId) const
@@ -131,13 +117,6 @@ void tst_DevManageE2e::ClickRow(int nRow, int nPicture)
     const QRect rcOp = pView->visualRect(List()->Model()->index(nRow, 7));
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(rcOp.left() + 32 * nPicture + 12, rcOp.center().y()));
-}
-
-void tst_DevManageE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_DevManageE2e::adminOpensPageFromHome()
@@ -181,12 +160,8 @@ void tst_DevManageE2e::adminAddsCameraThatPlays()
 
     // The live page's channel panel gets it and it plays there.
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    auto* pLive = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pLive);
-    QTRY_VERIFY(pLive->isVisible());
     const CHN_ID lCam = MakeChnId(1, m_lDevId);
     TreeModel* pModel = pLive->GetChannelPanel()->GetModel();
     QTRY_VERIFY_WITH_TIMEOUT(pModel->FindItem(QVariant(lCam), TREE_NODE_CAMERA), 10000);

@@ -37,7 +37,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_DevSearchE2e : public QObject
+class tst_DevSearchE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -54,11 +54,7 @@ private:
     DevManageForm* Page() const;
     DevSearchTKForm* Dialog() const { return Page()->TKPage()->SearchDialog(); }
     int RowOf(DevSearchTKForm* pDlg, const char* ip) const;
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     QList<qint64> m_lstAdded;
 };
 
@@ -70,14 +66,12 @@ void tst_DevSearchE2e::initTestCase()
     // The probe's answers come without waiting out their times.
     svc_test::SetDiscoveryWait([](int) {});
     svc_test::SetDevConnectDelay(0);
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_DevSearchE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
     svc_test::SetDiscoveryWait(nullptr);
     svc_test::SetDevConnectDelay(-1);
 }
@@ -95,13 +89,6 @@ int tst_DevSearchE2e::RowOf(DevSearchTKForm* pDlg, const char* ip) const
             return i;
     }
     return -1;
-}
-
-void tst_DevSearchE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_DevSearchE2e::adminSearchesFromPage20()
@@ -202,21 +189,14 @@ void tst_DevSearchE2e::addedCamerasReachTheLivePage()
 {
     QCOMPARE(m_lstAdded.size(), 2);
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    auto* pLive = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pLive);
-    QTRY_VERIFY(pLive->isVisible());
     TreeModel* pModel = pLive->GetChannelPanel()->GetModel();
     for (qint64 lDevId : qAsConst(m_lstAdded))
         QTRY_VERIFY_WITH_TIMEOUT(pModel->FindItem(QVariant(MakeChnId(1, lDevId)), TREE_NODE_CAMERA), 10000);
     QTest::qWait(300);
     Shot(pFrame, QStringLiteral("h45_8_live_panel.png"));
-    pTile = app_test::HomeTile(pFrame, PAGE_BTN_DEV_MANAGE);
-    QVERIFY(pTile);
-    pTile->click();
-    QTRY_VERIFY(Page()->isVisible());
+    QVERIFY(app_test::OpenFromHome<DevManageForm>(pFrame, PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE));
 }
 
 void tst_DevSearchE2e::rangeReachesAnotherSegment()

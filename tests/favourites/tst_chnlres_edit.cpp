@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -41,8 +40,7 @@ class tst_ChnlResEdit : public QObject
 private slots:
     void init()
     {
-        m_dir.reset(new QTemporaryDir);
-        QCOMPARE(demo_service::StartOnDemoSite(m_dir->path()), 0);
+        QCOMPARE(m_oSvc.Start(), 0);
         // Two numbered streams of A1 and one of A2: numbers 1, 2, 3.
         std::list<CChnlOrderInfo> lst(3);
         auto it = lst.begin();
@@ -58,12 +56,7 @@ private slots:
             m_lstEntry << e;
         QCOMPARE(m_lstEntry.size(), 3);
     }
-    void cleanup()
-    {
-        svc_test::ClearFailures();
-        demo_service::Drop();
-        m_dir.reset();
-    }
+    void cleanup() { m_oSvc.Stop(); }
 
     void showsChannel()
     {
@@ -305,7 +298,7 @@ private slots:
 
 private:
     static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-    std::unique_ptr<QTemporaryDir> m_dir;
+    demo_service::Fixture m_oSvc;
     QList<CChnlOrderInfo> m_lstEntry;
 };
 

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -89,8 +88,7 @@ class tst_ChnlResInfo : public QObject
 private slots:
     void init()
     {
-        m_dir.reset(new QTemporaryDir);
-        QCOMPARE(demo_service::StartOnDemoSite(m_dir->path()), 0);
+        QCOMPARE(m_oSvc.Start(), 0);
         // A1 main and sub (numbers 1, 2), Lobby main (3).
         std::list<CChnlOrderInfo> lst(3);
         auto it = lst.begin();
@@ -100,12 +98,7 @@ private slots:
         (++it)->nChnId = kLobby;
         QCOMPARE(CServiceManager::GetInstance()->ChnlResAddElement(lst), 0);
     }
-    void cleanup()
-    {
-        svc_test::ClearFailures();
-        demo_service::Drop();
-        m_dir.reset();
-    }
+    void cleanup() { m_oSvc.Stop(); }
 
     void shows()
     {
@@ -311,7 +304,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    demo_service::Fixture m_oSvc;
 };
 
 QTEST_MAIN(tst_ChnlResInfo)

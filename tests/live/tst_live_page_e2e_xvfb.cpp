@@ -61,7 +61,7 @@ int playingPanes(LiveVideoManager* pGrid)
 
 } // namespace
 
-class tst_LivePageE2e : public QObject
+class tst_LivePageE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -78,11 +78,6 @@ private:
     Frame* Login();
     LiveForm* Page() const;
     void DoubleClick(TreeModel* pModel, TreeViewEx* pView, TreeItem* pItem);
-    void Shot(const QString& strName);
-
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
 };
 
 void tst_LivePageE2e::initTestCase()
@@ -92,15 +87,13 @@ void tst_LivePageE2e::initTestCase()
     QVERIFY(m_oDir.isValid());
     // As the program does at start.
     PtzModule::Install();
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_LivePageE2e::cleanupTestCase()
 {
     svc_test::SetPtzClock(nullptr);
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 Frame* tst_LivePageE2e::Login()
@@ -125,23 +118,12 @@ void tst_LivePageE2e::DoubleClick(TreeModel* pModel, TreeViewEx* pView, TreeItem
     QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rc.left() + 40, rc.center().y()));
 }
 
-void tst_LivePageE2e::Shot(const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(m_pDlg->GetFrame(), m_strShots, strName));
-}
-
 void tst_LivePageE2e::homeOpensLiveView()
 {
     Frame* pFrame = Login();
     QVERIFY(pFrame);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    LiveForm* pPage = Page();
+    LiveForm* pPage = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_LIVE1));
     QCOMPARE(pPage->GetScreen(), qint64(0));
     // Pages 2 to 4 drive the auxiliary screens.

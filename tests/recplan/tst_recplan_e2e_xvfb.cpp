@@ -47,7 +47,7 @@ const CHN_ID kChnB = MakeChnId(2, 101);
 
 } // namespace
 
-class tst_RecPlanE2e : public QObject
+class tst_RecPlanE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -61,14 +61,10 @@ private slots:
 
 private:
     RecPlanForm* Page() const;
-    void Shot(QWidget* pWnd, const QString& strName);
     // Presses on the bar of a row at the start of slot 'from' and drags to
     // slot 'to' (both included).
     void Draw(RecPlanTableViewEx* pGrid, int nRow, int nFrom, int nTo);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     CPlanBean m_oDrawn;
 };
 
@@ -77,27 +73,18 @@ void tst_RecPlanE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_RecPlanE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 RecPlanForm* tst_RecPlanE2e::Page() const
 {
     Frame* pFrame = m_pDlg->GetFrame();
     return pFrame ? qobject_cast<RecPlanForm*>(pFrame->GetPage(TAB_PAGE_REC_PLAN)) : nullptr;
-}
-
-void tst_RecPlanE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_RecPlanE2e::Draw(RecPlanTableViewEx* pGrid, int nRow, int nFrom, int nTo)
@@ -124,10 +111,7 @@ void tst_RecPlanE2e::opensScheduleFromHome()
     Frame* pFrame = m_pDlg->GetFrame();
     QVERIFY(pFrame);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_REC_PLAN), 1);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_REC_PLAN);
-    QVERIFY(pTile);
-    pTile->click();
-    QTRY_VERIFY(Page() && Page()->isVisible());
+    QVERIFY(app_test::OpenFromHome<RecPlanForm>(pFrame, PAGE_BTN_REC_PLAN, TAB_PAGE_REC_PLAN));
     TreeModel* pModel = Page()->Tree()->GetModel();
     QTRY_VERIFY(pModel->FindItem(QVariant(kChnA), TREE_NODE_CAMERA));
     Page()->Tree()->findChild<TreeViewEx*>()->expandAll();
@@ -242,11 +226,8 @@ void tst_RecPlanE2e::editsATemplate()
 void tst_RecPlanE2e::logListsTheOperations()
 {
     Frame* pFrame = m_pDlg->GetFrame();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LOG);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pLog = qobject_cast<LogForm*>(pFrame->GetPage(TAB_PAGE_LOG));
-    QTRY_VERIFY(pLog && pLog->isVisible());
+    auto* pLog = app_test::OpenFromHome<LogForm>(pFrame, PAGE_BTN_LOG, TAB_PAGE_LOG);
+    QVERIFY(pLog);
     // Query again: the page made its first query when it was built.
     pLog->findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
     QTRY_VERIFY(!pLog->Records().isEmpty());

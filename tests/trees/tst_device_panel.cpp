@@ -158,6 +158,22 @@ bool WaitHeld(AsyncPanel& panel)
     return true;
 }
 
+// Shows the panel and waits until it is on the screen; false when it is not.
+bool ShowExposed(QWidget& panel)
+{
+    panel.show();
+    return QTest::qWaitForWindowExposed(&panel);
+}
+
+// Expands the node of that text in the view and marks it expanded, as the
+// operator's click does.
+void ExpandAsOperator(AsyncPanel& panel, const char* pszNode)
+{
+    TreeModel& model = *panel.Model();
+    panel.View()->expand(model.IndexOf(FindText(model, QString::fromUtf8(pszNode))));
+    FindText(model, QString::fromUtf8(pszNode))->SetExpanded(true);
+}
+
 // Marks camera channels as playing, as the live pages' model does.
 class PlayingModel : public TreeModel
 {
@@ -478,8 +494,7 @@ void tst_DevicePanel::burstCausesOneRebuild()
 {
     QVERIFY(m_svc->Start());
     TestPanel panel;
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(ShowExposed(panel));
     QTest::qWait(30); // the show's own check finds nothing pending
     const int nBefore = panel.nBuilds;
     QSignalSpy spy(&panel, &DevicePanel::tree_refresh);
@@ -502,8 +517,7 @@ void tst_DevicePanel::otherCodesChangeNothing()
 {
     QVERIFY(m_svc->Start());
     TestPanel panel;
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(ShowExposed(panel));
     QTest::qWait(30);
     const int nBefore = panel.nBuilds;
     for (int nCode : {int(EVENT_DEVICE_STATUS), int(EVENT_ORGS_CHANGED), int(EVENT_DEVICE_LINKAGE_CHANGED), 119})
@@ -552,8 +566,7 @@ void tst_DevicePanel::serviceChangeReachesTree()
 {
     QVERIFY(m_svc->Start());
     TestPanel panel;
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(ShowExposed(panel));
     QVERIFY(FindText(*panel.Model(), "NVR Parking(0/8)"));
     // The parking recorder comes online: the library reports 33 and 34.
     QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
@@ -968,8 +981,7 @@ void tst_DevicePanel::noticesDuringBuildEndInOneRebuild()
     AsyncPanel panel;
     QSignalSpy ready(&panel, &DevicePanel::tree_refresh);
     QVERIFY(ready.wait(10000));
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(ShowExposed(panel));
     const int nBefore = panel.nBuilds.load();
     const int nStoppedBefore = panel.nStopped.load();
 
@@ -997,18 +1009,15 @@ void tst_DevicePanel::stateSurvivesAsyncRebuild()
     AsyncPanel panel;
     QSignalSpy ready(&panel, &DevicePanel::tree_refresh);
     QVERIFY(ready.wait(10000));
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(ShowExposed(panel));
     QList<qint64> lstWanted;
     for (int i = 1; i <= 8; ++i)
         lstWanted << MakeChnId(i, 102);
     lstWanted << MakeChnId(3, 103);
     panel.SetCheckedIds(lstWanted, TREE_NODE_CAMERA);
     TreeModel& model = *panel.Model();
-    panel.View()->expand(model.IndexOf(FindText(model, "Building A(8/9)")));
-    panel.View()->expand(model.IndexOf(FindText(model, "NVR Building A(7/8)")));
-    FindText(model, "Building A(8/9)")->SetExpanded(true);
-    FindText(model, "NVR Building A(7/8)")->SetExpanded(true);
+    ExpandAsOperator(panel, "Building A(8/9)");
+    ExpandAsOperator(panel, "NVR Building A(7/8)");
     panel.OnSetSelectChn(MakeChnId(5, 104));
     QCOMPARE(panel.GetCurrentId(TREE_NODE_CAMERA), MakeChnId(5, 104));
 
@@ -1016,8 +1025,7 @@ void tst_DevicePanel::stateSurvivesAsyncRebuild()
     panel.bHold = true;
     panel.RefreshTree();
     QVERIFY(WaitHeld(panel));
-    panel.View()->expand(model.IndexOf(FindText(model, "Parking(1/9)")));
-    FindText(model, "Parking(1/9)")->SetExpanded(true);
+    ExpandAsOperator(panel, "Parking(1/9)");
     panel.bHold = false;
     QVERIFY(ready.wait(10000));
 
@@ -1097,8 +1105,7 @@ void tst_DevicePanel::screenshot()
     panel.setStyleSheet(QStringLiteral("DevicePanel{background:#1B1E24;}"));
     panel.setAttribute(Qt::WA_StyledBackground);
     panel.resize(340, 760);
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(ShowExposed(panel));
     TreeModel& model = *panel.Model();
     for (const char* pszNode : {"Building A(8/9)", "Lobby(1/1)", "NVR Building A(7/8)", "Parking(1/9)",
                                 "Control Room(15/16)", "Decoder 1(5/6)"})

@@ -53,7 +53,7 @@ const char kNewPwd[] = "Guard_Pass2";
 
 } // namespace
 
-class tst_UserPageE2e : public QObject
+class tst_UserPageE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -69,12 +69,7 @@ private:
     Frame* LoginAs(const QString& strUser, const QString& strPassword);
     CUserManageForm* Page() const;
     void ClickTab(CUserManageForm* pPage, int nRow);
-    void Shot(QWidget* pWnd, const QString& strName);
     static void TypePassword(QWidget* pDlg, int nIndex, const QString& strText);
-
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
 };
 
 void tst_UserPageE2e::initTestCase()
@@ -82,14 +77,12 @@ void tst_UserPageE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_UserPageE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 Frame* tst_UserPageE2e::LoginAs(const QString& strUser, const QString& strPassword)
@@ -106,13 +99,6 @@ CUserManageForm* tst_UserPageE2e::Page() const
 {
     Frame* pFrame = m_pDlg->GetFrame();
     return pFrame ? qobject_cast<CUserManageForm*>(pFrame->GetPage(TAB_PAGE_USER_MANAGE)) : nullptr;
-}
-
-void tst_UserPageE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_UserPageE2e::ClickTab(CUserManageForm* pPage, int nRow)
@@ -138,10 +124,7 @@ void tst_UserPageE2e::adminOpensPageFromHome()
     Frame* pFrame = LoginAs(QStringLiteral("admin"), QStringLiteral("123456"));
     QVERIFY(pFrame);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_USER_MANAGE), 1);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_USER_MANAGE);
-    QVERIFY(pTile);
-    pTile->click();
-    QTRY_VERIFY(Page() && Page()->isVisible());
+    QVERIFY(app_test::OpenFromHome<CUserManageForm>(pFrame, PAGE_BTN_USER_MANAGE, TAB_PAGE_USER_MANAGE));
     QVERIFY(Page()->UserPage()->isVisible());
     QVERIFY(Page()->UserPage()->Users().size() >= 2);
     Shot(pFrame, QStringLiteral("user_1_page.png"));

@@ -49,6 +49,18 @@ QList<int> Ints(const QString& text)
     return out;
 }
 
+// Makes strFolder the folder of saved pictures; false when the service
+// refuses.
+bool SaveSnapshotsIn(const QString& strFolder)
+{
+    CSnapshotParam param;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (pSvc->GetSysConfig(SYSCFG_SNAPSHOT, param) != 0)
+        return false;
+    param.strSavePath = strFolder;
+    return pSvc->SetSysConfig(SYSCFG_SNAPSHOT, param) == 0;
+}
+
 } // namespace
 
 class tst_AlarmRecordLinkPicture : public QObject
@@ -260,11 +272,7 @@ void tst_AlarmRecordLinkPicture::zoomShowsCentreAndReadsOnce()
 
 void tst_AlarmRecordLinkPicture::saveUnderFreeName()
 {
-    CSnapshotParam param;
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    QCOMPARE(pSvc->GetSysConfig(SYSCFG_SNAPSHOT, param), 0);
-    param.strSavePath = m_oDir.filePath(QStringLiteral("snaps")) + QLatin1Char('/');
-    QCOMPARE(pSvc->SetSysConfig(SYSCFG_SNAPSHOT, param), 0);
+    QVERIFY(SaveSnapshotsIn(m_oDir.filePath(QStringLiteral("snaps")) + QLatin1Char('/')));
     AlarmRecordLinkPicturePanel viewer;
     viewer.SetPicture({MakePicture(QStringLiteral("101_5_501_0.jpg"))}, 0);
     alarm_test::NoticeLog log;
@@ -285,11 +293,7 @@ void tst_AlarmRecordLinkPicture::saveFailureSaysSo()
     QFile blocker(m_oDir.filePath(QStringLiteral("blocked")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    CSnapshotParam param;
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    QCOMPARE(pSvc->GetSysConfig(SYSCFG_SNAPSHOT, param), 0);
-    param.strSavePath = m_oDir.filePath(QStringLiteral("blocked/snaps")) + QLatin1Char('/');
-    QCOMPARE(pSvc->SetSysConfig(SYSCFG_SNAPSHOT, param), 0);
+    QVERIFY(SaveSnapshotsIn(m_oDir.filePath(QStringLiteral("blocked/snaps")) + QLatin1Char('/')));
     AlarmRecordLinkPicturePanel viewer;
     viewer.SetPicture({MakePicture(QStringLiteral("f.png"))}, 0);
     alarm_test::NoticeLog log;

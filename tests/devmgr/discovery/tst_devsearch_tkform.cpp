@@ -54,6 +54,15 @@ int RowOf(const DevSearchTKForm& dlg, const char* ip)
     return -1;
 }
 
+// Answers the batch add dialog with the demo devices' login and OK.
+void AnswerBatchLogin(QDialog* pDlg)
+{
+    auto* pBatch = static_cast<BatchAddInFo*>(pDlg);
+    pBatch->Fields().pUser->setText(QStringLiteral("admin"));
+    pBatch->Fields().pPassword->setText(QStringLiteral("Admin@123"));
+    pBatch->OkButton()->click();
+}
+
 } // namespace
 
 class tst_DevSearchTKForm : public QObject
@@ -341,12 +350,7 @@ void tst_DevSearchTKForm::batchAddTurnsRowsAdded()
     Search(0, -1);
     Check("192.0.2.41");
     Check("192.0.2.51");
-    ModalAnswer oAnswer("BatchAddInFo", [](QDialog* pDlg) {
-        auto* pBatch = static_cast<BatchAddInFo*>(pDlg);
-        pBatch->Fields().pUser->setText(QStringLiteral("admin"));
-        pBatch->Fields().pPassword->setText(QStringLiteral("Admin@123"));
-        pBatch->OkButton()->click();
-    });
+    ModalAnswer oAnswer("BatchAddInFo", AnswerBatchLogin);
     test_notices::Notices oNotices;
     m_pDlg->BatchAddButton()->click();
     QCOMPARE(oAnswer.Shown(), 1);
@@ -370,12 +374,7 @@ void tst_DevSearchTKForm::refusedBatchSaysWhy()
     Check("192.0.2.41");
     Check("192.0.2.42");
     svc_test::FailOperation("DevAddElement", 2032);
-    ModalAnswer oAnswer("BatchAddInFo", [](QDialog* pDlg) {
-        auto* pBatch = static_cast<BatchAddInFo*>(pDlg);
-        pBatch->Fields().pUser->setText(QStringLiteral("admin"));
-        pBatch->Fields().pPassword->setText(QStringLiteral("Admin@123"));
-        pBatch->OkButton()->click();
-    });
+    ModalAnswer oAnswer("BatchAddInFo", AnswerBatchLogin);
     test_notices::Notices oNotices;
     m_pDlg->BatchAddButton()->click();
     QCOMPARE(oAnswer.Shown(), 1);

@@ -67,15 +67,6 @@ QModelIndex IndexOf(TreeModel& model, TreeItem* pItem)
     return model.IndexOf(pItem);
 }
 
-ORG_ID AddGroup(ORG_ID parent, const char* name)
-{
-    COrgBean g;
-    g.lParentId = parent;
-    g.nOrgType = ORG_TYPE_CHANNEL_GROUP;
-    g.strName = name;
-    return CServiceManager::GetInstance()->AddOrgInfo(g) == 0 ? g.lOrgId : -1;
-}
-
 QList<qint64> Members(ORG_ID org)
 {
     std::list<CChannelBean> lst;
@@ -217,8 +208,8 @@ void tst_GroupTkImport::sourceTreeListsEachCameraOnce()
 
 void tst_GroupTkImport::groupTreeCountsAndButtons()
 {
-    const ORG_ID lTop = AddGroup(0, "Gate");
-    const ORG_ID lSub = AddGroup(lTop, "Gate Inner");
+    const ORG_ID lTop = demo_service::AddChannelGroup(0, "Gate");
+    const ORG_ID lSub = demo_service::AddChannelGroup(lTop, "Gate Inner");
     CServiceManager* pSvc = CServiceManager::GetInstance();
     QCOMPARE(pSvc->AvAddChnsByOrg(lSub, {kA1, kA2}), 0);
     QCOMPARE(pSvc->AvAddChnsByOrg(lTop, {kLobby}), 0);
@@ -247,7 +238,7 @@ void tst_GroupTkImport::groupTreeCountsAndButtons()
 
 void tst_GroupTkImport::importSelected()
 {
-    const ORG_ID lGate = AddGroup(0, "Gate");
+    const ORG_ID lGate = demo_service::AddChannelGroup(0, "Gate");
     QTRY_VERIFY(Find(*m_pDlg->GroupModel(), lGate, TREE_NODE_ORG));
     test_notices::Notices oNotices;
     TreeModel& enc = *m_pDlg->EncModel();
@@ -286,7 +277,7 @@ void tst_GroupTkImport::importTargets()
     QFETCH(bool, checked);
     QFETCH(QString, notice);
     QFETCH(bool, imported);
-    const ORG_ID lGate = AddGroup(0, "Gate");
+    const ORG_ID lGate = demo_service::AddChannelGroup(0, "Gate");
     QCOMPARE(CServiceManager::GetInstance()->AvAddChnsByOrg(lGate, {kA2}), 0);
     TreeModel& groups = *m_pDlg->GroupModel();
     QTRY_VERIFY(FindUnder(groups, lGate, kA2));
@@ -311,7 +302,7 @@ void tst_GroupTkImport::importTargets()
 
 void tst_GroupTkImport::importAllTakesHiddenRows()
 {
-    const ORG_ID lGate = AddGroup(0, "Gate");
+    const ORG_ID lGate = demo_service::AddChannelGroup(0, "Gate");
     QTRY_VERIFY(Find(*m_pDlg->GroupModel(), lGate, TREE_NODE_ORG));
     m_pDlg->EncModel()->FilterItems(QStringLiteral("Lobby"));
     Select(Find(*m_pDlg->GroupModel(), lGate, TREE_NODE_ORG));
@@ -336,7 +327,7 @@ void tst_GroupTkImport::addGroupLevels()
     QFETCH(bool, added);
     ORG_ID lParent = 0;
     for (int i = 0; i < levels; ++i)
-        lParent = AddGroup(lParent, qPrintable(QStringLiteral("L%1").arg(i + 1)));
+        lParent = demo_service::AddChannelGroup(lParent, qPrintable(QStringLiteral("L%1").arg(i + 1)));
     if (lParent > 0)
         QTRY_VERIFY(Find(*m_pDlg->GroupModel(), lParent, TREE_NODE_ORG));
     if (lParent > 0)
@@ -357,7 +348,7 @@ void tst_GroupTkImport::addGroupLevels()
 
 void tst_GroupTkImport::addUnderMemberRowUsesItsGroup()
 {
-    const ORG_ID lGate = AddGroup(0, "Gate");
+    const ORG_ID lGate = demo_service::AddChannelGroup(0, "Gate");
     QCOMPARE(CServiceManager::GetInstance()->AvAddChnsByOrg(lGate, {kA1}), 0);
     QTRY_VERIFY(FindUnder(*m_pDlg->GroupModel(), lGate, kA1));
     Select(FindUnder(*m_pDlg->GroupModel(), lGate, kA1));
@@ -396,9 +387,9 @@ void tst_GroupTkImport::namesRefused()
 
 void tst_GroupTkImport::deleteGroupWithSubgroups()
 {
-    const ORG_ID lTop = AddGroup(0, "Gate");
-    const ORG_ID lSub = AddGroup(lTop, "Inner");
-    const ORG_ID lLeaf = AddGroup(lSub, "Leaf");
+    const ORG_ID lTop = demo_service::AddChannelGroup(0, "Gate");
+    const ORG_ID lSub = demo_service::AddChannelGroup(lTop, "Inner");
+    const ORG_ID lLeaf = demo_service::AddChannelGroup(lSub, "Leaf");
     QCOMPARE(CServiceManager::GetInstance()->AvAddChnsByOrg(lLeaf, {kA1}), 0);
     QTRY_VERIFY(Find(*m_pDlg->GroupModel(), lLeaf, TREE_NODE_ORG));
     test_notices::Notices oNotices;
@@ -413,8 +404,8 @@ void tst_GroupTkImport::deleteGroupWithSubgroups()
 
 void tst_GroupTkImport::deleteAbortsWhenSubgroupsUnreadable()
 {
-    const ORG_ID lTop = AddGroup(0, "Gate");
-    const ORG_ID lSub = AddGroup(lTop, "Inner");
+    const ORG_ID lTop = demo_service::AddChannelGroup(0, "Gate");
+    const ORG_ID lSub = demo_service::AddChannelGroup(lTop, "Inner");
     QTRY_VERIFY(Find(*m_pDlg->GroupModel(), lSub, TREE_NODE_ORG));
     test_notices::Notices oNotices;
     MessageBoxWatcher oYes(true);
@@ -429,8 +420,8 @@ void tst_GroupTkImport::deleteAbortsWhenSubgroupsUnreadable()
 
 void tst_GroupTkImport::parentCycleEnds()
 {
-    const ORG_ID lTop = AddGroup(0, "Gate");
-    const ORG_ID lSub = AddGroup(lTop, "Inner");
+    const ORG_ID lTop = demo_service::AddChannelGroup(0, "Gate");
+    const ORG_ID lSub = demo_service::AddChannelGroup(lTop, "Inner");
     {
         const QString strConnection = QStringLiteral("tst_group_tk_import_raw");
         {
@@ -459,7 +450,7 @@ void tst_GroupTkImport::parentCycleEnds()
 
 void tst_GroupTkImport::renameChannelKeepsRecord()
 {
-    const ORG_ID lGate = AddGroup(0, "Gate");
+    const ORG_ID lGate = demo_service::AddChannelGroup(0, "Gate");
     CServiceManager* pSvc = CServiceManager::GetInstance();
     QCOMPARE(pSvc->AvAddChnsByOrg(lGate, {kLobby}), 0);
     QTRY_VERIFY(FindUnder(*m_pDlg->GroupModel(), lGate, kLobby));

@@ -32,15 +32,6 @@ const CHN_ID kA1 = MakeChnId(1, 101);
 const CHN_ID kA2 = MakeChnId(2, 101);
 const CHN_ID kLobby = MakeChnId(1, 201);
 
-ORG_ID AddGroup(ORG_ID parent, const char* name)
-{
-    COrgBean g;
-    g.lParentId = parent;
-    g.nOrgType = ORG_TYPE_CHANNEL_GROUP;
-    g.strName = name;
-    return CServiceManager::GetInstance()->AddOrgInfo(g) == 0 ? g.lOrgId : -1;
-}
-
 QList<qint64> Ids(const QList<CChannelBean>& lst)
 {
     QList<qint64> out;
@@ -117,7 +108,7 @@ void tst_GroupChnManage::firstGroupBeforeAnyClick()
 
 void tst_GroupChnManage::treeClickShowsGroup()
 {
-    const ORG_ID lGate = AddGroup(0, "Gate");
+    const ORG_ID lGate = demo_service::AddChannelGroup(0, "Gate");
     QCOMPARE(CServiceManager::GetInstance()->AvAddChnsByOrg(lGate, {kA1, kA2}), 0);
     Click(lGate);
     QCOMPARE(m_pPage->ChannelTable()->OrgId(), lGate);
@@ -168,7 +159,7 @@ void tst_GroupChnManage::renameKeepsRecord()
 
 void tst_GroupChnManage::removeTakesIdsBeforeQuestion()
 {
-    const ORG_ID lGate = AddGroup(0, "Gate");
+    const ORG_ID lGate = demo_service::AddChannelGroup(0, "Gate");
     CServiceManager* pSvc = CServiceManager::GetInstance();
     QCOMPARE(pSvc->AvAddChnsByOrg(lGate, {kA1, kA2}), 0);
     Click(lGate);

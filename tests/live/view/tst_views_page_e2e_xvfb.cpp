@@ -79,7 +79,7 @@ void dragCells(ViewCustomLayWidget* pGrid, int r0, int c0, int r1, int c1)
 
 } // namespace
 
-class tst_ViewsPageE2e : public QObject
+class tst_ViewsPageE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -93,11 +93,7 @@ private slots:
 private:
     Frame* FrameOf() const { return m_pDlg->GetFrame(); }
     LiveForm* Live() const { return qobject_cast<LiveForm*>(FrameOf()->GetPage(TAB_PAGE_LIVE1)); }
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     qint64 m_lViewId = -1;
 };
 
@@ -111,35 +107,22 @@ void tst_ViewsPageE2e::initTestCase()
     // As the program does at start.
     PtzModule::Install();
     ViewCustomLayoutdlg::InstallAsEditor();
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     QVERIFY(FrameOf());
 }
 
 void tst_ViewsPageE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
     svc_test::SetClock(nullptr);
-}
-
-void tst_ViewsPageE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_ViewsPageE2e::homeTileOpensViewPage()
 {
     Frame* pFrame = FrameOf();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_VIEW);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<ViewConfigForm*>(pFrame->GetPage(TAB_PAGE_VIEW_CONFIG));
+    auto* pPage = app_test::OpenFromHome<ViewConfigForm>(pFrame, PAGE_BTN_VIEW, TAB_PAGE_VIEW_CONFIG);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_VIEW_CONFIG));
     QCOMPARE(pPage->Views().size(), 3);
     Shot(pFrame, QStringLiteral("views_page.png"));
@@ -206,12 +189,8 @@ void tst_ViewsPageE2e::viewWithCustomLayoutCreated()
 void tst_ViewsPageE2e::livePageListsAndPlaysTheView()
 {
     Frame* pFrame = FrameOf();
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_LIVE);
-    QVERIFY(pTile);
-    pTile->click();
-    LiveForm* pLive = Live();
+    LiveForm* pLive = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
     QVERIFY(pLive);
-    QTRY_VERIFY(pLive->isVisible());
     pLive->GetButton("btnView")->click();
     ViewPanel* pViews = pLive->GetViewPanel();
     QTRY_VERIFY(pViews->isVisible());

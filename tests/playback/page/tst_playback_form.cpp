@@ -56,6 +56,21 @@ struct Requests
     QList<int> lstPlaySpeed;        // play requests from a time, with their speed
 };
 
+// Gives the channels the right to download (4), all but the one at
+// nWithout, which loses it; false when a step fails.
+bool DownloadRightAllBut(const QList<CHN_ID>& lstIds, int nWithout)
+{
+    for (int i = 0; i < lstIds.size(); ++i) {
+        CChannelBean oChn;
+        if (CServiceManager::GetInstance()->GetChnInfo(lstIds.at(i), oChn) != 0)
+            return false;
+        const int nPrivilege = i == nWithout ? (oChn.nPrivilege & ~4) : (oChn.nPrivilege | 4);
+        if (svc_test::SetChannelPrivilege(lstIds.at(i), nPrivilege) != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_PlaybackForm : public QObject
@@ -686,12 +701,7 @@ void tst_PlaybackForm::downloadRequest()
     QFETCH(int, type);
     const QList<CHN_ID> lstIds = Cameras(3);
     // Channel 0 and 2 may be downloaded, channel 1 may not.
-    for (int i = 0; i < 3; ++i) {
-        CChannelBean oChn;
-        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(lstIds.at(i), oChn), 0);
-        QCOMPARE(svc_test::SetChannelPrivilege(lstIds.at(i), i == 1 ? (oChn.nPrivilege & ~4) : (oChn.nPrivilege | 4)),
-                 0);
-    }
+    QVERIFY(DownloadRightAllBut(lstIds, 1));
     QVERIFY(PlayChannels(lstIds));
     m_pPage->VideoGrid()->SetSelPane(0);
     // Another mode closes the panes: the request then has no current recording.
@@ -759,12 +769,7 @@ void tst_PlaybackForm::downloadRequest()
 void tst_PlaybackForm::clipNeedsTheEmittingPanesRight()
 {
     const QList<CHN_ID> lstIds = Cameras(3);
-    for (int i = 0; i < 3; ++i) {
-        CChannelBean oChn;
-        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(lstIds.at(i), oChn), 0);
-        QCOMPARE(svc_test::SetChannelPrivilege(lstIds.at(i), i == 1 ? (oChn.nPrivilege & ~4) : (oChn.nPrivilege | 4)),
-                 0);
-    }
+    QVERIFY(DownloadRightAllBut(lstIds, 1));
     QVERIFY(PlayChannels(lstIds));
     m_pPage->VideoGrid()->SetSelPane(0);
     QList<int> lstStarted;

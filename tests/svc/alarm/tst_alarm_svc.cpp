@@ -67,12 +67,6 @@ public:
     std::list<std::string> texts;
 };
 
-int login(const char* user, const char* password)
-{
-    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER,
-                                                        std::string());
-}
-
 qint64 fire(int type, qint64 source, int level = 0)
 {
     svc_test::AlarmSpec spec;
@@ -212,7 +206,7 @@ private slots:
         std::list<qint64> ids{id1, id2};
         // Without a session nobody can acknowledge.
         QVERIFY(m_svc->AlarmCheck(ids, "x") != 0);
-        QCOMPARE(login("operator", "Operator@123"), 0);
+        QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
         QCOMPARE(m_svc->AlarmCheck(ids, "checked on site"), 0);
         for (qint64 id : ids) {
             CAlarmBean a;
@@ -226,7 +220,7 @@ private slots:
 
     void checkRefusesBadInputWhole()
     {
-        QCOMPARE(login("admin", "123456"), 0);
+        QCOMPARE(demo_service::Login("admin", "123456"), 0);
         const qint64 id = fire(ALARM_TYPE_MOTION_START, kA1);
         std::list<qint64> empty;
         QCOMPARE(m_svc->AlarmCheck(empty, ""), int(SVC_ERR_INVALID_PARAM));

@@ -45,12 +45,6 @@ public:
     std::list<CLinkLiveBean> live;
 };
 
-int login(const char* user, const char* password)
-{
-    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER,
-                                                        std::string());
-}
-
 CAlarmLinkActCfg linkage(qint64 element, int liveTime, int alarmOut)
 {
     CAlarmLinkActCfg cfg;
@@ -79,7 +73,7 @@ private slots:
     {
         QVERIFY(UseDemoSite());
         QCOMPARE(m_svc->StartupService(), 0);
-        QCOMPARE(login("admin", "123456"), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
     }
     void cleanup() { LeaveDemoSite(); }
 
@@ -178,7 +172,7 @@ private slots:
 
     void changesNeedTheAlarmConfigurationRight()
     {
-        QCOMPARE(login("operator", "Operator@123"), 0);
+        QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
         CAlarmLinkActCfg cfg = linkage(kB3, 30, -1);
         QCOMPARE(m_svc->AlarmSetLink(kNvrB, 501, "", cfg), int(SVC_ERR_NO_PERMISSION));
         std::list<CBatchTaskResult> targets(1);
@@ -306,7 +300,7 @@ private slots:
     void pointRightsPerCommandKind()
     {
         // The operator holds the partition right (14) but not the zone right (15).
-        QCOMPARE(login("operator", "Operator@123"), 0);
+        QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
         std::list<CBatchTaskResult> points(1);
         points.front().lId = kZone1;
         QCOMPARE(m_svc->AlarmPointSetCommand(ALARM_POINT_BYPASS, points), int(SVC_ERR_NO_PERMISSION));

@@ -85,8 +85,6 @@ private slots:
     void remoteConfig();
 
 private:
-    int Login(const char* user, const char* password);
-
     std::unique_ptr<QTemporaryDir> m_dir;
     CServiceManager* m_svc = nullptr;
     EventLog m_events;
@@ -113,12 +111,6 @@ void tst_DevEdit::cleanup()
     svc_test::ClearFailures();
     demo_service::Drop();
     m_dir.reset();
-}
-
-int tst_DevEdit::Login(const char* user, const char* password)
-{
-    m_svc->SessionLogout();
-    return m_svc->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER, std::string());
 }
 
 void tst_DevEdit::addChecks_data()
@@ -333,7 +325,7 @@ void tst_DevEdit::rightsChecked_data()
 void tst_DevEdit::rightsChecked()
 {
     QFETCH(QString, operation);
-    QCOMPARE(Login("operator", "Operator@123"), 0);
+    QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
     QCOMPARE(m_svc->SessionQueryUserPermission(32), 0);
     CDeviceBean nvr;
     QCOMPARE(m_svc->DevGetElement(101, nvr), 0);

@@ -44,13 +44,6 @@ private slots:
     void osdStyleKept();
     void writesNeedDeviceRight();
     void pictureFollowsSettings();
-
-private:
-    int Login(const char* user, const char* password)
-    {
-        m_svc->SessionLogout();
-        return m_svc->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER, std::string());
-    }
 };
 
 void tst_EncodeStore::init()
@@ -58,7 +51,7 @@ void tst_EncodeStore::init()
     CEncodeView::Reset();
     QVERIFY(UseDemoSite());
     QCOMPARE(m_svc->StartupService(), 0);
-    QCOMPARE(Login("admin", "123456"), 0);
+    QCOMPARE(demo_service::Relogin("admin", "123456"), 0);
 }
 
 void tst_EncodeStore::cleanup()
@@ -139,7 +132,7 @@ void tst_EncodeStore::streamsKeptAcrossRestart()
     image.nMirror = 5;
     QCOMPARE(m_svc->DevSetImageInfo(kIpc, image), 0);
     QCOMPARE(Restart(), 0);
-    QCOMPARE(Login("admin", "123456"), 0);
+    QCOMPARE(demo_service::Relogin("admin", "123456"), 0);
     const tagVideoStreamInfoList back = StreamsOf(m_svc, kIpc);
     QCOMPARE(back.nNum, 3u);
     QCOMPARE(back.stStream[0].nWidth, 1280u);
@@ -291,7 +284,7 @@ void tst_EncodeStore::osdStyleKept()
 
 void tst_EncodeStore::writesNeedDeviceRight()
 {
-    QCOMPARE(Login("operator", "Operator@123"), 0);
+    QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
     tagVideoStreamInfoList l = StreamsOf(m_svc, kIpc);
     QCOMPARE(m_svc->DevSetEncodeInfo(kIpc, l), 5070);
     CImageBean image;

@@ -3,8 +3,7 @@
 // groups and their level limit, deletion of whole subtrees only, the
 // permission check, membership notices, and the cameras of camera groups.
 
-#include "tests/svc/video/av_test_util.h"
-#include "tests/svc/demosite_fixture.h"
+#include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
 
@@ -35,23 +34,13 @@ COrgBean groupOf(ORG_ID parent, const char* name)
 
 } // namespace
 
-class tst_ChannelGroups : public QObject, private DemoSiteFixture
+class tst_ChannelGroups : public QObject, private NoticesFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(UseDemoSite());
-        QCOMPARE(m_svc->StartupService(), 0);
-        m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
-    }
-    void cleanup()
-    {
-        m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
-        m_events.Clear();
-        LeaveDemoSite();
-    }
+    void init() { StartListening(EVENT_GROUP_DEVICE); }
+    void cleanup() { StopListening(); }
 
     void defaultOrganisations()
     {
@@ -272,7 +261,7 @@ private slots:
     {
         COrgBean g = groupOf(0, "Gate");
         QCOMPARE(m_svc->AddOrgInfo(g), 0);
-        QCOMPARE(Login("operator", "Operator@123"), 0);
+        QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
         QCOMPARE(m_svc->SessionQueryUserPermission(32), 0);
         COrgBean other = groupOf(0, "Other");
         QCOMPARE(m_svc->AddOrgInfo(other), int(SVC_ERR_NO_PERMISSION));
@@ -291,7 +280,7 @@ private slots:
         folder.nOrgType = ORG_TYPE_FAVORITE;
         folder.strName = "Mine";
         QCOMPARE(m_svc->AddOrgInfo(folder), 0);
-        QCOMPARE(Login("admin", "123456"), 0);
+        QCOMPARE(demo_service::Relogin("admin", "123456"), 0);
         QCOMPARE(m_svc->AddOrgInfo(other), 0);
     }
 
@@ -337,15 +326,6 @@ private slots:
         QCOMPARE(QList<qint64>(read.lstChnId.begin(), read.lstChnId.end()), members.mid(1));
         QCOMPARE(m_svc->GroupDeleteCamera(gone), int(SVC_ERR_NOT_FOUND));
     }
-
-private:
-    int Login(const char* user, const char* password)
-    {
-        m_svc->SessionLogout();
-        return m_svc->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER, std::string());
-    }
-
-    PlayEventRecorder m_events; // group 0
 };
 
 QTEST_GUILESS_MAIN(tst_ChannelGroups)

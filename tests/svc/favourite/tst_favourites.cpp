@@ -1,8 +1,7 @@
 // Favourite folders: the root, adding, renaming and deleting folders with
 // their refusals, filing and unfiling channels, module masks, notices.
 
-#include "tests/svc/video/av_test_util.h"
-#include "tests/svc/demosite_fixture.h"
+#include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
 
@@ -38,23 +37,13 @@ QStringList namesOf(const std::list<COrgBean>& lst)
 
 } // namespace
 
-class tst_Favourites : public QObject, private DemoSiteFixture
+class tst_Favourites : public QObject, private NoticesFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(UseDemoSite());
-        QCOMPARE(m_svc->StartupService(), 0);
-        m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
-    }
-    void cleanup()
-    {
-        m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
-        m_events.Clear();
-        LeaveDemoSite();
-    }
+    void init() { StartListening(EVENT_GROUP_DEVICE); }
+    void cleanup() { StopListening(); }
 
     void demoFolders()
     {
@@ -321,9 +310,6 @@ private slots:
         QVERIFY(svc_test::WaitForEvents());
         QCOMPARE(m_events.Of(EVENT_ORGS_CHANGED).size(), 0);
     }
-
-private:
-    PlayEventRecorder m_events; // group 0
 };
 
 QTEST_GUILESS_MAIN(tst_Favourites)

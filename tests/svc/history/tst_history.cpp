@@ -22,12 +22,6 @@ QList<qint64> historyOf(CServiceManager* pSvc)
     return QList<qint64>(lst.begin(), lst.end());
 }
 
-int login(const char* user, const char* password)
-{
-    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER,
-                                                        std::string());
-}
-
 } // namespace
 
 class tst_History : public QObject, private DemoSiteFixture
@@ -39,7 +33,7 @@ private slots:
     {
         QVERIFY(UseDemoSite());
         QCOMPARE(m_svc->StartupService(), 0);
-        QCOMPARE(login("admin", "123456"), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
     }
     void cleanup() { LeaveDemoSite(); }
 
@@ -87,12 +81,12 @@ private slots:
         std::list<qint64> lst;
         QCOMPARE(m_svc->HisGetHistoryList(lst), int(SVC_ERR_FAILED));
         QCOMPARE(m_svc->HisAddHistoryItems({kA2}), int(SVC_ERR_FAILED));
-        QCOMPARE(login("operator", "Operator@123"), 0);
+        QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
         QVERIFY(historyOf(m_svc).isEmpty());
         QCOMPARE(m_svc->HisAddHistoryItems({kB1}), 0);
         QCOMPARE(m_svc->HisDelHistoryAllItems(), 0);
         QCOMPARE(m_svc->SessionLogout(), 0);
-        QCOMPARE(login("admin", "123456"), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
         QCOMPARE(historyOf(m_svc), (QList<qint64>{kA1}));
     }
 
@@ -101,7 +95,7 @@ private slots:
         QCOMPARE(m_svc->HisAddHistoryItems({kA3, kA1}), 0);
         m_svc->CleanupService();
         QCOMPARE(m_svc->StartupService(), 0);
-        QCOMPARE(login("admin", "123456"), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
         QCOMPARE(historyOf(m_svc), (QList<qint64>{kA3, kA1}));
     }
 

@@ -1,8 +1,7 @@
 // Resource numbers of channel streams and walls: numbers chosen by the
 // library, stable entry keys, edits and their refusals, notices.
 
-#include "tests/svc/video/av_test_util.h"
-#include "tests/svc/demosite_fixture.h"
+#include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
 
@@ -40,23 +39,13 @@ QString entryText(quint32 resId, CHN_ID chnId, int stream)
 
 } // namespace
 
-class tst_ResNum : public QObject, private DemoSiteFixture
+class tst_ResNum : public QObject, private NoticesFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(UseDemoSite());
-        QCOMPARE(m_svc->StartupService(), 0);
-        m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_RES_NUMBER);
-    }
-    void cleanup()
-    {
-        m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_RES_NUMBER);
-        m_events.Clear();
-        LeaveDemoSite();
-    }
+    void init() { StartListening(EVENT_GROUP_RES_NUMBER); }
+    void cleanup() { StopListening(); }
 
     void addChoosesSmallestFreeNumbers()
     {
@@ -237,9 +226,6 @@ private slots:
         if (code == 0)
             QCOMPARE(seen.front().lParam1, wallId);
     }
-
-private:
-    PlayEventRecorder m_events; // group 32
 };
 
 QTEST_GUILESS_MAIN(tst_ResNum)

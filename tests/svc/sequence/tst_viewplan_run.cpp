@@ -4,10 +4,10 @@
 // is the test's.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/plan_run_util.h"
 
 #include "svc/resultcode.h"
 
-#include <QMutex>
 #include <QtTest>
 
 #include <atomic>
@@ -17,43 +17,7 @@ namespace {
 const int kPage = 0;
 const int kOtherPage = 2;
 
-// Notices 113 (view, page) and 111 (plan, page) as they arrive.
-class LiveNotices : public IObserver<CEventBean>
-{
-public:
-    void Update(CEventBean* pData) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_seen.append({pData->nType, pData->lParam1, pData->nType == EVENT_VIEW_PLAN_SWITCH ? pData->lParam2 : pData->lParam3});
-    }
-    QList<QPair<qint64, qint64>> Of(int code) const
-    {
-        QMutexLocker lock(&m_mutex);
-        QList<QPair<qint64, qint64>> out;
-        for (const Seen& s : m_seen) {
-            if (s.code == code)
-                out.append(qMakePair(s.p1, s.page));
-        }
-        return out;
-    }
-    void Clear()
-    {
-        QMutexLocker lock(&m_mutex);
-        m_seen.clear();
-    }
-
-private:
-    struct Seen
-    {
-        int code;
-        qint64 p1;
-        qint64 page;
-    };
-    mutable QMutex m_mutex;
-    QList<Seen> m_seen;
-};
-
-using Pairs = QList<QPair<qint64, qint64>>;
+using plan_test::Pairs;
 
 } // namespace
 
@@ -80,8 +44,9 @@ private:
     void At(N_TIME_T t);
 
     std::atomic<N_TIME_T> m_now{1800000000};
-    LiveNotices m_live;
-    LiveNotices m_plans;
+    // Notices 113 (view, page) and 111 (plan, page) as they arrive.
+    plan_test::PairNotices m_live{EVENT_VIEW_PLAN_SWITCH};
+    plan_test::PairNotices m_plans{EVENT_VIEW_PLAN_SWITCH};
 };
 
 void tst_ViewPlanRun::init()
@@ -108,20 +73,13 @@ void tst_ViewPlanRun::cleanup()
 
 qint64 tst_ViewPlanRun::Plan(const char* name, const std::list<qint64>& views)
 {
-    CPatrolPlanInfo p;
-    p.strPlanName = name;
-    p.nPlanMode = PLAN_MODE_INTERVAL;
-    p.intervalInfo.nInterval = 30;
-    p.intervalInfo.lstResId = views;
+    CPatrolPlanInfo p = plan_test::IntervalPlan(name, views);
     return m_svc->ViewPlanAddElement(p) == 0 ? p.lPlanId : -1;
 }
 
 int tst_ViewPlanRun::Ctrl(qint64 planId, int ctrl, int page)
 {
-    CSeqPlanPlayCtrlInfo c;
-    c.lPlanId = planId;
-    c.nCtrl = ctrl;
-    return m_svc->ViewPlanCtrled(page, c);
+    return m_svc->ViewPlanCtrled(page, plan_test::PlanCtrl(planId, ctrl));
 }
 
 void tst_ViewPlanRun::At(N_TIME_T t)

@@ -26,12 +26,6 @@ private slots:
     void lockRecord_data();
     void lockRecord();
     void lockRecordOutOfRange();
-
-private:
-    int login(const char* user, const char* password)
-    {
-        return m_svc->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER, std::string());
-    }
 };
 
 void tst_Rights::init()
@@ -70,14 +64,14 @@ void tst_Rights::demoPermissions()
     QFETCH(QString, password);
     QFETCH(int, permission);
     QFETCH(int, granted);
-    QCOMPARE(login(user.toUtf8().constData(), password.toUtf8().constData()), 0);
+    QCOMPARE(demo_service::Login(user.toUtf8().constData(), password.toUtf8().constData()), 0);
     QCOMPARE(m_svc->SessionQueryUserPermission(permission), granted);
 }
 
 void tst_Rights::noSessionNoPermission()
 {
     QCOMPARE(m_svc->SessionQueryUserPermission(0), 0);
-    QCOMPARE(login("admin", "123456"), 0);
+    QCOMPARE(demo_service::Login("admin", "123456"), 0);
     QCOMPARE(m_svc->SessionQueryUserPermission(0), 1);
     m_svc->SessionLogout();
     QCOMPARE(m_svc->SessionQueryUserPermission(0), 0);
@@ -128,7 +122,7 @@ void tst_Rights::withheldCapability()
 
 void tst_Rights::rolePermissionsReplaced()
 {
-    QCOMPARE(login("operator", "Operator@123"), 0);
+    QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
     QCOMPARE(m_svc->SessionQueryUserPermission(36), 0);
     QCOMPARE(svc_test::SetRolePermissions(2, {36, 3}), 0);
     QCOMPARE(m_svc->SessionQueryUserPermission(36), 1);
@@ -168,7 +162,7 @@ void tst_Rights::diskMode()
 
 void tst_Rights::injectedFailuresAnswerNothing()
 {
-    QCOMPARE(login("admin", "123456"), 0);
+    QCOMPARE(demo_service::Login("admin", "123456"), 0);
     svc_test::FailOperation("GetUiCapability", SVC_ERR_FAILED, 1);
     QCOMPARE(m_svc->GetUiCapability(1), 0);
     QVERIFY(m_svc->GetUiCapability(1) != 0);

@@ -64,11 +64,6 @@ private slots:
     void kvmGroupEditsNeedWallRight();
 
 private:
-    int Login(const char* user, const char* password)
-    {
-        m_svc->SessionLogout();
-        return m_svc->SessionLogin("127.0.0.1", 9000, user, password, LOGIN_FORM_SERVER, std::string());
-    }
     int Power(qint64 wallId)
     {
         CVideoWallInfo wall;
@@ -92,7 +87,7 @@ void tst_ScreenPower::init()
     svc_test::SetClock([this] { return m_now; });
     StartWallSite();
     svc_test::ClearScreenCommands();
-    QCOMPARE(Login("admin", "123456"), 0);
+    QCOMPARE(demo_service::Relogin("admin", "123456"), 0);
 }
 
 void tst_ScreenPower::cleanup()
@@ -419,7 +414,7 @@ void tst_ScreenPower::operatorLacksScreenControl()
 {
     CVideoWallScreenCtrlInfo info = ctrl(1, "ZE");
     QCOMPARE(m_svc->VideoWallSetScreenCtrlInfo(kRxcWall, info), 0);
-    QCOMPARE(Login("operator", "Operator@123"), 0);
+    QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
     QCOMPARE(m_svc->VideoWallManualSwitchPower(kRxcWall, SCREEN_SWITCH_OFF), int(SVC_ERR_NO_PERMISSION));
     CVideoWallDelaySwitchInfo order;
     order.nDelayMin = 5;
@@ -461,7 +456,7 @@ void tst_ScreenPower::kvmGroupEditsNeedWallRight()
     const qint64 kDefaultGroup = 5;
     const qint64 kOperatorGroup = 12;
     const qint64 kFavourites = 1031;
-    QCOMPARE(Login("operator", "Operator@123"), 0);
+    QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
     QCOMPARE(m_svc->AvAddChnsByOrg(kOperatorGroup, {kOperatorWall}), int(SVC_ERR_NO_PERMISSION));
     COrgBean group;
     group.lParentId = kDefaultGroup;
@@ -478,7 +473,7 @@ void tst_ScreenPower::kvmGroupEditsNeedWallRight()
     QCOMPARE(orgId, kDefaultGroup);
     // Other organisations stay the operator's to change.
     QCOMPARE(m_svc->AvAddChnsByOrg(kFavourites, {MakeChnId(2, 101)}), 0);
-    QCOMPARE(Login("admin", "123456"), 0);
+    QCOMPARE(demo_service::Relogin("admin", "123456"), 0);
     QCOMPARE(m_svc->AvAddChnsByOrg(kOperatorGroup, {kOperatorWall}), 0);
     QCOMPARE(m_svc->VideoWallGetKVMGroup(kOperatorWall, orgId), 0);
     QCOMPARE(orgId, kOperatorGroup);

@@ -4,11 +4,11 @@
 // test's.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/plan_run_util.h"
 
 #include "svc/resultcode.h"
 
 #include <QDateTime>
-#include <QMutex>
 #include <QtTest>
 
 #include <atomic>
@@ -17,42 +17,6 @@ namespace {
 
 const qint64 kWall = 2;
 const qint64 kOtherWall = 3;
-
-class PlanNotices : public IObserver<CEventBean>
-{
-public:
-    void Update(CEventBean* pData) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_seen.append({pData->nType, pData->lParam1, pData->lParam3});
-    }
-    // (plan id, wall id) of the notices of code.
-    QList<QPair<qint64, qint64>> Of(int code) const
-    {
-        QMutexLocker lock(&m_mutex);
-        QList<QPair<qint64, qint64>> out;
-        for (const Seen& s : m_seen) {
-            if (s.code == code)
-                out.append(qMakePair(s.p1, s.p3));
-        }
-        return out;
-    }
-    void Clear()
-    {
-        QMutexLocker lock(&m_mutex);
-        m_seen.clear();
-    }
-
-private:
-    struct Seen
-    {
-        int code;
-        qint64 p1;
-        qint64 p3;
-    };
-    mutable QMutex m_mutex;
-    QList<Seen> m_seen;
-};
 
 // Seconds since 1970 of a local date and time.
 N_TIME_T LocalAt(int day, const char* time)
@@ -97,7 +61,7 @@ private:
     void At(N_TIME_T t);
 
     std::atomic<N_TIME_T> m_now{1800000000};
-    PlanNotices m_notices;
+    plan_test::PairNotices m_notices;     // (plan id, wall id) by code
     qint64 m_s1 = 0, m_s2 = 0, m_s3 = 0;
 };
 
@@ -133,20 +97,13 @@ qint64 tst_WallScenePlans::Scene(const char* name)
 
 qint64 tst_WallScenePlans::IntervalPlan(const char* name, const std::list<qint64>& scenes, qint64 wallId)
 {
-    CPatrolPlanInfo p;
-    p.strPlanName = name;
-    p.nPlanMode = PLAN_MODE_INTERVAL;
-    p.intervalInfo.nInterval = 30;
-    p.intervalInfo.lstResId = scenes;
+    CPatrolPlanInfo p = plan_test::IntervalPlan(name, scenes);
     return m_svc->ScenePlanAddElement(wallId, p) == 0 ? p.lPlanId : -1;
 }
 
 int tst_WallScenePlans::Ctrl(qint64 planId, int ctrl, qint64 wallId)
 {
-    CSeqPlanPlayCtrlInfo c;
-    c.lPlanId = planId;
-    c.nCtrl = ctrl;
-    return m_svc->ScenePlanCtrled(wallId, c);
+    return m_svc->ScenePlanCtrled(wallId, plan_test::PlanCtrl(planId, ctrl));
 }
 
 qint64 tst_WallScenePlans::CurScene()
@@ -184,7 +141,7 @@ void tst_WallScenePlans::startShowsTheFirstSceneAtOnce()
     QCOMPARE(CurScene(), m_s2);
     QCOMPARE(StateOf(plan), 0);
     QVERIFY(svc_test::WaitForEvents());
-    QCOMPARE(m_notices.Of(EVENT_SCENE_PLANS_CHANGED), (QList<QPair<qint64, qint64>>{qMakePair(plan, kWall)}));
+    QCOMPARE(m_notices.Of(EVENT_SCENE_PLANS_CHANGED), (plan_test::Pairs{qMakePair(plan, kWall)}));
     // Kept across a restart, and stepping on.
     m_svc->CleanupService();
     QCOMPARE(m_svc->StartupService(), 0);
@@ -319,7 +276,7 @@ void tst_WallScenePlans::oneRunningPlanPerWall()
     QCOMPARE(CurScene(), m_s3);
     QVERIFY(svc_test::WaitForEvents());
     QCOMPARE(m_notices.Of(EVENT_SCENE_PLANS_CHANGED),
-             (QList<QPair<qint64, qint64>>{qMakePair(a, kWall), qMakePair(b, kWall)}));
+             (plan_test::Pairs{qMakePair(a, kWall), qMakePair(b, kWall)}));
     // The other wall's plan runs on.
     std::list<CPatrolPlanInfo> plans;
     QCOMPARE(m_svc->ScenePlanGetList(kOtherWall, plans), 0);

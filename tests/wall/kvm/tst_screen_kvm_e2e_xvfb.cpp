@@ -60,7 +60,7 @@ QAbstractButton* VisibleButton(QWidget* pIn, const QString& strText)
 
 } // namespace
 
-class tst_ScreenKvmE2e : public QObject
+class tst_ScreenKvmE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -77,11 +77,6 @@ private:
     // The colour of the canvas of the wall in the middle of the top right
     // screen's upper left quarter (clear of the label).
     QColor TopRightScreenColour(WallOperateForm* pPage);
-    void Shot(const QString& strName);
-
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
 };
 
 void tst_ScreenKvmE2e::initTestCase()
@@ -89,14 +84,12 @@ void tst_ScreenKvmE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_ScreenKvmE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 Frame* tst_ScreenKvmE2e::LoginAs(const QString& strUser, const QString& strPassword)
@@ -115,14 +108,7 @@ PageForm* tst_ScreenKvmE2e::OpenFromHome(Frame* pFrame, PAGE_BTN_E eBtn, TAB_PAG
     if (!pHome || Frame::CheckModuleAccess(eBtn) != 1)
         return nullptr;
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, eBtn);
-    if (!pTile)
-        return nullptr;
-    pTile->click();
-    PageForm* pPage = pFrame->GetPage(ePage);
-    if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000))
-        return nullptr;
-    return pPage;
+    return app_test::OpenFromHome<PageForm>(pFrame, eBtn, ePage);
 }
 
 QColor tst_ScreenKvmE2e::TopRightScreenColour(WallOperateForm* pPage)
@@ -135,13 +121,6 @@ QColor tst_ScreenKvmE2e::TopRightScreenColour(WallOperateForm* pPage)
     const QRectF rc = pScene->PosToScreenRect(QRectF(20160, 0, 10080, 10080));
     const QImage img = pScene->grab().toImage();
     return img.pixelColor(QPointF(rc.left() + rc.width() / 4, rc.top() + rc.height() / 4).toPoint());
-}
-
-void tst_ScreenKvmE2e::Shot(const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(m_pDlg->GetFrame(), m_strShots, strName));
 }
 
 void tst_ScreenKvmE2e::adminSwitchesScreensOffAndOn()

@@ -106,7 +106,7 @@ QByteArray PictureBytes()
 
 } // namespace
 
-class tst_WallBaseMapE2e : public QObject
+class tst_WallBaseMapE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -116,11 +116,7 @@ private slots:
     void twoChannelDownloadByTime();
 
 private:
-    void Shot(QWidget* pWnd, const QString& strName);
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
     Frame* m_pFrame = nullptr;
 };
 
@@ -130,7 +126,7 @@ void tst_WallBaseMapE2e::initTestCase()
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
     svc_test::UseManualClock(QDateTime(kToday, QTime(12, 0)).toSecsSinceEpoch());
-    QVERIFY(app_test::StartProgramTest(m_oDir.filePath(QStringLiteral("data")), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram(m_oDir.filePath(QStringLiteral("data"))));
     // Downloads go to the test's own folder.
     CRecordCfgParam cfg;
     QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SYSCFG_RECORD, cfg), 0);
@@ -145,27 +141,15 @@ void tst_WallBaseMapE2e::initTestCase()
 void tst_WallBaseMapE2e::cleanupTestCase()
 {
     WallMapInfo::SetFileChooser({});
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
     svc_test::UseRealClock();
-}
-
-void tst_WallBaseMapE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (!m_strShots.isEmpty())
-        QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
 }
 
 void tst_WallBaseMapE2e::pictureShownBehindWindows()
 {
     // The wall page from its home tile, on the roaming wall.
-    QAbstractButton* pTile = app_test::HomeTile(m_pFrame, PAGE_BTN_WALL);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<WallOperateForm*>(m_pFrame->GetPage(TAB_PAGE_WALL_OPERATE));
+    auto* pPage = app_test::OpenFromHome<WallOperateForm>(m_pFrame, PAGE_BTN_WALL, TAB_PAGE_WALL_OPERATE);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
     WallAddWallBtn* pWallBtn = pPage->GetWallBtn(kLargeWall);
     QVERIFY(pWallBtn);
     emit pWallBtn->sig_SelWall(pWallBtn->GetWallInfo());

@@ -80,7 +80,7 @@ void SendMouse(QWidget* pWidget, QEvent::Type eType, const QPoint& ptGlobal, Qt:
 
 } // namespace
 
-class tst_WallLedE2e : public QObject
+class tst_WallLedE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -88,12 +88,6 @@ private slots:
     void cleanupTestCase();
     void ledsAddedMovedEditedDeleted();
 
-private:
-    void Shot(QWidget* pWnd, const QString& strName);
-
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
 };
 
 void tst_WallLedE2e::initTestCase()
@@ -101,21 +95,12 @@ void tst_WallLedE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_WallLedE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
-}
-
-void tst_WallLedE2e::Shot(QWidget* pWnd, const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(pWnd, m_strShots, strName));
+    EndProgram();
 }
 
 void tst_WallLedE2e::ledsAddedMovedEditedDeleted()
@@ -123,12 +108,8 @@ void tst_WallLedE2e::ledsAddedMovedEditedDeleted()
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     Frame* pFrame = m_pDlg->GetFrame();
     QVERIFY(pFrame);
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_WALL);
-    QVERIFY(pTile);
-    pTile->click();
-    auto* pPage = qobject_cast<WallOperateForm*>(pFrame->GetPage(TAB_PAGE_WALL_OPERATE));
+    auto* pPage = app_test::OpenFromHome<WallOperateForm>(pFrame, PAGE_BTN_WALL, TAB_PAGE_WALL_OPERATE);
     QVERIFY(pPage);
-    QTRY_VERIFY(pPage->isVisible());
 
     // The roaming wall.
     WallAddWallBtn* pWallBtn = pPage->GetWallBtn(kLargeWall);

@@ -89,7 +89,7 @@ bool EntryVisible(WallOperateForm* pPage, SIDEBAR_BTN_E eBtn)
 
 } // namespace
 
-class tst_WallPageE2e : public QObject
+class tst_WallPageE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -110,11 +110,6 @@ private:
     // Drags the camera from the channel panel onto the window's first
     // sub-window; the camera's id then plays there on the service.
     void DragCameraOnto(WallOperateForm* pPage, CHN_ID lCam, qint64 lWallId, int nWnd);
-    void Shot(const QString& strName);
-
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
-    QString m_strShots;
 };
 
 void tst_WallPageE2e::initTestCase()
@@ -122,15 +117,13 @@ void tst_WallPageE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_WallPageE2e::cleanupTestCase()
 {
     trees_test::SetDragRunner(nullptr);
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 Frame* tst_WallPageE2e::LoginAs(const QString& strUser, const QString& strPassword)
@@ -157,14 +150,7 @@ WallOperateForm* tst_WallPageE2e::OpenFromHome(Frame* pFrame)
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
     if (Frame::CheckModuleAccess(PAGE_BTN_WALL) != 1)
         return nullptr;
-    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_WALL);
-    if (!pTile)
-        return nullptr;
-    pTile->click();
-    auto* pPage = Page();
-    if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000))
-        return nullptr;
-    return pPage;
+    return app_test::OpenFromHome<WallOperateForm>(pFrame, PAGE_BTN_WALL, TAB_PAGE_WALL_OPERATE);
 }
 
 void tst_WallPageE2e::SelectWall(WallOperateForm* pPage, qint64 lWallId)
@@ -233,13 +219,6 @@ void tst_WallPageE2e::DragCameraOnto(WallOperateForm* pPage, CHN_ID lCam, qint64
     };
     QTRY_COMPARE_WITH_TIMEOUT(fnBound(), lCam, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(pTarget && pTarget->GetSubWndInfo().lChnId == lCam, 15000);
-}
-
-void tst_WallPageE2e::Shot(const QString& strName)
-{
-    if (m_strShots.isEmpty())
-        return;
-    QVERIFY(app_test::SaveWindowShot(m_pDlg->GetFrame(), m_strShots, strName));
 }
 
 void tst_WallPageE2e::adminOpensWallPageFromHome()

@@ -39,7 +39,7 @@ const qint64 kTour = 1;     // "Entrance Tour"
 
 } // namespace
 
-class tst_WallPageSceneE2e : public QObject
+class tst_WallPageSceneE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -68,24 +68,19 @@ private:
             QVERIFY(app_test::SaveWindowShot(m_pFrame, m_strShots, QString::fromLatin1(pName)));
     }
 
-    QTemporaryDir m_oDir;
-    LoginDlg* m_pDlg = nullptr;
     Frame* m_pFrame = nullptr;
     WallOperateForm* m_pPage = nullptr;
-    QString m_strShots;
 };
 
 void tst_WallPageSceneE2e::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
-    QVERIFY(app_test::StartProgramTest(m_oDir.path(), m_pDlg, &m_strShots));
+    QVERIFY(StartProgram());
 }
 
 void tst_WallPageSceneE2e::cleanupTestCase()
 {
-    if (m_pDlg)
-        app_test::LogoutWhenIdle(m_pDlg);
-    CServiceManager::GetInstance()->CleanupService();
+    EndProgram();
 }
 
 void tst_WallPageSceneE2e::openWallPage()
@@ -97,12 +92,8 @@ void tst_WallPageSceneE2e::openWallPage()
     auto* pHome = qobject_cast<CustomForm*>(m_pFrame->GetPage(TAB_PAGE_HOME));
     QVERIFY(pHome);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_WALL), 1);
-    QAbstractButton* pTile = app_test::HomeTile(m_pFrame, PAGE_BTN_WALL);
-    QVERIFY(pTile);
-    pTile->click();
-    m_pPage = qobject_cast<WallOperateForm*>(m_pFrame->GetPage(TAB_PAGE_WALL_OPERATE));
+    m_pPage = app_test::OpenFromHome<WallOperateForm>(m_pFrame, PAGE_BTN_WALL, TAB_PAGE_WALL_OPERATE);
     QVERIFY(m_pPage);
-    QTRY_VERIFY(m_pPage->isVisible());
 
     // The 3 x 3 wall through its button in the wall list bar.
     WallAddWallBtn* pWallBtn = m_pPage->GetWallBtn(kRxcWall);
