@@ -427,6 +427,19 @@ function(_wc_link_closure target out)
   set(${out} "${seen}" PARENT_SCOPE)
 endfunction()
 
+# wc_pch_host(<name> LIBS <targets...> HEADERS <headers...>)
+# An object library that only makes a precompiled header of <headers>, with
+# the build settings <targets> give, for other targets to reuse
+# (target_precompile_headers REUSE_FROM).
+function(wc_pch_host name)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  add_library(${name} OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/pch_stub.cpp")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                        AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
 # wc_library_pch()
 # Every library and executable of the project outside tests/ reuses one of
 # two precompiled headers of the Qt modules it builds on (wc_pch_ui for
