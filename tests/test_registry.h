@@ -22,44 +22,31 @@ struct Registrar {
 
 } // namespace wc_test
 
-#undef QTEST_MAIN
-#define QTEST_MAIN(TestObject) WC_TEST_MAIN_(TestObject, __COUNTER__)
-#define WC_TEST_MAIN_(TestObject, id) WC_TEST_MAIN_ID_(TestObject, id)
-#define WC_TEST_MAIN_ID_(TestObject, id)                                                  \
+// Defines the case's main function wcTestCaseMain<id> with the body given
+// and registers it; <id> comes from __COUNTER__ through one more expansion.
+#define WC_TEST_CASE_(id, ...) WC_TEST_CASE_ID_(id, __VA_ARGS__)
+#define WC_TEST_CASE_ID_(id, ...)                                                         \
     namespace {                                                                           \
-    int wcTestCaseMain##id(int argc, char* argv[]) { QTEST_MAIN_IMPL(TestObject) }        \
+    int wcTestCaseMain##id(int argc, char* argv[]) { __VA_ARGS__ }                        \
     const wc_test::Registrar wcTestCaseRegistrar##id(__FILE__, &wcTestCaseMain##id);      \
     }
+
+#undef QTEST_MAIN
+#define QTEST_MAIN(TestObject) WC_TEST_CASE_(__COUNTER__, QTEST_MAIN_IMPL(TestObject))
 
 #undef QTEST_GUILESS_MAIN
-#define QTEST_GUILESS_MAIN(TestObject) WC_TEST_GUILESS_MAIN_(TestObject, __COUNTER__)
-#define WC_TEST_GUILESS_MAIN_(TestObject, id) WC_TEST_GUILESS_MAIN_ID_(TestObject, id)
-#define WC_TEST_GUILESS_MAIN_ID_(TestObject, id)                                          \
-    namespace {                                                                           \
-    int wcTestCaseMain##id(int argc, char* argv[])                                        \
-    {                                                                                     \
-        TESTLIB_SELFCOVERAGE_START(#TestObject)                                           \
-        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                \
-        QCoreApplication app(argc, argv);                                                 \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                          \
-        TestObject tc;                                                                    \
-        QTEST_SET_MAIN_SOURCE_PATH                                                        \
-        return QTest::qExec(&tc, argc, argv);                                             \
-    }                                                                                     \
-    const wc_test::Registrar wcTestCaseRegistrar##id(__FILE__, &wcTestCaseMain##id);      \
-    }
+#define QTEST_GUILESS_MAIN(TestObject)                                                    \
+    WC_TEST_CASE_(__COUNTER__, TESTLIB_SELFCOVERAGE_START(#TestObject)                    \
+                  QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();      \
+                  QCoreApplication app(argc, argv);                                       \
+                  app.setAttribute(Qt::AA_Use96Dpi, true);                                \
+                  TestObject tc;                                                          \
+                  QTEST_SET_MAIN_SOURCE_PATH                                              \
+                  return QTest::qExec(&tc, argc, argv);)
 
 #undef QTEST_APPLESS_MAIN
-#define QTEST_APPLESS_MAIN(TestObject) WC_TEST_APPLESS_MAIN_(TestObject, __COUNTER__)
-#define WC_TEST_APPLESS_MAIN_(TestObject, id) WC_TEST_APPLESS_MAIN_ID_(TestObject, id)
-#define WC_TEST_APPLESS_MAIN_ID_(TestObject, id)                                          \
-    namespace {                                                                           \
-    int wcTestCaseMain##id(int argc, char* argv[])                                        \
-    {                                                                                     \
-        TESTLIB_SELFCOVERAGE_START(TestObject)                                            \
-        TestObject tc;                                                                    \
-        QTEST_SET_MAIN_SOURCE_PATH                                                        \
-        return QTest::qExec(&tc, argc, argv);                                             \
-    }                                                                                     \
-    const wc_test::Registrar wcTestCaseRegistrar##id(__FILE__, &wcTestCaseMain##id);      \
-    }
+#define QTEST_APPLESS_MAIN(TestObject)                                                    \
+    WC_TEST_CASE_(__COUNTER__, TESTLIB_SELFCOVERAGE_START(TestObject)                     \
+                  TestObject tc;                                                          \
+                  QTEST_SET_MAIN_SOURCE_PATH                                              \
+                  return QTest::qExec(&tc, argc, argv);)
