@@ -1,6 +1,5 @@
 // The playback page: tags, locks, clips and the download request.
 
-#include "playback/record_download.h"
 #include "playback/page/playback_form.h"
 
 #include "playback/page/playback_videomanager.h"
@@ -12,15 +11,16 @@
 #include "playback/playback_log.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_rightpanel.h"
-
-#include <QPushButton>
 #include "playback/playback_tagview.h"
 #include "playback/playbacktimelineform.h"
+#include "playback/record_download.h"
 #include "svc/commonutil.h"
 #include "video/record_search.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
+
+#include <QPushButton>
 
 using namespace PlaybackRules;
 

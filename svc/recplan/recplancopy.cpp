@@ -2,19 +2,23 @@
 
 #include "svc/resultcode.h"
 
-#include <QElapsedTimer>
 #include <QRunnable>
-#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
 const int kCopyStepDelayMs = 100;
 
 std::atomic<int> g_copyStepDelayMs{-1};
-std::atomic<bool> g_copyHeld{false};
+// The hold and the stop wake a pausing worker.
+std::mutex g_copyMutex;
+std::condition_variable g_copyWake;
+bool g_copyHeld = false;
 
 } // namespace
 
@@ -31,11 +35,20 @@ struct CRecPlanCopyTasks::Data
     bool Pause()
     {
         const int delay = g_copyStepDelayMs.load() >= 0 ? g_copyStepDelayMs.load() : kCopyStepDelayMs;
-        QElapsedTimer waited;
-        waited.start();
-        while (!stopping.load() && (g_copyHeld.load() || waited.elapsed() < delay))
-            QThread::msleep(static_cast<unsigned long>(qBound<qint64>(1, delay - waited.elapsed(), 5)));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay);
+        std::unique_lock<std::mutex> lock(g_copyMutex);
+        g_copyWake.wait_until(lock, until, [this] { return stopping.load(); });
+        g_copyWake.wait(lock, [this] { return stopping.load() || !g_copyHeld; });
         return !stopping.load();
+    }
+
+    void SetStopping(bool stop)
+    {
+        {
+            std::lock_guard<std::mutex> lock(g_copyMutex);
+            stopping.store(stop);
+        }
+        g_copyWake.notify_all();
     }
 
     void Run(const std::list<qint64>& targets, const Apply& apply, const Report& report)
@@ -73,7 +86,7 @@ CRecPlanCopyTasks::CRecPlanCopyTasks()
 
 CRecPlanCopyTasks::~CRecPlanCopyTasks()
 {
-    d->stopping.store(true);
+    d->SetStopping(true);
     delete d;
 }
 
@@ -90,9 +103,9 @@ void CRecPlanCopyTasks::Queue(const std::list<qint64>& targets, const Apply& app
 
 void CRecPlanCopyTasks::StopAll()
 {
-    d->stopping.store(true);
+    d->SetStopping(true);
     d->pool.waitForDone();
-    d->stopping.store(false);
+    d->SetStopping(false);
 }
 
 bool CRecPlanCopyTasks::WaitIdle(int ms)
@@ -107,5 +120,9 @@ void CRecPlanCopyTasks::SetStepDelay(int ms)
 
 void CRecPlanCopyTasks::Hold(bool hold)
 {
-    g_copyHeld.store(hold);
+    {
+        std::lock_guard<std::mutex> lock(g_copyMutex);
+        g_copyHeld = hold;
+    }
+    g_copyWake.notify_all();
 }

@@ -32,6 +32,15 @@ CPlanBean onePeriod(int day, const char* start, const char* end)
     return plan;
 }
 
+// An enabled camera plan of one period on one day.
+CLocalRecordPlanBean enabledPlan(int day, const char* start, const char* end)
+{
+    CLocalRecordPlanBean plan;
+    plan.nEnable = 1;
+    plan.oPlan = onePeriod(day, start, end);
+    return plan;
+}
+
 // The copy notices in the order they came (kind 2 and 3 of group 14 code 74).
 class CopyWatcher : public IObserver<CEventBean>
 {
@@ -257,9 +266,7 @@ void tst_RecPlan::copyRunsInBackground()
 {
     CopyWatcher watcher;
     QCOMPARE(m_svc->AttachServiceEvent(&watcher, EVENT_GROUP_TASK), 0);
-    CLocalRecordPlanBean plan;
-    plan.nEnable = 1;
-    plan.oPlan = onePeriod(2, "06:00:00", "07:00:00");
+    CLocalRecordPlanBean plan = enabledPlan(2, "06:00:00", "07:00:00");
     std::list<qint64> targets{kChnB, kChnC};
     // Held: nothing is configured yet when the call has answered.
     CRecPlanCopyTasks::Hold(true);
@@ -321,9 +328,7 @@ void tst_RecPlan::copyReportsEveryCamera()
     QFETCH(QList<int>, results);
     CopyWatcher watcher;
     QCOMPARE(m_svc->AttachServiceEvent(&watcher, EVENT_GROUP_TASK), 0);
-    CLocalRecordPlanBean plan;
-    plan.nEnable = 1;
-    plan.oPlan = onePeriod(2, "06:00:00", "07:00:00");
+    CLocalRecordPlanBean plan = enabledPlan(2, "06:00:00", "07:00:00");
     const QList<qint64> ids{kChnB, unknown ? MakeChnId(999, 1) : kChnC, kChnA};
     std::list<qint64> targets(ids.begin(), ids.end());
     if (!unknown)
@@ -371,9 +376,7 @@ void tst_RecPlan::copyRefusesBadRequests()
     QFETCH(bool, malformed);
     CopyWatcher watcher;
     QCOMPARE(m_svc->AttachServiceEvent(&watcher, EVENT_GROUP_TASK), 0);
-    CLocalRecordPlanBean plan;
-    plan.nEnable = 1;
-    plan.oPlan = malformed ? onePeriod(2, "07:00:00", "06:00:00") : onePeriod(2, "06:00:00", "07:00:00");
+    CLocalRecordPlanBean plan = malformed ? enabledPlan(2, "07:00:00", "06:00:00") : enabledPlan(2, "06:00:00", "07:00:00");
     std::list<qint64> targets;
     if (!empty)
         targets.push_back(kChnB);
@@ -390,9 +393,7 @@ void tst_RecPlan::copyEndsWithItsSession()
     QCOMPARE(login("admin", "123456"), 0);
     CopyWatcher watcher;
     QCOMPARE(m_svc->AttachServiceEvent(&watcher, EVENT_GROUP_TASK), 0);
-    CLocalRecordPlanBean plan;
-    plan.nEnable = 1;
-    plan.oPlan = onePeriod(3, "06:00:00", "07:00:00");
+    CLocalRecordPlanBean plan = enabledPlan(3, "06:00:00", "07:00:00");
     std::list<qint64> targets{kChnB, kChnC};
     CRecPlanCopyTasks::Hold(true);
     QCOMPARE(m_svc->CopyRecplan(targets, plan, 0), 0);
@@ -414,9 +415,7 @@ void tst_RecPlan::copyEndsWithItsSession()
 
 void tst_RecPlan::copyEndsWhenServiceStops()
 {
-    CLocalRecordPlanBean plan;
-    plan.nEnable = 1;
-    plan.oPlan = onePeriod(3, "06:00:00", "07:00:00");
+    CLocalRecordPlanBean plan = enabledPlan(3, "06:00:00", "07:00:00");
     std::list<qint64> targets{kChnB, kChnC};
     CRecPlanCopyTasks::Hold(true);
     QCOMPARE(m_svc->CopyRecplan(targets, plan, 0), 0);
@@ -461,9 +460,7 @@ void tst_RecPlan::recordingsFollowSchedule()
     // Another camera gets a schedule of 12:00 to 15:00 on Wednesdays: the
     // day was recorded under it (days are made once, when first asked for).
     const CHN_ID other = chn == kChnA ? kChnB : kChnA;
-    CLocalRecordPlanBean plan;
-    plan.nEnable = 1;
-    plan.oPlan = onePeriod(3, "12:00:00", "15:00:00");
+    CLocalRecordPlanBean plan = enabledPlan(3, "12:00:00", "15:00:00");
     QCOMPARE(m_svc->CameraSetLocalRecordPlan(other, plan), 0);
     const qint64 outside = recordedSeconds(other, dayStart, dayStart + 12 * 3600 - 1)
                            + recordedSeconds(other, dayStart + 15 * 3600, dayStart + 86399);
