@@ -274,8 +274,7 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& oTask)
         if (oItem.strFileName != oTask.strFileName)
             m_bNamesDirty = true;
         oItem = oTask;
-        if (!m_lstDirty.contains(oItem.nTaskId))
-            m_lstDirty.append(oItem.nTaskId);
+        m_setDirty.insert(oItem.nTaskId);
         m_pFlush->start();
         const QString strName = QString::fromStdString(oItem.strChnName);
         if (oTask.nState == DOWNLOAD_STATE_FINISHED)
@@ -300,14 +299,14 @@ void TaskWindow::FlushRows()
     // One repaint of the span of rows changed in this burst.
     int nFirst = -1;
     int nLast = -1;
-    for (int i = 0; i < m_listTask.size() && !m_lstDirty.isEmpty(); ++i) {
-        if (!m_lstDirty.contains(m_listTask.at(i).nTaskId))
+    for (int i = 0; i < m_listTask.size() && !m_setDirty.isEmpty(); ++i) {
+        if (!m_setDirty.contains(m_listTask.at(i).nTaskId))
             continue;
         if (nFirst < 0)
             nFirst = i;
         nLast = i;
     }
-    m_lstDirty.clear();
+    m_setDirty.clear();
     // Progress moves the bar and the buttons; the file name comes at the end.
     const int nFirstColumn = m_bNamesDirty ? DL_COL_FILE : DL_COL_PROGRESS;
     m_bNamesDirty = false;

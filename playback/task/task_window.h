@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QSet>
 
 class QButtonGroup;
 class QFrame;
@@ -113,7 +114,7 @@ private:
     QPushButton* m_pBtnClose = nullptr;
 
     // Rows changed since the last repaint: one repaint per burst of reports.
-    QList<qint64> m_lstDirty;
+    QSet<qint64> m_setDirty;
     bool m_bNamesDirty = false;
     QTimer* m_pFlush = nullptr;
 };
