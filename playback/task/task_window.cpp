@@ -361,28 +361,24 @@ void TaskWindow::AddConfigTask(int nTaskId, const QList<qint64>& lstIds)
 void TaskWindow::UpdateConfigResult(int nTaskId, qint64 lDevId, int nResult)
 {
     const QString strStatus = nResult != 0 ? TxtErrCode::GetInstance()->GetErrText(nResult) : tr("Succeeded.");
-    QList<TaskTreeItem*> lstExpanded;
+    // Only the row and its group (the average bar) repaint; the tree keeps its state.
     TaskTreeItem* pRoot = m_pTaskTreeModel->Root();
     for (int i = 0; i < pRoot->ChildCount(); ++i) {
         TaskTreeItem* pGroup = pRoot->Child(i);
-        if (pGroup->m_info.nTaskId == nTaskId) {
-            for (TaskTreeItem* pRow : pGroup->m_listChild) {
-                if (pRow->m_info.lDevId != lDevId)
-                    continue;
-                pRow->m_info.strStatus = strStatus;
-                pRow->m_info.nStatus = nResult != 0 ? 2 : 0;
-                pRow->m_info.nProgress = 100;
-                break;
-            }
+        if (pGroup->m_info.nTaskId != nTaskId)
+            continue;
+        for (TaskTreeItem* pRow : pGroup->m_listChild) {
+            if (pRow->m_info.lDevId != lDevId)
+                continue;
+            pRow->m_info.strStatus = strStatus;
+            pRow->m_info.nStatus = nResult != 0 ? 2 : 0;
+            pRow->m_info.nProgress = 100;
+            const QModelIndex oGroup = m_pTaskTreeModel->index(i, 0);
+            const QModelIndex oRow = m_pTaskTreeModel->index(pRow->Row(), 0, oGroup);
+            emit m_pTaskTreeModel->dataChanged(oGroup, oGroup);
+            emit m_pTaskTreeModel->dataChanged(oRow, oRow);
+            return;
         }
-        if (m_pTree->isExpanded(m_pTaskTreeModel->index(i, 0)))
-            lstExpanded.append(pGroup);
-    }
-    m_pTree->reset();
-    m_pTaskTreeModel->HideEmptyGroups();
-    for (TaskTreeItem* p : lstExpanded) {
-        p->SetExpanded(true);
-        m_pTree->expand(m_pTaskTreeModel->index(p->Row(), 0));
     }
 }
 
