@@ -520,7 +520,6 @@ void TaskWindow::RemoveTask(int nRow)
 {
     CServiceManager::GetInstance()->AvRecordDownloadTaskClear(m_listTask.at(nRow).nTaskId);
     m_listTask.removeAt(nRow);
-    m_pDownloadModel->Reload();
 }
 
 void TaskWindow::OnBtnOpenFolderAndDel(int nRow, int nColumn)
@@ -533,6 +532,7 @@ void TaskWindow::OnBtnOpenFolderAndDel(int nRow, int nColumn)
         if (m_listTask.at(nRow).IsRunning())
             CServiceManager::GetInstance()->BatchTaskStop(m_listTask.at(nRow).nTaskId);
         RemoveTask(nRow);
+        m_pDownloadModel->Reload();
         emit update_status();
     }
 }
@@ -561,8 +561,11 @@ void TaskWindow::on_pushButton_CleanFinishedTask_clicked()
         RemoveTask(i);
         bRemoved = true;
     }
-    if (bRemoved)
-        emit update_status();
+    // One reload for all the rows removed.
+    if (!bRemoved)
+        return;
+    m_pDownloadModel->Reload();
+    emit update_status();
 }
 
 void TaskWindow::on_pushButtonClose_clicked()

@@ -93,6 +93,7 @@ private:
     void ShowTaskFile(const CDownloadTaskItem& oTask);
     void OpenTaskFolder(const CDownloadTaskItem& oTask);
     bool OpenLocalPath(const QString& strPath);
+    // Clears the task in the service and drops its row; the caller reloads the table.
     void RemoveTask(int nRow);
     void FlushRows();
     static void Notice(int nKind, const QString& strText, int nNumber);
