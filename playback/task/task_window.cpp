@@ -449,30 +449,18 @@ void TaskWindow::OpenTaskFolder(const CDownloadTaskItem& oTask)
 void TaskWindow::ShowTaskFile(const CDownloadTaskItem& oTask)
 {
     const QString strFull = TaskFilePath(oTask);
-    const bool bNamed = !oTask.strFileName.empty();
-    switch (oTask.nState) {
-    case DOWNLOAD_STATE_RUNNING:
-        if (bNamed && CCommonUtil::FindFileExists(strFull) == 1) {
-            CCommonUtil::SelectAssignedFile(strFull);
-            return;
-        }
-        if (bNamed && strFull.lastIndexOf(QLatin1Char('.')) > 0) {
-            const QString strBare = strFull.left(strFull.lastIndexOf(QLatin1Char('.')));
-            if (CCommonUtil::FindFileExists(strBare) == 1) {
-                CCommonUtil::SelectAssignedFile(strBare);
-                return;
-            }
-        }
-        break;
-    case DOWNLOAD_STATE_FINISHED:
-    case DOWNLOAD_STATE_STOPPED:
-        if (bNamed && CCommonUtil::FindFileExists(strFull) == 1) {
-            CCommonUtil::SelectAssignedFile(strFull);
-            return;
-        }
-        break;
-    default:
-        break;
+    const bool bRunning = oTask.nState == DOWNLOAD_STATE_RUNNING;
+    const bool bNamed = !oTask.strFileName.empty()
+        && (bRunning || oTask.nState == DOWNLOAD_STATE_FINISHED || oTask.nState == DOWNLOAD_STATE_STOPPED);
+    if (bNamed && CCommonUtil::FindFileExists(strFull) == 1) {
+        CCommonUtil::SelectAssignedFile(strFull);
+        return;
+    }
+    // A running download may still write the file without its extension.
+    const int nDot = strFull.lastIndexOf(QLatin1Char('.'));
+    if (bNamed && bRunning && nDot > 0 && CCommonUtil::FindFileExists(strFull.left(nDot)) == 1) {
+        CCommonUtil::SelectAssignedFile(strFull.left(nDot));
+        return;
     }
     OpenTaskFolder(oTask);
 }
