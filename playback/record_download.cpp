@@ -284,6 +284,22 @@ void RecordDownload::AddTextCell(CustomTableWdt* pTable, int nRow, int nColumn, 
     pTable->setItem(nRow, nColumn, pItem);
 }
 
+int RecordDownload::AddChannelRow(CustomTableWdt* pTable, const QString& strName, CHN_ID lChnId)
+{
+    const int nRow = pTable->rowCount();
+    pTable->insertRow(nRow);
+    AddCheckCell(pTable, nRow);
+    AddTextCell(pTable, nRow, 1, strName, lChnId);
+    return nRow;
+}
+
+void RecordDownload::AddSpanCells(CustomTableWdt* pTable, int nRow, N_TIME_T lBegin, N_TIME_T lEnd)
+{
+    AddTextCell(pTable, nRow, 2, TimeText(lBegin), lBegin);
+    AddTextCell(pTable, nRow, 3, TimeText(lEnd), lEnd);
+    AddTextCell(pTable, nRow, 4, LengthText(lEnd - lBegin), lEnd - lBegin);
+}
+
 void RecordDownload::SetFileColumns()
 {
     SetHeaders(m_pTables[TYPE_FILE],
@@ -299,14 +315,8 @@ void RecordDownload::FillFiles()
         const QString strName = ChannelName(it.key());
         for (auto src = it.value().constBegin(); src != it.value().constEnd(); ++src) {
             for (const CRecordBean& oRecord : src.value()) {
-                const int nRow = pTable->rowCount();
-                pTable->insertRow(nRow);
-                AddCheckCell(pTable, nRow);
-                AddTextCell(pTable, nRow, 1, strName, it.key());
-                AddTextCell(pTable, nRow, 2, TimeText(oRecord.nStartTime), oRecord.nStartTime);
-                AddTextCell(pTable, nRow, 3, TimeText(oRecord.nEndTime), oRecord.nEndTime);
-                const N_TIME_T lLength = oRecord.nEndTime - oRecord.nStartTime;
-                AddTextCell(pTable, nRow, 4, LengthText(lLength), lLength);
+                const int nRow = AddChannelRow(pTable, strName, it.key());
+                AddSpanCells(pTable, nRow, oRecord.nStartTime, oRecord.nEndTime);
                 AddTextCell(pTable, nRow, 5, RecordTypeName(oRecord.nRecordType), oRecord.nRecordType);
                 AddTextCell(pTable, nRow, 6, TxtRc::StorageSourceText(oRecord.nRecordSrc), oRecord.nRecordSrc);
             }
@@ -335,10 +345,7 @@ void RecordDownload::FillTags()
     for (const auto& entry : m_mapRecordTag) {
         const QString strName = ChannelName(entry.first);
         for (const CPlaybackTagInfo& oTag : entry.second) {
-            const int nRow = pTable->rowCount();
-            pTable->insertRow(nRow);
-            AddCheckCell(pTable, nRow);
-            AddTextCell(pTable, nRow, 1, strName, entry.first);
+            const int nRow = AddChannelRow(pTable, strName, entry.first);
             AddTextCell(pTable, nRow, 2, QString::fromStdString(oTag.strTagName), oTag.lTagTime);
             AddTextCell(pTable, nRow, 3, TimeText(oTag.lTagTime), oTag.lTagTime);
             for (int nColumn : {4, 5}) {
@@ -365,14 +372,8 @@ void RecordDownload::FillLocks()
     for (const auto& entry : m_mapRecordLock) {
         const QString strName = ChannelName(entry.first);
         for (const CPlaybackLockInfo& oLock : entry.second) {
-            const int nRow = pTable->rowCount();
-            pTable->insertRow(nRow);
-            AddCheckCell(pTable, nRow);
-            AddTextCell(pTable, nRow, 1, strName, entry.first);
-            AddTextCell(pTable, nRow, 2, TimeText(oLock.nStartTime), oLock.nStartTime);
-            AddTextCell(pTable, nRow, 3, TimeText(oLock.nEndTime), oLock.nEndTime);
-            const N_TIME_T lLength = oLock.nEndTime - oLock.nStartTime;
-            AddTextCell(pTable, nRow, 4, LengthText(lLength), lLength);
+            const int nRow = AddChannelRow(pTable, strName, entry.first);
+            AddSpanCells(pTable, nRow, oLock.nStartTime, oLock.nEndTime);
             AddTextCell(pTable, nRow, 5, QString::fromStdString(oLock.strRemarks), 0);
         }
     }

@@ -75,6 +75,10 @@ private:
     QString ChannelName(CHN_ID lChnId);
     void AddCheckCell(CustomTableWdt* pTable, int nRow);
     void AddTextCell(CustomTableWdt* pTable, int nRow, int nColumn, const QString& strText, qint64 lValue);
+    // A new row with its check box and its channel; its row number.
+    int AddChannelRow(CustomTableWdt* pTable, const QString& strName, CHN_ID lChnId);
+    // Start, end and length of a span in columns 2 to 4.
+    void AddSpanCells(CustomTableWdt* pTable, int nRow, N_TIME_T lBegin, N_TIME_T lEnd);
     // The downloads of the checked rows of a type; false, after its
     // notice, when a checked row cannot be downloaded.
     bool CollectRequests(int nType, QList<Request>& lstOut);

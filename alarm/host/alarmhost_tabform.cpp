@@ -1,10 +1,10 @@
 #include "alarmhost_tabform.h"
 
+#include "alarmhost_batch.h"
 #include "alarmhost_ctrlpanel.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "widgets/customcentercheck.h"
 #include "widgets/customiconbtn.h"
 
@@ -246,18 +246,8 @@ void AlarmHostTabForm::SendCommand(tagAlarmPointAction eAction, const QList<qint
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, Tr("Please select at least one item."), QString(), -1, QString()));
         return;
     }
-    std::list<CBatchTaskResult> lstResult;
-    for (qint64 lId : lstId) {
-        CBatchTaskResult oItem;
-        oItem.lId = lId;
-        lstResult.push_back(oItem);
-    }
-    const int nRet = CServiceManager::GetInstance()->AlarmPointSetCommand(eAction, lstResult);
-    if (nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet), QString(), -1, QString()));
-    else
-        PopInfo::GetInstance()->ShowErrCode(lstResult, false);
+    std::list<CBatchTaskResult> lstResult = BatchOfIds(lstId);
+    ShowBatchOutcome(CServiceManager::GetInstance()->AlarmPointSetCommand(eAction, lstResult), lstResult, false);
     // The states the command left, with the row buttons that fit them.
     QList<qint64> lstChecked;
     for (int i = 0; i < m_pTable->rowCount(); ++i) {

@@ -1,8 +1,7 @@
 #include "alarmout_ctrldlg.h"
 
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
+#include "alarmhost_batch.h"
+
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "video/pane_dialogs.h"
@@ -209,16 +208,7 @@ void AlarmOutCtrlDlg::on_btnClose_clicked()
 void AlarmOutCtrlDlg::SendCommand(tagAlarmOutAction eAction, const QList<qint64>& lstIds)
 {
     // The table may be rebuilt below: keep the ids.
-    std::list<CBatchTaskResult> lstRecords;
-    for (qint64 lId : lstIds) {
-        CBatchTaskResult oRecord;
-        oRecord.lId = lId;
-        lstRecords.push_back(oRecord);
-    }
-    const int nRet = CServiceManager::GetInstance()->AlarmOutTrigger(eAction, lstRecords);
-    if (nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
-    else
-        PopInfo::GetInstance()->ShowErrCode(lstRecords, true);
+    std::list<CBatchTaskResult> lstRecords = BatchOfIds(lstIds);
+    ShowBatchOutcome(CServiceManager::GetInstance()->AlarmOutTrigger(eAction, lstRecords), lstRecords, true);
     RefreshTable();
 }

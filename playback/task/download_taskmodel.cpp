@@ -288,14 +288,6 @@ void DownloadInfoModel::Reload()
     Refresh();
 }
 
-void DownloadInfoModel::RowChanged(int nRow)
-{
-    if (nRow < 0 || nRow >= m_pListTask->size())
-        return;
-    // The file name arrives with the last report.
-    emit dataChanged(index(nRow, DL_COL_FILE), index(nRow, DL_COL_ACTION));
-}
-
 // ---- view ----------------------------------------------------------------------------
 
 RecDownloadTableView::RecDownloadTableView(QWidget* parent)

@@ -92,8 +92,6 @@ public:
     // After the window changed its list: drops the checks of tasks that
     // left it, then refreshes.
     void Reload();
-    // Repaints the progress and button cells of a row.
-    void RowChanged(int nRow);
 
 public slots:
     void CheckAll();

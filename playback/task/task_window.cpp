@@ -274,8 +274,7 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& oTask)
         if (oItem.strFileName != oTask.strFileName)
             m_bNamesDirty = true;
         oItem = oTask;
-        if (!m_lstDirty.contains(oItem.nTaskId))
-            m_lstDirty.append(oItem.nTaskId);
+        m_setDirty.insert(oItem.nTaskId);
         m_pFlush->start();
         const QString strName = QString::fromStdString(oItem.strChnName);
         if (oTask.nState == DOWNLOAD_STATE_FINISHED)
@@ -300,14 +299,14 @@ void TaskWindow::FlushRows()
     // One repaint of the span of rows changed in this burst.
     int nFirst = -1;
     int nLast = -1;
-    for (int i = 0; i < m_listTask.size() && !m_lstDirty.isEmpty(); ++i) {
-        if (!m_lstDirty.contains(m_listTask.at(i).nTaskId))
+    for (int i = 0; i < m_listTask.size() && !m_setDirty.isEmpty(); ++i) {
+        if (!m_setDirty.contains(m_listTask.at(i).nTaskId))
             continue;
         if (nFirst < 0)
             nFirst = i;
         nLast = i;
     }
-    m_lstDirty.clear();
+    m_setDirty.clear();
     // Progress moves the bar and the buttons; the file name comes at the end.
     const int nFirstColumn = m_bNamesDirty ? DL_COL_FILE : DL_COL_PROGRESS;
     m_bNamesDirty = false;
@@ -362,28 +361,24 @@ void TaskWindow::AddConfigTask(int nTaskId, const QList<qint64>& lstIds)
 void TaskWindow::UpdateConfigResult(int nTaskId, qint64 lDevId, int nResult)
 {
     const QString strStatus = nResult != 0 ? TxtErrCode::GetInstance()->GetErrText(nResult) : tr("Succeeded.");
-    QList<TaskTreeItem*> lstExpanded;
+    // Only the row and its group (the average bar) repaint; the tree keeps its state.
     TaskTreeItem* pRoot = m_pTaskTreeModel->Root();
     for (int i = 0; i < pRoot->ChildCount(); ++i) {
         TaskTreeItem* pGroup = pRoot->Child(i);
-        if (pGroup->m_info.nTaskId == nTaskId) {
-            for (TaskTreeItem* pRow : pGroup->m_listChild) {
-                if (pRow->m_info.lDevId != lDevId)
-                    continue;
-                pRow->m_info.strStatus = strStatus;
-                pRow->m_info.nStatus = nResult != 0 ? 2 : 0;
-                pRow->m_info.nProgress = 100;
-                break;
-            }
+        if (pGroup->m_info.nTaskId != nTaskId)
+            continue;
+        for (TaskTreeItem* pRow : pGroup->m_listChild) {
+            if (pRow->m_info.lDevId != lDevId)
+                continue;
+            pRow->m_info.strStatus = strStatus;
+            pRow->m_info.nStatus = nResult != 0 ? 2 : 0;
+            pRow->m_info.nProgress = 100;
+            const QModelIndex oGroup = m_pTaskTreeModel->index(i, 0);
+            const QModelIndex oRow = m_pTaskTreeModel->index(pRow->Row(), 0, oGroup);
+            emit m_pTaskTreeModel->dataChanged(oGroup, oGroup);
+            emit m_pTaskTreeModel->dataChanged(oRow, oRow);
+            return;
         }
-        if (m_pTree->isExpanded(m_pTaskTreeModel->index(i, 0)))
-            lstExpanded.append(pGroup);
-    }
-    m_pTree->reset();
-    m_pTaskTreeModel->HideEmptyGroups();
-    for (TaskTreeItem* p : lstExpanded) {
-        p->SetExpanded(true);
-        m_pTree->expand(m_pTaskTreeModel->index(p->Row(), 0));
     }
 }
 
@@ -454,30 +449,18 @@ void TaskWindow::OpenTaskFolder(const CDownloadTaskItem& oTask)
 void TaskWindow::ShowTaskFile(const CDownloadTaskItem& oTask)
 {
     const QString strFull = TaskFilePath(oTask);
-    const bool bNamed = !oTask.strFileName.empty();
-    switch (oTask.nState) {
-    case DOWNLOAD_STATE_RUNNING:
-        if (bNamed && CCommonUtil::FindFileExists(strFull) == 1) {
-            CCommonUtil::SelectAssignedFile(strFull);
-            return;
-        }
-        if (bNamed && strFull.lastIndexOf(QLatin1Char('.')) > 0) {
-            const QString strBare = strFull.left(strFull.lastIndexOf(QLatin1Char('.')));
-            if (CCommonUtil::FindFileExists(strBare) == 1) {
-                CCommonUtil::SelectAssignedFile(strBare);
-                return;
-            }
-        }
-        break;
-    case DOWNLOAD_STATE_FINISHED:
-    case DOWNLOAD_STATE_STOPPED:
-        if (bNamed && CCommonUtil::FindFileExists(strFull) == 1) {
-            CCommonUtil::SelectAssignedFile(strFull);
-            return;
-        }
-        break;
-    default:
-        break;
+    const bool bRunning = oTask.nState == DOWNLOAD_STATE_RUNNING;
+    const bool bNamed = !oTask.strFileName.empty()
+        && (bRunning || oTask.nState == DOWNLOAD_STATE_FINISHED || oTask.nState == DOWNLOAD_STATE_STOPPED);
+    if (bNamed && CCommonUtil::FindFileExists(strFull) == 1) {
+        CCommonUtil::SelectAssignedFile(strFull);
+        return;
+    }
+    // A running download may still write the file without its extension.
+    const int nDot = strFull.lastIndexOf(QLatin1Char('.'));
+    if (bNamed && bRunning && nDot > 0 && CCommonUtil::FindFileExists(strFull.left(nDot)) == 1) {
+        CCommonUtil::SelectAssignedFile(strFull.left(nDot));
+        return;
     }
     OpenTaskFolder(oTask);
 }
@@ -525,7 +508,6 @@ void TaskWindow::RemoveTask(int nRow)
 {
     CServiceManager::GetInstance()->AvRecordDownloadTaskClear(m_listTask.at(nRow).nTaskId);
     m_listTask.removeAt(nRow);
-    m_pDownloadModel->Reload();
 }
 
 void TaskWindow::OnBtnOpenFolderAndDel(int nRow, int nColumn)
@@ -538,6 +520,7 @@ void TaskWindow::OnBtnOpenFolderAndDel(int nRow, int nColumn)
         if (m_listTask.at(nRow).IsRunning())
             CServiceManager::GetInstance()->BatchTaskStop(m_listTask.at(nRow).nTaskId);
         RemoveTask(nRow);
+        m_pDownloadModel->Reload();
         emit update_status();
     }
 }
@@ -566,8 +549,11 @@ void TaskWindow::on_pushButton_CleanFinishedTask_clicked()
         RemoveTask(i);
         bRemoved = true;
     }
-    if (bRemoved)
-        emit update_status();
+    // One reload for all the rows removed.
+    if (!bRemoved)
+        return;
+    m_pDownloadModel->Reload();
+    emit update_status();
 }
 
 void TaskWindow::on_pushButtonClose_clicked()

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QSet>
 
 class QButtonGroup;
 class QFrame;
@@ -92,6 +93,7 @@ private:
     void ShowTaskFile(const CDownloadTaskItem& oTask);
     void OpenTaskFolder(const CDownloadTaskItem& oTask);
     bool OpenLocalPath(const QString& strPath);
+    // Clears the task in the service and drops its row; the caller reloads the table.
     void RemoveTask(int nRow);
     void FlushRows();
     static void Notice(int nKind, const QString& strText, int nNumber);
@@ -113,7 +115,7 @@ private:
     QPushButton* m_pBtnClose = nullptr;
 
     // Rows changed since the last repaint: one repaint per burst of reports.
-    QList<qint64> m_lstDirty;
+    QSet<qint64> m_setDirty;
     bool m_bNamesDirty = false;
     QTimer* m_pFlush = nullptr;
 };
