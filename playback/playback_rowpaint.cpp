@@ -106,7 +106,6 @@ QPixmap FoldPicture(bool bExpanded)
 
 void PaintButtons(QPainter* painter, const QRect& rc, TreeItem* pItem, bool bHover)
 {
-    pItem->SetRowRect(rc);
     const auto& lstButtons = pItem->GetButtons();
     const QStringList& lstHover = pItem->GetHoverIcons();
     const int nTop = rc.top() + (rc.height() - BUTTON_SIZE) / 2;

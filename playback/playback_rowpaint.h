@@ -55,7 +55,8 @@ void PaintRowBackground(QPainter* painter, const QRect& rcRow, bool bTwoTone, bo
 // nIndent, the row's right edge kept.
 void TextBands(const QRect& rc, int nIndent, QRect& rcFull, QRect& rcUpper, QRect& rcLower);
 // The node's buttons from the right edge of the row, the hovered one with
-// its hover picture; also stores the row rectangle the view hit-tests.
+// its hover picture (the delegate stores the row rectangle the view
+// hit-tests).
 void PaintButtons(QPainter* painter, const QRect& rc, TreeItem* pItem, bool bHover);
 
 } // namespace playback_rows
