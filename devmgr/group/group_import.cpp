@@ -73,20 +73,12 @@ GroupImport::GroupImport(QWidget* parent)
     auto* pRow = new QHBoxLayout;
     pRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     pTop->addLayout(pRow, 1);
-    auto makeSide = [this](const QString& strLabelName, const QString& strLabel, const QString& strFilterName,
-                           const QString& strTreeName, SearchEdit*& pFilter, TreeViewEx*& pTree, QHBoxLayout*& pHeader) {
-        const GroupSidePanel o = MakeGroupSidePanel(this, strLabelName, strLabel, strFilterName, strTreeName, 0);
-        o.pHeader->addStretch(1);
-        pFilter = o.pFilter;
-        pTree = o.pTree;
-        pHeader = o.pHeader;
-        return o.pFrame;
-    };
-    QHBoxLayout* pLeftHeader = nullptr;
-    QHBoxLayout* pRightHeader = nullptr;
-    pRow->addWidget(makeSide(QStringLiteral("oDevLabel"), tr("Encoding Device"), QStringLiteral("oEncFilter"),
-                             QStringLiteral("oEncTree"), m_pEncFilter, m_pEncTree, pLeftHeader),
-                    1);
+    const GroupSidePanel oEnc = MakeGroupSidePanel(this, QStringLiteral("oDevLabel"), tr("Encoding Device"),
+                                                   QStringLiteral("oEncFilter"), QStringLiteral("oEncTree"), 0);
+    oEnc.pHeader->addStretch(1);
+    m_pEncFilter = oEnc.pFilter;
+    m_pEncTree = oEnc.pTree;
+    pRow->addWidget(oEnc.pFrame, 1);
     auto* pMiddle = new QVBoxLayout;
     pMiddle->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto* pBtnSel = new QPushButton(tr("Import Selected"), this);
@@ -97,14 +89,17 @@ GroupImport::GroupImport(QWidget* parent)
     }
     pMiddle->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     pRow->addLayout(pMiddle);
-    pRow->addWidget(makeSide(QStringLiteral("oGroupLabel"), tr("Group"), QStringLiteral("oGroupFilter"),
-                             QStringLiteral("oGroupTree"), m_pGroupFilter, m_pGroupTree, pRightHeader),
-                    1);
+    const GroupSidePanel oGroup = MakeGroupSidePanel(this, QStringLiteral("oGroupLabel"), tr("Group"),
+                                                     QStringLiteral("oGroupFilter"), QStringLiteral("oGroupTree"), 0);
+    oGroup.pHeader->addStretch(1);
+    m_pGroupFilter = oGroup.pFilter;
+    m_pGroupTree = oGroup.pTree;
+    pRow->addWidget(oGroup.pFrame, 1);
     auto* pAdd = new QPushButton(this);
     pAdd->setObjectName(QStringLiteral("addBtn"));
     pAdd->setFlat(true);
     pAdd->setIcon(QIcon(QStringLiteral(":/pic/button/add_normal.png")));
-    pRightHeader->addWidget(pAdd);
+    oGroup.pHeader->addWidget(pAdd);
     connect(pBtnSel, &QPushButton::clicked, this, &GroupImport::on_btnImportSel_clicked);
     connect(pBtnAll, &QPushButton::clicked, this, &GroupImport::on_btnImportAll_clicked);
     connect(pAdd, &QPushButton::clicked, this, &GroupImport::on_addBtn_clicked);

@@ -145,22 +145,13 @@ void GroupTkImport::BuildForm()
     pRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     pTop->addLayout(pRow, 1);
 
-    auto makeSide = [this](const QString& strLabelName, const QString& strLabel, SearchEdit*& pFilter,
-                           TreeViewEx*& pTree, const QString& strFilterName, const QString& strTreeName,
-                           QHBoxLayout*& pHeader) {
-        const GroupSidePanel o = MakeGroupSidePanel(this, strLabelName, strLabel, strFilterName, strTreeName, 5);
-        o.pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        pFilter = o.pFilter;
-        pTree = o.pTree;
-        pHeader = o.pHeader;
-        return o.pFrame;
-    };
-    QHBoxLayout* pLeftHeader = nullptr;
-    QHBoxLayout* pRightHeader = nullptr;
-    pRow->addWidget(makeSide(QStringLiteral("oDevLabel"), tr("Encoding Device"), m_pEncFilter, m_pEncTree,
-                             QStringLiteral("oEncFilter"), QStringLiteral("oEncTree"), pLeftHeader),
-                    1);
-    pLeftHeader->addStretch(1);
+    const GroupSidePanel oEnc = MakeGroupSidePanel(this, QStringLiteral("oDevLabel"), tr("Encoding Device"),
+                                                   QStringLiteral("oEncFilter"), QStringLiteral("oEncTree"), 5);
+    oEnc.pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    oEnc.pHeader->addStretch(1);
+    m_pEncFilter = oEnc.pFilter;
+    m_pEncTree = oEnc.pTree;
+    pRow->addWidget(oEnc.pFrame, 1);
 
     auto* pMiddle = new QVBoxLayout;
     pMiddle->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -176,10 +167,14 @@ void GroupTkImport::BuildForm()
     pMiddle->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     pRow->addLayout(pMiddle);
 
-    pRow->addWidget(makeSide(QStringLiteral("oGroupLabel"), tr("Group"), m_pGroupFilter, m_pGroupTree,
-                             QStringLiteral("oGroupFilter"), QStringLiteral("oGroupTree"), pRightHeader),
-                    1);
-    pRightHeader->addStretch(1);
+    const GroupSidePanel oGroup = MakeGroupSidePanel(this, QStringLiteral("oGroupLabel"), tr("Group"),
+                                                     QStringLiteral("oGroupFilter"), QStringLiteral("oGroupTree"), 5);
+    oGroup.pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    oGroup.pHeader->addStretch(1);
+    m_pGroupFilter = oGroup.pFilter;
+    m_pGroupTree = oGroup.pTree;
+    pRow->addWidget(oGroup.pFrame, 1);
+    QHBoxLayout* pRightHeader = oGroup.pHeader;
     m_pBtnAddOrg = new QPushButton(this);
     m_pBtnAddOrg->setObjectName(QStringLiteral("btnAddOrg"));
     m_pBtnAddOrg->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
