@@ -1,11 +1,9 @@
 #include "group_import.h"
 
+#include "group_org_ops.h"
 #include "group_side_panel.h"
 
 #include "framework/mymessagbox.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
@@ -37,11 +35,6 @@ const char kCloudSign[] = ":/pic/status/cloud_sign.png";
 bool IsCloudKind(int nKind)
 {
     return nKind >= 36867 && nKind <= 36871;
-}
-
-void ShowNotice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
 }
 
 TreeItem* Append(TreeModel* pModel, TreeItem* pParent, const QVariant& varId, const QString& strText, int nType,
@@ -195,14 +188,14 @@ void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
         return;
     TreeItem* pItem = m_pGroupTree->GetCurrentItem();
     if (!pItem) {
-        ShowNotice(1, tr("Please select a group."));
+        GroupOrgOps::ShowNotice(1, tr("Please select a group."));
         return;
     }
     if (!m_pGroupModel->IsRootItem(pItem->Parent()))
         pItem = pItem->Parent();
     const int nRet = CServiceManager::GetInstance()->GroupImportCamera(pItem->Record().varId.toLongLong(), cameras);
     LoadGroupTree();
-    ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
+    GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
 
 namespace {
@@ -249,14 +242,14 @@ void GroupImport::on_addBtn_clicked()
         return;
     const QString strName = oDlg.GetName().trimmed();
     if (strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NAME_EXISTS));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(SVC_ERR_NAME_EXISTS));
         return;
     }
     CGroupBean oGroup;
     oGroup.strName = strName.toStdString();
     const int nRet = CServiceManager::GetInstance()->GroupAddElement(oGroup);
     if (nRet != 0) {
-        ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
         return;
     }
     LoadGroupTree();
@@ -283,7 +276,7 @@ void GroupImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         oCamera.strName = oDlg.GetName().trimmed().toStdString();
         const int nRet = pSvc->GroupSetCamera(lCameraId, oCamera);
         if (nRet != 0) {
-            ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
             return;
         }
         LoadGroupTree();
@@ -293,7 +286,7 @@ void GroupImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         std::list<qint64> lstIds{lCameraId};
         const int nRet = pSvc->GroupDeleteCamera(lstIds);
         if (nRet != 0)
-            ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
         LoadGroupTree();
     }
 }

@@ -4,9 +4,6 @@
 #include "group_side_panel.h"
 
 #include "framework/mymessagbox.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
@@ -75,16 +72,6 @@ TreeItem* Append(TreeModel* pModel, TreeItem* pParent, CTreeItemBean bean, const
     oProto.SetOverlayIcons(lstOverlay);
     oProto.SetButtons(lstButtons);
     return pModel->AppendItem(&oProto, pParent);
-}
-
-void ShowNotice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
-QString ErrText(int nRet)
-{
-    return TxtErrCode::GetInstance()->GetErrText(nRet);
 }
 
 } // namespace
@@ -216,14 +203,14 @@ void GroupTkImport::OnRefresh()
     m_bRefilling = false;
     ++m_nRefills;
     if (m_nRefillFailure != 0)
-        ShowNotice(0, ErrText(m_nRefillFailure));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(m_nRefillFailure));
     ReapplyFilters();
 }
 
 void GroupTkImport::ReportFailure(int nRet)
 {
     if (!m_bRefilling) {
-        ShowNotice(0, ErrText(nRet));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
         return;
     }
     if (m_nRefillFailure == 0)
@@ -537,7 +524,7 @@ bool GroupTkImport::MayEdit()
 {
     if (m_bMayEdit)
         return true;
-    ShowNotice(0, ErrText(SVC_ERR_NO_PERMISSION));
+    GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(SVC_ERR_NO_PERMISSION));
     return false;
 }
 
@@ -607,25 +594,25 @@ void GroupTkImport::on_btnImportSel_clicked()
 void GroupTkImport::ImportChannels(QSet<qint64>& ids)
 {
     if (ids.isEmpty()) {
-        ShowNotice(1, tr("Please select a channel."));
+        GroupOrgOps::ShowNotice(1, tr("Please select a channel."));
         return;
     }
     TreeItem* pTarget = GroupOfRow(m_pGroupModel->GetCurrentItem());
     if (!pTarget) {
-        ShowNotice(1, tr("Please select a group."));
+        GroupOrgOps::ShowNotice(1, tr("Please select a group."));
         return;
     }
     const qint64 lOrgId = pTarget->Record().varId.toLongLong();
     if (lOrgId < kLastDefaultOrgId) {
-        ShowNotice(1, tr("Cannot import to the Signal Source and IPC groups."));
+        GroupOrgOps::ShowNotice(1, tr("Cannot import to the Signal Source and IPC groups."));
         return;
     }
     if (lOrgId == kLastDefaultOrgId) {
-        ShowNotice(1, tr("Cannot import to the default group."));
+        GroupOrgOps::ShowNotice(1, tr("Cannot import to the default group."));
         return;
     }
     const int nRet = CServiceManager::GetInstance()->AvAddChnsByOrg(lOrgId, ids);
-    ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
+    GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
 
 void GroupTkImport::on_btnAddOrg_clicked()
@@ -677,14 +664,14 @@ void GroupTkImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
             nRet = pSvc->ModifyChnInfo(oChn);
         }
         if (nRet != 0)
-            ShowNotice(0, ErrText(nRet));
+            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
         return;
     }
     case kBtnRemoveMember: {
         if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
             return;
         const int nRet = pSvc->AvDelChnsByOrg(lParentId, QSet<qint64>{lId});
-        ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
+        GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
         return;
     }
     default:
