@@ -30,15 +30,9 @@ enum
     kBtnRemove = 101
 };
 
-const char kCloudSign[] = ":/pic/status/cloud_sign.png";
-
-bool IsCloudKind(int nKind)
-{
-    return nKind >= 36867 && nKind <= 36871;
-}
-
 TreeItem* Append(TreeModel* pModel, TreeItem* pParent, const QVariant& varId, const QString& strText, int nType,
-                 const QString& strIcon, bool bCloud, const QList<QPair<int, QString>>& lstButtons = {})
+                 const QString& strIcon, const QStringList& lstOverlay,
+                 const QList<QPair<int, QString>>& lstButtons = {})
 {
     CTreeItemBean bean;
     bean.varId = varId;
@@ -47,7 +41,7 @@ TreeItem* Append(TreeModel* pModel, TreeItem* pParent, const QVariant& varId, co
     TreeItem oProto;
     oProto.SetBean(std::move(bean));
     oProto.SetIcon(strIcon);
-    oProto.SetOverlayIcons(bCloud ? QStringList{QLatin1String(kCloudSign)} : QStringList());
+    oProto.SetOverlayIcons(lstOverlay);
     oProto.SetButtons(lstButtons);
     return pModel->AppendItem(&oProto, pParent);
 }
@@ -127,25 +121,25 @@ void GroupImport::LoadCameraTree()
     if (pSvc->DevGetAllDevAndCameraMap(mapCamera) != 0)
         return;
     TreeItem* pIpc = Append(m_pEncModel, nullptr, QString(), tr("IPC"), TREE_NODE_NONE,
-                            QStringLiteral(":/pic/widget/folder_expand.png"), false);
+                            QStringLiteral(":/pic/widget/folder_expand.png"), QStringList());
     for (const auto& entry : mapCamera) {
         CDeviceBean oDev;
         if (pSvc->DevGetElement(entry.first, oDev) != 0 || oDev.nStatus != 1)
             continue;
-        const bool bCloud = IsCloudKind(oDev.nDevType);
+        const QStringList lstOverlay = GroupDevOverlay(oDev.nDevType);
         TreeItem* pDevNode = nullptr;
-        if (oDev.nDevType == 2 || oDev.nDevType == 36868) {
+        if (IsGroupIpcKind(oDev.nDevType)) {
             if (oDev.strDevId.empty())
                 continue;
             pDevNode = Append(m_pEncModel, pIpc, QString::fromStdString(oDev.strDevId),
-                              QString::fromStdString(oDev.strName), TREE_NODE_CAMERA, ChannelIconPath(true), bCloud);
+                              QString::fromStdString(oDev.strName), TREE_NODE_CAMERA, ChannelIconPath(true), lstOverlay);
         } else {
             pDevNode = Append(m_pEncModel, nullptr, QString(), QString::fromStdString(oDev.strName), TREE_NODE_NONE,
-                              QStringLiteral(":/pic/tree_node/encode_device.png"), false);
+                              QStringLiteral(":/pic/tree_node/encode_device.png"), QStringList());
         }
         for (const CCameraInfo& oCam : entry.second)
             Append(m_pEncModel, pDevNode, QString::fromStdString(oCam.strId), QString::fromStdString(oCam.strName),
-                   TREE_NODE_CAMERA, ChannelIconPath(oCam.nStatus == 1), bCloud);
+                   TREE_NODE_CAMERA, ChannelIconPath(oCam.nStatus == 1), lstOverlay);
     }
     m_pEncModel->ResetAndExpand();
     m_pEncModel->SetExpandAll(true);
@@ -164,7 +158,7 @@ void GroupImport::LoadGroupTree()
     for (const CGroupBean& oGroup : lstGroup) {
         TreeItem* pGroup = Append(m_pGroupModel, nullptr, qint64(oGroup.lGroupId),
                                   oGroup.lGroupId == 1 ? tr("Default Group") : QString::fromStdString(oGroup.strName),
-                                  TREE_NODE_NONE, QStringLiteral(":/pic/widget/folder_expand.png"), false);
+                                  TREE_NODE_NONE, QStringLiteral(":/pic/widget/folder_expand.png"), QStringList());
         for (const CCameraBean& oCam : oGroup.lstCamera) {
             // A camera is a channel: its state, and its device's kind for
             // the cloud sign.
@@ -174,7 +168,7 @@ void GroupImport::LoadGroupTree()
             CDeviceBean oDev;
             pSvc->DevGetElement(oChn.nDevId, oDev);
             Append(m_pGroupModel, pGroup, quint64(oCam.lId), QString::fromStdString(oCam.strName), TREE_NODE_CAMERA,
-                   ChannelIconPath(oChn.nStatus == 1), IsCloudKind(oDev.nDevType), lstButtons);
+                   ChannelIconPath(oChn.nStatus == 1), GroupDevOverlay(oDev.nDevType), lstButtons);
         }
     }
     m_pGroupModel->ResetAndExpand();

@@ -37,3 +37,15 @@ GroupSidePanel MakeGroupSidePanel(QWidget* pParent, const QString& strLabelName,
     pBox->addWidget(o.pTree, 1);
     return o;
 }
+
+bool IsGroupIpcKind(int nDevType)
+{
+    return nDevType == 2 || nDevType == 36868;
+}
+
+QStringList GroupDevOverlay(int nDevType)
+{
+    if (nDevType >= 36867 && nDevType <= 36871)
+        return {QStringLiteral(":/pic/status/cloud_sign.png")};
+    return {};
+}

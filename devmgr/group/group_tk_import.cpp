@@ -41,17 +41,6 @@ constexpr int kRightGroupEdit = 32;
 const char kEditIcon[] = ":/pic/button/edit_normal.png";
 const char kDelIcon[] = ":/pic/button/del_normal.png";
 const char kGroupIcon[] = ":/pic/tree_node/group_new_normal.png";
-const char kCloudSign[] = ":/pic/status/cloud_sign.png";
-
-bool IsCloudKind(int nKind)
-{
-    return nKind >= 36867 && nKind <= 36871;
-}
-
-bool IsIpcKind(int nKind)
-{
-    return nKind == 2 || nKind == 36868;
-}
 
 QString ChnIcon(bool bOnline)
 {
@@ -279,9 +268,8 @@ void GroupTkImport::InitEncTree()
         CDeviceBean oDev;
         if (pSvc->DevGetElement(entry.first, oDev) != 0)
             continue;
-        const bool bCloud = IsCloudKind(oDev.nDevType);
-        const QStringList lstOverlay = bCloud ? QStringList{QLatin1String(kCloudSign)} : QStringList();
-        if (IsIpcKind(oDev.nDevType)) {
+        const QStringList lstOverlay = GroupDevOverlay(oDev.nDevType);
+        if (IsGroupIpcKind(oDev.nDevType)) {
             // An IPC camera is listed by its channels under "IPC" only.
             std::list<CChannelBean> lstChn;
             pSvc->DevGetChannelList(oDev.lDevId, CHANNEL_TYPE_VIDEO, 0, lstChn);
