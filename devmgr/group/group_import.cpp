@@ -54,12 +54,7 @@ GroupImport::GroupImport(QWidget* parent)
     resize(756, 459);
     setWindowTitle(tr("Import Camera"));
     SetTitle(tr("Import Camera"));
-    auto* pTop = new QVBoxLayout(this);
-    pTop->setObjectName(QStringLiteral("verticalLayout_4"));
-    pTop->addSpacerItem(new QSpacerItem(735, kTitleHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* pRow = new QHBoxLayout;
-    pRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    pTop->addLayout(pRow, 1);
+    QHBoxLayout* pRow = MakeGroupDialogRow(this, QStringLiteral("verticalLayout_4"));
     const GroupSidePanel oEnc = MakeGroupSidePanel(this, QStringLiteral("oDevLabel"), tr("Encoding Device"),
                                                    QStringLiteral("oEncFilter"), QStringLiteral("oEncTree"), 0);
     oEnc.pHeader->addStretch(1);

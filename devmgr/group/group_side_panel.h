@@ -19,6 +19,10 @@ struct GroupSidePanel
     TreeViewEx* pTree = nullptr;
 };
 
+// The body of a group import dialog below its title strip: one row that
+// takes the height.
+QHBoxLayout* MakeGroupDialogRow(QWidget* pDialog, const QString& strLayoutName);
+
 GroupSidePanel MakeGroupSidePanel(QWidget* pParent, const QString& strLabelName, const QString& strLabel,
                                   const QString& strFilterName, const QString& strTreeName, int nHeaderSpacing);
 

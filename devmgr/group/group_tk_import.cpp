@@ -114,12 +114,7 @@ void GroupTkImport::BuildForm()
     resize(880, 592);
     setWindowTitle(tr("Group Management"));
     SetTitle(tr("Group Management"));
-    auto* pTop = new QVBoxLayout(this);
-    pTop->setObjectName(QStringLiteral("verticalLayout_5"));
-    pTop->addSpacerItem(new QSpacerItem(735, kTitleHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* pRow = new QHBoxLayout;
-    pRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    pTop->addLayout(pRow, 1);
+    QHBoxLayout* pRow = MakeGroupDialogRow(this, QStringLiteral("verticalLayout_5"));
 
     const GroupSidePanel oEnc = MakeGroupSidePanel(this, QStringLiteral("oDevLabel"), tr("Encoding Device"),
                                                    QStringLiteral("oEncFilter"), QStringLiteral("oEncTree"), 5);
