@@ -3,9 +3,6 @@
 #include "group_org_ops.h"
 #include "group_tk_import.h"
 
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"
@@ -109,7 +106,7 @@ void DevManageGroup::LoadTree()
     std::list<COrgBean> lstOrg;
     const int nRet = CServiceManager::GetInstance()->OrgGetSubOrgList(0, lstOrg, GroupOrgOps::kOrgTypeChannel);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet), QString(), -1, QString()));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
         return;
     }
     m_pModel->BeginReload(true, true);

@@ -1,11 +1,9 @@
 #include "group_import.h"
 
+#include "group_org_ops.h"
 #include "group_side_panel.h"
 
 #include "framework/mymessagbox.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
@@ -32,20 +30,9 @@ enum
     kBtnRemove = 101
 };
 
-const char kCloudSign[] = ":/pic/status/cloud_sign.png";
-
-bool IsCloudKind(int nKind)
-{
-    return nKind >= 36867 && nKind <= 36871;
-}
-
-void ShowNotice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 TreeItem* Append(TreeModel* pModel, TreeItem* pParent, const QVariant& varId, const QString& strText, int nType,
-                 const QString& strIcon, bool bCloud, const QList<QPair<int, QString>>& lstButtons = {})
+                 const QString& strIcon, const QStringList& lstOverlay,
+                 const QList<QPair<int, QString>>& lstButtons = {})
 {
     CTreeItemBean bean;
     bean.varId = varId;
@@ -54,7 +41,7 @@ TreeItem* Append(TreeModel* pModel, TreeItem* pParent, const QVariant& varId, co
     TreeItem oProto;
     oProto.SetBean(std::move(bean));
     oProto.SetIcon(strIcon);
-    oProto.SetOverlayIcons(bCloud ? QStringList{QLatin1String(kCloudSign)} : QStringList());
+    oProto.SetOverlayIcons(lstOverlay);
     oProto.SetButtons(lstButtons);
     return pModel->AppendItem(&oProto, pParent);
 }
@@ -67,26 +54,13 @@ GroupImport::GroupImport(QWidget* parent)
     resize(756, 459);
     setWindowTitle(tr("Import Camera"));
     SetTitle(tr("Import Camera"));
-    auto* pTop = new QVBoxLayout(this);
-    pTop->setObjectName(QStringLiteral("verticalLayout_4"));
-    pTop->addSpacerItem(new QSpacerItem(735, kTitleHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* pRow = new QHBoxLayout;
-    pRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    pTop->addLayout(pRow, 1);
-    auto makeSide = [this](const QString& strLabelName, const QString& strLabel, const QString& strFilterName,
-                           const QString& strTreeName, SearchEdit*& pFilter, TreeViewEx*& pTree, QHBoxLayout*& pHeader) {
-        const GroupSidePanel o = MakeGroupSidePanel(this, strLabelName, strLabel, strFilterName, strTreeName, 0);
-        o.pHeader->addStretch(1);
-        pFilter = o.pFilter;
-        pTree = o.pTree;
-        pHeader = o.pHeader;
-        return o.pFrame;
-    };
-    QHBoxLayout* pLeftHeader = nullptr;
-    QHBoxLayout* pRightHeader = nullptr;
-    pRow->addWidget(makeSide(QStringLiteral("oDevLabel"), tr("Encoding Device"), QStringLiteral("oEncFilter"),
-                             QStringLiteral("oEncTree"), m_pEncFilter, m_pEncTree, pLeftHeader),
-                    1);
+    QHBoxLayout* pRow = MakeGroupDialogRow(this, QStringLiteral("verticalLayout_4"));
+    const GroupSidePanel oEnc = MakeGroupSidePanel(this, QStringLiteral("oDevLabel"), tr("Encoding Device"),
+                                                   QStringLiteral("oEncFilter"), QStringLiteral("oEncTree"), 0);
+    oEnc.pHeader->addStretch(1);
+    m_pEncFilter = oEnc.pFilter;
+    m_pEncTree = oEnc.pTree;
+    pRow->addWidget(oEnc.pFrame, 1);
     auto* pMiddle = new QVBoxLayout;
     pMiddle->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto* pBtnSel = new QPushButton(tr("Import Selected"), this);
@@ -97,14 +71,17 @@ GroupImport::GroupImport(QWidget* parent)
     }
     pMiddle->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     pRow->addLayout(pMiddle);
-    pRow->addWidget(makeSide(QStringLiteral("oGroupLabel"), tr("Group"), QStringLiteral("oGroupFilter"),
-                             QStringLiteral("oGroupTree"), m_pGroupFilter, m_pGroupTree, pRightHeader),
-                    1);
+    const GroupSidePanel oGroup = MakeGroupSidePanel(this, QStringLiteral("oGroupLabel"), tr("Group"),
+                                                     QStringLiteral("oGroupFilter"), QStringLiteral("oGroupTree"), 0);
+    oGroup.pHeader->addStretch(1);
+    m_pGroupFilter = oGroup.pFilter;
+    m_pGroupTree = oGroup.pTree;
+    pRow->addWidget(oGroup.pFrame, 1);
     auto* pAdd = new QPushButton(this);
     pAdd->setObjectName(QStringLiteral("addBtn"));
     pAdd->setFlat(true);
     pAdd->setIcon(QIcon(QStringLiteral(":/pic/button/add_normal.png")));
-    pRightHeader->addWidget(pAdd);
+    oGroup.pHeader->addWidget(pAdd);
     connect(pBtnSel, &QPushButton::clicked, this, &GroupImport::on_btnImportSel_clicked);
     connect(pBtnAll, &QPushButton::clicked, this, &GroupImport::on_btnImportAll_clicked);
     connect(pAdd, &QPushButton::clicked, this, &GroupImport::on_addBtn_clicked);
@@ -139,25 +116,25 @@ void GroupImport::LoadCameraTree()
     if (pSvc->DevGetAllDevAndCameraMap(mapCamera) != 0)
         return;
     TreeItem* pIpc = Append(m_pEncModel, nullptr, QString(), tr("IPC"), TREE_NODE_NONE,
-                            QStringLiteral(":/pic/widget/folder_expand.png"), false);
+                            QStringLiteral(":/pic/widget/folder_expand.png"), QStringList());
     for (const auto& entry : mapCamera) {
         CDeviceBean oDev;
         if (pSvc->DevGetElement(entry.first, oDev) != 0 || oDev.nStatus != 1)
             continue;
-        const bool bCloud = IsCloudKind(oDev.nDevType);
+        const QStringList lstOverlay = GroupDevOverlay(oDev.nDevType);
         TreeItem* pDevNode = nullptr;
-        if (oDev.nDevType == 2 || oDev.nDevType == 36868) {
+        if (IsGroupIpcKind(oDev.nDevType)) {
             if (oDev.strDevId.empty())
                 continue;
             pDevNode = Append(m_pEncModel, pIpc, QString::fromStdString(oDev.strDevId),
-                              QString::fromStdString(oDev.strName), TREE_NODE_CAMERA, ChannelIconPath(true), bCloud);
+                              QString::fromStdString(oDev.strName), TREE_NODE_CAMERA, ChannelIconPath(true), lstOverlay);
         } else {
             pDevNode = Append(m_pEncModel, nullptr, QString(), QString::fromStdString(oDev.strName), TREE_NODE_NONE,
-                              QStringLiteral(":/pic/tree_node/encode_device.png"), false);
+                              QStringLiteral(":/pic/tree_node/encode_device.png"), QStringList());
         }
         for (const CCameraInfo& oCam : entry.second)
             Append(m_pEncModel, pDevNode, QString::fromStdString(oCam.strId), QString::fromStdString(oCam.strName),
-                   TREE_NODE_CAMERA, ChannelIconPath(oCam.nStatus == 1), bCloud);
+                   TREE_NODE_CAMERA, ChannelIconPath(oCam.nStatus == 1), lstOverlay);
     }
     m_pEncModel->ResetAndExpand();
     m_pEncModel->SetExpandAll(true);
@@ -176,7 +153,7 @@ void GroupImport::LoadGroupTree()
     for (const CGroupBean& oGroup : lstGroup) {
         TreeItem* pGroup = Append(m_pGroupModel, nullptr, qint64(oGroup.lGroupId),
                                   oGroup.lGroupId == 1 ? tr("Default Group") : QString::fromStdString(oGroup.strName),
-                                  TREE_NODE_NONE, QStringLiteral(":/pic/widget/folder_expand.png"), false);
+                                  TREE_NODE_NONE, QStringLiteral(":/pic/widget/folder_expand.png"), QStringList());
         for (const CCameraBean& oCam : oGroup.lstCamera) {
             // A camera is a channel: its state, and its device's kind for
             // the cloud sign.
@@ -186,7 +163,7 @@ void GroupImport::LoadGroupTree()
             CDeviceBean oDev;
             pSvc->DevGetElement(oChn.nDevId, oDev);
             Append(m_pGroupModel, pGroup, quint64(oCam.lId), QString::fromStdString(oCam.strName), TREE_NODE_CAMERA,
-                   ChannelIconPath(oChn.nStatus == 1), IsCloudKind(oDev.nDevType), lstButtons);
+                   ChannelIconPath(oChn.nStatus == 1), GroupDevOverlay(oDev.nDevType), lstButtons);
         }
     }
     m_pGroupModel->ResetAndExpand();
@@ -200,14 +177,14 @@ void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
         return;
     TreeItem* pItem = m_pGroupTree->GetCurrentItem();
     if (!pItem) {
-        ShowNotice(1, tr("Please select a group."));
+        GroupOrgOps::ShowNotice(1, tr("Please select a group."));
         return;
     }
     if (!m_pGroupModel->IsRootItem(pItem->Parent()))
         pItem = pItem->Parent();
     const int nRet = CServiceManager::GetInstance()->GroupImportCamera(pItem->Record().varId.toLongLong(), cameras);
     LoadGroupTree();
-    ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
+    GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
 
 namespace {
@@ -254,14 +231,14 @@ void GroupImport::on_addBtn_clicked()
         return;
     const QString strName = oDlg.GetName().trimmed();
     if (strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NAME_EXISTS));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(SVC_ERR_NAME_EXISTS));
         return;
     }
     CGroupBean oGroup;
     oGroup.strName = strName.toStdString();
     const int nRet = CServiceManager::GetInstance()->GroupAddElement(oGroup);
     if (nRet != 0) {
-        ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
         return;
     }
     LoadGroupTree();
@@ -288,7 +265,7 @@ void GroupImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         oCamera.strName = oDlg.GetName().trimmed().toStdString();
         const int nRet = pSvc->GroupSetCamera(lCameraId, oCamera);
         if (nRet != 0) {
-            ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
             return;
         }
         LoadGroupTree();
@@ -298,7 +275,7 @@ void GroupImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         std::list<qint64> lstIds{lCameraId};
         const int nRet = pSvc->GroupDeleteCamera(lstIds);
         if (nRet != 0)
-            ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
         LoadGroupTree();
     }
 }

@@ -11,20 +11,6 @@
 #include <QSet>
 #include <QThread>
 
-namespace {
-
-void ShowNotice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
-QString ErrText(int nRet)
-{
-    return TxtErrCode::GetInstance()->GetErrText(nRet);
-}
-
-} // namespace
-
 bool GroupOrgOps::GroupDepth(qint64 orgId, int& nDepth)
 {
     QSet<qint64> setVisited;
@@ -149,4 +135,14 @@ int GroupOrgOps::DeleteGroup(qint64 lOrgId, int orgType)
     const int nRet = CServiceManager::GetInstance()->BatchDeleteOrgInfo(lstIds);
     ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
     return nRet;
+}
+
+void GroupOrgOps::ShowNotice(int nKind, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
+}
+
+QString GroupOrgOps::ErrText(int nRet)
+{
+    return TxtErrCode::GetInstance()->GetErrText(nRet);
 }

@@ -40,4 +40,8 @@ public:
     static int RenameGroup(QWidget* parent, qint64 lOrgId);
     // Asks, then deletes the group with its whole subtree, or nothing.
     static int DeleteGroup(qint64 lOrgId, int orgType);
+
+    // The notices of the group dialogs and pages: 1 information, 0 error.
+    static void ShowNotice(int nKind, const QString& strText);
+    static QString ErrText(int nRet);
 };

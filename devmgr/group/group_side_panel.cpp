@@ -1,12 +1,25 @@
 #include "group_side_panel.h"
 
+#include "framework/dialogex.h"
 #include "trees/searchedit.h"
 #include "trees/treeviewex.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+
+QHBoxLayout* MakeGroupDialogRow(QWidget* pDialog, const QString& strLayoutName)
+{
+    auto* pTop = new QVBoxLayout(pDialog);
+    pTop->setObjectName(strLayoutName);
+    pTop->addSpacerItem(new QSpacerItem(735, DialogEx::kTitleHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* pRow = new QHBoxLayout;
+    pRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+    pTop->addLayout(pRow, 1);
+    return pRow;
+}
 
 GroupSidePanel MakeGroupSidePanel(QWidget* pParent, const QString& strLabelName, const QString& strLabel,
                                   const QString& strFilterName, const QString& strTreeName, int nHeaderSpacing)
@@ -36,4 +49,16 @@ GroupSidePanel MakeGroupSidePanel(QWidget* pParent, const QString& strLabelName,
     o.pTree->setFrameShape(QFrame::NoFrame);
     pBox->addWidget(o.pTree, 1);
     return o;
+}
+
+bool IsGroupIpcKind(int nDevType)
+{
+    return nDevType == 2 || nDevType == 36868;
+}
+
+QStringList GroupDevOverlay(int nDevType)
+{
+    if (nDevType >= 36867 && nDevType <= 36871)
+        return {QStringLiteral(":/pic/status/cloud_sign.png")};
+    return {};
 }

@@ -3,6 +3,7 @@
 // a search box and a tree below it.
 
 #include <QString>
+#include <QStringList>
 
 class QFrame;
 class QHBoxLayout;
@@ -18,5 +19,15 @@ struct GroupSidePanel
     TreeViewEx* pTree = nullptr;
 };
 
+// The body of a group import dialog below its title strip: one row that
+// takes the height.
+QHBoxLayout* MakeGroupDialogRow(QWidget* pDialog, const QString& strLayoutName);
+
 GroupSidePanel MakeGroupSidePanel(QWidget* pParent, const QString& strLabelName, const QString& strLabel,
                                   const QString& strFilterName, const QString& strTreeName, int nHeaderSpacing);
+
+// IPC kinds: their cameras are listed under "IPC" by themselves.
+bool IsGroupIpcKind(int nDevType);
+// The overlay icons of a row of a device of the kind: the cloud sign for the
+// cloud devices' kinds, else none.
+QStringList GroupDevOverlay(int nDevType);

@@ -4,9 +4,6 @@
 #include "group_side_panel.h"
 
 #include "framework/mymessagbox.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
-#include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
@@ -44,17 +41,6 @@ constexpr int kRightGroupEdit = 32;
 const char kEditIcon[] = ":/pic/button/edit_normal.png";
 const char kDelIcon[] = ":/pic/button/del_normal.png";
 const char kGroupIcon[] = ":/pic/tree_node/group_new_normal.png";
-const char kCloudSign[] = ":/pic/status/cloud_sign.png";
-
-bool IsCloudKind(int nKind)
-{
-    return nKind >= 36867 && nKind <= 36871;
-}
-
-bool IsIpcKind(int nKind)
-{
-    return nKind == 2 || nKind == 36868;
-}
 
 QString ChnIcon(bool bOnline)
 {
@@ -75,16 +61,6 @@ TreeItem* Append(TreeModel* pModel, TreeItem* pParent, CTreeItemBean bean, const
     oProto.SetOverlayIcons(lstOverlay);
     oProto.SetButtons(lstButtons);
     return pModel->AppendItem(&oProto, pParent);
-}
-
-void ShowNotice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
-QString ErrText(int nRet)
-{
-    return TxtErrCode::GetInstance()->GetErrText(nRet);
 }
 
 } // namespace
@@ -138,29 +114,15 @@ void GroupTkImport::BuildForm()
     resize(880, 592);
     setWindowTitle(tr("Group Management"));
     SetTitle(tr("Group Management"));
-    auto* pTop = new QVBoxLayout(this);
-    pTop->setObjectName(QStringLiteral("verticalLayout_5"));
-    pTop->addSpacerItem(new QSpacerItem(735, kTitleHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* pRow = new QHBoxLayout;
-    pRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    pTop->addLayout(pRow, 1);
+    QHBoxLayout* pRow = MakeGroupDialogRow(this, QStringLiteral("verticalLayout_5"));
 
-    auto makeSide = [this](const QString& strLabelName, const QString& strLabel, SearchEdit*& pFilter,
-                           TreeViewEx*& pTree, const QString& strFilterName, const QString& strTreeName,
-                           QHBoxLayout*& pHeader) {
-        const GroupSidePanel o = MakeGroupSidePanel(this, strLabelName, strLabel, strFilterName, strTreeName, 5);
-        o.pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        pFilter = o.pFilter;
-        pTree = o.pTree;
-        pHeader = o.pHeader;
-        return o.pFrame;
-    };
-    QHBoxLayout* pLeftHeader = nullptr;
-    QHBoxLayout* pRightHeader = nullptr;
-    pRow->addWidget(makeSide(QStringLiteral("oDevLabel"), tr("Encoding Device"), m_pEncFilter, m_pEncTree,
-                             QStringLiteral("oEncFilter"), QStringLiteral("oEncTree"), pLeftHeader),
-                    1);
-    pLeftHeader->addStretch(1);
+    const GroupSidePanel oEnc = MakeGroupSidePanel(this, QStringLiteral("oDevLabel"), tr("Encoding Device"),
+                                                   QStringLiteral("oEncFilter"), QStringLiteral("oEncTree"), 5);
+    oEnc.pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    oEnc.pHeader->addStretch(1);
+    m_pEncFilter = oEnc.pFilter;
+    m_pEncTree = oEnc.pTree;
+    pRow->addWidget(oEnc.pFrame, 1);
 
     auto* pMiddle = new QVBoxLayout;
     pMiddle->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -176,10 +138,14 @@ void GroupTkImport::BuildForm()
     pMiddle->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     pRow->addLayout(pMiddle);
 
-    pRow->addWidget(makeSide(QStringLiteral("oGroupLabel"), tr("Group"), m_pGroupFilter, m_pGroupTree,
-                             QStringLiteral("oGroupFilter"), QStringLiteral("oGroupTree"), pRightHeader),
-                    1);
-    pRightHeader->addStretch(1);
+    const GroupSidePanel oGroup = MakeGroupSidePanel(this, QStringLiteral("oGroupLabel"), tr("Group"),
+                                                     QStringLiteral("oGroupFilter"), QStringLiteral("oGroupTree"), 5);
+    oGroup.pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    oGroup.pHeader->addStretch(1);
+    m_pGroupFilter = oGroup.pFilter;
+    m_pGroupTree = oGroup.pTree;
+    pRow->addWidget(oGroup.pFrame, 1);
+    QHBoxLayout* pRightHeader = oGroup.pHeader;
     m_pBtnAddOrg = new QPushButton(this);
     m_pBtnAddOrg->setObjectName(QStringLiteral("btnAddOrg"));
     m_pBtnAddOrg->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -221,14 +187,14 @@ void GroupTkImport::OnRefresh()
     m_bRefilling = false;
     ++m_nRefills;
     if (m_nRefillFailure != 0)
-        ShowNotice(0, ErrText(m_nRefillFailure));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(m_nRefillFailure));
     ReapplyFilters();
 }
 
 void GroupTkImport::ReportFailure(int nRet)
 {
     if (!m_bRefilling) {
-        ShowNotice(0, ErrText(nRet));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
         return;
     }
     if (m_nRefillFailure == 0)
@@ -297,9 +263,8 @@ void GroupTkImport::InitEncTree()
         CDeviceBean oDev;
         if (pSvc->DevGetElement(entry.first, oDev) != 0)
             continue;
-        const bool bCloud = IsCloudKind(oDev.nDevType);
-        const QStringList lstOverlay = bCloud ? QStringList{QLatin1String(kCloudSign)} : QStringList();
-        if (IsIpcKind(oDev.nDevType)) {
+        const QStringList lstOverlay = GroupDevOverlay(oDev.nDevType);
+        if (IsGroupIpcKind(oDev.nDevType)) {
             // An IPC camera is listed by its channels under "IPC" only.
             std::list<CChannelBean> lstChn;
             pSvc->DevGetChannelList(oDev.lDevId, CHANNEL_TYPE_VIDEO, 0, lstChn);
@@ -542,7 +507,7 @@ bool GroupTkImport::MayEdit()
 {
     if (m_bMayEdit)
         return true;
-    ShowNotice(0, ErrText(SVC_ERR_NO_PERMISSION));
+    GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(SVC_ERR_NO_PERMISSION));
     return false;
 }
 
@@ -612,25 +577,25 @@ void GroupTkImport::on_btnImportSel_clicked()
 void GroupTkImport::ImportChannels(QSet<qint64>& ids)
 {
     if (ids.isEmpty()) {
-        ShowNotice(1, tr("Please select a channel."));
+        GroupOrgOps::ShowNotice(1, tr("Please select a channel."));
         return;
     }
     TreeItem* pTarget = GroupOfRow(m_pGroupModel->GetCurrentItem());
     if (!pTarget) {
-        ShowNotice(1, tr("Please select a group."));
+        GroupOrgOps::ShowNotice(1, tr("Please select a group."));
         return;
     }
     const qint64 lOrgId = pTarget->Record().varId.toLongLong();
     if (lOrgId < kLastDefaultOrgId) {
-        ShowNotice(1, tr("Cannot import to the Signal Source and IPC groups."));
+        GroupOrgOps::ShowNotice(1, tr("Cannot import to the Signal Source and IPC groups."));
         return;
     }
     if (lOrgId == kLastDefaultOrgId) {
-        ShowNotice(1, tr("Cannot import to the default group."));
+        GroupOrgOps::ShowNotice(1, tr("Cannot import to the default group."));
         return;
     }
     const int nRet = CServiceManager::GetInstance()->AvAddChnsByOrg(lOrgId, ids);
-    ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
+    GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
 
 void GroupTkImport::on_btnAddOrg_clicked()
@@ -682,14 +647,14 @@ void GroupTkImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
             nRet = pSvc->ModifyChnInfo(oChn);
         }
         if (nRet != 0)
-            ShowNotice(0, ErrText(nRet));
+            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
         return;
     }
     case kBtnRemoveMember: {
         if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
             return;
         const int nRet = pSvc->AvDelChnsByOrg(lParentId, QSet<qint64>{lId});
-        ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
+        GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
         return;
     }
     default:

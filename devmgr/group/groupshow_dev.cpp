@@ -1,14 +1,12 @@
 #include "groupshow_dev.h"
 
+#include "group_org_ops.h"
 #include "group_devmodelex.h"
 #include "group_tk_import.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/nofocusdelegate.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
 #include "framework/tableviewex.h"
-#include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 #include "wall/config/groupinfo.h"
@@ -23,15 +21,6 @@
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-void ShowNotice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
-} // namespace
 
 GroupShowDev::GroupShowDev(QWidget* parent)
     : QWidget(parent)
@@ -145,7 +134,7 @@ void GroupShowDev::GetLogicOrgChannels(ORG_ID lOrgId, std::list<CChannelBean>& l
         std::list<CChannelBean> lstPart;
         const int nRet = CServiceManager::GetInstance()->OrgGetLogicChnList(lOrgId, tagChannelType(nType), 0, lstPart);
         if (nRet != 0) {
-            ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
             continue;
         }
         lstChn.splice(lstChn.end(), lstPart);
@@ -184,7 +173,7 @@ void GroupShowDev::onFilter(QString str)
 void GroupShowDev::on_oGroupModifyBtn_clicked()
 {
     if (m_pModel->m_lstCheckedId.size() != 1) {
-        ShowNotice(0, tr("Please select a record."));
+        GroupOrgOps::ShowNotice(0, tr("Please select a record."));
         return;
     }
     const qint64 lChnId = m_pModel->m_lstCheckedId.first();
@@ -208,7 +197,7 @@ void GroupShowDev::on_oGroupModifyBtn_clicked()
         nRet = pSvc->ModifyChnInfo(oChn);
     }
     if (nRet != 0)
-        ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
 }
 
 void GroupShowDev::on_oGroupTableView_doubleClicked(QModelIndex index)
@@ -221,7 +210,7 @@ void GroupShowDev::on_oGroupTableView_doubleClicked(QModelIndex index)
 void GroupShowDev::on_oGroupDelBtn_clicked()
 {
     if (m_pModel->m_lstCheckedId.isEmpty()) {
-        ShowNotice(0, tr("Please select one or more devices."));
+        GroupOrgOps::ShowNotice(0, tr("Please select one or more devices."));
         return;
     }
     // Taken before the question: a reload may empty the list meanwhile.
@@ -230,7 +219,7 @@ void GroupShowDev::on_oGroupDelBtn_clicked()
     if (MyMessagBox::ShowMsg(1, tr("Deleting a device may affect existing services. Continue?")) != 1)
         return;
     const int nRet = CServiceManager::GetInstance()->AvDelChnsByOrg(lOrgId, setIds);
-    ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
+    GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
 }
 
 void GroupShowDev::on_oGroupAddBtn_clicked()
@@ -258,7 +247,7 @@ void GroupShowDev::on_oGroupConfigBtn_clicked()
 void GroupShowDev::on_remoteCfg()
 {
     if (m_pModel->m_lstCheckedId.size() != 1) {
-        ShowNotice(0, tr("Please select a record."));
+        GroupOrgOps::ShowNotice(0, tr("Please select a record."));
         return;
     }
     emit config_channel(m_pModel->m_lstCheckedId.first());

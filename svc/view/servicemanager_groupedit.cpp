@@ -6,6 +6,7 @@
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
+#include "svc/wall/kvmgrouprights.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kMaxGroupNameChars = 64;
-constexpr int kGroupEditRight = 32;
 const char* const kSource = "servicemanager_groupedit";
 
 int groupLogged(int rc, int line, const char* operation, qint64 id)
@@ -106,7 +106,7 @@ int camerasOfEntry(QSqlDatabase& db, const CCameraInfo& entry, QList<qint64>& ou
 int CServiceManager::GroupImportCamera(qint64 groupId, std::list<CCameraInfo>& cameras)
 {
     SVC_CALL("GroupImportCamera");
-    SVC_NEED_RIGHT(kGroupEditRight, "GroupImportCamera");
+    SVC_NEED_RIGHT(SvcKvmRights::kChannelGroupEdit, "GroupImportCamera");
     if (cameras.empty())
         return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupImportCamera", groupId);
     const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
@@ -141,7 +141,7 @@ int CServiceManager::GroupImportCamera(qint64 groupId, std::list<CCameraInfo>& c
 int CServiceManager::GroupDeleteCamera(std::list<qint64>& cameraIds)
 {
     SVC_CALL("GroupDeleteCamera");
-    SVC_NEED_RIGHT(kGroupEditRight, "GroupDeleteCamera");
+    SVC_NEED_RIGHT(SvcKvmRights::kChannelGroupEdit, "GroupDeleteCamera");
     if (cameraIds.empty())
         return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupDeleteCamera", 0);
     bool removed = false;

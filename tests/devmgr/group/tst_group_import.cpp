@@ -18,6 +18,8 @@
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
 
+#include "renamed_channel.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -167,11 +169,9 @@ void tst_GroupImport::renameChangesOnlyTheName()
     QModelIndex index = groups.IndexOf(pRow);
     emit m_pDlg->GroupTree()->click_left_button(100, index);
     QCOMPARE(oAnswer.Shown(), 1);
-    CChannelBean after;
-    QCOMPARE(pSvc->GetChnInfo(kLobby, after), 0);
-    QCOMPARE(after.strName, std::string("Hall"));
-    QCOMPARE(after.ulAbility, before.ulAbility);
-    QCOMPARE(after.bPtz, before.bPtz);
+    group_test::CompareRenamed(kLobby, before, "Hall");
+    if (QTest::currentTestFailed())
+        return;
     CDeviceBean dev;
     QCOMPARE(pSvc->DevGetElement(201, dev), 0);
     QCOMPARE(dev.strName, std::string("IPC Lobby PTZ"));

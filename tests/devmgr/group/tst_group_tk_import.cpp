@@ -22,6 +22,8 @@
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
 
+#include "renamed_channel.h"
+
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -459,12 +461,7 @@ void tst_GroupTkImport::renameChannelKeepsRecord()
     auto pAnswer = AnswerName(QStringLiteral("Front Door"));
     Press(102, FindUnder(*m_pDlg->GroupModel(), lGate, kLobby));
     QCOMPARE(pAnswer->Shown(), 1);
-    CChannelBean after;
-    QCOMPARE(pSvc->GetChnInfo(kLobby, after), 0);
-    QCOMPARE(after.strName, std::string("Front Door"));
-    QCOMPARE(after.ulAbility, before.ulAbility);
-    QCOMPARE(after.nPrivilege, before.nPrivilege);
-    QCOMPARE(after.bPtz, before.bPtz);
+    group_test::CompareRenamed(kLobby, before, "Front Door");
 }
 
 void tst_GroupTkImport::noticeBurstRefillsOnceKeepingKeyword()

@@ -22,6 +22,8 @@
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
 
+#include "renamed_channel.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -144,12 +146,9 @@ void tst_GroupChnManage::renameKeepsRecord()
     });
     QVERIFY(QMetaObject::invokeMethod(m_pPage->ChannelTable(), "on_oGroupModifyBtn_clicked"));
     QCOMPARE(oAnswer.Shown(), 1);
-    CChannelBean after;
-    QCOMPARE(pSvc->GetChnInfo(kLobby, after), 0);
-    QCOMPARE(after.strName, std::string("Hall PTZ"));
-    QCOMPARE(after.ulAbility, before.ulAbility);
-    QCOMPARE(after.nPrivilege, before.nPrivilege);
-    QCOMPARE(after.bPtz, before.bPtz);
+    group_test::CompareRenamed(kLobby, before, "Hall PTZ");
+    if (QTest::currentTestFailed())
+        return;
     // Two checked: no dialog.
     test_notices::Notices oNotices;
     Check(MakeChnId(1, 204));
