@@ -112,7 +112,7 @@ bool CCloudStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
         // Never tell what the stored text was: it may be a plain password.
         const QString hash = obj.value(QLatin1String("password")).toString();
         if (!CPasswordHash::IsHashForm(hash)) {
-            error = QStringLiteral("%1.password is not a password hash (pbkdf2-sha256$iterations$salt$hash)").arg(path);
+            error = QStringLiteral("%1.password is not a password hash (argon2id or pbkdf2-sha256)").arg(path);
             return false;
         }
         a.hash = hash;
