@@ -90,6 +90,8 @@ private slots:
     void firstStartSeedsDemoSite();
     void secondStartDoesNotSeedAgain();
     void migratesVersionOneDatabase();
+    void migratesVersion58Database();
+    void stepsRebuildVersion58Schema();
     void failingMigrationChangesNothing();
     void newerDatabaseIsRefused();
     void stepsAscend();
@@ -106,6 +108,36 @@ private:
     QString writeSite(const QByteArray& bytes);
     void createVersionOne();
 };
+
+namespace {
+
+// The statements of the version 58 fixture.
+QStringList version58Schema()
+{
+    QFile f(QStringLiteral(WC_SOURCE_DIR "/tests/svc/core/data/schema_v58.sql"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1String("--")))
+            continue;
+        out << (line.endsWith(QLatin1Char(';')) ? line.chopped(1) : line);
+    }
+    return out;
+}
+
+// The tables and indexes of a database as one statement each, ordered.
+QStringList schemaOf(const QSqlDatabase& db)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY type, name")))
+        while (q.next())
+            out << q.value(0).toString();
+    return out;
+}
+
+} // namespace
 
 void tst_Store::init()
 {
@@ -226,6 +258,63 @@ void tst_Store::migratesVersionOneDatabase()
     CChannelBean chn;
     QCOMPARE(svc->GetChnInfo(MakeChnId(1, 7), chn), 0);
     QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("Old Camera"));
+}
+
+// A database as the release of version 58 left it, with a few rows:
+// migrates to the latest version, keeps its rows and ends with the schema
+// of a new database.
+void tst_Store::migratesVersion58Database()
+{
+    const QStringList old = version58Schema();
+    QVERIFY(old.size() > 100);
+    {
+        RawDb raw(dbFile());
+        // The tables first, then their indexes (the fixture lists them by
+        // kind); SQLite makes its own sqlite_sequence.
+        for (bool tables : {true, false})
+            for (const QString& sql : old)
+                if (sql.startsWith(QLatin1String("CREATE TABLE")) == tables
+                    && !sql.startsWith(QLatin1String("CREATE TABLE sqlite_")))
+                    QVERIFY(raw.exec(sql));
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 58")));
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name) VALUES (?, 0, 0, ?)"),
+                         {50, QStringLiteral("Old Site")}));
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO devices (id, org_id, name, dev_type, status) VALUES (?, ?, ?, 1, 1)"),
+                         {7, 50, QStringLiteral("Old NVR")}));
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO channels (id, device_id, chn_no, name, ability) VALUES (?, ?, 1, ?, 3)"),
+                         {MakeChnId(1, 7), 7, QStringLiteral("Old Camera")}));
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO users (id, name, password_hash) VALUES (1, 'admin', 'x')")));
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+    CChannelBean chn;
+    QCOMPARE(svc->GetChnInfo(MakeChnId(1, 7), chn), 0);
+    QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("Old Camera"));
+    svc->CleanupService();
+
+    RawDb raw(dbFile());
+    QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")), qint64(CSchema::LatestVersion()));
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 1);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM users")), 1);
+    RawDb fresh(m_dir->path() + QStringLiteral("/fresh.db"));
+    QSqlDatabase freshDb = fresh.db();
+    QString error;
+    QVERIFY2(CSchema::Migrate(freshDb, error), qPrintable(error));
+    QCOMPARE(schemaOf(raw.db()), schemaOf(freshDb));
+}
+
+// The steps up to version 58, wherever each domain keeps them, give exactly
+// the schema that release wrote: none lost, none changed, none out of order.
+void tst_Store::stepsRebuildVersion58Schema()
+{
+    RawDb raw(m_dir->path() + QStringLiteral("/v58.db"));
+    for (const CSchema::Step& step : CSchema::Steps()) {
+        if (step.version > 58)
+            break;
+        for (const QString& sql : step.statements)
+            QVERIFY2(raw.exec(sql), qPrintable(QStringLiteral("step %1").arg(step.version)));
+    }
+    QCOMPARE(schemaOf(raw.db()), version58Schema());
 }
 
 void tst_Store::failingMigrationChangesNothing()
