@@ -173,6 +173,13 @@ int CCloudStore::FindAccount(CStore& store, int region, const QString& name, qin
     return SVC_OK;
 }
 
+int CCloudStore::SetAccountHash(CStore& store, qint64 id, const QString& hash)
+{
+    QSqlQuery q;
+    return RunStoreQuery(store, q, QStringLiteral("UPDATE cloud_accounts SET password_hash = ? WHERE id = ?"),
+                         {hash, id});
+}
+
 namespace {
 
 CCloudDevBean deviceOf(const QSqlQuery& q)
