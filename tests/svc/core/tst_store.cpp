@@ -107,6 +107,7 @@ private:
     QString dbFile() const { return m_dir->path() + QStringLiteral("/wallclient.db"); }
     QString writeSite(const QByteArray& bytes);
     void createVersionOne();
+    void createOldDatabase(const QStringList& statements, int version);
 };
 
 namespace {
@@ -163,10 +164,16 @@ QString tst_Store::writeSite(const QByteArray& bytes)
 // A database as the first release left it: schema step 1 and a few rows.
 void tst_Store::createVersionOne()
 {
+    createOldDatabase(CSchema::Steps().front().statements, 1);
+}
+
+// A database of an earlier release: its schema, its version and a few rows.
+void tst_Store::createOldDatabase(const QStringList& statements, int version)
+{
     RawDb raw(dbFile());
-    for (const QString& sql : CSchema::Steps().front().statements)
+    for (const QString& sql : statements)
         QVERIFY(raw.exec(sql));
-    QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 1")));
+    QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
     QVERIFY(raw.exec(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name) VALUES (?, 0, 0, ?)"),
                      {50, QStringLiteral("Old Site")}));
     QVERIFY(raw.exec(QStringLiteral("INSERT INTO devices (id, org_id, name, dev_type, status) VALUES (?, ?, ?, 1, 1)"),
@@ -267,24 +274,15 @@ void tst_Store::migratesVersion58Database()
 {
     const QStringList old = version58Schema();
     QVERIFY(old.size() > 100);
-    {
-        RawDb raw(dbFile());
-        // The tables first, then their indexes (the fixture lists them by
-        // kind); SQLite makes its own sqlite_sequence.
-        for (bool tables : {true, false})
-            for (const QString& sql : old)
-                if (sql.startsWith(QLatin1String("CREATE TABLE")) == tables
-                    && !sql.startsWith(QLatin1String("CREATE TABLE sqlite_")))
-                    QVERIFY(raw.exec(sql));
-        QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 58")));
-        QVERIFY(raw.exec(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name) VALUES (?, 0, 0, ?)"),
-                         {50, QStringLiteral("Old Site")}));
-        QVERIFY(raw.exec(QStringLiteral("INSERT INTO devices (id, org_id, name, dev_type, status) VALUES (?, ?, ?, 1, 1)"),
-                         {7, 50, QStringLiteral("Old NVR")}));
-        QVERIFY(raw.exec(QStringLiteral("INSERT INTO channels (id, device_id, chn_no, name, ability) VALUES (?, ?, 1, ?, 3)"),
-                         {MakeChnId(1, 7), 7, QStringLiteral("Old Camera")}));
-        QVERIFY(raw.exec(QStringLiteral("INSERT INTO users (id, name, password_hash) VALUES (1, 'admin', 'x')")));
-    }
+    // The tables first, then their indexes (the fixture lists them by kind);
+    // SQLite makes its own sqlite_sequence.
+    QStringList ordered;
+    for (bool tables : {true, false})
+        for (const QString& sql : old)
+            if (sql.startsWith(QLatin1String("CREATE TABLE")) == tables
+                && !sql.startsWith(QLatin1String("CREATE TABLE sqlite_")))
+                ordered << sql;
+    createOldDatabase(ordered, 58);
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(svc->StartupService(), 0);
     CChannelBean chn;
