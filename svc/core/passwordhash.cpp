@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -14,7 +13,6 @@ namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kKeyLength = 32;
-constexpr int kSaltLength = 16;
 
 // Argon2id limits of new hashes: libsodium's interactive limits (64 MiB,
 // 2 passes, some 0.1 s). Every login and unlock of this in-process service
@@ -33,6 +31,7 @@ size_t argonMem()
 {
     return g_quick.load() ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
 }
+
 // What a stored Argon2id string may ask: up to the moderate limits, one lane.
 const unsigned long long kMaxArgonOps = crypto_pwhash_OPSLIMIT_MODERATE;
 const qint64 kMaxArgonMemKiB = crypto_pwhash_MEMLIMIT_MODERATE / 1024;
