@@ -10,7 +10,7 @@
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "widgets/customcheck.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QApplication>
 #include <QDesktopWidget>

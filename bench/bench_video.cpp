@@ -10,7 +10,7 @@
 
 #include "svc/video/frame_painter.h"
 #include "svc/video_testseam.h"
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
 

@@ -13,7 +13,7 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/preview_widget.h"
+#include "video/preview_widget.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -16,7 +16,7 @@
 #include "widgets/panelctrl_btn.h"
 #include "widgets/panelctrl_btn_group.h"
 #include "widgets/panelctrl_btn_group_panel.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -17,7 +17,7 @@
 #include "live/view/view_panel.h"
 #include "wall/page/viewsavedlg.h"
 #include "widgets/panelctrl_btn.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QApplication>
 #include <QDesktopWidget>

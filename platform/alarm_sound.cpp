@@ -7,17 +7,12 @@
 #include <QUrl>
 #include <QFileInfo>
 
-#ifdef WC_HAVE_MULTIMEDIA
 #include <QAudioDeviceInfo>
 #include <QSoundEffect>
-#endif
-#ifdef WC_HAVE_SPEECH
 #include <QTextToSpeech>
-#endif
 
 namespace {
 
-#ifdef WC_HAVE_MULTIMEDIA
 // Whether this machine has a sound output (asked once: slow without one).
 bool hasSoundOutput()
 {
@@ -27,7 +22,6 @@ bool hasSoundOutput()
     }();
     return bHas;
 }
-#endif
 
 // A sound effect that always finishes.
 class EffectPlayer : public ISoundPlayer
@@ -45,7 +39,6 @@ public:
     {
         Stop();
         m_bPlaying = true;
-#ifdef WC_HAVE_MULTIMEDIA
         if (hasSoundOutput() && QFileInfo(strFile).isReadable()) {
             m_pEffect = new QSoundEffect(this);
             connect(m_pEffect, &QSoundEffect::playingChanged, this, [this] {
@@ -61,9 +54,6 @@ public:
             m_pLimit->start();
             return;
         }
-#else
-        Q_UNUSED(strFile);
-#endif
         // No device or no playable file: nothing to hear, done at once.
         QTimer::singleShot(0, this, &EffectPlayer::Finish);
     }
@@ -71,14 +61,12 @@ public:
     void Stop() override
     {
         m_pLimit->stop();
-#ifdef WC_HAVE_MULTIMEDIA
         if (m_pEffect) {
             m_pEffect->disconnect(this);
             m_pEffect->stop();
             m_pEffect->deleteLater();
             m_pEffect = nullptr;
         }
-#endif
         m_bPlaying = false;
     }
 
@@ -93,12 +81,11 @@ private:
 
     QTimer* m_pLimit = nullptr;
     bool m_bPlaying = false;
-#ifdef WC_HAVE_MULTIMEDIA
     QSoundEffect* m_pEffect = nullptr;
-#endif
 };
 
-#ifdef WC_HAVE_SPEECH
+// The flite engine of QtSpeech, named: the speech-dispatcher engine hangs
+// without a sound server. Every request is refused when flite is missing.
 class FliteSpeech : public ISpeechEngine
 {
 public:
@@ -150,16 +137,6 @@ private:
     bool ready() const { return m_pSpeech && m_pSpeech->state() != QTextToSpeech::BackendError; }
     QTextToSpeech* m_pSpeech = nullptr;
 };
-#endif
-
-// No speech on this machine: every request is refused.
-class NoSpeech : public ISpeechEngine
-{
-public:
-    int SetRate(int) override { return -1; }
-    int SetVolume(int) override { return -1; }
-    int Speak(const QString&) override { return -1; }
-};
 
 struct Factories
 {
@@ -197,11 +174,7 @@ ISpeechEngine* NewSpeechEngine()
     }
     if (fn)
         return fn();
-#ifdef WC_HAVE_SPEECH
     return new FliteSpeech;
-#else
-    return new NoSpeech;
-#endif
 }
 
 void SetSoundPlayerFactory(std::function<ISoundPlayer*(QObject*)> fnFactory)

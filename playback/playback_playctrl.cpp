@@ -3,7 +3,7 @@
 #include "framework/txt_rc.h"
 #include "playback_log.h"
 #include "svc/servicemanager.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QCoreApplication>
 #include <QCursor>

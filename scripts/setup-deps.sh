@@ -7,6 +7,9 @@ PACKAGES=(
   cmake g++ make ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
   qttools5-dev qttools5-dev-tools
+  qtmultimedia5-dev libqt5multimedia5-plugins
+  libqt5texttospeech5-dev qtspeech5-flite-plugin espeak-ng
+  libqcustomplot-dev qtwebengine5-dev libqt5webchannel5-dev
   ccache xvfb xauth openbox fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
   libsodium-dev libquazip1-qt5-dev libxss-dev libx11-dev
 )

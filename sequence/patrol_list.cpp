@@ -7,6 +7,7 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "widgets/customiconbtn.h"
+#include "widgets/stream_names.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -39,6 +40,11 @@ CustomIconBtn* patrolListButton(const char* pszName, const QString& strText, QWi
 }
 
 } // namespace
+
+QString PatrolList::StreamTypeName(int nStream)
+{
+    return StreamNames::Name(nStream);
+}
 
 PatrolList::PatrolList(QWidget* parent) : QWidget(parent)
 {

@@ -51,9 +51,7 @@ public:
     void AddPatrolRes(const CPatrolRes& oRes);
     bool GetViewRes(CViewRes& oRes);
 
-    // The translated name of a stream type: 0 "Main", 1 "Sub", 2 "Third",
-    // 10 "AutoStream", empty for any other value. Each answer is its own
-    // text.
+    // The translated name of a stream type (StreamNames::Name).
     static QString StreamTypeName(int nStream);
 
     // Read access for the owners and tests.

@@ -124,6 +124,9 @@ void SetStandby(int value);
 // How long a login to an address without a server waits before it answers
 // 2035 (default 1000 ms); a negative value restores the default.
 void SetConnectTimeout(int ms);
+// New password hashes at Argon2id's minimum limits instead of the
+// interactive ones (64 MiB, some 0.1 s each), for tests that add many users.
+void SetQuickPasswordHashes(bool quick);
 
 // Login devices: the online state (0 or 1) of the device at ip:port on the
 // simulated network; emits group 0 code 119 when it changed. 0, 1 before

@@ -5,7 +5,7 @@
 #include "video_play.h"
 #include "video_seqdisplay.h"
 
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 
 #include "svc/servicemanager.h"
 

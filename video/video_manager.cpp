@@ -6,7 +6,7 @@
 #include "video_playstatusbean.h"
 #include "video_seqdisplay.h"
 
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 

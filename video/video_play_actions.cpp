@@ -18,7 +18,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
-#include "playback/record_cut.h"
+#include "video/record_cut.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 

@@ -1,6 +1,6 @@
 #include "video_playctrl.h"
 
-#include "sequence/patrol_list.h"
+#include "widgets/stream_names.h"
 #include "svc/servicemanager.h"
 #include "video/video_camerainfo.h"
 #include "video/video_linkball.h"
@@ -195,7 +195,7 @@ QString VideoPlayCtrl::CamInfoText(bool bLive, const QString& strResolution, con
 {
     if (strResolution.isEmpty())
         return QString();
-    QString strText = bLive ? PatrolList::StreamTypeName(unsigned(nStream)) : QString();
+    QString strText = bLive ? StreamNames::Name(unsigned(nStream)) : QString();
     strText += QLatin1Char('(') + strResolution;
     if (!strRate.isEmpty())
         strText += QStringLiteral(", ") + strRate;

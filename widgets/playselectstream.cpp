@@ -3,8 +3,8 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
-#include "sequence/patrol_list.h"
 #include "svc/servicemanager.h"
+#include "widgets/stream_names.h"
 
 #include "ui_playselectstream.h"
 
@@ -48,7 +48,7 @@ int PlaySelectStream::GetStream()
 
 void PlaySelectStream::AddStream(unsigned nType)
 {
-    const QString strName = PatrolList::StreamTypeName(nType);
+    const QString strName = StreamNames::Name(nType);
     m_pUi->cbxStream->addItem(strName, static_cast<int>(nType));
 }
 

@@ -1,6 +1,6 @@
 #include "view_layout.h"
 
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

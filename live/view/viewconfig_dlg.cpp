@@ -9,13 +9,13 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 #include "sequence/patrol_list.h"
 #include "sequence/patrol_panel.h"
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"
 #include "widgets/mulitlineedit.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 #include "widgets/playselectstream.h"
 
 #include <QFrame>

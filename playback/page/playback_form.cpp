@@ -31,7 +31,7 @@
 #include "widgets/panelctrl_btn.h"
 #include "widgets/panelctrl_btn_group.h"
 #include "widgets/showpicturewidget.h"
-#include "widgets/zoom_preview_widget.h"
+#include "video/zoom_preview_widget.h"
 
 #include <QButtonGroup>
 #include <QDateTime>

@@ -19,7 +19,7 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
-#include "widgets/zoom_preview_widget.h"
+#include "video/zoom_preview_widget.h"
 
 #include <QApplication>
 #include <QDesktopWidget>

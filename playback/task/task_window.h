@@ -10,7 +10,7 @@
 
 #include "framework/dialogex.h"
 #include "svc/beans.h"
-#include "svc/beans_recplan.h"
+#include "svc/recplan/beans_recplan.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -112,7 +112,7 @@ bool CCloudStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
         // Never tell what the stored text was: it may be a plain password.
         const QString hash = obj.value(QLatin1String("password")).toString();
         if (!CPasswordHash::IsHashForm(hash)) {
-            error = QStringLiteral("%1.password is not a password hash (pbkdf2-sha256$iterations$salt$hash)").arg(path);
+            error = QStringLiteral("%1.password is not a password hash (argon2id or pbkdf2-sha256)").arg(path);
             return false;
         }
         a.hash = hash;
@@ -171,6 +171,13 @@ int CCloudStore::FindAccount(CStore& store, int region, const QString& name, qin
     id = q.value(0).toLongLong();
     hash = q.value(1).toString();
     return SVC_OK;
+}
+
+int CCloudStore::SetAccountHash(CStore& store, qint64 id, const QString& hash)
+{
+    QSqlQuery q;
+    return RunStoreQuery(store, q, QStringLiteral("UPDATE cloud_accounts SET password_hash = ? WHERE id = ?"),
+                         {hash, id});
 }
 
 namespace {

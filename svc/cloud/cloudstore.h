@@ -42,6 +42,8 @@ public:
     // The account of a region by name (case-insensitive): 0 and its id and
     // hash; 8 when there is none.
     static int FindAccount(CStore& store, int region, const QString& name, qint64& id, QString& hash);
+    // Replaces the account's password hash (a renewed hash form).
+    static int SetAccountHash(CStore& store, qint64 id, const QString& hash);
     // The account's devices in display order.
     static int Devices(CStore& store, qint64 accountId, std::list<CCloudDevBean>& out);
     // One device of the account; 8 when the account does not reach it.

@@ -98,6 +98,12 @@ int CServiceManager::SessionLoginCloud(int region, const std::string& account, c
         CLOUD_LOG(3, QStringLiteral("Cloud login refused: wrong password for account %1").arg(accountId));
         return SVC_ERR_WRONG_LOGIN;
     }
+    if (CPasswordHash::NeedsRehash(hash)) {
+        // An older hash form is replaced now that the password is known.
+        const QString fresh = CPasswordHash::Make(plain);
+        if (fresh.isEmpty() || CCloudStore::SetAccountHash(*d->store, accountId, fresh) != SVC_OK)
+            CLOUD_LOG(4, QStringLiteral("Cannot renew the password hash of cloud account %1").arg(accountId));
+    }
     d->session.SetCloudAccount(accountId);
     CLOUD_LOG(2, QStringLiteral("Cloud account %1 logged in (region %2)").arg(accountId).arg(region));
     return SVC_OK;

@@ -1,4 +1,5 @@
 #include "svc/commonutil.h"
+#include "svc/core/privatefiles.h"
 
 #include "secretbox.h"
 #include "servicemanager_p.h"
@@ -87,9 +88,8 @@ QString CCommonUtil::GetDefaultDataPath()
         path = base + QStringLiteral("/wallclient/");
     }
     path = absoluteFolder(path);
-    QDir dir(path);
-    if (!dir.exists())
-        dir.mkpath(QStringLiteral("."));
+    if (!QFileInfo(path).isDir())
+        SvcPrivateFiles::MakeFolder(path);
     return path;
 }
 

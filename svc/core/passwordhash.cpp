@@ -2,15 +2,69 @@
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <atomic>
+#include <mutex>
+#include <sodium.h>
 
 namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kKeyLength = 32;
-constexpr int kSaltLength = 16;
-constexpr int kMaxIterations = 10000000;
+
+// Argon2id limits of new hashes: libsodium's interactive limits (64 MiB,
+// 2 passes, some 0.1 s). Every login and unlock of this in-process service
+// hashes on the caller's worker thread, and the moderate limits (256 MiB,
+// about 0.7 s) would hold a quarter of a gigabyte per login in the client
+// process and slow every test that adds or logs in a user several times over.
+// Tests that add many users may ask for libsodium's minimum limits instead.
+std::atomic<bool> g_quick{false};
+
+unsigned long long argonOps()
+{
+    return g_quick.load() ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+}
+
+size_t argonMem()
+{
+    return g_quick.load() ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+}
+
+// What a stored Argon2id string may ask: up to the moderate limits, one lane.
+const unsigned long long kMaxArgonOps = crypto_pwhash_OPSLIMIT_MODERATE;
+const qint64 kMaxArgonMemKiB = crypto_pwhash_MEMLIMIT_MODERATE / 1024;
+
+bool sodiumReady()
+{
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] { ready = sodium_init() >= 0; });
+    return ready;
+}
+
+bool isArgonForm(const QString& stored)
+{
+    return stored.startsWith(QLatin1String("$argon2id$"));
+}
+
+// The limits a stored Argon2id string asks, checked before libsodium sees it.
+bool argonWithinLimits(const QString& stored)
+{
+    if (stored.size() >= static_cast<int>(crypto_pwhash_STRBYTES))
+        return false;
+    static const QRegularExpression re(QStringLiteral(
+        "^\\$argon2id\\$v=19\\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,3})\\$[A-Za-z0-9+/]+\\$[A-Za-z0-9+/]+$"));
+    const QRegularExpressionMatch m = re.match(stored);
+    if (!m.hasMatch())
+        return false;
+    const qint64 memKiB = m.captured(1).toLongLong();
+    const qint64 ops = m.captured(2).toLongLong();
+    const int lanes = m.captured(3).toInt();
+    return memKiB >= 8 && memKiB <= kMaxArgonMemKiB && ops >= 1 && static_cast<quint64>(ops) <= kMaxArgonOps
+           && lanes == 1;
+}
 
 struct Parsed
 {
@@ -26,7 +80,7 @@ bool parse(const QString& stored, Parsed& out)
         return false;
     bool ok = false;
     out.iterations = parts.at(1).toInt(&ok);
-    if (!ok || out.iterations < 1 || out.iterations > kMaxIterations)
+    if (!ok || out.iterations < 1 || out.iterations > CPasswordHash::kMaxPbkdf2Iterations)
         return false;
     const auto decode = [](const QString& text, QByteArray& bytes) {
         QByteArray::FromBase64Result r =
@@ -45,16 +99,21 @@ QByteArray derive(const QString& password, const QByteArray& salt, int iteration
 
 } // namespace
 
-QString CPasswordHash::Make(const QString& password, int iterations)
+QString CPasswordHash::Make(const QString& password)
 {
-    QByteArray salt(kSaltLength, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltLength / 4);
-    return MakeWithSalt(password, salt, iterations);
+    if (!sodiumReady())
+        return QString();
+    const QByteArray utf8 = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()), argonOps(), argonMem())
+        != 0)
+        return QString();
+    return QString::fromLatin1(out);
 }
 
 QString CPasswordHash::MakeWithSalt(const QString& password, const QByteArray& salt, int iterations)
 {
-    iterations = qBound(1, iterations, kMaxIterations);
+    iterations = qBound(1, iterations, kMaxPbkdf2Iterations);
     return QStringLiteral("%1$%2$%3$%4")
         .arg(kScheme)
         .arg(iterations)
@@ -64,6 +123,15 @@ QString CPasswordHash::MakeWithSalt(const QString& password, const QByteArray& s
 
 bool CPasswordHash::Verify(const QString& password, const QString& stored)
 {
+    if (isArgonForm(stored)) {
+        if (!argonWithinLimits(stored) || !sodiumReady())
+            return false;
+        const QByteArray utf8 = password.toUtf8();
+        const QByteArray str = stored.toLatin1();
+        return crypto_pwhash_str_verify(str.constData(), utf8.constData(),
+                                        static_cast<unsigned long long>(utf8.size()))
+               == 0;
+    }
     Parsed p;
     if (!parse(stored, p))
         return false;
@@ -79,6 +147,23 @@ bool CPasswordHash::Verify(const QString& password, const QString& stored)
 
 bool CPasswordHash::IsHashForm(const QString& stored)
 {
+    if (isArgonForm(stored))
+        return argonWithinLimits(stored);
     Parsed p;
     return parse(stored, p);
+}
+
+bool CPasswordHash::NeedsRehash(const QString& stored)
+{
+    if (!isArgonForm(stored))
+        return true;
+    if (!sodiumReady())
+        return false;
+    const QByteArray str = stored.toLatin1();
+    return crypto_pwhash_str_needs_rehash(str.constData(), argonOps(), argonMem()) != 0;
+}
+
+void CPasswordHash::SetQuickForTests(bool quick)
+{
+    g_quick.store(quick);
 }

@@ -18,10 +18,26 @@ public:
         QStringList statements;
     };
 
+    // Every step, ordered by version: the domains' steps together.
     static const std::vector<Step>& Steps();
     static int LatestVersion();
     // The statements that give the default organisations their fixed ids.
     static QStringList OrgIdMoves();
+
+    // The steps of each domain, beside its store.
+    static std::vector<Step> DeviceSteps();
+    static std::vector<Step> WallSteps();
+    static std::vector<Step> PtzSteps();
+    static std::vector<Step> SessionSteps();
+    static std::vector<Step> CloudSteps();
+    static std::vector<Step> VideoSteps();
+    static std::vector<Step> ViewSteps();
+    static std::vector<Step> ResnumSteps();
+    static std::vector<Step> SequenceSteps();
+    static std::vector<Step> HistorySteps();
+    static std::vector<Step> AlarmSteps();
+    static std::vector<Step> EncodeSteps();
+    static std::vector<Step> RecplanSteps();
 
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);

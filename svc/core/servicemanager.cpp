@@ -9,6 +9,8 @@
 #include "svc/recplan/recplancopy.h"
 #include "eventroutes.h"
 #include "failureinjector.h"
+#include "privatefiles.h"
+#include "secretbox.h"
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
@@ -19,6 +21,7 @@
 #include "svclog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -229,7 +232,15 @@ int CServiceManager::StartupService()
     if (d->started.load())
         return SVC_OK;
 
-    const QString dbFile = CCommonUtil::GetDefaultDataPath() + QStringLiteral("wallclient.db");
+    const QString dataPath = CCommonUtil::GetDefaultDataPath();
+    // Earlier versions left the data folder and its files readable by all.
+    SvcPrivateFiles::RestrictFolder(dataPath);
+    SvcPrivateFiles::Restrict(CSecretBox::KeyFilePath());
+    const QString logDir = dataPath + QStringLiteral("log");
+    SvcPrivateFiles::RestrictFolder(logDir);
+    for (const QString& name : QDir(logDir).entryList(QDir::Files))
+        SvcPrivateFiles::Restrict(logDir + QLatin1Char('/') + name);
+    const QString dbFile = dataPath + QStringLiteral("wallclient.db");
     std::unique_ptr<CStore> store(new CStore(dbFile));
     int rc = store->Open();
     if (rc == SVC_OK)

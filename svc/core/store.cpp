@@ -1,5 +1,6 @@
 #include "store.h"
 
+#include "privatefiles.h"
 #include "queryrun.h"
 #include "svc/resultcode.h"
 #include "schema.h"
@@ -320,10 +321,17 @@ int CStore::Open()
         m_registry->closed = false;
     }
     const QFileInfo info(m_file);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!SvcPrivateFiles::MakeFolder(info.absolutePath())) {
         STORE_LOG(5, QStringLiteral("Cannot create the folder of %1").arg(m_file));
         return SVC_ERR_DB_CONNECT;
     }
+    // Made 0600 before SQLite opens it: its -wal, -shm and -journal files
+    // take the database file's mode. Files of earlier versions are narrowed.
+    if (!SvcPrivateFiles::MakeFile(m_file)) {
+        STORE_LOG(5, QStringLiteral("Cannot create %1").arg(m_file));
+        return SVC_ERR_DB_CONNECT;
+    }
+    SvcPrivateFiles::RestrictDatabase(m_file);
     QSqlDatabase db = Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
@@ -332,6 +340,7 @@ int CStore::Open()
         STORE_LOG(5, QStringLiteral("Schema update of %1 failed: %2").arg(m_file, error));
         return SVC_ERR_DB_OPERATE;
     }
+    SvcPrivateFiles::RestrictDatabase(m_file);
     return SVC_OK;
 }
 

@@ -1,4 +1,5 @@
 #include "svc/svc_testseam.h"
+#include "svc/core/passwordhash.h"
 #include "svc/encode/encodestore.h"
 
 #include "svc/session/rightsstore.h"
@@ -203,6 +204,11 @@ void SetStandby(int value)
 void SetConnectTimeout(int ms)
 {
     CSession::SetConnectTimeout(ms);
+}
+
+void SetQuickPasswordHashes(bool quick)
+{
+    CPasswordHash::SetQuickForTests(quick);
 }
 
 int SetLoginDevStatus(const std::string& ip, int port, int status)

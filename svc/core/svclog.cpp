@@ -1,6 +1,7 @@
 #include "svclog.h"
 
 #include "svc/commonutil.h"
+#include "privatefiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -60,7 +61,8 @@ void CSvcLog::Write(qint64 processId, void* threadId, int level, const char* sou
         s.captured.append(Entry{level, source, line, oneLine});
     if (s.file.fileName() != fileName || !s.file.isOpen()) {
         s.file.close();
-        QDir().mkpath(logDir);
+        if (!SvcPrivateFiles::MakeFolder(logDir) || !SvcPrivateFiles::MakeFile(fileName))
+            return;
         s.file.setFileName(fileName);
         if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             return;

@@ -202,7 +202,7 @@ bool hashOf(const std::string& password, QString& hash)
     if (CSecretBox::IsSealed(password) && CSecretBox::Open(password, plain) != SVC_OK)
         return false;
     hash = CPasswordHash::Make(QString::fromStdString(plain));
-    return true;
+    return !hash.isEmpty();
 }
 
 } // namespace

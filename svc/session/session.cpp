@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "rightcheck.h"
+#include "userstore.h"
 
 #include "svc/core/passwordhash.h"
 #include "svc/resultcode.h"
@@ -157,6 +158,23 @@ int minutesLeft(N_TIME_T until, N_TIME_T now)
     return static_cast<int>((seconds + 59) / 60);
 }
 
+// After a match: an older hash form (PBKDF2) or other limits are replaced
+// by a fresh hash of the password; a failure keeps the old hash.
+void renewHash(CStore& store, qint64 userId, const QString& name, const QString& hash, const std::string& password)
+{
+    if (!CPasswordHash::NeedsRehash(hash))
+        return;
+    QString plain;
+    if (!plainPassword(password, plain))
+        return;
+    const QString fresh = CPasswordHash::Make(plain);
+    if (fresh.isEmpty() || CUserStore::SetPasswordHash(store, userId, fresh) != SVC_OK) {
+        SESSION_LOG(4, QStringLiteral("Cannot renew the password hash of user %1").arg(name));
+        return;
+    }
+    SESSION_LOG(2, QStringLiteral("Password hash of user %1 renewed").arg(name));
+}
+
 // Checks a password against a user's hash with the failure counters: 0, or
 // 2065 while the user is locked, 5013 for a wrong password (counted; the
 // fifth locks). remain and lockMinutes tell the tries left and the lock.
@@ -197,6 +215,7 @@ int checkCounted(CStore& store, qint64 userId, const QString& name, const QStrin
     if (stored.failures != 0 || stored.lockedUntil != 0)
         writeCounters(store, userId, LoginCounters());
     remain = CSession::kMaxTries;
+    renewHash(store, userId, name, hash, password);
     return SVC_OK;
 }
 

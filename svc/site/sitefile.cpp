@@ -461,7 +461,7 @@ bool parseUsers(const QJsonArray& list, Site& site, QString& error)
             return false;
         // Never tell what the stored text was: it may be a plain password.
         if (!CPasswordHash::IsHashForm(u.hash))
-            return r.Fail(QStringLiteral("%1.password is not a password hash (pbkdf2-sha256$iterations$salt$hash)").arg(path));
+            return r.Fail(QStringLiteral("%1.password is not a password hash (argon2id or pbkdf2-sha256)").arg(path));
         if (names.contains(u.name.toLower()) || ids.contains(u.id))
             return r.Fail(QStringLiteral("%1: user name or id used twice").arg(path));
         names.insert(u.name.toLower());

@@ -19,7 +19,7 @@
 #include "playback/playback_videochnpanel.h"
 #include "playback/record_download.h"
 #include "playback/task/task_window.h"
-#include "svc/beans_recplan.h"
+#include "svc/recplan/beans_recplan.h"
 #include "svc/download/downloadtasks.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"

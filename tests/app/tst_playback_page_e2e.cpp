@@ -28,7 +28,7 @@
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
 #include "widgets/module_btn.h"
-#include "widgets/zoom_preview_widget.h"
+#include "video/zoom_preview_widget.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"

@@ -27,7 +27,7 @@
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "widgets/module_btn.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

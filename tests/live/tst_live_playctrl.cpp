@@ -2,7 +2,7 @@
 
 #include "live/live_playctrl.h"
 
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -10,7 +10,7 @@
 #include "video/video_play.h"
 #include "video/video_seqdisplay.h"
 
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 
 #include "tst_live_video_manager_site.h"
 

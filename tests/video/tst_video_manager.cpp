@@ -4,7 +4,7 @@
 
 #include "tst_video_manager_fixture.h"
 
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 #include "svc/commonutil.h"
 #include "svc/svc_testseam.h"
 #include "video/video_backthread.h"

@@ -5,7 +5,7 @@
 
 #include "tst_video_manager_fixture.h"
 
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 #include "svc/svc_testseam.h"
 #include "video/grid_panels.h"
 #include "video/pane_dialogs.h"

@@ -8,7 +8,7 @@
 #include "tst_video_manager_fixture.h"
 #include "tests/shot_util.h"
 
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 #include "svc/commonutil.h"
 #include "svc/svc_testseam.h"
 

@@ -12,7 +12,7 @@
 #include "video/video_playstatusbean.h"
 
 #include "framework/popinfo.h"
-#include "playback/record_cut.h"
+#include "video/record_cut.h"
 
 #include "video_svc_fixture.h"
 

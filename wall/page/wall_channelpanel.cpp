@@ -10,7 +10,7 @@
 #include "trees/treeviewex.h"
 #include "wall/page/wall_cfgbaseinfo.h"
 #include "wall/config/groupinfo.h"
-#include "widgets/preview_widget.h"
+#include "video/preview_widget.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -6,7 +6,7 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
 #include "wall/wall_log.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QButtonGroup>
 #include <QHideEvent>

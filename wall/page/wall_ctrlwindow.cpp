@@ -10,7 +10,7 @@
 #include "wall/canvas/wall_screen.h"
 #include "wall/page/wall_audiovolume.h"
 #include "wall/wall_log.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QEvent>
 #include <QSignalBlocker>

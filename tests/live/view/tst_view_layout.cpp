@@ -4,7 +4,7 @@
 #include "live/view/view_layout.h"
 
 #include "tests/demo_service.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

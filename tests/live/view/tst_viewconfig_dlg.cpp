@@ -7,7 +7,7 @@
 #include "live/view/viewconfig_pane.h"
 #include "live/view/viewconfig_panel.h"
 
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "tests/demo_service.h"

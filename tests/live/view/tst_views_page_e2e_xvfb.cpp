@@ -12,7 +12,7 @@
 #include "app/frame.h"
 #include "app/login_dlg.h"
 
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 #include "live/live_form.h"
 #include "live/view/view_customlaywidget.h"
 #include "live/view/view_customlayoutdlg.h"
@@ -33,7 +33,7 @@
 #include "widgets/customedit.h"
 #include "widgets/module_btn.h"
 #include "widgets/panelctrl_btn.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

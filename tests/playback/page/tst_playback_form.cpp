@@ -21,7 +21,7 @@
 #include "video/video_playstatusbean.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/customdatetimeedit.h"
-#include "widgets/zoom_preview_widget.h"
+#include "video/zoom_preview_widget.h"
 
 #include "svc/resultcode.h"
 #include "svc/video_testseam.h"

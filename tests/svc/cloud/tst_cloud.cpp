@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +88,7 @@ private slots:
     void accountLogin();
     void deviceListOfTheAccount();
     void failedAccountLoginDropsTheAccount();
+    void accountHashRenewedAtLogin();
     void deviceLogin_data();
     void deviceLogin();
     void accountSurvivesDeviceLogout();
@@ -193,6 +196,35 @@ void tst_Cloud::failedAccountLoginDropsTheAccount()
     CCloudDevBean dev = devOf(kOnline);
     QCOMPARE(Svc()->SessionLoginCloudDev(dev), 5010);
     QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
+}
+
+// The site file's accounts carry the PBKDF2 form; a successful login
+// stores Argon2id in its place, and the password still opens the account.
+void tst_Cloud::accountHashRenewedAtLogin()
+{
+    QFile site(QStringLiteral(SVC_DEMO_SITE));
+    QVERIFY(site.open(QIODevice::ReadOnly));
+    const QJsonArray accounts = QJsonDocument::fromJson(site.readAll()).object().value("cloudAccounts").toArray();
+    QVERIFY(!accounts.isEmpty());
+    for (const QJsonValue& a : accounts)
+        QVERIFY(a.toObject().value("password").toString().startsWith(QStringLiteral("pbkdf2-sha256$")));
+
+    QCOMPARE(Svc()->SessionLoginCloud(kRegion, kAccount, kAccountPwd), 0);
+    QString stored;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cloud_raw"));
+        db.setDatabaseName(m_dir.path() + QStringLiteral("/wallclient.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT password_hash FROM cloud_accounts WHERE name = ? COLLATE NOCASE"));
+        q.addBindValue(QString::fromLatin1(kAccount));
+        QVERIFY(q.exec() && q.next());
+        stored = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("cloud_raw"));
+    QVERIFY2(stored.startsWith(QStringLiteral("$argon2id$")), qPrintable(stored));
+    QCOMPARE(Svc()->SessionLoginCloud(kRegion, kAccount, "Cloud@1234"), 5013);
+    QCOMPARE(Svc()->SessionLoginCloud(kRegion, kAccount, kAccountPwd), 0);
 }
 
 void tst_Cloud::deviceLogin_data()

@@ -1,6 +1,10 @@
 #include "svc/core/passwordhash.h"
 
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
 #include <QtTest>
+
+#include <sodium.h>
 
 class tst_PasswordHash : public QObject
 {
@@ -13,6 +17,10 @@ private slots:
     void freshSaltEachTime();
     void malformedNeverMatches_data();
     void malformedNeverMatches();
+    void storedFormsVerify_data();
+    void storedFormsVerify();
+    void excessiveWorkRefused_data();
+    void excessiveWorkRefused();
 };
 
 void tst_PasswordHash::knownVector()
@@ -40,7 +48,9 @@ void tst_PasswordHash::roundTrip()
 {
     QFETCH(QString, password);
     const QString stored = CPasswordHash::Make(password);
-    QVERIFY(stored.startsWith(QStringLiteral("pbkdf2-sha256$10000$")));
+    // Argon2id at libsodium's interactive limits: 64 MiB, 2 passes, one lane.
+    QVERIFY2(stored.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")), qPrintable(stored));
+    QVERIFY(!CPasswordHash::NeedsRehash(stored));
     QVERIFY(!stored.contains(password) || password.isEmpty());
     QVERIFY(CPasswordHash::IsHashForm(stored));
     QVERIFY(CPasswordHash::Verify(password, stored));
@@ -52,7 +62,10 @@ void tst_PasswordHash::freshSaltEachTime()
     const QString a = CPasswordHash::Make(QStringLiteral("same"));
     const QString b = CPasswordHash::Make(QStringLiteral("same"));
     QVERIFY(a != b);
-    QCOMPARE(QByteArray::fromBase64(a.section(QLatin1Char('$'), 2, 2).toLatin1()).size(), 16);
+    QVERIFY(CPasswordHash::Verify(QStringLiteral("same"), a));
+    QVERIFY(CPasswordHash::Verify(QStringLiteral("same"), b));
+    const QString c = CPasswordHash::MakeWithSalt(QStringLiteral("same"), QByteArrayLiteral("0123456789abcdef"), 10);
+    QCOMPARE(QByteArray::fromBase64(c.section(QLatin1Char('$'), 2, 2).toLatin1()).size(), 16);
 }
 
 void tst_PasswordHash::malformedNeverMatches_data()
@@ -69,6 +82,82 @@ void tst_PasswordHash::malformedNeverMatches_data()
 }
 
 void tst_PasswordHash::malformedNeverMatches()
+{
+    QFETCH(QString, stored);
+    QVERIFY(!CPasswordHash::IsHashForm(stored));
+    QVERIFY(!CPasswordHash::Verify(QStringLiteral("pw"), stored));
+}
+
+// Both stored forms verify; the older one (and Argon2id at other limits)
+// asks to be hashed anew.
+void tst_PasswordHash::storedFormsVerify_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("rehash");
+    QTest::newRow("pbkdf2 of earlier versions")
+        << CPasswordHash::MakeWithSalt(QStringLiteral("Admin@123"), QByteArrayLiteral("0123456789abcdef"),
+                                       CPasswordHash::kDefaultIterations)
+        << true;
+    QTest::newRow("pbkdf2 at the limit")
+        << CPasswordHash::MakeWithSalt(QStringLiteral("Admin@123"), QByteArrayLiteral("salt"),
+                                       CPasswordHash::kMaxPbkdf2Iterations)
+        << true;
+    QTest::newRow("argon2id now") << CPasswordHash::Make(QStringLiteral("Admin@123")) << false;
+    // Argon2id at weaker limits than today's (1 pass, 8 MiB).
+    char weaker[crypto_pwhash_STRBYTES];
+    QVERIFY(sodium_init() >= 0);
+    QCOMPARE(crypto_pwhash_str(weaker, "Admin@123", 9, 1, 8 * 1024 * 1024), 0);
+    QTest::newRow("argon2id weaker limits") << QString::fromLatin1(weaker) << true;
+}
+
+void tst_PasswordHash::storedFormsVerify()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, rehash);
+    QVERIFY(CPasswordHash::IsHashForm(stored));
+    QCOMPARE(CPasswordHash::NeedsRehash(stored), rehash);
+    QVERIFY(CPasswordHash::Verify(QStringLiteral("Admin@123"), stored));
+    QVERIFY(!CPasswordHash::Verify(QStringLiteral("admin@123"), stored));
+}
+
+// A stored hash asking more work than the limits is refused, not computed
+// (10,000,000 PBKDF2 rounds take many seconds; gigabytes of Argon2 memory
+// fail or swap). The "genuine" rows are true hashes of the password, so only
+// the limit can refuse them.
+void tst_PasswordHash::excessiveWorkRefused_data()
+{
+    QTest::addColumn<QString>("stored");
+    const QByteArray salt = QByteArrayLiteral("0123456789abcdef");
+    const QString pbkdf2 = CPasswordHash::MakeWithSalt(QStringLiteral("pw"), salt, 10);
+    const QString argon = CPasswordHash::Make(QStringLiteral("pw"));
+    const int over = CPasswordHash::kMaxPbkdf2Iterations + 1;
+    QTest::newRow("pbkdf2 genuine above the limit")
+        << QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+               .arg(over)
+               .arg(QString::fromLatin1(salt.toBase64()),
+                    QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                                           QByteArrayLiteral("pw"), salt, over, 32)
+                                            .toBase64()));
+    char genuine[crypto_pwhash_STRBYTES];
+    QVERIFY(sodium_init() >= 0);
+    QCOMPARE(crypto_pwhash_str(genuine, "pw", 2, crypto_pwhash_OPSLIMIT_MODERATE + 1, 8 * 1024 * 1024), 0);
+    QTest::newRow("argon2 genuine, passes above the limit") << QString::fromLatin1(genuine);
+    QTest::newRow("pbkdf2 10,000,000 rounds")
+        << QString(pbkdf2).replace(QStringLiteral("$10$"), QStringLiteral("$10000000$"));
+    QTest::newRow("pbkdf2 past int") << QString(pbkdf2).replace(QStringLiteral("$10$"), QStringLiteral("$99999999999$"));
+    QTest::newRow("argon2 4 GiB") << QString(argon).replace(QStringLiteral("m=65536"), QStringLiteral("m=4194304"));
+    QTest::newRow("argon2 257 MiB") << QString(argon).replace(QStringLiteral("m=65536"), QStringLiteral("m=263168"));
+    QTest::newRow("argon2 1000 passes") << QString(argon).replace(QStringLiteral("t=2"), QStringLiteral("t=1000"));
+    QTest::newRow("argon2 huge passes") << QString(argon).replace(QStringLiteral("t=2"), QStringLiteral("t=4294967295"));
+    QTest::newRow("argon2 many lanes") << QString(argon).replace(QStringLiteral("p=1"), QStringLiteral("p=64"));
+    QTest::newRow("argon2 zero passes") << QString(argon).replace(QStringLiteral("t=2"), QStringLiteral("t=0"));
+    QTest::newRow("argon2i") << QString(argon).replace(QStringLiteral("$argon2id$"), QStringLiteral("$argon2i$"));
+    QTest::newRow("argon2 other version") << QString(argon).replace(QStringLiteral("v=19"), QStringLiteral("v=16"));
+    QTest::newRow("argon2 overlong") << argon + QString(200, QLatin1Char('A'));
+    QTest::newRow("argon2 cut") << argon.section(QLatin1Char('$'), 0, 4);
+}
+
+void tst_PasswordHash::excessiveWorkRefused()
 {
     QFETCH(QString, stored);
     QVERIFY(!CPasswordHash::IsHashForm(stored));

@@ -90,6 +90,8 @@ private slots:
     void firstStartSeedsDemoSite();
     void secondStartDoesNotSeedAgain();
     void migratesVersionOneDatabase();
+    void migratesVersion58Database();
+    void stepsRebuildVersion58Schema();
     void failingMigrationChangesNothing();
     void newerDatabaseIsRefused();
     void stepsAscend();
@@ -105,7 +107,38 @@ private:
     QString dbFile() const { return m_dir->path() + QStringLiteral("/wallclient.db"); }
     QString writeSite(const QByteArray& bytes);
     void createVersionOne();
+    void createOldDatabase(const QStringList& statements, int version);
 };
+
+namespace {
+
+// The statements of the version 58 fixture.
+QStringList version58Schema()
+{
+    QFile f(QStringLiteral(WC_SOURCE_DIR "/tests/svc/core/data/schema_v58.sql"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1String("--")))
+            continue;
+        out << (line.endsWith(QLatin1Char(';')) ? line.chopped(1) : line);
+    }
+    return out;
+}
+
+// The tables and indexes of a database as one statement each, ordered.
+QStringList schemaOf(const QSqlDatabase& db)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY type, name")))
+        while (q.next())
+            out << q.value(0).toString();
+    return out;
+}
+
+} // namespace
 
 void tst_Store::init()
 {
@@ -131,10 +164,16 @@ QString tst_Store::writeSite(const QByteArray& bytes)
 // A database as the first release left it: schema step 1 and a few rows.
 void tst_Store::createVersionOne()
 {
+    createOldDatabase(CSchema::Steps().front().statements, 1);
+}
+
+// A database of an earlier release: its schema, its version and a few rows.
+void tst_Store::createOldDatabase(const QStringList& statements, int version)
+{
     RawDb raw(dbFile());
-    for (const QString& sql : CSchema::Steps().front().statements)
+    for (const QString& sql : statements)
         QVERIFY(raw.exec(sql));
-    QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 1")));
+    QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
     QVERIFY(raw.exec(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name) VALUES (?, 0, 0, ?)"),
                      {50, QStringLiteral("Old Site")}));
     QVERIFY(raw.exec(QStringLiteral("INSERT INTO devices (id, org_id, name, dev_type, status) VALUES (?, ?, ?, 1, 1)"),
@@ -226,6 +265,54 @@ void tst_Store::migratesVersionOneDatabase()
     CChannelBean chn;
     QCOMPARE(svc->GetChnInfo(MakeChnId(1, 7), chn), 0);
     QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("Old Camera"));
+}
+
+// A database as the release of version 58 left it, with a few rows:
+// migrates to the latest version, keeps its rows and ends with the schema
+// of a new database.
+void tst_Store::migratesVersion58Database()
+{
+    const QStringList old = version58Schema();
+    QVERIFY(old.size() > 100);
+    // The tables first, then their indexes (the fixture lists them by kind);
+    // SQLite makes its own sqlite_sequence.
+    QStringList ordered;
+    for (bool tables : {true, false})
+        for (const QString& sql : old)
+            if (sql.startsWith(QLatin1String("CREATE TABLE")) == tables
+                && !sql.startsWith(QLatin1String("CREATE TABLE sqlite_")))
+                ordered << sql;
+    createOldDatabase(ordered, 58);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+    CChannelBean chn;
+    QCOMPARE(svc->GetChnInfo(MakeChnId(1, 7), chn), 0);
+    QCOMPARE(QString::fromStdString(chn.strName), QStringLiteral("Old Camera"));
+    svc->CleanupService();
+
+    RawDb raw(dbFile());
+    QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")), qint64(CSchema::LatestVersion()));
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 1);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM users")), 1);
+    RawDb fresh(m_dir->path() + QStringLiteral("/fresh.db"));
+    QSqlDatabase freshDb = fresh.db();
+    QString error;
+    QVERIFY2(CSchema::Migrate(freshDb, error), qPrintable(error));
+    QCOMPARE(schemaOf(raw.db()), schemaOf(freshDb));
+}
+
+// The steps up to version 58, wherever each domain keeps them, give exactly
+// the schema that release wrote: none lost, none changed, none out of order.
+void tst_Store::stepsRebuildVersion58Schema()
+{
+    RawDb raw(m_dir->path() + QStringLiteral("/v58.db"));
+    for (const CSchema::Step& step : CSchema::Steps()) {
+        if (step.version > 58)
+            break;
+        for (const QString& sql : step.statements)
+            QVERIFY2(raw.exec(sql), qPrintable(QStringLiteral("step %1").arg(step.version)));
+    }
+    QCOMPARE(schemaOf(raw.db()), version58Schema());
 }
 
 void tst_Store::failingMigrationChangesNothing()

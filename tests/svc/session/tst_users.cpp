@@ -120,6 +120,8 @@ private:
 
 void tst_Users::init()
 {
+    // Some 150 users are added here: Argon2id at its least cost.
+    svc_test::SetQuickPasswordHashes(true);
     QVERIFY(UseDemoSite());
     QCOMPARE(m_svc->StartupService(), 0);
     // Without a session nothing is checked: the installation's own set-up.
@@ -139,6 +141,7 @@ void tst_Users::cleanup()
 {
     m_svc->SessionLogout();
     LeaveDemoSite();
+    svc_test::SetQuickPasswordHashes(false);
 }
 
 int tst_Users::runOp(Op op)

@@ -10,7 +10,7 @@
 #include "wall/page/wall_cfgbaseinfo.h"
 #include "widgets/customedit.h"
 #include "wall/config/groupinfo.h"
-#include "widgets/preview_widget.h"
+#include "video/preview_widget.h"
 
 #include "tests/notices_capture.h"
 #include "tests/popup_picker.h"

@@ -1,7 +1,7 @@
 #include "wall/page/wall_ctrlpanel.h"
 #include "wall/page/wall_ctrlwindow.h"
 #include "wall/page/wall_wincode.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 #include "playback/playbacktimelineform.h"
 
 #include "svc/resultcode.h"

@@ -7,7 +7,7 @@
 
 #include "wall/page/wall_ctrlpanel.h"
 #include "wall/page/wall_wincode.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include "tests/shot_util.h"
 #include "tests/wall/wall_test_util.h"

@@ -18,7 +18,7 @@
 #include "svc/svc_testseam.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include "tests/wall/wall_query_util.h"
 #include "tests/wall/wall_test_util.h"

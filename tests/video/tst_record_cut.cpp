@@ -2,14 +2,14 @@
 // "OK" starting one download of the chosen span and speed and storing the
 // speed, the time-order check, and a download the service refuses.
 
-#include "playback/record_cut.h"
+#include "video/record_cut.h"
 #include "tests/notices_capture.h"
-#include "task_watch.h"
+#include "tests/playback/task_watch.h"
 
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
 
-#include "../video/video_svc_fixture.h"
+#include "tests/video/video_svc_fixture.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>

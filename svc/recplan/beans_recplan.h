@@ -1,6 +1,6 @@
 #pragma once
-// Recording schedules, schedule templates, local recording plans of cameras
-// and operation log records.
+// Recording schedules, schedule templates and local recording plans of
+// cameras.
 
 #include <QtGlobal>
 
@@ -98,17 +98,4 @@ struct CNewSubRecplanBean
     qint64 lDevId = 0;
     int nResult = 0;
     int nCount = 0;         // targets of the copy
-};
-
-// One operation log record.
-struct CLogBean
-{
-    int nLogType = 0;       // 0 login/logout, 1 configuration, 2 operation
-    int nLogModule = 0;     // 0..10
-    int nResult = 0;
-    std::string strLogTime; // service time text "yyyy-MM-dd hh:mm:ss" (UTC)
-    std::string strUserName;
-    int nLogCode = 0;       // 0..121
-    std::string strParam1;
-    std::string strParam2;
 };

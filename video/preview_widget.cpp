@@ -1,4 +1,4 @@
-#include "widgets/preview_widget.h"
+#include "video/preview_widget.h"
 
 #include "video/video_play.h"
 

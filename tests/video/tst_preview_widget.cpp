@@ -3,8 +3,8 @@
 // pane's day of recordings and shows the frame at a time, paused. With
 // WC_SHOT_DIR set (under xvfb-run) it saves video_preview.png.
 
-#include "widgets/preview_widget.h"
-#include "widgets/zoom_preview_widget.h"
+#include "video/preview_widget.h"
+#include "video/zoom_preview_widget.h"
 
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

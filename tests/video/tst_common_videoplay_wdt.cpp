@@ -3,7 +3,7 @@
 // speed and stop driving the pane's playback against demo recordings. With
 // WC_SHOT_DIR set (under xvfb-run) it saves video_strip.png.
 
-#include "widgets/common_videoplay_wdt.h"
+#include "video/common_videoplay_wdt.h"
 
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

@@ -2,7 +2,7 @@
 // (rebuilt from the service at each showing, with "Edit"), and that only
 // custom layouts that still exist are handed out.
 
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include "svc/servicemanager.h"
 #include "tests/demo_service.h"

@@ -1,4 +1,4 @@
-#include "widgets/zoom_preview_widget.h"
+#include "video/zoom_preview_widget.h"
 
 #include "video/record_search.h"
 #include "video/video_play.h"

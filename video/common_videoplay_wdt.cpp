@@ -1,13 +1,11 @@
-#include "widgets/common_videoplay_wdt.h"
+#include "video/common_videoplay_wdt.h"
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 
-#ifdef WC_HAVE_RECORD_CUT
-#include "playback/record_cut.h"
-#endif
+#include "video/record_cut.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -76,11 +74,6 @@ CommonVideoPlayWdt::CommonVideoPlayWdt(QWidget* parent)
     ui->blankframe->hide();
     // Nothing plays yet: play shows, pause does not.
     ui->btnPause->hide();
-
-#ifndef WC_HAVE_RECORD_CUT
-    // Without the clip dialog in the build there is no download.
-    ui->btnBackDownload->hide();
-#endif
 
     connect(m_pVideoPlay, &VideoPlay::play_record, this, [this](int) { OnBtnPlayClicked(); });
     connect(this, &CommonVideoPlayWdt::changePlaySpeed, this, &CommonVideoPlayWdt::OnSpeedPlay);
@@ -318,11 +311,9 @@ void CommonVideoPlayWdt::OnBtnBackDownloadClicked()
         Log(3, __LINE__, QStringLiteral("No record to download"));
         return;
     }
-#ifdef WC_HAVE_RECORD_CUT
     RecordCut oDialog(m_oRecord.lChnId, m_oRecord.nStartTime, m_oRecord.nEndTime,
                       static_cast<uint>(m_oRecord.nRecordSrc), m_oRecord.nRecordType, this);
     oDialog.exec();
-#endif
     ui->btnBackDownload->setChecked(false);
 }
 

@@ -1,10 +1,11 @@
-#include "patrol_list.h"
+#include "stream_names.h"
 
 #include <QCoreApplication>
 
-// Kept in a library of its own (sequence_streams): the widget library names
-// streams with it and sits below the step table.
-QString PatrolList::StreamTypeName(int nStream)
+namespace StreamNames {
+
+// The texts keep the context of the sequence step table that showed them first.
+QString Name(int nStream)
 {
     switch (nStream) {
     case 0:
@@ -19,3 +20,5 @@ QString PatrolList::StreamTypeName(int nStream)
         return QString();
     }
 }
+
+} // namespace StreamNames

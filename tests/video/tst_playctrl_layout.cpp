@@ -1,4 +1,4 @@
-#include "widgets/playctrl_layout.h"
+#include "video/playctrl_layout.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The pane layout engine: built-in cells, custom walk, maximise, swap,
 // window counts against the service's table.
 
-#include "live/layout_manager.h"
+#include "video/layout_manager.h"
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"

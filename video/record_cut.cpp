@@ -1,4 +1,4 @@
-#include "playback/record_cut.h"
+#include "video/record_cut.h"
 
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"

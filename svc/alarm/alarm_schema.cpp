@@ -1,0 +1,98 @@
+#include "svc/core/schema.h"
+
+#include <QString>
+#include <QStringList>
+
+// The steps of the alarms in the store's one version history (CSchema::Steps).
+std::vector<CSchema::Step> CSchema::AlarmSteps()
+{
+    return {
+        {41,
+         QStringLiteral("alarm records"),
+         {
+             // alarm_time and confirm_time: seconds since 1970 UTC.
+             QStringLiteral("CREATE TABLE alarms ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " alarm_type INTEGER NOT NULL,"
+                            " sub_type INTEGER NOT NULL DEFAULT 0,"
+                            " level INTEGER NOT NULL CHECK (level BETWEEN 0 AND 4),"
+                            " source_id INTEGER NOT NULL,"
+                            " chn_id INTEGER NOT NULL DEFAULT -1,"
+                            " alarm_time INTEGER NOT NULL,"
+                            " source_name TEXT NOT NULL DEFAULT '',"
+                            " has_picture INTEGER NOT NULL DEFAULT 0 CHECK (has_picture IN (0, 1)),"
+                            " confirmed INTEGER NOT NULL DEFAULT 0 CHECK (confirmed IN (0, 1)),"
+                            " confirm_user TEXT NOT NULL DEFAULT '',"
+                            " confirm_time INTEGER NOT NULL DEFAULT 0,"
+                            " confirm_desc TEXT NOT NULL DEFAULT '')"),
+             QStringLiteral("CREATE INDEX idx_alarms_time ON alarms(alarm_time)"),
+         }},
+        {48,
+         QStringLiteral("alarm history searches"),
+         {
+             // Counts by type, level and acknowledged state read one index
+             // range per value; pages read the time index newest first.
+             QStringLiteral("CREATE INDEX idx_alarms_type_level ON alarms(alarm_type, level, confirmed, alarm_time)"),
+             QStringLiteral("CREATE INDEX idx_alarms_level ON alarms(level, confirmed, alarm_time)"),
+             QStringLiteral("CREATE INDEX idx_alarms_confirmed ON alarms(confirmed, alarm_time)"),
+             // Snapshots are found by source and time.
+             QStringLiteral("CREATE INDEX idx_alarms_source_time ON alarms(source_id, alarm_time)"),
+         }},
+        {49,
+         QStringLiteral("device alarm configuration: alarm inputs, linkage, outputs, alarm points"),
+         {
+             QStringLiteral("CREATE TABLE alarm_input_cfg ("
+                            " device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
+                            " input_id INTEGER NOT NULL,"
+                            " enable INTEGER NOT NULL CHECK (enable IN (0, 1)),"
+                            " reserved INTEGER NOT NULL DEFAULT 0,"
+                            " contact_mode INTEGER NOT NULL CHECK (contact_mode IN (1, 2)),"
+                            " name TEXT NOT NULL,"
+                            " alarm_id TEXT NOT NULL,"
+                            " PRIMARY KEY (device_id, input_id))"),
+             // link_id: the source (a device, or an element's second id);
+             // input_name: the alarm input's name, '' for other types.
+             QStringLiteral("CREATE TABLE alarm_links ("
+                            " link_id INTEGER NOT NULL,"
+                            " alarm_type INTEGER NOT NULL,"
+                            " input_name TEXT NOT NULL,"
+                            " send_mail INTEGER NOT NULL CHECK (send_mail IN (0, 1)),"
+                            " PRIMARY KEY (link_id, alarm_type, input_name))"),
+             QStringLiteral("CREATE TABLE alarm_link_acts ("
+                            " link_id INTEGER NOT NULL,"
+                            " alarm_type INTEGER NOT NULL,"
+                            " input_name TEXT NOT NULL,"
+                            " element_id INTEGER NOT NULL,"
+                            " to_wall INTEGER NOT NULL,"
+                            " preset_no INTEGER NOT NULL,"
+                            " live_time INTEGER NOT NULL,"
+                            " alarm_out INTEGER NOT NULL,"
+                            " preset_name TEXT NOT NULL,"
+                            " out_name TEXT NOT NULL,"
+                            " PRIMARY KEY (link_id, alarm_type, input_name, element_id),"
+                            " FOREIGN KEY (link_id, alarm_type, input_name)"
+                            " REFERENCES alarm_links(link_id, alarm_type, input_name) ON DELETE CASCADE)"),
+             // state 0 triggered, 1 cleared (the default of an output never set).
+             QStringLiteral("CREATE TABLE alarm_out_states ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " state INTEGER NOT NULL CHECK (state IN (0, 1)))"),
+             // is_group 1 a partition, 0 a zone; state 0 armed, 1 disarmed,
+             // 2 bypassed, 3 unbypassed.
+             QStringLiteral("CREATE TABLE alarm_points ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " is_group INTEGER NOT NULL CHECK (is_group IN (0, 1)),"
+                            " state INTEGER NOT NULL CHECK (state BETWEEN 0 AND 3))"),
+         }},
+        {55,
+         QStringLiteral("alarm source names"),
+         {
+             // Every source name an alarm was stored with, written with the
+             // alarms: a name search matches these few names, then reads the
+             // alarms of each from the index. Names of deleted alarms stay;
+             // they match no alarm.
+             QStringLiteral("CREATE TABLE alarm_source_names (name TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID"),
+             QStringLiteral("INSERT OR IGNORE INTO alarm_source_names (name) SELECT DISTINCT source_name FROM alarms"),
+             QStringLiteral("CREATE INDEX idx_alarms_source_name ON alarms(source_name, alarm_time)"),
+         }},
+    };
+}
