@@ -5,116 +5,116 @@
     <name>ALarmHistoryModelEx</name>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Level</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Acknowledged At</source>
-        <translation type="unfinished"></translation>
+        <translation>确认时间</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
 </context>
 <context>
     <name>ALarmRecordHistoryDetailInfoDlg</name>
     <message>
         <source>Alarm Details</source>
-        <translation type="unfinished"></translation>
+        <translation>报警详情</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Acknowledged At</source>
-        <translation type="unfinished"></translation>
+        <translation>确认时间</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>ALarmRecordModelEx</name>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Level</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
 </context>
 <context>
     <name>AboutDlg</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>Mobile APP</source>
-        <translation type="unfinished"></translation>
+        <translation>手机 APP</translation>
     </message>
     <message>
         <source>OK</source>
@@ -122,193 +122,193 @@
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
     <message>
         <source>%1 Built on %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 构建于 %2 %3</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败。</translation>
     </message>
 </context>
 <context>
     <name>ActionManager</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>拉伸</translation>
     </message>
     <message>
         <source>Display Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>显示比例</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Continuous Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>连续抓图</translation>
     </message>
     <message>
         <source>Snapshot All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部抓图</translation>
     </message>
     <message>
         <source>Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>本地录像</translation>
     </message>
     <message>
         <source>Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>中心录像</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Fisheye Control</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼控制</translation>
     </message>
     <message>
         <source>Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪模式</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>电子放大</translation>
     </message>
     <message>
         <source>Client Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端配置</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Start Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>开始剪辑</translation>
     </message>
     <message>
         <source>Stop Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>停止剪辑</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Camera Info</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机信息</translation>
     </message>
     <message>
         <source>Play To Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>上墙播放</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放</translation>
     </message>
     <message>
         <source>Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>语音对讲</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>视频参数</translation>
     </message>
     <message>
         <source>VCA Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析规则</translation>
     </message>
     <message>
         <source>Play Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>播放本地录像</translation>
     </message>
     <message>
         <source>Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>手动报警</translation>
     </message>
     <message>
         <source>Window Info</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口信息</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Box-Dome Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>枪球联动</translation>
     </message>
     <message>
         <source>Auto-Track</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Drag to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动放大</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>联动</translation>
     </message>
 </context>
 <context>
     <name>AddAlarmSourceDlg</name>
     <message>
         <source>Select Camera/Device to Link</source>
-        <translation type="unfinished"></translation>
+        <translation>选择联动的摄像机/设备</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>OK</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -335,117 +335,117 @@
     </message>
     <message>
         <source>Select Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>选择通道</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Up to %1 channels are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 %1 个通道。</translation>
     </message>
 </context>
 <context>
     <name>AddHolidayDlg</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
     <message>
         <source>Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>当前时间</translation>
     </message>
 </context>
 <context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>%1 Second(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>%1 Minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Input No.</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入号</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Alarm Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>报警参数</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>发送邮件</translation>
     </message>
     <message>
         <source>Email Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件参数</translation>
     </message>
     <message>
         <source>Trigger Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>联动动作</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>√</source>
-        <translation type="unfinished"></translation>
+        <translation>√</translation>
     </message>
     <message>
         <source>Triggered Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>联动摄像机</translation>
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览</translation>
     </message>
     <message>
         <source>Goto Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>调用预置点</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出</translation>
     </message>
     <message>
         <source>To GH Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>上墙到 GH 电视墙</translation>
     </message>
     <message>
         <source>Online/Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>上线/下线</translation>
     </message>
     <message>
         <source>VCA</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析</translation>
     </message>
     <message>
         <source>Event</source>
@@ -453,187 +453,187 @@
     </message>
     <message>
         <source>The trigger actions were saved, but the alarm input settings were not: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>联动动作已保存，但报警输入设置未保存：%1</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
     <message>
         <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>当前报警联动动作的设置已更改，是否保存？</translation>
     </message>
     <message>
         <source>Please select the alarm-triggered action in row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择第 %1 行的报警联动动作。</translation>
     </message>
 </context>
 <context>
     <name>AlarmHostChnForm</name>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>旁路</translation>
     </message>
     <message>
         <source>Unbypass</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销旁路</translation>
     </message>
     <message>
         <source>Bypassed</source>
-        <translation type="unfinished"></translation>
+        <translation>已旁路</translation>
     </message>
     <message>
         <source>Unbypassed</source>
-        <translation type="unfinished"></translation>
+        <translation>未旁路</translation>
     </message>
 </context>
 <context>
     <name>AlarmHostForm</name>
     <message>
         <source>Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>子系统</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>防区</translation>
     </message>
 </context>
 <context>
     <name>AlarmHostGroupForm</name>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>布防</translation>
     </message>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>撤防</translation>
     </message>
     <message>
         <source>Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>已布防</translation>
     </message>
     <message>
         <source>Disarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>已撤防</translation>
     </message>
 </context>
 <context>
     <name>AlarmInput</name>
     <message>
         <source>Enable Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>启用报警输入</translation>
     </message>
     <message>
         <source>Select Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>选择报警</translation>
     </message>
     <message>
         <source>Alarm Name</source>
-        <translation type="unfinished"></translation>
+        <translation>报警名称</translation>
     </message>
     <message>
         <source>Alarm ID</source>
-        <translation type="unfinished"></translation>
+        <translation>报警 ID</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>N.O.</source>
-        <translation type="unfinished"></translation>
+        <translation>常开</translation>
     </message>
     <message>
         <source>N.C.</source>
-        <translation type="unfinished"></translation>
+        <translation>常闭</translation>
     </message>
     <message>
         <source>Alarm Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入 %1</translation>
     </message>
 </context>
 <context>
     <name>AlarmLevelComboBox</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
     <name>AlarmLinkDevModelEx</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
 </context>
 <context>
     <name>AlarmOutCtrlDlg</name>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>已触发</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Trigger All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部触发</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>触发</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordConfirmDlg</name>
     <message>
         <source>Acknowledge Alarm </source>
-        <translation type="unfinished"></translation>
+        <translation>确认报警 </translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
@@ -648,35 +648,35 @@
     <name>AlarmRecordExportThread</name>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Level</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Acknowledged At</source>
-        <translation type="unfinished"></translation>
+        <translation>确认时间</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Failed to write file.</source>
@@ -687,363 +687,363 @@
     <name>AlarmRecordForm</name>
     <message>
         <source>Latest Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>最新报警</translation>
     </message>
     <message>
         <source>Device History Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>设备历史报警</translation>
     </message>
     <message>
         <source>System History Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>系统历史报警</translation>
     </message>
     <message>
         <source>Disk Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘离线</translation>
     </message>
     <message>
         <source>Disk Offline Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘离线已消除</translation>
     </message>
     <message>
         <source>Disk Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘异常</translation>
     </message>
     <message>
         <source>Storage Error</source>
-        <translation type="unfinished"></translation>
+        <translation>存储错误</translation>
     </message>
     <message>
         <source>Running Out of Recording Space</source>
-        <translation type="unfinished"></translation>
+        <translation>录像空间不足</translation>
     </message>
     <message>
         <source>Running Out of Recording Space Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>录像空间不足已消除</translation>
     </message>
     <message>
         <source>Recording Space Used Up</source>
-        <translation type="unfinished"></translation>
+        <translation>录像空间已满</translation>
     </message>
     <message>
         <source>Recording Space Used Up Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>录像空间已满已消除</translation>
     </message>
     <message>
         <source>Disk Abnormal Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘异常已消除</translation>
     </message>
     <message>
         <source>Array Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列正常</translation>
     </message>
     <message>
         <source>Array Damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列损坏</translation>
     </message>
     <message>
         <source>Array Damaged Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列损坏已消除</translation>
     </message>
     <message>
         <source>Array Degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列降级</translation>
     </message>
     <message>
         <source>Array Degraded Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列降级已消除</translation>
     </message>
     <message>
         <source>Disk Online</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘上线</translation>
     </message>
     <message>
         <source>Disk Online Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘上线已消除</translation>
     </message>
     <message>
         <source>Device Online</source>
-        <translation type="unfinished"></translation>
+        <translation>设备上线</translation>
     </message>
     <message>
         <source>Device Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>设备离线</translation>
     </message>
     <message>
         <source>Video Stream Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>视频码流变化</translation>
     </message>
     <message>
         <source>High Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>高温</translation>
     </message>
     <message>
         <source>Low Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>低温</translation>
     </message>
     <message>
         <source>Temperature Alarm Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>温度报警已消除</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>非法访问</translation>
     </message>
     <message>
         <source>High Temperature Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>高温已消除</translation>
     </message>
     <message>
         <source>Low Temperature Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>低温已消除</translation>
     </message>
     <message>
         <source>Fan Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇故障</translation>
     </message>
     <message>
         <source>Fan Failure Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇故障已消除</translation>
     </message>
     <message>
         <source>LED Distribution Box High Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 配电箱高温</translation>
     </message>
     <message>
         <source>LED Distribution Box High Temperature Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 配电箱高温已消除</translation>
     </message>
     <message>
         <source>LED Distribution Box Smoke Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 配电箱烟雾报警</translation>
     </message>
     <message>
         <source>LED Distribution Box Smoke Alarm Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 配电箱烟雾报警已消除</translation>
     </message>
     <message>
         <source>Network Disconnection</source>
-        <translation type="unfinished"></translation>
+        <translation>网络断开</translation>
     </message>
     <message>
         <source>Network Disconnection Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>网络断开已消除</translation>
     </message>
     <message>
         <source>IP Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 冲突</translation>
     </message>
     <message>
         <source>Server Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器故障</translation>
     </message>
     <message>
         <source>Server Fault Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器故障已消除</translation>
     </message>
     <message>
         <source>Motion Detection Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测结束</translation>
     </message>
     <message>
         <source>Tampering Detection Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>遮挡侦测结束</translation>
     </message>
     <message>
         <source>Video Lost Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失结束</translation>
     </message>
     <message>
         <source>IPC Online</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC 上线</translation>
     </message>
     <message>
         <source>IPC Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC 离线</translation>
     </message>
     <message>
         <source>Alarm Input Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入结束</translation>
     </message>
     <message>
         <source>Audio Detection Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>声音侦测结束</translation>
     </message>
     <message>
         <source>Face Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测</translation>
     </message>
     <message>
         <source>Intrusion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>区域入侵</translation>
     </message>
     <message>
         <source>Cross Line Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>越界侦测</translation>
     </message>
     <message>
         <source>Defocus Detection Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>虚焦侦测结束</translation>
     </message>
     <message>
         <source>Scene Change Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>场景变更侦测</translation>
     </message>
     <message>
         <source>Face Recognition Not Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸比对失败报警</translation>
     </message>
     <message>
         <source>Face Recognition Not Match Alarm Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸比对失败报警已消除</translation>
     </message>
     <message>
         <source>Face Recognition Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸比对成功报警</translation>
     </message>
     <message>
         <source>Face Recognition Match Alarm Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸比对成功报警已消除</translation>
     </message>
     <message>
         <source>People Gathering</source>
-        <translation type="unfinished"></translation>
+        <translation>人员聚集</translation>
     </message>
     <message>
         <source>Object Left Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>物品遗留</translation>
     </message>
     <message>
         <source>Auto Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Auto Tracking Alarm Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪报警已消除</translation>
     </message>
     <message>
         <source>Loitering Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>徘徊侦测</translation>
     </message>
     <message>
         <source>Vehicle Recognition Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆比对成功报警</translation>
     </message>
     <message>
         <source>Vehicle Recognition Match Alarm Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆比对成功报警已消除</translation>
     </message>
     <message>
         <source>Enter Area</source>
-        <translation type="unfinished"></translation>
+        <translation>进入区域</translation>
     </message>
     <message>
         <source>Leave Area</source>
-        <translation type="unfinished"></translation>
+        <translation>离开区域</translation>
     </message>
     <message>
         <source>Object Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>物品拿取</translation>
     </message>
     <message>
         <source>Vehicle Recognition Not Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆比对失败报警</translation>
     </message>
     <message>
         <source>Vehicle Recognition Not Match Alarm Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆比对失败报警已消除</translation>
     </message>
     <message>
         <source>Parking Lot Blacklist Vehicle Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>停车场黑名单车辆报警</translation>
     </message>
     <message>
         <source>Human Body Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>人体检测报警</translation>
     </message>
     <message>
         <source>Fire Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>火点检测报警</translation>
     </message>
     <message>
         <source>Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>手动报警</translation>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Motion Detection Started</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测开始</translation>
     </message>
     <message>
         <source>Tampering Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>遮挡侦测</translation>
     </message>
     <message>
         <source>Tampering Detection Started</source>
-        <translation type="unfinished"></translation>
+        <translation>遮挡侦测开始</translation>
     </message>
     <message>
         <source>Video Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>Video Lost Started</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失开始</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Alarm Input Started</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入开始</translation>
     </message>
     <message>
         <source>Audio Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>声音侦测</translation>
     </message>
     <message>
         <source>Audio Detection Started</source>
-        <translation type="unfinished"></translation>
+        <translation>声音侦测开始</translation>
     </message>
     <message>
         <source>Defocus Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>虚焦侦测</translation>
     </message>
     <message>
         <source>Defocus Detection Started</source>
-        <translation type="unfinished"></translation>
+        <translation>虚焦侦测开始</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>VCA</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析</translation>
     </message>
     <message>
         <source>Alarm Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主机</translation>
     </message>
     <message>
         <source>Door Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁</translation>
     </message>
     <message>
         <source>External Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>外部报警</translation>
     </message>
     <message>
         <source>Event</source>
@@ -1051,62 +1051,62 @@
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>一级</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>二级</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>三级</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>四级</translation>
     </message>
     <message>
         <source>Level 5</source>
-        <translation type="unfinished"></translation>
+        <translation>五级</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordHistory</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Last 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>最近 3 天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>最近 7 天</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Alarm Main Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主类型</translation>
     </message>
     <message>
         <source>Alarm Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警子类型</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Alarm Level Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别筛选</translation>
     </message>
     <message>
         <source>All</source>
@@ -1114,27 +1114,27 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>VCA</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Detector/Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>探测器/门禁</translation>
     </message>
     <message>
         <source>Event</source>
@@ -1142,22 +1142,22 @@
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordHistoryRecordInfo</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Per Page</source>
@@ -1165,179 +1165,179 @@
     </message>
     <message>
         <source>Please select one record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条记录。</translation>
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
     <message>
         <source>The selected alarm record(s) have been acknowledged.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选报警记录已确认。</translation>
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Export To</source>
-        <translation type="unfinished"></translation>
+        <translation>导出到</translation>
     </message>
     <message>
         <source>Alarm File</source>
-        <translation type="unfinished"></translation>
+        <translation>报警文件</translation>
     </message>
     <message>
         <source>Export Server History Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>导出服务器历史报警</translation>
     </message>
     <message>
         <source>Export Device History Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>导出设备历史报警</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLatest</name>
     <message>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>报警声音</translation>
     </message>
     <message>
         <source>Display Link Video</source>
-        <translation type="unfinished"></translation>
+        <translation>显示联动视频</translation>
     </message>
     <message>
         <source>Alarm Level Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别筛选</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLevel</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLinkAction</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLinkPicture</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 页</translation>
     </message>
     <message>
         <source>Total %1 image(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 张图片</translation>
     </message>
     <message>
         <source>No image.</source>
-        <translation type="unfinished"></translation>
+        <translation>无图片。</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLinkPicturePanel</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Image saved successfully (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>图片保存成功（%1）。</translation>
     </message>
     <message>
         <source>The image could not be saved. Check the snapshot folder in the client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片保存失败，请检查客户端设置中的抓图文件夹。</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordServer</name>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Alarm Level Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别筛选</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
     <name>AlarmSrcDevModelEx</name>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>报警时间</translation>
     </message>
 </context>
 <context>
     <name>AlarmSubType</name>
     <message>
         <source>Alarm Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警子类型</translation>
     </message>
     <message>
         <source>Alarm Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主机</translation>
     </message>
     <message>
         <source>Door Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁</translation>
     </message>
     <message>
         <source>Note: Up to %1 alarm sub types are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：最多允许 %1 个报警子类型。</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>The number of selected alarm sub types reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选报警子类型数量已达上限。</translation>
     </message>
 </context>
 <context>
@@ -1363,31 +1363,31 @@
     <name>AlarmViewWidget</name>
     <message>
         <source>Alarm Triggered Live Video</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动实时视频</translation>
     </message>
     <message>
         <source>Alarm-triggered View</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动视图</translation>
     </message>
     <message>
         <source>Alarm Info</source>
-        <translation type="unfinished"></translation>
+        <translation>报警信息</translation>
     </message>
     <message>
         <source>Linked Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>联动视频通道</translation>
     </message>
     <message>
         <source>Alarm Records</source>
-        <translation type="unfinished"></translation>
+        <translation>报警记录</translation>
     </message>
     <message>
         <source>Lock Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定布局</translation>
     </message>
     <message>
         <source>Lock Current Live View</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定当前预览</translation>
     </message>
     <message>
         <source>Locate on Map</source>
@@ -1395,7 +1395,7 @@
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Cannot locate device on map.</source>
@@ -1406,11 +1406,11 @@
     <name>AuxiliaryTitleForm</name>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1450,7 @@
     <name>CDevEncodeCfg</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Smart Encoding</source>
@@ -1510,7 +1510,7 @@
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Encoding</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -1622,7 +1622,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Overlay Area</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
@@ -1851,11 +1851,11 @@
     <name>CRoleForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Please select one role.</source>
@@ -1917,7 +1917,7 @@
     <name>CRoleResPermission</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Input Node</source>
@@ -2077,11 +2077,11 @@
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -2122,11 +2122,11 @@
     <name>ChnlResDlg</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Select Channel</source>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -2248,27 +2248,27 @@
     <name>ChnlResInfo</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -2287,11 +2287,11 @@
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -2302,7 +2302,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Please select at least one channel.</source>
@@ -2338,7 +2338,7 @@
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>The organization contains other organization(s) and cannot be deleted.</source>
@@ -2396,22 +2396,22 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
     <name>CopyAlarmCfgDlg</name>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2423,7 +2423,7 @@
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -2641,7 +2641,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2660,7 +2660,7 @@
     <name>DecoderDevModelEx</name>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -2676,11 +2676,11 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Decoder</source>
@@ -2725,7 +2725,7 @@
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -2763,11 +2763,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2775,7 +2775,7 @@
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Managed Device(%1)</source>
@@ -2794,7 +2794,7 @@
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>IP/Domain</source>
@@ -2814,7 +2814,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2837,14 +2837,14 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
     <name>DevFields</name>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -2888,7 +2888,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -2946,7 +2946,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>The end address must be in the start address&apos;s segment, at most %1 addresses after it.</source>
@@ -2980,7 +2980,7 @@
     <name>DevManageGroup</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2988,7 +2988,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>No Rights</source>
@@ -3003,11 +3003,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3015,7 +3015,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Sync Channel</source>
@@ -3023,7 +3023,7 @@
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Added Device(%1)</source>
@@ -3058,7 +3058,7 @@
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Device Type</source>
@@ -3078,7 +3078,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>NVR</source>
@@ -3101,7 +3101,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Remote</source>
@@ -3205,7 +3205,7 @@
     <name>DevSearchForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3217,7 +3217,7 @@
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Access Web Page</source>
@@ -3245,7 +3245,7 @@
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
@@ -3256,7 +3256,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Batch Add</source>
@@ -3268,7 +3268,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Device Type</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3342,7 +3342,7 @@
     <name>DevStatusTKModel</name>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Device Type</source>
@@ -3354,11 +3354,11 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>NVR</source>
@@ -3469,7 +3469,7 @@
     </message>
     <message>
         <source>Latest Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>最新报警</translation>
     </message>
     <message>
         <source>Task Management</source>
@@ -3536,7 +3536,7 @@
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
     <message>
         <source>Import Project</source>
@@ -3548,7 +3548,7 @@
     </message>
     <message>
         <source>Failed to open the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败。</translation>
     </message>
 </context>
 <context>
@@ -3583,7 +3583,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -3706,7 +3706,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Online</source>
@@ -3769,7 +3769,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -3784,7 +3784,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3815,11 +3815,11 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Please select a record.</source>
@@ -3962,7 +3962,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -3991,7 +3991,7 @@
     <name>ImageEnhance</name>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>视频参数</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -4015,7 +4015,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -4121,7 +4121,7 @@
     <name>LiveForm</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>History</source>
@@ -4184,11 +4184,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Top</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>New Preset</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4244,7 +4244,7 @@
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Please select one item.</source>
@@ -4299,7 +4299,7 @@
     </message>
     <message>
         <source>Snapshot All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部抓图</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -4319,11 +4319,11 @@
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -4334,7 +4334,7 @@
     </message>
     <message>
         <source>Camera Info</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机信息</translation>
     </message>
     <message>
         <source>Default Group</source>
@@ -4412,7 +4412,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Log Details</source>
@@ -4438,11 +4438,11 @@
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Result</source>
@@ -4466,11 +4466,11 @@
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Per Page</source>
@@ -4482,7 +4482,7 @@
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Video Playing</source>
@@ -4534,7 +4534,7 @@
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please select a record.</source>
@@ -4674,7 +4674,7 @@
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Current Device</source>
@@ -4682,7 +4682,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -4890,7 +4890,7 @@
     <name>MainTabButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -4901,7 +4901,7 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Save Selected</source>
@@ -4921,14 +4921,14 @@
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
     <name>ManualSnapItem</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4954,7 +4954,7 @@
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -4978,11 +4978,11 @@
     </message>
     <message>
         <source>Alarm Records</source>
-        <translation type="unfinished"></translation>
+        <translation>报警记录</translation>
     </message>
     <message>
         <source>Client Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端配置</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
@@ -4990,7 +4990,7 @@
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>People Counting</source>
@@ -4998,11 +4998,11 @@
     </message>
     <message>
         <source>Alarm Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主机</translation>
     </message>
     <message>
         <source>Door Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁</translation>
     </message>
     <message>
         <source>Face Recognition</source>
@@ -5140,7 +5140,7 @@
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Favorites</source>
@@ -5204,7 +5204,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5216,7 +5216,7 @@
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>The search time should not exceed one week.</source>
@@ -5256,11 +5256,11 @@
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
@@ -5294,7 +5294,7 @@
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -5351,7 +5351,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Output Node</source>
@@ -5390,11 +5390,11 @@
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5417,7 +5417,7 @@
     <name>PatrolForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -5425,7 +5425,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -5445,7 +5445,7 @@
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
@@ -5456,7 +5456,7 @@
     <name>PatrolList</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Top</source>
@@ -5496,19 +5496,19 @@
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>AutoStream</source>
@@ -5534,7 +5534,7 @@
     <name>PatrolPanel</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -5542,7 +5542,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Play on Screen</source>
@@ -5597,7 +5597,7 @@
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5640,7 +5640,7 @@
     <name>PatrolPlanList</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Top</source>
@@ -5695,14 +5695,14 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>PlayBackForm</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Local</source>
@@ -5710,7 +5710,7 @@
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>View</source>
@@ -5773,7 +5773,7 @@
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -5811,7 +5811,7 @@
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5857,7 +5857,7 @@
     <name>PlaybackLockDetail</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -5869,7 +5869,7 @@
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5881,15 +5881,15 @@
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>A maximum of 24 hours is allowed.</source>
@@ -5908,7 +5908,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>The recording will no longer be protected and may be overwritten. Unlock it?</source>
@@ -5927,7 +5927,7 @@
     </message>
     <message>
         <source>Snapshot All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部抓图</translation>
     </message>
     <message>
         <source>Default Tag</source>
@@ -5943,7 +5943,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -5979,15 +5979,15 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Play</source>
@@ -6082,7 +6082,7 @@
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -6113,11 +6113,11 @@
     <name>RcdTypeComboBox</name>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Video Loss</source>
@@ -6125,23 +6125,23 @@
     </message>
     <message>
         <source>Audio Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>声音侦测</translation>
     </message>
     <message>
         <source>Face Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测</translation>
     </message>
     <message>
         <source>Cross Line Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>越界侦测</translation>
     </message>
     <message>
         <source>Intrusion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>区域入侵</translation>
     </message>
     <message>
         <source>Defocus Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>虚焦侦测</translation>
     </message>
     <message>
         <source>Scene Change</source>
@@ -6149,15 +6149,15 @@
     </message>
     <message>
         <source>Auto Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Object Left Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>物品遗留</translation>
     </message>
     <message>
         <source>Object Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>物品拿取</translation>
     </message>
     <message>
         <source>Normal Recording Playback</source>
@@ -6180,7 +6180,7 @@
     <name>RecPlanCopyTo</name>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>Please select a record.</source>
@@ -6207,11 +6207,11 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
     <message>
         <source>Enable Plan</source>
@@ -6219,7 +6219,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>All Day</source>
@@ -6250,7 +6250,7 @@
     <name>RecPlanForm</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -6262,11 +6262,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>The recording schedule has been changed. Save the settings?</source>
@@ -6274,7 +6274,7 @@
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
     <message>
         <source>Copying the recording schedule: %1 of %2 cameras done.</source>
@@ -6325,7 +6325,7 @@
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
     <message>
         <source>A maximum of 8 time periods is allowed.</source>
@@ -6355,7 +6355,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>The start time of the %1 time period should be earlier than the end time.</source>
@@ -6386,7 +6386,7 @@
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -6410,7 +6410,7 @@
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
@@ -6429,7 +6429,7 @@
     </message>
     <message>
         <source>VCA</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析</translation>
     </message>
     <message>
         <source>All</source>
@@ -6457,7 +6457,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Download Speed</source>
@@ -6481,7 +6481,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6489,7 +6489,7 @@
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -6513,7 +6513,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -6537,15 +6537,15 @@
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
@@ -6588,7 +6588,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -6651,7 +6651,7 @@
     <name>ScenePlanPanel</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6659,7 +6659,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>No scenes in the plan. Continue?</source>
@@ -6759,7 +6759,7 @@
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Favorites</source>
@@ -6783,15 +6783,15 @@
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Door Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁</translation>
     </message>
     <message>
         <source>Signal Source</source>
@@ -6811,7 +6811,7 @@
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出</translation>
     </message>
 </context>
 <context>
@@ -6829,7 +6829,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -6986,11 +6986,11 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Started to configure recording schedules.</source>
@@ -7022,7 +7022,7 @@
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -7033,7 +7033,7 @@
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
     <message>
         <source>The recording schedule has been changed. Save the settings?</source>
@@ -7603,7 +7603,7 @@
     </message>
     <message>
         <source>No image.</source>
-        <translation type="unfinished"></translation>
+        <translation>无图片。</translation>
     </message>
     <message>
         <source>Please select devices that use the same image protocol.</source>
@@ -8689,7 +8689,7 @@
     </message>
     <message>
         <source>VCA</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析</translation>
     </message>
     <message>
         <source>All</source>
@@ -8826,7 +8826,7 @@
     <name>UserForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -8834,7 +8834,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Please select one user.</source>
@@ -8873,19 +8873,19 @@
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>本地录像</translation>
     </message>
     <message>
         <source>Play Local Recordings &amp; Snapshots</source>
@@ -8909,7 +8909,7 @@
     </message>
     <message>
         <source>Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>语音对讲</translation>
     </message>
     <message>
         <source>Broadcast</source>
@@ -8965,7 +8965,7 @@
     </message>
     <message>
         <source>Client Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端配置</translation>
     </message>
     <message>
         <source>Exit %1</source>
@@ -9005,15 +9005,15 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Please enter a username.</source>
@@ -9071,7 +9071,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Window %1</source>
@@ -9094,19 +9094,19 @@
     <name>VideoLinkBall</name>
     <message>
         <source>Auto-Track</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Drag to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动放大</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>联动</translation>
     </message>
 </context>
 <context>
@@ -9199,7 +9199,7 @@
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Start Local Recording</source>
@@ -9207,11 +9207,11 @@
     </message>
     <message>
         <source>Fisheye Control</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼控制</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Enable Digital Zoom</source>
@@ -9219,11 +9219,11 @@
     </message>
     <message>
         <source>Start Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>开始剪辑</translation>
     </message>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放</translation>
     </message>
     <message>
         <source>Stop Instant Playback</source>
@@ -9231,7 +9231,7 @@
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Video Setting</source>
@@ -9239,11 +9239,11 @@
     </message>
     <message>
         <source>Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪模式</translation>
     </message>
     <message>
         <source>Auto-Track</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -9251,15 +9251,15 @@
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>联动</translation>
     </message>
     <message>
         <source>Drag to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动放大</translation>
     </message>
     <message>
         <source>Auto-Track </source>
@@ -9270,7 +9270,7 @@
     <name>VideoPlayStatus</name>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -9282,7 +9282,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -9313,11 +9313,11 @@
     </message>
     <message>
         <source>Stop Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>停止剪辑</translation>
     </message>
     <message>
         <source>Start Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>开始剪辑</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
@@ -9537,7 +9537,7 @@
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Batch Add</source>
@@ -9549,7 +9549,7 @@
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9576,7 +9576,7 @@
     <name>ViewConfigForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9584,7 +9584,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Please select one item.</source>
@@ -9592,7 +9592,7 @@
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
@@ -9625,11 +9625,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Layout</source>
@@ -9679,7 +9679,7 @@
     <name>ViewPanel</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9687,7 +9687,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -9722,7 +9722,7 @@
     <name>ViewPlanPanel</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9730,7 +9730,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Failed to start view sequence.</source>
@@ -9789,7 +9789,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -9820,7 +9820,7 @@
     <name>VoAlarmConfigForm</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Camera Alarm</source>
@@ -9828,7 +9828,7 @@
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Device Alarm</source>
@@ -10083,7 +10083,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Channel Info</source>
@@ -10300,7 +10300,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Turn On/Off Screen</source>
@@ -10372,7 +10372,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
@@ -10391,7 +10391,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -10410,7 +10410,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -10426,7 +10426,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Please select an image.</source>
@@ -10525,7 +10525,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <source>Virtual LED</source>
@@ -10583,7 +10583,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Top</source>
@@ -10599,11 +10599,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -10611,7 +10611,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Close Window</source>
@@ -11132,7 +11132,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11203,7 +11203,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <source>Hide Win Code</source>
@@ -11242,11 +11242,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Set Alarming Window</source>
@@ -11262,11 +11262,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Window Info</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口信息</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>No recording for the specified time.</source>
@@ -11281,7 +11281,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -11350,7 +11350,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallResModelEx</name>
     <message>
         <source>√</source>
-        <translation type="unfinished"></translation>
+        <translation>√</translation>
     </message>
     <message>
         <source>ID</source>
@@ -11362,7 +11362,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -11475,7 +11475,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallScenePanel</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -11483,7 +11483,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Start</source>
@@ -11510,7 +11510,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -11580,7 +11580,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallSelect</name>
     <message>
         <source>Play To Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>上墙播放</translation>
     </message>
     <message>
         <source>Video Wall</source>
@@ -11588,7 +11588,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -11604,7 +11604,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
@@ -11685,7 +11685,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
     <message>
         <source>Configure Time</source>
@@ -11729,7 +11729,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
@@ -11859,7 +11859,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallWndInfo</name>
     <message>
         <source>Window Info</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口信息</translation>
     </message>
     <message>
         <source>Win Code</source>
@@ -11907,7 +11907,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -11962,7 +11962,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>video_playmanualstatus</name>
     <message>
         <source>Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>中心录像</translation>
     </message>
 </context>
 </TS>
