@@ -1391,7 +1391,7 @@
     </message>
     <message>
         <source>Locate on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>在地图上定位</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -1399,7 +1399,7 @@
     </message>
     <message>
         <source>Cannot locate device on map.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在地图上定位设备。</translation>
     </message>
 </context>
 <context>
@@ -1417,19 +1417,19 @@
     <name>BatchAddInFo</name>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished"></translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
 </context>
 <context>
@@ -1443,7 +1443,7 @@
     <name>CCustomTabWidget</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -1454,27 +1454,27 @@
     </message>
     <message>
         <source>Smart Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>智能编码</translation>
     </message>
     <message>
         <source>Q-Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Q-Pack</translation>
     </message>
     <message>
         <source>Failed to obtain channel info.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取通道信息失败。</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Failed to obtain configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取配置失败。</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1482,31 +1482,31 @@
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>180%1</source>
-        <translation type="unfinished"></translation>
+        <translation>180%1</translation>
     </message>
     <message>
         <source>90%1 Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针 90%1</translation>
     </message>
     <message>
         <source>90%1 Anti-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针 90%1</translation>
     </message>
     <message>
         <source>Media stream not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体流未就绪。</translation>
     </message>
     <message>
         <source>Configuration Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置失败。</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1514,103 +1514,103 @@
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>编码</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>OSD</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD</translation>
     </message>
     <message>
         <source>Image Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>图像增强</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>锐度</translation>
     </message>
     <message>
         <source>2D Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>2D 降噪</translation>
     </message>
     <message>
         <source>3D Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 降噪</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>图像旋转</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Enable Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>启用子码流</translation>
     </message>
     <message>
         <source>Enable Third Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>启用第三码流</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Frame Rate(fps)</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率(fps)</translation>
     </message>
     <message>
         <source>Bit Rate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>码率(Kbps)</translation>
     </message>
     <message>
         <source>Bitrate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码率类型</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>图像质量</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>码率</translation>
     </message>
     <message>
         <source>I Frame Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>I 帧间隔</translation>
     </message>
     <message>
         <source>GOP</source>
-        <translation type="unfinished"></translation>
+        <translation>GOP</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1626,103 +1626,103 @@
     </message>
     <message>
         <source>Overlay Area</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加区域</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>Display Style</source>
-        <translation type="unfinished"></translation>
+        <translation>显示样式</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>字体大小</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>日期格式</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>时间格式</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>显示名称</translation>
     </message>
     <message>
         <source>Show Time</source>
-        <translation type="unfinished"></translation>
+        <translation>显示时间</translation>
     </message>
     <message>
         <source>Count People</source>
-        <translation type="unfinished"></translation>
+        <translation>人数统计</translation>
     </message>
     <message>
         <source>X-large</source>
-        <translation type="unfinished"></translation>
+        <translation>特大</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Overlay OSD Content</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加 OSD 内容</translation>
     </message>
     <message>
         <source>Area%1</source>
-        <translation type="unfinished"></translation>
+        <translation>区域%1</translation>
     </message>
     <message>
         <source>Each display area can display a maximum of one data,Select a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个显示区域最多只能显示一项数据，请重新选择。</translation>
     </message>
     <message>
         <source>Overlay Area%1</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加区域%1</translation>
     </message>
     <message>
         <source>IP</source>
@@ -1730,39 +1730,39 @@
     </message>
     <message>
         <source>IBP</source>
-        <translation type="unfinished"></translation>
+        <translation>IBP</translation>
     </message>
     <message>
         <source>IBBP</source>
-        <translation type="unfinished"></translation>
+        <translation>IBBP</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Basic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>基本模式</translation>
     </message>
     <message>
         <source>Advanced Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>高级模式</translation>
     </message>
     <message>
         <source>CBR</source>
-        <translation type="unfinished"></translation>
+        <translation>定码率</translation>
     </message>
     <message>
         <source>VBR</source>
-        <translation type="unfinished"></translation>
+        <translation>变码率</translation>
     </message>
     <message>
         <source>This operation will also disable the third stream. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将同时关闭第三码流，是否继续？</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
@@ -1773,78 +1773,78 @@
     <name>CFisheyeEx</name>
     <message>
         <source>Original Image</source>
-        <translation type="unfinished"></translation>
+        <translation>原始图像</translation>
     </message>
     <message>
         <source>360° Panoramic + 1PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>360° 全景 + 1 云台</translation>
     </message>
     <message>
         <source>180° Panoramic</source>
-        <translation type="unfinished"></translation>
+        <translation>180° 全景</translation>
     </message>
     <message>
         <source>Fisheye + 3PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼 + 3 云台</translation>
     </message>
     <message>
         <source>Fisheye + 4PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼 + 4 云台</translation>
     </message>
     <message>
         <source>360° Panoramic + 6PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>360° 全景 + 6 云台</translation>
     </message>
     <message>
         <source>Fisheye + 8PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼 + 8 云台</translation>
     </message>
     <message>
         <source>Panoramic</source>
-        <translation type="unfinished"></translation>
+        <translation>全景</translation>
     </message>
     <message>
         <source>Panoramic + 3PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>全景 + 3 云台</translation>
     </message>
     <message>
         <source>Panoramic + 4PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>全景 + 4 云台</translation>
     </message>
     <message>
         <source>Panoramic + 8PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>全景 + 8 云台</translation>
     </message>
     <message>
         <source>Fisheye Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼模式</translation>
     </message>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>安装方式</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>吸顶</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>壁装</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>显示模式</translation>
     </message>
 </context>
 <context>
     <name>CPasswordWdt</name>
     <message>
         <source>CPasswordWdt</source>
-        <translation type="unfinished"></translation>
+        <translation>CPasswordWdt</translation>
     </message>
 </context>
 <context>
@@ -1859,38 +1859,38 @@
     </message>
     <message>
         <source>Please select one role.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个角色。</translation>
     </message>
     <message>
         <source>Please select one or more roles.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个或多个角色。</translation>
     </message>
     <message>
         <source>Deleting the role may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除角色可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>The default role cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>默认角色不能删除。</translation>
     </message>
 </context>
 <context>
     <name>CRoleInfo</name>
     <message>
         <source>RoleName</source>
-        <translation type="unfinished"></translation>
+        <translation>角色名称</translation>
     </message>
     <message>
         <source>Copy Role</source>
-        <translation type="unfinished"></translation>
+        <translation>复制角色</translation>
     </message>
     <message>
         <source>System Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>系统权限</translation>
     </message>
     <message>
         <source>Resource Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>资源权限</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1902,15 +1902,15 @@
     </message>
     <message>
         <source>Role Information</source>
-        <translation type="unfinished"></translation>
+        <translation>角色信息</translation>
     </message>
     <message>
         <source>Role name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>角色名称为空。</translation>
     </message>
     <message>
         <source>Maximum number of roles.</source>
-        <translation type="unfinished"></translation>
+        <translation>角色数量已达上限。</translation>
     </message>
 </context>
 <context>
@@ -1921,120 +1921,120 @@
     </message>
     <message>
         <source>Input Node</source>
-        <translation type="unfinished"></translation>
+        <translation>输入节点</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>可见</translation>
     </message>
     <message>
         <source>Controllable</source>
-        <translation type="unfinished"></translation>
+        <translation>可控</translation>
     </message>
     <message>
         <source>Fully Controllable</source>
-        <translation type="unfinished"></translation>
+        <translation>完全控制</translation>
     </message>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>编码</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>TV Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席</translation>
     </message>
 </context>
 <context>
     <name>CRoleSysPermission</name>
     <message>
         <source>All Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>全部权限</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>Video Wall Management</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙管理</translation>
     </message>
     <message>
         <source>Operator Management</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席管理</translation>
     </message>
 </context>
 <context>
     <name>CUserManageForm</name>
     <message>
         <source>CUserManageForm</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManageForm</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>角色</translation>
     </message>
 </context>
 <context>
     <name>CUserManageInfo</name>
     <message>
         <source>User Information</source>
-        <translation type="unfinished"></translation>
+        <translation>用户信息</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>重置密码</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>角色</translation>
     </message>
     <message>
         <source>Old Password</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>弱</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>强</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2046,34 +2046,34 @@
     </message>
     <message>
         <source>Please enter a strong password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入强密码。</translation>
     </message>
     <message>
         <source>The passwords entered are not the same. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致，请重新输入。</translation>
     </message>
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), and @ (@).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2 个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）和 @（@）。</translation>
     </message>
     <message>
         <source>Please select a role.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择角色。</translation>
     </message>
     <message>
         <source>Maximum number of users.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户数量已达上限。</translation>
     </message>
     <message>
         <source>Please enter a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入用户名。</translation>
     </message>
 </context>
 <context>
     <name>CVideoWidget</name>
     <message>
         <source>Media stream not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体流未就绪。</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -2088,15 +2088,15 @@
     <name>CbxIdType</name>
     <message>
         <source>ID Card</source>
-        <translation type="unfinished"></translation>
+        <translation>身份证</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>护照</translation>
     </message>
     <message>
         <source>Driver&apos;s License</source>
-        <translation type="unfinished"></translation>
+        <translation>驾驶证</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2115,7 +2115,7 @@
     </message>
     <message>
         <source>Select Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>选择收藏夹</translation>
     </message>
 </context>
 <context>
@@ -2130,19 +2130,19 @@
     </message>
     <message>
         <source>Select Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>选择通道</translation>
     </message>
     <message>
         <source>Import Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>导入所选</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部导入</translation>
     </message>
     <message>
         <source>Selected Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>已选通道</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2154,46 +2154,46 @@
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>Please select a channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择通道。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
     <name>ChnlResEdit</name>
     <message>
         <source>Edit ID</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 ID</translation>
     </message>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Stream Type</source>
@@ -2201,7 +2201,7 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2213,35 +2213,35 @@
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>The Resource ID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>资源 ID 不能为空。</translation>
     </message>
     <message>
         <source>The ID must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID 必须是 %1 到 %2 之间的数字。</translation>
     </message>
     <message>
         <source>The ID already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该 ID 已存在。</translation>
     </message>
 </context>
 <context>
@@ -2272,18 +2272,18 @@
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
     <name>ChnlResModelEx</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>Stream Type</source>
@@ -2298,7 +2298,7 @@
     <name>CollectPanel</name>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>添加通道</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2306,35 +2306,35 @@
     </message>
     <message>
         <source>Please select at least one channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个通道。</translation>
     </message>
     <message>
         <source>My Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>我的收藏</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新建文件夹</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>The level of folders reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹层级已达上限。</translation>
     </message>
     <message>
         <source>The name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能为空。</translation>
     </message>
     <message>
         <source>The folder already exists. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件夹已存在，请换一个名称。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
@@ -2342,11 +2342,11 @@
     </message>
     <message>
         <source>The organization contains other organization(s) and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>该组织包含下级组织，不能删除。</translation>
     </message>
     <message>
         <source>Please select one folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个文件夹。</translation>
     </message>
 </context>
 <context>
@@ -2368,31 +2368,31 @@
     <name>CommonVideoPlayWdt</name>
     <message>
         <source>Alarm Video</source>
-        <translation type="unfinished"></translation>
+        <translation>报警视频</translation>
     </message>
     <message>
         <source>Rewind by Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>单帧后退</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Forward by Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>单帧前进</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Download</source>
@@ -2513,85 +2513,85 @@
     <name>CustomComboxBtn</name>
     <message>
         <source>CustomComboxBtn</source>
-        <translation type="unfinished"></translation>
+        <translation>CustomComboxBtn</translation>
     </message>
 </context>
 <context>
     <name>CustomDownloadNetWork</name>
     <message>
         <source>You have no write permission to the directory. Please choose a different path.</source>
-        <translation type="unfinished"></translation>
+        <translation>您没有该目录的写入权限，请选择其他路径。</translation>
     </message>
 </context>
 <context>
     <name>CustomEdit</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2</translation>
     </message>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2 个字符</translation>
     </message>
     <message>
         <source>%1 to %2 characters, excluding %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2 个字符，不能包含 %3</translation>
     </message>
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2 个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）和点（.）。</translation>
     </message>
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2 个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）、点（.）和空格。</translation>
     </message>
     <message>
         <source>%2 to %1 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), and @ (@).</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 到 %1 个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）和 @（@）。</translation>
     </message>
 </context>
 <context>
     <name>CustomElidedText</name>
     <message>
         <source>CustomElidedText</source>
-        <translation type="unfinished"></translation>
+        <translation>CustomElidedText</translation>
     </message>
 </context>
 <context>
     <name>CustomForm</name>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>常用</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>The Common area is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>常用区域已满。</translation>
     </message>
 </context>
 <context>
     <name>CustomLabel</name>
     <message>
         <source>Add To Face Lib</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到人脸库</translation>
     </message>
 </context>
 <context>
     <name>CustomWall</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2603,41 +2603,41 @@
     </message>
     <message>
         <source>The row or column cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>行或列不能为空。</translation>
     </message>
 </context>
 <context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
-        <translation type="unfinished"></translation>
+        <translation>客户服务</translation>
     </message>
     <message>
         <source>Service Hotline</source>
-        <translation type="unfinished"></translation>
+        <translation>服务热线</translation>
     </message>
     <message>
         <source>Service Account</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号</translation>
     </message>
     <message>
         <source>Dealer Account</source>
-        <translation type="unfinished"></translation>
+        <translation>经销商账号</translation>
     </message>
     <message>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持</translation>
     </message>
 </context>
 <context>
     <name>DecoderChnConfig</name>
     <message>
         <source>Video Wall Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙分辨率</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -2645,7 +2645,7 @@
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2664,15 +2664,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Status</source>
@@ -2684,44 +2684,44 @@
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>Operator Node</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席节点</translation>
     </message>
     <message>
         <source>Splicing Node</source>
-        <translation type="unfinished"></translation>
+        <translation>拼接节点</translation>
     </message>
 </context>
 <context>
     <name>DecoderPanel</name>
     <message>
         <source>Splicing Node</source>
-        <translation type="unfinished"></translation>
+        <translation>拼接节点</translation>
     </message>
 </context>
 <context>
     <name>DevAddInFo</name>
     <message>
         <source>Edit Device</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑设备</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>The device ip address already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备 IP 地址已存在。</translation>
     </message>
 </context>
 <context>
     <name>DevChannelEdit</name>
     <message>
         <source>Channel Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>通道编辑</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -2729,37 +2729,37 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>A channel name must have 1 to 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称须为 1 到 64 个字符。</translation>
     </message>
 </context>
 <context>
     <name>DevCheckModel</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>离线(%1)</translation>
     </message>
 </context>
 <context>
     <name>DevDecoder</name>
     <message>
         <source>Auto Search</source>
-        <translation type="unfinished"></translation>
+        <translation>自动搜索</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -2779,18 +2779,18 @@
     </message>
     <message>
         <source>Managed Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>已管理设备(%1)</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择设备。</translation>
     </message>
 </context>
 <context>
     <name>DevDecoderInfo</name>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -2806,11 +2806,11 @@
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2822,18 +2822,18 @@
     </message>
     <message>
         <source>The device ip address already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备 IP 地址已存在。</translation>
     </message>
 </context>
 <context>
     <name>DevEncodeInfo</name>
     <message>
         <source>Add Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加编码器</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到分组</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2848,7 +2848,7 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Port</source>
@@ -2856,35 +2856,35 @@
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>The device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称不能为空。</translation>
     </message>
     <message>
         <source>The IP is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 无效。</translation>
     </message>
     <message>
         <source>Please enter a port from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 1 到 65535 之间的端口。</translation>
     </message>
     <message>
         <source>The username cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能为空。</translation>
     </message>
     <message>
         <source>Please enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码。</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -2892,7 +2892,7 @@
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
 </context>
 <context>
@@ -2907,42 +2907,42 @@
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个或多个设备。</translation>
     </message>
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>The device&apos;s web page is not available: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备网页不可用：%1。</translation>
     </message>
 </context>
 <context>
     <name>DevInFo</name>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Address Range</source>
-        <translation type="unfinished"></translation>
+        <translation>地址范围</translation>
     </message>
     <message>
         <source>End Address</source>
-        <translation type="unfinished"></translation>
+        <translation>结束地址</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2950,30 +2950,30 @@
     </message>
     <message>
         <source>The end address must be in the start address&apos;s segment, at most %1 addresses after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束地址须与起始地址在同一网段，且最多比起始地址多 %1 个地址。</translation>
     </message>
     <message>
         <source>The device name is too long for a range.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称过长，无法用于地址范围。</translation>
     </message>
     <message>
         <source>The device ip address already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备 IP 地址已存在。</translation>
     </message>
 </context>
 <context>
     <name>DevManageForm</name>
     <message>
         <source>IPC/NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC/NVR</translation>
     </message>
     <message>
         <source>Output Node</source>
-        <translation type="unfinished"></translation>
+        <translation>输出节点</translation>
     </message>
     <message>
         <source>Channel Group</source>
-        <translation type="unfinished"></translation>
+        <translation>通道分组</translation>
     </message>
 </context>
 <context>
@@ -2984,7 +2984,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2999,7 +2999,7 @@
     <name>DevManageTKForm</name>
     <message>
         <source>Auto Search</source>
-        <translation type="unfinished"></translation>
+        <translation>自动搜索</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3011,7 +3011,7 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>Sync Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>同步通道</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -3027,34 +3027,34 @@
     </message>
     <message>
         <source>Added Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加设备(%1)</translation>
     </message>
     <message>
         <source>No more channels are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道数量已达上限。</translation>
     </message>
     <message>
         <source>Please select one devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个设备。</translation>
     </message>
     <message>
         <source>Please confirm whether to synchronize channel information?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要同步通道信息吗？</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择设备。</translation>
     </message>
     <message>
         <source>The device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备离线。</translation>
     </message>
 </context>
 <context>
     <name>DevManageTKModel</name>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -3062,19 +3062,19 @@
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Device Model</source>
-        <translation type="unfinished"></translation>
+        <translation>设备型号</translation>
     </message>
     <message>
         <source>Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>设备状态</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -3082,11 +3082,11 @@
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3097,7 +3097,7 @@
     <name>DevManagerTKView</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3105,58 +3105,58 @@
     </message>
     <message>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>远程</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
 </context>
 <context>
     <name>DevModifyIpAddressDlg</name>
     <message>
         <source>Modify IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 IP 地址</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>The IP is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 无效。</translation>
     </message>
     <message>
         <source>The subnet mask is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码无效。</translation>
     </message>
     <message>
         <source>The gateway is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>网关无效。</translation>
     </message>
     <message>
         <source>The gateway must be in the address&apos;s subnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>网关必须与该地址在同一子网。</translation>
     </message>
     <message>
         <source>The username cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能为空。</translation>
     </message>
 </context>
 <context>
@@ -3174,7 +3174,7 @@
     </message>
     <message>
         <source>Auto Search</source>
-        <translation type="unfinished"></translation>
+        <translation>自动搜索</translation>
     </message>
     <message>
         <source>IP Segment</source>
@@ -3209,7 +3209,7 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Search Config</source>
@@ -3225,7 +3225,7 @@
     </message>
     <message>
         <source>Modify IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 IP 地址</translation>
     </message>
     <message>
         <source>Add to Group...</source>
@@ -3241,7 +3241,7 @@
     </message>
     <message>
         <source>The device ip address already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备 IP 地址已存在。</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
@@ -3252,7 +3252,7 @@
     <name>DevSearchTKForm</name>
     <message>
         <source>Auto Search</source>
-        <translation type="unfinished"></translation>
+        <translation>自动搜索</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3260,11 +3260,11 @@
     </message>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished"></translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3272,7 +3272,7 @@
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>Search</source>
@@ -3292,11 +3292,11 @@
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>Start IP should be less than end IP.</source>
@@ -3304,7 +3304,7 @@
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个或多个设备。</translation>
     </message>
 </context>
 <context>
@@ -3346,11 +3346,11 @@
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3362,18 +3362,18 @@
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
 </context>
 <context>
     <name>DevStatusTKViewDelegate</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -3384,7 +3384,7 @@
     <name>DevicePanel</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Add Favorite</source>
@@ -3400,7 +3400,7 @@
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>Please select at least one device.</source>
@@ -3408,7 +3408,7 @@
     </message>
     <message>
         <source>Please select at least one channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个通道。</translation>
     </message>
     <message>
         <source>%1 queries failed: %2</source>
@@ -3587,11 +3587,11 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>Video Wall Controller</source>
@@ -3603,7 +3603,7 @@
     </message>
     <message>
         <source>The device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称不能为空。</translation>
     </message>
     <message>
         <source>The IP cannot be empty.</source>
@@ -3650,14 +3650,14 @@
     </message>
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>FullModeLoginForm</name>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>Video Wall Controller</source>
@@ -3676,7 +3676,7 @@
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>Video Wall Controller</source>
@@ -3702,7 +3702,7 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3710,11 +3710,11 @@
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>离线(%1)</translation>
     </message>
 </context>
 <context>
@@ -3729,11 +3729,11 @@
     </message>
     <message>
         <source>Import Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>导入所选</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部导入</translation>
     </message>
     <message>
         <source>Group</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>Default Group</source>
@@ -3761,11 +3761,11 @@
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3796,7 +3796,7 @@
     </message>
     <message>
         <source>The name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能为空。</translation>
     </message>
     <message>
         <source>The name too long.</source>
@@ -3811,7 +3811,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3831,7 +3831,7 @@
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个或多个设备。</translation>
     </message>
     <message>
         <source>Deleting a device may affect existing services. Continue?</source>
@@ -3854,11 +3854,11 @@
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>Cannot add groups under the default group.</source>
@@ -3870,7 +3870,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Deleted successfully.</source>
@@ -3894,11 +3894,11 @@
     </message>
     <message>
         <source>Import Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>导入所选</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部导入</translation>
     </message>
     <message>
         <source>Group</source>
@@ -3910,7 +3910,7 @@
     </message>
     <message>
         <source>Input Node</source>
-        <translation type="unfinished"></translation>
+        <translation>输入节点</translation>
     </message>
     <message>
         <source>Favorites</source>
@@ -3926,7 +3926,7 @@
     </message>
     <message>
         <source>Please select a channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择通道。</translation>
     </message>
     <message>
         <source>Please select a group.</source>
@@ -3958,7 +3958,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3995,19 +3995,19 @@
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>锐度</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4044,7 +4044,7 @@
     <name>KVM_WallOperateForm</name>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席</translation>
     </message>
     <message>
         <source>Operator Group</source>
@@ -4129,7 +4129,7 @@
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>Favorites</source>
@@ -4303,7 +4303,7 @@
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -4330,7 +4330,7 @@
     <name>LiveVideoBasePanel</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Camera Info</source>
@@ -4400,7 +4400,7 @@
     <name>LogDetailInfoDlg</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Log Time</source>
@@ -4430,7 +4430,7 @@
     <name>LogForm</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Object</source>
@@ -4490,7 +4490,7 @@
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -4502,7 +4502,7 @@
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>System Configuration</source>
@@ -4514,11 +4514,11 @@
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>E-map</source>
@@ -4557,7 +4557,7 @@
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Log Description</source>
@@ -4576,15 +4576,15 @@
     <name>LogicDevicePanel</name>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>Input Node</source>
-        <translation type="unfinished"></translation>
+        <translation>输入节点</translation>
     </message>
     <message>
         <source>Favorites</source>
@@ -4615,7 +4615,7 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Cloud Account</source>
@@ -4867,7 +4867,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>A new version (%1) of client software is available. Please download and install.</source>
@@ -4966,7 +4966,7 @@
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>View</source>
@@ -4986,7 +4986,7 @@
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -5014,11 +5014,11 @@
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>Recording Schedule</source>
@@ -5118,7 +5118,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席</translation>
     </message>
     <message>
         <source>Live View(%1)</source>
@@ -5129,7 +5129,7 @@
     <name>MulitLineEdit</name>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2 个字符</translation>
     </message>
 </context>
 <context>
@@ -5232,7 +5232,7 @@
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Total Length</source>
@@ -5312,7 +5312,7 @@
     <name>OnLineDevModelEx</name>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Added</source>
@@ -5327,7 +5327,7 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Port</source>
@@ -5335,11 +5335,11 @@
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>Device Model</source>
-        <translation type="unfinished"></translation>
+        <translation>设备型号</translation>
     </message>
     <message>
         <source>Serial No.</source>
@@ -5355,11 +5355,11 @@
     </message>
     <message>
         <source>Output Node</source>
-        <translation type="unfinished"></translation>
+        <translation>输出节点</translation>
     </message>
     <message>
         <source>Input Node</source>
-        <translation type="unfinished"></translation>
+        <translation>输入节点</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5421,7 +5421,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5519,11 +5519,11 @@
     <name>PatrolModelEx</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Stream</source>
@@ -5538,7 +5538,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5566,7 +5566,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -5687,11 +5687,11 @@
     <name>PatrolResModelEx</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -5796,11 +5796,11 @@
     <name>PlayCtrlLayout</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
 </context>
 <context>
@@ -5959,15 +5959,15 @@
     </message>
     <message>
         <source>Rewind by Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>单帧后退</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Forward by Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>单帧前进</translation>
     </message>
     <message>
         <source>Forward 30s</source>
@@ -5975,7 +5975,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Download</source>
@@ -5991,11 +5991,11 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
@@ -6094,15 +6094,15 @@
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>可见</translation>
     </message>
     <message>
         <source>Controllable</source>
-        <translation type="unfinished"></translation>
+        <translation>可控</translation>
     </message>
     <message>
         <source>Fully Controllable</source>
-        <translation type="unfinished"></translation>
+        <translation>完全控制</translation>
     </message>
     <message>
         <source>All</source>
@@ -6199,7 +6199,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Edit Template</source>
@@ -6517,7 +6517,7 @@
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Tag Name</source>
@@ -6572,7 +6572,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -6580,7 +6580,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -6625,26 +6625,26 @@
     <name>ResOrderForm</name>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
 </context>
 <context>
     <name>RoleModel</name>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>角色</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席</translation>
     </message>
 </context>
 <context>
@@ -6655,7 +6655,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6691,11 +6691,11 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -6703,7 +6703,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Please select one item.</source>
@@ -6723,7 +6723,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -6775,7 +6775,7 @@
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>View Sequence</source>
@@ -6795,7 +6795,7 @@
     </message>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>Pre-arranged Planning</source>
@@ -6947,7 +6947,7 @@
     </message>
     <message>
         <source>Area%1</source>
-        <translation type="unfinished"></translation>
+        <translation>区域%1</translation>
     </message>
 </context>
 <context>
@@ -7048,15 +7048,15 @@
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>可见</translation>
     </message>
     <message>
         <source>Controllable</source>
-        <translation type="unfinished"></translation>
+        <translation>可控</translation>
     </message>
     <message>
         <source>Fully Controllable</source>
-        <translation type="unfinished"></translation>
+        <translation>完全控制</translation>
     </message>
 </context>
 <context>
@@ -7123,7 +7123,7 @@
     </message>
     <message>
         <source>No more channels are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道数量已达上限。</translation>
     </message>
     <message>
         <source>Please select one video channel.</source>
@@ -7923,7 +7923,7 @@
     </message>
     <message>
         <source>Media stream not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体流未就绪。</translation>
     </message>
     <message>
         <source>Resource required by live video has been occupied.</source>
@@ -8697,15 +8697,15 @@
     </message>
     <message>
         <source>ID Card</source>
-        <translation type="unfinished"></translation>
+        <translation>身份证</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>护照</translation>
     </message>
     <message>
         <source>Driver&apos;s License</source>
-        <translation type="unfinished"></translation>
+        <translation>驾驶证</translation>
     </message>
     <message>
         <source>Other</source>
@@ -8713,11 +8713,11 @@
     </message>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>TP-LINK</source>
@@ -8830,7 +8830,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8846,7 +8846,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>The current user and default user cannot be deleted.</source>
@@ -8869,7 +8869,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席</translation>
     </message>
     <message>
         <source>Live View</source>
@@ -8937,7 +8937,7 @@
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>Device Configuration</source>
@@ -8961,7 +8961,7 @@
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>Client Configuration</source>
@@ -8985,15 +8985,15 @@
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9017,11 +9017,11 @@
     </message>
     <message>
         <source>Please enter a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入用户名。</translation>
     </message>
     <message>
         <source>The passwords entered are not the same. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致，请重新输入。</translation>
     </message>
     <message>
         <source>The admin password must be set.</source>
@@ -9032,15 +9032,15 @@
     <name>UserModel</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>角色</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席</translation>
     </message>
 </context>
 <context>
@@ -9051,11 +9051,11 @@
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>码率</translation>
     </message>
     <message>
         <source>Video Compression</source>
@@ -9195,7 +9195,7 @@
     <name>VideoPlayCtrl</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -9247,7 +9247,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Track</source>
@@ -9337,11 +9337,11 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
@@ -9491,7 +9491,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Patrol route recorded successfully.</source>
@@ -9541,11 +9541,11 @@
     </message>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished"></translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -9580,7 +9580,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9641,7 +9641,7 @@
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Combine</source>
@@ -9683,7 +9683,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9691,7 +9691,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Edit View Name</source>
@@ -9707,7 +9707,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -9715,7 +9715,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
@@ -9726,7 +9726,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9754,11 +9754,11 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -9766,7 +9766,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Please select one item.</source>
@@ -9778,7 +9778,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -9813,7 +9813,7 @@
     </message>
     <message>
         <source>The name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能为空。</translation>
     </message>
 </context>
 <context>
@@ -9926,7 +9926,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Configure Resolution</source>
@@ -10121,7 +10121,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Samll Pixel Pitch LED</source>
@@ -10221,7 +10221,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Changing the resolution will unbind channels that do not support the resolution. Continue?</source>
@@ -10229,7 +10229,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Configuration Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置失败。</translation>
     </message>
 </context>
 <context>
@@ -10296,7 +10296,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10387,7 +10387,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -10422,7 +10422,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -10623,11 +10623,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -10650,7 +10650,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallCustomFmt</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Width</source>
@@ -10866,7 +10866,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>时间格式</translation>
     </message>
     <message>
         <source>12-hour</source>
@@ -10910,11 +10910,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>日期格式</translation>
     </message>
     <message>
         <source>Display Style</source>
-        <translation type="unfinished"></translation>
+        <translation>显示样式</translation>
     </message>
     <message>
         <source>Single Row</source>
@@ -10934,7 +10934,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>字体大小</translation>
     </message>
     <message>
         <source>Font Spacing</source>
@@ -10986,7 +10986,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Align Left</source>
@@ -11187,7 +11187,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallOperateForm</name>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Please open window(s) first.</source>
@@ -11277,7 +11277,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallPaneLedStatus</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Close</source>
@@ -11296,7 +11296,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallPatrolProgress</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -11304,7 +11304,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
@@ -11315,19 +11315,19 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Playback Start Time</source>
@@ -11354,11 +11354,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -11479,7 +11479,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -11499,7 +11499,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -11514,7 +11514,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Bottom</source>
@@ -11584,7 +11584,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Stream Type</source>
@@ -11619,7 +11619,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11911,7 +11911,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Video</source>
@@ -11931,7 +11931,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>No Stream</source>
