@@ -3163,14 +3163,14 @@
     <name>DevPtzTable</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1</translation>
     </message>
 </context>
 <context>
     <name>DevSearchConfig</name>
     <message>
         <source>Device Discovery Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>设备发现配置</translation>
     </message>
     <message>
         <source>Auto Search</source>
@@ -3178,15 +3178,15 @@
     </message>
     <message>
         <source>IP Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 段</translation>
     </message>
     <message>
         <source>Start IP</source>
-        <translation type="unfinished"></translation>
+        <translation>起始 IP</translation>
     </message>
     <message>
         <source>End IP</source>
-        <translation type="unfinished"></translation>
+        <translation>结束 IP</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3198,7 +3198,7 @@
     </message>
     <message>
         <source>Start IP should be less than end IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>起始 IP 应小于结束 IP。</translation>
     </message>
 </context>
 <context>
@@ -3213,7 +3213,7 @@
     </message>
     <message>
         <source>Search Config</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索配置</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -3221,7 +3221,7 @@
     </message>
     <message>
         <source>Access Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>访问网页</translation>
     </message>
     <message>
         <source>Modify IP Address</source>
@@ -3229,15 +3229,15 @@
     </message>
     <message>
         <source>Add to Group...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到分组...</translation>
     </message>
     <message>
         <source>Online Device </source>
-        <translation type="unfinished"></translation>
+        <translation>在线设备 </translation>
     </message>
     <message>
         <source>Please select the desired device to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要添加的设备。</translation>
     </message>
     <message>
         <source>The device ip address already exists.</source>
@@ -3276,7 +3276,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>All</source>
@@ -3284,11 +3284,11 @@
     </message>
     <message>
         <source>Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>未添加</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>NVR</source>
@@ -3300,7 +3300,7 @@
     </message>
     <message>
         <source>Start IP should be less than end IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>起始 IP 应小于结束 IP。</translation>
     </message>
     <message>
         <source>Please select one or more devices.</source>
@@ -3311,11 +3311,11 @@
     <name>DevSelectGroupDlg</name>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分组</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3331,11 +3331,11 @@
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished"></translation>
+        <translation>默认分组</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组。</translation>
     </message>
 </context>
 <context>
@@ -3377,7 +3377,7 @@
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
 </context>
 <context>
@@ -3388,15 +3388,15 @@
     </message>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>添加收藏</translation>
     </message>
     <message>
         <source>Delete Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>删除收藏</translation>
     </message>
     <message>
         <source>Refreshing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新</translation>
     </message>
     <message>
         <source>More</source>
@@ -3404,7 +3404,7 @@
     </message>
     <message>
         <source>Please select at least one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个设备。</translation>
     </message>
     <message>
         <source>Please select at least one channel.</source>
@@ -3412,15 +3412,15 @@
     </message>
     <message>
         <source>%1 queries failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 次查询失败：%2</translation>
     </message>
     <message>
         <source>root</source>
-        <translation type="unfinished"></translation>
+        <translation>根节点</translation>
     </message>
     <message>
         <source>Refresh the status of all device(s) and channel(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否刷新所有设备和通道的状态？</translation>
     </message>
 </context>
 <context>
@@ -3438,23 +3438,23 @@
     <name>Frame</name>
     <message>
         <source>Failed to unpack the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>解压工程文件失败。</translation>
     </message>
     <message>
         <source>All current recording download task(s) will stop. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>当前所有录像下载任务都将停止，是否继续？</translation>
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要注销吗？</translation>
     </message>
     <message>
         <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>调用 %1(%2) 的报警联动预置点失败。</translation>
     </message>
     <message>
         <source>Failed to trigger alarm output of %1(%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>触发 %1(%2) 的报警输出失败。</translation>
     </message>
 </context>
 <context>
@@ -3465,7 +3465,7 @@
     </message>
     <message>
         <source>Alarm Live View</source>
-        <translation type="unfinished"></translation>
+        <translation>报警预览</translation>
     </message>
     <message>
         <source>Latest Alarm</source>
@@ -3473,30 +3473,30 @@
     </message>
     <message>
         <source>Task Management</source>
-        <translation type="unfinished"></translation>
+        <translation>任务管理</translation>
     </message>
     <message>
         <source>Recording Download </source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载 </translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>级别 %1</translation>
     </message>
     <message>
         <source>Server Address: %1    Device Model: %2    Version: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址：%1    设备型号：%2    版本：%3</translation>
     </message>
 </context>
 <context>
     <name>FrameTitle</name>
     <message>
         <source>System Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>系统菜单</translation>
     </message>
     <message>
         <source>Switch User</source>
@@ -3504,35 +3504,35 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册</translation>
     </message>
     <message>
         <source>Switch Device</source>
-        <translation type="unfinished"></translation>
+        <translation>切换设备</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码</translation>
     </message>
     <message>
         <source>Back to Login</source>
-        <translation type="unfinished"></translation>
+        <translation>返回登录</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Open Source Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>开源声明</translation>
     </message>
     <message>
         <source>Help The Video</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助视频</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -3540,11 +3540,11 @@
     </message>
     <message>
         <source>Import Project</source>
-        <translation type="unfinished"></translation>
+        <translation>导入工程</translation>
     </message>
     <message>
         <source>Failed to open user manual. Please check PDF tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开用户手册失败，请检查 PDF 工具。</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
@@ -3555,31 +3555,31 @@
     <name>FullModeDevInfo</name>
     <message>
         <source>Login Device</source>
-        <translation type="unfinished"></translation>
+        <translation>登录设备</translation>
     </message>
     <message>
         <source>Available devices</source>
-        <translation type="unfinished"></translation>
+        <translation>可用设备</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称：</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP：</translation>
     </message>
     <message>
         <source>UserName:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>PassWord:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3595,11 +3595,11 @@
     </message>
     <message>
         <source>Video Wall Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙控制器</translation>
     </message>
     <message>
         <source>Distributed</source>
-        <translation type="unfinished"></translation>
+        <translation>分布式</translation>
     </message>
     <message>
         <source>The device name cannot be empty.</source>
@@ -3607,7 +3607,7 @@
     </message>
     <message>
         <source>The IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 不能为空。</translation>
     </message>
     <message>
         <source>Invalid IP address.</source>
@@ -3615,38 +3615,38 @@
     </message>
     <message>
         <source>The user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能为空。</translation>
     </message>
     <message>
         <source>Added successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加成功。</translation>
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已存在。</translation>
     </message>
     <message>
         <source>Edited successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑成功。</translation>
     </message>
 </context>
 <context>
     <name>FullModeDevListForm</name>
     <message>
         <source>Enter system</source>
-        <translation type="unfinished"></translation>
+        <translation>进入系统</translation>
     </message>
     <message>
         <source>Enter system (selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>进入系统(已选： </translation>
     </message>
     <message>
         <source>Please select one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个设备。</translation>
     </message>
     <message>
         <source>The selected device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选设备离线。</translation>
     </message>
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
@@ -3661,18 +3661,18 @@
     </message>
     <message>
         <source>Video Wall Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙控制器</translation>
     </message>
     <message>
         <source>Distributed</source>
-        <translation type="unfinished"></translation>
+        <translation>分布式</translation>
     </message>
 </context>
 <context>
     <name>FullModeSwitchDevList</name>
     <message>
         <source>Switch Device</source>
-        <translation type="unfinished"></translation>
+        <translation>切换设备</translation>
     </message>
     <message>
         <source>Decoder</source>
@@ -3680,25 +3680,25 @@
     </message>
     <message>
         <source>Video Wall Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙控制器</translation>
     </message>
     <message>
         <source>Distributed</source>
-        <translation type="unfinished"></translation>
+        <translation>分布式</translation>
     </message>
 </context>
 <context>
     <name>GroupChnManage</name>
     <message>
         <source>GroupChnManage</source>
-        <translation type="unfinished"></translation>
+        <translation>GroupChnManage</translation>
     </message>
 </context>
 <context>
     <name>GroupDevModelEx</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -3721,11 +3721,11 @@
     <name>GroupImport</name>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>导入摄像机</translation>
     </message>
     <message>
         <source>Encoding Device</source>
-        <translation type="unfinished"></translation>
+        <translation>编码设备</translation>
     </message>
     <message>
         <source>Import Selected</source>
@@ -3737,7 +3737,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>IPC</source>
@@ -3745,19 +3745,19 @@
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished"></translation>
+        <translation>默认分组</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组。</translation>
     </message>
     <message>
         <source>Imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入成功。</translation>
     </message>
     <message>
         <source>Import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入失败。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -3776,11 +3776,11 @@
     <name>GroupInfo</name>
     <message>
         <source>Group Info</source>
-        <translation type="unfinished"></translation>
+        <translation>分组信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3800,14 +3800,14 @@
     </message>
     <message>
         <source>The name too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称过长。</translation>
     </message>
 </context>
 <context>
     <name>GroupShowDev</name>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>导入摄像机</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -3823,11 +3823,11 @@
     </message>
     <message>
         <source>Please select a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条记录。</translation>
     </message>
     <message>
         <source>Channel Info</source>
-        <translation type="unfinished"></translation>
+        <translation>通道信息</translation>
     </message>
     <message>
         <source>Please select one or more devices.</source>
@@ -3835,22 +3835,22 @@
     </message>
     <message>
         <source>Deleting a device may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除成功。</translation>
     </message>
     <message>
         <source>Failed to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除失败。</translation>
     </message>
 </context>
 <context>
     <name>GroupTkImport</name>
     <message>
         <source>The number of group levels reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>分组层级已达上限。</translation>
     </message>
     <message>
         <source>IPC</source>
@@ -3862,11 +3862,11 @@
     </message>
     <message>
         <source>Cannot add groups under the default group.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能在默认分组下添加分组。</translation>
     </message>
     <message>
         <source>Group Info</source>
-        <translation type="unfinished"></translation>
+        <translation>分组信息</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -3874,11 +3874,11 @@
     </message>
     <message>
         <source>Deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除成功。</translation>
     </message>
     <message>
         <source>Delete failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除失败。</translation>
     </message>
     <message>
         <source>No Rights</source>
@@ -3886,11 +3886,11 @@
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>分组管理</translation>
     </message>
     <message>
         <source>Encoding Device</source>
-        <translation type="unfinished"></translation>
+        <translation>编码设备</translation>
     </message>
     <message>
         <source>Import Selected</source>
@@ -3902,11 +3902,11 @@
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加分组</translation>
     </message>
     <message>
         <source>Input Node</source>
@@ -3914,15 +3914,15 @@
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>TVWall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>根节点</translation>
     </message>
     <message>
         <source>Please select a channel.</source>
@@ -3930,31 +3930,31 @@
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组。</translation>
     </message>
     <message>
         <source>Cannot import to the Signal Source and IPC groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能导入到信号源和 IPC 分组。</translation>
     </message>
     <message>
         <source>Cannot import to the default group.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能导入到默认分组。</translation>
     </message>
     <message>
         <source>Imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入成功。</translation>
     </message>
     <message>
         <source>Import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入失败。</translation>
     </message>
     <message>
         <source>Channel Info</source>
-        <translation type="unfinished"></translation>
+        <translation>通道信息</translation>
     </message>
     <message>
         <source>Failed to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除失败。</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3969,18 +3969,18 @@
     <name>HelpVideoDlg</name>
     <message>
         <source>Help The Video</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助视频</translation>
     </message>
     <message>
         <source>Please scan the QR code to view the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>请扫描二维码观看视频。</translation>
     </message>
 </context>
 <context>
     <name>HistoryPanel</name>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史</translation>
     </message>
     <message>
         <source>History</source>
@@ -4022,22 +4022,22 @@
     <name>ImportForm</name>
     <message>
         <source>ImportForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ImportForm</translation>
     </message>
     <message>
         <source>Local Import</source>
-        <translation type="unfinished"></translation>
+        <translation>本地导入</translation>
     </message>
     <message>
         <source>Online Import</source>
-        <translation type="unfinished"></translation>
+        <translation>在线导入</translation>
     </message>
 </context>
 <context>
     <name>IpAddress</name>
     <message>
         <source>IPv4 address: four numbers from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 地址：四个 0 到 255 之间的数字</translation>
     </message>
 </context>
 <context>
@@ -4048,49 +4048,49 @@
     </message>
     <message>
         <source>Operator Group</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席分组</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>分组管理</translation>
     </message>
     <message>
         <source>When the KVM is modified, all current settings of the KVM will be lost. Click OK to continue, or click Cancel to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 KVM 后，该 KVM 当前的所有设置都将丢失。点击确定继续，或点击取消返回。</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>根节点</translation>
     </message>
     <message>
         <source>Please select a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择窗口。</translation>
     </message>
 </context>
 <context>
     <name>LanguageList</name>
     <message>
         <source>International</source>
-        <translation type="unfinished"></translation>
+        <translation>国际</translation>
     </message>
     <message>
         <source>China Service Area</source>
-        <translation type="unfinished"></translation>
+        <translation>中国服务区</translation>
     </message>
 </context>
 <context>
     <name>LiveAddPreset</name>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>添加预置点</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4102,19 +4102,19 @@
     </message>
     <message>
         <source>Preset number ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点编号范围为 1 到 255。</translation>
     </message>
     <message>
         <source>Please enter the preset name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入预置点名称。</translation>
     </message>
     <message>
         <source>Up to %1 presets are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 %1 个预置点。</translation>
     </message>
     <message>
         <source>The preset name already exists. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>该预置点名称已存在，请换一个名称。</translation>
     </message>
 </context>
 <context>
@@ -4133,54 +4133,54 @@
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>Recording succeeded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>录像成功（%1）。</translation>
     </message>
     <message>
         <source>Central recording stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>中心录像已停止。</translation>
     </message>
     <message>
         <source>Current view sequence: </source>
-        <translation type="unfinished"></translation>
+        <translation>当前视图轮巡： </translation>
     </message>
     <message>
         <source>    Current view: </source>
-        <translation type="unfinished"></translation>
+        <translation>    当前视图： </translation>
     </message>
     <message>
         <source>Save View</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视图</translation>
     </message>
     <message>
         <source>View saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>视图保存成功。</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>View Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>视图轮巡</translation>
     </message>
 </context>
 <context>
     <name>LivePatrolRoute</name>
     <message>
         <source>Add Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>添加巡航</translation>
     </message>
     <message>
         <source>Route Number</source>
-        <translation type="unfinished"></translation>
+        <translation>路径编号</translation>
     </message>
     <message>
         <source>Route Name</source>
-        <translation type="unfinished"></translation>
+        <translation>路径名称</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4192,27 +4192,27 @@
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>Go to Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>调用预置点</translation>
     </message>
     <message>
         <source>Pause(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>停留时间(秒)</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -4220,11 +4220,11 @@
     </message>
     <message>
         <source>New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>新建预置点</translation>
     </message>
     <message>
         <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：鼠标指针形状改变后，单击或按住鼠标即可转动摄像机。</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>Up to 32 presets are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 32 个预置点。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
@@ -4248,54 +4248,54 @@
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>The preset cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点不能为空。</translation>
     </message>
     <message>
         <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航过程中或正在录制巡航路径时，不能预览或保存设置。</translation>
     </message>
     <message>
         <source>Please enter the route number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入路径编号。</translation>
     </message>
     <message>
         <source>The route number already exists. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>该路径编号已存在，请换一个编号。</translation>
     </message>
     <message>
         <source>Please enter the route name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入路径名称。</translation>
     </message>
     <message>
         <source>The route name already exists. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>该路径名称已存在，请换一个名称。</translation>
     </message>
     <message>
         <source>A patrol route must include at least two presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路径至少需要包含两个预置点。</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>停止预览</translation>
     </message>
 </context>
 <context>
     <name>LivePlayCtrl</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
     <message>
         <source>Save View</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视图</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
         <source>Snapshot All</source>
@@ -4307,11 +4307,11 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Next</source>
@@ -4338,38 +4338,38 @@
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished"></translation>
+        <translation>默认分组</translation>
     </message>
 </context>
 <context>
     <name>LiveWatchDlg</name>
     <message>
         <source>Auto Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>自动守望</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Idle State(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲时间(秒)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4381,19 +4381,19 @@
     </message>
     <message>
         <source>Recorded Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>录制巡航</translation>
     </message>
     <message>
         <source>Please set preset(s) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先设置预置点。</translation>
     </message>
     <message>
         <source>Please set preset patrol or recorded patrol first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先设置预置点巡航或录制巡航。</translation>
     </message>
     <message>
         <source>Please enter the idle state time.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入空闲时间。</translation>
     </message>
 </context>
 <context>
@@ -4404,11 +4404,11 @@
     </message>
     <message>
         <source>Log Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日志时间</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4416,7 +4416,7 @@
     </message>
     <message>
         <source>Log Details</source>
-        <translation type="unfinished"></translation>
+        <translation>日志详情</translation>
     </message>
 </context>
 <context>
@@ -4434,7 +4434,7 @@
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -4446,19 +4446,19 @@
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4478,7 +4478,7 @@
     </message>
     <message>
         <source>Login/Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>登录/注销</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4486,7 +4486,7 @@
     </message>
     <message>
         <source>Video Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>视频播放</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -4494,11 +4494,11 @@
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>存储</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -4506,11 +4506,11 @@
     </message>
     <message>
         <source>System Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>Log Management</source>
-        <translation type="unfinished"></translation>
+        <translation>日志管理</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -4522,15 +4522,15 @@
     </message>
     <message>
         <source>E-map</source>
-        <translation type="unfinished"></translation>
+        <translation>电子地图</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
@@ -4538,22 +4538,22 @@
     </message>
     <message>
         <source>Please select a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条记录。</translation>
     </message>
     <message>
         <source>Export Log</source>
-        <translation type="unfinished"></translation>
+        <translation>导出日志</translation>
     </message>
     <message>
         <source>Logs exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>日志导出成功。</translation>
     </message>
 </context>
 <context>
     <name>LogModel</name>
     <message>
         <source>Log Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日志时间</translation>
     </message>
     <message>
         <source>Username</source>
@@ -4561,15 +4561,15 @@
     </message>
     <message>
         <source>Log Description</source>
-        <translation type="unfinished"></translation>
+        <translation>日志描述</translation>
     </message>
     <message>
         <source>User %1 %2, operation result: succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 %1 %2，操作结果：成功</translation>
     </message>
     <message>
         <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 %1 %2，操作结果：失败，原因：%3(%4)</translation>
     </message>
 </context>
 <context>
@@ -4588,26 +4588,26 @@
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>TVWall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
 </context>
 <context>
     <name>LoginCloudDevice</name>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>选择设备</translation>
     </message>
     <message>
         <source>Please select one VMS device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个 VMS 设备。</translation>
     </message>
     <message>
         <source>Network Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>网络检测</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4619,58 +4619,58 @@
     </message>
     <message>
         <source>Cloud Account</source>
-        <translation type="unfinished"></translation>
+        <translation>云账号</translation>
     </message>
     <message>
         <source>Please select one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个设备。</translation>
     </message>
     <message>
         <source>NAT Type: Unidentified</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 类型：未识别</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>NAT Type: No NAT, public IP, no firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 类型：无 NAT，公网 IP，无防火墙</translation>
     </message>
     <message>
         <source>NAT Type: UDP blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 类型：UDP 被阻止</translation>
     </message>
     <message>
         <source>NAT Type: Full cone NAT</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 类型：完全锥形 NAT</translation>
     </message>
     <message>
         <source>NAT Type: Restricted cone NAT</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 类型：受限锥形 NAT</translation>
     </message>
     <message>
         <source>NAT Type: Port restricted cone NAT</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 类型：端口受限锥形 NAT</translation>
     </message>
     <message>
         <source>NAT Type: Symmetric NAT</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 类型：对称 NAT</translation>
     </message>
     <message>
         <source>NAT Type: No NAT, public IP, symmetric UDP firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 类型：无 NAT，公网 IP，对称 UDP 防火墙</translation>
     </message>
     <message>
         <source>Detecting... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测……请稍候。</translation>
     </message>
 </context>
 <context>
     <name>LoginDevModelEx</name>
     <message>
         <source>Device ICON</source>
-        <translation type="unfinished"></translation>
+        <translation>设备图标</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -4678,7 +4678,7 @@
     </message>
     <message>
         <source>Current Device</source>
-        <translation type="unfinished"></translation>
+        <translation>当前设备</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -4793,50 +4793,50 @@
     </message>
     <message>
         <source>The user infomation has been changed,Please log in agin.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户信息已变更，请重新登录。</translation>
     </message>
     <message>
         <source>The user permission has changed,Please log in agin.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户权限已变更，请重新登录。</translation>
     </message>
     <message>
         <source>Login failed. You cannot log in to a slave or secondary server.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败，不能登录到从服务器或备用服务器。</translation>
     </message>
     <message>
         <source>The primary server is down, and you are logging in to the secondary server. For service stability, please restore the primary server as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>主服务器已停止，您正在登录备用服务器。为保证服务稳定，请尽快恢复主服务器。</translation>
     </message>
     <message>
         <source>Login failed. Please download a client version that matches the server version.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败，请下载与服务器版本匹配的客户端。</translation>
     </message>
 </context>
 <context>
     <name>LoginLowerVerDlg</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Click Continue to ignore and log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击继续忽略并登录。</translation>
     </message>
     <message>
         <source>Click Cancel to quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击取消退出。</translation>
     </message>
     <message>
         <source>Click Upgrade to get a lower version client that matches the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击升级获取与服务器匹配的低版本客户端。</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4844,22 +4844,22 @@
     </message>
     <message>
         <source>A new server version is available. Please upgrade the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器有新版本可用，请升级服务器。</translation>
     </message>
 </context>
 <context>
     <name>LoginVerDlg</name>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>Download To</source>
-        <translation type="unfinished"></translation>
+        <translation>下载到</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4871,19 +4871,19 @@
     </message>
     <message>
         <source>A new version (%1) of client software is available. Please download and install.</source>
-        <translation type="unfinished"></translation>
+        <translation>有新版本（%1）的客户端软件可用，请下载并安装。</translation>
     </message>
     <message>
         <source>Download failed. Please download from the Web client.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败，请从 Web 客户端下载。</translation>
     </message>
     <message>
         <source>The installer has been saved as %1. Please close the client and run it to upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装程序已保存为 %1，请关闭客户端后运行它进行升级。</translation>
     </message>
     <message>
         <source>Download Path</source>
-        <translation type="unfinished"></translation>
+        <translation>下载路径</translation>
     </message>
 </context>
 <context>
@@ -4897,7 +4897,7 @@
     <name>ManualSnap</name>
     <message>
         <source>Manual Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>手动抓图</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4905,19 +4905,19 @@
     </message>
     <message>
         <source>Save Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所选</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -4932,25 +4932,25 @@
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片无法保存为 %1。</translation>
     </message>
 </context>
 <context>
     <name>MenuWdt</name>
     <message>
         <source>MenuWdt</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuWdt</translation>
     </message>
 </context>
 <context>
     <name>ModuleBtn</name>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>控制面板</translation>
     </message>
     <message>
         <source>Live View</source>
@@ -4958,11 +4958,11 @@
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>E-map</source>
-        <translation type="unfinished"></translation>
+        <translation>电子地图</translation>
     </message>
     <message>
         <source>Video Wall</source>
@@ -4970,11 +4970,11 @@
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Alarm Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>Alarm Records</source>
@@ -4994,7 +4994,7 @@
     </message>
     <message>
         <source>People Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>人数统计</translation>
     </message>
     <message>
         <source>Alarm Control Panel</source>
@@ -5006,11 +5006,11 @@
     </message>
     <message>
         <source>Face Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸识别</translation>
     </message>
     <message>
         <source>LPR</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌识别</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -5022,99 +5022,99 @@
     </message>
     <message>
         <source>Recording Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划</translation>
     </message>
     <message>
         <source>Operation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日志</translation>
     </message>
     <message>
         <source>Screen Control</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕控制</translation>
     </message>
     <message>
         <source>Behavior Search</source>
-        <translation type="unfinished"></translation>
+        <translation>行为搜索</translation>
     </message>
     <message>
         <source>Mixed-Traffic Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>混行检测</translation>
     </message>
     <message>
         <source>Resource ID</source>
-        <translation type="unfinished"></translation>
+        <translation>资源 ID</translation>
     </message>
     <message>
         <source>Operator Control</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席控制</translation>
     </message>
     <message>
         <source>Environment Control</source>
-        <translation type="unfinished"></translation>
+        <translation>环境控制</translation>
     </message>
     <message>
         <source>View live video and manage live view.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看实时视频并管理预览。</translation>
     </message>
     <message>
         <source>Search for and play back recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索并回放录像。</translation>
     </message>
     <message>
         <source>Add, edit and delete e-maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑和删除电子地图。</translation>
     </message>
     <message>
         <source>Use and configure the video wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用和配置电视墙。</translation>
     </message>
     <message>
         <source>Add, edit and delete views.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑和删除视图。</translation>
     </message>
     <message>
         <source>Configure arming schedules and actions to trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置布防计划和联动动作。</translation>
     </message>
     <message>
         <source>View alarms in real time when any exception occurs.</source>
-        <translation type="unfinished"></translation>
+        <translation>发生异常时实时查看报警。</translation>
     </message>
     <message>
         <source>Configure PC client system parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置 PC 客户端系统参数。</translation>
     </message>
     <message>
         <source>Add, edit and delete sequence resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑和删除轮巡资源。</translation>
     </message>
     <message>
         <source>Two-way audio and broadcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音对讲和广播。</translation>
     </message>
     <message>
         <source>Count people that entered/left during a certain period.</source>
-        <translation type="unfinished"></translation>
+        <translation>统计一段时间内进入/离开的人数。</translation>
     </message>
     <message>
         <source>Add, edit, delete and configure devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑、删除和配置设备。</translation>
     </message>
     <message>
         <source>Add, edit, delete and configure PC client user rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑、删除和配置 PC 客户端用户权限。</translation>
     </message>
     <message>
         <source>Configure recording schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置录像计划。</translation>
     </message>
     <message>
         <source>View and export user operation logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看和导出用户操作日志。</translation>
     </message>
     <message>
         <source>View VCA alarm records and alarm-triggered snapshots and videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看智能分析报警记录及报警联动抓图和视频。</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -5122,7 +5122,7 @@
     </message>
     <message>
         <source>Live View(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览(%1)</translation>
     </message>
 </context>
 <context>
@@ -5136,7 +5136,7 @@
     <name>MultiDownloadWindow</name>
     <message>
         <source>Recording Download</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载</translation>
     </message>
     <message>
         <source>Video Channel</source>
@@ -5144,39 +5144,39 @@
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间：</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间：</translation>
     </message>
     <message>
         <source>Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称：</translation>
     </message>
     <message>
         <source>Recording Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>录像类型：</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>按时间</translation>
     </message>
     <message>
         <source>By File</source>
@@ -5290,7 +5290,7 @@
     <name>NameRemarksModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -5316,14 +5316,14 @@
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加</translation>
     </message>
 </context>
 <context>
     <name>OnLineDevTKModel</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -5347,7 +5347,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -5382,7 +5382,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Interval(s)</source>
@@ -5429,11 +5429,11 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Up to %1 sequence resources are allowed.</source>
@@ -5441,7 +5441,7 @@
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
@@ -5460,19 +5460,19 @@
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>Unknown channel (%1)</source>
@@ -5492,7 +5492,7 @@
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
@@ -5562,7 +5562,7 @@
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -5613,7 +5613,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Up to %1 Scene Num are allowed.</source>
@@ -5644,19 +5644,19 @@
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>Scene Name</source>
@@ -5668,7 +5668,7 @@
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>Unknown item (%1)</source>
@@ -5714,7 +5714,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Search Time</source>
@@ -5722,11 +5722,11 @@
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -5738,11 +5738,11 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>Switching the source will clear current search results. Continue?</source>
@@ -5765,7 +5765,7 @@
     <name>PlayBackTimelineForm</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Center</source>
@@ -5861,11 +5861,11 @@
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -5919,11 +5919,11 @@
     <name>PlaybackPlayctrl</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
         <source>Snapshot All</source>
@@ -5951,7 +5951,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Rewind 30s</source>
@@ -6184,7 +6184,7 @@
     </message>
     <message>
         <source>Please select a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -6254,7 +6254,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Storage Capacity</source>
@@ -6374,7 +6374,7 @@
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>High</source>
@@ -6390,11 +6390,11 @@
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Download Speed</source>
@@ -6445,7 +6445,7 @@
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>按时间</translation>
     </message>
     <message>
         <source>By Tag</source>
@@ -6493,11 +6493,11 @@
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Total Length</source>
@@ -6576,7 +6576,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -6592,11 +6592,11 @@
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间：</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间：</translation>
     </message>
 </context>
 <context>
@@ -6699,7 +6699,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -6707,7 +6707,7 @@
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>No more scene sequence plans allowed.</source>
@@ -6763,7 +6763,7 @@
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>History</source>
@@ -6771,7 +6771,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
@@ -6779,7 +6779,7 @@
     </message>
     <message>
         <source>View Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>视图轮巡</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -6954,7 +6954,7 @@
     <name>TaskWindow</name>
     <message>
         <source>Task Management</source>
-        <translation type="unfinished"></translation>
+        <translation>任务管理</translation>
     </message>
     <message>
         <source>Batch Configuration</source>
@@ -6962,7 +6962,7 @@
     </message>
     <message>
         <source>Recording Download</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载</translation>
     </message>
     <message>
         <source>Stop Download</source>
@@ -8155,7 +8155,7 @@
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已存在。</translation>
     </message>
     <message>
         <source>The number of devices reached the upper limit.</source>
@@ -8917,7 +8917,7 @@
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>分组管理</translation>
     </message>
     <message>
         <source>Encoding Device Management</source>
@@ -8949,7 +8949,7 @@
     </message>
     <message>
         <source>Alarm Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>Alarm Acknowledgement</source>
@@ -8957,7 +8957,7 @@
     </message>
     <message>
         <source>Recording Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -8973,7 +8973,7 @@
     </message>
     <message>
         <source>People Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>人数统计</translation>
     </message>
     <message>
         <source>User Info</source>
@@ -9128,7 +9128,7 @@
     </message>
     <message>
         <source>Central recording stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>中心录像已停止。</translation>
     </message>
     <message>
         <source>Central recording started.</source>
@@ -9379,15 +9379,15 @@
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>Auto Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>自动守望</translation>
     </message>
     <message>
         <source>Edit Preset Patrol</source>
@@ -9395,11 +9395,11 @@
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>添加预置点</translation>
     </message>
     <message>
         <source>Go to Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>调用预置点</translation>
     </message>
     <message>
         <source>Delete Preset</source>
@@ -9423,7 +9423,7 @@
     </message>
     <message>
         <source>Add Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>添加巡航</translation>
     </message>
     <message>
         <source>Delete Patrol Route</source>
@@ -9483,7 +9483,7 @@
     </message>
     <message>
         <source>Recorded Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>录制巡航</translation>
     </message>
     <message>
         <source>Please select a valid patrol route.</source>
@@ -9533,7 +9533,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Video Channel</source>
@@ -9561,7 +9561,7 @@
     </message>
     <message>
         <source>Please select a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择窗口。</translation>
     </message>
     <message>
         <source>At least one camera does not support any stream types. Please check camera settings.</source>
@@ -9588,7 +9588,7 @@
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
@@ -9633,7 +9633,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
     <message>
         <source>1 to 8</source>
@@ -9672,7 +9672,7 @@
     <name>ViewLayout</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
 </context>
 <context>
@@ -9703,7 +9703,7 @@
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -9762,7 +9762,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -9770,7 +9770,7 @@
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>No more view sequence plans allowed.</source>
@@ -9785,7 +9785,7 @@
     <name>ViewSaveDlg</name>
     <message>
         <source>Save View</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视图</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9793,11 +9793,11 @@
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9866,7 +9866,7 @@
     <name>WallArea</name>
     <message>
         <source>Please select a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择窗口。</translation>
     </message>
 </context>
 <context>
@@ -10087,14 +10087,14 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Channel Info</source>
-        <translation type="unfinished"></translation>
+        <translation>通道信息</translation>
     </message>
 </context>
 <context>
     <name>WallChnPanel</name>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>分组管理</translation>
     </message>
     <message>
         <source>Play on Screen</source>
@@ -10113,7 +10113,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Size</source>
@@ -10133,7 +10133,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Resolution </source>
@@ -10213,7 +10213,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入失败。</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -10395,11 +10395,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
@@ -10414,11 +10414,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -10457,7 +10457,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
         <source>Splice Screens</source>
@@ -10587,15 +10587,15 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -10607,7 +10607,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10635,11 +10635,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Next</source>
@@ -11199,7 +11199,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please select a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择窗口。</translation>
     </message>
     <message>
         <source>Window</source>
@@ -11285,11 +11285,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
@@ -11300,7 +11300,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -11440,7 +11440,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11518,15 +11518,15 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定</translation>
     </message>
     <message>
         <source>Full</source>
@@ -11592,7 +11592,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Play on Screen</source>
@@ -11895,7 +11895,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Encoding Device</source>
-        <translation type="unfinished"></translation>
+        <translation>编码设备</translation>
     </message>
     <message>
         <source>Decoding Device</source>
@@ -11951,7 +11951,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Insufficient decoding capacity</source>
