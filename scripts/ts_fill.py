@@ -34,6 +34,9 @@ _TRANSLATION = re.compile(r"<translation(?P<attrs>[^>/]*)(?:/>|>(?P<text>.*?)</t
 _LOCATION = re.compile(r'<location filename="([^"]*)" line="(\d+)"/>')
 _CONTEXT = re.compile(r"<context>\s*<name>(.*?)</name>(.*?)</context>", re.S)
 _PLACEHOLDER = re.compile(r"%L?(\d+)")
+# Markup that must survive translation; "<Name>" style labels are text.
+_HTML_TAG = re.compile(r"</?(?:a|b|i|u|p|br|hr|em|strong|span|font|div|img|table|tr|td|th|ul|ol|li|h[1-6]"
+                       r"|html|head|body|style|meta|qt|center|pre|sub|sup)\b[^>]*>", re.I)
 
 
 def source_dirs(root=ROOT):
@@ -126,7 +129,7 @@ def problem(source, translation):
     trail = lambda s: s[len(s.rstrip()):]
     if lead(source) != lead(translation) or trail(source) != trail(translation):
         return "leading or trailing white space differs"
-    for tag in set(re.findall(r"</?[a-zA-Z][^>]*>", source)):
+    for tag in set(_HTML_TAG.findall(source)):
         if tag not in translation:
             return "HTML tag %s missing" % tag
     return None

@@ -5180,27 +5180,27 @@
     </message>
     <message>
         <source>By File</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件</translation>
     </message>
     <message>
         <source>Download Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>下载速度：</translation>
     </message>
     <message>
         <source>Top Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>最高速度</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>Normal Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>常速</translation>
     </message>
     <message>
         <source>Remaining disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余磁盘空间：</translation>
     </message>
     <message>
         <source>Download</source>
@@ -5212,7 +5212,7 @@
     </message>
     <message>
         <source>Up to %1 video channels are allowed at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>一次最多允许 %1 个视频通道。</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
@@ -5220,15 +5220,15 @@
     </message>
     <message>
         <source>The search time should not exceed one week.</source>
-        <translation type="unfinished"></translation>
+        <translation>查询时间不能超过一周。</translation>
     </message>
     <message>
         <source>Please select video channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择视频通道。</translation>
     </message>
     <message>
         <source>No recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>无录像。</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -5236,11 +5236,11 @@
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>总时长</translation>
     </message>
     <message>
         <source>Recording Type</source>
-        <translation type="unfinished"></translation>
+        <translation>录像类型</translation>
     </message>
     <message>
         <source>All</source>
@@ -5343,7 +5343,7 @@
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Version</source>
@@ -5378,7 +5378,7 @@
     <name>PatrolDlg</name>
     <message>
         <source>Sequence Resource Info</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源信息</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5386,7 +5386,7 @@
     </message>
     <message>
         <source>Interval(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔(秒)</translation>
     </message>
     <message>
         <source>Video Channel</source>
@@ -5406,11 +5406,11 @@
     </message>
     <message>
         <source>Please enter sequence resource name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入轮巡资源名称。</translation>
     </message>
     <message>
         <source>Up to %1 video channels are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 %1 个视频通道。</translation>
     </message>
 </context>
 <context>
@@ -5437,7 +5437,7 @@
     </message>
     <message>
         <source>Up to %1 sequence resources are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 %1 个轮巡资源。</translation>
     </message>
     <message>
         <source>Please select one item.</source>
@@ -5449,7 +5449,7 @@
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选项可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -5476,19 +5476,19 @@
     </message>
     <message>
         <source>Unknown channel (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>未知通道（%1）</translation>
     </message>
     <message>
         <source>%1 step(s) refer to channels that cannot be read; they are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个步骤引用了无法读取的通道，已保留。</translation>
     </message>
     <message>
         <source>Please select a stream type.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择码流类型。</translation>
     </message>
     <message>
         <source>At least one camera does not support any stream types. Please check camera settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>至少有一台摄像机不支持任何码流类型，请检查摄像机设置。</translation>
     </message>
     <message>
         <source>Please select one item.</source>
@@ -5512,7 +5512,7 @@
     </message>
     <message>
         <source>AutoStream</source>
-        <translation type="unfinished"></translation>
+        <translation>自动码流</translation>
     </message>
 </context>
 <context>
@@ -5527,7 +5527,7 @@
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>码流</translation>
     </message>
 </context>
 <context>
@@ -5546,19 +5546,19 @@
     </message>
     <message>
         <source>Play on Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>在屏幕上播放</translation>
     </message>
     <message>
         <source>Play on Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>上墙播放</translation>
     </message>
     <message>
         <source>Please select one sequence resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个轮巡资源。</translation>
     </message>
     <message>
         <source>Up to %1 sequence resources are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 %1 个轮巡资源。</translation>
     </message>
     <message>
         <source>Please select one item.</source>
@@ -5573,27 +5573,27 @@
     <name>PatrolPlanDlg</name>
     <message>
         <source>Scene Sequence Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>场景轮巡计划</translation>
     </message>
     <message>
         <source>Plan Name</source>
-        <translation type="unfinished"></translation>
+        <translation>计划名称</translation>
     </message>
     <message>
         <source>Sequence By</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡方式</translation>
     </message>
     <message>
         <source>Interval(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔(秒)</translation>
     </message>
     <message>
         <source>24H Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>24 小时计划</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>场景</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -5609,7 +5609,7 @@
     </message>
     <message>
         <source>View Sequence Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>视图轮巡计划</translation>
     </message>
     <message>
         <source>View</source>
@@ -5617,23 +5617,23 @@
     </message>
     <message>
         <source>Up to %1 Scene Num are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 %1 个场景。</translation>
     </message>
     <message>
         <source>Please select one or more items.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项或多项。</translation>
     </message>
     <message>
         <source>Please enter the plan name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入计划名称。</translation>
     </message>
     <message>
         <source>Please enter a valid start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的开始时间。</translation>
     </message>
     <message>
         <source>The name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该名称已存在。</translation>
     </message>
 </context>
 <context>
@@ -5660,11 +5660,11 @@
     </message>
     <message>
         <source>Scene Name</source>
-        <translation type="unfinished"></translation>
+        <translation>场景名称</translation>
     </message>
     <message>
         <source>View Name</source>
-        <translation type="unfinished"></translation>
+        <translation>视图名称</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -5672,15 +5672,15 @@
     </message>
     <message>
         <source>Unknown item (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>未知项（%1）</translation>
     </message>
     <message>
         <source>Please select one or more items.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项或多项。</translation>
     </message>
     <message>
         <source>Please select one row.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一行。</translation>
     </message>
 </context>
 <context>
@@ -5706,7 +5706,7 @@
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>本地</translation>
     </message>
     <message>
         <source>Video Channel</source>
@@ -5718,7 +5718,7 @@
     </message>
     <message>
         <source>Search Time</source>
-        <translation type="unfinished"></translation>
+        <translation>查询时间</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -5730,11 +5730,11 @@
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5746,19 +5746,19 @@
     </message>
     <message>
         <source>Switching the source will clear current search results. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>切换来源将清除当前的查询结果，是否继续？</translation>
     </message>
     <message>
         <source>Up to %1 video channels are allowed at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>一次最多允许 %1 个视频通道。</translation>
     </message>
     <message>
         <source>Please select video channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择视频通道。</translation>
     </message>
     <message>
         <source>You do not have permission for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>您没有此操作的权限。</translation>
     </message>
 </context>
 <context>
@@ -5769,7 +5769,7 @@
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中心</translation>
     </message>
     <message>
         <source>Device</source>
@@ -5777,7 +5777,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -5789,7 +5789,7 @@
     </message>
     <message>
         <source>Smart</source>
-        <translation type="unfinished"></translation>
+        <translation>智能</translation>
     </message>
 </context>
 <context>
@@ -5807,7 +5807,7 @@
     <name>PlaySelectStream</name>
     <message>
         <source>Select Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>选择码流</translation>
     </message>
     <message>
         <source>Stream Type</source>
@@ -5823,18 +5823,18 @@
     </message>
     <message>
         <source>Please select a stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择码流。</translation>
     </message>
 </context>
 <context>
     <name>PlaybackCustomTag</name>
     <message>
         <source>Tag time</source>
-        <translation type="unfinished"></translation>
+        <translation>标签时间</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>标签名称</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5846,11 +5846,11 @@
     </message>
     <message>
         <source>Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>添加标签</translation>
     </message>
     <message>
         <source>Please enter the tag name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入标签名称。</translation>
     </message>
 </context>
 <context>
@@ -5893,18 +5893,18 @@
     </message>
     <message>
         <source>A maximum of 24 hours is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最长允许 24 小时。</translation>
     </message>
     <message>
         <source>The minimum recording length is 10 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像最短为 10 秒。</translation>
     </message>
 </context>
 <context>
     <name>PlaybackLockFile</name>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁</translation>
     </message>
     <message>
         <source>Details</source>
@@ -5912,7 +5912,7 @@
     </message>
     <message>
         <source>The recording will no longer be protected and may be overwritten. Unlock it?</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁后录像将不再受保护，可能被覆盖。是否解锁？</translation>
     </message>
 </context>
 <context>
@@ -5931,15 +5931,15 @@
     </message>
     <message>
         <source>Default Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>默认标签</translation>
     </message>
     <message>
         <source>Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义标签</translation>
     </message>
     <message>
         <source>Motion Detection: Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测：全屏</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -5947,7 +5947,7 @@
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5955,7 +5955,7 @@
     </message>
     <message>
         <source>Rewind 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>后退 30 秒</translation>
     </message>
     <message>
         <source>Rewind by Frame</source>
@@ -5971,7 +5971,7 @@
     </message>
     <message>
         <source>Forward 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>前进 30 秒</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -5999,34 +5999,34 @@
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>同步回放</translation>
     </message>
     <message>
         <source>Normal Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>普通回放</translation>
     </message>
     <message>
         <source>Stop Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>停止锁定</translation>
     </message>
     <message>
         <source>Start Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>开始锁定</translation>
     </message>
     <message>
         <source>Motion Detection: Finish Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测：完成绘制</translation>
     </message>
     <message>
         <source>Motion Detection: Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测：绘制区域</translation>
     </message>
 </context>
 <context>
     <name>PlaybackTagView</name>
     <message>
         <source>Please select a tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择标签。</translation>
     </message>
 </context>
 <context>
@@ -6060,7 +6060,7 @@
     <name>PrivilegeModel</name>
     <message>
         <source>User Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>用户权限</translation>
     </message>
 </context>
 <context>
@@ -6078,7 +6078,7 @@
     <name>QObject</name>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中心</translation>
     </message>
     <message>
         <source>Device</source>
@@ -6086,11 +6086,11 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>不可见</translation>
     </message>
     <message>
         <source>Visible</source>
@@ -6121,7 +6121,7 @@
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>Audio Detection</source>
@@ -6145,7 +6145,7 @@
     </message>
     <message>
         <source>Scene Change</source>
-        <translation type="unfinished"></translation>
+        <translation>场景变更</translation>
     </message>
     <message>
         <source>Auto Tracking</source>
@@ -6161,19 +6161,19 @@
     </message>
     <message>
         <source>Normal Recording Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>常规录像回放</translation>
     </message>
     <message>
         <source>Smart Recording Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>智能录像回放</translation>
     </message>
     <message>
         <source>Event Recording Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>事件录像回放</translation>
     </message>
     <message>
         <source>VCA Recording Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析录像回放</translation>
     </message>
 </context>
 <context>
@@ -6191,11 +6191,11 @@
     <name>RecPlanEdit</name>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -6203,7 +6203,7 @@
     </message>
     <message>
         <source>Edit Template</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑模板</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -6215,7 +6215,7 @@
     </message>
     <message>
         <source>Enable Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>启用计划</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6223,19 +6223,19 @@
     </message>
     <message>
         <source>All Day</source>
-        <translation type="unfinished"></translation>
+        <translation>全天</translation>
     </message>
     <message>
         <source>Work Day</source>
-        <translation type="unfinished"></translation>
+        <translation>工作日</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模板 %1</translation>
     </message>
     <message>
         <source>The recording schedule has been changed. Save the settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划已更改，是否保存设置？</translation>
     </message>
     <message>
         <source>All</source>
@@ -6243,7 +6243,7 @@
     </message>
     <message>
         <source>The date already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该日期已存在。</translation>
     </message>
 </context>
 <context>
@@ -6258,7 +6258,7 @@
     </message>
     <message>
         <source>Storage Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>存储容量</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6270,7 +6270,7 @@
     </message>
     <message>
         <source>The recording schedule has been changed. Save the settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划已更改，是否保存设置？</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
@@ -6278,50 +6278,50 @@
     </message>
     <message>
         <source>Copying the recording schedule: %1 of %2 cameras done.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在复制录像计划：已完成 %1 / %2 台摄像机。</translation>
     </message>
     <message>
         <source>Result: %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>结果：成功 %1 个，失败 %2 个。</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失败：%1</translation>
     </message>
 </context>
 <context>
     <name>RecPlanTableViewEx</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Holiday</source>
@@ -6329,29 +6329,29 @@
     </message>
     <message>
         <source>A maximum of 8 time periods is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 8 个时间段。</translation>
     </message>
     <message>
         <source>Please select related patrol resource for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为 %1 选择相关的巡航资源。</translation>
     </message>
 </context>
 <context>
     <name>RecPlanTemplateRename</name>
     <message>
         <source>Rename Template</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名模板</translation>
     </message>
     <message>
         <source>Please enter a template name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入模板名称。</translation>
     </message>
 </context>
 <context>
     <name>RecPlanTimeSection</name>
     <message>
         <source>Copy To:</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到：</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6359,18 +6359,18 @@
     </message>
     <message>
         <source>The start time of the %1 time period should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个时间段的开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>The %1 time period and the %2 time period overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个时间段与第 %2 个时间段重叠。</translation>
     </message>
 </context>
 <context>
     <name>RecordCut</name>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <source>Top</source>
@@ -6378,7 +6378,7 @@
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -6398,7 +6398,7 @@
     </message>
     <message>
         <source>Download Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载速度</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6417,7 +6417,7 @@
     <name>RecordDownload</name>
     <message>
         <source>Result: %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>结果：成功 %1 个，失败 %2 个。</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -6437,11 +6437,11 @@
     </message>
     <message>
         <source>Download Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>下载录像</translation>
     </message>
     <message>
         <source>By File</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件</translation>
     </message>
     <message>
         <source>By Time</source>
@@ -6449,11 +6449,11 @@
     </message>
     <message>
         <source>By Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>按标签</translation>
     </message>
     <message>
         <source>By Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>按锁定</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6461,23 +6461,23 @@
     </message>
     <message>
         <source>Download Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载速度</translation>
     </message>
     <message>
         <source>Top Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>最高速度</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>Normal Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>常速</translation>
     </message>
     <message>
         <source>Remaining disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余磁盘空间</translation>
     </message>
     <message>
         <source>Download</source>
@@ -6501,15 +6501,15 @@
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>总时长</translation>
     </message>
     <message>
         <source>Recording Type</source>
-        <translation type="unfinished"></translation>
+        <translation>录像类型</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -6521,19 +6521,19 @@
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>标签名称</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>标签时间</translation>
     </message>
     <message>
         <source>Start Before(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>提前开始(秒)</translation>
     </message>
     <message>
         <source>Stop After(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>延后结束(秒)</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -6552,23 +6552,23 @@
     <name>RecordDownloadDelegate</name>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>下载中</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>No Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>无录像</translation>
     </message>
     <message>
         <source>Play</source>
@@ -6603,7 +6603,7 @@
     <name>ReimportForm</name>
     <message>
         <source>ReimportForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ReimportForm</translation>
     </message>
 </context>
 <context>
@@ -6663,31 +6663,31 @@
     </message>
     <message>
         <source>No scenes in the plan. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>计划中没有场景，是否继续？</translation>
     </message>
     <message>
         <source>Failed to start scene sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动场景轮巡失败。</translation>
     </message>
     <message>
         <source>Failed to stop scene sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止场景轮巡失败。</translation>
     </message>
     <message>
         <source>Failed to pause scene sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停场景轮巡失败。</translation>
     </message>
     <message>
         <source>Failed to resume scene sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复场景轮巡失败。</translation>
     </message>
     <message>
         <source>Scene sequence is already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景轮巡已启动。</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Play</source>
@@ -6711,15 +6711,15 @@
     </message>
     <message>
         <source>No more scene sequence plans allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景轮巡计划数量已达上限。</translation>
     </message>
     <message>
         <source>Cannot edit a scene sequence that is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能编辑正在使用的场景轮巡。</translation>
     </message>
     <message>
         <source>Cannot delete a scene sequence that is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能删除正在使用的场景轮巡。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -6755,7 +6755,7 @@
     <name>Sidebar</name>
     <message>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidebar</translation>
     </message>
     <message>
         <source>Video Channel</source>
@@ -6799,15 +6799,15 @@
     </message>
     <message>
         <source>Pre-arranged Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>预案</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>场景</translation>
     </message>
     <message>
         <source>Scene Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>场景轮巡</translation>
     </message>
     <message>
         <source>Alarm Output</source>
@@ -6818,7 +6818,7 @@
     <name>SidebarItem</name>
     <message>
         <source>SidebarItem</source>
-        <translation type="unfinished"></translation>
+        <translation>SidebarItem</translation>
     </message>
 </context>
 <context>
@@ -6851,99 +6851,99 @@
     <name>TableRowDataOsd</name>
     <message>
         <source>&lt;Custom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;自定义&gt;</translation>
     </message>
     <message>
         <source>&lt;Date &amp; Time&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;日期和时间&gt;</translation>
     </message>
     <message>
         <source>&lt;PTZ Controller&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;云台控制器&gt;</translation>
     </message>
     <message>
         <source>&lt;PTZ Coordinates&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;云台坐标&gt;</translation>
     </message>
     <message>
         <source>&lt;Patrol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;巡航&gt;</translation>
     </message>
     <message>
         <source>&lt;Zoom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;变倍&gt;</translation>
     </message>
     <message>
         <source>&lt;Preset&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;预置点&gt;</translation>
     </message>
     <message>
         <source>&lt;Alarm&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;报警&gt;</translation>
     </message>
     <message>
         <source>&lt;Encode&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;编码&gt;</translation>
     </message>
     <message>
         <source>&lt;Serial Port&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;串口&gt;</translation>
     </message>
     <message>
         <source>&lt;Direction&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;方向&gt;</translation>
     </message>
     <message>
         <source>&lt;Name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;名称&gt;</translation>
     </message>
     <message>
         <source>&lt;Debug&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;调试&gt;</translation>
     </message>
     <message>
         <source>&lt;People Counting&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;人数统计&gt;</translation>
     </message>
     <message>
         <source>&lt;Network Port&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;网络端口&gt;</translation>
     </message>
     <message>
         <source>&lt;Time&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;时间&gt;</translation>
     </message>
     <message>
         <source>&lt;Date&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;日期&gt;</translation>
     </message>
     <message>
         <source>&lt;Smart Content&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;智能内容&gt;</translation>
     </message>
     <message>
         <source>&lt;Battery&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;电池&gt;</translation>
     </message>
     <message>
         <source>&lt;Scroll OSD&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;滚动 OSD&gt;</translation>
     </message>
     <message>
         <source>&lt;Picture Overlay&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;图片叠加&gt;</translation>
     </message>
     <message>
         <source>&lt;Vehicle Flow&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;机动车流量&gt;</translation>
     </message>
     <message>
         <source>&lt;Non-Vehicle Flow&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;非机动车流量&gt;</translation>
     </message>
     <message>
         <source>&lt;Pedestrian Flow&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;行人流量&gt;</translation>
     </message>
     <message>
         <source>Area%1</source>
@@ -6958,7 +6958,7 @@
     </message>
     <message>
         <source>Batch Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>批量配置</translation>
     </message>
     <message>
         <source>Recording Download</source>
@@ -6966,23 +6966,23 @@
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>停止下载</translation>
     </message>
     <message>
         <source>Clear Finished Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>清除已完成任务</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Start and End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>起止时间</translation>
     </message>
     <message>
         <source>Download Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>下载进度</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -6994,31 +6994,31 @@
     </message>
     <message>
         <source>Started to configure recording schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>已开始配置录像计划。</translation>
     </message>
     <message>
         <source>Recording download(%1) completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载(%1)已完成。</translation>
     </message>
     <message>
         <source>Recording download(%1) stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载(%1)已停止。</translation>
     </message>
     <message>
         <source>A recording download task is created(%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建录像下载任务(%1)。</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>Succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>成功。</translation>
     </message>
     <message>
         <source>Failed to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开失败。</translation>
     </message>
     <message>
         <source>Please select at least one record.</source>
@@ -7029,7 +7029,7 @@
     <name>TemplateDlg</name>
     <message>
         <source>Template Info</source>
-        <translation type="unfinished"></translation>
+        <translation>模板信息</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
@@ -7037,14 +7037,14 @@
     </message>
     <message>
         <source>The recording schedule has been changed. Save the settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划已更改，是否保存设置？</translation>
     </message>
 </context>
 <context>
     <name>TreeItemDelegate</name>
     <message>
         <source>Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>不可见</translation>
     </message>
     <message>
         <source>Visible</source>
@@ -7063,63 +7063,63 @@
     <name>TxtErrCode</name>
     <message>
         <source>Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>失败。</translation>
     </message>
     <message>
         <source>Invalid parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数无效。</translation>
     </message>
     <message>
         <source>System failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统失败。</translation>
     </message>
     <message>
         <source>Function not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该功能。</translation>
     </message>
     <message>
         <source>Insufficient memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足。</translation>
     </message>
     <message>
         <source>I/O failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O 失败。</translation>
     </message>
     <message>
         <source>The name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该名称已存在。</translation>
     </message>
     <message>
         <source>Object not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到对象。</translation>
     </message>
     <message>
         <source>Timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>超时。</translation>
     </message>
     <message>
         <source>Not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>不匹配。</translation>
     </message>
     <message>
         <source>The task is being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务正在处理中。</translation>
     </message>
     <message>
         <source>Each process allows only one user to log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个进程只允许一个用户登录。</translation>
     </message>
     <message>
         <source>Server busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器忙。</translation>
     </message>
     <message>
         <source>Range exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>超出范围。</translation>
     </message>
     <message>
         <source>Storage in MJPEG and JPEG format is not supported. Please check the video compression format.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持以 MJPEG 和 JPEG 格式存储，请检查视频压缩格式。</translation>
     </message>
     <message>
         <source>No more channels are allowed.</source>
@@ -7127,231 +7127,231 @@
     </message>
     <message>
         <source>Please select one video channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个视频通道。</translation>
     </message>
     <message>
         <source>No more decoding channels are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码通道数量已达上限。</translation>
     </message>
     <message>
         <source>No more devices are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备数量已达上限。</translation>
     </message>
     <message>
         <source>Please make sure a USB storage device is connected and the storage path is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认已连接 USB 存储设备且存储路径正确。</translation>
     </message>
     <message>
         <source>Failed to connect to database.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接数据库失败。</translation>
     </message>
     <message>
         <source>Failed to operate database.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作数据库失败。</translation>
     </message>
     <message>
         <source>Auto submitting mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动提交模式。</translation>
     </message>
     <message>
         <source>Database operation exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库操作异常。</translation>
     </message>
     <message>
         <source>SDK initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 初始化失败。</translation>
     </message>
     <message>
         <source>Failed to call SOAP.</source>
-        <translation type="unfinished"></translation>
+        <translation>调用 SOAP 失败。</translation>
     </message>
     <message>
         <source>Invalid device capability format.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备能力格式无效。</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接……</translation>
     </message>
     <message>
         <source>Disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>已断开连接。</translation>
     </message>
     <message>
         <source>Invalid device serial code.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序列码无效。</translation>
     </message>
     <message>
         <source>Device serial code expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序列码已过期。</translation>
     </message>
     <message>
         <source>Incorrect device password.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备密码错误。</translation>
     </message>
     <message>
         <source>Device IP conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 IP 冲突。</translation>
     </message>
     <message>
         <source>Configuration not modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置未修改。</translation>
     </message>
     <message>
         <source>Server mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器模式。</translation>
     </message>
     <message>
         <source>The content of the protocol is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>协议内容无效。</translation>
     </message>
     <message>
         <source>The preset does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点不存在。</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机不存在。</translation>
     </message>
     <message>
         <source>Camera offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机离线。</translation>
     </message>
     <message>
         <source>The camera is not a PTZ camera and you cannot add a preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>该摄像机不是云台摄像机，不能添加预置点。</translation>
     </message>
     <message>
         <source>Bandwidth not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽不足。</translation>
     </message>
     <message>
         <source>The user is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已离线。</translation>
     </message>
     <message>
         <source>Encoding capability not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该编码能力。</translation>
     </message>
     <message>
         <source>You do not have device or operate permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>您没有设备或操作权限。</translation>
     </message>
     <message>
         <source>The view name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该视图名称已存在。</translation>
     </message>
     <message>
         <source>The emap name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该电子地图名称已存在。</translation>
     </message>
     <message>
         <source>The hot spot name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该热点名称已存在。</translation>
     </message>
     <message>
         <source>The hot zone name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该热区名称已存在。</translation>
     </message>
     <message>
         <source>The device name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备名称已存在。</translation>
     </message>
     <message>
         <source>The IP address already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该 IP 地址已存在。</translation>
     </message>
     <message>
         <source>The device has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已被删除。</translation>
     </message>
     <message>
         <source>Network error, Cannot connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误，无法连接到设备。</translation>
     </message>
     <message>
         <source>The device name has already been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备名称已被注册。</translation>
     </message>
     <message>
         <source>The register code does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>注册码不存在。</translation>
     </message>
     <message>
         <source>The device has already been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备已被注册。</translation>
     </message>
     <message>
         <source>The device has not been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备尚未注册。</translation>
     </message>
     <message>
         <source>Failed to connect to the SMTP server. Please check server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接 SMTP 服务器失败，请检查服务器设置。</translation>
     </message>
     <message>
         <source>Failed to authenticate on the SMTP server. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP 服务器认证失败，请检查用户名或密码。</translation>
     </message>
     <message>
         <source>Failed to send the email. Please check the recipient&apos;s address.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送邮件失败，请检查收件人地址。</translation>
     </message>
     <message>
         <source>The decoding channel is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>该解码通道已在使用中。</translation>
     </message>
     <message>
         <source>Channel occupied.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道已被占用。</translation>
     </message>
     <message>
         <source>Failed to set layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置布局失败。</translation>
     </message>
     <message>
         <source>Channel is not bound.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道未绑定。</translation>
     </message>
     <message>
         <source>Cascade splice not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持级联拼接。</translation>
     </message>
     <message>
         <source>Failed to set splice.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置拼接失败。</translation>
     </message>
     <message>
         <source>Cannot share with yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能与自己共享。</translation>
     </message>
     <message>
         <source>Invalid keyboard number for the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机的键盘编号无效。</translation>
     </message>
     <message>
         <source>Invalid keyboard number for the decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器的键盘编号无效。</translation>
     </message>
     <message>
         <source>Invalid keyboard number for the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口的键盘编号无效。</translation>
     </message>
     <message>
         <source>Invalid window number. </source>
-        <translation type="unfinished"></translation>
+        <translation>窗口编号无效。 </translation>
     </message>
     <message>
         <source>No match found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到匹配项。</translation>
     </message>
     <message>
         <source>Decoding device offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码设备离线。</translation>
     </message>
     <message>
         <source>User has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已被锁定。</translation>
     </message>
     <message>
         <source>You are not allowed to log in during this period. Please contact admin.</source>
@@ -8203,7 +8203,7 @@
     </message>
     <message>
         <source>Result: %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>结果：成功 %1 个，失败 %2 个。</translation>
     </message>
 </context>
 <context>
@@ -9188,7 +9188,7 @@
     </message>
     <message>
         <source>Insufficient memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足。</translation>
     </message>
 </context>
 <context>
@@ -9278,7 +9278,7 @@
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9565,7 +9565,7 @@
     </message>
     <message>
         <source>At least one camera does not support any stream types. Please check camera settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>至少有一台摄像机不支持任何码流类型，请检查摄像机设置。</translation>
     </message>
     <message>
         <source>Please enter the view name.</source>
@@ -9596,7 +9596,7 @@
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选项可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -9665,7 +9665,7 @@
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选项可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -9711,7 +9711,7 @@
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Play</source>
@@ -10098,11 +10098,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Play on Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>在屏幕上播放</translation>
     </message>
     <message>
         <source>Play on Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>上墙播放</translation>
     </message>
 </context>
 <context>
@@ -10568,7 +10568,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>24H Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>24 小时计划</translation>
     </message>
 </context>
 <context>
@@ -10631,7 +10631,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -11081,31 +11081,31 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallLedPane</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>PM</source>
@@ -11596,11 +11596,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Play on Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>在屏幕上播放</translation>
     </message>
     <message>
         <source>Play on Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>上墙播放</translation>
     </message>
     <message>
         <source>Close</source>
@@ -11923,7 +11923,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>码流</translation>
     </message>
     <message>
         <source>Camera Packet Loss Rate</source>
