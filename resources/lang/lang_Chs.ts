@@ -7359,247 +7359,247 @@
     </message>
     <message>
         <source>Login failed. Please change the password into a strong one locally and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败，请在本地将密码修改为强密码后重试。</translation>
     </message>
     <message>
         <source>Login failed. Please contact admin to set a strong password and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败，请联系管理员设置强密码后重试。</translation>
     </message>
     <message>
         <source>Your IP address is on the blacklist. Please contact admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的 IP 地址在黑名单中，请联系管理员。</translation>
     </message>
     <message>
         <source>The number of images reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片数量已达上限。</translation>
     </message>
     <message>
         <source>The root map already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>根地图已存在。</translation>
     </message>
     <message>
         <source>Register code already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>注册码已存在。</translation>
     </message>
     <message>
         <source>Failed to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败。</translation>
     </message>
     <message>
         <source>The cache queue is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存队列已满。</translation>
     </message>
     <message>
         <source>Recording saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像已保存。</translation>
     </message>
     <message>
         <source>Recording already opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像已打开。</translation>
     </message>
     <message>
         <source>The snapshot format is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该抓图格式。</translation>
     </message>
     <message>
         <source>Not enough disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘空间不足。</translation>
     </message>
     <message>
         <source>Single snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>单张抓图失败。</translation>
     </message>
     <message>
         <source>Playback ended abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>回放异常结束。</translation>
     </message>
     <message>
         <source>Playback ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>回放结束。</translation>
     </message>
     <message>
         <source>No more playback/download allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>回放/下载数量已达上限。</translation>
     </message>
     <message>
         <source>The device does not support smart playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备不支持智能回放。</translation>
     </message>
     <message>
         <source>The person does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>该人员不存在。</translation>
     </message>
     <message>
         <source>The person already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该人员已存在。</translation>
     </message>
     <message>
         <source>The card already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该卡已存在。</translation>
     </message>
     <message>
         <source>The card does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>该卡不存在。</translation>
     </message>
     <message>
         <source>The number of cards reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>卡数量已达上限。</translation>
     </message>
     <message>
         <source>The permission group has been assigned and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>该权限组已被分配，不能删除。</translation>
     </message>
     <message>
         <source>The visitor is already on the blacklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>该访客已在黑名单中。</translation>
     </message>
     <message>
         <source>The visitor is on the blacklist and cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>该访客在黑名单中，不能添加。</translation>
     </message>
     <message>
         <source>Alarm-triggered video is playing on video wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动视频正在电视墙上播放。</translation>
     </message>
     <message>
         <source>Switching video wall scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切换电视墙场景。</translation>
     </message>
     <message>
         <source>No more scenes allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景数量已达上限。</translation>
     </message>
     <message>
         <source>Sequence resource is playing on video wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源正在电视墙上播放。</translation>
     </message>
     <message>
         <source>Please open window(s) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先开窗。</translation>
     </message>
     <message>
         <source>Failure. Too many windows overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>失败，重叠的窗口过多。</translation>
     </message>
     <message>
         <source>You are using a temporary password. Please change it on the Web client first.</source>
-        <translation type="unfinished"></translation>
+        <translation>您正在使用临时密码，请先在 Web 客户端修改密码。</translation>
     </message>
     <message>
         <source>Temporary password is usable on LAN only.</source>
-        <translation type="unfinished"></translation>
+        <translation>临时密码仅可在局域网内使用。</translation>
     </message>
     <message>
         <source>The image size exceeded the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片大小超过上限。</translation>
     </message>
     <message>
         <source>Failed to load the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片失败。</translation>
     </message>
     <message>
         <source>No member in this face library.</source>
-        <translation type="unfinished"></translation>
+        <translation>该人脸库中没有成员。</translation>
     </message>
     <message>
         <source>No more libraries allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库数量已达上限。</translation>
     </message>
     <message>
         <source>No more monitoring tasks allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>布控任务数量已达上限。</translation>
     </message>
     <message>
         <source>No more members allowed in this library.</source>
-        <translation type="unfinished"></translation>
+        <translation>该库的成员数量已达上限。</translation>
     </message>
     <message>
         <source>Empty ID number.</source>
-        <translation type="unfinished"></translation>
+        <translation>证件号码为空。</translation>
     </message>
     <message>
         <source>The ID number already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该证件号码已存在。</translation>
     </message>
     <message>
         <source>The versions of face recognition algorithm do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸识别算法版本不匹配。</translation>
     </message>
     <message>
         <source>The face library is in use by a monitoring task.</source>
-        <translation type="unfinished"></translation>
+        <translation>该人脸库正被布控任务使用。</translation>
     </message>
     <message>
         <source>The camera is in use by a monitoring task.</source>
-        <translation type="unfinished"></translation>
+        <translation>该摄像机正被布控任务使用。</translation>
     </message>
     <message>
         <source>GA/T1400 offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>GA/T1400 离线。</translation>
     </message>
     <message>
         <source>A monitoring task is being activated on another client. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一客户端正在启用布控任务，请稍后重试。</translation>
     </message>
     <message>
         <source>The selected monitoring device is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选布控设备已在使用中。</translation>
     </message>
     <message>
         <source>The number of face libraries has reached the upper limit on the selected monitoring device.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选布控设备上的人脸库数量已达上限。</translation>
     </message>
     <message>
         <source>The number of faces has reached the upper limit on the selected monitoring device.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选布控设备上的人脸数量已达上限。</translation>
     </message>
     <message>
         <source>The smart bar is not in position on the selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选设备上的智能棒不在位。</translation>
     </message>
     <message>
         <source>Not connected to the selected device&apos;s Video&amp;Image Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接到所选设备的视频&amp;图像数据库。</translation>
     </message>
     <message>
         <source>Face monitoring task not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸布控任务不存在。</translation>
     </message>
     <message>
         <source>Face recognition alarm record not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸识别报警记录不存在。</translation>
     </message>
     <message>
         <source>Failed to obtain face snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取人脸抓图失败。</translation>
     </message>
     <message>
         <source>Vehicle monitoring task not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆布控任务不存在。</translation>
     </message>
     <message>
         <source>Vehicle record not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆记录不存在。</translation>
     </message>
     <message>
         <source>Monitoring task is not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>布控任务未启用。</translation>
     </message>
     <message>
         <source>In use for monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在用于布控。</translation>
     </message>
     <message>
         <source>Invalid image format. Only JPG is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片格式无效，仅支持 JPG。</translation>
     </message>
     <message>
         <source>Abnormal snapshot storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图存储异常。</translation>
     </message>
     <message>
         <source>Failed to obtain snapshot or encountered an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取抓图失败或发生错误。</translation>
     </message>
     <message>
         <source>No image.</source>
@@ -7607,319 +7607,319 @@
     </message>
     <message>
         <source>Please select devices that use the same image protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择使用相同图片协议的设备。</translation>
     </message>
     <message>
         <source>Failed to clear the library. Some members are in use for monitoring. Please cancel monitoring first.</source>
-        <translation type="unfinished"></translation>
+        <translation>清空人脸库失败，部分成员正在用于布控，请先取消布控。</translation>
     </message>
     <message>
         <source>Initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化失败。</translation>
     </message>
     <message>
         <source>Face detection failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测失败。</translation>
     </message>
     <message>
         <source>No face detected in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片中未检测到人脸。</translation>
     </message>
     <message>
         <source>Failed to decode JPEG image.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 图片解码失败。</translation>
     </message>
     <message>
         <source>Low image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片质量低。</translation>
     </message>
     <message>
         <source>Failed to resize image.</source>
-        <translation type="unfinished"></translation>
+        <translation>调整图片尺寸失败。</translation>
     </message>
     <message>
         <source>Intelligent function is not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>智能功能未启用。</translation>
     </message>
     <message>
         <source>The imported image is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的图片过小。</translation>
     </message>
     <message>
         <source>Failed to create face library.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建人脸库失败。</translation>
     </message>
     <message>
         <source>Failed to create monitoring task.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建布控任务失败。</translation>
     </message>
     <message>
         <source>The imported image is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的图片过大。</translation>
     </message>
     <message>
         <source>The resolution of an imported image exceeds 1920*1080.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入图片的分辨率超过 1920*1080。</translation>
     </message>
     <message>
         <source>Image not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片不存在。</translation>
     </message>
     <message>
         <source>The total number of faces has reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸总数已达上限。</translation>
     </message>
     <message>
         <source>The smart bar version does not match the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>智能棒版本与设备不匹配。</translation>
     </message>
     <message>
         <source>Invalid ID number for imported face library member.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的人脸库成员证件号码无效。</translation>
     </message>
     <message>
         <source>Invalid image format for imported face library member.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的人脸库成员图片格式无效。</translation>
     </message>
     <message>
         <source>Channel&apos;s monitoring capability reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道的布控能力已达上限。</translation>
     </message>
     <message>
         <source>Face library is in use on another client.</source>
-        <translation type="unfinished"></translation>
+        <translation>该人脸库正在另一客户端上使用。</translation>
     </message>
     <message>
         <source>Face library files are being updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库文件正在更新。</translation>
     </message>
     <message>
         <source>JSON deserialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 反序列化失败。</translation>
     </message>
     <message>
         <source>Base64 decode failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64 解码失败。</translation>
     </message>
     <message>
         <source>The size of encoded face image does not match the received.</source>
-        <translation type="unfinished"></translation>
+        <translation>编码后的人脸图片大小与接收的不一致。</translation>
     </message>
     <message>
         <source>Operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作失败。</translation>
     </message>
     <message>
         <source>Device stream full.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备码流已满。</translation>
     </message>
     <message>
         <source>No more stream is allowed or the stream type is not enabled in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>码流数量已达上限，或设备未启用该码流类型。</translation>
     </message>
     <message>
         <source>Device stream terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备码流已中断。</translation>
     </message>
     <message>
         <source>The device stream does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备码流不存在。</translation>
     </message>
     <message>
         <source>User password has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户密码已被修改。</translation>
     </message>
     <message>
         <source>User has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已被删除。</translation>
     </message>
     <message>
         <source>User mode changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户模式已变更。</translation>
     </message>
     <message>
         <source>Failed to obtain file/folder status.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取文件/文件夹状态失败。</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在。</translation>
     </message>
     <message>
         <source>User has not been authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户未授权。</translation>
     </message>
     <message>
         <source>The number of users reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户数量已达上限。</translation>
     </message>
     <message>
         <source>The user does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户不存在。</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名或密码错误。</translation>
     </message>
     <message>
         <source>User failed to keep alive.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户保活失败。</translation>
     </message>
     <message>
         <source>SDK not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 未初始化。</translation>
     </message>
     <message>
         <source>SDK has been initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 已初始化。</translation>
     </message>
     <message>
         <source>Failed to create thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建线程失败。</translation>
     </message>
     <message>
         <source>Buffer for receiving data is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收数据的缓冲区过小。</translation>
     </message>
     <message>
         <source>Failed to create listening socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建监听套接字失败。</translation>
     </message>
     <message>
         <source>Cannot subscribe more.</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅数量已达上限。</translation>
     </message>
     <message>
         <source>Failed to send request.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送请求失败。</translation>
     </message>
     <message>
         <source>Request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求超时。</translation>
     </message>
     <message>
         <source>Only admin can upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有管理员可以升级。</translation>
     </message>
     <message>
         <source>Upgrade has not been started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级尚未开始。</translation>
     </message>
     <message>
         <source>Upgrade in process.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在升级。</translation>
     </message>
     <message>
         <source>Insufficient memory for upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法升级。</translation>
     </message>
     <message>
         <source>Error occurred when opening image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开镜像文件时出错。</translation>
     </message>
     <message>
         <source>FLASH upgrade error.</source>
-        <translation type="unfinished"></translation>
+        <translation>FLASH 升级错误。</translation>
     </message>
     <message>
         <source>Cannot load multiple upgrade processes simultaneously.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能同时进行多个升级。</translation>
     </message>
     <message>
         <source>Upgrade timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级超时。</translation>
     </message>
     <message>
         <source>IP address conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址冲突。</translation>
     </message>
     <message>
         <source>Invalid configuration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件无效。</translation>
     </message>
     <message>
         <source>No more audio service allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频服务数量已达上限。</translation>
     </message>
     <message>
         <source>The route is in use and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>该路径正在使用中，不能删除。</translation>
     </message>
     <message>
         <source>The serial port mode does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>串口模式不匹配。</translation>
     </message>
     <message>
         <source>The route does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>该路径不存在。</translation>
     </message>
     <message>
         <source>The number of actions in mode route reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>模式路径中的动作数量已达上限。</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误。</translation>
     </message>
     <message>
         <source>User already logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已登录。</translation>
     </message>
     <message>
         <source>Authorization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>授权失败。</translation>
     </message>
     <message>
         <source>Invalid IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 无效。</translation>
     </message>
     <message>
         <source>Task full.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务已满。</translation>
     </message>
     <message>
         <source>Stop when storage is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储满时停止。</translation>
     </message>
     <message>
         <source>Read/write failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>读写失败。</translation>
     </message>
     <message>
         <source>Service unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务不可用。</translation>
     </message>
     <message>
         <source>Service stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务已停止。</translation>
     </message>
     <message>
         <source>Service running.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务正在运行。</translation>
     </message>
     <message>
         <source>Port conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口冲突。</translation>
     </message>
     <message>
         <source>The code already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该编码已存在。</translation>
     </message>
     <message>
         <source>Device upgrade failed because the version number does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>版本号不匹配，设备升级失败。</translation>
     </message>
     <message>
         <source>Device upgrade failed because device type does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型不匹配，设备升级失败。</translation>
     </message>
     <message>
         <source>Device upgrade failed possibly because memory application failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备升级失败，可能是内存申请失败。</translation>
     </message>
     <message>
         <source>Live video established.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时视频已建立。</translation>
     </message>
     <message>
         <source>Media stream not ready.</source>
@@ -7927,155 +7927,155 @@
     </message>
     <message>
         <source>Resource required by live video has been occupied.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时视频所需的资源已被占用。</translation>
     </message>
     <message>
         <source>Failed to set the preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置预置点失败。</translation>
     </message>
     <message>
         <source>Failed to query presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>查询预置点失败。</translation>
     </message>
     <message>
         <source>Invalid preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点无效。</translation>
     </message>
     <message>
         <source>Failed to operate the PTZ.</source>
-        <translation type="unfinished"></translation>
+        <translation>云台操作失败。</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>Username already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名已存在。</translation>
     </message>
     <message>
         <source>No write permission for the network disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有网络磁盘的写入权限。</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名或密码错误。</translation>
     </message>
     <message>
         <source>Network Disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络已断开。</translation>
     </message>
     <message>
         <source>No more broadcast service allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>广播服务数量已达上限。</translation>
     </message>
     <message>
         <source>Audio channel occupied.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频通道已被占用。</translation>
     </message>
     <message>
         <source>The preset is in use by auto guard. Please disable auto guard first.</source>
-        <translation type="unfinished"></translation>
+        <translation>该预置点正被自动守望使用，请先禁用自动守望。</translation>
     </message>
     <message>
         <source>The patrol route is in use by auto guard. Please disable auto guard first.</source>
-        <translation type="unfinished"></translation>
+        <translation>该巡航路径正被自动守望使用，请先禁用自动守望。</translation>
     </message>
     <message>
         <source>Failed to start recording route.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始录制路径失败。</translation>
     </message>
     <message>
         <source>Failed to end recording route.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束录制路径失败。</translation>
     </message>
     <message>
         <source>Failed to search the patrol route.</source>
-        <translation type="unfinished"></translation>
+        <translation>查询巡航路径失败。</translation>
     </message>
     <message>
         <source>Failed to set the patrol route.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置巡航路径失败。</translation>
     </message>
     <message>
         <source>The set presets are not continuous.</source>
-        <translation type="unfinished"></translation>
+        <translation>所设置的预置点不连续。</translation>
     </message>
     <message>
         <source>The preset is in use by a route and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>该预置点正被路径使用，不能删除。</translation>
     </message>
     <message>
         <source>The PTZ is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>云台正在使用中。</translation>
     </message>
     <message>
         <source>The function is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该功能。</translation>
     </message>
     <message>
         <source>Insufficient bandwidth to receive streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽不足，无法接收码流。</translation>
     </message>
     <message>
         <source>Insufficient bandwidth to send streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽不足，无法发送码流。</translation>
     </message>
     <message>
         <source>Login timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录超时。</translation>
     </message>
     <message>
         <source>P2P access failed. Please contact technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P 访问失败，请联系技术支持。</translation>
     </message>
     <message>
         <source>Unsupported encoding format. Please check camera settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的编码格式，请检查摄像机设置。</translation>
     </message>
     <message>
         <source>No more windows allowed for the output channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>该输出通道的窗口数量已达上限。</translation>
     </message>
     <message>
         <source>Port usage is incorrect. Please change it into Screen Control on the device Web interface</source>
-        <translation type="unfinished"></translation>
+        <translation>端口用途不正确，请在设备 Web 界面将其改为屏幕控制</translation>
     </message>
     <message>
         <source>Failed to initialize player.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化播放器失败。</translation>
     </message>
     <message>
         <source>Failed to allocate player channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>分配播放通道失败。</translation>
     </message>
     <message>
         <source>The player channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>播放通道不存在。</translation>
     </message>
     <message>
         <source>Player start stream failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器取流失败。</translation>
     </message>
     <message>
         <source>Failed to start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始播放失败。</translation>
     </message>
     <message>
         <source>Remaining disk space lower than the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余磁盘空间低于阈值。</translation>
     </message>
     <message>
         <source>Insufficient free disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>可用磁盘空间不足。</translation>
     </message>
     <message>
         <source>No decoded images can be captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>无可抓取的解码图像。</translation>
     </message>
     <message>
         <source>Snapshot failed in a continuous snapshot process.</source>
-        <translation type="unfinished"></translation>
+        <translation>连续抓图过程中抓图失败。</translation>
     </message>
     <message>
         <source>Failed to write file.</source>
@@ -8083,75 +8083,75 @@
     </message>
     <message>
         <source>File corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏。</translation>
     </message>
     <message>
         <source>Media encoding format does not support recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>该媒体编码格式不支持录像。</translation>
     </message>
     <message>
         <source>Media data processing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体数据处理失败。</translation>
     </message>
     <message>
         <source>Stream resolution changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>码流分辨率已改变。</translation>
     </message>
     <message>
         <source>An error occurred during two-way audio or broadcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音对讲或广播过程中出错。</translation>
     </message>
     <message>
         <source>Audio device not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频设备未就绪。</translation>
     </message>
     <message>
         <source>Stop manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>手动停止。</translation>
     </message>
     <message>
         <source>Slip by rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>按规则跳过。</translation>
     </message>
     <message>
         <source>Capacity is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>容量已满。</translation>
     </message>
     <message>
         <source>The storage stopped abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储异常停止。</translation>
     </message>
     <message>
         <source>The array already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该阵列已存在。</translation>
     </message>
     <message>
         <source>Non-array mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>非阵列模式。</translation>
     </message>
     <message>
         <source>No recording schedule for the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道没有录像计划。</translation>
     </message>
     <message>
         <source>No disk or disk abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无硬盘或硬盘异常。</translation>
     </message>
     <message>
         <source>Slot 1 disk is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 号槽位硬盘异常。</translation>
     </message>
     <message>
         <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统检测到 1 号槽位硬盘已被拔出，请先插入硬盘。</translation>
     </message>
     <message>
         <source>Battery is not in position or is faulty. Please check battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>电池不在位或有故障，请检查电池。</translation>
     </message>
     <message>
         <source>No RAID or RAID error.</source>
-        <translation type="unfinished"></translation>
+        <translation>无 RAID 或 RAID 错误。</translation>
     </message>
     <message>
         <source>The device already exists.</source>
@@ -8159,47 +8159,47 @@
     </message>
     <message>
         <source>The number of devices reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备数量已达上限。</translation>
     </message>
     <message>
         <source>The total area of windows under the channel exceeds the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道下窗口的总面积超过上限。</translation>
     </message>
     <message>
         <source>The window size exceeds the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口尺寸超过上限。</translation>
     </message>
     <message>
         <source>Login failed. The device is not connected via ONVIF. Please modify and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败，设备未通过 ONVIF 接入，请修改后重试。</translation>
     </message>
     <message>
         <source>Cannot log in to the secondary device.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能登录到备用设备。</translation>
     </message>
     <message>
         <source>The number of outputs from the signal source has reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源的输出数量已达上限。</translation>
     </message>
     <message>
         <source>The number of windows exceeds the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口数量超过上限。</translation>
     </message>
     <message>
         <source>Device not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该设备。</translation>
     </message>
     <message>
         <source>Sub type changed</source>
-        <translation type="unfinished"></translation>
+        <translation>子类型已变更</translation>
     </message>
     <message>
         <source>The model is not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该型号</translation>
     </message>
     <message>
         <source>Unknown error(%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误(%1)。</translation>
     </message>
     <message>
         <source>Result: %1 succeeded, %2 failed.</source>
@@ -8210,175 +8210,175 @@
     <name>TxtLogStr</name>
     <message>
         <source>User %1 login, result: succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 %1 登录，结果：成功</translation>
     </message>
     <message>
         <source>User %1 login, result: failed, cause: incorrect password (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 %1 登录，结果：失败，原因：密码错误（%2）</translation>
     </message>
     <message>
         <source>User %1 logout, result: succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 %1 注销，结果：成功</translation>
     </message>
     <message>
         <source>add device(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备(%1)(%2)</translation>
     </message>
     <message>
         <source>edit device(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑设备(%1)(%2)</translation>
     </message>
     <message>
         <source>delete device(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备(%1)(%2)</translation>
     </message>
     <message>
         <source>add group(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加分组(%1)</translation>
     </message>
     <message>
         <source>modify group(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改分组(%1)</translation>
     </message>
     <message>
         <source>delete group(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分组(%1)</translation>
     </message>
     <message>
         <source>add user(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用户(%1)(%2)</translation>
     </message>
     <message>
         <source>delete user(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除用户(%1)(%2)</translation>
     </message>
     <message>
         <source>edit user(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑用户(%1)(%2)</translation>
     </message>
     <message>
         <source>alarm-triggered storage(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动存储(%1)</translation>
     </message>
     <message>
         <source>alarm-triggered live view</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动预览</translation>
     </message>
     <message>
         <source>alarm-triggered preset(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动预置点(%1)</translation>
     </message>
     <message>
         <source>alarm-triggered alarm output(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动报警输出(%1)</translation>
     </message>
     <message>
         <source>alarm-triggered sending email(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动发送邮件(%1)</translation>
     </message>
     <message>
         <source>add alarm-triggered recording</source>
-        <translation type="unfinished"></translation>
+        <translation>添加报警联动录像</translation>
     </message>
     <message>
         <source>delete alarm-triggered recording</source>
-        <translation type="unfinished"></translation>
+        <translation>删除报警联动录像</translation>
     </message>
     <message>
         <source>add alarm record</source>
-        <translation type="unfinished"></translation>
+        <translation>添加报警记录</translation>
     </message>
     <message>
         <source>acknowledge alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认报警</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 live view configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1 报警联动 %2 预览配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 live view configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1 报警联动 %2 预览配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 live view configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 %1 报警联动 %2 预览配置</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 preset configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1 报警联动 %2 预置点配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 preset configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1 报警联动 %2 预置点配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 preset configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 %1 报警联动 %2 预置点配置</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1 报警联动 %2 录像配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1 报警联动 %2 录像配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 %1 报警联动 %2 录像配置</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 alarm output configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1 报警联动 %2 报警输出配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 alarm output configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1 报警联动 %2 报警输出配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 alarm output configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 %1 报警联动 %2 报警输出配置</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered sending email configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1 报警联动发送邮件配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered sending email configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1 报警联动发送邮件配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered sending email configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 %1 报警联动发送邮件配置</translation>
     </message>
     <message>
         <source>add Storage Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加存储设备(%1)</translation>
     </message>
     <message>
         <source>delete Storage Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除存储设备(%1)</translation>
     </message>
     <message>
         <source>modify Storage Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改存储设备(%1)</translation>
     </message>
     <message>
         <source>modify the system configuration items(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置项(%1)(%2)</translation>
     </message>
     <message>
         <source>save system configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>保存系统配置</translation>
     </message>
     <message>
         <source>add video records(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加录像记录(%1)</translation>
     </message>
     <message>
         <source>start live view(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始预览(%1)</translation>
     </message>
     <message>
         <source>start reqMode(%1)</source>
@@ -9911,7 +9911,7 @@
     <name>WallBaseMapPane</name>
     <message>
         <source>Failed to load the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片失败。</translation>
     </message>
 </context>
 <context>
@@ -11144,7 +11144,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Failed to load the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片失败。</translation>
     </message>
     <message>
         <source>Edit Background Image</source>
@@ -11191,7 +11191,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please open window(s) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先开窗。</translation>
     </message>
     <message>
         <source>Please select at least one window.</source>
@@ -11425,7 +11425,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>The number of windows exceeds the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口数量超过上限。</translation>
     </message>
     <message>
         <source>Close all windows on this wall?</source>
@@ -11814,7 +11814,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>No more scenes allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景数量已达上限。</translation>
     </message>
 </context>
 <context>
