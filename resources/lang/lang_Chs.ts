@@ -8382,299 +8382,299 @@
     </message>
     <message>
         <source>start reqMode(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始请求模式(%1)</translation>
     </message>
     <message>
         <source>stop live view</source>
-        <translation type="unfinished"></translation>
+        <translation>停止预览</translation>
     </message>
     <message>
         <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始回放(%1)(开始时间：%2 %3，结束时间：%4 %5)</translation>
     </message>
     <message>
         <source>stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>停止回放</translation>
     </message>
     <message>
         <source>play file(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>播放文件(%1)</translation>
     </message>
     <message>
         <source>stop playing file</source>
-        <translation type="unfinished"></translation>
+        <translation>停止播放文件</translation>
     </message>
     <message>
         <source>pause play</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停播放</translation>
     </message>
     <message>
         <source>start downloading recording(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始下载录像(%1)</translation>
     </message>
     <message>
         <source>stop downloading recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止下载录像</translation>
     </message>
     <message>
         <source>snapshot(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图(%1)</translation>
     </message>
     <message>
         <source>start local recording(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像(%1)</translation>
     </message>
     <message>
         <source>stop local recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止本地录像</translation>
     </message>
     <message>
         <source>start remote recording(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始远程录像(%1)</translation>
     </message>
     <message>
         <source>stop remote recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止远程录像</translation>
     </message>
     <message>
         <source>start voice broadcast(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始语音广播(%1)</translation>
     </message>
     <message>
         <source>stop voice broadcast(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止语音广播(%1)</translation>
     </message>
     <message>
         <source>start two-way audio(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始语音对讲(%1)</translation>
     </message>
     <message>
         <source>stop two-way audio(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止语音对讲(%1)</translation>
     </message>
     <message>
         <source>set preset(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置预置点(%2)</translation>
     </message>
     <message>
         <source>delete preset(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]删除预置点(%2)</translation>
     </message>
     <message>
         <source>activate preset (%2) for device [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]调用预置点(%2)</translation>
     </message>
     <message>
         <source>set home position(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置看守位(%2) </translation>
     </message>
     <message>
         <source>cancel home position</source>
-        <translation type="unfinished"></translation>
+        <translation>取消看守位</translation>
     </message>
     <message>
         <source>set patrol route(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置巡航路径(%2)</translation>
     </message>
     <message>
         <source>delete patrol route(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]删除巡航路径(%2)</translation>
     </message>
     <message>
         <source>start recording patrol route(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]开始录制巡航路径(%2) </translation>
     </message>
     <message>
         <source>stop recording patrol route(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]停止录制巡航路径(%2) </translation>
     </message>
     <message>
         <source>start patrol route(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]启动巡航路径(%2) </translation>
     </message>
     <message>
         <source>stop patrol route(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]停止巡航路径(%2) </translation>
     </message>
     <message>
         <source>set patrol plan of device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>设置设备[%1]的巡航计划</translation>
     </message>
     <message>
         <source>start patrol plan of device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>启动设备[%1]的巡航计划</translation>
     </message>
     <message>
         <source>stop patrol plan of device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>停止设备[%1]的巡航计划</translation>
     </message>
     <message>
         <source>set System Time(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置系统时间(%2)</translation>
     </message>
     <message>
         <source>set NTP Server(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置 NTP 服务器(%2) </translation>
     </message>
     <message>
         <source>configure storage resource(%1) for camera(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>为摄像机(%2)配置存储资源(%1)</translation>
     </message>
     <message>
         <source>delete storage resource(%1) of camera(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除摄像机(%2)的存储资源(%1)</translation>
     </message>
     <message>
         <source>configure recording plan(%1) of camera(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>配置摄像机(%2)的录像计划(%1)</translation>
     </message>
     <message>
         <source>delete recording schedule(%1) of camera(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除摄像机(%2)的录像计划(%1)</translation>
     </message>
     <message>
         <source>add schedule template(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加计划模板(%1)</translation>
     </message>
     <message>
         <source>modify schedule template(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改计划模板(%1)</translation>
     </message>
     <message>
         <source>delete schedule template(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除计划模板(%1)</translation>
     </message>
     <message>
         <source>add video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加电视墙(%1)</translation>
     </message>
     <message>
         <source>delete video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除电视墙(%1)</translation>
     </message>
     <message>
         <source>modify video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改电视墙(%1)</translation>
     </message>
     <message>
         <source>bind video wall(%1) channel</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定电视墙(%1)通道</translation>
     </message>
     <message>
         <source>unbind video wall(%1) channel</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑电视墙(%1)通道</translation>
     </message>
     <message>
         <source>set layout of video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置电视墙(%1)的布局</translation>
     </message>
     <message>
         <source>stop live view(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止预览(%1)</translation>
     </message>
     <message>
         <source>add e-map(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加电子地图(%1)</translation>
     </message>
     <message>
         <source>delete e-map(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除电子地图(%1)</translation>
     </message>
     <message>
         <source>modify e-map(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改电子地图(%1)</translation>
     </message>
     <message>
         <source>add hot spot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加热点(%1)</translation>
     </message>
     <message>
         <source>delete hot spot(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除热点(%1)</translation>
     </message>
     <message>
         <source>modify hot spot(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改热点(%1)</translation>
     </message>
     <message>
         <source>clear hot spot(%1) alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>清除热点(%1)报警</translation>
     </message>
     <message>
         <source>add hot zone(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加热区(%1)</translation>
     </message>
     <message>
         <source>delete hot zone(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除热区(%1)</translation>
     </message>
     <message>
         <source>modify hot zone(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改热区(%1)</translation>
     </message>
     <message>
         <source>modify the system configuration (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（视频）</translation>
     </message>
     <message>
         <source>modify the system configuration (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（音频）</translation>
     </message>
     <message>
         <source>modify the system configuration (Picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（图片）</translation>
     </message>
     <message>
         <source>modify the system configuration (Recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（录像）</translation>
     </message>
     <message>
         <source>modify the system configuration (Startup)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（启动）</translation>
     </message>
     <message>
         <source>modify the system configuration (Serial Port)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（串口）</translation>
     </message>
     <message>
         <source>modify the system configuration (Log)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（日志）</translation>
     </message>
     <message>
         <source>modify the system configuration (Alarm)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（报警）</translation>
     </message>
     <message>
         <source>modify the system configuration (Service)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（服务）</translation>
     </message>
     <message>
         <source>modify the system configuration (Email)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（邮件）</translation>
     </message>
     <message>
         <source>modify the system configuration (File Management)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（文件管理）</translation>
     </message>
     <message>
         <source>modify the system configuration (Language)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（语言）</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 playing on video wall configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1 报警联动 %2 上墙配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 playing on video wall configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1 报警联动 %2 上墙配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 playing on video wall configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 %1 报警联动 %2 上墙配置</translation>
     </message>
     <message>
         <source>alarm triggered playing on video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动上墙(%1)</translation>
     </message>
 </context>
 <context>
@@ -8721,51 +8721,51 @@
     </message>
     <message>
         <source>TP-LINK</source>
-        <translation type="unfinished"></translation>
+        <translation>TP-LINK</translation>
     </message>
     <message>
         <source>TOPSEE</source>
-        <translation type="unfinished"></translation>
+        <translation>TOPSEE</translation>
     </message>
     <message>
         <source>JOVISION</source>
-        <translation type="unfinished"></translation>
+        <translation>JOVISION</translation>
     </message>
     <message>
         <source>XM</source>
-        <translation type="unfinished"></translation>
+        <translation>XM</translation>
     </message>
     <message>
         <source>TIANDY</source>
-        <translation type="unfinished"></translation>
+        <translation>TIANDY</translation>
     </message>
     <message>
         <source>TVT</source>
-        <translation type="unfinished"></translation>
+        <translation>TVT</translation>
     </message>
     <message>
         <source>HIKVISION</source>
-        <translation type="unfinished"></translation>
+        <translation>HIKVISION</translation>
     </message>
     <message>
         <source>JCO</source>
-        <translation type="unfinished"></translation>
+        <translation>JCO</translation>
     </message>
     <message>
         <source>RUISION</source>
-        <translation type="unfinished"></translation>
+        <translation>RUISION</translation>
     </message>
     <message>
         <source>DAHUA</source>
-        <translation type="unfinished"></translation>
+        <translation>DAHUA</translation>
     </message>
     <message>
         <source>HUAWEI</source>
-        <translation type="unfinished"></translation>
+        <translation>HUAWEI</translation>
     </message>
     <message>
         <source>HIKVISION_NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>HIKVISION_NEW</translation>
     </message>
     <message>
         <source>No Rights</source>
@@ -8788,31 +8788,31 @@
     <name>UpgradeDelegate</name>
     <message>
         <source>Recording Schedule Configuration(</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划配置(</translation>
     </message>
     <message>
         <source>Alarm Configuration(</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置(</translation>
     </message>
     <message>
         <source> Items)</source>
-        <translation type="unfinished"></translation>
+        <translation> 项)</translation>
     </message>
     <message>
         <source> succeeded, </source>
-        <translation type="unfinished"></translation>
+        <translation> 个成功， </translation>
     </message>
     <message>
         <source> failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> 个失败。</translation>
     </message>
     <message>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本</translation>
     </message>
     <message>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
 </context>
 <context>
@@ -8838,11 +8838,11 @@
     </message>
     <message>
         <source>Please select one user.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个用户。</translation>
     </message>
     <message>
         <source>Please select one or more users.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个或多个用户。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -8850,22 +8850,22 @@
     </message>
     <message>
         <source>The current user and default user cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前用户和默认用户不能删除。</translation>
     </message>
     <message>
         <source>users cannot delete themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户不能删除自己。</translation>
     </message>
 </context>
 <context>
     <name>UserInfo</name>
     <message>
         <source>Super Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>超级管理员</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -8889,23 +8889,23 @@
     </message>
     <message>
         <source>Play Local Recordings &amp; Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>播放本地录像和抓图</translation>
     </message>
     <message>
         <source>Play Remote Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>播放远程录像</translation>
     </message>
     <message>
         <source>Download Remote Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>下载远程录像</translation>
     </message>
     <message>
         <source>Edit E-map</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑电子地图</translation>
     </message>
     <message>
         <source>GH Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>GH 电视墙</translation>
     </message>
     <message>
         <source>Two-way Audio</source>
@@ -8913,7 +8913,7 @@
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>广播</translation>
     </message>
     <message>
         <source>Group Management</source>
@@ -8921,19 +8921,19 @@
     </message>
     <message>
         <source>Encoding Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>编码设备管理</translation>
     </message>
     <message>
         <source>Decoding Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>解码设备管理</translation>
     </message>
     <message>
         <source>Storage Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>存储设备管理</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体服务器管理</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -8941,11 +8941,11 @@
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>Device Time Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>设备校时</translation>
     </message>
     <message>
         <source>Alarm Configuration</source>
@@ -8953,7 +8953,7 @@
     </message>
     <message>
         <source>Alarm Acknowledgement</source>
-        <translation type="unfinished"></translation>
+        <translation>报警确认</translation>
     </message>
     <message>
         <source>Recording Schedule</source>
@@ -8969,7 +8969,7 @@
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 %1</translation>
     </message>
     <message>
         <source>People Counting</source>
@@ -8977,11 +8977,11 @@
     </message>
     <message>
         <source>User Info</source>
-        <translation type="unfinished"></translation>
+        <translation>用户信息</translation>
     </message>
     <message>
         <source>User Level</source>
-        <translation type="unfinished"></translation>
+        <translation>用户级别</translation>
     </message>
     <message>
         <source>Username</source>
@@ -9025,7 +9025,7 @@
     </message>
     <message>
         <source>The admin password must be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须设置 admin 密码。</translation>
     </message>
 </context>
 <context>
@@ -9047,7 +9047,7 @@
     <name>VideoCameraInfo</name>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -9059,11 +9059,11 @@
     </message>
     <message>
         <source>Video Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>视频压缩</translation>
     </message>
     <message>
         <source>Packet Loss Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -9075,19 +9075,19 @@
     </message>
     <message>
         <source>Window %1</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口 %1</translation>
     </message>
     <message>
         <source>%1fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1fps</translation>
     </message>
     <message>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <source>%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1kbps</translation>
     </message>
 </context>
 <context>
@@ -9113,18 +9113,18 @@
     <name>VideoManager</name>
     <message>
         <source>Window%1</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口%1</translation>
     </message>
 </context>
 <context>
     <name>VideoPlay</name>
     <message>
         <source>Snapshot succeeded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图成功（%1）。</translation>
     </message>
     <message>
         <source>Failed to start local recording due to insufficient CPU resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 资源不足，开始本地录像失败。</translation>
     </message>
     <message>
         <source>Central recording stopped.</source>
@@ -9132,59 +9132,59 @@
     </message>
     <message>
         <source>Central recording started.</source>
-        <translation type="unfinished"></translation>
+        <translation>中心录像已开始。</translation>
     </message>
     <message>
         <source>Instant playback failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放失败。</translation>
     </message>
     <message>
         <source>Two-way audio is in use with channel %1. Please stop it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音对讲正在通道 %1 上使用，请先停止。</translation>
     </message>
     <message>
         <source>Two-way audio is in use with channel %1. Stop now?</source>
-        <translation type="unfinished"></translation>
+        <translation>语音对讲正在通道 %1 上使用，是否立即停止？</translation>
     </message>
     <message>
         <source>Broadcast is in use. Stop now?</source>
-        <translation type="unfinished"></translation>
+        <translation>广播正在使用中，是否立即停止？</translation>
     </message>
     <message>
         <source>Select Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>选择录像</translation>
     </message>
     <message>
         <source>video file(*.ts *.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>视频文件(*.ts *.mp4)</translation>
     </message>
     <message>
         <source>Only .ts and .mp4 recordings can be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只能播放 .ts 和 .mp4 录像：%1</translation>
     </message>
     <message>
         <source>No Video</source>
-        <translation type="unfinished"></translation>
+        <translation>无视频</translation>
     </message>
     <message>
         <source>Window%1</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口%1</translation>
     </message>
     <message>
         <source>No recording for the specified time.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定时间内没有录像。</translation>
     </message>
     <message>
         <source>Switched to main stream successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功切换到主码流。</translation>
     </message>
     <message>
         <source>Switched to sub stream successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功切换到子码流。</translation>
     </message>
     <message>
         <source>Switched to third stream successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功切换到第三码流。</translation>
     </message>
     <message>
         <source>Insufficient memory.</source>
@@ -9203,7 +9203,7 @@
     </message>
     <message>
         <source>Start Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像</translation>
     </message>
     <message>
         <source>Fisheye Control</source>
@@ -9215,7 +9215,7 @@
     </message>
     <message>
         <source>Enable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>开启电子放大</translation>
     </message>
     <message>
         <source>Start Clipping</source>
@@ -9227,7 +9227,7 @@
     </message>
     <message>
         <source>Stop Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>停止即时回放</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
@@ -9235,7 +9235,7 @@
     </message>
     <message>
         <source>Video Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>视频设置</translation>
     </message>
     <message>
         <source>Tracking Mode</source>
@@ -9263,7 +9263,7 @@
     </message>
     <message>
         <source>Auto-Track </source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪 </translation>
     </message>
 </context>
 <context>
@@ -9274,7 +9274,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -9289,27 +9289,27 @@
     <name>VideoPlayStatusBean</name>
     <message>
         <source>Stop Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止本地录像</translation>
     </message>
     <message>
         <source>Start Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像</translation>
     </message>
     <message>
         <source>Disable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭电子放大</translation>
     </message>
     <message>
         <source>Enable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>开启电子放大</translation>
     </message>
     <message>
         <source>Disable Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭跟踪模式</translation>
     </message>
     <message>
         <source>Enable Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>开启跟踪模式</translation>
     </message>
     <message>
         <source>Stop Clipping</source>
@@ -9321,19 +9321,19 @@
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开声音</translation>
     </message>
     <message>
         <source>Stop Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>停止语音对讲</translation>
     </message>
     <message>
         <source>Start Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>开始语音对讲</translation>
     </message>
     <message>
         <source>Play</source>
@@ -9348,34 +9348,34 @@
     <name>VideoPlaybackMgr</name>
     <message>
         <source>Failed to get playing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放时间失败。</translation>
     </message>
     <message>
         <source>Invalid parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数无效。</translation>
     </message>
 </context>
 <context>
     <name>VideoPtz</name>
     <message>
         <source>Focus +</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦 +</translation>
     </message>
     <message>
         <source>Focus -</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦 -</translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍 +</translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍 -</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 定位</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -9391,7 +9391,7 @@
     </message>
     <message>
         <source>Edit Preset Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑预置点巡航</translation>
     </message>
     <message>
         <source>Add Preset</source>
@@ -9403,23 +9403,23 @@
     </message>
     <message>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>删除预置点</translation>
     </message>
     <message>
         <source>Start Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>开始巡航</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>停止巡航</translation>
     </message>
     <message>
         <source>Record Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>录制巡航</translation>
     </message>
     <message>
         <source>Finish Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>结束录制</translation>
     </message>
     <message>
         <source>Add Patrol</source>
@@ -9427,59 +9427,59 @@
     </message>
     <message>
         <source>Delete Patrol Route</source>
-        <translation type="unfinished"></translation>
+        <translation>删除巡航路径</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Light Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭灯光</translation>
     </message>
     <message>
         <source>Light On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开灯光</translation>
     </message>
     <message>
         <source>Wiper Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭雨刷</translation>
     </message>
     <message>
         <source>Wiper On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开雨刷</translation>
     </message>
     <message>
         <source>IR Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭红外</translation>
     </message>
     <message>
         <source>IR On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开红外</translation>
     </message>
     <message>
         <source>Heater Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭加热</translation>
     </message>
     <message>
         <source>Heater On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开加热</translation>
     </message>
     <message>
         <source>Snow Removal Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭除雪</translation>
     </message>
     <message>
         <source>Snow Removal On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开除雪</translation>
     </message>
     <message>
         <source>Please select a preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择预置点。</translation>
     </message>
     <message>
         <source>Preset added successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点添加成功。</translation>
     </message>
     <message>
         <source>Recorded Patrol</source>
@@ -9487,7 +9487,7 @@
     </message>
     <message>
         <source>Please select a valid patrol route.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择有效的巡航路径。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -9495,41 +9495,41 @@
     </message>
     <message>
         <source>Patrol route recorded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路径录制成功。</translation>
     </message>
     <message>
         <source>The patrol route number should not be greater than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路径编号不能大于 %1。</translation>
     </message>
 </context>
 <context>
     <name>VideoVolume</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Turn MIC Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭麦克风</translation>
     </message>
     <message>
         <source>Turn MIC On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开麦克风</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开声音</translation>
     </message>
 </context>
 <context>
     <name>ViewConfigDlg</name>
     <message>
         <source>View Info</source>
-        <translation type="unfinished"></translation>
+        <translation>视图信息</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9569,7 +9569,7 @@
     </message>
     <message>
         <source>Please enter the view name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入视图名称。</translation>
     </message>
 </context>
 <context>
@@ -9603,25 +9603,25 @@
     <name>ViewConfigPane</name>
     <message>
         <source>Sequence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡：%1</translation>
     </message>
     <message>
         <source>Live: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>预览：%1</translation>
     </message>
 </context>
 <context>
     <name>ViewCustomLayWidget</name>
     <message>
         <source>Please select windows that are not combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择未合并的窗口。</translation>
     </message>
 </context>
 <context>
     <name>ViewCustomLayoutdlg</name>
     <message>
         <source>Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义布局</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9637,7 +9637,7 @@
     </message>
     <message>
         <source>1 to 8</source>
-        <translation type="unfinished"></translation>
+        <translation>1 到 8</translation>
     </message>
     <message>
         <source>X</source>
@@ -9645,15 +9645,15 @@
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>合并</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Note: Drag your mouse to select.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：拖动鼠标进行选择。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9695,11 +9695,11 @@
     </message>
     <message>
         <source>Edit View Name</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑视图名称</translation>
     </message>
     <message>
         <source>View modified successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>视图修改成功。</translation>
     </message>
     <message>
         <source>Please select one item.</source>
@@ -9734,23 +9734,23 @@
     </message>
     <message>
         <source>Failed to start view sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动视图轮巡失败。</translation>
     </message>
     <message>
         <source>Failed to stop view sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止视图轮巡失败。</translation>
     </message>
     <message>
         <source>Failed to pause view sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停视图轮巡失败。</translation>
     </message>
     <message>
         <source>Failed to resume view sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复视图轮巡失败。</translation>
     </message>
     <message>
         <source>View sequence is already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>视图轮巡已启动。</translation>
     </message>
     <message>
         <source>Play</source>
@@ -9774,7 +9774,7 @@
     </message>
     <message>
         <source>No more view sequence plans allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>视图轮巡计划数量已达上限。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -9809,7 +9809,7 @@
     </message>
     <message>
         <source>Save (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>保存（%1）</translation>
     </message>
     <message>
         <source>The name cannot be empty.</source>
@@ -9824,7 +9824,7 @@
     </message>
     <message>
         <source>Camera Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机报警</translation>
     </message>
     <message>
         <source>Device</source>
@@ -9832,34 +9832,34 @@
     </message>
     <message>
         <source>Device Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>设备报警</translation>
     </message>
 </context>
 <context>
     <name>WallAddWallBtn</name>
     <message>
         <source>Edit Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑坐席</translation>
     </message>
     <message>
         <source>Edit TV Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑电视墙</translation>
     </message>
     <message>
         <source>Delete Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>删除坐席</translation>
     </message>
     <message>
         <source>Delete TV Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>删除电视墙</translation>
     </message>
     <message>
         <source>Deleting the operator will affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除坐席将影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Deleting the video wall may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除电视墙可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -9873,11 +9873,11 @@
     <name>WallAudioInfo</name>
     <message>
         <source>Audio Management</source>
-        <translation type="unfinished"></translation>
+        <translation>音频管理</translation>
     </message>
     <message>
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>音频通道</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9889,22 +9889,22 @@
     </message>
     <message>
         <source>No output</source>
-        <translation type="unfinished"></translation>
+        <translation>无输出</translation>
     </message>
 </context>
 <context>
     <name>WallAudioVolume</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开声音</translation>
     </message>
 </context>
 <context>
@@ -9918,11 +9918,11 @@
     <name>WallCfgBaseInfo</name>
     <message>
         <source>Please input a multiple of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 %1 的倍数</translation>
     </message>
     <message>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -9930,63 +9930,63 @@
     </message>
     <message>
         <source>Configure Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>配置分辨率</translation>
     </message>
     <message>
         <source>Input Resolution Type</source>
-        <translation type="unfinished"></translation>
+        <translation>输入分辨率类型</translation>
     </message>
     <message>
         <source>Input Resolution   </source>
-        <translation type="unfinished"></translation>
+        <translation>输入分辨率   </translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Advanced Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>高级参数</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Horizontal Effective Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>水平有效像素</translation>
     </message>
     <message>
         <source>Vertical Effective Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直有效像素</translation>
     </message>
     <message>
         <source>Total Horizontal Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>水平总像素</translation>
     </message>
     <message>
         <source>Total Vertical Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直总像素</translation>
     </message>
     <message>
         <source>Horizontally Sync Width</source>
-        <translation type="unfinished"></translation>
+        <translation>水平同步宽度</translation>
     </message>
     <message>
         <source>Vertically Sync Width</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直同步宽度</translation>
     </message>
     <message>
         <source>Horizontally Sync Front Porch</source>
-        <translation type="unfinished"></translation>
+        <translation>水平同步前沿</translation>
     </message>
     <message>
         <source>Vertically Sync Front Porch</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直同步前沿</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9998,88 +9998,91 @@
     </message>
     <message>
         <source>Failed to get advanced parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取高级参数失败。</translation>
     </message>
     <message>
         <source>Resolution cannot be devided by 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率不能被 4 整除。</translation>
     </message>
     <message>
         <source>Resolution cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率不能为空。</translation>
     </message>
     <message>
         <source>Resolution exceeds the maximum resolution limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率超过最大分辨率限制。</translation>
     </message>
     <message>
         <source>Advanced Param cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>高级参数不能为空。</translation>
     </message>
     <message>
         <source>The calculation result must meet the following condition:
 Total Horizontal Pixels * Total Vertical Pixels * Refresh Rate &gt; 25 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>计算结果须满足以下条件：
+水平总像素 * 垂直总像素 * 刷新率 &gt; 25 MHz</translation>
     </message>
     <message>
         <source>The calculation result must meet the following condition:
 Horizontally Sync Front Porch + Horizontally Sync Width + Horizontal Effective Pixels &lt; Total Horizontal Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>计算结果须满足以下条件：
+水平同步前沿 + 水平同步宽度 + 水平有效像素 &lt; 水平总像素</translation>
     </message>
     <message>
         <source>The calculation result must meet the following condition: 
 Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels &lt; Total Vertical Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>计算结果须满足以下条件：
+垂直同步前沿 + 垂直同步宽度 + 垂直有效像素 &lt; 垂直总像素</translation>
     </message>
     <message>
         <source>Setting input resolution failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置输入分辨率失败。</translation>
     </message>
 </context>
 <context>
     <name>WallCfgPane</name>
     <message>
         <source>Please bind adjacent windows first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先绑定相邻的窗口。</translation>
     </message>
     <message>
         <source>Please select resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分辨率。</translation>
     </message>
     <message>
         <source>This channel has been bound to a screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道已绑定到屏幕。</translation>
     </message>
     <message>
         <source>Not Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>未绑定</translation>
     </message>
     <message>
         <source>Channel Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>通道离线</translation>
     </message>
 </context>
 <context>
     <name>WallChannelPanel</name>
     <message>
         <source>Edit Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑通道名称</translation>
     </message>
     <message>
         <source>Configure Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>配置分辨率</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>独立</translation>
     </message>
     <message>
         <source>HDMI audio</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI 音频</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -10197,7 +10200,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please select resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分辨率。</translation>
     </message>
     <message>
         <source>The current  TV Wall specifications is empty.</source>
@@ -10264,11 +10267,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>HIKVISION</source>
-        <translation type="unfinished"></translation>
+        <translation>HIKVISION</translation>
     </message>
     <message>
         <source>DAHUA</source>
-        <translation type="unfinished"></translation>
+        <translation>DAHUA</translation>
     </message>
     <message>
         <source>LG</source>
@@ -10344,11 +10347,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Configure Time</source>
@@ -10445,7 +10448,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Audio Management</source>
-        <translation type="unfinished"></translation>
+        <translation>音频管理</translation>
     </message>
     <message>
         <source>Open Window</source>
@@ -10666,51 +10669,51 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Advanced Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>高级参数</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Horizontal Effective Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>水平有效像素</translation>
     </message>
     <message>
         <source>Vertical Effective Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直有效像素</translation>
     </message>
     <message>
         <source>Total Horizontal Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>水平总像素</translation>
     </message>
     <message>
         <source>Total Vertical Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直总像素</translation>
     </message>
     <message>
         <source>Horizontally Sync Width</source>
-        <translation type="unfinished"></translation>
+        <translation>水平同步宽度</translation>
     </message>
     <message>
         <source>Vertically Sync Width</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直同步宽度</translation>
     </message>
     <message>
         <source>Horizontally Sync Front Porch</source>
-        <translation type="unfinished"></translation>
+        <translation>水平同步前沿</translation>
     </message>
     <message>
         <source>Vertically Sync Front Porch</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直同步前沿</translation>
     </message>
     <message>
         <source>Horizontally Sync Polarity</source>
@@ -10738,11 +10741,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Resolution cannot be devided by 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率不能被 4 整除。</translation>
     </message>
     <message>
         <source>Resolution cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率不能为空。</translation>
     </message>
     <message>
         <source>Resolution exceeds the maximum bandwidth limit.</source>
@@ -10750,11 +10753,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Resolution exceeds the maximum resolution limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率超过最大分辨率限制。</translation>
     </message>
     <message>
         <source>Advanced Param cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>高级参数不能为空。</translation>
     </message>
     <message>
         <source>The calculation result must meet the following condition: </source>
@@ -11270,7 +11273,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>No recording for the specified time.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定时间内没有录像。</translation>
     </message>
 </context>
 <context>
@@ -11343,7 +11346,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>No recording for the specified time.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定时间内没有录像。</translation>
     </message>
 </context>
 <context>
@@ -11373,11 +11376,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Not Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>未绑定</translation>
     </message>
     <message>
         <source>Channel Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>通道离线</translation>
     </message>
     <message>
         <source>Login</source>
@@ -11751,55 +11754,55 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallTkPtz</name>
     <message>
         <source>Focus +</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦 +</translation>
     </message>
     <message>
         <source>Focus -</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦 -</translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍 +</translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍 -</translation>
     </message>
     <message>
         <source>Light On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开灯光</translation>
     </message>
     <message>
         <source>Light Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭灯光</translation>
     </message>
     <message>
         <source>Wiper On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开雨刷</translation>
     </message>
     <message>
         <source>Wiper Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭雨刷</translation>
     </message>
     <message>
         <source>Heater On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开加热</translation>
     </message>
     <message>
         <source>Heater Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭加热</translation>
     </message>
     <message>
         <source>Snow Removal On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开除雪</translation>
     </message>
     <message>
         <source>Snow Removal Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭除雪</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
 </context>
 <context>
@@ -11836,7 +11839,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please bind adjacent windows first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先绑定相邻的窗口。</translation>
     </message>
     <message>
         <source>Please select screen which is not spliced.</source>
@@ -11919,7 +11922,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Stream</source>
