@@ -1478,7 +1478,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>常规</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
@@ -4315,7 +4315,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>下一条</translation>
+        <translation>下一个</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6374,15 +6374,15 @@
     </message>
     <message>
         <source>Top</source>
-        <translation>置顶</translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>高</translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>常规</translation>
+        <translation>常速</translation>
     </message>
     <message>
         <source>Video Channel</source>
@@ -10112,7 +10112,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallConfigDlg</name>
     <message>
         <source>Video Wall  Info</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙信息</translation>
     </message>
     <message>
         <source>Name</source>
@@ -10120,7 +10120,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>X</source>
@@ -10128,11 +10128,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Samll Pixel Pitch LED</source>
-        <translation type="unfinished"></translation>
+        <translation>小间距 LED</translation>
     </message>
     <message>
         <source>LED Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 墙</translation>
     </message>
     <message>
         <source>Group</source>
@@ -10140,35 +10140,35 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Resolution </source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率 </translation>
     </message>
     <message>
         <source>Auto-Bind Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>自动绑定输出通道</translation>
     </message>
     <message>
         <source>Output Locating</source>
-        <translation type="unfinished"></translation>
+        <translation>输出定位</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>When enabled, you can view the output channel name on the screen for easier configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，可在屏幕上查看输出通道名称，便于配置。</translation>
     </message>
     <message>
         <source>Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>输出通道</translation>
     </message>
     <message>
         <source>background-color:black</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color:black</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10180,23 +10180,23 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Operator Info</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席信息</translation>
     </message>
     <message>
         <source>Operator Name</source>
-        <translation type="unfinished"></translation>
+        <translation>坐席名称</translation>
     </message>
     <message>
         <source>Operator Wall </source>
-        <translation type="unfinished"></translation>
+        <translation>坐席墙 </translation>
     </message>
     <message>
         <source>Video Wall </source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙 </translation>
     </message>
     <message>
         <source>defult group</source>
-        <translation type="unfinished"></translation>
+        <translation>默认分组</translation>
     </message>
     <message>
         <source>Please select resolution.</source>
@@ -10204,15 +10204,15 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>The current  TV Wall specifications is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前电视墙规格为空。</translation>
     </message>
     <message>
         <source>Please enter the video wall name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入电视墙名称。</translation>
     </message>
     <message>
         <source>Please bind decoding channel(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>请绑定解码通道。</translation>
     </message>
     <message>
         <source>Import failed.</source>
@@ -10220,7 +10220,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -10228,7 +10228,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Changing the resolution will unbind channels that do not support the resolution. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>更改分辨率将解绑不支持该分辨率的通道，是否继续？</translation>
     </message>
     <message>
         <source>Configuration Failed.</source>
@@ -10239,31 +10239,31 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallContral</name>
     <message>
         <source>RSKANGGUAN</source>
-        <translation type="unfinished"></translation>
+        <translation>RSKANGGUAN</translation>
     </message>
     <message>
         <source>SBL</source>
-        <translation type="unfinished"></translation>
+        <translation>SBL</translation>
     </message>
     <message>
         <source>YHANS</source>
-        <translation type="unfinished"></translation>
+        <translation>YHANS</translation>
     </message>
     <message>
         <source>FLOWVIA</source>
-        <translation type="unfinished"></translation>
+        <translation>FLOWVIA</translation>
     </message>
     <message>
         <source>KINGWINGTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>KINGWINGTAT</translation>
     </message>
     <message>
         <source>SUNVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>SUNVIEW</translation>
     </message>
     <message>
         <source>XKCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>XKCQ</translation>
     </message>
     <message>
         <source>HIKVISION</source>
@@ -10275,27 +10275,27 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>LG</source>
-        <translation type="unfinished"></translation>
+        <translation>LG</translation>
     </message>
     <message>
         <source>DAHUAFS</source>
-        <translation type="unfinished"></translation>
+        <translation>DAHUAFS</translation>
     </message>
     <message>
         <source>Customize1</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义1</translation>
     </message>
     <message>
         <source>Customize2</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义2</translation>
     </message>
     <message>
         <source>Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>参数配置</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>串口</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -10307,43 +10307,43 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Turn On/Off Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>开/关屏</translation>
     </message>
     <message>
         <source>Turn On Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>开屏</translation>
     </message>
     <message>
         <source>Turn Off Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>关屏</translation>
     </message>
     <message>
         <source>Turn Off Screen Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动关屏</translation>
     </message>
     <message>
         <source>Turn Off In</source>
-        <translation type="unfinished"></translation>
+        <translation>关屏时间</translation>
     </message>
     <message>
         <source>min(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>开屏</translation>
     </message>
     <message>
         <source>Turn On/Off Screen Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动开/关屏</translation>
     </message>
     <message>
         <source>Turn On At</source>
-        <translation type="unfinished"></translation>
+        <translation>开屏时间</translation>
     </message>
     <message>
         <source>Turn Off At</source>
-        <translation type="unfinished"></translation>
+        <translation>关屏时间</translation>
     </message>
     <message>
         <source>On</source>
@@ -10355,11 +10355,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Configure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>配置时间</translation>
     </message>
     <message>
         <source>The turn on/off times must be different.</source>
-        <translation type="unfinished"></translation>
+        <translation>开屏时间和关屏时间不能相同。</translation>
     </message>
     <message>
         <source>Operation succeeded.</source>
@@ -10367,11 +10367,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Cancel(%1 minutes to turn off the screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消（%1 分钟后关屏）</translation>
     </message>
     <message>
         <source>Please set a timer to turn off the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置关屏定时。</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
@@ -10382,11 +10382,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallCtrlLed</name>
     <message>
         <source>Virtual LED</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟 LED</translation>
     </message>
     <message>
         <source>Add Virtual LED</source>
-        <translation type="unfinished"></translation>
+        <translation>添加虚拟 LED</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -10409,7 +10409,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallCtrlMap</name>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>背景图片</translation>
     </message>
     <message>
         <source>Add</source>
@@ -10433,18 +10433,18 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please select an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择图片。</translation>
     </message>
     <message>
         <source>Delete the background image &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除背景图片“%1”？</translation>
     </message>
 </context>
 <context>
     <name>WallCtrlPanel</name>
     <message>
         <source>Save Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>保存场景</translation>
     </message>
     <message>
         <source>Audio Management</source>
@@ -10452,11 +10452,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Open Window</source>
-        <translation type="unfinished"></translation>
+        <translation>开窗</translation>
     </message>
     <message>
         <source>Open Window by Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>按坐标开窗</translation>
     </message>
     <message>
         <source>Close All Windows</source>
@@ -10464,59 +10464,59 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Splice Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕拼接</translation>
     </message>
     <message>
         <source>Enable Back Display</source>
-        <translation type="unfinished"></translation>
+        <translation>开启回显</translation>
     </message>
     <message>
         <source>Disable Back Display</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭回显</translation>
     </message>
     <message>
         <source>Show Win Code </source>
-        <translation type="unfinished"></translation>
+        <translation>显示窗口号 </translation>
     </message>
     <message>
         <source>Enable All LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>启用所有 LED</translation>
     </message>
     <message>
         <source>Disable All LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用所有 LED</translation>
     </message>
     <message>
         <source>Lock All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定所有窗口</translation>
     </message>
     <message>
         <source>Unlock All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁所有窗口</translation>
     </message>
     <message>
         <source>Start All Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>全部开始解码</translation>
     </message>
     <message>
         <source>Stop All Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>全部停止解码</translation>
     </message>
     <message>
         <source>Renumber Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口重新编号</translation>
     </message>
     <message>
         <source>A key recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>一键恢复</translation>
     </message>
     <message>
         <source>enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10524,7 +10524,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Window</source>
@@ -10532,42 +10532,42 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Virtual LED</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟 LED</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>背景图片</translation>
     </message>
     <message>
         <source>Delete All LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有 LED</translation>
     </message>
 </context>
 <context>
     <name>WallCtrlScenePlan</name>
     <message>
         <source>Current Plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前计划：</translation>
     </message>
     <message>
         <source>Sequence By:</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡方式：</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔：</translation>
     </message>
     <message>
         <source>Current Scene:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前场景：</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>24H Plan</source>
@@ -10578,11 +10578,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallCtrlWindow</name>
     <message>
         <source>More Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>更多布局</translation>
     </message>
     <message>
         <source>Stop Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>停止解码</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -10618,11 +10618,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口</translation>
     </message>
     <message>
         <source>Start Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>开始解码</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -10646,7 +10646,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Next</source>
-        <translation>下一条</translation>
+        <translation>下一个</translation>
     </message>
 </context>
 <context>
@@ -10657,15 +10657,15 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Please enter an even number</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入偶数</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Frame Rate</source>
@@ -10717,19 +10717,19 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Horizontally Sync Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>水平同步极性</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Vertically Sync Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直同步极性</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10749,7 +10749,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Resolution exceeds the maximum bandwidth limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率超过最大带宽限制。</translation>
     </message>
     <message>
         <source>Resolution exceeds the maximum resolution limit.</source>
@@ -10761,53 +10761,53 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>The calculation result must meet the following condition: </source>
-        <translation type="unfinished"></translation>
+        <translation>计算结果须满足以下条件： </translation>
     </message>
     <message>
         <source> 25 MHz &lt; Total Horizontal Pixels * Total Vertical Pixels * Refresh Rate &lt; 165 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation> 25 MHz &lt; 水平总像素 * 垂直总像素 * 刷新率 &lt; 165 MHz</translation>
     </message>
     <message>
         <source> Horizontally Sync Front Porch + Horizontally Sync Width + Horizontal Effective Pixels &lt; Total Horizontal Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> 水平同步前沿 + 水平同步宽度 + 水平有效像素 &lt; 水平总像素</translation>
     </message>
     <message>
         <source> Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels &lt; Total Vertical Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> 垂直同步前沿 + 垂直同步宽度 + 垂直有效像素 &lt; 垂直总像素</translation>
     </message>
 </context>
 <context>
     <name>WallCustomMenu</name>
     <message>
         <source>Check All </source>
-        <translation type="unfinished"></translation>
+        <translation>全选 </translation>
     </message>
 </context>
 <context>
     <name>WallInfo</name>
     <message>
         <source>Small Pixel Pitch LED</source>
-        <translation type="unfinished"></translation>
+        <translation>小间距 LED</translation>
     </message>
     <message>
         <source> * Set the LED width and height and apply it to all the screens </source>
-        <translation type="unfinished"></translation>
+        <translation> * 设置 LED 宽度和高度并应用到所有屏幕 </translation>
     </message>
     <message>
         <source>LED Width</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 宽度</translation>
     </message>
     <message>
         <source>LED Height</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 高度</translation>
     </message>
     <message>
         <source>Apply To All</source>
-        <translation type="unfinished"></translation>
+        <translation>应用到全部</translation>
     </message>
     <message>
         <source>* Double-click the white area to change the screen resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>* 双击白色区域可更改屏幕分辨率</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10819,53 +10819,53 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please enter an even number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入偶数。</translation>
     </message>
 </context>
 <context>
     <name>WallLayout</name>
     <message>
         <source>Unbind All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部解绑</translation>
     </message>
     <message>
         <source>Bind All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部绑定</translation>
     </message>
     <message>
         <source>Splice</source>
-        <translation type="unfinished"></translation>
+        <translation>拼接</translation>
     </message>
     <message>
         <source>Unsplice</source>
-        <translation type="unfinished"></translation>
+        <translation>取消拼接</translation>
     </message>
 </context>
 <context>
     <name>WallLedInfo</name>
     <message>
         <source>LED Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 配置</translation>
     </message>
     <message>
         <source>LED Type</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 类型</translation>
     </message>
     <message>
         <source>X Coordinate(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>X 坐标(px)</translation>
     </message>
     <message>
         <source>Width(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度(px)</translation>
     </message>
     <message>
         <source>Y Coordinate(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 坐标(px)</translation>
     </message>
     <message>
         <source>Height(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>高度(px)</translation>
     </message>
     <message>
         <source>Time Format</source>
@@ -10873,43 +10873,43 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>12-hour</source>
-        <translation type="unfinished"></translation>
+        <translation>12 小时制</translation>
     </message>
     <message>
         <source>24-hour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 小时制</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>时</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>星期</translation>
     </message>
     <message>
         <source>AM/PM</source>
-        <translation type="unfinished"></translation>
+        <translation>上午/下午</translation>
     </message>
     <message>
         <source>Date Format</source>
@@ -10921,19 +10921,19 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Single Row</source>
-        <translation type="unfinished"></translation>
+        <translation>单行</translation>
     </message>
     <message>
         <source>Multiple Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>多行</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <source>Font Size</source>
@@ -10941,31 +10941,31 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Font Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>字间距</translation>
     </message>
     <message>
         <source>Font Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>字体对齐</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>字体颜色</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source>Scrolling Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动速度</translation>
     </message>
     <message>
         <source>Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动方式</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10977,15 +10977,15 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -10993,43 +10993,43 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中对齐</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Align Top</source>
-        <translation type="unfinished"></translation>
+        <translation>顶端对齐</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底端对齐</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>静止</translation>
     </message>
     <message>
         <source>From Left to Right</source>
-        <translation type="unfinished"></translation>
+        <translation>从左到右</translation>
     </message>
     <message>
         <source>From Right to Left</source>
-        <translation type="unfinished"></translation>
+        <translation>从右到左</translation>
     </message>
     <message>
         <source>From Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>从上到下</translation>
     </message>
     <message>
         <source>From Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>从下到上</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -11041,43 +11041,43 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please enter an even number in the range of %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 %1-%2 范围内的偶数</translation>
     </message>
     <message>
         <source>At least 1 character. Up to %1 characters and %2 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>至少 1 个字符，最多 %1 个字符、%2 行。</translation>
     </message>
     <message>
         <source>Please complete the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>请完成设置。</translation>
     </message>
     <message>
         <source>The content cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>内容不能为空。</translation>
     </message>
     <message>
         <source>No more static LEDs allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>静态 LED 数量已达上限。</translation>
     </message>
     <message>
         <source>No more scrolling LEDs allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动 LED 数量已达上限。</translation>
     </message>
     <message>
         <source>This device does not support Time type LED.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备不支持时间类型的 LED。</translation>
     </message>
     <message>
         <source>No more Time type LEDs allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间类型 LED 数量已达上限。</translation>
     </message>
     <message>
         <source>Width/height exceeds the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度/高度超出范围。</translation>
     </message>
     <message>
         <source>The font spacing exceeds the largest spacing of the device (%1 px).</source>
-        <translation type="unfinished"></translation>
+        <translation>字间距超过设备的最大间距（%1 px）。</translation>
     </message>
 </context>
 <context>
@@ -11112,26 +11112,26 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>下午</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>上午</translation>
     </message>
 </context>
 <context>
     <name>WallMapInfo</name>
     <message>
         <source>Add Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>添加背景图片</translation>
     </message>
     <message>
         <source>Image Name</source>
-        <translation type="unfinished"></translation>
+        <translation>图片名称</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -11151,39 +11151,39 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Edit Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑背景图片</translation>
     </message>
     <message>
         <source>JPEG Pictures (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 图片 (*.jpg)</translation>
     </message>
     <message>
         <source>BMP Pictures (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP 图片 (*.bmp)</translation>
     </message>
     <message>
         <source>Supported image format is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的图片格式为空。</translation>
     </message>
     <message>
         <source>Choose BaseMap</source>
-        <translation type="unfinished"></translation>
+        <translation>选择底图</translation>
     </message>
     <message>
         <source>The maximum image resolution is 7680*4320.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片最大分辨率为 7680*4320。</translation>
     </message>
     <message>
         <source>The minimum image resolution is 720*576.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片最小分辨率为 720*576。</translation>
     </message>
     <message>
         <source>Please enter the background image name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入背景图片名称。</translation>
     </message>
     <message>
         <source>Please select an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择图片。</translation>
     </message>
 </context>
 <context>
@@ -11198,7 +11198,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please select at least one window.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个窗口。</translation>
     </message>
     <message>
         <source>Please select a window.</source>
@@ -11210,38 +11210,38 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Hide Win Code</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏窗口号</translation>
     </message>
     <message>
         <source>Show Win Code</source>
-        <translation type="unfinished"></translation>
+        <translation>显示窗口号</translation>
     </message>
     <message>
         <source>No more video walls allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙数量已达上限。</translation>
     </message>
     <message>
         <source>No more decoding card video walls allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码卡电视墙数量已达上限。</translation>
     </message>
     <message>
         <source>Up to %1 video walls are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 %1 个电视墙。</translation>
     </message>
     <message>
         <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改电视墙后，该电视墙当前的所有设置都将丢失。点击确定继续，或点击取消返回。</translation>
     </message>
 </context>
 <context>
     <name>WallPane</name>
     <message>
         <source>No channel in the sequence resource. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源中没有通道，是否继续？</translation>
     </message>
     <message>
         <source>:NoSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>:无信号</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -11253,15 +11253,15 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Set Alarming Window</source>
-        <translation type="unfinished"></translation>
+        <translation>设为报警窗口</translation>
     </message>
     <message>
         <source>Cancel Alarming Window</source>
-        <translation type="unfinished"></translation>
+        <translation>取消报警窗口</translation>
     </message>
     <message>
         <source>Resume Previous Video</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复之前的视频</translation>
     </message>
     <message>
         <source>Window Info</source>
@@ -11314,7 +11314,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallQueryRecord</name>
     <message>
         <source>Search Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>查询录像</translation>
     </message>
     <message>
         <source>Play</source>
@@ -11334,7 +11334,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Playback Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>回放开始时间</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11372,7 +11372,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallScene</name>
     <message>
         <source>The audio channel has been configured in %1, overwrite the configuration ?</source>
-        <translation type="unfinished"></translation>
+        <translation>该音频通道已在 %1 中配置，是否覆盖配置？</translation>
     </message>
     <message>
         <source>Not Bound</source>
@@ -11388,43 +11388,43 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>注销</translation>
     </message>
     <message>
         <source>Right-click and drag to create virtual LED</source>
-        <translation type="unfinished"></translation>
+        <translation>右键拖动可创建虚拟 LED</translation>
     </message>
     <message>
         <source>Right-click and drag to create BaseMap</source>
-        <translation type="unfinished"></translation>
+        <translation>右键拖动可创建底图</translation>
     </message>
     <message>
         <source>Right-click and drag to open a window</source>
-        <translation type="unfinished"></translation>
+        <translation>右键拖动可开窗</translation>
     </message>
     <message>
         <source>No more LEDs allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 数量已达上限。</translation>
     </message>
     <message>
         <source>Cannot use virtual LED on areas not bound to a decoding channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>未绑定解码通道的区域不能使用虚拟 LED。</translation>
     </message>
     <message>
         <source>Cannot overlap LEDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 不能重叠。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this virtual LED?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除该虚拟 LED 吗？</translation>
     </message>
     <message>
         <source>Window opening is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持开窗。</translation>
     </message>
     <message>
         <source>Overlapping windows is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持窗口重叠。</translation>
     </message>
     <message>
         <source>The number of windows exceeds the upper limit.</source>
@@ -11432,14 +11432,14 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Close all windows on this wall?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否关闭该电视墙上的所有窗口？</translation>
     </message>
 </context>
 <context>
     <name>WallSceneEdit</name>
     <message>
         <source>Scene Info</source>
-        <translation type="unfinished"></translation>
+        <translation>场景信息</translation>
     </message>
     <message>
         <source>Name</source>
@@ -11455,23 +11455,23 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Pre-arranged Planning Info</source>
-        <translation type="unfinished"></translation>
+        <translation>预案信息</translation>
     </message>
     <message>
         <source>The Pre-arranged Planning name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>预案名称不能为空。</translation>
     </message>
     <message>
         <source>The scene name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景名称不能为空。</translation>
     </message>
     <message>
         <source>The Pre-arranged Planning name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该预案名称已存在。</translation>
     </message>
     <message>
         <source>The scene name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该场景名称已存在。</translation>
     </message>
 </context>
 <context>
@@ -11490,15 +11490,15 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Please select a plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择计划。</translation>
     </message>
     <message>
         <source>Please select a scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择场景。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
@@ -11509,7 +11509,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallScreen</name>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>已锁定</translation>
     </message>
     <message>
         <source>Close</source>
@@ -11533,34 +11533,34 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>(X1:%1,Y1:%2),(X2:%3,Y2:%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(X1:%1,Y1:%2),(X2:%3,Y2:%4)</translation>
     </message>
 </context>
 <context>
     <name>WallScreenInfo</name>
     <message>
         <source>Window Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口配置</translation>
     </message>
     <message>
         <source>X Coordinate(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>X 坐标(px)</translation>
     </message>
     <message>
         <source>Y Coordinate(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 坐标(px)</translation>
     </message>
     <message>
         <source>Width(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度(px)</translation>
     </message>
     <message>
         <source>Height(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>高度(px)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11572,11 +11572,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please complete the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>请完成设置。</translation>
     </message>
     <message>
         <source>Width/height exceeds the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度/高度超出范围。</translation>
     </message>
 </context>
 <context>
@@ -11611,14 +11611,14 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择已绑定解码通道的窗口。</translation>
     </message>
 </context>
 <context>
     <name>WallSelectDlg</name>
     <message>
         <source>Select Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>选择电视墙</translation>
     </message>
     <message>
         <source>Video Wall</source>
@@ -11634,18 +11634,18 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择已绑定解码通道的窗口。</translation>
     </message>
 </context>
 <context>
     <name>WallSplitDlg</name>
     <message>
         <source>Splice Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕拼接</translation>
     </message>
     <message>
         <source>Note: Press Ctrl or drag your mouse to select.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：按住 Ctrl 或拖动鼠标进行选择。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11668,7 +11668,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Thu</source>
@@ -11692,23 +11692,23 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Configure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>配置时间</translation>
     </message>
     <message>
         <source>Screen On/Off Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开关屏时间</translation>
     </message>
     <message>
         <source>Turn On At</source>
-        <translation type="unfinished"></translation>
+        <translation>开屏时间</translation>
     </message>
     <message>
         <source>Turn Off At</source>
-        <translation type="unfinished"></translation>
+        <translation>关屏时间</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>All</source>
@@ -11716,7 +11716,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please configure holidays on the device&apos;s Web interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在设备的 Web 界面配置假日。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11728,7 +11728,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>The turn on/off times must be different.</source>
-        <translation type="unfinished"></translation>
+        <translation>开屏时间和关屏时间不能相同。</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
@@ -11743,11 +11743,15 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
   RowHeight:%1 
  ColumnWidth:%2 
 </source>
-        <translation type="unfinished"></translation>
+        <translation> %3 行 
+ %4 列 
+  行高：%1 
+ 列宽：%2 
+</translation>
     </message>
     <message>
         <source>Please enter an even number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入偶数。</translation>
     </message>
 </context>
 <context>
@@ -11809,11 +11813,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallVideoWall</name>
     <message>
         <source>Save Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>保存场景</translation>
     </message>
     <message>
         <source>This scene name is already in use. Overwrite the scene?</source>
-        <translation type="unfinished"></translation>
+        <translation>该场景名称已被使用，是否覆盖该场景？</translation>
     </message>
     <message>
         <source>No more scenes allowed.</source>
@@ -11824,18 +11828,18 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WallWinCode</name>
     <message>
         <source>Hide Win Code</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏窗口号</translation>
     </message>
     <message>
         <source>Show Win Code</source>
-        <translation type="unfinished"></translation>
+        <translation>显示窗口号</translation>
     </message>
 </context>
 <context>
     <name>WallWnd</name>
     <message>
         <source>Please select one screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个屏幕。</translation>
     </message>
     <message>
         <source>Please bind adjacent windows first.</source>
@@ -11843,19 +11847,19 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Please select screen which is not spliced.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择未拼接的屏幕。</translation>
     </message>
     <message>
         <source>Please select more than one screen to splice.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择多个屏幕进行拼接。</translation>
     </message>
     <message>
         <source>Please select screens bound to channels of same DC.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择绑定到同一解码卡通道的屏幕。</translation>
     </message>
     <message>
         <source>Please select matrix of screen to splice.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择矩形排列的屏幕进行拼接。</translation>
     </message>
 </context>
 <context>
@@ -11866,35 +11870,35 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Win Code</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口号</translation>
     </message>
     <message>
         <source>Split ID</source>
-        <translation type="unfinished"></translation>
+        <translation>分割 ID</translation>
     </message>
     <message>
         <source>Task ID</source>
-        <translation type="unfinished"></translation>
+        <translation>任务 ID</translation>
     </message>
     <message>
         <source>Stream Status</source>
-        <translation type="unfinished"></translation>
+        <translation>码流状态</translation>
     </message>
     <message>
         <source>Stream Source</source>
-        <translation type="unfinished"></translation>
+        <translation>码流来源</translation>
     </message>
     <message>
         <source>Transmission Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>传输协议</translation>
     </message>
     <message>
         <source>Source Port</source>
-        <translation type="unfinished"></translation>
+        <translation>源端口</translation>
     </message>
     <message>
         <source>Destination Port</source>
-        <translation type="unfinished"></translation>
+        <translation>目的端口</translation>
     </message>
     <message>
         <source>Encoding Device</source>
@@ -11902,11 +11906,11 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Decoding Device</source>
-        <translation type="unfinished"></translation>
+        <translation>解码设备</translation>
     </message>
     <message>
         <source>Encoding Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>编码通道</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -11918,7 +11922,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Frame Rate</source>
@@ -11930,7 +11934,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Camera Packet Loss Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机丢包率</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -11938,19 +11942,19 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>No Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>无码流</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立</translation>
     </message>
     <message>
         <source>Establishing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立</translation>
     </message>
     <message>
         <source>Reestablishing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重建</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -11958,7 +11962,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Insufficient decoding capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>解码能力不足</translation>
     </message>
 </context>
 <context>
