@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
-  qttools5-dev qttools5-dev-tools
+  qttools5-dev qttools5-dev-tools python3
   ccache xvfb xauth openbox fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
   libsodium-dev libquazip1-qt5-dev libxss-dev libx11-dev
 )

@@ -56,9 +56,9 @@ def lupdate_command(ts_files, lupdate="lupdate", locations="none", root=ROOT):
     ] + ["-ts"] + list(ts_files)
 
 
-def run_lupdate(ts_files, lupdate="lupdate", locations="none"):
-    cmd = lupdate_command(ts_files, lupdate, locations)
-    res = subprocess.run(cmd, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
+def run_lupdate(ts_files, lupdate="lupdate", locations="none", root=ROOT):
+    cmd = lupdate_command(ts_files, lupdate, locations, root)
+    res = subprocess.run(cmd, cwd=root, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
     # lupdate warns about helper structs without Q_OBJECT; those are fine.
     for line in res.stdout.splitlines():
         if "lacks Q_OBJECT macro" not in line:
