@@ -486,6 +486,42 @@
         <source>Unbypassed</source>
         <translation>未旁路</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmHostForm</name>
@@ -515,6 +551,42 @@
     <message>
         <source>Disarmed</source>
         <translation>已撤防</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1215,18 @@
     <message>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation>查询时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
@@ -5760,6 +5844,14 @@
         <source>You do not have permission for this operation.</source>
         <translation>您没有此操作的权限。</translation>
     </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>查询时间不能超过一周。</translation>
+    </message>
 </context>
 <context>
     <name>PlayBackTimelineForm</name>
@@ -6020,6 +6112,37 @@
     <message>
         <source>Motion Detection: Draw Area</source>
         <translation>移动侦测：绘制区域</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackRightPanel</name>
+    <message>
+        <source>Recordings</source>
+        <translation>录像文件</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation>提前开始(秒)</translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation>延后结束(秒)</translation>
+    </message>
+    <message>
+        <source>Locked Recordings</source>
+        <translation>已锁定录像</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>请输入关键字</translation>
     </message>
 </context>
 <context>
@@ -6644,7 +6767,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>坐席</translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -8869,7 +8992,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>坐席</translation>
+        <translation>操作员</translation>
     </message>
     <message>
         <source>Live View</source>
@@ -9040,7 +9163,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>坐席</translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
