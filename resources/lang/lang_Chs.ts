@@ -1141,6 +1141,22 @@
         <source>Level 5</source>
         <translation>五级</translation>
     </message>
+    <message>
+        <source>Seho Emergency Bell</source>
+        <translation>Seho 紧急按钮</translation>
+    </message>
+    <message>
+        <source>Hitec Emergency Bell</source>
+        <translation>Hitec 紧急按钮</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>Not Acknowledged</source>
+        <translation>未确认</translation>
+    </message>
 </context>
 <context>
     <name>AlarmRecordHistory</name>
@@ -3545,7 +3561,7 @@
     <name>FrameStatue</name>
     <message>
         <source>Message</source>
-        <translation>提示</translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Alarm Live View</source>
@@ -10446,7 +10462,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Turn Off In</source>
-        <translation>关屏时间</translation>
+        <translation>延时关屏</translation>
     </message>
     <message>
         <source>min(s)</source>
@@ -10454,7 +10470,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Turn on</source>
-        <translation>开屏</translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Turn On/Off Screen Automatically</source>

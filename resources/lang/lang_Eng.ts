@@ -1141,6 +1141,22 @@
         <source>Level 5</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Seho Emergency Bell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hitec Emergency Bell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Acknowledged</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AlarmRecordHistory</name>

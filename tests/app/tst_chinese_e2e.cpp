@@ -156,6 +156,10 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("playback") << int(PAGE_BTN_PLAYBACK) << int(TAB_PAGE_PLAYBACK) << QStringLiteral("回放");
     QTest::newRow("devices") << int(PAGE_BTN_DEV_MANAGE) << int(TAB_PAGE_DEV_MANAGE) << QStringLiteral("设备管理");
     QTest::newRow("users") << int(PAGE_BTN_USER_MANAGE) << int(TAB_PAGE_USER_MANAGE) << QStringLiteral("用户管理");
+    QTest::newRow("alarms") << int(PAGE_BTN_ALARM_RECORD) << int(TAB_PAGE_ALARM_RECORD) << QStringLiteral("报警记录");
+    QTest::newRow("schedule") << int(PAGE_BTN_REC_PLAN) << int(TAB_PAGE_REC_PLAN) << QStringLiteral("录像计划");
+    QTest::newRow("log") << int(PAGE_BTN_LOG) << int(TAB_PAGE_LOG) << QStringLiteral("操作日志");
+    QTest::newRow("screens") << int(PAGE_BTN_SCREEN_CTRL) << int(TAB_PAGE_WALL_CONFIG) << QStringLiteral("屏幕控制");
 }
 
 void tst_ChineseE2e::pageInChinese()
