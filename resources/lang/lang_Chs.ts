@@ -1238,7 +1238,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>搜索</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -5158,7 +5158,7 @@
     </message>
     <message>
         <source>Search for and play back recordings.</source>
-        <translation>搜索并回放录像。</translation>
+        <translation>查询并回放录像。</translation>
     </message>
     <message>
         <source>Add, edit and delete e-maps.</source>
@@ -5256,7 +5256,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>搜索</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -5838,7 +5838,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>搜索</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Favorites</source>
@@ -5873,7 +5873,7 @@
     <name>PlayBackTimelineForm</name>
     <message>
         <source>Search</source>
-        <translation>搜索</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Center</source>
@@ -6059,7 +6059,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>搜索</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Rewind 30s</source>
@@ -6472,7 +6472,7 @@
     </message>
     <message>
         <source>Please select related patrol resource for %1.</source>
-        <translation>请为 %1 选择相关的巡航资源。</translation>
+        <translation>请为 %1 选择相关的轮巡资源。</translation>
     </message>
 </context>
 <context>
