@@ -7,11 +7,20 @@
 #include "app/login_dlg.h"
 #include "app/maintabbutton.h"
 
+#include "app/aboutdlg.h"
+#include "devmgr/devaddinfo.h"
+#include "devmgr/discovery/devsearch_config.h"
 #include "devmgr/devmanage_form.h"
 #include "framework/pageform.h"
 #include "framework/tab_page.h"
 #include "live/live_form.h"
 #include "playback/page/playback_form.h"
+#include "playback/playback_customtag.h"
+#include "playback/playback_lockdetail.h"
+#include "ptz/live_addpreset.h"
+#include "recplan/addholiday_dlg.h"
+#include "sequence/patrol_dlg.h"
+#include "user/usermanage_info.h"
 #include "user/usermanage_form.h"
 #include "wall/page/wall_operateform.h"
 #include "widgets/module_btn.h"
@@ -26,6 +35,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -83,6 +94,8 @@ private slots:
     void loginDialogInChinese();
     void pageInChinese_data();
     void pageInChinese();
+    void dialogInChinese_data();
+    void dialogInChinese();
 
 private:
     Frame* MainWindow();
@@ -186,6 +199,56 @@ void tst_ChineseE2e::pageInChinese()
     const QStringList lstClipped = ClippedTexts(pPage);
     QVERIFY2(lstClipped.isEmpty(), qPrintable(lstClipped.join(QLatin1Char('\n'))));
     Shot(QStringLiteral("zh_%1.png").arg(QLatin1String(QTest::currentDataTag())));
+}
+
+void tst_ChineseE2e::dialogInChinese_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("text");
+    const char* const names[] = {"about", "add_user", "add_device", "device_discovery", "add_preset",
+                                 "sequence",  "tag", "lock", "holiday"};
+    const char* const texts[] = {"确定", "用户信息", "添加设备", "设备发现配置", "添加预置点",
+                                 "轮巡资源信息", "添加标签", "取消", "假日"};
+    for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
+        QTest::newRow(names[i]) << i << QString::fromUtf8(texts[i]);
+}
+
+// A dialog of the main window in Chinese: a text of its own shows, and every
+// label and button holds its text in full.
+void tst_ChineseE2e::dialogInChinese()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, text);
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
+    std::unique_ptr<QWidget> pDlg;
+    switch (dialog) {
+    case 0: pDlg.reset(new AboutDlg(pFrame)); break;
+    case 1: pDlg.reset(new CUserManageInfo(nullptr, CUserManageInfo::ModeAdd, pFrame)); break;
+    case 2: pDlg.reset(new DevAddInFo(0, 0, CDeviceBean(), pFrame)); break;
+    case 3: pDlg.reset(new DevSearchConfig(pFrame)); break;
+    case 4: pDlg.reset(new LiveAddPreset(pFrame)); break;
+    case 5: pDlg.reset(new PatrolDlg(nullptr, pFrame)); break;
+    case 6: pDlg.reset(new PlaybackCustomTag(pFrame)); break;
+    case 7: pDlg.reset(new PlaybackLockDetail(pFrame)); break;
+    default: pDlg.reset(new AddHolidayDlg(pFrame)); break;
+    }
+    pDlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pDlg.get(), 5000));
+    QTest::qWait(200);
+    bool bFound = pDlg->windowTitle().contains(text);
+    for (QWidget* pWidget : pDlg->findChildren<QWidget*>()) {
+        if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+            bFound = bFound || pLabel->text().contains(text);
+        if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+            bFound = bFound || pButton->text().contains(text);
+    }
+    QVERIFY2(bFound, qPrintable(text));
+    const QStringList lstClipped = ClippedTexts(pDlg.get());
+    if (!m_strShots.isEmpty())
+        QVERIFY(app_test::SaveWindowShot(pDlg.get(), m_strShots,
+                                         QStringLiteral("zh_dlg_%1.png").arg(QLatin1String(QTest::currentDataTag()))));
+    QVERIFY2(lstClipped.isEmpty(), qPrintable(lstClipped.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_ChineseE2e)
