@@ -138,6 +138,9 @@ def problem(source, translation):
 def read_tsv(paths):
     table = {}
     for path in paths:
+        if not os.path.isfile(path):
+            print("%s: no such file, skipped" % path, file=sys.stderr)
+            continue
         with open(path, encoding="utf-8") as f:
             for n, line in enumerate(f, 1):
                 line = line.rstrip("\r\n")
@@ -161,6 +164,8 @@ def apply(ts_path, tsv_paths):
     known = {m.source: m.translation for m in msgs if m.finished and m.translation}
     filled = refused = 0
     pieces, last = [], 0
+    present = {(m.context, m.source) for m in msgs} | {("", m.source) for m in msgs}
+    unused = sorted(where for key, (_, where) in table.items() if key not in present)
     for m in msgs:
         if (m.context, m.source) in table:
             tr, where = table[(m.context, m.source)]
@@ -191,6 +196,9 @@ def apply(ts_path, tsv_paths):
         f.write("".join(pieces))
     left = sum(1 for m in parse("".join(pieces)) if not m.finished)
     print("%s: %d filled, %d refused, %d unfinished left" % (os.path.relpath(ts_path), filled, refused, left))
+    if unused:
+        # Texts not (yet) in the sources: lupdate keeps only what the sources hold.
+        print("%d TSV rows name no text of the file (first: %s)" % (len(unused), unused[0]))
     return refused
 
 
