@@ -149,6 +149,10 @@ void tst_ChineseE2e::loginDialogInChinese()
     emit pLang->textActivated(pLang->currentText());
     QCOMPARE(QCoreApplication::translate("LoginDlg", "Login"), QStringLiteral("登录"));
     QCOMPARE(m_pDlg->Form()->btnLogin->text(), QStringLiteral("登录"));
+    // The region list filled in English before follows the language too.
+    QComboBox* pRegion = m_pDlg->Form()->cbxSerArea;
+    QVERIFY(pRegion->findData(1) >= 0);
+    QCOMPARE(pRegion->itemText(pRegion->findData(1)), QStringLiteral("国际"));
     QVERIFY2(ClippedTexts(m_pDlg).isEmpty(), qPrintable(ClippedTexts(m_pDlg).join(QLatin1Char('\n'))));
     Shot(m_pDlg, QStringLiteral("zh_login.png"));
 }
