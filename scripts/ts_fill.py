@@ -5,6 +5,7 @@
   ts_fill.py extract TS OUTDIR [-n N] write the unfinished source texts, N per file
   ts_fill.py apply TS TSV...          fill unfinished entries from TSV files
   ts_fill.py stats TS                 count texts, finished and unfinished
+  ts_fill.py lint TSV...              list TSV rows whose translation does not fit
 
 A TSV line is `source<TAB>translation[<TAB>context]`; `\\n` stands for a line
 break, lines starting with `#` and blank lines are skipped. A line with a
@@ -233,6 +234,16 @@ def stats(ts_path):
         os.path.relpath(ts_path), len(msgs), len({m.source for m in msgs}), done, len(msgs) - done))
 
 
+def lint(tsv_paths):
+    bad = 0
+    for (_, src), (tr, where) in sorted(read_tsv(tsv_paths).items(), key=lambda kv: kv[1][1]):
+        why = problem(src, tr)
+        if why:
+            print("%s: %r -> %r: %s" % (where, src, tr, why))
+            bad += 1
+    return bad
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = ap.add_subparsers(dest="cmd", required=True)
@@ -248,6 +259,8 @@ def main():
     p.add_argument("tsv", nargs="+")
     p = sub.add_parser("stats")
     p.add_argument("ts")
+    p = sub.add_parser("lint")
+    p.add_argument("tsv", nargs="+")
     a = ap.parse_args()
     if a.cmd == "refresh":
         files = a.ts or sorted(os.path.join(LANG_DIR, f) for f in os.listdir(LANG_DIR) if f.endswith(".ts"))
@@ -258,6 +271,8 @@ def main():
         extract(a.ts, a.outdir, a.n)
     elif a.cmd == "apply":
         return 1 if apply(a.ts, a.tsv) else 0
+    elif a.cmd == "lint":
+        return 1 if lint(a.tsv) else 0
     else:
         stats(a.ts)
     return 0
