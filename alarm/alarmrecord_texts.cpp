@@ -145,8 +145,7 @@ QString AlarmRecordForm::GetAlarmTypeText(bool bShort, int nType, qint64 nSubTyp
         std::string strName;
         if (CServiceManager::GetInstance()->AlarmGetSubTypeName(nSubType, strName) == 0)
             return QString::fromStdString(strName);
-        return nType == ALARM_TYPE_ALARM_PANEL ? tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Control Panel"))
-                                               : tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Door Access Control"));
+        return nType == ALARM_TYPE_ALARM_PANEL ? tr("Alarm Control Panel") : tr("Door Access Control");
     }
     auto it = typeTexts().find(nType);
     if (it != typeTexts().end())
@@ -203,16 +202,15 @@ QColor AlarmRecordForm::GetAlarmLevelColor(int nLevel)
 QString AlarmRecordForm::GetEmergencyBellName(int nBell)
 {
     if (nBell == 0)
-        return tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Seho Emergency Bell"));
+        return tr("Seho Emergency Bell");
     if (nBell == 1)
-        return tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Hitec Emergency Bell"));
+        return tr("Hitec Emergency Bell");
     return QString();
 }
 
 QString AlarmRecordForm::GetAlarmStatusText(bool bConfirmed)
 {
-    return bConfirmed ? tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Acknowledged"))
-                      : tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Not Acknowledged"));
+    return bConfirmed ? tr("Acknowledged") : tr("Not Acknowledged");
 }
 
 int AlarmRecordForm::GetTextWidth(QPainter* pPainter, const QString& strText)

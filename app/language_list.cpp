@@ -2,6 +2,7 @@
 
 #include "svc/commonutil.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 bool LanguageList::IsValidCode(const QString& strCode)
@@ -68,12 +69,18 @@ QString LanguageList::FrameLogoStyle(const QString& strCode)
 QList<RegionEntry> LanguageList::Regions(bool bIntlOnly, const QString& strEditionLang, int& nSelected)
 {
     QList<RegionEntry> lst;
-    lst.append(RegionEntry{QStringLiteral("International"), 1});
+    lst.append(RegionEntry{RegionName(1), 1});
     nSelected = 0;
     if (bIntlOnly)
         return lst;
-    lst.append(RegionEntry{QString::fromUtf8("中国服务区"), 0});
+    lst.append(RegionEntry{RegionName(0), 0});
     if (strEditionLang == QLatin1String("Chs"))
         nSelected = 1;
     return lst;
+}
+
+QString LanguageList::RegionName(int nCode)
+{
+    return nCode == 0 ? QCoreApplication::translate("LanguageList", "China Service Area")
+                      : QCoreApplication::translate("LanguageList", "International");
 }

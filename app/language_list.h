@@ -43,4 +43,6 @@ public:
     // bIntlOnly: only "International"; the index of the entry to select goes
     // to nSelected (the China service area when strEditionLang is "Chs").
     static QList<RegionEntry> Regions(bool bIntlOnly, const QString& strEditionLang, int& nSelected);
+    // The shown name of a region code of Regions() in the current language.
+    static QString RegionName(int nCode);
 };

@@ -250,6 +250,8 @@ void LoginDlg::RetranslateTexts()
     m_pUi->BtnCloudLogin->setText(tr("Cloud"));
     m_pUi->cbxModeType->setItemText(0, tr("Simplified Mode"));
     m_pUi->cbxModeType->setItemText(1, tr("Full Mode"));
+    for (int i = 0; i < m_pUi->cbxSerArea->count(); ++i)
+        m_pUi->cbxSerArea->setItemText(i, LanguageList::RegionName(m_pUi->cbxSerArea->itemData(i).toInt()));
     m_pUi->FullModeWidget->RetranslateTexts();
     SetInputLimits();
 }

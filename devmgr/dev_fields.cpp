@@ -127,7 +127,8 @@ QTableWidget* Create(QWidget* parent)
 {
     auto* pTable = new QTableWidget(0, 2, parent);
     pTable->setObjectName(QStringLiteral("oChannelTable"));
-    pTable->setHorizontalHeaderLabels({tr("Channel"), tr("PTZ")});
+    pTable->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("DevFields", "Channel"), QCoreApplication::translate("DevFields", "PTZ")});
     pTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     pTable->verticalHeader()->hide();
     pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -18,7 +18,6 @@
 
 void PlaybackCustomTagForm::setupUi(QDialog* pDialog)
 {
-    const auto tr = [](const char* s) { return QCoreApplication::translate("PlaybackCustomTag", s); };
     pDialog->resize(389, 176);
     auto* pRoot = new QVBoxLayout(pDialog);
     pRoot->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 
 #include "svc/beans.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class CustomEdit;
@@ -15,6 +16,9 @@ class WidgetTitle;
 
 struct PlaybackCustomTagForm
 {
+    Q_DECLARE_TR_FUNCTIONS(PlaybackCustomTag)
+
+public:
     WidgetTitle* widgetTitle = nullptr;
     QFrame* frame_center = nullptr;
     QLineEdit* lineEdit_tagTime = nullptr;

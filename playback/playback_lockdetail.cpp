@@ -43,7 +43,6 @@ void DetailNotice(const QString& strText)
 
 void PlaybackLockDetailForm::setupUi(QDialog* pDialog)
 {
-    const auto tr = [](const char* s) { return QCoreApplication::translate("PlaybackLockDetail", s); };
     pDialog->resize(384, 268);
     auto* pRoot = new QVBoxLayout(pDialog);
     pRoot->setContentsMargins(0, 40, 0, 0);

@@ -3,6 +3,7 @@
 // being made (start, end, remarks; a span of 10 s to 24 h), read-only with a
 // "Close" button for a lock the service already stores.
 
+#include <QCoreApplication>
 #include "framework/dialogex.h"
 #include "svc/beans.h"
 
@@ -14,6 +15,9 @@ class QPushButton;
 
 struct PlaybackLockDetailForm
 {
+    Q_DECLARE_TR_FUNCTIONS(PlaybackLockDetail)
+
+public:
     QLabel* labelChannelName = nullptr;
     QLineEdit* lineEditChannel = nullptr;
     QLabel* labelStartTime = nullptr;

@@ -172,8 +172,6 @@ void PlaybackPlayctrlForm::setupUi(QWidget* pBar)
 
 void PlaybackPlayctrlForm::retranslateUi()
 {
-    const char* ctx = "PlaybackPlayctrl";
-    auto tr = [ctx](const char* s) { return QCoreApplication::translate(ctx, s); };
     btnLayout->setToolTip(tr("Layout"));
     btnCloseAll->setToolTip(tr("Close All Windows"));
     btnSnapAll->setToolTip(tr("Snapshot All"));

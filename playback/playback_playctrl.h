@@ -9,6 +9,7 @@
 #include "svc/beans.h"
 #include "video/video_types.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class PlayCtrlLayout;
@@ -20,6 +21,9 @@ class QSlider;
 // The bar's widgets, under the names the page reaches them by.
 struct PlaybackPlayctrlForm
 {
+    Q_DECLARE_TR_FUNCTIONS(PlaybackPlayctrl)
+
+public:
     QFrame* frame = nullptr;
     QPushButton* btnLayout = nullptr;
     QPushButton* btnCloseAll = nullptr;

@@ -72,13 +72,13 @@ void PlaybackRightPanelForm::setupUi(QWidget* pPanel)
     PanelColumn(pPanel)->addWidget(frameRight);
     QVBoxLayout* pOuter = PanelColumn(frameRight);
 
-    frameRecFile = PanelSection(frameRight, pOuter, "Recordings", btnRecFile);
+    frameRecFile = PanelSection(frameRight, pOuter, QT_TRANSLATE_NOOP("PlaybackRightPanel", "Recordings"), btnRecFile);
     oPlayback_FileView = new PlaybackFileView(frameRecFile);
     oPlayback_FileView->setObjectName(QStringLiteral("oPlayback_FileView"));
     oPlayback_FileView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     frameRecFile->layout()->addWidget(oPlayback_FileView);
 
-    frameRecTag = PanelSection(frameRight, pOuter, "Tags", btnRecTag);
+    frameRecTag = PanelSection(frameRight, pOuter, QT_TRANSLATE_NOOP("PlaybackRightPanel", "Tags"), btnRecTag);
     frameTagTool = new QFrame(frameRecTag);
     frameTagTool->setObjectName(QStringLiteral("PanelBackgroud10"));
     frameTagTool->setFixedHeight(36);
@@ -103,14 +103,14 @@ void PlaybackRightPanelForm::setupUi(QWidget* pPanel)
     pForm->setVerticalSpacing(0);
     pForm->setContentsMargins(0, 0, 0, 0);
     pForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    labelStartBefore = PanelFieldLabel(framePlaySet, "Start Before(s)");
+    labelStartBefore = PanelFieldLabel(framePlaySet, QT_TRANSLATE_NOOP("PlaybackRightPanel", "Start Before(s)"));
     lineEditStartBefore = PanelSecondsEdit(framePlaySet);
     pForm->addRow(labelStartBefore, lineEditStartBefore);
     labelSpace = new QLabel(framePlaySet);
     labelSpace->setObjectName(QStringLiteral("labelSpace"));
     labelSpace->setFixedHeight(6);
     pForm->setWidget(1, QFormLayout::FieldRole, labelSpace);
-    labelStopAfter = PanelFieldLabel(framePlaySet, "Stop After(s)");
+    labelStopAfter = PanelFieldLabel(framePlaySet, QT_TRANSLATE_NOOP("PlaybackRightPanel", "Stop After(s)"));
     lineEditStopAfter = PanelSecondsEdit(framePlaySet);
     pForm->addRow(labelStopAfter, lineEditStopAfter);
     pSet->addLayout(pForm);
@@ -127,7 +127,8 @@ void PlaybackRightPanelForm::setupUi(QWidget* pPanel)
     tag_listView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     frameRecTag->layout()->addWidget(tag_listView);
 
-    frameRecLock = PanelSection(frameRight, pOuter, "Locked Recordings", btnRecLock);
+    frameRecLock =
+        PanelSection(frameRight, pOuter, QT_TRANSLATE_NOOP("PlaybackRightPanel", "Locked Recordings"), btnRecLock);
     oPlaybackLockFile = new PlaybackLockFile(frameRecLock);
     oPlaybackLockFile->setObjectName(QStringLiteral("oPlaybackLockFile"));
     oPlaybackLockFile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -135,7 +136,7 @@ void PlaybackRightPanelForm::setupUi(QWidget* pPanel)
 
     // The picture list is not part of this panel yet: the section has its
     // header and an empty content.
-    frameRecPic = PanelSection(frameRight, pOuter, "Pictures", btnRecPic);
+    frameRecPic = PanelSection(frameRight, pOuter, QT_TRANSLATE_NOOP("PlaybackRightPanel", "Pictures"), btnRecPic);
     pOuter->addStretch();
 }
 
@@ -177,7 +178,7 @@ PlaybackRightPanel::PlaybackRightPanel(QWidget* parent)
     connect(m_pLockView, &PlaybackLockFile::sigPlayRecordByTime, this, &PlaybackRightPanel::sigPlayRecordByTime);
     connect(m_pFileView, &PlaybackFileView::sigPlayRecordByFile, this, &PlaybackRightPanel::sigPlayRecordByFile);
 
-    ui->lineEditKeyword->setText(PanelTr("Enter Keywords"));
+    ui->lineEditKeyword->setText(PanelTr(QT_TRANSLATE_NOOP("PlaybackRightPanel", "Enter Keywords")));
     SetPlaybackType(0);
     ui->frameRecFile->setFrameShape(QFrame::NoFrame);
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
-  qttools5-dev qttools5-dev-tools
+  qttools5-dev qttools5-dev-tools python3
   qtmultimedia5-dev libqt5multimedia5-plugins
   libqt5texttospeech5-dev qtspeech5-flite-plugin espeak-ng
   libqcustomplot-dev qtwebengine5-dev libqt5webchannel5-dev

@@ -160,7 +160,7 @@ void CUserManageInfo::BuildForm()
     m_pGradeFrame->setObjectName(QStringLiteral("gradeFrame"));
     m_pGradeFrame->setMinimumHeight(30);
     const char* const names[6] = {"weakIcon", "midIcon", "strongIcon", "weakLevel", "midLevel", "strongLevel"};
-    const QString texts[3] = {tr("弱"), tr("中"), tr("强")};
+    const QString texts[3] = {tr("Weak"), tr("Medium"), tr("Strong")};
     for (int i = 0; i < 6; ++i) {
         auto* pMark = new QLabel(m_pGradeFrame);
         pMark->setObjectName(QLatin1String(names[i]));

@@ -94,7 +94,7 @@ QHBoxLayout* TimeRow(QWidget* parent, QDateTimeEdit*& pStart, QDateTimeEdit*& pE
 {
     auto* pRow = new QHBoxLayout;
     pRow->setSpacing(2);
-    pRow->addWidget(new QLabel(text("Search Time"), parent));
+    pRow->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("AlarmRecordHistory", "Search Time")), parent));
     pRow->addSpacing(10);
     pStart = timeEdit("startDateTimeEdit", parent);
     pEnd = timeEdit("endDateTimeEdit", parent);
@@ -120,9 +120,9 @@ AlarmRecordHistoryRecordInfo* AddSearchTail(QVBoxLayout* pLayout, QWidget* paren
     auto* pButtons = new QHBoxLayout;
     pButtons->setSpacing(10);
     pButtons->addStretch(1);
-    pQuery = new QPushButton(text("Search"), parent);
+    pQuery = new QPushButton(text(QT_TRANSLATE_NOOP("AlarmRecordHistory", "Search")), parent);
     pQuery->setObjectName(QStringLiteral("btnFirst"));
-    pReset = new QPushButton(text("Reset"), parent);
+    pReset = new QPushButton(text(QT_TRANSLATE_NOOP("AlarmRecordHistory", "Reset")), parent);
     pReset->setObjectName(QStringLiteral("btnFour"));
     pButtons->addWidget(pQuery);
     pButtons->addWidget(pReset);

@@ -19,6 +19,29 @@
 
 namespace {
 
+// The texts of this form, named for lupdate in the context of each form built
+// on it (see Tr()).
+[[maybe_unused]] const char* const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("AlarmHostChnForm", "Device"),
+    QT_TRANSLATE_NOOP("AlarmHostChnForm", "√"),
+    QT_TRANSLATE_NOOP("AlarmHostChnForm", "Channel Name"),
+    QT_TRANSLATE_NOOP("AlarmHostChnForm", "Status"),
+    QT_TRANSLATE_NOOP("AlarmHostChnForm", "Alarm Status"),
+    QT_TRANSLATE_NOOP("AlarmHostChnForm", "Operation"),
+    QT_TRANSLATE_NOOP("AlarmHostChnForm", "Online"),
+    QT_TRANSLATE_NOOP("AlarmHostChnForm", "Offline"),
+    QT_TRANSLATE_NOOP("AlarmHostChnForm", "Please select at least one item."),
+    QT_TRANSLATE_NOOP("AlarmHostGroupForm", "Device"),
+    QT_TRANSLATE_NOOP("AlarmHostGroupForm", "√"),
+    QT_TRANSLATE_NOOP("AlarmHostGroupForm", "Channel Name"),
+    QT_TRANSLATE_NOOP("AlarmHostGroupForm", "Status"),
+    QT_TRANSLATE_NOOP("AlarmHostGroupForm", "Alarm Status"),
+    QT_TRANSLATE_NOOP("AlarmHostGroupForm", "Operation"),
+    QT_TRANSLATE_NOOP("AlarmHostGroupForm", "Online"),
+    QT_TRANSLATE_NOOP("AlarmHostGroupForm", "Offline"),
+    QT_TRANSLATE_NOOP("AlarmHostGroupForm", "Please select at least one item."),
+};
+
 QPushButton* statusButton(const QString& strText, const QString& strIcon, QWidget* pParent)
 {
     auto* pBtn = new QPushButton(strText, pParent);

@@ -479,7 +479,6 @@ void Ui_CDevEncodeCfg::setupUi(QDialog* pDialog)
 
 void Ui_CDevEncodeCfg::retranslateUi(QDialog* pDialog)
 {
-    auto tr = [](const char* s) { return QCoreApplication::translate("CDevEncodeCfg", s); };
     pDialog->setWindowTitle(tr("Configuration"));
     tabWidget->setTabText(0, tr("Image"));
     tabWidget->setTabText(1, tr("Encoding"));

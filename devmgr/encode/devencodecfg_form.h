@@ -27,6 +27,9 @@ class WidgetTitle;
 class Ui_CDevEncodeCfg
 {
 public:
+    Q_DECLARE_TR_FUNCTIONS(CDevEncodeCfg)
+
+public:
     QVBoxLayout* verticalLayout = nullptr;
     WidgetTitle* widget = nullptr;
     QComboBox* oNvrChanlistcombo = nullptr;

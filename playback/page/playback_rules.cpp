@@ -65,9 +65,9 @@ int ToRecordType(int nValue)
 QString CheckSearchTime(N_TIME_T lStart, N_TIME_T lEnd, N_TIME_T nLimit)
 {
     if (lStart >= lEnd)
-        return Tr("The start time should be earlier than the end time.");
+        return Tr(QT_TRANSLATE_NOOP("PlayBackForm", "The start time should be earlier than the end time."));
     if (nLimit > 0 && lEnd - lStart > nLimit)
-        return Tr("The search time should not exceed one week.");
+        return Tr(QT_TRANSLATE_NOOP("PlayBackForm", "The search time should not exceed one week."));
     return QString();
 }
 

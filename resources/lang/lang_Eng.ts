@@ -1,183 +1,12107 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-  <context>
+<context>
+    <name>ALarmHistoryModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordHistoryDetailInfoDlg</name>
+    <message>
+        <source>Alarm Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile APP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Built on %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ActionManager</name>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box-Dome Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAlarmSourceDlg</name>
+    <message>
+        <source>Select Camera/Device to Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddChannelDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Select Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddHolidayDlg</name>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkCfg</name>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggered Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To GH Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online/Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trigger actions were saved, but the alarm input settings were not: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the alarm-triggered action in row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostChnForm</name>
+    <message>
+        <source>Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbypassed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostForm</name>
+    <message>
+        <source>Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostGroupForm</name>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInput</name>
+    <message>
+        <source>Enable Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N.O.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N.C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLevelComboBox</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLinkDevModelEx</name>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOutCtrlDlg</name>
+    <message>
+        <source>Triggered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordConfirmDlg</name>
+    <message>
+        <source>Acknowledge Alarm </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordExportThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordForm</name>
+    <message>
+        <source>Latest Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device History Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System History Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Offline Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Out of Recording Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Out of Recording Space Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Space Used Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Space Used Up Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Abnormal Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Damaged Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Degraded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Degraded Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Online Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Stream Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Alarm Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Temperature Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Temperature Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Failure Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Distribution Box High Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Distribution Box High Temperature Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Distribution Box Smoke Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Distribution Box Smoke Alarm Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Disconnection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Disconnection Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Fault Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering Detection Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Lost Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Detection Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defocus Detection Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Change Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Recognition Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Recognition Not Match Alarm Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Recognition Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Recognition Match Alarm Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Gathering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object Left Behind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Tracking Alarm Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loitering Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Match Alarm Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Not Match Alarm Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parking Lot Blacklist Vehicle Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human Body Detection Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire Detection Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering Detection Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Lost Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Detection Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defocus Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defocus Detection Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seho Emergency Bell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hitec Emergency Bell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Acknowledged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordHistory</name>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Main Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector/Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordHistoryRecordInfo</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected alarm record(s) have been acknowledged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Server History Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Device History Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLatest</name>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Link Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLevel</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkAction</name>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicture</name>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total %1 image(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicturePanel</name>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be saved. Check the snapshot folder in the client settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordServer</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSrcDevModelEx</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubType</name>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTypeComboBox</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmViewWidget</name>
+    <message>
+        <source>Alarm Triggered Live Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm-triggered View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Current Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate on Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot locate device on map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuxiliaryTitleForm</name>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchAddInFo</name>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ButtonEdit</name>
+    <message>
+        <source>Prompt message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCustomTabWidget</name>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDevEncodeCfg</name>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q-Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to obtain channel info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to obtain configurations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90%1 Clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90%1 Anti-clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Enhancement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2D Noise Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Noise Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Third Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate(Kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay OSD Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each display area can display a maximum of one data,Select a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay Area%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished">IP</translation>
+    </message>
+    <message>
+        <source>IBP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IBBP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VBR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will also disable the third stream. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFisheyeEx</name>
+    <message>
+        <source>Original Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 1PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180° Panoramic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye + 3PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye + 4PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 6PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye + 8PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramic + 3PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramic + 4PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramic + 8PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPasswordWdt</name>
+    <message>
+        <source>CPasswordWdt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRoleForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one role.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one or more roles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the role may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default role cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRoleInfo</name>
+    <message>
+        <source>RoleName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Role Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum number of roles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRoleResPermission</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controllable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fully Controllable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRoleSysPermission</name>
+    <message>
+        <source>All Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManageForm</name>
+    <message>
+        <source>CUserManageForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManageInfo</name>
+    <message>
+        <source>User Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter a strong password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passwords entered are not the same. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), and @ (@).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a role.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum number of users.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a username.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVideoWidget</name>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CbxIdType</name>
+    <message>
+        <source>ID Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCollectDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Select Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChnlResDlg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChnlResEdit</name>
+    <message>
+        <source>Edit ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Resource ID cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ID must be a number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ID already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChnlResInfo</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChnlResModelEx</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CollectPanel</name>
+    <message>
+        <source>Add Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level of folders reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The organization contains other organization(s) and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommonPageControlWdt</name>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommonVideoPlayWdt</name>
+    <message>
+        <source>Alarm Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewind by Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward by Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyAlarmCfgDlg</name>
+    <message>
+        <source>Copy To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomCalendar</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomComboxBtn</name>
+    <message>
+        <source>CustomComboxBtn</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomDownloadNetWork</name>
+    <message>
+        <source>You have no write permission to the directory. Please choose a different path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomEdit</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2 to %1 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), and @ (@).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomElidedText</name>
+    <message>
+        <source>CustomElidedText</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomForm</name>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Common area is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomLabel</name>
+    <message>
+        <source>Add To Face Lib</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomWall</name>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomerServiceDlg</name>
+    <message>
+        <source>Customer Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DecoderChnConfig</name>
+    <message>
+        <source>Video Wall Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splicing Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DecoderPanel</name>
+    <message>
+        <source>Splicing Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevAddInFo</name>
+    <message>
+        <source>Edit Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device ip address already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevChannelEdit</name>
+    <message>
+        <source>Channel Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A channel name must have 1 to 64 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCheckModel</name>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoder</name>
+    <message>
+        <source>Auto Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoderInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation type="unfinished">IP/Domain</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished">Port</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>The device ip address already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevEncodeInfo</name>
+    <message>
+        <source>Add Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevFields</name>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished">Port</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IP is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a port from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevFormDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s web page is not available: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevInFo</name>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end address must be in the start address&apos;s segment, at most %1 addresses after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device name is too long for a range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device ip address already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevManageForm</name>
+    <message>
+        <source>IPC/NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevManageGroup</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevManageTKForm</name>
+    <message>
+        <source>Auto Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added Device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm whether to synchronize channel information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevManageTKModel</name>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevManagerTKView</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevModifyIpAddressDlg</name>
+    <message>
+        <source>Modify IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IP is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subnet mask is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gateway is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gateway must be in the address&apos;s subnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevPtzTable</name>
+    <message>
+        <source>Channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchConfig</name>
+    <message>
+        <source>Device Discovery Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Web Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Group...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the desired device to add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device ip address already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchTKForm</name>
+    <message>
+        <source>Auto Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevSelectGroupDlg</name>
+    <message>
+        <source>Select Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevStatusTKModel</name>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevStatusTKViewDelegate</name>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevicePanel</name>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 queries failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh the status of all device(s) and channel(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExitDialog</name>
     <message>
-      <source>The program has been running!</source>
-      <translation>The program has been running!</translation>
+        <source>The program has been running!</source>
+        <translation>The program has been running!</translation>
     </message>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>Failed to unpack the project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All current recording download task(s) will stop. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to trigger alarm output of %1(%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatue</name>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished">Message</translation>
+    </message>
+    <message>
+        <source>Alarm Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Download </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address: %1    Device Model: %2    Version: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameTitle</name>
+    <message>
+        <source>System Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch User</source>
+        <translation type="unfinished">Switch User</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Source Notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help The Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open user manual. Please check PDF tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FullModeDevInfo</name>
+    <message>
+        <source>Login Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PassWord:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distributed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IP cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP address.</source>
+        <translation type="unfinished">Invalid IP address.</translation>
+    </message>
+    <message>
+        <source>The user name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edited successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FullModeDevListForm</name>
+    <message>
+        <source>Enter system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter system (selected: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected device is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FullModeLoginForm</name>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distributed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FullModeSwitchDevList</name>
+    <message>
+        <source>Switch Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distributed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupChnManage</name>
+    <message>
+        <source>GroupChnManage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <source>Import Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupInfo</name>
+    <message>
+        <source>Group Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupShowDev</name>
+    <message>
+        <source>Import Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting a device may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupTkImport</name>
+    <message>
+        <source>The number of group levels reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot add groups under the default group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVWall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import to the Signal Source and IPC groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import to the default group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpVideoDlg</name>
+    <message>
+        <source>Help The Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please scan the QR code to view the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>Clear History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageEnhance</name>
+    <message>
+        <source>Video Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>ImportForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IpAddress</name>
+    <message>
+        <source>IPv4 address: four numbers from 0 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVM_WallOperateForm</name>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the KVM is modified, all current settings of the KVM will be lost. Click OK to continue, or click Cancel to return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageList</name>
+    <message>
+        <source>International</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>China Service Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveAddPreset</name>
+    <message>
+        <source>Add Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the preset name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 presets are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset name already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording succeeded (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current view sequence: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Current view: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LivePatrolRoute</name>
+    <message>
+        <source>Add Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Up to 32 presets are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the route number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route number already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the route name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route name already exists. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A patrol route must include at least two presets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LivePlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveVideoBasePanel</name>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <source>Auto Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle State(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set preset(s) first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the idle state time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogDetailInfoDlg</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogExportThread</name>
+    <message>
+        <source>Failed to write file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogForm</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login/Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Log Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 %2, operation result: succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogicDevicePanel</name>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVWall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginCloudDevice</name>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one VMS device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Unidentified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, no firewall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: UDP blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Full cone NAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Restricted cone NAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Port restricted cone NAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Symmetric NAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, symmetric UDP firewall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting... Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginDevModelEx</name>
+    <message>
+        <source>Device ICON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
-      <source>Login</source>
-      <translation>Login</translation>
+        <source>Login</source>
+        <translation>Login</translation>
     </message>
     <message>
-      <source>IP/Domain</source>
-      <translation>IP/Domain</translation>
+        <source>IP/Domain</source>
+        <translation>IP/Domain</translation>
     </message>
     <message>
-      <source>Cloud</source>
-      <translation>Cloud</translation>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
     </message>
     <message>
-      <source>Current device address:</source>
-      <translation>Current device address:</translation>
+        <source>Current device address:</source>
+        <translation>Current device address:</translation>
     </message>
     <message>
-      <source>IP</source>
-      <translation>IP</translation>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
     <message>
-      <source>Port</source>
-      <translation>Port</translation>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
     <message>
-      <source>Auto Login</source>
-      <translation>Auto Login</translation>
+        <source>Auto Login</source>
+        <translation>Auto Login</translation>
     </message>
     <message>
-      <source>Save Password</source>
-      <translation>Save Password</translation>
+        <source>Save Password</source>
+        <translation>Save Password</translation>
     </message>
     <message>
-      <source>Simplified Mode</source>
-      <translation>Simplified Mode</translation>
+        <source>Simplified Mode</source>
+        <translation>Simplified Mode</translation>
     </message>
     <message>
-      <source>Full Mode</source>
-      <translation>Full Mode</translation>
+        <source>Full Mode</source>
+        <translation>Full Mode</translation>
     </message>
     <message>
-      <source>Switch User</source>
-      <translation>Switch User</translation>
+        <source>Switch User</source>
+        <translation>Switch User</translation>
     </message>
     <message>
-      <source>Invalid IP address.</source>
-      <translation>Invalid IP address.</translation>
+        <source>Invalid IP address.</source>
+        <translation>Invalid IP address.</translation>
     </message>
     <message>
-      <source>Please enter the username.</source>
-      <translation>Please enter the username.</translation>
+        <source>Please enter the username.</source>
+        <translation>Please enter the username.</translation>
     </message>
     <message>
-      <source>Incorrect password.</source>
-      <translation>Incorrect password.</translation>
+        <source>Incorrect password.</source>
+        <translation>Incorrect password.</translation>
     </message>
     <message>
-      <source>The primary server is down, and you have logged in to the secondary server. For service stability, please restore the primary server as soon as possible.</source>
-      <translation>The primary server is down, and you have logged in to the secondary server. For service stability, please restore the primary server as soon as possible.</translation>
+        <source>The primary server is down, and you have logged in to the secondary server. For service stability, please restore the primary server as soon as possible.</source>
+        <translation>The primary server is down, and you have logged in to the secondary server. For service stability, please restore the primary server as soon as possible.</translation>
     </message>
     <message>
-      <source>Reconnecting... Please click Cancel to return to the login page.</source>
-      <translation>Reconnecting... Please click Cancel to return to the login page.</translation>
+        <source>Reconnecting... Please click Cancel to return to the login page.</source>
+        <translation>Reconnecting... Please click Cancel to return to the login page.</translation>
     </message>
     <message>
-      <source>Incorrect username or password. Locked after %1 failed attempts.</source>
-      <translation>Incorrect username or password. Locked after %1 failed attempts.</translation>
+        <source>Incorrect username or password. Locked after %1 failed attempts.</source>
+        <translation>Incorrect username or password. Locked after %1 failed attempts.</translation>
     </message>
     <message>
-      <source>The user has been locked. Please try again in %1 minutes.</source>
-      <translation>The user has been locked. Please try again in %1 minutes.</translation>
+        <source>The user has been locked. Please try again in %1 minutes.</source>
+        <translation>The user has been locked. Please try again in %1 minutes.</translation>
     </message>
     <message>
-      <source>Your permission has been changed. Please log in again.</source>
-      <translation>Your permission has been changed. Please log in again.</translation>
+        <source>Your permission has been changed. Please log in again.</source>
+        <translation>Your permission has been changed. Please log in again.</translation>
     </message>
     <message>
-      <source>User information changed. Please log in again.</source>
-      <translation>User information changed. Please log in again.</translation>
+        <source>User information changed. Please log in again.</source>
+        <translation>User information changed. Please log in again.</translation>
     </message>
     <message>
-      <source>Server is restarting. Please log in again.</source>
-      <translation>Server is restarting. Please log in again.</translation>
+        <source>Server is restarting. Please log in again.</source>
+        <translation>Server is restarting. Please log in again.</translation>
     </message>
     <message>
-      <source>Disconnected from server. Please log in again.</source>
-      <translation>Disconnected from server. Please log in again.</translation>
+        <source>Disconnected from server. Please log in again.</source>
+        <translation>Disconnected from server. Please log in again.</translation>
     </message>
     <message>
-      <source>User role has been changed. Please log in again.</source>
-      <translation>User role has been changed. Please log in again.</translation>
+        <source>User role has been changed. Please log in again.</source>
+        <translation>User role has been changed. Please log in again.</translation>
     </message>
     <message>
-      <source>The relevant organization(s) assigned to your role(s) has changed. Please log in again.</source>
-      <translation>The relevant organization(s) assigned to your role(s) has changed. Please log in again.</translation>
+        <source>The relevant organization(s) assigned to your role(s) has changed. Please log in again.</source>
+        <translation>The relevant organization(s) assigned to your role(s) has changed. Please log in again.</translation>
     </message>
     <message>
-      <source>An alarm subscription exception has occurred. Please log in again.</source>
-      <translation>An alarm subscription exception has occurred. Please log in again.</translation>
+        <source>An alarm subscription exception has occurred. Please log in again.</source>
+        <translation>An alarm subscription exception has occurred. Please log in again.</translation>
     </message>
     <message>
-      <source>You are not allowed to log in during this period. Please contact admin.</source>
-      <translation>You are not allowed to log in during this period. Please contact admin.</translation>
+        <source>You are not allowed to log in during this period. Please contact admin.</source>
+        <translation>You are not allowed to log in during this period. Please contact admin.</translation>
     </message>
     <message>
-      <source>The user infomation has been changed,Please log in agin.</source>
-      <translation>The user infomation has been changed,Please log in agin.</translation>
+        <source>The user infomation has been changed,Please log in agin.</source>
+        <translation>The user infomation has been changed,Please log in agin.</translation>
     </message>
     <message>
-      <source>The user permission has changed,Please log in agin.</source>
-      <translation>The user permission has changed,Please log in agin.</translation>
+        <source>The user permission has changed,Please log in agin.</source>
+        <translation>The user permission has changed,Please log in agin.</translation>
     </message>
-  </context>
-  <context>
+    <message>
+        <source>Login failed. You cannot log in to a slave or secondary server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The primary server is down, and you are logging in to the secondary server. For service stability, please restore the primary server as soon as possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed. Please download a client version that matches the server version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginLowerVerDlg</name>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Continue to ignore and log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Cancel to quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Upgrade to get a lower version client that matches the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>A new server version is available. Please upgrade the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginVerDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version (%1) of client software is available. Please download and install.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed. Please download from the Web client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installer has been saved as %1. Please close the client and run it to upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainTabButton</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnap</name>
+    <message>
+        <source>Manual Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnapItem</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuWdt</name>
+    <message>
+        <source>MenuWdt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBtn</name>
+    <message>
+        <source>Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View live video and manage live view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for and play back recordings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit and delete e-maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use and configure the video wall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit and delete views.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure arming schedules and actions to trigger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View alarms in real time when any exception occurs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure PC client system parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit and delete sequence resource.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio and broadcast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count people that entered/left during a certain period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LPR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure PC client user rights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure recording schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and export user operation logs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behavior Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View VCA alarm records and alarm-triggered snapshots and videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-Traffic Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live View(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MulitLineEdit</name>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiDownloadWindow</name>
+    <message>
+        <source>Recording Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining disk space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MyMessagBox</name>
     <message>
-      <source>Message</source>
-      <translation>Message</translation>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Cancel</translation>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-      <source>Yes</source>
-      <translation>Yes</translation>
+        <source>Yes</source>
+        <translation>Yes</translation>
     </message>
     <message>
-      <source>No</source>
-      <translation>No</translation>
+        <source>No</source>
+        <translation>No</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>NameRemarksModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OkCancelRow</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OnLineDevModelEx</name>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnLineDevTKModel</name>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished">Port</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolDlg</name>
+    <message>
+        <source>Sequence Resource Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter sequence resource name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 sequence resources are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolList</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown channel (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 step(s) refer to channels that cannot be read; they are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a stream type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one camera does not support any stream types. Please check camera settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoStream</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolModelEx</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolPanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one sequence resource.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 sequence resources are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolPlanDlg</name>
+    <message>
+        <source>Scene Sequence Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24H Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>View Sequence Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 Scene Num are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the plan name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid start time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolPlanList</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown item (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolResModelEx</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayBackForm</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching the source will clear current search results. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayBackTimelineForm</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayCtrlLayout</name>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaySelectStream</name>
+    <message>
+        <source>Select Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please select a stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackCustomTag</name>
+    <message>
+        <source>Tag time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the tag name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockDetail</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A maximum of 24 hours is allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minimum recording length is 10 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockFile</name>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording will no longer be protected and may be overwritten. Unlock it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackPlayctrl</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection: Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewind 30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewind by Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward by Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward 30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Locking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Locking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection: Finish Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection: Draw Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackRightPanel</name>
+    <message>
+        <source>Recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked Recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackTagView</name>
+    <message>
+        <source>Please select a tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopInfo</name>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrivilegeModel</name>
+    <message>
+        <source>User Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controllable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fully Controllable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RcdTypeComboBox</name>
+    <message>
+        <source>Motion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defocus Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object Left Behind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Recording Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Recording Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Recording Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA Recording Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanCopyTo</name>
+    <message>
+        <source>Copy To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanEdit</name>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanForm</name>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying the recording schedule: %1 of %2 cameras done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTableViewEx</name>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A maximum of 8 time periods is allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select related patrol resource for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTemplateRename</name>
+    <message>
+        <source>Rename Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a template name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTimeSection</name>
+    <message>
+        <source>Copy To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time of the %1 time period should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 time period and the %2 time period overlap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordCut</name>
+    <message>
+        <source>Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordDownload</name>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining disk space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordDownloadDelegate</name>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReimportForm</name>
+    <message>
+        <source>ReimportForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReloginMessageBox</name>
     <message>
-      <source>Message</source>
-      <translation>Message</translation>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-      <source>Cancel</source>
-      <translation>Cancel</translation>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>ResOrderForm</name>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoleModel</name>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScenePlanPanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No scenes in the plan. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start scene sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to stop scene sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to pause scene sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to resume scene sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene sequence is already started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more scene sequence plans allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot edit a scene sequence that is in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete a scene sequence that is in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchEdit</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchEditBox</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-arranged Planning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SidebarItem</name>
+    <message>
+        <source>SidebarItem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusWindowTK</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuperExportThread</name>
+    <message>
+        <source>Failed to write file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableRowDataOsd</name>
+    <message>
+        <source>&lt;Custom&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Date &amp; Time&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Controller&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Coordinates&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Patrol&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Zoom&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Preset&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Encode&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Serial Port&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Direction&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Debug&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;People Counting&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Network Port&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Smart Content&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Battery&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Scroll OSD&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Picture Overlay&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Vehicle Flow&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Non-Vehicle Flow&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Pedestrian Flow&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Task Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Finished Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started to configure recording schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording download(%1) completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording download(%1) stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recording download task is created(%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDlg</name>
+    <message>
+        <source>Template Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreeItemDelegate</name>
+    <message>
+        <source>Invisible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controllable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fully Controllable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TxtErrCode</name>
+    <message>
+        <source>Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid parameter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task is being processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each process allows only one user to log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage in MJPEG and JPEG format is not supported. Please check the video compression format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one video channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more decoding channels are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more devices are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure a USB storage device is connected and the storage path is correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to operate database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto submitting mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database operation exception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDK initialization failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to call SOAP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid device capability format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid device serial code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device serial code expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect device password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device IP conflict.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration not modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the protocol is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera is not a PTZ camera and you cannot add a preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth not enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding capability not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have device or operate permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The emap name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot spot name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot zone name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IP address already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error, Cannot connect to the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device name has already been registered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The register code does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device has already been registered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device has not been registered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to the SMTP server. Please check server settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to authenticate on the SMTP server. Please check the username or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to send the email. Please check the recipient&apos;s address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoding channel is already in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel occupied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel is not bound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cascade splice not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set splice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot share with yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the decoder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid window number. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No match found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding device offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User has been locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not allowed to log in during this period. Please contact admin.</source>
+        <translation type="unfinished">You are not allowed to log in during this period. Please contact admin.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please change the password into a strong one locally and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed. Please contact admin to set a strong password and then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your IP address is on the blacklist. Please contact admin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of images reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The root map already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register code already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cache queue is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording already opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snapshot format is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single snapshot failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback ended abnormally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more playback/download allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device does not support smart playback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of cards reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The permission group has been assigned and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The visitor is already on the blacklist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The visitor is on the blacklist and cannot be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm-triggered video is playing on video wall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching video wall scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence resource is playing on video wall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure. Too many windows overlap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are using a temporary password. Please change it on the Web client first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary password is usable on LAN only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image size exceeded the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No member in this face library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more libraries allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more monitoring tasks allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more members allowed in this library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty ID number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ID number already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The versions of face recognition algorithm do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The face library is in use by a monitoring task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera is in use by a monitoring task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GA/T1400 offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A monitoring task is being activated on another client. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected monitoring device is already in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of face libraries has reached the upper limit on the selected monitoring device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of faces has reached the upper limit on the selected monitoring device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The smart bar is not in position on the selected device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected to the selected device&apos;s Video&amp;Image Database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face monitoring task not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face recognition alarm record not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to obtain face snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle monitoring task not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle record not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring task is not enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use for monitoring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid image format. Only JPG is allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnormal snapshot storage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to obtain snapshot or encountered an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select devices that use the same image protocol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to clear the library. Some members are in use for monitoring. Please cancel monitoring first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face detection failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No face detected in the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to decode JPEG image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low image quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to resize image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent function is not enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported image is too small.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create face library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create monitoring task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported image is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resolution of an imported image exceeds 1920*1080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total number of faces has reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The smart bar version does not match the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid ID number for imported face library member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid image format for imported face library member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel&apos;s monitoring capability reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face library is in use on another client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face library files are being updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON deserialization failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base64 decode failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of encoded face image does not match the received.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device stream full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more stream is allowed or the stream type is not enabled in the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device stream terminated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device stream does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User password has been modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User mode changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to obtain file/folder status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User has not been authorized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of users reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect username or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User failed to keep alive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDK not initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDK has been initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffer for receiving data is too small.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create listening socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot subscribe more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to send request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only admin can upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade has not been started yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade in process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient memory for upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error occurred when opening image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLASH upgrade error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load multiple upgrade processes simultaneously.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address conflict.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid configuration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more audio service allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route is in use and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port mode does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of actions in mode route reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User already logged in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorization failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop when storage is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read/write failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port conflict.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device upgrade failed because the version number does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device upgrade failed because device type does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device upgrade failed possibly because memory application failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live video established.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource required by live video has been occupied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set the preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to query presets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to operate the PTZ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No write permission for the network disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Username or Password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more broadcast service allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio channel occupied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset is in use by auto guard. Please disable auto guard first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patrol route is in use by auto guard. Please disable auto guard first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start recording route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to end recording route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to search the patrol route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set the patrol route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set presets are not continuous.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset is in use by a route and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PTZ is in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The function is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient bandwidth to receive streams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient bandwidth to send streams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P access failed. Please contact technical support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported encoding format. Please check camera settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more windows allowed for the output channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port usage is incorrect. Please change it into Screen Control on the device Web interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to allocate player channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player channel does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player start stream failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining disk space lower than the threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient free disk space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No decoded images can be captured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot failed in a continuous snapshot process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File corrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media encoding format does not support recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media data processing failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream resolution changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred during two-way audio or broadcast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio device not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slip by rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The storage stopped abnormally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The array already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-array mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording schedule for the channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No disk or disk abnormal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 1 disk is abnormal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery is not in position or is faulty. Please check battery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No RAID or RAID error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of devices reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total area of windows under the channel exceeds the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window size exceeds the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed. The device is not connected via ONVIF. Please modify and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot log in to the secondary device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of outputs from the signal source has reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub type changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model is not Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error(%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TxtLogStr</name>
+    <message>
+        <source>User %1 login, result: succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 login, result: failed, cause: incorrect password (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 logout, result: succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add device(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit device(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete device(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add group(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify group(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete group(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add user(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete user(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit user(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm-triggered storage(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm-triggered live view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm-triggered preset(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm-triggered alarm output(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm-triggered sending email(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add alarm-triggered recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete alarm-triggered recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add alarm record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acknowledge alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 live view configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 live view configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 live view configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 preset configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 preset configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 preset configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 record configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 record configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 record configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 alarm output configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 alarm output configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 alarm output configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered sending email configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered sending email configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered sending email configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add Storage Device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete Storage Device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify Storage Device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration items(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save system configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add video records(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start live view(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start reqMode(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop live view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play file(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop playing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start downloading recording(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop downloading recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapshot(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start local recording(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop local recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start remote recording(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop remote recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start voice broadcast(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop voice broadcast(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start two-way audio(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop two-way audio(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set preset(%2) for device[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete preset(%2) for device[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activate preset (%2) for device [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set home position(%2) for device[%1] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel home position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set patrol route(%2) for device[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete patrol route(%2) for device[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start recording patrol route(%2) for device[%1] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop recording patrol route(%2) for device[%1] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start patrol route(%2) for device[%1] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop patrol route(%2) for device[%1] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set patrol plan of device[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start patrol plan of device[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop patrol plan of device[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set System Time(%2) for device[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set NTP Server(%2) for device[%1] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>configure storage resource(%1) for camera(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete storage resource(%1) of camera(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>configure recording plan(%1) of camera(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete recording schedule(%1) of camera(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add schedule template(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify schedule template(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete schedule template(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add video wall(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete video wall(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify video wall(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bind video wall(%1) channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbind video wall(%1) channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set layout of video wall(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop live view(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add e-map(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete e-map(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify e-map(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add hot spot (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete hot spot(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify hot spot(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear hot spot(%1) alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add hot zone(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete hot zone(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify hot zone(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Video)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Audio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Picture)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Recording)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Startup)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Serial Port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Log)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Alarm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Service)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Email)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (File Management)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Language)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm triggered playing on video wall(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TxtRc</name>
     <message>
-      <source>The program ran into an error during its last run. Error info has been collected and saved.</source>
-      <translation>The program ran into an error during its last run. Error info has been collected and saved.</translation>
+        <source>The program ran into an error during its last run. Error info has been collected and saved.</source>
+        <translation>The program ran into an error during its last run. Error info has been collected and saved.</translation>
     </message>
     <message>
-      <source>Please click OK to continue.</source>
-      <translation>Please click OK to continue.</translation>
+        <source>Please click OK to continue.</source>
+        <translation>Please click OK to continue.</translation>
     </message>
     <message>
-      <source>File path:</source>
-      <translation>File path:</translation>
+        <source>File path:</source>
+        <translation>File path:</translation>
     </message>
-  </context>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TP-LINK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOPSEE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JOVISION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIANDY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIKVISION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RUISION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAHUA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HUAWEI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIKVISION_NEW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDelegate</name>
+    <message>
+        <source>Recording Schedule Configuration(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Configuration(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Items)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> succeeded, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserComboBox</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one or more users.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current user and default user cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>users cannot delete themselves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <source>Super Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Local Recordings &amp; Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Remote Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Remote Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit E-map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GH Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Time Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Acknowledgement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a username.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passwords entered are not the same. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The admin password must be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserModel</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoCameraInfo</name>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Loss Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoLinkBall</name>
+    <message>
+        <source>Auto-Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <source>Window%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlay</name>
+    <message>
+        <source>Snapshot succeeded (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central recording started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant playback failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Please stop it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video file(*.ts *.mp4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only .ts and .mp4 recordings can be played: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched to main stream successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched to sub stream successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched to third stream successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayCtrl</name>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Track </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatus</name>
+    <message>
+        <source>Instant Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatusBean</name>
+    <message>
+        <source>Stop Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Tracking Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Tracking Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlaybackMgr</name>
+    <message>
+        <source>Failed to get playing time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPtz</name>
+    <message>
+        <source>Focus +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Preset Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Patrol Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow Removal Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow Removal On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset added successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoVolume</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigDlg</name>
+    <message>
+        <source>View Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one camera does not support any stream types. Please check camera settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the view name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigPane</name>
+    <message>
+        <source>Sequence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewCustomLayWidget</name>
+    <message>
+        <source>Please select windows that are not combined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewCustomLayoutdlg</name>
+    <message>
+        <source>Custom Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Drag your mouse to select.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewLayout</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewPanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit View Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View modified successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewPlanPanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start view sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to stop view sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to pause view sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to resume view sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View sequence is already started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more view sequence plans allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewSaveDlg</name>
+    <message>
+        <source>Save View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Save (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoAlarmConfigForm</name>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit TV Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete TV Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the operator will affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallArea</name>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallAudioInfo</name>
+    <message>
+        <source>Audio Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>No output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallAudioVolume</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallBaseMapPane</name>
+    <message>
+        <source>Failed to load the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCfgBaseInfo</name>
+    <message>
+        <source>Please input a multiple of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Resolution Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Resolution   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Effective Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Effective Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Horizontal Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Vertical Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontally Sync Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertically Sync Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontally Sync Front Porch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertically Sync Front Porch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Failed to get advanced parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution cannot be devided by 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution exceeds the maximum resolution limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Param cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calculation result must meet the following condition:
+Total Horizontal Pixels * Total Vertical Pixels * Refresh Rate &gt; 25 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calculation result must meet the following condition:
+Horizontally Sync Front Porch + Horizontally Sync Width + Horizontal Effective Pixels &lt; Total Horizontal Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calculation result must meet the following condition: 
+Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels &lt; Total Vertical Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting input resolution failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCfgPane</name>
+    <message>
+        <source>Please bind adjacent windows first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel has been bound to a screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallChannelPanel</name>
+    <message>
+        <source>Edit Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Independent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Group Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigDlg</name>
+    <message>
+        <source>Video Wall  Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samll Pixel Pitch LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Bind Output Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Locating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enabled, you can view the output channel name on the screen for easier configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background-color:black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Operator Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Wall </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>defult group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current  TV Wall specifications is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the video wall name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please bind decoding channel(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the resolution will unbind channels that do not support the resolution. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallContral</name>
+    <message>
+        <source>RSKANGGUAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SBL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YHANS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLOWVIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KINGWINGTAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUNVIEW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XKCQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIKVISION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAHUA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAHUAFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On/Off Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off Screen Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On/Off Screen Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The turn on/off times must be different.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel(%1 minutes to turn off the screen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set a timer to turn off the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Virtual LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlMap</name>
+    <message>
+        <source>Background Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the background image &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlPanel</name>
+    <message>
+        <source>Save Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Window by Coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Back Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Back Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Win Code </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable All LEDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable All LEDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renumber Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A key recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enlarge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>narrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All LEDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlScenePlan</name>
+    <message>
+        <source>Current Plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence By:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Scene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24H Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlWindow</name>
+    <message>
+        <source>More Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomFmt</name>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an even number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Effective Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Effective Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Horizontal Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Vertical Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontally Sync Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertically Sync Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontally Sync Front Porch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertically Sync Front Porch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontally Sync Polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertically Sync Polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Resolution cannot be devided by 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution exceeds the maximum bandwidth limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution exceeds the maximum resolution limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Param cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calculation result must meet the following condition: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 25 MHz &lt; Total Horizontal Pixels * Total Vertical Pixels * Refresh Rate &lt; 165 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Horizontally Sync Front Porch + Horizontally Sync Width + Horizontal Effective Pixels &lt; Total Horizontal Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels &lt; Total Vertical Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Check All </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallInfo</name>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> * Set the LED width and height and apply it to all the screens </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply To All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Double-click the white area to change the screen resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallLayout</name>
+    <message>
+        <source>Unbind All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsplice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Coordinate(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Coordinate(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Please enter an even number in the range of %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least 1 character. Up to %1 characters and %2 lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more static LEDs allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more scrolling LEDs allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device does not support Time type LED.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more Time type LEDs allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font spacing exceeds the largest spacing of the device (%1 px).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallLedPane</name>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallMapInfo</name>
+    <message>
+        <source>Add Background Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Failed to load the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Background Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Pictures (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP Pictures (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported image format is null.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose BaseMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum image resolution is 7680*4320.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minimum image resolution is 720*576.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the background image name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallOperateForm</name>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Win Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Win Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more video walls allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more decoding card video walls allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 video walls are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallPane</name>
+    <message>
+        <source>No channel in the sequence resource. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:NoSignal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallPaneLedStatus</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallResModelEx</name>
+    <message>
+        <source>√</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallScene</name>
+    <message>
+        <source>The audio channel has been configured in %1, overwrite the configuration ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished">Login</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click and drag to create virtual LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click and drag to create BaseMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot use virtual LED on areas not bound to a decoding channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this virtual LED?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all windows on this wall?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallSceneEdit</name>
+    <message>
+        <source>Scene Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Pre-arranged Planning Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pre-arranged Planning name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scene name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pre-arranged Planning name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scene name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(X1:%1,Y1:%2),(X2:%3,Y2:%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Coordinate(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Coordinate(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallSelect</name>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>Select Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallSplitDlg</name>
+    <message>
+        <source>Splice Screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Press Ctrl or drag your mouse to select.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WallSwitchScreen</name>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen On/Off Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please configure holidays on the device&apos;s Web interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>The turn on/off times must be different.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallTableModel</name>
+    <message>
+        <source> %3 Row 
+ %4 Column 
+  RowHeight:%1 
+ ColumnWidth:%2 
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallTkPtz</name>
+    <message>
+        <source>Focus +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow Removal On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow Removal Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallVideoWall</name>
+    <message>
+        <source>Save Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This scene name is already in use. Overwrite the scene?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallWinCode</name>
+    <message>
+        <source>Hide Win Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Win Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallWnd</name>
+    <message>
+        <source>Please select one screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please bind adjacent windows first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select screen which is not spliced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select more than one screen to splice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select screens bound to channels of same DC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select matrix of screen to splice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallWndInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Packet Loss Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Established</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Establishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reestablishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient decoding capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>video_playmanualstatus</name>
+    <message>
+        <source>Central Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,259 @@
+// The program in Chinese, in a real X server (xvfb-run): Chinese picked in
+// the login dialog, then the home, live, wall, playback and administration
+// pages. Every shown label and button holds its text in full. With
+// WC_SHOT_DIR set it saves zh_<page>.png there.
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "app/login_dlg.h"
+#include "app/maintabbutton.h"
+
+#include "app/aboutdlg.h"
+#include "devmgr/devaddinfo.h"
+#include "devmgr/discovery/devsearch_config.h"
+#include "devmgr/devmanage_form.h"
+#include "framework/pageform.h"
+#include "framework/tab_page.h"
+#include "live/live_form.h"
+#include "playback/page/playback_form.h"
+#include "playback/playback_customtag.h"
+#include "playback/playback_lockdetail.h"
+#include "ptz/live_addpreset.h"
+#include "recplan/addholiday_dlg.h"
+#include "sequence/patrol_dlg.h"
+#include "user/usermanage_info.h"
+#include "user/usermanage_form.h"
+#include "wall/page/wall_operateform.h"
+#include "widgets/module_btn.h"
+
+#include "app_test_env.h"
+#include "dialog_login.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A text that needs more room than its widget gives it; "" when it fits.
+QString ClippedText(QWidget* pWidget)
+{
+    if (auto* pLabel = qobject_cast<QLabel*>(pWidget)) {
+        const QString strText = pLabel->text();
+        if (strText.isEmpty() || pLabel->wordWrap() || Qt::mightBeRichText(strText) || !pLabel->pixmap(Qt::ReturnByValue).isNull()
+            || strText.contains(QLatin1Char('\n')))
+            return QString();
+        const int nRoom = pLabel->contentsRect().width() - 2 * qMax(0, pLabel->margin())
+                          - qMax(0, pLabel->indent());
+        return pLabel->fontMetrics().horizontalAdvance(strText) > nRoom ? strText : QString();
+    }
+    if (qobject_cast<QPushButton*>(pWidget) || qobject_cast<QCheckBox*>(pWidget)
+        || qobject_cast<QRadioButton*>(pWidget)) {
+        auto* pButton = static_cast<QAbstractButton*>(pWidget);
+        const QString strText = pButton->text();
+        if (strText.isEmpty())
+            return QString();
+        // The style's own padding is in the size hint; a few pixels of it may go.
+        return pButton->sizeHint().width() > pButton->width() + 6 ? strText : QString();
+    }
+    return QString();
+}
+
+// Where visible texts under pRoot are cut off, as "objectName: text" lines.
+QStringList ClippedTexts(QWidget* pRoot)
+{
+    QStringList lst;
+    const QList<QWidget*> lstWidgets = pRoot->findChildren<QWidget*>();
+    for (QWidget* pWidget : lstWidgets) {
+        if (!pWidget->isVisible() || pWidget->width() <= 0)
+            continue;
+        const QString strText = ClippedText(pWidget);
+        if (!strText.isEmpty())
+            lst << QStringLiteral("%1 (%2, %3 px): %4")
+                       .arg(pWidget->objectName(), QLatin1String(pWidget->metaObject()->className()))
+                       .arg(pWidget->width())
+                       .arg(strText);
+    }
+    return lst;
+}
+
+} // namespace
+
+class tst_ChineseE2e : public QObject, public app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void clippedTextIsFound();
+    void loginDialogInChinese();
+    void pageInChinese_data();
+    void pageInChinese();
+    void dialogInChinese_data();
+    void dialogInChinese();
+
+private:
+    Frame* MainWindow();
+};
+
+void tst_ChineseE2e::initTestCase()
+{
+    QVERIFY(m_oDir.isValid());
+    QVERIFY(StartProgram());
+    m_pDlg->resize(m_pDlg->sizeHint());
+}
+
+void tst_ChineseE2e::cleanupTestCase()
+{
+    EndProgram();
+}
+
+// The measure used below: a label or button too narrow for its text is found.
+void tst_ChineseE2e::clippedTextIsFound()
+{
+    QWidget oPage;
+    auto* pNarrow = new QLabel(QStringLiteral("设备管理和用户管理"), &oPage);
+    pNarrow->setObjectName(QStringLiteral("narrow"));
+    pNarrow->setGeometry(0, 0, 40, 20);
+    auto* pWide = new QLabel(QStringLiteral("设备"), &oPage);
+    pWide->setGeometry(0, 30, 200, 20);
+    auto* pButton = new QPushButton(QStringLiteral("全部开始解码"), &oPage);
+    pButton->setObjectName(QStringLiteral("button"));
+    pButton->setGeometry(0, 60, 30, 24);
+    oPage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oPage));
+    const QStringList lst = ClippedTexts(&oPage);
+    QCOMPARE(lst.size(), 2);
+    QVERIFY(lst.at(0).startsWith(QStringLiteral("narrow")) || lst.at(1).startsWith(QStringLiteral("narrow")));
+    pNarrow->setFixedWidth(pNarrow->sizeHint().width());
+    pButton->setFixedWidth(pButton->sizeHint().width());
+    QVERIFY2(ClippedTexts(&oPage).isEmpty(), qPrintable(ClippedTexts(&oPage).join(QLatin1Char('\n'))));
+}
+
+// The operator picks 简体中文 in the login dialog: the dialog turns Chinese at once.
+void tst_ChineseE2e::loginDialogInChinese()
+{
+    m_pDlg->SetDlgMode(LoginDlg::ModeLogin);
+    m_pDlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pDlg, 10000));
+    QComboBox* pLang = m_pDlg->Form()->cbxLanguage;
+    const int nChs = pLang->findData(QStringLiteral("Chs"));
+    QVERIFY(nChs >= 0);
+    QCOMPARE(pLang->itemText(nChs), QStringLiteral("简体中文"));
+    pLang->setCurrentIndex(nChs);
+    emit pLang->textActivated(pLang->currentText());
+    QCOMPARE(QCoreApplication::translate("LoginDlg", "Login"), QStringLiteral("登录"));
+    QCOMPARE(m_pDlg->Form()->btnLogin->text(), QStringLiteral("登录"));
+    // The region list filled in English before follows the language too.
+    QComboBox* pRegion = m_pDlg->Form()->cbxSerArea;
+    QVERIFY(pRegion->findData(1) >= 0);
+    QCOMPARE(pRegion->itemText(pRegion->findData(1)), QStringLiteral("国际"));
+    QVERIFY2(ClippedTexts(m_pDlg).isEmpty(), qPrintable(ClippedTexts(m_pDlg).join(QLatin1Char('\n'))));
+    Shot(m_pDlg, QStringLiteral("zh_login.png"));
+}
+
+Frame* tst_ChineseE2e::MainWindow()
+{
+    return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456"));
+}
+
+void tst_ChineseE2e::pageInChinese_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("tabText");
+    QTest::newRow("home") << int(PAGE_BTN_CONTROL_PANEL) << int(TAB_PAGE_HOME) << QStringLiteral("控制面板");
+    QTest::newRow("live") << int(PAGE_BTN_LIVE) << int(TAB_PAGE_LIVE1) << QStringLiteral("实时预览");
+    QTest::newRow("wall") << int(PAGE_BTN_WALL) << int(TAB_PAGE_WALL_OPERATE) << QStringLiteral("电视墙");
+    QTest::newRow("playback") << int(PAGE_BTN_PLAYBACK) << int(TAB_PAGE_PLAYBACK) << QStringLiteral("回放");
+    QTest::newRow("devices") << int(PAGE_BTN_DEV_MANAGE) << int(TAB_PAGE_DEV_MANAGE) << QStringLiteral("设备管理");
+    QTest::newRow("users") << int(PAGE_BTN_USER_MANAGE) << int(TAB_PAGE_USER_MANAGE) << QStringLiteral("用户管理");
+    QTest::newRow("alarms") << int(PAGE_BTN_ALARM_RECORD) << int(TAB_PAGE_ALARM_RECORD) << QStringLiteral("报警记录");
+    QTest::newRow("schedule") << int(PAGE_BTN_REC_PLAN) << int(TAB_PAGE_REC_PLAN) << QStringLiteral("录像计划");
+    QTest::newRow("log") << int(PAGE_BTN_LOG) << int(TAB_PAGE_LOG) << QStringLiteral("操作日志");
+    QTest::newRow("screens") << int(PAGE_BTN_SCREEN_CTRL) << int(TAB_PAGE_WALL_CONFIG) << QStringLiteral("屏幕控制");
+}
+
+void tst_ChineseE2e::pageInChinese()
+{
+    QFETCH(int, tile);
+    QFETCH(int, page);
+    QFETCH(QString, tabText);
+    QCOMPARE(QCoreApplication::translate("ModuleBtn", "Playback"), QStringLiteral("回放"));
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
+    PageForm* pPage = nullptr;
+    if (page == TAB_PAGE_HOME) {
+        pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+        pPage = pFrame->GetPage(TAB_PAGE_HOME);
+    } else {
+        pPage = app_test::OpenFromHome<PageForm>(pFrame, tile, page);
+    }
+    QVERIFY(pPage);
+    QTRY_VERIFY_WITH_TIMEOUT(pPage->isVisible(), 5000);
+    QTest::qWait(300);
+    // The page's tab carries its Chinese name.
+    QVERIFY2(MainTabButton::TitleOf(TAB_PAGE_E(page)).startsWith(tabText),
+             qPrintable(MainTabButton::TitleOf(TAB_PAGE_E(page))));
+    const QStringList lstClipped = ClippedTexts(pPage);
+    QVERIFY2(lstClipped.isEmpty(), qPrintable(lstClipped.join(QLatin1Char('\n'))));
+    Shot(QStringLiteral("zh_%1.png").arg(QLatin1String(QTest::currentDataTag())));
+}
+
+void tst_ChineseE2e::dialogInChinese_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("text");
+    const char* const names[] = {"about", "add_user", "add_device", "device_discovery", "add_preset",
+                                 "sequence",  "tag", "lock", "holiday"};
+    const char* const texts[] = {"确定", "用户信息", "添加设备", "设备发现配置", "添加预置点",
+                                 "轮巡资源信息", "添加标签", "取消", "假日"};
+    for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
+        QTest::newRow(names[i]) << i << QString::fromUtf8(texts[i]);
+}
+
+// A dialog of the main window in Chinese: a text of its own shows, and every
+// label and button holds its text in full.
+void tst_ChineseE2e::dialogInChinese()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, text);
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
+    std::unique_ptr<QWidget> pDlg;
+    switch (dialog) {
+    case 0: pDlg.reset(new AboutDlg(pFrame)); break;
+    case 1: pDlg.reset(new CUserManageInfo(nullptr, CUserManageInfo::ModeAdd, pFrame)); break;
+    case 2: pDlg.reset(new DevAddInFo(0, 0, CDeviceBean(), pFrame)); break;
+    case 3: pDlg.reset(new DevSearchConfig(pFrame)); break;
+    case 4: pDlg.reset(new LiveAddPreset(pFrame)); break;
+    case 5: pDlg.reset(new PatrolDlg(nullptr, pFrame)); break;
+    case 6: pDlg.reset(new PlaybackCustomTag(pFrame)); break;
+    case 7: pDlg.reset(new PlaybackLockDetail(pFrame)); break;
+    default: pDlg.reset(new AddHolidayDlg(pFrame)); break;
+    }
+    pDlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pDlg.get(), 5000));
+    QTest::qWait(200);
+    bool bFound = pDlg->windowTitle().contains(text);
+    for (QWidget* pWidget : pDlg->findChildren<QWidget*>()) {
+        if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+            bFound = bFound || pLabel->text().contains(text);
+        if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+            bFound = bFound || pButton->text().contains(text);
+    }
+    QVERIFY2(bFound, qPrintable(text));
+    const QStringList lstClipped = ClippedTexts(pDlg.get());
+    if (!m_strShots.isEmpty())
+        QVERIFY(app_test::SaveWindowShot(pDlg.get(), m_strShots,
+                                         QStringLiteral("zh_dlg_%1.png").arg(QLatin1String(QTest::currentDataTag()))));
+    QVERIFY2(lstClipped.isEmpty(), qPrintable(lstClipped.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_ChineseE2e)
+#include "tst_chinese_e2e.moc"
