@@ -58,8 +58,8 @@ void WallScene::SetScene(CVideoWallScene& oScene)
     BuildLedPanes();
     LoadAudioChannels();
     RefreshPatrolBinds();
-    // The panes repaint what changed; the canvas's own picture is the same.
     SetShowType(3);
+    update();
 }
 
 void WallScene::BuildScenePanes()
@@ -291,7 +291,6 @@ void WallScene::ClearSelScreen()
 
 void WallScene::SetShowType(int nType)
 {
-    const int nOldType = m_nShowType;
     if (nType != 3)
         m_nShowType = nType;
 
@@ -305,9 +304,7 @@ void WallScene::SetShowType(int nType)
     ShowLedPanes(m_nShowType == 1);
 
     SetDrawing(m_bRightDown);
-    // Shown and hidden panes repaint their areas themselves.
-    if (m_nShowType != nOldType)
-        update();
+    update();
 }
 
 void WallScene::RefreshBackground()
