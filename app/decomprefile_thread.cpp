@@ -117,7 +117,8 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
     };
     // What the bytes unpacked may come to for nPacked packed bytes.
     auto ratioAllows = [&oLimits](qint64 nUnpacked, qint64 nPacked) {
-        return nUnpacked <= oLimits.nRatioFreeBytes || nUnpacked <= qint64(oLimits.nMaxRatio) * qMax<qint64>(1, nPacked);
+        return nUnpacked <= oLimits.nRatioFreeBytes
+               || nUnpacked <= qint64(oLimits.nMaxRatio) * qMax<qint64>(1, nPacked);
     };
     const qint64 nArchiveBytes = QFileInfo(strArchive).size();
     if (!QFileInfo(strArchive).isFile()) {
@@ -194,7 +195,8 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
             nEntryBytes += nRead;
             nTotal += nRead;
             if (nTotal > oLimits.nMaxTotalBytes)
-                return overLimit(QStringLiteral("the archive unpacks to more than %1 bytes").arg(oLimits.nMaxTotalBytes));
+                return overLimit(
+                    QStringLiteral("the archive unpacks to more than %1 bytes").arg(oLimits.nMaxTotalBytes));
             if (!ratioAllows(nEntryBytes, nPacked) || !ratioAllows(nTotal, nArchiveBytes))
                 return overLimit(QStringLiteral("\"%1\" unpacks to more than %2 times its packed size")
                                      .arg(info.name)

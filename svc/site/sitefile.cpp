@@ -254,7 +254,8 @@ bool parseOrgs(const QJsonArray& list, Site& site, QHash<qint64, int>& orgTypes,
             return r.Fail(QStringLiteral("%1.logical differs from its parent %2").arg(path).arg(o.parent));
         const int level = o.parent != 0 ? levels.value(o.parent) + 1 : 1;
         if (level > CSiteFile::kMaxOrgDepth)
-            return r.Fail(QStringLiteral("%1: organisation %2 lies %3 levels deep; organisations nest at most %4 levels")
+            return r.Fail(QStringLiteral("%1: organisation %2 lies %3 levels deep;"
+                                         " organisations nest at most %4 levels")
                               .arg(path)
                               .arg(o.id)
                               .arg(level)

@@ -1,12 +1,11 @@
 #include "play_session.h"
 
-#include <QtGlobal>
-
-#include <limits>
-
 #include "../commonutil.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <limits>
 
 bool CPlaySession::IsForward() const
 {

@@ -347,8 +347,9 @@ void tst_DevicePanel::chainAsDeepAsASiteAllows()
     for (int i = 1; i <= nLevels; ++i)
         orgs << Org(100 + i, i == 1 ? 0 : 100 + i - 1, QStringLiteral("Level %1").arg(i));
     orgs << Org(99, 101, "Empty beside");
-    QVERIFY(m_svc->Start(Site(orgs, {Dev(20, 100 + nLevels, "Deep NVR", 1, {Chn(1, "Deep on"), Chn(2, "Deep off", 0, 0)}),
-                                     Dev(21, 101, "Top IPC", 2, {Chn(1, "Top cam")})})));
+    const QJsonArray devices{Dev(20, 100 + nLevels, "Deep NVR", 1, {Chn(1, "Deep on"), Chn(2, "Deep off", 0, 0)}),
+                             Dev(21, 101, "Top IPC", 2, {Chn(1, "Top cam")})};
+    QVERIFY(m_svc->Start(Site(orgs, devices)));
     TestPanel panel;
     QStringList lstExpected;
     for (int i = 1; i <= nLevels; ++i)
