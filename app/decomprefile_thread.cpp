@@ -99,12 +99,28 @@ bool DecompreFileThread::IsSafeEntry(const QString& strName)
     return strClean != QLatin1String(".") && strClean.compare(QLatin1String("project.zip"), Qt::CaseInsensitive) != 0;
 }
 
-bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTargetDir, QString* pError)
+bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTargetDir, QString* pError,
+                                const Limits& oLimits, bool* pOverLimit)
 {
     QString strDummy;
     if (!pError)
         pError = &strDummy;
     pError->clear();
+    bool bDummy = false;
+    if (!pOverLimit)
+        pOverLimit = &bDummy;
+    *pOverLimit = false;
+    auto overLimit = [pError, pOverLimit](const QString& strWhy) {
+        *pError = strWhy;
+        *pOverLimit = true;
+        return false;
+    };
+    // What the bytes unpacked may come to for nPacked packed bytes.
+    auto ratioAllows = [&oLimits](qint64 nUnpacked, qint64 nPacked) {
+        return nUnpacked <= oLimits.nRatioFreeBytes
+               || nUnpacked <= qint64(oLimits.nMaxRatio) * qMax<qint64>(1, nPacked);
+    };
+    const qint64 nArchiveBytes = QFileInfo(strArchive).size();
     if (!QFileInfo(strArchive).isFile()) {
         *pError = QStringLiteral("no archive %1").arg(strArchive);
         return false;
@@ -127,6 +143,7 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
     }
     const QDir stageDir(stage.path());
     int nEntries = 0;
+    qint64 nTotal = 0;
     for (bool bMore = zip.goToFirstFile(); bMore; bMore = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) {
@@ -141,7 +158,18 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
             *pError = QStringLiteral("link entry \"%1\"").arg(info.name);
             return false;
         }
-        ++nEntries;
+        if (++nEntries > oLimits.nMaxEntries)
+            return overLimit(QStringLiteral("more than %1 entries").arg(oLimits.nMaxEntries));
+        // The headers' sizes first (a quick refusal), then the bytes as they come.
+        const qint64 nPacked = qint64(qMin<quint64>(info.compressedSize, quint64(nArchiveBytes)));
+        if (info.uncompressedSize > quint64(oLimits.nMaxTotalBytes - nTotal))
+            return overLimit(QStringLiteral("\"%1\" takes the unpacked size over %2 bytes")
+                                 .arg(info.name)
+                                 .arg(oLimits.nMaxTotalBytes));
+        if (!ratioAllows(qint64(qMin<quint64>(info.uncompressedSize, quint64(oLimits.nMaxTotalBytes))), nPacked))
+            return overLimit(QStringLiteral("\"%1\" unpacks to more than %2 times its packed size")
+                                 .arg(info.name)
+                                 .arg(oLimits.nMaxRatio));
         const QString strPath = stageDir.filePath(QDir::cleanPath(info.name));
         if (info.name.endsWith(QLatin1Char('/'))) {
             if (!QDir().mkpath(strPath)) {
@@ -162,7 +190,17 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
         }
         char buffer[64 * 1024];
         qint64 nRead = 0;
+        qint64 nEntryBytes = 0;
         while ((nRead = in.read(buffer, sizeof(buffer))) > 0) {
+            nEntryBytes += nRead;
+            nTotal += nRead;
+            if (nTotal > oLimits.nMaxTotalBytes)
+                return overLimit(
+                    QStringLiteral("the archive unpacks to more than %1 bytes").arg(oLimits.nMaxTotalBytes));
+            if (!ratioAllows(nEntryBytes, nPacked) || !ratioAllows(nTotal, nArchiveBytes))
+                return overLimit(QStringLiteral("\"%1\" unpacks to more than %2 times its packed size")
+                                     .arg(info.name)
+                                     .arg(oLimits.nMaxRatio));
             if (out.write(buffer, nRead) != nRead) {
                 *pError = QStringLiteral("cannot write \"%1\"").arg(info.name);
                 return false;
@@ -196,7 +234,7 @@ void DecompreFileThread::run()
     m_bOk = false;
     m_strError.clear();
     m_dtArchive = QFileInfo(m_strArchive).lastModified();
-    m_bOk = Unpack(m_strArchive, m_strTarget, &m_strError);
+    m_bOk = Unpack(m_strArchive, m_strTarget, &m_strError, Limits(), &m_bOverLimit);
     if (!m_bOk)
         logLine(4, __LINE__, QStringLiteral("Unpacking %1 failed: %2").arg(m_strArchive, m_strError));
     emit decompressionFinish();

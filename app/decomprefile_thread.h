@@ -5,10 +5,24 @@
 // when every entry unpacked are the unpacked items moved into the project
 // folder (replacing the old ones). On failure the project folder stays as
 // it was. Emits decompressionFinish() after each run.
+// Archives are limited (Limits): entries, bytes unpacked in all, and how
+// much more an entry or the whole archive unpacks to than it takes packed;
+// the sizes are counted as the bytes come, not taken from the headers.
 
 #include <QDateTime>
 #include <QString>
 #include <QThread>
+
+// What one project archive may unpack to.
+struct DecompreLimits
+{
+    int nMaxEntries = 10000;
+    qint64 nMaxTotalBytes = 512LL * 1024 * 1024;
+    // Unpacked bytes per packed byte, for each entry and for the whole
+    // archive; below nRatioFreeBytes unpacked the ratio is not looked at.
+    int nMaxRatio = 200;
+    qint64 nRatioFreeBytes = 1024 * 1024;
+};
 
 class DecompreFileThread : public QThread
 {
@@ -22,11 +36,17 @@ public:
     // The outcome of the last run (valid after decompressionFinish()).
     bool Succeeded() const { return m_bOk; }
     QString ErrorText() const { return m_strError; }
+    // The last run refused the archive for its size or number of entries.
+    bool OverLimit() const { return m_bOverLimit; }
     // The archive's modification time as the run found it.
     QDateTime ArchiveTime() const { return m_dtArchive; }
 
-    // Unpacks now, on the calling thread. false and a reason on failure.
-    static bool Unpack(const QString& strArchive, const QString& strTargetDir, QString* pError);
+    using Limits = DecompreLimits;
+
+    // Unpacks now, on the calling thread. false and a reason on failure;
+    // pOverLimit: whether the archive was refused for exceeding oLimits.
+    static bool Unpack(const QString& strArchive, const QString& strTargetDir, QString* pError,
+                       const Limits& oLimits = Limits(), bool* pOverLimit = nullptr);
     // Whether an archive entry name may be unpacked below the target.
     static bool IsSafeEntry(const QString& strName);
 
@@ -54,6 +74,7 @@ private:
     QString m_strArchive;
     QString m_strTarget;
     bool m_bOk = false;
+    bool m_bOverLimit = false;
     QString m_strError;
     QDateTime m_dtArchive;
 };

@@ -781,7 +781,10 @@ void Frame::slotDecompressionFilesFinish()
         settings.setValue(QLatin1String(kProjectTime), DecompreFileThread::TimeText(m_pUnpackThread->ArchiveTime()));
     } else {
         FRAME_LOG(4, QStringLiteral("Project unpacking failed: %1").arg(m_pUnpackThread->ErrorText()));
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to unpack the project file.")));
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(0, m_pUnpackThread->OverLimit()
+                          ? tr("The project file was refused: it unpacks to too many files or too much data.")
+                          : tr("Failed to unpack the project file.")));
     }
     if (m_bShowAfterUnpack && isHidden()) {
         m_bShowAfterUnpack = false;

@@ -6,7 +6,9 @@
 //     has built the last pane (a big scene's panes are built over several
 //     turns of the event loop) and until the new scene is shown; between
 //     scenes of the same windows with other cameras, and between scenes of
-//     other windows (split nine ways, not four);
+//     other windows (split nine ways, not four), the latter once with every
+//     pane built anew (WallScene::SetReusePanes(false), as before) and once
+//     reusing the old scene's windows and panes, with the ratio of the two;
 //   - a burst of 1,000 window notices: until control returns, and how many
 //     times the canvas rebuilt its windows; also the same burst applied
 //     notice by notice, as each notice was handled before.
@@ -283,6 +285,7 @@ bool TimeSceneSwitch(Driver& driver, COMMON_ID lSceneId, double& dReturn, double
     Settle(driver);
     dShown = MsSince(timer);
     dLongest = std::max(App()->Longest(), dReturn);
+
     return bDone;
 }
 
@@ -437,10 +440,25 @@ int main(int argc, char** argv)
         }
         std::printf("  scene switch through %s:\n", driver.SceneSwitchPath());
         // Scenes A and B: the same windows, other cameras; A and C: other
-        // windows over the same areas, split nine ways instead of four.
-        for (int nOther : {1, 2}) {
-            std::printf("  %s:\n", nOther == 1 ? "the same windows with other cameras (A <-> B)"
-                                               : "other windows, split 9 ways (A <-> C)");
+        // windows over the same areas, split nine ways instead of four,
+        // first with every pane built anew (as before), then reusing the
+        // old scene's windows and panes.
+        struct Pass
+        {
+            int nOther;
+            bool bReuse;
+            const char* pName;
+        };
+        const Pass aPasses[] = {
+            {1, true, "the same windows with other cameras (A <-> B)"},
+            {2, false, "other windows, split 9 ways (A <-> C), panes built anew (before)"},
+            {2, true, "other windows, split 9 ways (A <-> C), panes reused"},
+        };
+        Figures otherShown[2], otherLong[2];
+        for (const Pass& oPass : aPasses) {
+            WallScene::SetReusePanes(oPass.bReuse);
+            std::printf("  %s:\n", oPass.pName);
+            const int nOther = oPass.nOther;
             Figures retBig, retSmall, builtBig, builtSmall, shownBig, shownSmall, longBig, longSmall;
             for (WALL_ID lWall : {lBig, lSmall}) {
                 driver.SwitchWall(lWall);
@@ -468,7 +486,15 @@ int main(int argc, char** argv)
             PrintRow("  until the last pane is built", builtBig, builtSmall);
             PrintRow("  until the new scene is shown", shownBig, shownSmall);
             PrintRow("  longest stretch", longBig, longSmall);
+            if (nOther == 2) {
+                otherShown[oPass.bReuse ? 1 : 0] = shownBig;
+                otherLong[oPass.bReuse ? 1 : 0] = longBig;
+            }
         }
+        WallScene::SetReusePanes(true);
+        std::printf("  A <-> C on the big wall: reused (columns 1, 2) against built anew (columns 3, 4):\n");
+        PrintRow("  until the new scene is shown", otherShown[1], otherShown[0], "ms (reused, anew)");
+        PrintRow("  longest stretch", otherLong[1], otherLong[0], "ms (reused, anew)");
 
         RunBursts(driver, lBig, lSmall, nReps);
     }

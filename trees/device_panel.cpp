@@ -25,6 +25,7 @@
 #include <QToolTip>
 
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -720,49 +721,89 @@ void DevicePanel::AppendCounts(TreeItem* pItem, int nOnline, int nTotal)
         pItem->SetText(pItem->GetText() + QStringLiteral("(%1/%2)").arg(nOnline).arg(nTotal));
 }
 
-TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal)
+TreeItem* DevicePanel::BuildOrgSubtree(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal,
+                                       const std::function<bool(OrgFrame&)>& fnOpen,
+                                       const std::function<void(OrgFrame&)>& fnLeaves)
 {
     nOnline = 0;
     nTotal = 0;
-    std::list<COrgBean> lstOrg;
-    std::list<CDeviceBean> lstDev;
-    std::list<CChannelBean> lstChn;
-    if (!GetOrgContent(oOrg, lstOrg, lstDev, lstChn))
-        return nullptr;
-    const bool bDomain = oOrg.nOrgType == ORG_TYPE_DOMAIN;
-    if (lstOrg.empty() && (bDomain ? lstChn.empty() : lstDev.empty()))
-        return nullptr;
-
-    CTreeItemBean bean;
-    bean.varId = qint64(oOrg.lOrgId);
-    bean.strText = oOrg.lOrgId == 1 ? tr("root") : Utf8(oOrg.strName);
-    bean.nKind = oOrg.nOrgType;
-    auto* pItem = new TreeItem;
-    pItem->SetIcon(OrgIcon(oOrg.nOrgType));
-    pItem->SetBean(std::move(bean));
-    AppendNode(pItem, pParent);
-
-    for (const COrgBean& oSub : lstOrg) {
-        if (BuildCancelled())
-            break;
-        int nSubOnline = 0;
-        int nSubTotal = 0;
-        AddOrgNode(oSub, pItem, nSubOnline, nSubTotal);
-        nOnline += nSubOnline;
-        nTotal += nSubTotal;
-    }
-    if (bDomain) {
-        // Every channel of the list counts, shown or not.
-        for (const CChannelBean& oChn : lstChn) {
-            AddChnNode(oChn, pItem);
-            ++nTotal;
-            if (oChn.nStatus == 1)
-                ++nOnline;
+    // The path from oOrg down to the organisation being built.
+    std::vector<std::unique_ptr<OrgFrame>> vecPath;
+    auto open = [&](const COrgBean& oNext, TreeItem* pOwner) {
+        std::unique_ptr<OrgFrame> pFrame(new OrgFrame);
+        pFrame->oOrg = oNext;
+        pFrame->pParent = pOwner;
+        if (!fnOpen(*pFrame))
+            return;
+        pFrame->itNext = pFrame->lstSub.cbegin();
+        vecPath.push_back(std::move(pFrame));
+    };
+    open(oOrg, pParent);
+    TreeItem* pTop = nullptr;
+    while (!vecPath.empty()) {
+        OrgFrame& oFrame = *vecPath.back();
+        if (oFrame.itNext != oFrame.lstSub.cend() && !BuildCancelled()) {
+            const COrgBean& oSub = *oFrame.itNext++;
+            open(oSub, oFrame.pItem);
+            continue;
         }
-    } else {
+        fnLeaves(oFrame);
+        TreeItem* pKept = oFrame.pItem;
+        if (!pKept->HasChildren()) {
+            RemoveNode(pKept, oFrame.pParent);
+            pKept = nullptr;
+        } else {
+            AppendCounts(pKept, oFrame.nOnline, oFrame.nTotal);
+        }
+        const int nSubOnline = oFrame.nOnline;
+        const int nSubTotal = oFrame.nTotal;
+        vecPath.pop_back();
+        if (vecPath.empty()) {
+            pTop = pKept;
+            nOnline = nSubOnline;
+            nTotal = nSubTotal;
+        } else {
+            vecPath.back()->nOnline += nSubOnline;
+            vecPath.back()->nTotal += nSubTotal;
+        }
+    }
+    return pTop;
+}
+
+TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal)
+{
+    auto fnOpen = [this](OrgFrame& oFrame) {
+        if (!GetOrgContent(oFrame.oOrg, oFrame.lstSub, oFrame.lstDev, oFrame.lstChn))
+            return false;
+        const bool bDomain = oFrame.oOrg.nOrgType == ORG_TYPE_DOMAIN;
+        if (oFrame.lstSub.empty() && (bDomain ? oFrame.lstChn.empty() : oFrame.lstDev.empty()))
+            return false;
+        CTreeItemBean bean;
+        bean.varId = qint64(oFrame.oOrg.lOrgId);
+        bean.strText = oFrame.oOrg.lOrgId == 1 ? tr("root") : Utf8(oFrame.oOrg.strName);
+        bean.nKind = oFrame.oOrg.nOrgType;
+        auto* pItem = new TreeItem;
+        pItem->SetIcon(OrgIcon(oFrame.oOrg.nOrgType));
+        pItem->SetBean(std::move(bean));
+        AppendNode(pItem, oFrame.pParent);
+        oFrame.pItem = pItem;
+        return true;
+    };
+    auto fnLeaves = [this](OrgFrame& oFrame) {
+        TreeItem* pItem = oFrame.pItem;
+        if (oFrame.oOrg.nOrgType == ORG_TYPE_DOMAIN) {
+            // Every channel of the list counts, shown or not.
+            for (const CChannelBean& oChn : oFrame.lstChn) {
+                AddChnNode(oChn, pItem);
+                ++oFrame.nTotal;
+                if (oChn.nStatus == 1)
+                    ++oFrame.nOnline;
+            }
+            return;
+        }
         QSet<qint64> setDevId;
-        setDevId.reserve(int(lstDev.size()));
-        for (const CDeviceBean& oDev : lstDev) {
+        setDevId.reserve(int(oFrame.lstDev.size()));
+        for (const CDeviceBean& oDev : oFrame.lstDev) {
             setDevId.insert(oDev.lDevId);
             if (m_pCache->bBuilding)
                 m_pCache->Remember(oDev.lDevId, oDev);
@@ -770,24 +811,18 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& 
         std::map<qint64, std::list<CChannelBean>> mapChn;
         GetDevChannels(setDevId, mapChn);
         static const std::list<CChannelBean> s_lstNone;
-        for (const CDeviceBean& oDev : lstDev) {
+        for (const CDeviceBean& oDev : oFrame.lstDev) {
             if (BuildCancelled())
                 break;
             const auto it = mapChn.find(oDev.lDevId);
             int nDevOnline = 0;
             int nDevTotal = 0;
             AddDevNode(oDev, pItem, it != mapChn.end() ? it->second : s_lstNone, nDevOnline, nDevTotal);
-            nOnline += nDevOnline;
-            nTotal += nDevTotal;
+            oFrame.nOnline += nDevOnline;
+            oFrame.nTotal += nDevTotal;
         }
-    }
-
-    if (!pItem->HasChildren()) {
-        RemoveNode(pItem, pParent);
-        return nullptr;
-    }
-    AppendCounts(pItem, nOnline, nTotal);
-    return pItem;
+    };
+    return BuildOrgSubtree(oOrg, pParent, nOnline, nTotal, fnOpen, fnLeaves);
 }
 
 TreeItem* DevicePanel::AppendNode(TreeItem* pItem, TreeItem* pParent)

@@ -28,6 +28,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -116,6 +117,32 @@ protected:
     virtual TreeItem* AddChnNode(const CChannelBean& oChn, TreeItem* pParent);
     // Null when nothing is below the organisation.
     virtual TreeItem* AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal);
+
+    // One organisation while its subtree is built: its node, the
+    // organisations, devices and channels below it, the counts so far.
+    struct OrgFrame
+    {
+        COrgBean oOrg;
+        TreeItem* pParent = nullptr;
+        TreeItem* pItem = nullptr;
+        std::list<COrgBean> lstSub;
+        std::list<COrgBean>::const_iterator itNext;
+        std::list<CDeviceBean> lstDev;
+        std::list<CChannelBean> lstChn;
+        int nOnline = 0;
+        int nTotal = 0;
+    };
+    // Builds the subtree of oOrg below pParent without recursion (the
+    // organisation chain may be deep): fnOpen reads what is below an
+    // organisation into the frame and makes and appends its node (false: no
+    // node, nothing below it is built); the sub-organisations follow in
+    // list order; then fnLeaves adds the organisation's own devices or
+    // channels to its node and counts them. A node left without children is
+    // taken out again; the others get their counts. Null when oOrg's node is
+    // not kept.
+    TreeItem* BuildOrgSubtree(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal,
+                              const std::function<bool(OrgFrame&)>& fnOpen,
+                              const std::function<void(OrgFrame&)>& fnLeaves);
 
     void AddDevNode(const CDeviceBean& oDev, TreeItem* pParent, const std::list<CChannelBean>& lstChn, int& nOnline,
                     int& nTotal);

@@ -77,46 +77,32 @@ void LogicDevicePanel::GetLogicOrgChannels(qint64 lOrgId, std::list<CChannelBean
 
 TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal)
 {
-    nOnline = 0;
-    nTotal = 0;
-    std::list<CChannelBean> lstChn;
-    GetLogicOrgChannels(oOrg.lOrgId, lstChn);
-    // A failing sub-organisation query leaves the list empty: the
-    // organisation then shows its own channels only.
-    std::list<COrgBean> lstSub;
-    CServiceManager::GetInstance()->OrgGetOrgList(oOrg.lOrgId, lstSub);
-    if (lstChn.empty() && lstSub.empty())
-        return nullptr;
-
-    CTreeItemBean bean;
-    bean.varId = qint64(oOrg.lOrgId);
-    bean.strText = LogicOrgName(oOrg);
-    bean.lNodeType = TREE_NODE_ORG;
-    auto* pItem = new TreeItem;
-    pItem->SetIcon(QStringLiteral(":/pic/tree_node/group_new_normal.png"));
-    pItem->SetBean(std::move(bean));
-    AppendNode(pItem, pParent);
-
-    for (const COrgBean& oSub : lstSub) {
-        if (BuildCancelled())
-            break;
-        int nSubOnline = 0;
-        int nSubTotal = 0;
-        AddLogicOrgNode(oSub, pItem, nSubOnline, nSubTotal);
-        nOnline += nSubOnline;
-        nTotal += nSubTotal;
-    }
-    // Every channel of the list counts, shown or not.
-    for (const CChannelBean& oChn : lstChn) {
-        AddChnNode(oChn, pItem);
-        ++nTotal;
-        if (oChn.nStatus == 1)
-            ++nOnline;
-    }
-    if (!pItem->HasChildren()) {
-        RemoveNode(pItem, pParent);
-        return nullptr;
-    }
-    AppendCounts(pItem, nOnline, nTotal);
-    return pItem;
+    auto fnOpen = [this](OrgFrame& oFrame) {
+        GetLogicOrgChannels(oFrame.oOrg.lOrgId, oFrame.lstChn);
+        // A failing sub-organisation query leaves the list empty: the
+        // organisation then shows its own channels only.
+        CServiceManager::GetInstance()->OrgGetOrgList(oFrame.oOrg.lOrgId, oFrame.lstSub);
+        if (oFrame.lstChn.empty() && oFrame.lstSub.empty())
+            return false;
+        CTreeItemBean bean;
+        bean.varId = qint64(oFrame.oOrg.lOrgId);
+        bean.strText = LogicOrgName(oFrame.oOrg);
+        bean.lNodeType = TREE_NODE_ORG;
+        auto* pItem = new TreeItem;
+        pItem->SetIcon(QStringLiteral(":/pic/tree_node/group_new_normal.png"));
+        pItem->SetBean(std::move(bean));
+        AppendNode(pItem, oFrame.pParent);
+        oFrame.pItem = pItem;
+        return true;
+    };
+    auto fnLeaves = [this](OrgFrame& oFrame) {
+        // Every channel of the list counts, shown or not.
+        for (const CChannelBean& oChn : oFrame.lstChn) {
+            AddChnNode(oChn, oFrame.pItem);
+            ++oFrame.nTotal;
+            if (oChn.nStatus == 1)
+                ++oFrame.nOnline;
+        }
+    };
+    return BuildOrgSubtree(oOrg, pParent, nOnline, nTotal, fnOpen, fnLeaves);
 }

@@ -375,9 +375,11 @@ bool parseSeed(const QJsonArray& list, QList<SeedDevice>& out, QString& error)
         d.subType = o.value(QLatin1String("type")).toInt(0);
         d.user = o.value(QLatin1String("user")).toString(QStringLiteral("admin"));
         d.password = o.value(QLatin1String("password")).toString();
-        d.model = o.value(QLatin1String("model")).toString();
-        d.version = o.value(QLatin1String("version")).toString();
-        d.serial = o.value(QLatin1String("serial")).toString();
+        // Optional texts: an absent one is stored empty (the columns take no
+        // null).
+        d.model = o.value(QLatin1String("model")).toString(QStringLiteral(""));
+        d.version = o.value(QLatin1String("version")).toString(QStringLiteral(""));
+        d.serial = o.value(QLatin1String("serial")).toString(QStringLiteral(""));
         d.online = o.value(QLatin1String("online")).toBool(true);
         d.listed = o.value(QLatin1String("listed")).toBool(true);
         if (d.name.isEmpty()) {

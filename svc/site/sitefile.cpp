@@ -231,6 +231,9 @@ int deviceClassOfKind(int kind)
 bool parseOrgs(const QJsonArray& list, Site& site, QHash<qint64, int>& orgTypes, QString& error)
 {
     QSet<qint64> logicalIds;
+    // Level of each organisation (parents are listed first): a deep chain is
+    // refused at its first organisation below the limit.
+    QHash<qint64, int> levels;
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("organisations[%1]").arg(i);
         QJsonObject obj;
@@ -249,6 +252,15 @@ bool parseOrgs(const QJsonArray& list, Site& site, QHash<qint64, int>& orgTypes,
         // Logical folders and the physical tree do not mix.
         if (o.parent != 0 && logicalIds.contains(o.parent) != o.logical)
             return r.Fail(QStringLiteral("%1.logical differs from its parent %2").arg(path).arg(o.parent));
+        const int level = o.parent != 0 ? levels.value(o.parent) + 1 : 1;
+        if (level > CSiteFile::kMaxOrgDepth)
+            return r.Fail(QStringLiteral("%1: organisation %2 lies %3 levels deep;"
+                                         " organisations nest at most %4 levels")
+                              .arg(path)
+                              .arg(o.id)
+                              .arg(level)
+                              .arg(CSiteFile::kMaxOrgDepth));
+        levels.insert(o.id, level);
         if (o.logical)
             logicalIds.insert(o.id);
         orgTypes.insert(o.id, o.type);

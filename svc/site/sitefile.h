@@ -15,6 +15,9 @@ class CSiteFile
 public:
     static const char* const kFormat;   // "wallclient-site"
     static constexpr int kVersion = 1;
+    // Levels of organisations below the top (a top organisation is level
+    // 1): a file nesting them deeper is refused.
+    static constexpr int kMaxOrgDepth = 32;
 
     // Seeds the store from the file when it holds no installation yet.
     // 0 when seeded or nothing to do; 1 for a missing or malformed file;

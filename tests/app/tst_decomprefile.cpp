@@ -75,6 +75,8 @@ private slots:
     void unpackReplacesProject();
     void unsafeArchivesChangeNothing_data();
     void unsafeArchivesChangeNothing();
+    void limitsRefuseArchives_data();
+    void limitsRefuseArchives();
     void threadReportsOutcome();
     void frameStoresTimeOnlyOnSuccess();
     void showingWaitsForUnpack_data();
@@ -203,6 +205,58 @@ void tst_DecompreFile::unsafeArchivesChangeNothing()
         QVERIFY(!QFile::exists(m_pDir->path() + QLatin1Char('/') + escape));
         QVERIFY(!QFile::exists(QStringLiteral("/") + escape));
     }
+    QCOMPARE(leftovers(m_strProject), QStringList());
+}
+
+void tst_DecompreFile::limitsRefuseArchives_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<int>("maxEntries"); // 0: the default limits
+    QTest::addColumn<qint64>("maxTotal");
+    QTest::addColumn<bool>("refused");
+
+    // Bytes that do not pack smaller.
+    QByteArray noise(600, Qt::Uninitialized);
+    quint32 n = 12345;
+    for (char& c : noise) {
+        n = n * 1103515245u + 12345u;
+        c = char(n >> 24);
+    }
+    const Entries three{{"build/index.html", "a"}, {"build/b.js", "b"}, {"build/c.css", "c"}};
+    QTest::newRow("as many entries as allowed") << three << 3 << qint64(1 << 20) << false;
+    QTest::newRow("one entry too many") << (Entries(three) << qMakePair(QStringLiteral("build/d.js"), QByteArray("d")))
+                                        << 3 << qint64(1 << 20) << true;
+    QTest::newRow("as much data as allowed") << Entries{{"build/index.html", noise}, {"build/x.bin", noise}} << 10
+                                             << qint64(1200) << false;
+    QTest::newRow("more data than allowed") << Entries{{"build/index.html", noise}, {"build/x.bin", noise + "!"}}
+                                            << 10 << qint64(1200) << true;
+    // 4 MiB of zeros pack into a few KiB: over the default ratio.
+    QTest::newRow("a zip bomb") << Entries{{"build/index.html", "x"}, {"build/zeros.bin", QByteArray(4 << 20, '\0')}}
+                                << 0 << qint64(0) << true;
+}
+
+// An archive over a limit is refused with a reason, and the project and the
+// folder stay as they were.
+void tst_DecompreFile::limitsRefuseArchives()
+{
+    QFETCH(Entries, entries);
+    QFETCH(int, maxEntries);
+    QFETCH(qint64, maxTotal);
+    QFETCH(bool, refused);
+    const QString strZip = m_strProject + QStringLiteral("project.zip");
+    QVERIFY(writeZip(strZip, entries));
+    DecompreFileThread::Limits oLimits;
+    if (maxEntries > 0) {
+        oLimits.nMaxEntries = maxEntries;
+        oLimits.nMaxTotalBytes = maxTotal;
+    }
+    QString strError;
+    bool bOverLimit = false;
+    QCOMPARE(DecompreFileThread::Unpack(strZip, m_strProject, &strError, oLimits, &bOverLimit), !refused);
+    QCOMPARE(bOverLimit, refused);
+    QCOMPARE(strError.isEmpty(), !refused);
+    QCOMPARE(QFile::exists(m_strProject + QStringLiteral("build/index.html")), !refused);
+    QCOMPARE(QFile::exists(m_strProject + QStringLiteral("build/old.html")), refused);
     QCOMPARE(leftovers(m_strProject), QStringList());
 }
 

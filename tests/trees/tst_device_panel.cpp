@@ -274,6 +274,7 @@ private slots:
     void hooks();
     void channelIconsAndAddresses();
     void failingDeviceLookupLeavesAddressEmpty();
+    void chainAsDeepAsASiteAllows();
 
     void burstCausesOneRebuild();
     void otherCodesChangeNothing();
@@ -334,6 +335,32 @@ void tst_DevicePanel::demoTree()
     TreeItem* pRoot = panel.Model()->GetRootItem()->Child(0);
     QVERIFY(panel.View()->isExpanded(panel.Model()->IndexOf(pRoot)));
     QVERIFY(!panel.View()->isExpanded(panel.Model()->IndexOf(pRoot->Child(0))));
+}
+
+// Organisations as deep as a site may nest them, built without recursion: a
+// camera at the top and a device at the bottom, an empty organisation beside
+// the second level; counts add up the chain.
+void tst_DevicePanel::chainAsDeepAsASiteAllows()
+{
+    const int nLevels = CSiteFile::kMaxOrgDepth;
+    QJsonArray orgs;
+    for (int i = 1; i <= nLevels; ++i)
+        orgs << Org(100 + i, i == 1 ? 0 : 100 + i - 1, QStringLiteral("Level %1").arg(i));
+    orgs << Org(99, 101, "Empty beside");
+    const QJsonArray devices{Dev(20, 100 + nLevels, "Deep NVR", 1, {Chn(1, "Deep on"), Chn(2, "Deep off", 0, 0)}),
+                             Dev(21, 101, "Top IPC", 2, {Chn(1, "Top cam")})};
+    QVERIFY(m_svc->Start(Site(orgs, devices)));
+    TestPanel panel;
+    QStringList lstExpected;
+    for (int i = 1; i <= nLevels; ++i)
+        lstExpected << QString((i - 1) * 2, QLatin1Char(' '))
+                           + (i == 1 ? QStringLiteral("Level 1(2/3)") : QStringLiteral("Level %1(1/2)").arg(i));
+    // The recorder keeps its node; the camera's channel stands alone.
+    const QString strBottom(nLevels * 2, QLatin1Char(' '));
+    lstExpected << strBottom + QStringLiteral("Deep NVR(1/2) [2]") << strBottom + QStringLiteral("  Deep on [3]")
+                << strBottom + QStringLiteral("  Deep off [3]");
+    lstExpected << QStringLiteral("  Top cam [3]");
+    QCOMPARE(Dump(*panel.Model()), lstExpected);
 }
 
 void tst_DevicePanel::demoTreeWithOutputsAndInputs()

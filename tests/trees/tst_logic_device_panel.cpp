@@ -5,6 +5,8 @@
 #include "trees/logic_device_panel.h"
 
 #include <QRegularExpression>
+#include "svc/site/sitefile.h"
+
 #include <QtTest>
 
 using namespace panel_test;
@@ -159,6 +161,28 @@ void tst_LogicDevicePanel::logicalTree_data()
         << Site({phys, Org(7, 0, "Top", 0, true, {Filed(20, 1)}), Org(8, 7, "Sub", 0, true, {Filed(20, 2), Filed(20, 3)})},
                 {Dev(20, 10, "NVR", 1, {Chn(1, "Own"), Chn(2, "S1"), Chn(3, "S2", 0, 0)})})
         << QStringList{} << QStringList{"Top(2/3)", "  Sub(1/2)", "    S1 [3]", "    S2 [3]", "  Own [3]"};
+
+    // Folders as deep as a site may nest them, built without recursion: a
+    // channel at the top and one at the bottom, an empty folder beside the
+    // second level.
+    QJsonArray orgs{phys};
+    QStringList lstDeep;
+    const int nLevels = CSiteFile::kMaxOrgDepth;
+    for (int i = 1; i <= nLevels; ++i) {
+        QJsonArray filed;
+        if (i == 1)
+            filed << Filed(20, 1);
+        if (i == nLevels)
+            filed << Filed(20, 2);
+        orgs << Org(100 + i, i == 1 ? 0 : 100 + i - 1, QStringLiteral("Level %1").arg(i), 0, true, filed);
+        const int nOnline = i == 1 ? 2 : 1;
+        lstDeep << QString((i - 1) * 2, QLatin1Char(' ')) + QStringLiteral("Level %1(%2/%2)").arg(i).arg(nOnline);
+    }
+    orgs << Org(99, 101, "Empty beside", 0, true);
+    lstDeep << QString(nLevels * 2, QLatin1Char(' ')) + QStringLiteral("Bottom [3]");
+    lstDeep << QStringLiteral("  Top own [3]");
+    QTest::newRow("a chain as deep as a site may be")
+        << Site(orgs, {Dev(20, 10, "NVR", 1, {Chn(1, "Top own"), Chn(2, "Bottom")})}) << QStringList{} << lstDeep;
 }
 
 void tst_LogicDevicePanel::logicalTree()

@@ -55,6 +55,8 @@ public:
 
     qint64 GetWallId() const { return m_lWallId; }
     int GetWndId() const { return m_nWndId; }
+    // The window reused for another window record of the same wall.
+    void SetWndId(int nWndId) { m_nWndId = nWndId; }
     int GetSceneMode() const { return m_nSceneMode; }
     int GetWallType() const { return m_nWallType; }
     bool HasPreviewCap() const { return m_bPreviewCap; }

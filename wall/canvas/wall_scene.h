@@ -151,6 +151,11 @@ public:
     bool IsBuilding() const { return !m_lstPendingPanes.isEmpty(); }
     // Builds the rest of them now.
     void FinishBuild();
+    // Whether a new scene reuses what the old one leaves (windows of other
+    // ids, sub-window panes of smaller layouts); off, they are built anew.
+    // On by default; off only for comparisons.
+    static void SetReusePanes(bool bReuse);
+    static bool IsReusingPanes();
     CVideoWallScene& GetCurScene();
     void CollectScene();
     bool IsSceneEmpty();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <list>
+#include <set>
 
 using namespace wall_scene_p;
 
@@ -28,7 +29,22 @@ namespace {
 // returns to the operator between them.
 const int kPaneWorkPerTurn = 120;
 
+// Windows of the old scene one window of the new one tries to take over.
+const int kReuseTries = 8;
+
+bool g_bReusePanes = true;
+
 } // namespace
+
+void WallScene::SetReusePanes(bool bReuse)
+{
+    g_bReusePanes = bReuse;
+}
+
+bool WallScene::IsReusingPanes()
+{
+    return g_bReusePanes;
+}
 
 // ---- scenes -----------------------------------------------------------------
 
@@ -51,12 +67,28 @@ void WallScene::BuildScenePanes()
     // Every window record of the scene gets its pane (in any wall type); LED
     // banners and the background picture get none here. A window the canvas
     // shows already keeps its screen and panes: switching between scenes of
-    // the same windows creates no widgets.
+    // the same windows creates no widgets. A window the new scene does not
+    // keep is taken over by one of the new scene's other windows, with its
+    // panes.
     std::map<int, WallScreen*> mapShown;
     QList<WallScreen*> lstGoing;
     for (WallScreen* pScreen : qAsConst(m_lstScreen)) {
         if (pScreen->GetWndId() <= 0 || !mapShown.emplace(pScreen->GetWndId(), pScreen).second)
             lstGoing.append(pScreen);
+    }
+    std::list<WallScreen*> lstFree;
+    if (g_bReusePanes) {
+        std::set<int> setKept;
+        for (const CVideoWallSceneWndBean& oWnd : m_oScene.m_lstWnd)
+            setKept.insert(oWnd.m_nWndId);
+        for (auto it = mapShown.begin(); it != mapShown.end();) {
+            if (setKept.count(it->first) == 0) {
+                lstFree.push_back(it->second);
+                it = mapShown.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
     m_pSelScreen = nullptr;
     m_lstScreen.clear();
@@ -71,10 +103,25 @@ void WallScene::BuildScenePanes()
         if (m_oScene.m_nSeqType == 1)
             oWnd.m_lSeqId = m_oScene.m_lSeqId;
         auto it = mapShown.find(oWnd.m_nWndId);
-        WallScreen* pKept = it != mapShown.end() ? it->second : nullptr;
-        WallScreen* pScreen = pKept;
-        if (pKept && pKept->TakeSceneWnd(oWnd, m_nSceneMode, true)) {
+        WallScreen* pKept = nullptr;
+        if (it != mapShown.end()) {
+            if (it->second->TakeSceneWnd(oWnd, m_nSceneMode, true))
+                pKept = it->second;
+            else
+                lstGoing.append(it->second);
             mapShown.erase(it);
+        } else {
+            int nTries = 0;
+            for (auto itFree = lstFree.begin(); itFree != lstFree.end() && nTries < kReuseTries; ++itFree, ++nTries) {
+                if ((*itFree)->TakeSceneWnd(oWnd, m_nSceneMode, true, true)) {
+                    pKept = *itFree;
+                    lstFree.erase(itFree);
+                    break;
+                }
+            }
+        }
+        WallScreen* pScreen = pKept;
+        if (pKept) {
             m_lstScreen.append(pKept);
             PlaceScreen(pKept);
             pKept->SetShowWndCode(m_bShowWndCode);
@@ -99,6 +146,8 @@ void WallScene::BuildScenePanes()
     // Out of the list before they go: nothing reaches a pane that is going.
     for (const auto& oEntry : mapShown)
         lstGoing.append(oEntry.second);
+    for (WallScreen* pScreen : lstFree)
+        lstGoing.append(pScreen);
     for (int i = lstGoing.size() - 1; i >= 0; --i)
         delete lstGoing.at(i);
     SortByLayer();

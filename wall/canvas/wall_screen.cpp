@@ -116,6 +116,8 @@ WallScreen::~WallScreen()
     m_pSelPane = nullptr;
     qDeleteAll(m_lstPane);
     m_lstPane.clear();
+    qDeleteAll(m_lstSparePane);
+    m_lstSparePane.clear();
     delete m_pLabelWndNo;
     m_pLabelWndNo = nullptr;
     delete m_pCheckBox;
@@ -142,21 +144,41 @@ void WallScreen::SetWndBean(CVideoWallSceneWndBean& oBean)
     emit ScreenSelected(this, false);
 }
 
-bool WallScreen::TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode, bool bDeferPanes)
+bool WallScreen::TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode, bool bDeferPanes,
+                              bool bOtherWnd)
 {
     // A window an alarm holds, or recovered from one, starts anew.
     if (m_bAlarmScreen || m_bAlarmTakeover || nSceneMode != m_nSceneMode)
         return false;
-    if (oBean.m_nWndId <= 0 || oBean.m_nWndId != m_oWndBean.m_nWndId || oBean.m_nFull != m_oWndBean.m_nFull
+    const bool bSameWnd = oBean.m_nWndId == m_oWndBean.m_nWndId;
+    if (oBean.m_nWndId <= 0 || (!bSameWnd && !bOtherWnd) || oBean.m_nFull != m_oWndBean.m_nFull
         || oBean.m_nLocked != m_oWndBean.m_nLocked || oBean.m_nMaxState != m_oWndBean.m_nMaxState)
         return false;
     if (oBean.m_nMaxState == WALL_MAX_SUB_WND && oBean.m_nSplitIndex != m_oWndBean.m_nSplitIndex)
         return false;
+    if (!bSameWnd)
+    {
+        // What runs in a pane belongs to the old window.
+        for (WallPane* pPane : qAsConst(m_lstPane))
+        {
+            if (pPane->IsTaskRunning() || pPane->IsPreviewVisible())
+                return false;
+        }
+    }
     // As a new screen: no sub-window selected.
     SetSelected(false);
     CollectWndBean();
     if (oBean == m_oWndBean)
         return true;
+    if (!bSameWnd)
+    {
+        // A sequence stop deferred for the old window is dropped.
+        ++m_nPatrolStarts;
+        for (WallPane* pPane : qAsConst(m_lstPane))
+            pPane->SetWndId(oBean.m_nWndId);
+        for (WallPane* pPane : qAsConst(m_lstSparePane))
+            pPane->SetWndId(oBean.m_nWndId);
+    }
     m_oWndBean = oBean;
     SetShowWndCode(m_bShowWndCode);
     if (bDeferPanes)

@@ -69,8 +69,11 @@ public:
     // panes. False, and nothing changed, when the window's lock, full or
     // maximise state or the scene mode differs, or an alarm holds the
     // window: such a window gets a new screen. bDeferPanes: panes the new
-    // record needs are built later.
-    bool TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode, bool bDeferPanes = false);
+    // record needs are built later. bOtherWnd: the record may be another
+    // window's (a window of the old scene that the new one does not keep);
+    // refused as well while a pane runs a task or shows a local preview.
+    bool TakeSceneWnd(const CVideoWallSceneWndBean& oBean, int nSceneMode, bool bDeferPanes = false,
+                      bool bOtherWnd = false);
     // Rebuilds the sub-window records from the panes (while they are
     // pending: as the panes will hold them); the window's own record.
     CVideoWallSceneWndBean* CollectWndBean();
@@ -102,6 +105,8 @@ public:
     int PendingWork() const;
     // Panes of a layout value, as the builder makes them.
     static int PaneCountOf(int nLayout);
+    // Hidden panes a smaller layout left, kept for a bigger one.
+    int SparePaneCount() const { return m_lstSparePane.size(); }
 
     // --- geometry and display ---
     void SetWndArea(const QRectF& oArea, bool bStore);
@@ -252,6 +257,10 @@ private:
     QList<WallPane*>& Panes();
     // Marks the panes pending; the old ones let the pointer through.
     void DeferPanes();
+    // A new pane, connected to the window; a spare one when there is one.
+    WallPane* TakePane();
+    // Keeps a pane the layout no longer needs as a spare, or deletes it.
+    void DropPane(WallPane* pPane);
     // Whether the wall decoder lets windows move and resize freely.
     bool IsRoaming() const;
     // Shows or hides the whole title bar.
@@ -268,6 +277,8 @@ private:
     QLabel* m_pLabelWndNo = nullptr;
     QCheckBox* m_pCheckBox = nullptr;
     QList<WallPane*> m_lstPane;
+    // Emptied hidden panes, at most kMaxSparePanes (wall_screen_layout.cpp).
+    QList<WallPane*> m_lstSparePane;
     bool m_bPanesPending = false;
     bool m_bAcceptedDrops = false;     // the window's own drop setting while panes are pending
     // Rows and columns of the grid as the panes were last placed (0: emptied).

@@ -9,8 +9,10 @@
 #include "svc/servicemanager.h"
 #include "wall_pane.h"
 #include "wall_readscope.h"
+#include "wall_scene.h"
 
 #include <QGridLayout>
+#include <QSet>
 
 #include <algorithm>
 
@@ -18,6 +20,9 @@ namespace {
 
 // Pane grid rows and columns whose stretch the builder sets on every call.
 const int kStretchLines = 8;
+
+// Spare panes a window keeps: the panes of its biggest layout.
+const int kMaxSparePanes = 64;
 
 struct SpanBlock
 {
@@ -124,7 +129,9 @@ int WallScreen::PendingWork() const
         return 0;
     const int nCount = PaneCountOf(m_oWndBean.m_nLayout);
     const int nHave = m_lstPane.size();
-    return nCount + 4 * std::max(0, nCount - nHave) + std::max(0, nHave - nCount);
+    const int nNew = std::max(0, nCount - nHave);
+    const int nSpare = std::min(nNew, m_lstSparePane.size());
+    return nCount + 4 * (nNew - nSpare) + nSpare + std::max(0, nHave - nCount);
 }
 
 void WallScreen::DeferPanes()
@@ -174,24 +181,7 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
     GetLayoutGrid(enLayout, oGrid);
     const int nCount = PaneCountOf(enLayout);
     while (m_lstPane.size() < nCount)
-    {
-        WallPane* pPane = new WallPane(m_lWallId, m_oWndBean.m_nWndId, m_nSceneMode, this);
-        pPane->hide();
-        connect(pPane, &WallPane::pane_selected, this, &WallScreen::onPaneSelected);
-        connect(pPane, &WallPane::show_ptz, this, &WallScreen::OnShowPtz);
-        connect(pPane, &WallPane::support_ptz, this, &WallScreen::OnSupportPtz);
-        connect(pPane, &WallPane::sel_chn, this, &WallScreen::sel_chn);
-        connect(pPane, &WallPane::start_preview, this, &WallScreen::start_preview);
-        connect(pPane, &WallPane::pane_double_click, this, &WallScreen::OnPaneDoubleClicked);
-        connect(pPane, &WallPane::finish_playback, this, &WallScreen::finish_playback);
-        connect(pPane, &WallPane::refresh_play_time, this, &WallScreen::refresh_play_time);
-        connect(pPane, &WallPane::batch_play, this, &WallScreen::OnBatchPlay);
-        connect(pPane, &WallPane::screen_contextmenuevent, this, &WallScreen::OnContextMenu);
-        connect(pPane, &WallPane::refresh_audioInfo, this, &WallScreen::refresh_audioInfo);
-        connect(pPane, &WallPane::recover_play, this, &WallScreen::OnRecoverPlay);
-        connect(this, &WallScreen::sig_preview_all, pPane, &WallPane::OnPreviewAll);
-        m_lstPane.append(pPane);
-    }
+        m_lstPane.append(TakePane());
     while (m_lstPane.size() > nCount)
     {
         WallPane* pPane = m_lstPane.takeLast();
@@ -200,7 +190,8 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
             emit ScreenSelected(this, false);
             m_pSelPane = nullptr;
         }
-        delete pPane;
+        pGrid->removeWidget(pPane);
+        DropPane(pPane);
     }
 
     // 5, 6. Where the panes go.
@@ -253,9 +244,15 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
     }
     if (!bSame)
     {
+        // Panes placed again stay shown: hiding and showing them again
+        // costs more than the rest of the rebuild.
+        QSet<QWidget*> setPlaced;
+        for (const auto& oPlace : qAsConst(lstPlace))
+            setPlaced.insert(oPlace.first);
         while (QLayoutItem* pItem = pGrid->takeAt(0))
         {
-            if (QWidget* pWidget = pItem->widget())
+            QWidget* pWidget = pItem->widget();
+            if (pWidget && !setPlaced.contains(pWidget))
                 pWidget->hide();
             delete pItem;
         }
@@ -310,4 +307,48 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         SetDrawing(m_bDrawing);
         RaisePanes();
     }
+}
+
+WallPane* WallScreen::TakePane()
+{
+    if (!m_lstSparePane.isEmpty())
+    {
+        WallPane* pPane = m_lstSparePane.takeLast();
+        pPane->SetDrawing(m_bDrawing);
+        return pPane;
+    }
+    WallPane* pPane = new WallPane(m_lWallId, m_oWndBean.m_nWndId, m_nSceneMode, this);
+    pPane->hide();
+    connect(pPane, &WallPane::pane_selected, this, &WallScreen::onPaneSelected);
+    connect(pPane, &WallPane::show_ptz, this, &WallScreen::OnShowPtz);
+    connect(pPane, &WallPane::support_ptz, this, &WallScreen::OnSupportPtz);
+    connect(pPane, &WallPane::sel_chn, this, &WallScreen::sel_chn);
+    connect(pPane, &WallPane::start_preview, this, &WallScreen::start_preview);
+    connect(pPane, &WallPane::pane_double_click, this, &WallScreen::OnPaneDoubleClicked);
+    connect(pPane, &WallPane::finish_playback, this, &WallScreen::finish_playback);
+    connect(pPane, &WallPane::refresh_play_time, this, &WallScreen::refresh_play_time);
+    connect(pPane, &WallPane::batch_play, this, &WallScreen::OnBatchPlay);
+    connect(pPane, &WallPane::screen_contextmenuevent, this, &WallScreen::OnContextMenu);
+    connect(pPane, &WallPane::refresh_audioInfo, this, &WallScreen::refresh_audioInfo);
+    connect(pPane, &WallPane::recover_play, this, &WallScreen::OnRecoverPlay);
+    connect(this, &WallScreen::sig_preview_all, pPane, &WallPane::OnPreviewAll);
+    return pPane;
+}
+
+void WallScreen::DropPane(WallPane* pPane)
+{
+    // A pane busy with a task or holding a local preview is not reset here.
+    if (!WallScene::IsReusingPanes() || m_lstSparePane.size() >= kMaxSparePanes || pPane->IsTaskRunning()
+        || pPane->GetPreview())
+    {
+        delete pPane;
+        return;
+    }
+    pPane->hide();
+    if (pPane->IsSelected())
+        pPane->SetSelected(false);
+    CVideoWallSceneSubWndInfo oEmpty;
+    oEmpty.nSubWndId = -1;
+    pPane->SetSubWndInfo(&oEmpty);
+    m_lstSparePane.append(pPane);
 }

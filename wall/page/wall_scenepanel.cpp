@@ -88,7 +88,25 @@ WallScenePanel::~WallScenePanel()
 
 void WallScenePanel::Update(CEventBean* pEvent)
 {
-    if (!pEvent || (pEvent->nType != EVENT_WALL_CHANGED && pEvent->nType != EVENT_WALL_CHANGED_2))
+    if (!pEvent)
+        return;
+    if (pEvent->nType == EVENT_WALL_SCENES_CHANGED) {
+        // The wall's current scene changed (a scene was started): the
+        // markers follow. The list lives only during this call.
+        const auto* pList = reinterpret_cast<const std::list<CEventRes>*>(pEvent->lParam1);
+        if (!pList)
+            return;
+        for (const CEventRes& oRes : *pList) {
+            if (oRes.lWallId == m_lWallId) {
+                CEventBean oCopy(*pEvent);
+                oCopy.lParam1 = m_lWallId;
+                emit report_event(oCopy);
+                return;
+            }
+        }
+        return;
+    }
+    if (pEvent->nType != EVENT_WALL_CHANGED && pEvent->nType != EVENT_WALL_CHANGED_2)
         return;
     if (pEvent->lParam1 != m_lWallId)
         return;

@@ -1,4 +1,5 @@
 #include "tests/svc/demosite_fixture.h"
+#include "tests/deep_org_site.h"
 
 #include "svc/resultcode.h"
 #include "svc/core/schema.h"
@@ -99,6 +100,8 @@ private slots:
     void malformedSiteFile_data();
     void malformedSiteFile();
     void missingSiteFile();
+    void deepOrganisationChains_data();
+    void deepOrganisationChains();
     void connectionPerThread();
     void channelReadsFollowChangesAndRestarts();
     void generatedSiteSeedsAndQueries();
@@ -477,6 +480,58 @@ void tst_Store::malformedSiteFile()
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
     // Encoders, decoders and the alarm host.
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1);
+}
+
+void tst_Store::deepOrganisationChains_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("at the limit") << int(CSiteFile::kMaxOrgDepth) << true;
+    QTest::newRow("one level deeper") << CSiteFile::kMaxOrgDepth + 1 << false;
+    QTest::newRow("100,000 levels") << 100000 << false;
+}
+
+// A chain of organisations as deep as the limit loads; a deeper one is
+// refused before anything is written, with a message naming the first
+// organisation too deep.
+void tst_Store::deepOrganisationChains()
+{
+    QFETCH(int, levels);
+    QFETCH(bool, loads);
+    svc_test::SetSiteFile(writeSite(QJsonDocument(deep_org_site::WithChain(demoSite(), levels)).toJson(
+        QJsonDocument::Compact)));
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!loads) {
+        QVERIFY(svc->StartupService() != 0);
+        const QString expected = QStringLiteral("organisation %1 lies %2 levels deep")
+                                     .arg(deep_org_site::kFirstOrg + CSiteFile::kMaxOrgDepth)
+                                     .arg(CSiteFile::kMaxOrgDepth + 1);
+        bool named = false;
+        for (const svc_test::LogLine& line : svc_test::CapturedLog())
+            named |= line.level >= 4 && line.text.contains(expected);
+        QVERIFY(named);
+        RawDb raw(dbFile());
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations")), 0);
+        return;
+    }
+    QCOMPARE(svc->StartupService(), 0);
+    // Down the chain: one organisation below each, the camera at the bottom.
+    ORG_ID lOrg = deep_org_site::kFirstOrg;
+    int depth = 1;
+    for (;;) {
+        std::list<COrgBean> below;
+        QCOMPARE(svc->OrgGetOrgList(lOrg, below), 0);
+        if (below.empty())
+            break;
+        QCOMPARE(int(below.size()), 1);
+        lOrg = below.front().lOrgId;
+        ++depth;
+    }
+    QCOMPARE(depth, levels);
+    std::list<CDeviceBean> devices;
+    QCOMPARE(svc->OrgGetDevList(lOrg, devices), 0);
+    QCOMPARE(int(devices.size()), 1);
+    QCOMPARE(devices.front().lDevId, DEV_ID(deep_org_site::kCamera));
 }
 
 void tst_Store::missingSiteFile()

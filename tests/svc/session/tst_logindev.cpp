@@ -7,6 +7,10 @@
 #include "svc/resultcode.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -110,6 +114,8 @@ private slots:
     void deviceSessionUnlock();
     void statusChangeNotified();
     void failureLeavesListEmpty();
+    void optionalTextsMayBeAbsent_data();
+    void optionalTextsMayBeAbsent();
     void discoveryAnswersOnLibraryThread();
 };
 
@@ -465,4 +471,62 @@ void tst_LoginDev::discoveryAnswersOnLibraryThread()
 }
 
 QTEST_GUILESS_MAIN(tst_LoginDev)
+void tst_LoginDev::optionalTextsMayBeAbsent_data()
+{
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("model") << QStringList{"model"};
+    QTest::newRow("serial") << QStringList{"serial"};
+    QTest::newRow("version") << QStringList{"version"};
+    QTest::newRow("all three, and a null model") << QStringList{"model", "serial", "version", "null model"};
+}
+
+// Every login device of the site without the texts it may leave out: the
+// service starts and lists the devices with those texts empty.
+void tst_LoginDev::optionalTextsMayBeAbsent()
+{
+    QFETCH(QStringList, absent);
+    LeaveDemoSite();
+    QVERIFY(UseDemoSite());
+    QJsonObject site = demo_service::SiteJson();
+    QJsonArray devices = site.value(QStringLiteral("login_devices")).toArray();
+    QVERIFY(!devices.isEmpty());
+    for (int i = 0; i < devices.size(); ++i) {
+        QJsonObject o = devices.at(i).toObject();
+        for (const QString& key : absent)
+            o.remove(key);
+        if (absent.contains(QStringLiteral("null model")))
+            o.insert(QStringLiteral("model"), QJsonValue::Null);
+        devices.replace(i, o);
+    }
+    site.insert(QStringLiteral("login_devices"), devices);
+    const QString file = m_dir->filePath(QStringLiteral("site.json"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(site).toJson());
+    f.close();
+    svc_test::SetSiteFile(file);
+
+    QCOMPARE(m_svc->StartupService(), 0);
+    const std::optional<CDeviceBean> dec = Find(List(DEV_SUBTYPE_DECODER), kDecA);
+    QVERIFY(dec);
+    QCOMPARE(dec->strName, std::string("Decoder Hall A"));
+    m_svc->CleanupService();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.prepare(QStringLiteral("SELECT model, serial, version FROM network_devices WHERE ip = ?")));
+        q.addBindValue(QString::fromLatin1(kDecA));
+        QVERIFY(q.exec());
+        QVERIFY(q.next());
+        const char* aKeys[] = {"model", "serial", "version"};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!q.value(i).isNull());
+            QCOMPARE(q.value(i).toString().isEmpty(), absent.contains(QLatin1String(aKeys[i])));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+}
+
 #include "tst_logindev.moc"

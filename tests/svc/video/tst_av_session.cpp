@@ -5,6 +5,8 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/video/local_file.h"
+#include "svc/video/play_session.h"
 #include "svc/video_testseam.h"
 
 #include <QDateTime>
@@ -14,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 
 Q_DECLARE_METATYPE(std::function<int(CServiceManager*, void*)>)
 
@@ -62,6 +65,9 @@ private slots:
     void localFileRelativeClock();
     void badFiles_data();
     void badFiles();
+    void fileTimesAtTheLimits();
+    void sessionTimesSaturate_data();
+    void sessionTimesSaturate();
     void liveLostWhenChannelGoesOffline();
     void errorNotice_data();
     void errorNotice();
@@ -417,6 +423,15 @@ void tst_AvSession::badFiles_data()
         << QByteArray("WCREC 1\nchannel=1\nbegin=100\nend=50\n\n") << true << 8013;
     QTest::newRow("no channel") << QByteArray("WCREC 1\nbegin=100\nend=150\n\n") << true << 8013;
     QTest::newRow("bad number") << QByteArray("WCREC 1\nchannel=x1\nbegin=100\nend=150\n\n") << true << 8013;
+    QTest::newRow("lowest begin")
+        << QByteArray("WCREC 1\nchannel=1\nbegin=-9223372036854775808\nend=50\n\n") << true << 8013;
+    QTest::newRow("highest end")
+        << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=9223372036854775807\n\n") << true << 8013;
+    QTest::newRow("both extreme")
+        << QByteArray("WCREC 1\nchannel=1\nbegin=-9223372036854775807\nend=9223372036854775807\n\n") << true
+        << 8013;
+    QTest::newRow("before 1970") << QByteArray("WCREC 1\nchannel=1\nbegin=-1\nend=50\n\n") << true << 8013;
+    QTest::newRow("after 2099") << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=4102444801\n\n") << true << 8013;
 }
 
 void tst_AvSession::badFiles()
@@ -440,6 +455,83 @@ void tst_AvSession::badFiles()
     int length = 5;
     QCOMPARE(m_svc->AvGetFileTime(kWnd, length), int(SVC_ERR_NOT_FOUND));
     QCOMPARE(length, 0);
+}
+
+// The first and last times a file may carry play as any other file.
+void tst_AvSession::fileTimesAtTheLimits()
+{
+    for (N_TIME_T begin : {N_TIME_T(0), CLocalFile::kMaxTime - 20}) {
+        const QString path = m_dir->path() + QStringLiteral("/limit.ts");
+        CLocalFileInfo info;
+        info.lChnId = kChn;
+        info.nBegin = begin;
+        info.nEnd = begin + 20;
+        QCOMPARE(CLocalFile::Write(path, info), int(SVC_OK));
+        QCOMPARE(m_svc->AvFilePlay(kWnd, path), int(SVC_OK));
+        int length = 0;
+        QCOMPARE(m_svc->AvGetFileTime(kWnd, length), int(SVC_OK));
+        QCOMPARE(length, 20);
+        svc_test::AdvanceClock(5000);
+        N_TIME_T t = -1;
+        QCOMPARE(m_svc->AvGetPlayTime(kWnd, t), int(SVC_OK));
+        QCOMPARE(t, N_TIME_T(5));
+        // Past the end the time stays at the end.
+        svc_test::AdvanceClock(60000);
+        QCOMPARE(m_svc->AvGetPlayTime(kWnd, t), int(SVC_OK));
+        QCOMPARE(t, N_TIME_T(20));
+        QCOMPARE(m_svc->AvStopPlay(kWnd), int(SVC_OK));
+    }
+}
+
+void tst_AvSession::sessionTimesSaturate_data()
+{
+    const qint64 kMax = std::numeric_limits<qint64>::max();
+    const qint64 kMin = std::numeric_limits<qint64>::min();
+    QTest::addColumn<qint64>("spanBegin");
+    QTest::addColumn<qint64>("spanEnd");
+    QTest::addColumn<qint64>("origin");
+    QTest::addColumn<qint64>("anchorMs");
+    QTest::addColumn<qint64>("nowMs");
+    QTest::addColumn<qint64>("media");
+    QTest::addColumn<qint64>("picture");
+
+    QTest::newRow("ordinary") << qint64(0) << qint64(20) << qint64(1000) << qint64(0) << qint64(5000)
+                              << qint64(5000) << qint64(1005000);
+    QTest::newRow("span to the end of time") << qint64(0) << kMax << qint64(0) << qint64(0) << qint64(7000)
+                                             << qint64(7000) << qint64(7000);
+    QTest::newRow("span from the start of time") << kMin << qint64(10) << qint64(0) << qint64(0) << qint64(3000)
+                                                 << qint64(3000) << qint64(3000);
+    QTest::newRow("origin at the end of time") << qint64(0) << qint64(20) << kMax << qint64(0) << qint64(1000)
+                                               << qint64(1000) << kMax;
+    QTest::newRow("origin at the start of time") << qint64(0) << qint64(20) << kMin << qint64(0) << qint64(1000)
+                                                 << qint64(1000) << kMin + 1000;
+    QTest::newRow("clock far ahead") << qint64(0) << kMax << qint64(0) << kMin << kMax << kMax << kMax;
+    QTest::newRow("anchor at the highest time") << qint64(0) << kMax << qint64(0) << qint64(0) << kMax << kMax
+                                                << kMax;
+}
+
+// Media and picture times of sessions with extreme spans, origins and
+// clocks saturate instead of wrapping round.
+void tst_AvSession::sessionTimesSaturate()
+{
+    QFETCH(qint64, spanBegin);
+    QFETCH(qint64, spanEnd);
+    QFETCH(qint64, origin);
+    QFETCH(qint64, anchorMs);
+    QFETCH(qint64, nowMs);
+    QFETCH(qint64, media);
+    QFETCH(qint64, picture);
+    CPlaySession s;
+    s.eKind = CPlaySession::File;
+    s.nPlayType = PLAYTYPE_RECORD_SPEED;
+    s.nSpeed = PBSPEED_F_1;
+    s.nSpanBegin = spanBegin;
+    s.nSpanEnd = spanEnd;
+    s.nFileOrigin = origin;
+    s.nAnchorMediaMs = 0;
+    s.nAnchorClockMs = anchorMs;
+    QCOMPARE(s.MediaMs(nowMs, 0), media);
+    QCOMPARE(s.PictureMs(nowMs, 0), picture);
 }
 
 void tst_AvSession::liveLostWhenChannelGoesOffline()

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -49,14 +51,23 @@ CVideoWallScene GridScene(int nLayout, int nPlaying, int nFirstId = 1, int nWind
     return oScene;
 }
 
-// Index of a widget among its parent's child widgets, bottom to top.
+// A hidden pane without a sub-window: a spare the window keeps for a
+// bigger layout, not part of what it shows.
+bool IsSparePane(const QObject* pObject)
+{
+    const auto* pPane = qobject_cast<const WallPane*>(pObject);
+    return pPane && pPane->isHidden() && pPane->GetSubWndIndex() < 0;
+}
+
+// Index of a widget among its parent's child widgets (spare panes left
+// out), bottom to top.
 int StackIndex(const QWidget* pWidget)
 {
     int n = 0;
     for (const QObject* pChild : pWidget->parentWidget()->children()) {
         if (pChild == pWidget)
             return n;
-        if (pChild->isWidgetType())
+        if (pChild->isWidgetType() && !IsSparePane(pChild))
             ++n;
     }
     return -1;
@@ -78,8 +89,15 @@ QStringList Snapshot(WallScene* pCanvas)
                    .arg(pScreen->height())
                    .arg(pScreen->isVisible())
                    .arg(pScreen->acceptDrops());
-        // Built panes only: a snapshot must not build them itself.
-        const QList<WallPane*> lstPane = pScreen->findChildren<WallPane*>();
+        // Built panes only: a snapshot must not build them itself. Spare
+        // panes (hidden, without a sub-window) are not shown; the rest in
+        // sub-window order, whichever were made first.
+        QList<WallPane*> lstPane = pScreen->findChildren<WallPane*>();
+        lstPane.erase(std::remove_if(lstPane.begin(), lstPane.end(),
+                                     [](WallPane* p) { return IsSparePane(p); }),
+                      lstPane.end());
+        std::stable_sort(lstPane.begin(), lstPane.end(),
+                         [](WallPane* a, WallPane* b) { return a->GetSubWndIndex() < b->GetSubWndIndex(); });
         lst << QStringLiteral("  panes %1 pending %2").arg(lstPane.size()).arg(pScreen->ArePanesPending());
         for (WallPane* pPane : lstPane) {
             int nRow = -1, nCol = -1, nRowSpan = 0, nColSpan = 0;

@@ -434,7 +434,12 @@ void tst_WallSceneLoad::setSceneKeepsShownWindows()
     const CVideoWallSceneWndBean oExpected = oOne;
 
     pCanvas->SetScene(oSecond);
-    QVERIFY(pThree.isNull());
+    // Window 3 is gone; its screen and panes now show window 4.
+    QVERIFY(!pCanvas->FindScreen(3));
+    QVERIFY(pThree);
+    QCOMPARE(pThree.data(), pCanvas->FindScreen(4));
+    for (WallPane* pPane : pThree->GetPaneList())
+        QCOMPARE(pPane->GetWndId(), 4);
     QCOMPARE(IdsOf(pCanvas->GetScreenList()).size(), 3);
     QVERIFY(pCanvas->FindScreen(4));
     WallScreen* pNow = pCanvas->FindScreen(1);

@@ -12,6 +12,7 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
 
 #include "tests/wall/wall_test_util.h"
@@ -60,6 +61,7 @@ private slots:
     // the pane builder
     void placesPanes_data();
     void placesPanes();
+    void shrinkDeletesSurplusAndSelectedPane_data();
     void shrinkDeletesSurplusAndSelectedPane();
     void growKeepsPanesAndConnectsNewOnes();
     void sameLayoutRebuildsGridAndRecords();
@@ -276,8 +278,23 @@ void tst_WallScreenLayout::placesPanes()
     QVERIFY(wall_test::LogOf("wall_screen").isEmpty());
 }
 
+void tst_WallScreenLayout::shrinkDeletesSurplusAndSelectedPane_data()
+{
+    QTest::addColumn<bool>("reuse");
+    QTest::newRow("panes built anew") << false;
+    QTest::newRow("surplus kept as spares") << true;
+}
+
+// Surplus panes leave the pane list and the grid: deleted, or kept hidden
+// and emptied for a bigger layout, which takes them back.
 void tst_WallScreenLayout::shrinkDeletesSurplusAndSelectedPane()
 {
+    QFETCH(bool, reuse);
+    WallScene::SetReusePanes(reuse);
+    struct Restore
+    {
+        ~Restore() { WallScene::SetReusePanes(true); }
+    } oRestore;
     WallScreen* pScreen = NewScreen(15);
     QCOMPARE(pScreen->GetPaneList().size(), 16);
     const QList<WallPane*> lstBefore = pScreen->GetPaneList();
@@ -297,9 +314,16 @@ void tst_WallScreenLayout::shrinkDeletesSurplusAndSelectedPane()
     QVERIFY(!pScreen->GetSelPane());
     QCOMPARE(pScreen->GetPaneList().size(), 4);
     for (int i = 0; i < 16; ++i)
-        QCOMPARE(lstGuards.at(i).isNull(), i >= 4);
+        QCOMPARE(lstGuards.at(i).isNull(), !reuse && i >= 4);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(pScreen->GetPaneList().at(i), lstBefore.at(i));
+    QCOMPARE(pScreen->SparePaneCount(), reuse ? 12 : 0);
+    for (int i = 4; reuse && i < 16; ++i)
+    {
+        QVERIFY(lstGuards.at(i)->isHidden());
+        QVERIFY(!lstGuards.at(i)->IsSelected());
+        QCOMPARE(lstGuards.at(i)->GetSubWndInfo().lChnId, CHN_ID(0));
+    }
 
     QGridLayout* pGrid = Grid(pScreen);
     QCOMPARE(pGrid->count(), 4);
@@ -307,6 +331,21 @@ void tst_WallScreenLayout::shrinkDeletesSurplusAndSelectedPane()
     {
         QCOMPARE(pGrid->rowStretch(i), i < 2 ? 1 : 0);
         QCOMPARE(pGrid->columnStretch(i), i < 2 ? 1 : 0);
+    }
+
+    // Growing again takes the spares back, shown and placed.
+    pScreen->GetWndBean().m_nLayout = 15;
+    pScreen->RefreshLayout();
+    QCOMPARE(pScreen->GetPaneList().size(), 16);
+    QCOMPARE(pScreen->SparePaneCount(), 0);
+    QCOMPARE(pGrid->count(), 16);
+    for (int i = 0; i < 16; ++i)
+    {
+        WallPane* pPane = pScreen->GetPaneList().at(i);
+        QCOMPARE(pPane->GetSubWndIndex(), i);
+        QVERIFY(!pPane->isHidden());
+        if (reuse)
+            QVERIFY(lstGuards.contains(pPane));
     }
 }
 

@@ -92,6 +92,7 @@ private slots:
     void addSendsTheNumberOfScenes_data();
     void addSendsTheNumberOfScenes();
     void startButtonAndDoubleClickSwitch();
+    void markerFollowsTheSwitch();
     void operatorWallRights_data();
     void operatorWallRights();
     void editAndDeleteNeedARow_data();
@@ -217,6 +218,32 @@ void tst_WallScenePanel::startButtonAndDoubleClickSwitch()
     QCOMPARE(sw.count(), 2);
     QCOMPARE(sw[0].front().toLongLong(), gate);
     QCOMPARE(sw[1].front().toLongLong(), hall);
+}
+
+void tst_WallScenePanel::markerFollowsTheSwitch()
+{
+    const qint64 hall = AddScene(kWall, "Hall");
+    AddScene(kWall, "Gate");
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallEnableScene(kWall, hall), 0);
+    WallScenePanel panel;
+    panel.SetWallId(kWall);
+    Settle();
+    // The page switches in a task, after the panel has reloaded its list.
+    connect(&panel, &WallScenePanel::switch_scene, &panel, [](COMMON_ID lSceneId) {
+        QTimer::singleShot(0, [lSceneId]() { CServiceManager::GetInstance()->VideoWallEnableScene(kWall, lSceneId); });
+    });
+    const QString strPlaying = QStringLiteral(":pic/tree_node/screen_playing_sign.png");
+    const QString strStopped = QStringLiteral(":pic/tree_node/screen_stop_sign.png");
+    for (const char* pName : {"Gate", "Hall", "Gate"}) {
+        QModelIndex index = panel.Model()->IndexOf(Row(panel, QLatin1String(pName)));
+        emit panel.Tree()->click_left_button(0, index);
+        QCoreApplication::processEvents();
+        Settle();
+        const QString strOther = QLatin1String(pName) == QLatin1String("Gate") ? QStringLiteral("Hall")
+                                                                                : QStringLiteral("Gate");
+        QCOMPARE(Row(panel, QLatin1String(pName))->GetIcon(), strPlaying);
+        QCOMPARE(Row(panel, strOther)->GetIcon(), strStopped);
+    }
 }
 
 void tst_WallScenePanel::operatorWallRights_data()
@@ -345,6 +372,13 @@ void tst_WallScenePanel::noticesOfOtherWallsLeaveThePanel()
     for (int code : {int(EVENT_WALL_CHANGED), int(EVENT_WALL_CHANGED_2)})
         svc_test::InjectEvent(CEventBean(code, kOperatorWall, 2, 0), EVENT_GROUP_WALL);
     svc_test::InjectEvent(CEventBean(EVENT_WALL_WNDS_CHANGED, 0, 2, 0), EVENT_GROUP_WALL);
+    // The current scene of another wall, and a notice without its list.
+    std::list<CEventRes> lstOther(1);
+    lstOther.front().lId = kOperatorWall;
+    lstOther.front().lWallId = kOperatorWall;
+    svc_test::InjectEvent(CEventBean(EVENT_WALL_SCENES_CHANGED, reinterpret_cast<qint64>(&lstOther), 2, 0),
+                          EVENT_GROUP_WALL);
+    svc_test::InjectEvent(CEventBean(EVENT_WALL_SCENES_CHANGED, 0, 2, 0), EVENT_GROUP_WALL);
     Settle();
     QCOMPARE(panel.Model()->rowCount(), 2);
     svc_test::InjectEvent(CEventBean(EVENT_WALL_CHANGED, kWall, 2, 0), EVENT_GROUP_WALL);
