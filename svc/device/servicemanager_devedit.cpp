@@ -46,7 +46,7 @@ int checkRecords(const std::list<CDeviceBean>& lstDev)
     return SVC_OK;
 }
 
-// Brings the new encoders online, as a reachable device connects.
+// Brings the new devices online, as a reachable device connects.
 void connectLater(const std::list<qint64>& ids)
 {
     auto connectAll = [ids] {
@@ -96,14 +96,13 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
     const int rc = CDeviceStore::Add(*d->store, added);
     if (rc != SVC_OK)
         return devEditLogged(rc, __LINE__, "DevAddElement");
-    std::list<qint64> encoders;
+    std::list<qint64> connecting;
     for (CDeviceBean& dev : added) {
         CDeviceBean stored;
         if (d->store->Device(dev.lDevId, stored) == SVC_OK)
             dev.lstPtzChannels = stored.lstPtzChannels;
         dev.strPassword.clear();
-        if (!dev.bDecoder)
-            encoders.push_back(dev.lDevId);
+        connecting.push_back(dev.lDevId);
     }
     {
         QMutexLocker lock(&g_lastAddedMutex);
@@ -117,8 +116,7 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
     lstDev.swap(added);
     d->Emit(EVENT_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
     d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
-    if (!encoders.empty())
-        connectLater(encoders);
+    connectLater(connecting);
     return SVC_OK;
 }
 

@@ -7,6 +7,8 @@
 #include "svc/resultcode.h"
 
 #include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -195,7 +197,7 @@ private slots:
         std::list<CBatchTaskResult> targets(3);
         auto it = targets.begin();
         (it++)->lId = 104;
-        (it++)->lId = MakeChnId(2, 105);  // a camera: its device takes the copy
+        (it++)->lId = MakeChnId(2, 105);  // a camera keeps its camera alarms itself
         it->lId = 999;
         QCOMPARE(m_svc->CopyAlarmCfg(targets, 501, "", cfg), 0);
         it = targets.begin();
@@ -203,8 +205,10 @@ private slots:
         QCOMPARE((it++)->nResult, 0);
         QCOMPARE(it->nResult, int(SVC_ERR_NOT_FOUND));
         CAlarmLinkActCfg back;
-        QCOMPARE(m_svc->AlarmGetLink(105, 501, "", back), 0);
+        QCOMPARE(m_svc->AlarmGetLink(MakeChnId(2, 105), 501, "", back), 0);
         QVERIFY(back == cfg);
+        QCOMPARE(m_svc->AlarmGetLink(MakeChnId(1, 105), 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
         std::list<CBatchTaskResult> none;
         QCOMPARE(m_svc->CopyAlarmCfg(none, 501, "", cfg), int(SVC_ERR_INVALID_PARAM));
     }
@@ -248,6 +252,90 @@ private slots:
             QCOMPARE(sink.live.front().m_lChnId, MakeChnId(1, kNvrB));
         }
         m_svc->DetachServiceEvent(&sink, groups);
+    }
+
+    // Linkage set for one camera belongs to it alone: its siblings neither
+    // show it nor fire it; the device keeps the inputs and online states.
+    void cameraLinkageIsPerCamera()
+    {
+        const CHN_ID kB1 = MakeChnId(1, kNvrB), kB2 = MakeChnId(2, kNvrB);
+        CAlarmLinkActCfg cfg = linkage(kB3, 60, -1);
+        QCOMPARE(m_svc->AlarmSetLink(kB1, 501, "", cfg), 0);
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(kB1, 501, "", back), 0);
+        QVERIFY(back == cfg);
+        QCOMPARE(m_svc->AlarmGetLink(kB2, 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+        // A camera keeps no online state or input linkage of its own.
+        QCOMPARE(m_svc->AlarmSetLink(kB1, 18, "", cfg), int(SVC_ERR_INVALID_PARAM));
+        QCOMPARE(m_svc->AlarmGetLink(kSiren, 501, "", back), int(SVC_ERR_NOT_FOUND));
+
+        EventSink sink;
+        QCOMPARE(m_svc->AttachServiceEvent(&sink, EVENT_GROUP_ALARM_POPUP), 0);
+        svc_test::AlarmSpec spec;
+        spec.nAlarmType = 501;
+        spec.lSourceId = kB1;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        {
+            QMutexLocker lock(&sink.mutex);
+            QCOMPARE(int(sink.live.size()), 1);
+            QCOMPARE(sink.live.front().m_lChnId, kB3);
+            QCOMPARE(sink.live.front().m_nPlayTime, 60);
+            sink.live.clear();
+        }
+        // The sibling follows the rule: itself and the camera beside it.
+        spec.lSourceId = kB2;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        {
+            QMutexLocker lock(&sink.mutex);
+            QVERIFY(!sink.live.empty());
+            QCOMPARE(sink.live.front().m_lChnId, kB2);
+        }
+        m_svc->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_POPUP);
+    }
+
+    // A store that kept camera alarm linkage under the device: every camera
+    // of the device takes it over; inputs stay with the device.
+    void deviceKeptCameraLinkageMigrates()
+    {
+        CAlarmLinkActCfg cfg = linkage(kB3, 30, -1);
+        QCOMPARE(m_svc->AlarmSetLink(kNvrB, 601, "B Door Contact", cfg), 0);
+        m_svc->CleanupService();
+        const QString connection = QStringLiteral("tst_alarmcfg_svc_raw");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO alarm_links VALUES (102, 501, '', 1)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO alarm_link_acts VALUES (102, 501, '', %1, 1, -1, 60, -1, '', '')")
+                               .arg(kB3)));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 58")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        std::list<CChannelBean> cameras;
+        QCOMPARE(m_svc->DevGetChannelList(kNvrB, CHANNEL_TYPE_VIDEO, 0, cameras), 0);
+        QVERIFY(!cameras.empty());
+        for (const CChannelBean& c : cameras) {
+            CAlarmLinkActCfg back;
+            QCOMPARE(m_svc->AlarmGetLink(c.lChnId, 501, "", back), 0);
+            QCOMPARE(back.nSendMail, 1);
+            QCOMPARE(int(back.mapLinkAct.size()), 1);
+            QCOMPARE(back.mapLinkAct.at(kB3).nLiveTime, 60);
+            QCOMPARE(back.mapLinkAct.at(kB3).nToWall, 1);
+        }
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 601, "B Door Contact", back), 0);
+        QVERIFY(back == cfg);
     }
 
     void pointCommands_data()

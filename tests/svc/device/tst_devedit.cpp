@@ -75,6 +75,8 @@ private slots:
     void addChecks();
     void addsWithCamerasAndConnects();
     void addsWithoutCredentials();
+    void addedCamerasOfferWhatSeededOnesDo();
+    void addedDecoderConnectsWithOutputs();
     void rangeAddAppliesPtzToEach();
     void batchChecksEveryAddress();
     void modifyKeepsStoredPassword();
@@ -195,6 +197,55 @@ void tst_DevEdit::addsWithoutCredentials()
     CDeviceBean stored;
     QCOMPARE(m_svc->DevGetElement(lst.front().lDevId, stored), 0);
     QVERIFY(stored.strUser.empty() && stored.strPassword.empty());
+}
+
+void tst_DevEdit::addedCamerasOfferWhatSeededOnesDo()
+{
+    std::list<CDeviceBean> lst{NewDev("Gate", "192.0.2.50", 2)};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    const CHN_ID cam = MakeChnId(1, lst.front().lDevId);
+    CChannelBean added, seeded;
+    QCOMPARE(m_svc->GetChnInfo(cam, added), 0);
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 204), seeded), 0);  // "Roof Overview", an IPC of the site
+    // Live, playback, recording schedule, camera alarm linkage; configuration.
+    for (quint32 bit : {0x1u, 0x2u, 0x1000u, 0x2000u})
+        QVERIFY2(added.ulAbility & bit, qPrintable(QString::number(bit, 16)));
+    QCOMPARE(added.nFeature & 0x8000, seeded.nFeature & 0x8000);
+    QCOMPARE(added.nPrivilege, seeded.nPrivilege);
+    // It takes a schedule and is filed where the logical trees find it.
+    CLocalRecordPlanBean plan;
+    QCOMPARE(m_svc->CameraGetDefaultLocalRecordPlan(cam, plan), 0);
+    QCOMPARE(m_svc->CameraSetLocalRecordPlan(cam, plan), 0);
+    std::list<CChannelBean> filed;
+    QCOMPARE(m_svc->OrgGetLogicChnList(1, CHANNEL_TYPE_VIDEO, 0x1000, filed), 0);
+    bool found = false;
+    for (const CChannelBean& c : filed)
+        found = found || c.lChnId == cam;
+    QVERIFY(found);
+}
+
+void tst_DevEdit::addedDecoderConnectsWithOutputs()
+{
+    std::list<CDeviceBean> lst{NewDev("Decoder 3", "192.0.2.60", 4, 6000)};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    const DEV_ID dec = lst.front().lDevId;
+    QVERIFY(svc_test::WaitForEvents());
+    CDeviceBean dev;
+    QCOMPARE(m_svc->DevGetElement(dec, dev), 0);
+    QCOMPARE(dev.nStatus, 1);
+    QVERIFY(dev.bDecoder);
+    std::list<CChannelBean> outputs;
+    QCOMPARE(m_svc->DevGetChannelList(dec, CHANNEL_TYPE_DECODER_OUTPUT, 0, outputs), 0);
+    QCOMPARE(int(outputs.size()), 4);
+    QCOMPARE(QString::fromStdString(outputs.front().strName), QStringLiteral("Decoder 3 Output 1"));
+    QCOMPARE(outputs.front().nStatus, 1);
+    std::list<CChannelBean> cameras;
+    QCOMPARE(m_svc->DevGetChannelList(dec, CHANNEL_TYPE_VIDEO, 0, cameras), 0);
+    QVERIFY(cameras.empty());
+    // Filed with the seeded outputs in the decoder output folder.
+    std::list<CChannelBean> folder;
+    QCOMPARE(m_svc->OrgGetLogicChnList(1040, CHANNEL_TYPE_DECODER_OUTPUT, 0, folder), 0);
+    QCOMPARE(folder.back().lChnId, outputs.back().lChnId);
 }
 
 void tst_DevEdit::rangeAddAppliesPtzToEach()
