@@ -116,6 +116,11 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
     lstDev.swap(added);
     d->Emit(EVENT_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
     d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+    // The decoder trees hear of the new decoders' outputs.
+    for (const CDeviceBean& dev : lstDev) {
+        if (dev.bDecoder)
+            d->Emit(EVENT_DECODER_CHANNELS_CHANGED, EVENT_GROUP_DECODER, dev.lDevId);
+    }
     connectLater(connecting);
     return SVC_OK;
 }

@@ -226,10 +226,17 @@ void tst_DevEdit::addedCamerasOfferWhatSeededOnesDo()
 
 void tst_DevEdit::addedDecoderConnectsWithOutputs()
 {
+    EventLog decoderEvents;
+    m_svc->AttachServiceEvent(&decoderEvents, EVENT_GROUP_DECODER);
     std::list<CDeviceBean> lst{NewDev("Decoder 3", "192.0.2.60", 4, 6000)};
     QCOMPARE(m_svc->DevAddElement(lst), 0);
     const DEV_ID dec = lst.front().lDevId;
     QVERIFY(svc_test::WaitForEvents());
+    m_svc->DetachServiceEvent(&decoderEvents, EVENT_GROUP_DECODER);
+    // The decoder trees (group 2) hear of its outputs.
+    QVERIFY(!decoderEvents.Events().isEmpty());
+    QCOMPARE(decoderEvents.Events().first().nType, int(EVENT_DECODER_CHANNELS_CHANGED));
+    QCOMPARE(decoderEvents.Events().first().lParam1, dec);
     CDeviceBean dev;
     QCOMPARE(m_svc->DevGetElement(dec, dev), 0);
     QCOMPARE(dev.nStatus, 1);
