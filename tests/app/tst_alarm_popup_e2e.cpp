@@ -28,6 +28,7 @@
 #include "wall/page/wall_videowall.h"
 #include "widgets/module_btn.h"
 
+#include "tests/alarm/quiet_sound_player.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 
@@ -47,17 +48,6 @@ const qint64 kLargeWall = 2;   // 3 x 3, window 2 on screen 6
 const int kWindow = 2;
 const CHN_ID kCamera = MakeChnId(2, 102);
 const CHN_ID kAlarmSource = MakeChnId(1, 101);
-
-class QuietSoundPlayer : public ISoundPlayer
-{
-public:
-    using ISoundPlayer::ISoundPlayer;
-    void Play(const QString&) override
-    {
-        QTimer::singleShot(0, this, [this] { emit finished(); });
-    }
-    void Stop() override {}
-};
 
 // Whether w is the widget or one of its children.
 bool Within(const QWidget* w, const QWidget* pOuter)

@@ -59,22 +59,6 @@ namespace {
 const char kAddress[] = "192.0.2.90";
 const int kMotion = 501;
 
-bool ClickNode(DevicePanel* pPanel, int nType, qint64 lId)
-{
-    const QModelIndex idx = alarmcfg_test::NodeOf(pPanel, nType, lId);
-    auto* pView = pPanel->findChild<TreeViewEx*>();
-    if (!idx.isValid() || !pView)
-        return false;
-    // No events between finding the node and clicking it: a rebuild would
-    // take the node away.
-    pView->scrollTo(idx);
-    const QRect rc = pView->visualRect(idx);
-    if (!rc.isValid())
-        return false;
-    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
-    return true;
-}
-
 } // namespace
 
 class tst_CameraAddE2e : public QObject, private app_test::ProgramTest
@@ -209,7 +193,7 @@ void tst_CameraAddE2e::TakesARecordingSchedule()
     QTRY_VERIFY_WITH_TIMEOUT(pModel->FindItem(QVariant(Camera(1)), TREE_NODE_CAMERA), 10000);
     QVERIFY(pModel->FindItem(QVariant(Camera(4)), TREE_NODE_CAMERA));
     QTest::qWait(500);
-    QVERIFY(ClickNode(pPage->Tree(), TREE_NODE_CAMERA, Camera(1)));
+    QVERIFY(alarmcfg_test::ClickNode(pPage->Tree(), TREE_NODE_CAMERA, Camera(1)));
     QTRY_COMPARE(pPage->CurrentCamera(), Camera(1));
     // Switched on, the default plan (all day), saved.
     auto* pEnable = pPage->findChild<CustomCheck*>(QStringLiteral("openCheckBox"));
@@ -236,7 +220,7 @@ void tst_CameraAddE2e::LinkageStaysWithItsCamera()
     QTRY_VERIFY_WITH_TIMEOUT(alarmcfg_test::NodeOf(pPage->CameraPanel(), TREE_NODE_CAMERA, Camera(1)).isValid(), 10000);
 
     AlarmConfigLinkCfg* pEditor = pPage->CameraLinkCfg();
-    QVERIFY(ClickNode(pPage->CameraPanel(), TREE_NODE_CAMERA, Camera(1)));
+    QVERIFY(alarmcfg_test::ClickNode(pPage->CameraPanel(), TREE_NODE_CAMERA, Camera(1)));
     QTRY_COMPARE(pEditor->DevId(), m_lDevId);
     QAction* pMotion = pEditor->FindAction(kMotion);
     QVERIFY(pMotion);
@@ -257,14 +241,14 @@ void tst_CameraAddE2e::LinkageStaysWithItsCamera()
 
     // Its siblings on the same recorder show none.
     for (int nNo : {2, 3, 4}) {
-        QVERIFY(ClickNode(pPage->CameraPanel(), TREE_NODE_CAMERA, Camera(nNo)));
+        QVERIFY(alarmcfg_test::ClickNode(pPage->CameraPanel(), TREE_NODE_CAMERA, Camera(nNo)));
         QTRY_COMPARE(pEditor->AlarmType(), 19);   // a recorder's camera starts on "offline"
         pEditor->FindAction(kMotion)->trigger();
         QCOMPARE(pEditor->AlarmType(), kMotion);
         QCOMPARE(pEditor->Table()->rowCount(), 0);
     }
     // Back on the camera itself, the linkage shows again.
-    QVERIFY(ClickNode(pPage->CameraPanel(), TREE_NODE_CAMERA, Camera(1)));
+    QVERIFY(alarmcfg_test::ClickNode(pPage->CameraPanel(), TREE_NODE_CAMERA, Camera(1)));
     QTRY_COMPARE(pEditor->AlarmType(), 19);
     pEditor->FindAction(kMotion)->trigger();
     QCOMPARE(pEditor->Table()->rowCount(), 1);
