@@ -246,6 +246,11 @@ void tst_DevEdit::addedDecoderConnectsWithOutputs()
     QCOMPARE(int(outputs.size()), 4);
     QCOMPARE(QString::fromStdString(outputs.front().strName), QStringLiteral("Decoder 3 Output 1"));
     QCOMPARE(outputs.front().nStatus, 1);
+    // It drives the formats a seeded output without a list of its own does.
+    CChannelBean seeded;
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 301), seeded), 0);
+    QVERIFY(!outputs.front().lstOutFmt.empty());
+    QCOMPARE(outputs.front().lstOutFmt, seeded.lstOutFmt);
     std::list<CChannelBean> cameras;
     QCOMPARE(m_svc->DevGetChannelList(dec, CHANNEL_TYPE_VIDEO, 0, cameras), 0);
     QVERIFY(cameras.empty());
