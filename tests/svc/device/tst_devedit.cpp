@@ -233,10 +233,10 @@ void tst_DevEdit::addedDecoderConnectsWithOutputs()
     const DEV_ID dec = lst.front().lDevId;
     QVERIFY(svc_test::WaitForEvents());
     m_svc->DetachServiceEvent(&decoderEvents, EVENT_GROUP_DECODER);
-    // The decoder trees (group 2) hear of its outputs.
-    QVERIFY(!decoderEvents.Events().isEmpty());
-    QCOMPARE(decoderEvents.Events().first().nType, int(EVENT_DECODER_CHANNELS_CHANGED));
+    // The decoder trees (group 2) hear of its outputs, and again once it is online.
+    QCOMPARE(decoderEvents.Codes(), (QList<int>{EVENT_DECODER_CHANNELS_CHANGED, EVENT_DECODER_CHANNELS_CHANGED}));
     QCOMPARE(decoderEvents.Events().first().lParam1, dec);
+    QCOMPARE(decoderEvents.Events().last().lParam1, dec);
     CDeviceBean dev;
     QCOMPARE(m_svc->DevGetElement(dec, dev), 0);
     QCOMPARE(dev.nStatus, 1);
