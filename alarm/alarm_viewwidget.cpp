@@ -309,7 +309,6 @@ void AlarmViewWidget::RemoveAlarms(const QList<qint64>& lstIds)
         m_oCurAlarm = m_listAlarm.isEmpty() ? CAlarmBean() : m_listAlarm.first();
         LoadLinkedVideo(m_mapLink.value(m_oCurAlarm.lAlarmId));
     }
-    m_pSrcModel->Refresh();
     OnRefresh();
 }
 

@@ -270,6 +270,14 @@ int Delete(CStore& store, const std::list<qint64>& ids)
                 return int(SVC_ERR_DB_OPERATE);
             if (q.numRowsAffected() < 1)
                 return int(SVC_ERR_NOT_FOUND);
+            // So does the alarm linkage kept by it and by its cameras: a
+            // device added later with the id must not inherit it.
+            for (const QString& sql : {QStringLiteral("DELETE FROM alarm_link_acts WHERE (link_id & 4294967295) = ?"),
+                                       QStringLiteral("DELETE FROM alarm_links WHERE (link_id & 4294967295) = ?")}) {
+                QSqlQuery del(db);
+                if (!runSql(db, del, sql, {id}, __LINE__))
+                    return int(SVC_ERR_DB_OPERATE);
+            }
         }
         return int(SVC_OK);
     });

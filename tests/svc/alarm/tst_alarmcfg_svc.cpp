@@ -298,6 +298,36 @@ private slots:
         m_svc->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_POPUP);
     }
 
+    // A deleted recorder takes its linkage along: the next device, which
+    // gets the freed id, starts without any.
+    void deletedDeviceTakesItsLinkage()
+    {
+        CDeviceBean dev;
+        dev.lDevId = -1;
+        dev.strName = "Yard";
+        dev.strIp = "192.0.2.91";
+        dev.nPort = 8000;
+        dev.nDevType = 1;
+        std::list<CDeviceBean> lst{dev};
+        QCOMPARE(m_svc->DevAddElement(lst), 0);
+        const DEV_ID lId = lst.front().lDevId;
+        const CAlarmLinkActCfg cfg = linkage(kB3, 30, -1);
+        CAlarmLinkActCfg set = cfg;
+        QCOMPARE(m_svc->AlarmSetLink(MakeChnId(1, lId), 501, "", set), 0);
+        set = cfg;
+        QCOMPARE(m_svc->AlarmSetLink(lId, 18, "", set), 0);
+        std::list<qint64> ids{lId};
+        QCOMPARE(m_svc->DevDelElements(ids), 0);
+        lst = {dev};
+        QCOMPARE(m_svc->DevAddElement(lst), 0);
+        QCOMPARE(lst.front().lDevId, lId);
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(MakeChnId(1, lId), 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+        QCOMPARE(m_svc->AlarmGetLink(lId, 18, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+    }
+
     // A store that kept camera alarm linkage under the device: every camera
     // of the device takes it over; inputs stay with the device.
     void deviceKeptCameraLinkageMigrates()
