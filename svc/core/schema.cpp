@@ -1021,6 +1021,15 @@ const std::vector<CSchema::Step>& CSchema::Steps()
              QStringLiteral("DELETE FROM alarm_links WHERE alarm_type > 35 AND alarm_type NOT IN (601, 602)"
                             " AND link_id IN (SELECT id FROM devices)"),
          }},
+        {60,
+         QStringLiteral("cameras added in device management offer what seeded ones do"),
+         {
+             // Ability 3 alone marks them (every seeded camera has 0x1000):
+             // recording schedule and camera alarm linkage, download, the
+             // encoder configuration.
+             QStringLiteral("UPDATE channels SET ability = 12291, privilege = privilege | 4, feature = feature | 32768"
+                            " WHERE chn_type = 0 AND ability = 3"),
+         }},
     };
     return steps;
 }

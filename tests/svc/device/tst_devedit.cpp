@@ -11,6 +11,8 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +79,7 @@ private slots:
     void addsWithoutCredentials();
     void addedCamerasOfferWhatSeededOnesDo();
     void addedDecoderConnectsWithOutputs();
+    void camerasAddedBeforeMigrate();
     void rangeAddAppliesPtzToEach();
     void batchChecksEveryAddress();
     void modifyKeepsStoredPassword();
@@ -222,6 +225,43 @@ void tst_DevEdit::addedCamerasOfferWhatSeededOnesDo()
     for (const CChannelBean& c : filed)
         found = found || c.lChnId == cam;
     QVERIFY(found);
+}
+
+// A store written when added cameras got live and playback only (ability
+// 3): they take what an added camera offers now; seeded cameras keep theirs.
+void tst_DevEdit::camerasAddedBeforeMigrate()
+{
+    std::list<CDeviceBean> lst{NewDev("Gate", "192.0.2.50", 2)};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    const CHN_ID cam = MakeChnId(1, lst.front().lDevId);
+    CChannelBean fresh, seeded;
+    QCOMPARE(m_svc->GetChnInfo(cam, fresh), 0);
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), seeded), 0);
+    m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
+    m_svc->CleanupService();
+    const QString connection = QStringLiteral("tst_devedit_raw");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE channels SET ability = 3, privilege = 3, feature = 0 WHERE id = %1")
+                           .arg(cam)));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 59")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QCOMPARE(m_svc->StartupService(), 0);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
+    CChannelBean migrated, seededAfter;
+    QCOMPARE(m_svc->GetChnInfo(cam, migrated), 0);
+    QCOMPARE(migrated.ulAbility, fresh.ulAbility);
+    QCOMPARE(migrated.nPrivilege, fresh.nPrivilege);
+    QCOMPARE(migrated.nFeature, fresh.nFeature);
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), seededAfter), 0);
+    QCOMPARE(seededAfter.ulAbility, seeded.ulAbility);
+    QCOMPARE(seededAfter.nFeature, seeded.nFeature);
 }
 
 void tst_DevEdit::addedDecoderConnectsWithOutputs()
