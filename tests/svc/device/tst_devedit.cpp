@@ -63,6 +63,14 @@ CDeviceBean NewDev(const char* name, const char* ip, int type = 2, int port = 80
     return dev;
 }
 
+QList<qint64> ChnIds(const std::list<CChannelBean>& lst)
+{
+    QList<qint64> out;
+    for (const CChannelBean& c : lst)
+        out << c.lChnId;
+    return out;
+}
+
 } // namespace
 
 class tst_DevEdit : public QObject
@@ -80,6 +88,7 @@ private slots:
     void addedCamerasOfferWhatSeededOnesDo();
     void addedDecoderConnectsWithOutputs();
     void camerasAddedBeforeMigrate();
+    void decodersAddedBeforeMigrate();
     void rangeAddAppliesPtzToEach();
     void batchChecksEveryAddress();
     void modifyKeepsStoredPassword();
@@ -262,6 +271,51 @@ void tst_DevEdit::camerasAddedBeforeMigrate()
     QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), seededAfter), 0);
     QCOMPARE(seededAfter.ulAbility, seeded.ulAbility);
     QCOMPARE(seededAfter.nFeature, seeded.nFeature);
+}
+
+// A store written when an added decoder got no outputs and stayed offline:
+// it connects with four outputs in the decoder output folder; the seeded
+// decoders keep theirs.
+void tst_DevEdit::decodersAddedBeforeMigrate()
+{
+    std::list<CDeviceBean> lst{NewDev("Decoder 3", "192.0.2.60", 4, 6000)};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    const DEV_ID dec = lst.front().lDevId;
+    std::list<CChannelBean> seeded;
+    QCOMPARE(m_svc->DevGetChannelList(301, CHANNEL_TYPE_DECODER_OUTPUT, 0, seeded), 0);
+    m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
+    m_svc->CleanupService();
+    const QString connection = QStringLiteral("tst_devedit_raw");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM org_channels WHERE chn_id IN"
+                                      " (SELECT id FROM channels WHERE device_id = %1)").arg(dec)));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM channels WHERE device_id = %1").arg(dec)));
+        QVERIFY(q.exec(QStringLiteral("UPDATE devices SET status = 0 WHERE id = %1").arg(dec)));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 60")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QCOMPARE(m_svc->StartupService(), 0);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
+    CDeviceBean dev;
+    QCOMPARE(m_svc->DevGetElement(dec, dev), 0);
+    QCOMPARE(dev.nStatus, 1);
+    std::list<CChannelBean> outputs;
+    QCOMPARE(m_svc->DevGetChannelList(dec, CHANNEL_TYPE_DECODER_OUTPUT, 0, outputs), 0);
+    QCOMPARE(int(outputs.size()), 4);
+    QCOMPARE(QString::fromStdString(outputs.back().strName), QStringLiteral("Decoder 3 Output 4"));
+    QCOMPARE(outputs.back().lChnId, MakeChnId(4, dec));
+    std::list<CChannelBean> folder;
+    QCOMPARE(m_svc->OrgGetLogicChnList(1040, CHANNEL_TYPE_DECODER_OUTPUT, 0, folder), 0);
+    QCOMPARE(ChnIds(folder).mid(ChnIds(folder).size() - 4), ChnIds(outputs));
+    std::list<CChannelBean> seededAfter;
+    QCOMPARE(m_svc->DevGetChannelList(301, CHANNEL_TYPE_DECODER_OUTPUT, 0, seededAfter), 0);
+    QCOMPARE(ChnIds(seededAfter), ChnIds(seeded));
 }
 
 void tst_DevEdit::addedDecoderConnectsWithOutputs()
