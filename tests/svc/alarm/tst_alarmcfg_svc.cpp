@@ -3,12 +3,11 @@
 // commands, and the rights that guard the changes.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
 
 #include <QMutex>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -335,19 +334,11 @@ private slots:
         CAlarmLinkActCfg cfg = linkage(kB3, 30, -1);
         QCOMPARE(m_svc->AlarmSetLink(kNvrB, 601, "B Door Contact", cfg), 0);
         m_svc->CleanupService();
-        const QString connection = QStringLiteral("tst_alarmcfg_svc_raw");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("INSERT INTO alarm_links VALUES (102, 501, '', 1)")));
-            QVERIFY(q.exec(QStringLiteral("INSERT INTO alarm_link_acts VALUES (102, 501, '', %1, 1, -1, 60, -1, '', '')")
-                               .arg(kB3)));
-            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 58")));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connection);
+        QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                           {QStringLiteral("INSERT INTO alarm_links VALUES (102, 501, '', 1)"),
+                            QStringLiteral("INSERT INTO alarm_link_acts VALUES (102, 501, '', %1, 1, -1, 60, -1, '', '')")
+                                .arg(kB3),
+                            QStringLiteral("PRAGMA user_version = 58")}));
         QCOMPARE(m_svc->StartupService(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
         std::list<CChannelBean> cameras;

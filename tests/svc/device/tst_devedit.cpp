@@ -8,11 +8,10 @@
 #include "svc/svc_testseam.h"
 
 #include "tests/demo_service.h"
+#include "tests/svc/raw_store.h"
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -248,18 +247,9 @@ void tst_DevEdit::camerasAddedBeforeMigrate()
     QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), seeded), 0);
     m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
     m_svc->CleanupService();
-    const QString connection = QStringLiteral("tst_devedit_raw");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("UPDATE channels SET ability = 3, privilege = 3, feature = 0 WHERE id = %1")
-                           .arg(cam)));
-        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 59")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                       {QStringLiteral("UPDATE channels SET ability = 3, privilege = 3, feature = 0 WHERE id = %1").arg(cam),
+                        QStringLiteral("PRAGMA user_version = 59")}));
     QCOMPARE(m_svc->StartupService(), 0);
     QCOMPARE(demo_service::LoginAdmin(), 0);
     m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
@@ -285,20 +275,12 @@ void tst_DevEdit::decodersAddedBeforeMigrate()
     QCOMPARE(m_svc->DevGetChannelList(301, CHANNEL_TYPE_DECODER_OUTPUT, 0, seeded), 0);
     m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
     m_svc->CleanupService();
-    const QString connection = QStringLiteral("tst_devedit_raw");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("DELETE FROM org_channels WHERE chn_id IN"
-                                      " (SELECT id FROM channels WHERE device_id = %1)").arg(dec)));
-        QVERIFY(q.exec(QStringLiteral("DELETE FROM channels WHERE device_id = %1").arg(dec)));
-        QVERIFY(q.exec(QStringLiteral("UPDATE devices SET status = 0 WHERE id = %1").arg(dec)));
-        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 60")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                       {QStringLiteral("DELETE FROM org_channels WHERE chn_id IN"
+                                       " (SELECT id FROM channels WHERE device_id = %1)").arg(dec),
+                        QStringLiteral("DELETE FROM channels WHERE device_id = %1").arg(dec),
+                        QStringLiteral("UPDATE devices SET status = 0 WHERE id = %1").arg(dec),
+                        QStringLiteral("PRAGMA user_version = 60")}));
     QCOMPARE(m_svc->StartupService(), 0);
     QCOMPARE(demo_service::LoginAdmin(), 0);
     m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
