@@ -1,6 +1,7 @@
 #include "alarm_viewwidget.h"
 
 #include "alarm_notice.h"
+#include "alarmrecord_confirmdlg.h"
 #include "alarmlinkdev_model.h"
 #include "alarmsrcdev_model.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -64,6 +66,10 @@ AlarmViewWidget::AlarmViewWidget(int nScreen, QWidget* parent) : QWidget(parent)
     m_pRefreshTimer->setSingleShot(true);
     m_pRefreshTimer->setInterval(kRefreshDelayMs);
     connect(m_pRefreshTimer, &QTimer::timeout, this, &AlarmViewWidget::OnRefresh);
+    m_pPopUpTimer = new QTimer(this);
+    m_pPopUpTimer->setSingleShot(true);
+    m_pPopUpTimer->setInterval(kPopUpRetryMs);
+    connect(m_pPopUpTimer, &QTimer::timeout, this, &AlarmViewWidget::RequestPopUp);
     m_pLayoutPicker = new PlayCtrlLayout(this, false);
     m_pLayoutPicker->hide();
     connect(m_pLayoutPicker, &PlayCtrlLayout::OnClickLayout, m_pVideo, &VideoManager::SetPaneLayout);
@@ -87,7 +93,11 @@ void AlarmViewWidget::BuildForm(int nScreen)
 {
     setObjectName(QStringLiteral("WidgetBK"));
     setWindowTitle(tr("Alarm Triggered Live Video"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint);
+    // A tool window over the main window: shown without taking the focus,
+    // never grabbing input, moved by its title bar.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     resize(1160, 680);
     setMinimumSize(1160, 680);
     auto* pRoot = new QVBoxLayout(this);
@@ -171,6 +181,9 @@ void AlarmViewWidget::BuildForm(int nScreen)
     m_pBtnGotoMap = new QPushButton(pBar);
     m_pBtnGotoMap->setObjectName(QStringLiteral("btnGotoMap"));
     m_pBtnGotoMap->setToolTip(tr("Locate on Map"));
+    m_pBtnConfirm = new QPushButton(tr("Acknowledge"), pBar);
+    m_pBtnConfirm->setObjectName(QStringLiteral("btnConfirm"));
+    m_pBtnConfirm->setFocusPolicy(Qt::NoFocus);
     m_pBtnFullScreen = new QPushButton(pBar);
     m_pBtnFullScreen->setObjectName(QStringLiteral("btnFullScreen"));
     m_pBtnFullScreen->setCheckable(true);
@@ -182,6 +195,7 @@ void AlarmViewWidget::BuildForm(int nScreen)
     pBarLayout->addWidget(separator(pBar, "label_4"));
     pBarLayout->addWidget(m_pBtnGotoMap);
     pBarLayout->addStretch(1);
+    pBarLayout->addWidget(m_pBtnConfirm);
     pBarLayout->addWidget(m_pBtnFullScreen);
     pFrameLayout->addWidget(pBar);
     m_pSplitter->setStretchFactor(1, 1);
@@ -215,14 +229,18 @@ void AlarmViewWidget::BuildForm(int nScreen)
     connect(m_pBtnFullScreen, &QPushButton::clicked, this, &AlarmViewWidget::on_btnFullScreen_clicked);
     connect(m_pBtnGotoMap, &QPushButton::clicked, this, &AlarmViewWidget::on_btnGotoMap_clicked);
     connect(m_pBtnGotoRecord, &QPushButton::clicked, this, &AlarmViewWidget::on_btnGotoRecord_clicked);
+    connect(m_pBtnConfirm, &QPushButton::clicked, this, &AlarmViewWidget::on_btnConfirm_clicked);
 }
 
 void AlarmViewWidget::Update(CEventBean* pEvent)
 {
+    if (pEvent && pEvent->nType == EVENT_ALARM_CHECKED) {
+        emit report_event(new CEventBean(*pEvent));
+        return;
+    }
     if (!pEvent || pEvent->nType != EVENT_ALARM_LINK_LIVE)
         return;
     auto* pCopy = new CEventBean(*pEvent);
-    emit show_alarm_view();
     auto* pLinked = new LinkedAlarm;
     if (const auto* pLinks = reinterpret_cast<const std::list<CLinkLiveBean>*>(pEvent->lParam2)) {
         for (const CLinkLiveBean& oLink : *pLinks)
@@ -241,11 +259,74 @@ void AlarmViewWidget::OnReportEvent(CEventBean* pEvent)
         return;
     if (pEvent->nType == EVENT_ALARM_LINK_LIVE) {
         auto* pLinked = reinterpret_cast<LinkedAlarm*>(pEvent->lParam1);
-        if (pLinked)
+        if (pLinked) {
             AddAlarm(pLinked->oAlarm, pLinked->lstLink);
+            RequestPopUp();
+        }
         delete pLinked;
+    } else if (pEvent->nType == EVENT_ALARM_CHECKED) {
+        RemoveAlarms({pEvent->lParam1});
     }
     delete pEvent;
+}
+
+bool AlarmViewWidget::OperatorBusy()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void AlarmViewWidget::RequestPopUp()
+{
+    // A press, click or drag in progress belongs to the page below: the
+    // window comes when the button is up again.
+    if (m_fnBusy ? m_fnBusy() : OperatorBusy()) {
+        if (!m_pPopUpTimer->isActive())
+            m_pPopUpTimer->start();
+        return;
+    }
+    m_pPopUpTimer->stop();
+    emit show_alarm_view();
+}
+
+void AlarmViewWidget::RemoveAlarms(const QList<qint64>& lstIds)
+{
+    bool bRemoved = false;
+    for (qint64 lId : lstIds) {
+        if (!m_mapLink.remove(lId))
+            continue;
+        bRemoved = true;
+        for (int i = 0; i < m_listAlarm.size(); ++i) {
+            if (m_listAlarm.at(i).lAlarmId == lId) {
+                m_listAlarm.removeAt(i);
+                break;
+            }
+        }
+    }
+    if (!bRemoved)
+        return;
+    if (HasCurrent() && !m_mapLink.contains(m_oCurAlarm.lAlarmId)) {
+        // The acknowledged alarm's video goes; the newest left takes its place.
+        m_oCurAlarm = m_listAlarm.isEmpty() ? CAlarmBean() : m_listAlarm.first();
+        LoadLinkedVideo(m_mapLink.value(m_oCurAlarm.lAlarmId));
+    }
+    OnRefresh();
+}
+
+void AlarmViewWidget::on_btnConfirm_clicked()
+{
+    if (!HasCurrent()) {
+        AlarmNotice::ShowInfo(tr("Please select at least one record."));
+        return;
+    }
+    const qint64 lId = m_oCurAlarm.lAlarmId;
+    const bool bDone = m_fnConfirm ? m_fnConfirm({lId}) : [this, lId] {
+        AlarmRecordConfirmDlg oDlg(this);
+        oDlg.SetAlarmIds({lId});
+        return oDlg.exec() == QDialog::Accepted;
+    }();
+    // The service's notice removes it too; no need to wait for it.
+    if (bDone)
+        RemoveAlarms({lId});
 }
 
 void AlarmViewWidget::AddAlarm(const CAlarmBean& oAlarm, const QList<CLinkLiveBean>& lstLink)
@@ -258,8 +339,14 @@ void AlarmViewWidget::AddAlarm(const CAlarmBean& oAlarm, const QList<CLinkLiveBe
         m_mapLink.remove(m_listAlarm.takeLast().lAlarmId);
     if (m_bAuto)
         m_oCurAlarm = oAlarm;
-    if (m_bShowView)
-        ScheduleRefresh(m_bAuto);
+    if (!m_bShowView)
+        return;
+    // The first alarm after a quiet spell plays at once; a burst ends in
+    // one refresh that plays the newest.
+    const bool bBurst = m_bRefreshPending;
+    if (m_bAuto && !bBurst)
+        LoadLinkedVideo(lstLink);
+    ScheduleRefresh(m_bAuto && bBurst);
 }
 
 void AlarmViewWidget::ScheduleRefresh(bool bReload)
@@ -301,8 +388,19 @@ void AlarmViewWidget::RefreshWindow(const QModelIndex& index)
 
 void AlarmViewWidget::LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink)
 {
-    if (lstLink.isEmpty())
+    if (lstLink.isEmpty()) {
+        // No video of its own: nothing of the previous alarm stays.
+        m_pTick->stop();
+        m_lstPlayTime.clear();
+        m_nMaxPlayTime = -1;
+        m_nElapsed = 0;
+        if (!m_lstLinkChn.isEmpty()) {
+            m_lstLinkChn.clear();
+            m_pLinkModel->Reload();
+            m_pVideo->CloseAllPanes();
+        }
         return;
+    }
     m_lstPlayTime.clear();
     m_pTick->stop();
     m_nMaxPlayTime = -1;

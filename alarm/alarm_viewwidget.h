@@ -3,7 +3,10 @@
 // plan links live video arrives (group 4 code 42). It lists the alarms,
 // newest first and at most 300, and plays the linked channels of the alarm
 // in view, each for its play time; layout and view locks, map location and
-// full screen. Channel ids are kept whole (64-bit).
+// full screen. Channel ids are kept whole (64-bit). An acknowledged alarm
+// (here, or anywhere: code 121) leaves the list. It is a tool window that
+// never takes the focus, and it waits to pop up while a mouse button is
+// down (a click or drag on the page below).
 
 #include "svc/beans.h"
 #include "svc/observer.h"
@@ -14,6 +17,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+
+#include <functional>
+#include <list>
 
 class AlarmLinkDevModelEx;
 class AlarmSrcDevModelEx;
@@ -34,7 +40,8 @@ public:
     {
         kMaxAlarms = 300,
         kMaxPanes = 64,
-        kRefreshDelayMs = 1000
+        kRefreshDelayMs = 1000,
+        kPopUpRetryMs = 200
     };
 
     AlarmViewWidget(int nScreen, QWidget* parent = nullptr);
@@ -46,6 +53,14 @@ public:
     void AddAlarm(const CAlarmBean& oAlarm, const QList<CLinkLiveBean>& lstLink);
     void ScheduleRefresh(bool bReload);
     void LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink);
+    void RemoveAlarms(const QList<qint64>& lstIds);
+    // Asks the main window to show the view (show_alarm_view) now, or once
+    // the operator's mouse buttons are up.
+    void RequestPopUp();
+    // Tests: what tells a press in progress, and the acknowledging dialog.
+    void SetBusyCheck(std::function<bool()> fnBusy) { m_fnBusy = std::move(fnBusy); }
+    void SetConfirmHandler(std::function<bool(const std::list<qint64>&)> fn) { m_fnConfirm = std::move(fn); }
+    QPushButton* ConfirmButton() const { return m_pBtnConfirm; }
 
     bool m_bShowView = true;
     bool m_bFullScreen = false;
@@ -77,6 +92,7 @@ public slots:
     void on_btnFullScreen_clicked();
     void on_btnGotoMap_clicked();
     void on_btnGotoRecord_clicked();
+    void on_btnConfirm_clicked();
     void OnReportEvent(CEventBean* pEvent);
     void OnLockWindow(bool bLock);
     void OnAutoRefreshWindow(bool bNotAuto);
@@ -92,6 +108,7 @@ protected:
 private:
     void BuildForm(int nScreen);
     bool HasCurrent() const { return m_oCurAlarm.lAlarmId > 0; }
+    static bool OperatorBusy();
 
     QList<CAlarmBean> m_listAlarm;
     QMap<qint64, QList<CLinkLiveBean>> m_mapLink;
@@ -120,6 +137,10 @@ private:
     QPushButton* m_pBtnGotoMap = nullptr;
     QPushButton* m_pBtnGotoRecord = nullptr;
     QPushButton* m_pBtnFullScreen = nullptr;
+    QPushButton* m_pBtnConfirm = nullptr;
+    QTimer* m_pPopUpTimer = nullptr;
+    std::function<bool()> m_fnBusy;
+    std::function<bool(const std::list<qint64>&)> m_fnConfirm;
     QTimer* m_pTick = nullptr;
     QTimer* m_pRefreshTimer = nullptr;
     PlayCtrlLayout* m_pLayoutPicker = nullptr;

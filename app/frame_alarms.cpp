@@ -40,10 +40,12 @@ void Frame::showAlarmViewSlot()
 {
     if (!m_bAlarmPopup || !isVisible() || (m_pLoginDlg && m_pLoginDlg->isVisible()))
         return;
+    // Shown over the pages, restored when minimised, never activated: the
+    // focus stays where the operator works.
+    if (!m_pAlarmView->m_bFullScreen && (m_pAlarmView->windowState() & Qt::WindowMinimized))
+        m_pAlarmView->setWindowState(m_pAlarmView->windowState() & ~Qt::WindowMinimized);
     ShowAlarmView();
     m_pAlarmView->raise();
-    if (!m_pAlarmView->m_bFullScreen)
-        m_pAlarmView->setWindowState((m_pAlarmView->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
 void Frame::OnShowAlarmPage()

@@ -1,6 +1,7 @@
 #include "trees/device_panel.h"
 
 #include "framework/mymessagbox.h"
+#include "framework/notice_failure.h"
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
@@ -667,9 +668,12 @@ void DevicePanel::ApplyBuild()
 
 void DevicePanel::ReportQueryFailure(int nCode)
 {
+    // An organisation or device deleted while the tree was read is left out.
+    if (NoticeFailure::ObjectGone(nCode))
+        return;
     const bool bOnGui = QThread::currentThread() == thread();
     if (!m_pCache->bBuilding || (m_pCache->bOnWorker && bOnGui)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+        NoticeFailure::Show(nCode, "device_panel.cpp", __LINE__);
         return;
     }
     if (m_pCache->nFailed++ == 0)

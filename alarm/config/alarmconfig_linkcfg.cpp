@@ -473,6 +473,10 @@ void AlarmConfigLinkCfg::onAlarmConfigLinkCfgMove()
 
 qint64 AlarmConfigLinkCfg::LinkId()
 {
+    // A camera keeps its own camera alarms; its device keeps the online
+    // states and the alarm inputs.
+    if (!m_bDevice && m_lChnId != -1 && !isOnlineType(m_nAlarmType) && !isInputType(m_nAlarmType))
+        return m_lChnId;
     if (!isOnlineType(m_nAlarmType))
         return m_lDevId;
     CDeviceBean oDev;
@@ -643,7 +647,7 @@ void AlarmConfigLinkCfg::Update(CEventBean* pData)
 
 void AlarmConfigLinkCfg::onEventReport(const CEventBean& oEvent)
 {
-    const bool bMine = oEvent.lParam1 == m_lDevId && m_lDevId != -1;
+    const bool bMine = m_lDevId != -1 && (oEvent.lParam1 == m_lDevId || oEvent.lParam1 == LinkId());
     // While a question is open the switch that asked reloads afterwards.
     if (!bMine || m_bChecking)
         return;

@@ -1,5 +1,7 @@
 #include "groupshow_dev.h"
 
+#include "framework/notice_failure.h"
+
 #include "group_org_ops.h"
 #include "group_devmodelex.h"
 #include "group_tk_import.h"
@@ -133,6 +135,11 @@ void GroupShowDev::GetLogicOrgChannels(ORG_ID lOrgId, std::list<CChannelBean>& l
     for (int nType = 0; nType <= 10; ++nType) {
         std::list<CChannelBean> lstPart;
         const int nRet = CServiceManager::GetInstance()->OrgGetLogicChnList(lOrgId, tagChannelType(nType), 0, lstPart);
+        // A group deleted meanwhile shows nothing, quietly.
+        if (NoticeFailure::ObjectGone(nRet)) {
+            lstChn.clear();
+            return;
+        }
         if (nRet != 0) {
             GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
             continue;

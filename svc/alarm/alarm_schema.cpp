@@ -94,5 +94,26 @@ std::vector<CSchema::Step> CSchema::AlarmSteps()
              QStringLiteral("INSERT OR IGNORE INTO alarm_source_names (name) SELECT DISTINCT source_name FROM alarms"),
              QStringLiteral("CREATE INDEX idx_alarms_source_name ON alarms(source_name, alarm_time)"),
          }},
+        {59,
+         QStringLiteral("camera alarm linkage kept per camera"),
+         {
+             // Linkage of camera alarms (types above 35 but the alarm
+             // inputs 601, 602) was kept under the camera's device: each of
+             // the device's cameras takes a copy.
+             QStringLiteral("INSERT OR IGNORE INTO alarm_links (link_id, alarm_type, input_name, send_mail)"
+                            " SELECT c.id, l.alarm_type, l.input_name, l.send_mail FROM alarm_links l"
+                            " JOIN channels c ON c.device_id = l.link_id AND c.chn_type = 0"
+                            " WHERE l.alarm_type > 35 AND l.alarm_type NOT IN (601, 602)"),
+             QStringLiteral("INSERT OR IGNORE INTO alarm_link_acts (link_id, alarm_type, input_name, element_id,"
+                            " to_wall, preset_no, live_time, alarm_out, preset_name, out_name)"
+                            " SELECT c.id, a.alarm_type, a.input_name, a.element_id, a.to_wall, a.preset_no,"
+                            " a.live_time, a.alarm_out, a.preset_name, a.out_name FROM alarm_link_acts a"
+                            " JOIN channels c ON c.device_id = a.link_id AND c.chn_type = 0"
+                            " WHERE a.alarm_type > 35 AND a.alarm_type NOT IN (601, 602)"),
+             QStringLiteral("DELETE FROM alarm_link_acts WHERE alarm_type > 35 AND alarm_type NOT IN (601, 602)"
+                            " AND link_id IN (SELECT id FROM devices)"),
+             QStringLiteral("DELETE FROM alarm_links WHERE alarm_type > 35 AND alarm_type NOT IN (601, 602)"
+                            " AND link_id IN (SELECT id FROM devices)"),
+         }},
     };
 }

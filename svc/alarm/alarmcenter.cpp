@@ -47,14 +47,20 @@ struct LinkPayload
     std::list<std::string> lstText;
 };
 
-// "alarmsPerMinute" of the site file, 0 when absent or unreadable.
+constexpr double kMinWaitUs = 1e6;
+constexpr double kMaxWaitUs = 86400e6;
+
+// The site file's rate, 0 when absent, unreadable or out of range.
 double siteRate()
 {
     QFile file(CCommonUtil::GetSiteFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    const QJsonValue v = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("alarmsPerMinute"));
-    return v.isDouble() && v.toDouble() > 0 ? v.toDouble() : 0;
+    double perMinute = 0;
+    QString error;
+    if (!CAlarmCenter::SiteRate(QJsonDocument::fromJson(file.readAll()).object(), perMinute, error))
+        return 0;
+    return perMinute;
 }
 
 // A 0.4 s tone, 8 kHz 16-bit mono.
@@ -151,7 +157,7 @@ void CAlarmCenter::Impl::Run()
         if (perMinute <= 0)
             wake.wait(lock);
         else
-            wake.wait_for(lock, std::chrono::microseconds(static_cast<qint64>(60e6 / perMinute)));
+            wake.wait_for(lock, std::chrono::microseconds(CAlarmCenter::WaitMicroseconds(perMinute)));
         if (stopping)
             break;
         const double now = EffectiveRate();
@@ -370,6 +376,38 @@ void CAlarmCenter::SetRate(double perMinute)
         m->rate = std::max(0.0, perMinute);
     }
     m->wake.notify_all();
+}
+
+bool CAlarmCenter::SiteRate(const QJsonObject& root, double& perMinute, QString& error)
+{
+    perMinute = 0;
+    const QJsonValue perHour = root.value(QStringLiteral("alarmsPerHour"));
+    const QJsonValue legacy = root.value(QStringLiteral("alarmsPerMinute"));
+    if (!perHour.isUndefined() && !legacy.isUndefined()) {
+        error = QStringLiteral("site.alarmsPerHour and site.alarmsPerMinute must not both be given");
+        return false;
+    }
+    const bool hourly = !perHour.isUndefined();
+    const QJsonValue v = hourly ? perHour : legacy;
+    if (v.isUndefined())
+        return true;
+    const double max = hourly ? 3600 : 60;
+    const double value = v.toDouble(-1);
+    if (!v.isDouble() || !std::isfinite(value) || value < 0 || value > max) {
+        error = QStringLiteral("site.%1 must be a number from 0 to %2")
+                    .arg(QLatin1String(hourly ? "alarmsPerHour" : "alarmsPerMinute"))
+                    .arg(max);
+        return false;
+    }
+    perMinute = hourly ? value / 60 : value;
+    return true;
+}
+
+qint64 CAlarmCenter::WaitMicroseconds(double perMinute)
+{
+    if (!(perMinute > 0))
+        return static_cast<qint64>(kMaxWaitUs);
+    return static_cast<qint64>(std::min(kMaxWaitUs, std::max(kMinWaitUs, 60e6 / perMinute)));
 }
 
 double CAlarmCenter::Rate() const

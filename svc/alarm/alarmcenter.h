@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class QJsonObject;
+
 class CServiceManagerPrivate;
 
 class CAlarmCenter
@@ -35,6 +37,14 @@ public:
 
     void SetRate(double perMinute);
     double Rate() const;
+    // The generator's rate a site file sets, in alarms per minute (0 off):
+    // "alarmsPerHour" (0..3600), or the older "alarmsPerMinute" (0..60);
+    // false with the error for a value out of range, not a number, or both
+    // keys.
+    static bool SiteRate(const QJsonObject& root, double& perMinute, QString& error);
+    // Microseconds between two generated alarms: at least a second, at
+    // most a day, whatever the rate.
+    static qint64 WaitMicroseconds(double perMinute);
 
     // The default alarm sound (a short WAV in the data folder, written when
     // missing).

@@ -7,6 +7,16 @@
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 
+bool AlarmLinkage::PerCamera(int alarmType)
+{
+    return alarmType > 35 && alarmType != ALARM_TYPE_ALARM_INPUT_START && alarmType != ALARM_TYPE_ALARM_INPUT_END;
+}
+
+qint64 AlarmLinkage::LinkIdOf(int alarmType, qint64 elementId)
+{
+    return PerCamera(alarmType) && ChnNoOfChn(elementId) != 0 ? elementId : DevIdOfChn(elementId);
+}
+
 void AlarmLinkage::KeyOf(CServiceManagerPrivate& d, int alarmType, qint64 sourceId, DEV_ID& linkId, std::string& input)
 {
     input.clear();
@@ -16,8 +26,12 @@ void AlarmLinkage::KeyOf(CServiceManagerPrivate& d, int alarmType, qint64 source
     }
     linkId = DevIdOfChn(sourceId);
     CChannelBean chn;
-    if (d.store->Channel(sourceId, chn) == SVC_OK && chn.nChnType == CHANNEL_TYPE_ALARM_IN)
+    if (d.store->Channel(sourceId, chn) != SVC_OK)
+        return;
+    if (chn.nChnType == CHANNEL_TYPE_ALARM_IN)
         input = chn.strName;
+    else if (chn.nChnType == CHANNEL_TYPE_VIDEO && PerCamera(alarmType))
+        linkId = sourceId;
 }
 
 bool AlarmLinkage::Apply(CServiceManagerPrivate& d, int alarmType, qint64 sourceId, std::list<CLinkLiveBean>& lstLive)

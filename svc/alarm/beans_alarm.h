@@ -63,11 +63,13 @@ enum tagAlarmType {
 
 // Event codes of groups 4 and 5. 42: lParam1 -> CAlarmBean, lParam2 ->
 // std::list<CLinkLiveBean>; 43: lParam1 -> CAlarmBean, lParam2 ->
-// std::list<std::string> voice texts; both valid during the call.
+// std::list<std::string> voice texts; both valid during the call. 121
+// (group 4): alarm lParam1 was acknowledged.
 enum {
     EVENT_ALARM_LINK_LIVE = 42,
     EVENT_ALARM_LINK_SOUND = 43,
-    EVENT_ALARM_SETTINGS_CHANGED = 44
+    EVENT_ALARM_SETTINGS_CHANGED = 44,
+    EVENT_ALARM_CHECKED = 121
 };
 
 inline bool operator==(const CAlarmBean& a, const CAlarmBean& b)

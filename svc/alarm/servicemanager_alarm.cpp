@@ -79,6 +79,8 @@ int CServiceManager::AlarmCheckRun(std::list<qint64>& ids, const char* remarks)
     if (rc != SVC_OK)
         return LogOperationResult(rc, "servicemanager_alarm", __LINE__, "AlarmCheck",
                                   QStringLiteral("[%1 alarms]").arg(ids.size()));
+    for (qint64 id : ids)
+        d->Emit(EVENT_ALARM_CHECKED, EVENT_GROUP_ALARM_POPUP, id);
     return SVC_OK;
 }
 

@@ -2,6 +2,7 @@
 // linkage, copying it, and the commands of alarm control panels.
 
 #include "alarmcfgstore.h"
+#include "alarmlinkage.h"
 
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -42,13 +43,26 @@ int cfgElementExists(CStore& store, qint64 id)
     return store.Channel(id, chn);
 }
 
+// 0 when the id may keep a linkage of the type: a device, or a camera for
+// the types a camera keeps itself.
+int cfgLinkSource(CStore& store, qint64 linkId, int alarmType)
+{
+    if (ChnNoOfChn(linkId) == 0) {
+        CDeviceBean dev;
+        return store.Device(linkId, dev) == SVC_OK ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+    }
+    CChannelBean chn;
+    if (store.Channel(linkId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
+        return SVC_ERR_NOT_FOUND;
+    return AlarmLinkage::PerCamera(alarmType) ? int(SVC_OK) : int(SVC_ERR_INVALID_PARAM);
+}
+
 int cfgCheckLink(CStore& store, qint64 linkId, int alarmType, const CAlarmLinkActCfg& cfg)
 {
     if (!cfgSupportedType(alarmType))
         return SVC_ERR_INVALID_PARAM;
-    CDeviceBean dev;
-    if (ChnNoOfChn(linkId) != 0 || store.Device(linkId, dev) != SVC_OK)
-        return SVC_ERR_NOT_FOUND;
+    if (const int rc = cfgLinkSource(store, linkId, alarmType))
+        return rc;
     for (const auto& entry : cfg.mapLinkAct) {
         const CAlarmLinkActBean& b = entry.second;
         if (cfgElementExists(store, entry.first) != SVC_OK || b.nLiveTime < -1 || b.nPresetNo < -1 || b.nAlarmOut < -1)
@@ -158,9 +172,8 @@ int CServiceManager::AlarmGetLink(qint64 linkId, int alarmType, const std::strin
 {
     cfg.Clear();
     SVC_CALL("AlarmGetLink");
-    CDeviceBean dev;
-    if (ChnNoOfChn(linkId) != 0 || d->store->Device(linkId, dev) != SVC_OK)
-        return SVC_ERR_NOT_FOUND;
+    if (const int rc = cfgLinkSource(*d->store, linkId, alarmType))
+        return rc;
     return CAlarmCfgStore::Link(*d->store, linkId, alarmType, input, cfg);
 }
 
@@ -194,8 +207,8 @@ int CServiceManager::CopyAlarmCfg(std::list<CBatchTaskResult>& lstTarget, int al
     if (lstTarget.empty())
         return SVC_ERR_INVALID_PARAM;
     for (CBatchTaskResult& target : lstTarget) {
-        // A camera's linkage is kept under its device.
-        const qint64 linkId = DevIdOfChn(target.lId);
+        // A camera keeps its own camera alarms; the rest are its device's.
+        const qint64 linkId = AlarmLinkage::LinkIdOf(alarmType, target.lId);
         target.nResult = ChnNoOfChn(target.lId) != 0 ? cfgElementExists(*d->store, target.lId) : SVC_OK;
         if (target.nResult == SVC_OK)
             target.nResult = cfgCheckLink(*d->store, linkId, alarmType, cfg);

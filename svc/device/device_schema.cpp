@@ -156,5 +156,34 @@ std::vector<CSchema::Step> CSchema::DeviceSteps()
          QStringLiteral("fixed ids of the default organisations; channel groups of type 2"),
          OrgIdMoves(),
         },
+        {60,
+         QStringLiteral("cameras added in device management offer what seeded ones do"),
+         {
+             // Ability 3 alone marks them (every seeded camera has 0x1000):
+             // recording schedule and camera alarm linkage, download, the
+             // encoder configuration.
+             QStringLiteral("UPDATE channels SET ability = 12291, privilege = privilege | 4, feature = feature | 32768"
+                            " WHERE chn_type = 0 AND ability = 3"),
+         }},
+        {61,
+         QStringLiteral("decoders added in device management have their outputs"),
+         {
+             // A decoder without any channel was added without its outputs
+             // and never connected: it connects and gets four outputs, filed
+             // in the decoder output folder (sort order -1 marks them
+             // meanwhile).
+             QStringLiteral("UPDATE devices SET status = 1 WHERE is_decoder = 1"
+                            " AND NOT EXISTS (SELECT 1 FROM channels c WHERE c.device_id = devices.id)"),
+             QStringLiteral("INSERT INTO channels (id, device_id, chn_no, chn_type, name, status, ability, privilege,"
+                            " sort_order) SELECT (o.n << 32) | d.id, d.id, o.n, 1, d.name || ' Output ' || o.n, 1, 1, 1, -1"
+                            " FROM devices d, (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) o"
+                            " WHERE d.is_decoder = 1 AND NOT EXISTS (SELECT 1 FROM channels c WHERE c.device_id = d.id)"),
+             QStringLiteral("INSERT INTO org_channels (org_id, chn_id, sort_order)"
+                            " SELECT g.id, c.id, (SELECT COALESCE(MAX(sort_order), 0) FROM org_channels WHERE org_id = g.id)"
+                            " + c.device_id * 4 + c.chn_no FROM channels c,"
+                            " (SELECT id FROM organisations WHERE logical = 1 AND code = '$$ORG_TVWall'"
+                            " ORDER BY sort_order, id LIMIT 1) g WHERE c.sort_order = -1"),
+             QStringLiteral("UPDATE channels SET sort_order = chn_no - 1 WHERE sort_order = -1"),
+         }},
     };
 }

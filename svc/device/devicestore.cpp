@@ -66,16 +66,12 @@ int nextIds(QSqlDatabase& db, qint64& devId, int& order)
     return devId > kMaxDevId ? int(SVC_ERR_RANGE) : int(SVC_OK);
 }
 
-// Files a camera in the first top-level channel group that is no special
-// folder ("Signal Source"), where the channel panels of a logical tree find it.
-int fileCamera(QSqlDatabase& db, CHN_ID chnId)
+// Files a channel under the first organisation the query finds (none: not
+// filed), where the channel panels of a logical tree find it.
+int fileChannel(QSqlDatabase& db, const QString& orgQuery, const QVariantList& values, CHN_ID chnId)
 {
     QSqlQuery q(db);
-    const bool ran = runSql(db, q,
-                            QStringLiteral("SELECT id FROM organisations WHERE parent_id = 0 AND logical = 1"
-                                           " AND code = '' AND org_type = ? ORDER BY sort_order, id LIMIT 1"),
-                            {int(ORG_TYPE_CHANNEL_GROUP)}, __LINE__);
-    const int rc = FirstRow(ran, q);
+    const int rc = FirstRow(runSql(db, q, orgQuery, values, __LINE__), q);
     if (rc == SVC_ERR_NOT_FOUND)
         return SVC_OK;
     if (rc != SVC_OK)
@@ -86,6 +82,30 @@ int fileCamera(QSqlDatabase& db, CHN_ID chnId)
                   QStringLiteral("INSERT INTO org_channels (org_id, chn_id, sort_order) VALUES (?, ?,"
                                  " (SELECT COALESCE(MAX(sort_order), -1) + 1 FROM org_channels WHERE org_id = ?))"),
                   {orgId, chnId, orgId}, __LINE__)
+               ? int(SVC_OK)
+               : int(SVC_ERR_DB_OPERATE);
+}
+
+// A camera goes to the first top-level channel group that is no special
+// folder.
+int fileCamera(QSqlDatabase& db, CHN_ID chnId)
+{
+    return fileChannel(db,
+                       QStringLiteral("SELECT id FROM organisations WHERE parent_id = 0 AND logical = 1"
+                                      " AND code = '' AND org_type = ? ORDER BY sort_order, id LIMIT 1"),
+                       {int(ORG_TYPE_CHANNEL_GROUP)}, chnId);
+}
+
+int insertChannel(QSqlDatabase& db, const CDeviceBean& dev, int no, int type, const QString& name, quint32 ability,
+                  int privilege, bool ptz, quint32 feature, int order)
+{
+    QSqlQuery q(db);
+    return runSql(db, q,
+                  QStringLiteral("INSERT INTO channels (id, device_id, chn_no, chn_type, name, status, ability,"
+                                 " privilege, ptz, feature, sort_order) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
+                  {MakeChnId(no, dev.lDevId), dev.lDevId, no, type, name, static_cast<qint64>(ability), privilege,
+                   ptz ? 1 : 0, static_cast<qint64>(feature), order},
+                  __LINE__)
                ? int(SVC_OK)
                : int(SVC_ERR_DB_OPERATE);
 }
@@ -102,15 +122,28 @@ int insertCameras(QSqlDatabase& db, const CDeviceBean& dev)
         const bool ptz = ptzNumbers.contains(no);
         const QString name = count == 1 ? QString::fromStdString(dev.strName)
                                         : QStringLiteral("%1-%2").arg(QString::fromStdString(dev.strName)).arg(no);
-        QSqlQuery q(db);
-        // Privilege word: live, playback and PTZ.
-        if (!runSql(db, q,
-                    QStringLiteral("INSERT INTO channels (id, device_id, chn_no, chn_type, name, status, ability,"
-                                   " privilege, ptz, sort_order) VALUES (?, ?, ?, 0, ?, 1, 3, ?, ?, ?)"),
-                    {MakeChnId(no, dev.lDevId), dev.lDevId, no, name, 1 | 2 | (ptz ? 8 : 0), ptz ? 1 : 0, no - 1},
-                    __LINE__))
-            return SVC_ERR_DB_OPERATE;
+        if (const int rc = insertChannel(db, dev, no, CHANNEL_TYPE_VIDEO, name, CDeviceStore::kCameraAbility,
+                                         CDeviceStore::CameraPrivilege(ptz), ptz, CDeviceStore::kCameraFeature, no - 1))
+            return rc;
         if (const int rc = fileCamera(db, MakeChnId(no, dev.lDevId)))
+            return rc;
+    }
+    return SVC_OK;
+}
+
+// A decoder's outputs, filed in the decoder output folder as the seeded ones.
+int insertOutputs(QSqlDatabase& db, const CDeviceBean& dev)
+{
+    const QString base = QString::fromStdString(dev.strName).trimmed();
+    for (int no = 1; no <= CDeviceStore::kDecoderOutputs; ++no) {
+        if (const int rc = insertChannel(db, dev, no, CHANNEL_TYPE_DECODER_OUTPUT,
+                                         QStringLiteral("%1 Output %2").arg(base).arg(no), CDeviceStore::kOutputAbility,
+                                         1, false, 0, no - 1))
+            return rc;
+        if (const int rc = fileChannel(db,
+                                       QStringLiteral("SELECT id FROM organisations WHERE logical = 1 AND code = ?"
+                                                      " ORDER BY sort_order, id LIMIT 1"),
+                                       {QStringLiteral("$$ORG_TVWall")}, MakeChnId(no, dev.lDevId)))
             return rc;
     }
     return SVC_OK;
@@ -191,8 +224,7 @@ int Add(CStore& store, std::list<CDeviceBean>& lstDev)
                          dev.nProtocol, order++},
                         __LINE__))
                 return int(SVC_ERR_DB_OPERATE);
-            if (!decoder)
-                rc = insertCameras(db, dev);
+            rc = decoder ? insertOutputs(db, dev) : insertCameras(db, dev);
         }
         return rc;
     });
@@ -238,6 +270,14 @@ int Delete(CStore& store, const std::list<qint64>& ids)
                 return int(SVC_ERR_DB_OPERATE);
             if (q.numRowsAffected() < 1)
                 return int(SVC_ERR_NOT_FOUND);
+            // So does the alarm linkage kept by it and by its cameras: a
+            // device added later with the id must not inherit it.
+            for (const QString& sql : {QStringLiteral("DELETE FROM alarm_link_acts WHERE (link_id & 4294967295) = ?"),
+                                       QStringLiteral("DELETE FROM alarm_links WHERE (link_id & 4294967295) = ?")}) {
+                QSqlQuery del(db);
+                if (!runSql(db, del, sql, {id}, __LINE__))
+                    return int(SVC_ERR_DB_OPERATE);
+            }
         }
         return int(SVC_OK);
     });

@@ -46,15 +46,18 @@ int checkRecords(const std::list<CDeviceBean>& lstDev)
     return SVC_OK;
 }
 
-// Brings the new encoders online, as a reachable device connects.
-void connectLater(const std::list<qint64>& ids)
+// Brings the new devices online, as a reachable device connects.
+// A decoder's coming online reaches the decoder trees too.
+void connectLater(const std::list<qint64>& ids, const std::list<qint64>& decoders)
 {
-    auto connectAll = [ids] {
+    auto connectAll = [ids, decoders] {
         CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
         if (!d)
             return;
         for (qint64 id : ids)
             d->SetDeviceStatus(id, 1);
+        for (qint64 id : decoders)
+            d->Emit(EVENT_DECODER_CHANNELS_CHANGED, EVENT_GROUP_DECODER, id);
     };
     const int delay = g_connectDelayMs.load();
     if (delay <= 0 || !QCoreApplication::instance()) {
@@ -96,14 +99,15 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
     const int rc = CDeviceStore::Add(*d->store, added);
     if (rc != SVC_OK)
         return devEditLogged(rc, __LINE__, "DevAddElement");
-    std::list<qint64> encoders;
+    std::list<qint64> connecting, decoders;
     for (CDeviceBean& dev : added) {
         CDeviceBean stored;
         if (d->store->Device(dev.lDevId, stored) == SVC_OK)
             dev.lstPtzChannels = stored.lstPtzChannels;
         dev.strPassword.clear();
-        if (!dev.bDecoder)
-            encoders.push_back(dev.lDevId);
+        connecting.push_back(dev.lDevId);
+        if (dev.bDecoder)
+            decoders.push_back(dev.lDevId);
     }
     {
         QMutexLocker lock(&g_lastAddedMutex);
@@ -117,8 +121,10 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
     lstDev.swap(added);
     d->Emit(EVENT_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
     d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
-    if (!encoders.empty())
-        connectLater(encoders);
+    // The decoder trees hear of the new decoders' outputs.
+    for (qint64 id : decoders)
+        d->Emit(EVENT_DECODER_CHANNELS_CHANGED, EVENT_GROUP_DECODER, id);
+    connectLater(connecting, decoders);
     return SVC_OK;
 }
 

@@ -1,5 +1,6 @@
 #include "sitefile.h"
 
+#include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/cloud/cloudstore.h"
 #include "svc/device/discoverynet.h"
@@ -602,6 +603,12 @@ bool parseServer(const QJsonObject& root, Site& site, QString& error)
     return true;
 }
 
+bool validAlarmRate(const QJsonObject& root, QString& error)
+{
+    double perMinute = 0;
+    return CAlarmCenter::SiteRate(root, perMinute, error);
+}
+
 bool parseSite(const QJsonObject& root, Site& site, QString& error)
 {
     Reader r(root, QStringLiteral("site"), error);
@@ -629,7 +636,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
            && CWallCfgStore::ParseSite(root, site.wallCfg, error)
-           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error);
+           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error) && validAlarmRate(root, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)

@@ -11,6 +11,7 @@
 
 #include "alarm_test_util.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -157,6 +158,97 @@ private slots:
         oView.on_btnGotoMap_clicked();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(log.lstText, QStringList{QStringLiteral("Cannot locate device on map.")});
+    }
+
+    // A tool window that never takes the focus from the page below.
+    void toolWindowWithoutActivation()
+    {
+        AlarmViewWidget oView(5);
+        QVERIFY(oView.windowFlags() & Qt::Tool);
+        QVERIFY((oView.windowFlags() & Qt::WindowType_Mask) != Qt::Dialog);
+        QVERIFY(oView.testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(oView.focusPolicy(), Qt::NoFocus);
+    }
+
+    // While a button is down (a click or drag on the page) the view waits.
+    void waitsWhileTheOperatorPresses()
+    {
+        AlarmViewWidget oView(5);
+        bool bBusy = true;
+        oView.SetBusyCheck([&bBusy] { return bBusy; });
+        QSignalSpy spyShow(&oView, &AlarmViewWidget::show_alarm_view);
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kA1;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QTRY_COMPARE(oView.Alarms().size(), 1);
+        QTest::qWait(3 * AlarmViewWidget::kPopUpRetryMs);
+        QCOMPARE(spyShow.count(), 0);
+        bBusy = false;
+        QTRY_COMPARE(spyShow.count(), 1);
+    }
+
+    // The current alarm's own video plays at once, and an alarm without
+    // video leaves nothing of the previous one.
+    void currentAlarmsVideoAtOnce()
+    {
+        AlarmViewWidget oView(5);
+        oView.AddAlarm(Alarm(1), links({{kA1, 30}}));
+        QCOMPARE(oView.LinkedChannels(), QList<CHN_ID>{kA1});
+        oView.OnRefresh();
+        oView.AddAlarm(Alarm(2, 0, ALARM_TYPE_MOTION_START, kA3), links({{kA3, 30}}));
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, qint64(2));
+        QCOMPARE(oView.LinkedChannels(), QList<CHN_ID>{kA3});
+        QTRY_COMPARE(paneChannel(oView, 0), kA3);
+        oView.OnRefresh();
+        oView.AddAlarm(Alarm(3, 0, ALARM_TYPE_DEVICE_OFFLINE, 101), {});
+        QVERIFY(oView.LinkedChannels().isEmpty());
+        QTRY_VERIFY(paneChannel(oView, 0) <= 0);
+        // A burst ends in one refresh that plays the newest.
+        oView.OnRefresh();
+        oView.AddAlarm(Alarm(4), links({{kA1, 30}}));
+        oView.AddAlarm(Alarm(5), links({{kA2, 30}}));
+        QCOMPARE(oView.LinkedChannels(), QList<CHN_ID>{kA1});
+        oView.OnRefresh();
+        QCOMPARE(oView.LinkedChannels(), QList<CHN_ID>{kA2});
+    }
+
+    // Acknowledged anywhere, an alarm leaves the view; the newest left
+    // becomes current with its video.
+    void acknowledgedAlarmsLeave()
+    {
+        AlarmViewWidget oView(5);
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kA1;
+        qint64 lFirst = 0, lSecond = 0;
+        QCOMPARE(svc_test::FireAlarm(spec, &lFirst), 0);
+        spec.lSourceId = kA3;
+        QCOMPARE(svc_test::FireAlarm(spec, &lSecond), 0);
+        QTRY_COMPARE(oView.Alarms().size(), 2);
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, lSecond);
+        std::list<qint64> lstIds{lSecond};
+        QCOMPARE(CServiceManager::GetInstance()->AlarmCheck(lstIds, "seen"), 0);
+        QTRY_COMPARE(oView.Alarms().size(), 1);
+        QCOMPARE(oView.Alarms().first().lAlarmId, lFirst);
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, lFirst);
+        QCOMPARE(oView.LinkedChannels().first(), kA1);
+
+        // Its own button acknowledges the current one.
+        std::list<qint64> lstAsked;
+        oView.SetConfirmHandler([&lstAsked](const std::list<qint64>& lst) {
+            lstAsked = lst;
+            return CServiceManager::GetInstance()->AlarmCheck(lstAsked, "") == 0;
+        });
+        oView.ConfirmButton()->click();
+        QCOMPARE(lstAsked, std::list<qint64>{lFirst});
+        QVERIFY(oView.Alarms().isEmpty());
+        QVERIFY(!(oView.CurrentAlarm().lAlarmId > 0));
+        QVERIFY(oView.LinkedChannels().isEmpty());
+        // Nothing current: a hint, no dialog.
+        NoticeLog log;
+        lstAsked.clear();
+        oView.ConfirmButton()->click();
+        QVERIFY(lstAsked.empty());
+        QTRY_COMPARE(log.lstText, QStringList{QStringLiteral("Please select at least one record.")});
     }
 
 private:

@@ -32,6 +32,7 @@
 #include "widgets/module_btn.h"
 
 #include "tests/alarm/config/alarmcfg_test_util.h"
+#include "tests/alarm/quiet_sound_player.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/wall/page/modal_answer.h"
@@ -51,32 +52,6 @@ const DEV_ID kHost = 480;
 const CHN_ID kB3 = MakeChnId(3, kNvrB);
 const CHN_ID kDoorInput = MakeChnId(9, kNvrB);
 const CHN_ID kSiren = MakeChnId(11, kNvrB);
-
-class QuietSoundPlayer : public ISoundPlayer
-{
-public:
-    using ISoundPlayer::ISoundPlayer;
-    void Play(const QString&) override
-    {
-        QTimer::singleShot(0, this, [this] { emit finished(); });
-    }
-    void Stop() override {}
-};
-
-// Clicks a node of a panel's tree as the operator does.
-bool clickNode(DevicePanel* pPanel, int nType, qint64 lId)
-{
-    const QModelIndex idx = alarmcfg_test::NodeOf(pPanel, nType, lId);
-    auto* pView = pPanel->findChild<TreeViewEx*>();
-    if (!idx.isValid() || !pView)
-        return false;
-    pView->scrollTo(idx);
-    const QRect rc = pView->visualRect(idx);
-    if (!rc.isValid())
-        return false;
-    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
-    return true;
-}
 
 } // namespace
 
@@ -138,7 +113,7 @@ void tst_AlarmCfgE2e::linkageConfiguredOnPage10()
     QTRY_VERIFY(alarmcfg_test::NodeOf(pPage->DevicePanel(), TREE_NODE_DEVICE, kNvrB).isValid());
 
     AlarmConfigLinkCfg* pEditor = pPage->DeviceLinkCfg();
-    QVERIFY(clickNode(pPage->DevicePanel(), TREE_NODE_DEVICE, kNvrB));
+    QVERIFY(alarmcfg_test::ClickNode(pPage->DevicePanel(), TREE_NODE_DEVICE, kNvrB));
     QTRY_COMPARE(pEditor->DevId(), qint64(kNvrB));
     QCOMPARE(pEditor->AlarmType(), 18);
     // "Alarm Input" from the type menu.
@@ -206,7 +181,7 @@ void tst_AlarmCfgE2e::page15ArmsAndDisarms()
     QCOMPARE(pPage->TabWidget()->count(), 2);
     AlarmHostGroupForm* pForm = pPage->GroupForm();
     QTRY_VERIFY(alarmcfg_test::NodeOf(pForm->DevicePanel(), TREE_NODE_DEVICE, kHost).isValid());
-    QVERIFY(clickNode(pForm->DevicePanel(), TREE_NODE_DEVICE, kHost));
+    QVERIFY(alarmcfg_test::ClickNode(pForm->DevicePanel(), TREE_NODE_DEVICE, kHost));
     QTRY_COMPARE(pForm->Table()->rowCount(), 2);
     QCOMPARE(pForm->StateButton(0)->text(), QStringLiteral("Disarmed"));
     QTest::mouseClick(pForm->RowButton(0, true), Qt::LeftButton);
@@ -218,7 +193,7 @@ void tst_AlarmCfgE2e::page15ArmsAndDisarms()
     QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(MakeChnId(1, kHost), point), 0);
     QCOMPARE(point.nPointState, int(ALARM_POINT_DISARM));
     pPage->TabWidget()->setCurrentIndex(1);
-    QVERIFY(clickNode(pPage->ChnForm()->DevicePanel(), TREE_NODE_DEVICE, kHost));
+    QVERIFY(alarmcfg_test::ClickNode(pPage->ChnForm()->DevicePanel(), TREE_NODE_DEVICE, kHost));
     QTRY_COMPARE(pPage->ChnForm()->Table()->rowCount(), 3);
     Shot(pFrame, QStringLiteral("alarmhost_zones.png"));
 }

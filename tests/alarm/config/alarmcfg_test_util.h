@@ -1,14 +1,17 @@
 #pragma once
-// For the alarm configuration tests: the nodes of a tree panel by type, and
-// a message box stand-in that answers the editor's questions.
+// For the alarm configuration tests: the nodes of a tree panel by type, a
+// click on one, and a message box stand-in that answers the editor's
+// questions.
 
 #include "trees/device_panel.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
+#include "trees/treeviewex.h"
 
 #include <QList>
 #include <QModelIndex>
 #include <QStringList>
+#include <QtTest>
 
 namespace alarmcfg_test {
 
@@ -44,6 +47,23 @@ inline QModelIndex NodeOf(DevicePanel* pPanel, int nType, qint64 lId)
             return idx;
     }
     return QModelIndex();
+}
+
+// Clicks the node of that type and id as the operator does; false when it
+// is not shown. No events run between finding the node and clicking it: a
+// rebuild would take it away.
+inline bool ClickNode(DevicePanel* pPanel, int nType, qint64 lId)
+{
+    const QModelIndex idx = NodeOf(pPanel, nType, lId);
+    auto* pView = pPanel->findChild<TreeViewEx*>();
+    if (!idx.isValid() || !pView)
+        return false;
+    pView->scrollTo(idx);
+    const QRect rc = pView->visualRect(idx);
+    if (!rc.isValid())
+        return false;
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
+    return true;
 }
 
 inline bool Check(DevicePanel* pPanel, int nType, qint64 lId)

@@ -58,6 +58,7 @@ private slots:
     void removeTakesIdsBeforeQuestion();
     void checkAllToggles();
     void noticeBurstReloadsOnce();
+    void deletedGroupLeavesQuietly();
 
 private:
     void Click(ORG_ID lOrgId);
@@ -197,6 +198,26 @@ void tst_GroupChnManage::noticeBurstReloadsOnce()
     QTRY_COMPARE(pTable->LoadCount(), nLoads + 1);
     QTest::qWait(700);
     QCOMPARE(pTable->LoadCount(), nLoads + 1);
+}
+
+// The group shown is deleted: the channel notice that follows reloads it,
+// and the page shows nothing without an "Object not found." notice.
+void tst_GroupChnManage::deletedGroupLeavesQuietly()
+{
+    const ORG_ID lGate = demo_service::AddChannelGroup(0, "Gate");
+    QCOMPARE(CServiceManager::GetInstance()->AvAddChnsByOrg(lGate, {kA1, kA2}), 0);
+    Click(lGate);
+    GroupShowDev* pTable = m_pPage->ChannelTable();
+    QCOMPARE(Ids(pTable->Channels()).size(), 2);
+    test_notices::Notices oNotices;
+    const int nLoads = pTable->LoadCount();
+    std::list<qint64> lstIds{lGate};
+    QCOMPARE(CServiceManager::GetInstance()->BatchDeleteOrgInfo(lstIds), 0);
+    QVERIFY(svc_test::WaitForEvents());
+    QTRY_VERIFY(pTable->LoadCount() > nLoads);
+    QTest::qWait(300);
+    QVERIFY(pTable->Channels().isEmpty());
+    QCOMPARE(oNotices.Texts(), QStringList());
 }
 
 QTEST_MAIN(tst_GroupChnManage)

@@ -4,14 +4,19 @@
 
 #include "tests/svc/demosite_fixture.h"
 
+#include "svc/alarm/alarmcenter.h"
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QtTest>
 
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -51,6 +56,8 @@ public:
     {
         QMutexLocker lock(&mutex);
         codes << pEvent->nType;
+        if (pEvent->nType == EVENT_ALARM_CHECKED)
+            checked << pEvent->lParam1;
         if (pEvent->nType == EVENT_ALARM_LINK_LIVE) {
             liveAlarm = *reinterpret_cast<CAlarmBean*>(pEvent->lParam1);
             live = *reinterpret_cast<std::list<CLinkLiveBean>*>(pEvent->lParam2);
@@ -61,6 +68,7 @@ public:
     }
     QMutex mutex;
     QList<int> codes;
+    QList<qint64> checked;
     CAlarmBean liveAlarm;
     CAlarmBean soundAlarm;
     std::list<CLinkLiveBean> live;
@@ -99,6 +107,58 @@ private slots:
         svc_test::SetAlarmRate(-1);
         LeaveDemoSite();
         svc_test::SetClock(nullptr);
+    }
+
+    void generatorWaitIsBounded_data()
+    {
+        QTest::addColumn<double>("perMinute");
+        QTest::addColumn<qint64>("waitUs");
+        QTest::newRow("4 an hour") << 4.0 / 60 << qint64(900) * 1000000;
+        QTest::newRow("one a minute") << 1.0 << qint64(60) * 1000000;
+        QTest::newRow("a storm asked for") << 1e9 << qint64(1000000);
+        QTest::newRow("tiny rate") << 1e-300 << qint64(86400) * 1000000;
+        QTest::newRow("off") << 0.0 << qint64(86400) * 1000000;
+        QTest::newRow("not a number") << std::nan("") << qint64(86400) * 1000000;
+    }
+    void generatorWaitIsBounded()
+    {
+        QFETCH(double, perMinute);
+        QFETCH(qint64, waitUs);
+        QCOMPARE(CAlarmCenter::WaitMicroseconds(perMinute), waitUs);
+    }
+
+    void siteRateKeys_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("perMinute");
+        QTest::newRow("absent") << QByteArray("{}") << true << 0.0;
+        QTest::newRow("per hour") << QByteArray(R"({"alarmsPerHour": 6})") << true << 0.1;
+        QTest::newRow("older per minute") << QByteArray(R"({"alarmsPerMinute": 2})") << true << 2.0;
+        QTest::newRow("per hour too high") << QByteArray(R"({"alarmsPerHour": 4000})") << false << 0.0;
+        QTest::newRow("text") << QByteArray(R"({"alarmsPerHour": "6"})") << false << 0.0;
+        QTest::newRow("both") << QByteArray(R"({"alarmsPerHour": 6, "alarmsPerMinute": 1})") << false << 0.0;
+    }
+    void siteRateKeys()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, valid);
+        QFETCH(double, perMinute);
+        double rate = -1;
+        QString error;
+        QCOMPARE(CAlarmCenter::SiteRate(QJsonDocument::fromJson(json).object(), rate, error), valid);
+        QCOMPARE(error.isEmpty(), valid);
+        QVERIFY(qFuzzyCompare(1 + rate, 1 + perMinute));
+    }
+
+    void demoSiteRaisesAFewAnHour()
+    {
+        QFile file(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        double rate = 0;
+        QString error;
+        QVERIFY(CAlarmCenter::SiteRate(QJsonDocument::fromJson(file.readAll()).object(), rate, error));
+        QVERIFY2(rate > 0 && rate * 60 <= 10, qPrintable(QString::number(rate * 60)));
     }
 
     void generatorIsOffInTests()
@@ -207,7 +267,14 @@ private slots:
         // Without a session nobody can acknowledge.
         QVERIFY(m_svc->AlarmCheck(ids, "x") != 0);
         QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
+        EventSink events;
+        QCOMPARE(m_svc->AttachServiceEvent(&events, EVENT_GROUP_ALARM_POPUP), 0);
         QCOMPARE(m_svc->AlarmCheck(ids, "checked on site"), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        m_svc->DetachServiceEvent(&events, EVENT_GROUP_ALARM_POPUP);
+        // Group 4 hears each acknowledgement (the pop-up view drops them).
+        QCOMPARE(events.codes, (QList<int>{EVENT_ALARM_CHECKED, EVENT_ALARM_CHECKED}));
+        QCOMPARE(events.checked, (QList<qint64>{id1, id2}));
         for (qint64 id : ids) {
             CAlarmBean a;
             QCOMPARE(m_svc->AlarmGetElement(id, a), 0);

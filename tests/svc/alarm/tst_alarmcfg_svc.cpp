@@ -3,6 +3,7 @@
 // commands, and the rights that guard the changes.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
 
@@ -195,7 +196,7 @@ private slots:
         std::list<CBatchTaskResult> targets(3);
         auto it = targets.begin();
         (it++)->lId = 104;
-        (it++)->lId = MakeChnId(2, 105);  // a camera: its device takes the copy
+        (it++)->lId = MakeChnId(2, 105);  // a camera keeps its camera alarms itself
         it->lId = 999;
         QCOMPARE(m_svc->CopyAlarmCfg(targets, 501, "", cfg), 0);
         it = targets.begin();
@@ -203,8 +204,10 @@ private slots:
         QCOMPARE((it++)->nResult, 0);
         QCOMPARE(it->nResult, int(SVC_ERR_NOT_FOUND));
         CAlarmLinkActCfg back;
-        QCOMPARE(m_svc->AlarmGetLink(105, 501, "", back), 0);
+        QCOMPARE(m_svc->AlarmGetLink(MakeChnId(2, 105), 501, "", back), 0);
         QVERIFY(back == cfg);
+        QCOMPARE(m_svc->AlarmGetLink(MakeChnId(1, 105), 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
         std::list<CBatchTaskResult> none;
         QCOMPARE(m_svc->CopyAlarmCfg(none, 501, "", cfg), int(SVC_ERR_INVALID_PARAM));
     }
@@ -248,6 +251,112 @@ private slots:
             QCOMPARE(sink.live.front().m_lChnId, MakeChnId(1, kNvrB));
         }
         m_svc->DetachServiceEvent(&sink, groups);
+    }
+
+    // Linkage set for one camera belongs to it alone: its siblings neither
+    // show it nor fire it; the device keeps the inputs and online states.
+    void cameraLinkageIsPerCamera()
+    {
+        const CHN_ID kB1 = MakeChnId(1, kNvrB), kB2 = MakeChnId(2, kNvrB);
+        CAlarmLinkActCfg cfg = linkage(kB3, 60, -1);
+        QCOMPARE(m_svc->AlarmSetLink(kB1, 501, "", cfg), 0);
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(kB1, 501, "", back), 0);
+        QVERIFY(back == cfg);
+        QCOMPARE(m_svc->AlarmGetLink(kB2, 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+        // A camera keeps no online state or input linkage of its own.
+        QCOMPARE(m_svc->AlarmSetLink(kB1, 18, "", cfg), int(SVC_ERR_INVALID_PARAM));
+        QCOMPARE(m_svc->AlarmGetLink(kSiren, 501, "", back), int(SVC_ERR_NOT_FOUND));
+
+        EventSink sink;
+        QCOMPARE(m_svc->AttachServiceEvent(&sink, EVENT_GROUP_ALARM_POPUP), 0);
+        svc_test::AlarmSpec spec;
+        spec.nAlarmType = 501;
+        spec.lSourceId = kB1;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        {
+            QMutexLocker lock(&sink.mutex);
+            QCOMPARE(int(sink.live.size()), 1);
+            QCOMPARE(sink.live.front().m_lChnId, kB3);
+            QCOMPARE(sink.live.front().m_nPlayTime, 60);
+            sink.live.clear();
+        }
+        // The sibling follows the rule: itself and the camera beside it.
+        spec.lSourceId = kB2;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        {
+            QMutexLocker lock(&sink.mutex);
+            QVERIFY(!sink.live.empty());
+            QCOMPARE(sink.live.front().m_lChnId, kB2);
+        }
+        m_svc->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_POPUP);
+    }
+
+    // A deleted recorder takes its linkage along: the next device, which
+    // gets the freed id, starts without any.
+    void deletedDeviceTakesItsLinkage()
+    {
+        CDeviceBean dev;
+        dev.lDevId = -1;
+        dev.strName = "Yard";
+        dev.strIp = "192.0.2.91";
+        dev.nPort = 8000;
+        dev.nDevType = 1;
+        std::list<CDeviceBean> lst{dev};
+        QCOMPARE(m_svc->DevAddElement(lst), 0);
+        const DEV_ID lId = lst.front().lDevId;
+        const CAlarmLinkActCfg cfg = linkage(kB3, 30, -1);
+        CAlarmLinkActCfg set = cfg;
+        QCOMPARE(m_svc->AlarmSetLink(MakeChnId(1, lId), 501, "", set), 0);
+        set = cfg;
+        QCOMPARE(m_svc->AlarmSetLink(lId, 18, "", set), 0);
+        std::list<qint64> ids{lId};
+        QCOMPARE(m_svc->DevDelElements(ids), 0);
+        lst = {dev};
+        QCOMPARE(m_svc->DevAddElement(lst), 0);
+        QCOMPARE(lst.front().lDevId, lId);
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(MakeChnId(1, lId), 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+        QCOMPARE(m_svc->AlarmGetLink(lId, 18, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+    }
+
+    // A store that kept camera alarm linkage under the device: every camera
+    // of the device takes it over; inputs stay with the device.
+    void deviceKeptCameraLinkageMigrates()
+    {
+        CAlarmLinkActCfg cfg = linkage(kB3, 30, -1);
+        QCOMPARE(m_svc->AlarmSetLink(kNvrB, 601, "B Door Contact", cfg), 0);
+        m_svc->CleanupService();
+        QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                           {QStringLiteral("INSERT INTO alarm_links VALUES (102, 501, '', 1)"),
+                            QStringLiteral("INSERT INTO alarm_link_acts VALUES (102, 501, '', %1, 1, -1, 60, -1, '', '')")
+                                .arg(kB3),
+                            QStringLiteral("PRAGMA user_version = 58")}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        std::list<CChannelBean> cameras;
+        QCOMPARE(m_svc->DevGetChannelList(kNvrB, CHANNEL_TYPE_VIDEO, 0, cameras), 0);
+        QVERIFY(!cameras.empty());
+        for (const CChannelBean& c : cameras) {
+            CAlarmLinkActCfg back;
+            QCOMPARE(m_svc->AlarmGetLink(c.lChnId, 501, "", back), 0);
+            QCOMPARE(back.nSendMail, 1);
+            QCOMPARE(int(back.mapLinkAct.size()), 1);
+            QCOMPARE(back.mapLinkAct.at(kB3).nLiveTime, 60);
+            QCOMPARE(back.mapLinkAct.at(kB3).nToWall, 1);
+        }
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 501, "", back), 0);
+        QVERIFY(back.mapLinkAct.empty());
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 601, "B Door Contact", back), 0);
+        QVERIFY(back == cfg);
     }
 
     void pointCommands_data()

@@ -407,6 +407,23 @@ void tst_Store::malformedSiteFile_data()
     const QByteArray full = QJsonDocument(good).toJson();
     QTest::newRow("truncated") << full.left(full.size() / 2) << "not valid JSON";
     QTest::newRow("not an object") << QByteArray("[1, 2, 3]") << "not a JSON object";
+    auto withRoot = [&good](const QString& key, const QJsonValue& value, const QString& key2 = QString()) {
+        QJsonObject s = good;
+        s.remove(QStringLiteral("alarmsPerHour"));
+        s.insert(key, value);
+        if (!key2.isEmpty())
+            s.insert(key2, value);
+        return QJsonDocument(s).toJson();
+    };
+    QTest::newRow("alarm rate above one a second") << withRoot(QStringLiteral("alarmsPerHour"), 3601)
+                                                   << "site.alarmsPerHour must be a number from 0 to 3600";
+    QTest::newRow("negative alarm rate") << withRoot(QStringLiteral("alarmsPerHour"), -1) << "site.alarmsPerHour";
+    QTest::newRow("alarm rate as text") << withRoot(QStringLiteral("alarmsPerHour"), QStringLiteral("4"))
+                                        << "site.alarmsPerHour";
+    QTest::newRow("older per-minute rate too high") << withRoot(QStringLiteral("alarmsPerMinute"), 61)
+                                                    << "site.alarmsPerMinute must be a number from 0 to 60";
+    QTest::newRow("both alarm rates") << withRoot(QStringLiteral("alarmsPerHour"), 4, QStringLiteral("alarmsPerMinute"))
+                                      << "must not both be given";
     QTest::newRow("wrong format") << [&] {
         QJsonObject s = good;
         s.insert(QStringLiteral("format"), QStringLiteral("something-else"));

@@ -8,6 +8,7 @@
 #include "svc/svc_testseam.h"
 
 #include "tests/demo_service.h"
+#include "tests/svc/raw_store.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -61,6 +62,14 @@ CDeviceBean NewDev(const char* name, const char* ip, int type = 2, int port = 80
     return dev;
 }
 
+QList<qint64> ChnIds(const std::list<CChannelBean>& lst)
+{
+    QList<qint64> out;
+    for (const CChannelBean& c : lst)
+        out << c.lChnId;
+    return out;
+}
+
 } // namespace
 
 class tst_DevEdit : public QObject
@@ -75,6 +84,10 @@ private slots:
     void addChecks();
     void addsWithCamerasAndConnects();
     void addsWithoutCredentials();
+    void addedCamerasOfferWhatSeededOnesDo();
+    void addedDecoderConnectsWithOutputs();
+    void camerasAddedBeforeMigrate();
+    void decodersAddedBeforeMigrate();
     void rangeAddAppliesPtzToEach();
     void batchChecksEveryAddress();
     void modifyKeepsStoredPassword();
@@ -195,6 +208,132 @@ void tst_DevEdit::addsWithoutCredentials()
     CDeviceBean stored;
     QCOMPARE(m_svc->DevGetElement(lst.front().lDevId, stored), 0);
     QVERIFY(stored.strUser.empty() && stored.strPassword.empty());
+}
+
+void tst_DevEdit::addedCamerasOfferWhatSeededOnesDo()
+{
+    std::list<CDeviceBean> lst{NewDev("Gate", "192.0.2.50", 2)};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    const CHN_ID cam = MakeChnId(1, lst.front().lDevId);
+    CChannelBean added, seeded;
+    QCOMPARE(m_svc->GetChnInfo(cam, added), 0);
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 204), seeded), 0);  // "Roof Overview", an IPC of the site
+    // Live, playback, recording schedule, camera alarm linkage; configuration.
+    for (quint32 bit : {0x1u, 0x2u, 0x1000u, 0x2000u})
+        QVERIFY2(added.ulAbility & bit, qPrintable(QString::number(bit, 16)));
+    QCOMPARE(added.nFeature & 0x8000, seeded.nFeature & 0x8000);
+    QCOMPARE(added.nPrivilege, seeded.nPrivilege);
+    // It takes a schedule and is filed where the logical trees find it.
+    CLocalRecordPlanBean plan;
+    QCOMPARE(m_svc->CameraGetDefaultLocalRecordPlan(cam, plan), 0);
+    QCOMPARE(m_svc->CameraSetLocalRecordPlan(cam, plan), 0);
+    std::list<CChannelBean> filed;
+    QCOMPARE(m_svc->OrgGetLogicChnList(1, CHANNEL_TYPE_VIDEO, 0x1000, filed), 0);
+    bool found = false;
+    for (const CChannelBean& c : filed)
+        found = found || c.lChnId == cam;
+    QVERIFY(found);
+}
+
+// A store written when added cameras got live and playback only (ability
+// 3): they take what an added camera offers now; seeded cameras keep theirs.
+void tst_DevEdit::camerasAddedBeforeMigrate()
+{
+    std::list<CDeviceBean> lst{NewDev("Gate", "192.0.2.50", 2)};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    const CHN_ID cam = MakeChnId(1, lst.front().lDevId);
+    CChannelBean fresh, seeded;
+    QCOMPARE(m_svc->GetChnInfo(cam, fresh), 0);
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), seeded), 0);
+    m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
+    m_svc->CleanupService();
+    QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                       {QStringLiteral("UPDATE channels SET ability = 3, privilege = 3, feature = 0 WHERE id = %1").arg(cam),
+                        QStringLiteral("PRAGMA user_version = 59")}));
+    QCOMPARE(m_svc->StartupService(), 0);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
+    CChannelBean migrated, seededAfter;
+    QCOMPARE(m_svc->GetChnInfo(cam, migrated), 0);
+    QCOMPARE(migrated.ulAbility, fresh.ulAbility);
+    QCOMPARE(migrated.nPrivilege, fresh.nPrivilege);
+    QCOMPARE(migrated.nFeature, fresh.nFeature);
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 101), seededAfter), 0);
+    QCOMPARE(seededAfter.ulAbility, seeded.ulAbility);
+    QCOMPARE(seededAfter.nFeature, seeded.nFeature);
+}
+
+// A store written when an added decoder got no outputs and stayed offline:
+// it connects with four outputs in the decoder output folder; the seeded
+// decoders keep theirs.
+void tst_DevEdit::decodersAddedBeforeMigrate()
+{
+    std::list<CDeviceBean> lst{NewDev("Decoder 3", "192.0.2.60", 4, 6000)};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    const DEV_ID dec = lst.front().lDevId;
+    std::list<CChannelBean> seeded;
+    QCOMPARE(m_svc->DevGetChannelList(301, CHANNEL_TYPE_DECODER_OUTPUT, 0, seeded), 0);
+    m_svc->DetachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
+    m_svc->CleanupService();
+    QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                       {QStringLiteral("DELETE FROM org_channels WHERE chn_id IN"
+                                       " (SELECT id FROM channels WHERE device_id = %1)").arg(dec),
+                        QStringLiteral("DELETE FROM channels WHERE device_id = %1").arg(dec),
+                        QStringLiteral("UPDATE devices SET status = 0 WHERE id = %1").arg(dec),
+                        QStringLiteral("PRAGMA user_version = 60")}));
+    QCOMPARE(m_svc->StartupService(), 0);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_DEVICE);
+    CDeviceBean dev;
+    QCOMPARE(m_svc->DevGetElement(dec, dev), 0);
+    QCOMPARE(dev.nStatus, 1);
+    std::list<CChannelBean> outputs;
+    QCOMPARE(m_svc->DevGetChannelList(dec, CHANNEL_TYPE_DECODER_OUTPUT, 0, outputs), 0);
+    QCOMPARE(int(outputs.size()), 4);
+    QCOMPARE(QString::fromStdString(outputs.back().strName), QStringLiteral("Decoder 3 Output 4"));
+    QCOMPARE(outputs.back().lChnId, MakeChnId(4, dec));
+    std::list<CChannelBean> folder;
+    QCOMPARE(m_svc->OrgGetLogicChnList(1040, CHANNEL_TYPE_DECODER_OUTPUT, 0, folder), 0);
+    QCOMPARE(ChnIds(folder).mid(ChnIds(folder).size() - 4), ChnIds(outputs));
+    std::list<CChannelBean> seededAfter;
+    QCOMPARE(m_svc->DevGetChannelList(301, CHANNEL_TYPE_DECODER_OUTPUT, 0, seededAfter), 0);
+    QCOMPARE(ChnIds(seededAfter), ChnIds(seeded));
+}
+
+void tst_DevEdit::addedDecoderConnectsWithOutputs()
+{
+    EventLog decoderEvents;
+    m_svc->AttachServiceEvent(&decoderEvents, EVENT_GROUP_DECODER);
+    std::list<CDeviceBean> lst{NewDev("Decoder 3", "192.0.2.60", 4, 6000)};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    const DEV_ID dec = lst.front().lDevId;
+    QVERIFY(svc_test::WaitForEvents());
+    m_svc->DetachServiceEvent(&decoderEvents, EVENT_GROUP_DECODER);
+    // The decoder trees (group 2) hear of its outputs, and again once it is online.
+    QCOMPARE(decoderEvents.Codes(), (QList<int>{EVENT_DECODER_CHANNELS_CHANGED, EVENT_DECODER_CHANNELS_CHANGED}));
+    QCOMPARE(decoderEvents.Events().first().lParam1, dec);
+    QCOMPARE(decoderEvents.Events().last().lParam1, dec);
+    CDeviceBean dev;
+    QCOMPARE(m_svc->DevGetElement(dec, dev), 0);
+    QCOMPARE(dev.nStatus, 1);
+    QVERIFY(dev.bDecoder);
+    std::list<CChannelBean> outputs;
+    QCOMPARE(m_svc->DevGetChannelList(dec, CHANNEL_TYPE_DECODER_OUTPUT, 0, outputs), 0);
+    QCOMPARE(int(outputs.size()), 4);
+    QCOMPARE(QString::fromStdString(outputs.front().strName), QStringLiteral("Decoder 3 Output 1"));
+    QCOMPARE(outputs.front().nStatus, 1);
+    // It drives the formats a seeded output without a list of its own does.
+    CChannelBean seeded;
+    QCOMPARE(m_svc->GetChnInfo(MakeChnId(1, 301), seeded), 0);
+    QVERIFY(!outputs.front().lstOutFmt.empty());
+    QCOMPARE(outputs.front().lstOutFmt, seeded.lstOutFmt);
+    std::list<CChannelBean> cameras;
+    QCOMPARE(m_svc->DevGetChannelList(dec, CHANNEL_TYPE_VIDEO, 0, cameras), 0);
+    QVERIFY(cameras.empty());
+    // Filed with the seeded outputs in the decoder output folder.
+    std::list<CChannelBean> folder;
+    QCOMPARE(m_svc->OrgGetLogicChnList(1040, CHANNEL_TYPE_DECODER_OUTPUT, 0, folder), 0);
+    QCOMPARE(folder.back().lChnId, outputs.back().lChnId);
 }
 
 void tst_DevEdit::rangeAddAppliesPtzToEach()
