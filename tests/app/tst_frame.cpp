@@ -289,7 +289,7 @@ void tst_Frame::tabInvariant_data()
     QTest::addColumn<int>("auxCount");      // -1: not checked
 
     using L = QList<int>;
-    QTest::newRow("show opens every usable page") << QStringList{"show"} << L{16, 17, 18, 24} << 0;
+    QTest::newRow("show opens the home page") << QStringList{"show"} << L{1, 5, 16, 17, 18, 24} << 0;
     QTest::newRow("a dragged page leaves the main bar") << QStringList{"show", "drag 5", "goto 5"} << L{5} << 1;
     QTest::newRow("closing the auxiliary window hands pages back")
         << QStringList{"show", "drag 5", "closeaux"} << L{16} << 0;
@@ -326,7 +326,7 @@ void tst_Frame::tabInvariant()
 
 void tst_Frame::closeAllKeepsFirstTab()
 {
-    RunSteps({"show", "drag 9"});
+    RunSteps({"show", "goto 5", "goto 7", "goto 1", "goto 20", "goto 23", "goto 9", "drag 9"});
     auto* pPage9 = static_cast<FakePage*>(m_pFrame->GetPage(9));
     auto* pPage5 = static_cast<FakePage*>(m_pFrame->GetPage(5));
     const QList<int> lstBefore = m_pFrame->GetTabWidget()->GetOpenPages();
