@@ -619,10 +619,16 @@ void Frame::RestorePages()
         if (IsPageAvailable(nPage) && ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) == 1)
             pTab->OpenPage(static_cast<TAB_PAGE_E>(nPage), true, false);
     }
-    // The page that was current comes back.
+    // The page that was current comes back; with the user's own layout
+    // stored, in its place there (RestoreScreenLayout).
+    settings.beginGroup(UserGroup());
+    const bool bUserLayout = !settings.value(QStringLiteral("LastOpenPage")).toString().isEmpty();
+    settings.endGroup();
     bool bOk = false;
     const int nCurrent = strCurrent.isEmpty() ? 0 : strCurrent.toInt(&bOk);
-    if ((strCurrent.isEmpty() || bOk) && IsPageAvailable(nCurrent)
+    if (bUserLayout && (strCurrent.isEmpty() || bOk))
+        pTab->SelectPage(nCurrent);
+    else if ((strCurrent.isEmpty() || bOk) && IsPageAvailable(nCurrent)
         && ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nCurrent)) == 1)
         pTab->OpenPage(static_cast<TAB_PAGE_E>(nCurrent), true, false);
     m_pStatus->InitStatus();
