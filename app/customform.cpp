@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QCoreApplication>
@@ -71,13 +72,14 @@ CustomForm::CustomForm(QWidget* parent)
     pContent->setObjectName(QStringLiteral("HomeContent"));
     auto* pContentLayout = new QVBoxLayout(pContent);
     pContentLayout->setSpacing(0);
-    pContentLayout->setContentsMargins(0, 0, 0, 24);
+    pContentLayout->setContentsMargins(0, 0, 0, 0);
     m_pUi->verticalLayout->removeWidget(m_pUi->NormalCentralFrameBg);
     m_pUi->verticalLayout->removeWidget(m_pUi->BaseCentralFrameBg);
     pContentLayout->addWidget(m_pUi->NormalCentralFrameBg);
-    pContentLayout->addWidget(m_pUi->BaseCentralFrameBg);
-    pContentLayout->addStretch(1);
+    // The frames paint the page: the last one takes the spare height.
+    pContentLayout->addWidget(m_pUi->BaseCentralFrameBg, 1);
     m_pScroll->setWidget(pContent);
+    m_pUi->vlBasic->setContentsMargins(0, 24, 0, 0);
     m_pScroll->viewport()->setAutoFillBackground(false);
     m_pScroll->viewport()->installEventFilter(this);
     m_pUi->verticalLayout->addWidget(m_pScroll);
@@ -94,6 +96,11 @@ CustomForm::CustomForm(QWidget* parent)
         m_arrTile[i]->hide();
         m_arrSmallTile[i] = new IconBtn(enBtn, this);
         m_arrSmallTile[i]->hide();
+        // As in the module menu: long names take a second line.
+        if (auto* pName = m_arrSmallTile[i]->findChild<QLabel*>(QStringLiteral("lblName"))) {
+            pName->setWordWrap(true);
+            pName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
         m_pCommonGroup->addButton(m_arrTile[i], i);
         m_pBasicGroup->addButton(m_arrSmallTile[i], i);
     }
@@ -294,6 +301,7 @@ void CustomForm::LayoutTiles()
         m_pUi->gridBasic->removeWidget(m_arrSmallTile[i]);
     }
     const int nCommonColumns = GetShownColumns();
+    const int nTileWidth = GetShownTileWidth();
     const int nBasicColumns = GetBasicColumns();
     for (int k = 0; k < m_lstCommon.size(); ++k) {
         ModuleTile* pTile = m_arrTile[m_lstCommon.at(k)];
@@ -301,7 +309,7 @@ void CustomForm::LayoutTiles()
         // Polished in its frame first: the style sheet's button sizes must
         // not shrink it.
         pTile->ensurePolished();
-        pTile->setFixedSize(m_nTileWidth, m_nTileHeight);
+        pTile->setFixedSize(nTileWidth, m_nTileHeight);
         pTile->show();
     }
     for (int k = 0; k < m_lstBasic.size(); ++k) {
@@ -312,6 +320,7 @@ void CustomForm::LayoutTiles()
         pTile->show();
     }
     m_nLaidCommon = nCommonColumns;
+    m_nLaidWidth = nTileWidth;
     m_nLaidBasic = nBasicColumns;
     m_pUi->gridCommon->activate();
     m_pUi->gridBasic->activate();
@@ -345,15 +354,25 @@ void CustomForm::FitToWidth(bool bFull, int nWidth, int /*nHeight*/)
 int CustomForm::TileRoom() const
 {
     // The grids start 50 pixels in from the left; 20 stay free on the right.
-    const int nWidth = m_pScroll ? m_pScroll->viewport()->width() : width();
+    // Before the page shows, its own width (the viewport is not laid out).
+    const int nWidth = (m_pScroll && m_pScroll->isVisible()) ? m_pScroll->viewport()->width() : width();
     return nWidth - 50 - 20;
 }
 
 int CustomForm::GetShownColumns() const
 {
+    // Tiles may narrow down to their least width before a column goes.
     const int nSpacing = m_pUi->gridCommon->horizontalSpacing();
-    const int nFit = (TileRoom() + nSpacing) / (m_nTileWidth + nSpacing);
+    const int nFit = (TileRoom() + nSpacing) / (kLeastTileWidth + nSpacing);
     return qBound(1, nFit, m_nColumns);
+}
+
+int CustomForm::GetShownTileWidth() const
+{
+    const int nColumns = GetShownColumns();
+    const int nSpacing = m_pUi->gridCommon->horizontalSpacing();
+    const int nFit = (TileRoom() - (nColumns - 1) * nSpacing) / nColumns;
+    return qBound(int(kLeastTileWidth), nFit, m_nTileWidth);
 }
 
 int CustomForm::GetBasicColumns() const
@@ -366,9 +385,8 @@ bool CustomForm::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // The grids wrap to the width of the page.
     if (m_pScroll && pWatched == m_pScroll->viewport() && pEvent->type() == QEvent::Resize) {
-        const int nCommon = GetShownColumns();
-        const int nBasic = GetBasicColumns();
-        if (nCommon != m_nLaidCommon || nBasic != m_nLaidBasic)
+        if (GetShownColumns() != m_nLaidCommon || GetShownTileWidth() != m_nLaidWidth
+            || GetBasicColumns() != m_nLaidBasic)
             LayoutTiles();
     }
     return PageForm::eventFilter(pWatched, pEvent);

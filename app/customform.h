@@ -28,7 +28,8 @@ public:
     enum
     {
         kSmallTileWidth = 104,
-        kSmallTileHeight = 114
+        kSmallTileHeight = 114,
+        kLeastTileWidth = 220 // of a large tile narrowed to fit the page
     };
 
     explicit CustomForm(QWidget* parent = nullptr);
@@ -72,6 +73,8 @@ public:
     // more than fit the page's width.
     int GetColumns() const { return m_nColumns; }
     int GetShownColumns() const;
+    // The width of the Common group's tiles at the page's width.
+    int GetShownTileWidth() const;
     // The columns of the Basic grid at the page's width.
     int GetBasicColumns() const;
     QSize GetTileSize() const;
@@ -116,4 +119,5 @@ private:
     QScrollArea* m_pScroll = nullptr;
     int m_nLaidCommon = 0;
     int m_nLaidBasic = 0;
+    int m_nLaidWidth = 0;
 };

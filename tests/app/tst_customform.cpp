@@ -365,6 +365,7 @@ void tst_CustomForm::fitToWidth()
     QFETCH(int, nColumns);
     QFETCH(QSize, size);
     CustomForm oPage;
+    oPage.resize(4000, 800); // room for the widest tiles
     oPage.SetLists({1, 2}, {});
     oPage.FitToWidth(bFull, nWidth, 800);
     QCOMPARE(oPage.GetColumns(), nColumns);
@@ -376,7 +377,7 @@ void tst_CustomForm::tilesWrapToWidth_data()
 {
     QTest::addColumn<int>("nWidth");
     QTest::addColumn<int>("nCommonColumns");
-    QTest::newRow("first window 1078") << 1078 << 3;
+    QTest::newRow("first window 1078: narrower tiles") << 1078 << 4;
     QTest::newRow("1209") << 1209 << 4;
     QTest::newRow("wide 1920") << 1920 << 4;
 }

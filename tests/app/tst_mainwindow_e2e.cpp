@@ -5,6 +5,7 @@
 #include "app/auxiliarytitleform.h"
 #include "app/customform.h"
 #include "app/customtabwidget.h"
+#include "app/dropframe.h"
 #include "app/frame.h"
 #include "app/framestatue.h"
 #include "app/frametitle.h"
@@ -74,6 +75,8 @@ private:
     Frame* MainWindow();
     // Saves a picture of the whole screen as strName under WC_SHOT_DIR.
     void Shot(const QString& strName);
+    // Saves a picture of the main window as strName under WC_SHOT_DIR.
+    void SaveFrameShot(Frame* pFrame, const QString& strName);
 
     QTemporaryDir m_oDir;
     LoginDlg* m_pDlg = nullptr;
@@ -139,6 +142,42 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
         QVERIFY(!pix.isNull());
         QVERIFY(pix.save(QDir(strShots).filePath(QStringLiteral("main_window.png"))));
     }
+    // The home page fits its tiles to the window: at the first size and
+    // maximised, no tile is cut at the right edge.
+    auto* pCustom = qobject_cast<CustomForm*>(pHome);
+    auto tilesInside = [pCustom] {
+        for (int nBtn = 1; nBtn < PAGE_BTN_COUNT; ++nBtn) {
+            for (QWidget* pTile : {static_cast<QWidget*>(pCustom->GetTile(nBtn)),
+                                   static_cast<QWidget*>(pCustom->GetSmallTile(nBtn))}) {
+                if (!pTile->isHidden() && pTile->mapTo(pCustom, QPoint(pTile->width(), 0)).x() > pCustom->width())
+                    return false;
+            }
+        }
+        return true;
+    };
+    QCOMPARE(pFrame->size(), QSize(1078, 768));
+    QTRY_VERIFY_WITH_TIMEOUT(tilesInside(), 5000);
+    QVERIFY(!pCustom->GetBasicFrame()->isHidden());
+    SaveFrameShot(pFrame, QStringLiteral("home_1078x768.png"));
+    pFrame->GetTitle()->Button("maxBtn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(pFrame->IsMaxState() && pFrame->width() > 1078, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(tilesInside(), 5000);
+    SaveFrameShot(pFrame, QStringLiteral("home_maximised.png"));
+    pFrame->GetTitle()->Button("maxBtn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!pFrame->IsMaxState() && pFrame->size() == QSize(1078, 768), 5000);
+}
+
+void tst_MainWindowE2e::SaveFrameShot(Frame* pFrame, const QString& strName)
+{
+    const QString strShots = qEnvironmentVariable("WC_SHOT_DIR");
+    if (strShots.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(strShots));
+    pFrame->raise();
+    QTest::qWait(500);
+    const QPixmap pix = pFrame->windowHandle()->screen()->grabWindow(pFrame->winId());
+    QVERIFY(!pix.isNull());
+    QVERIFY(pix.save(QDir(strShots).filePath(strName)));
 }
 
 void tst_MainWindowE2e::Shot(const QString& strName)
