@@ -441,8 +441,11 @@ void Frame::CreatePage(int nCapability, TAB_PAGE_E ePage)
     QWidget*& pSlot = m_arrPages[ePage];
     if (CServiceManager::GetInstance()->GetUiCapability(nCapability) != 0) {
         // Built when first shown (or asked for); all at once on request.
+        // The alarm records page is built at once: its latest alarms are
+        // what hands every new alarm to the status bar, the pop-up view
+        // and the alarm sound.
         m_arrAvailable[ePage] = pSlot || PageFactory::HasPage(ePage);
-        if (g_bBuildAllAtStart)
+        if (g_bBuildAllAtStart || ePage == TAB_PAGE_ALARM_RECORD)
             BuildPage(ePage);
         return;
     }

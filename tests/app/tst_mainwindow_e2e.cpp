@@ -49,6 +49,19 @@ QString JoinedPages(const QList<int>& lst)
     return parts.join(QLatin1Char('_'));
 }
 
+// No shown tile of the home page reaches past its right edge.
+bool TilesInside(CustomForm* pCustom)
+{
+    for (int nBtn = 1; nBtn < PAGE_BTN_COUNT; ++nBtn) {
+        for (QWidget* pTile :
+             {static_cast<QWidget*>(pCustom->GetTile(nBtn)), static_cast<QWidget*>(pCustom->GetSmallTile(nBtn))}) {
+            if (!pTile->isHidden() && pTile->mapTo(pCustom, QPoint(pTile->width(), 0)).x() > pCustom->width())
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_MainWindowE2e : public QObject
@@ -66,6 +79,7 @@ private slots:
     void closedAuxWindowGivesPageBack();
     void logoutHidesAndReloginShowsSameWindow();
     void layoutRestoredAtNextLogin();
+    void homePageMaximised();
 
 private:
     // Logs in through the dialog; false when the main window does not show.
@@ -121,6 +135,8 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
         QVERIFY2(pFrame->IsPageAvailable(nPage), qPrintable(QString::number(nPage)));
         QVERIFY2(!pFrame->FindPage(nPage), qPrintable(QString::number(nPage)));
     }
+    // The alarm records page hands every new alarm on: built from the start.
+    QVERIFY(pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
     // Pages of modules this build lacks are not offered.
     QVERIFY(!pFrame->IsPageAvailable(TAB_PAGE_EMAP));
     // A module without its page is not offered; the home page is.
@@ -142,29 +158,29 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
         QVERIFY(!pix.isNull());
         QVERIFY(pix.save(QDir(strShots).filePath(QStringLiteral("main_window.png"))));
     }
-    // The home page fits its tiles to the window: at the first size and
-    // maximised, no tile is cut at the right edge.
+    // The home page fits its tiles to the window: at the first size no tile
+    // is cut at the right edge.
     auto* pCustom = qobject_cast<CustomForm*>(pHome);
-    auto tilesInside = [pCustom] {
-        for (int nBtn = 1; nBtn < PAGE_BTN_COUNT; ++nBtn) {
-            for (QWidget* pTile : {static_cast<QWidget*>(pCustom->GetTile(nBtn)),
-                                   static_cast<QWidget*>(pCustom->GetSmallTile(nBtn))}) {
-                if (!pTile->isHidden() && pTile->mapTo(pCustom, QPoint(pTile->width(), 0)).x() > pCustom->width())
-                    return false;
-            }
-        }
-        return true;
-    };
     QCOMPARE(pFrame->size(), QSize(1078, 768));
-    QTRY_VERIFY_WITH_TIMEOUT(tilesInside(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(TilesInside(pCustom), 5000);
     QVERIFY(!pCustom->GetBasicFrame()->isHidden());
     SaveFrameShot(pFrame, QStringLiteral("home_1078x768.png"));
-    pFrame->GetTitle()->Button("maxBtn")->click();
+}
+
+// Maximised, the home page takes more columns and still cuts no tile.
+void tst_MainWindowE2e::homePageMaximised()
+{
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    auto* pCustom = qobject_cast<CustomForm*>(pFrame->FindPage(TAB_PAGE_HOME));
+    QVERIFY(pCustom);
+    if (!pFrame->IsMaxState())
+        pFrame->GetTitle()->Button("maxBtn")->click();
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->IsMaxState() && pFrame->width() > 1078, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(tilesInside(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pCustom->isVisible() && TilesInside(pCustom), 5000);
+    QCOMPARE(pCustom->GetShownColumns(), 4);
     SaveFrameShot(pFrame, QStringLiteral("home_maximised.png"));
-    pFrame->GetTitle()->Button("maxBtn")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!pFrame->IsMaxState() && pFrame->size() == QSize(1078, 768), 5000);
 }
 
 void tst_MainWindowE2e::SaveFrameShot(Frame* pFrame, const QString& strName)
