@@ -214,9 +214,8 @@ Frame::Frame(QWidget* parent)
 
     connect(m_pStatus, &FrameStatue::sigShow_alarm_record, this, &Frame::slotResetAlarmRecordTab);
     // The download window's favourites follow the login's favourites root.
-    MultiDownloadWindow* pDownload = m_pStatus->MultiDownloadWin();
-    connect(m_pLoginDlg, &LoginDlg::hide_collect, pDownload, &MultiDownloadWindow::OnHideShowCollectPanel);
-    connect(m_pLoginDlg, &LoginDlg::hide_chn_col_btn, pDownload->GroupPanel(), &PlaybackVideoChnPanel::OnShowColFlag);
+    connect(m_pLoginDlg, &LoginDlg::hide_collect, m_pStatus, &FrameStatue::OnHideCollect);
+    connect(m_pLoginDlg, &LoginDlg::hide_chn_col_btn, m_pStatus, &FrameStatue::OnHideChnCollectButton);
 
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
