@@ -11,7 +11,11 @@
 
 #include <QButtonGroup>
 #include <QCursor>
+#include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QThread>
@@ -56,7 +60,29 @@ CustomForm::CustomForm(QWidget* parent)
     , m_pUi(new Ui::CustomForm)
 {
     m_pUi->setupUi(this);
-    m_pUi->BaseCentralFrameBg->hide();
+    // Both groups are shown, one below the other, in a page that scrolls
+    // when the tiles are taller than the window.
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setObjectName(QStringLiteral("HomeScroll"));
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScroll->setStyleSheet(QStringLiteral("QScrollArea#HomeScroll, QWidget#HomeContent{background: transparent;}"));
+    auto* pContent = new QWidget;
+    pContent->setObjectName(QStringLiteral("HomeContent"));
+    auto* pContentLayout = new QVBoxLayout(pContent);
+    pContentLayout->setSpacing(0);
+    pContentLayout->setContentsMargins(0, 0, 0, 0);
+    m_pUi->verticalLayout->removeWidget(m_pUi->NormalCentralFrameBg);
+    m_pUi->verticalLayout->removeWidget(m_pUi->BaseCentralFrameBg);
+    pContentLayout->addWidget(m_pUi->NormalCentralFrameBg);
+    // The frames paint the page: the last one takes the spare height.
+    pContentLayout->addWidget(m_pUi->BaseCentralFrameBg, 1);
+    m_pScroll->setWidget(pContent);
+    m_pUi->vlBasic->setContentsMargins(0, 24, 0, 0);
+    m_pScroll->viewport()->setAutoFillBackground(false);
+    m_pScroll->viewport()->installEventFilter(this);
+    m_pUi->verticalLayout->addWidget(m_pScroll);
     m_pUi->gridCommon->setVerticalSpacing(12);
     m_pUi->gridCommon->setHorizontalSpacing(27);
     m_pUi->flagCommon->setObjectName(QStringLiteral("FlagLabel"));
@@ -70,6 +96,11 @@ CustomForm::CustomForm(QWidget* parent)
         m_arrTile[i]->hide();
         m_arrSmallTile[i] = new IconBtn(enBtn, this);
         m_arrSmallTile[i]->hide();
+        // As in the module menu: long names take a second line.
+        if (auto* pName = m_arrSmallTile[i]->findChild<QLabel*>(QStringLiteral("lblName"))) {
+            pName->setWordWrap(true);
+            pName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
         m_pCommonGroup->addButton(m_arrTile[i], i);
         m_pBasicGroup->addButton(m_arrSmallTile[i], i);
     }
@@ -269,20 +300,28 @@ void CustomForm::LayoutTiles()
         m_pUi->gridCommon->removeWidget(m_arrTile[i]);
         m_pUi->gridBasic->removeWidget(m_arrSmallTile[i]);
     }
+    const int nCommonColumns = GetShownColumns();
+    const int nTileWidth = GetShownTileWidth();
+    const int nBasicColumns = GetBasicColumns();
     for (int k = 0; k < m_lstCommon.size(); ++k) {
         ModuleTile* pTile = m_arrTile[m_lstCommon.at(k)];
-        m_pUi->gridCommon->addWidget(pTile, k / m_nColumns, k % m_nColumns);
+        m_pUi->gridCommon->addWidget(pTile, k / nCommonColumns, k % nCommonColumns);
         // Polished in its frame first: the style sheet's button sizes must
         // not shrink it.
         pTile->ensurePolished();
-        pTile->setFixedSize(m_nTileWidth, m_nTileHeight);
+        pTile->setFixedSize(nTileWidth, m_nTileHeight);
         pTile->show();
     }
     for (int k = 0; k < m_lstBasic.size(); ++k) {
         IconBtn* pTile = m_arrSmallTile[m_lstBasic.at(k)];
-        m_pUi->gridBasic->addWidget(pTile, 0, k);
+        m_pUi->gridBasic->addWidget(pTile, k / nBasicColumns, k % nBasicColumns);
+        // As in the module menu: one size, long names wrap.
+        pTile->setFixedSize(kSmallTileWidth, kSmallTileHeight);
         pTile->show();
     }
+    m_nLaidCommon = nCommonColumns;
+    m_nLaidWidth = nTileWidth;
+    m_nLaidBasic = nBasicColumns;
     m_pUi->gridCommon->activate();
     m_pUi->gridBasic->activate();
 }
@@ -312,9 +351,50 @@ void CustomForm::FitToWidth(bool bFull, int nWidth, int /*nHeight*/)
     LayoutTiles();
 }
 
+int CustomForm::TileRoom() const
+{
+    // The grids start 50 pixels in from the left; 20 stay free on the right.
+    // Before the page shows, its own width (the viewport is not laid out).
+    const int nWidth = (m_pScroll && m_pScroll->isVisible()) ? m_pScroll->viewport()->width() : width();
+    return nWidth - 50 - 20;
+}
+
+int CustomForm::GetShownColumns() const
+{
+    // Tiles may narrow down to their least width before a column goes.
+    const int nSpacing = m_pUi->gridCommon->horizontalSpacing();
+    const int nFit = (TileRoom() + nSpacing) / (kLeastTileWidth + nSpacing);
+    return qBound(1, nFit, m_nColumns);
+}
+
+int CustomForm::GetShownTileWidth() const
+{
+    const int nColumns = GetShownColumns();
+    const int nSpacing = m_pUi->gridCommon->horizontalSpacing();
+    const int nFit = (TileRoom() - (nColumns - 1) * nSpacing) / nColumns;
+    return qBound(int(kLeastTileWidth), nFit, m_nTileWidth);
+}
+
+int CustomForm::GetBasicColumns() const
+{
+    const int nSpacing = m_pUi->gridBasic->horizontalSpacing();
+    return qMax(1, (TileRoom() + nSpacing) / (kSmallTileWidth + nSpacing));
+}
+
+bool CustomForm::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // The grids wrap to the width of the page.
+    if (m_pScroll && pWatched == m_pScroll->viewport() && pEvent->type() == QEvent::Resize) {
+        if (GetShownColumns() != m_nLaidCommon || GetShownTileWidth() != m_nLaidWidth
+            || GetBasicColumns() != m_nLaidBasic)
+            LayoutTiles();
+    }
+    return PageForm::eventFilter(pWatched, pEvent);
+}
+
 QPoint CustomForm::CursorInFrame(QWidget* pFrame) const
 {
-    return mapFromGlobal(QCursor::pos()) - pFrame->pos();
+    return pFrame->mapFromGlobal(QCursor::pos());
 }
 
 int CustomForm::IndexAt(QGridLayout* pGrid, const QPoint& pt)

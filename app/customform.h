@@ -1,7 +1,7 @@
 #pragma once
 // The home page (page 0): a tile per usable module in two groups, the
-// "Common" group of large tiles in a grid and the "Basic" group of small
-// tiles in one row (its frame is hidden). Tiles are arranged by dragging; the
+// "Common" group of large tiles and below it the "Basic" group of small
+// tiles, both in grids that wrap to the page's width. Tiles are arranged by dragging; the
 // arrangement is kept per server and user in "config.ini".
 
 #include "framework/pageform.h"
@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QGridLayout;
+class QScrollArea;
 class ModuleTile;
 class IconBtn;
 class DropFrame;
@@ -24,6 +25,13 @@ class CustomForm : public PageForm
 {
     Q_OBJECT
 public:
+    enum
+    {
+        kSmallTileWidth = 104,
+        kSmallTileHeight = 114,
+        kLeastTileWidth = 220 // of a large tile narrowed to fit the page
+    };
+
     explicit CustomForm(QWidget* parent = nullptr);
     ~CustomForm() override;
 
@@ -61,7 +69,14 @@ public:
     const QList<int>& GetCommonList() const { return m_lstCommon; }
     const QList<int>& GetBasicList() const { return m_lstBasic; }
     void SetLists(const QList<int>& lstCommon, const QList<int>& lstBasic);
+    // The most columns of the Common grid, and the columns it shows: no
+    // more than fit the page's width.
     int GetColumns() const { return m_nColumns; }
+    int GetShownColumns() const;
+    // The width of the Common group's tiles at the page's width.
+    int GetShownTileWidth() const;
+    // The columns of the Basic grid at the page's width.
+    int GetBasicColumns() const;
     QSize GetTileSize() const;
     ModuleTile* GetTile(int nModule) const;
     IconBtn* GetSmallTile(int nModule) const;
@@ -83,7 +98,11 @@ public slots:
     void changeNormalBtnPos(PAGE_BTN_E enId);
     void changeBaseBtnPos(PAGE_BTN_E enId);
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
+    int TileRoom() const;
     QPoint CursorInFrame(QWidget* pFrame) const;
     static int IndexAt(QGridLayout* pGrid, const QPoint& pt);
 
@@ -97,4 +116,8 @@ private:
     int m_nTileWidth = 244;
     int m_nTileHeight = 186;
     int m_nColumns = 4;
+    QScrollArea* m_pScroll = nullptr;
+    int m_nLaidCommon = 0;
+    int m_nLaidBasic = 0;
+    int m_nLaidWidth = 0;
 };

@@ -17,10 +17,58 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStyleOption>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
 QPointer<QWidget> g_pMainWindow;
+
+struct LazyPages
+{
+    std::function<bool(int)> fnAvailable;
+    CCustomTabWidget::PageBuilder fnBuild;
+};
+
+LazyPages& Lazy()
+{
+    static LazyPages s_lazy;
+    return s_lazy;
+}
+
+// Holds the place of a page that is not built yet in a page stack; the bar
+// builds the page when it is first shown.
+class PageStub : public PageForm
+{
+public:
+    PageStub(TAB_PAGE_E ePage, CCustomTabWidget* pBar)
+        : m_pBar(pBar)
+    {
+        SetPageType(ePage);
+    }
+    void InitPage() override {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        PageForm::showEvent(event);
+        // Shown by a path that did not build the page: built right after.
+        QPointer<CCustomTabWidget> pBar = m_pBar;
+        QTimer::singleShot(0, pBar, [pBar] {
+            if (pBar)
+                pBar->BuildCurrentPage();
+        });
+    }
+
+private:
+    QPointer<CCustomTabWidget> m_pBar;
+};
+
+bool IsStub(QWidget* pWidget)
+{
+    return dynamic_cast<PageStub*>(pWidget) != nullptr;
+}
 
 void RunDragDefault(CCustomTabWidget* pSource, QMimeData* pData, const QPixmap& oPixmap)
 {
@@ -93,6 +141,54 @@ void CCustomTabWidget::SetMainWindow(QWidget* pMainWindow)
 QWidget* CCustomTabWidget::MainWindow()
 {
     return g_pMainWindow.data();
+}
+
+void CCustomTabWidget::SetPageBuilder(std::function<bool(int)> fnAvailable, PageBuilder fnBuild)
+{
+    Lazy().fnAvailable = std::move(fnAvailable);
+    Lazy().fnBuild = std::move(fnBuild);
+}
+
+bool CCustomTabWidget::IsPageBuilt(int nPage) const
+{
+    PageForm* pPage = FindInStack(nPage);
+    return pPage && !IsStub(pPage);
+}
+
+PageForm* CCustomTabWidget::BuildPage(PageForm* pStub)
+{
+    const int nPage = pStub->GetPageType();
+    auto* pPage = Lazy().fnBuild ? qobject_cast<PageForm*>(Lazy().fnBuild(nPage)) : nullptr;
+    if (!pPage || !m_pStack)
+        return nullptr;
+    const bool bCurrent = m_pStack->currentWidget() == pStub;
+    disconnect(m_arrPageConn[nPage]);
+    m_pStack->insertWidget(m_pStack->indexOf(pStub), pPage);
+    pPage->SetOpened(true);
+    m_arrPageConn[nPage] = connect(pPage, &QObject::destroyed, this, [this, nPage]() { OnPageDestroyed(nPage); });
+    if (bCurrent)
+        m_pStack->setCurrentWidget(pPage);
+    m_pStack->removeWidget(pStub);
+    delete pStub;
+    // It opens in this bar now.
+    pPage->OnPageOpen();
+    return pPage;
+}
+
+void CCustomTabWidget::BuildCurrentPage()
+{
+    if (!m_pStack)
+        return;
+    auto* pPage = qobject_cast<PageForm*>(m_pStack->currentWidget());
+    if (pPage && IsStub(pPage))
+        BuildPage(pPage);
+}
+
+void CCustomTabWidget::BuildOpenPage(int nPage)
+{
+    PageForm* pPage = FindInStack(nPage);
+    if (pPage && IsStub(pPage))
+        BuildPage(pPage);
 }
 
 void CCustomTabWidget::SetDragRunner(DragRunner fnRunner)
@@ -185,19 +281,17 @@ int CCustomTabWidget::FrontPos(int nPage) const
 
 void CCustomTabWidget::InsertTab(MainTabButton* pTab, int nPos)
 {
-    if (!pTab || m_lstVisible.contains(pTab))
+    if (!pTab || m_lstOrder.contains(pTab))
         return;
-    nPos = qBound(0, nPos, m_lstVisible.size());
-    m_lstVisible.insert(nPos, pTab);
-    m_pStripLayout->insertWidget(nPos, pTab);
-    pTab->SetContainer(this);
-    pTab->show();
+    m_lstOrder.insert(qBound(0, nPos, m_lstOrder.size()), pTab);
 }
 
 void CCustomTabWidget::TakeTab(MainTabButton* pTab)
 {
     if (!pTab)
         return;
+    m_lstOrder.removeOne(pTab);
+    m_lstOverflow.removeOne(pTab);
     if (m_lstVisible.removeOne(pTab))
         m_pStripLayout->removeWidget(pTab);
     pTab->hide();
@@ -207,7 +301,7 @@ void CCustomTabWidget::TakeTab(MainTabButton* pTab)
 void CCustomTabWidget::AddPage(TAB_PAGE_E ePage, QWidget* pWidget)
 {
     MainTabButton* pTab = GetTab(ePage);
-    if (pTab && (m_lstVisible.contains(pTab) || m_lstOverflow.contains(pTab))) {
+    if (pTab && m_lstOrder.contains(pTab)) {
         ShowPage(ePage, false, true);
         return;
     }
@@ -234,22 +328,28 @@ void CCustomTabWidget::OnPageDestroyed(int nPage)
     MainTabButton* pTab = GetTab(nPage);
     if (!pTab)
         return;
-    const bool bHad = m_lstVisible.contains(pTab) || m_lstOverflow.contains(pTab);
+    const bool bHad = m_lstOrder.contains(pTab);
     TakeTab(pTab);
-    m_lstOverflow.removeOne(pTab);
     if (m_nCurPage == nPage)
-        m_nCurPage = m_lstVisible.isEmpty() ? 0 : m_lstVisible.first()->GetPage();
-    if (bHad) {
+        m_nCurPage = m_lstOrder.isEmpty() ? 0 : m_lstOrder.first()->GetPage();
+    if (bHad)
         UpdateTabs();
-        ReFreshMenu();
-    }
 }
 
 bool CCustomTabWidget::OpenPage(TAB_PAGE_E ePage, bool bAppend, bool bRestore)
 {
     if (!IsValidPage(ePage))
         return false;
-    AddPage(ePage, m_fnPage ? m_fnPage(ePage) : nullptr);
+    QWidget* pWidget = m_fnPage ? m_fnPage(ePage) : nullptr;
+    std::unique_ptr<PageStub> pStub;
+    // A page not built yet gets its tab now and is built when first shown.
+    if (!pWidget && !m_lstOrder.contains(GetTab(ePage)) && Lazy().fnAvailable && Lazy().fnAvailable(ePage)) {
+        pStub.reset(new PageStub(ePage, this));
+        pWidget = pStub.get();
+    }
+    AddPage(ePage, pWidget);
+    if (pStub && m_pStack && m_pStack->indexOf(pStub.get()) >= 0)
+        pStub.release(); // the stack holds it
     return ShowPage(ePage, bAppend, bRestore);
 }
 
@@ -258,32 +358,28 @@ bool CCustomTabWidget::ShowPage(TAB_PAGE_E ePage, bool bAppend, bool bRestore)
     PageForm* pPage = IsValidPage(ePage) ? FindInStack(ePage) : nullptr;
     if (!pPage)
         return false;
+    // On screen: built now. A hidden window builds its current page when it
+    // is about to show (BuildCurrentPage).
+    if (IsStub(pPage) && isVisible()) {
+        if (PageForm* pBuilt = BuildPage(pPage))
+            pPage = pBuilt;
+    }
     m_pStack->setCurrentWidget(pPage);
     m_nCurPage = ePage;
 
     MainTabButton* pTab = m_arrTab[ePage];
     if (!pTab)
         return true;
-    if (m_lstVisible.contains(pTab)) {
-        // nothing to move
-    } else if (m_lstOverflow.contains(pTab)) {
-        if (bRestore) {
-            m_lstOverflow.removeOne(pTab);
-            InsertTab(pTab, FrontPos(ePage));
-        }
-    } else {
-        pPage->OnPageOpen();
-        if (!bAppend) {
-            InsertTab(pTab, FrontPos(ePage));
-        } else if (m_lstOverflow.isEmpty()) {
-            InsertTab(pTab, m_lstVisible.size());
-        } else {
-            pTab->hide();
-            m_lstOverflow.append(pTab);
-        }
+    // A tab keeps its place once it has one; a new one comes last (the home
+    // page first). The current tab is always in the strip.
+    Q_UNUSED(bAppend)
+    Q_UNUSED(bRestore)
+    if (!m_lstOrder.contains(pTab)) {
+        if (!IsStub(pPage))
+            pPage->OnPageOpen();
+        InsertTab(pTab, (m_bHomeFirst && ePage == TAB_PAGE_HOME) ? 0 : m_lstOrder.size());
     }
     UpdateTabs();
-    ReFreshMenu();
     emit sigLayoutChanged();
     return true;
 }
@@ -298,14 +394,21 @@ void CCustomTabWidget::SelectPage(int nPage)
 void CCustomTabWidget::RemovePage(TAB_PAGE_E ePage, bool bClose)
 {
     MainTabButton* pTab = GetTab(ePage);
-    if (!pTab || (!m_lstVisible.contains(pTab) && !m_lstOverflow.contains(pTab)))
+    if (!pTab || !m_lstOrder.contains(pTab))
         return;
     TakeTab(pTab);
-    m_lstOverflow.removeOne(pTab);
 
     // Take the page out before choosing the next current page, so that
     // removing the home page cannot bring its own tab back.
     PageForm* pPage = FindInStack(ePage);
+    if (pPage && IsStub(pPage)) {
+        // Never built: nothing to hand back.
+        disconnect(m_arrPageConn[ePage]);
+        m_arrPageConn[ePage] = QMetaObject::Connection();
+        m_pStack->removeWidget(pPage);
+        delete pPage;
+        pPage = nullptr;
+    }
     if (pPage) {
         disconnect(m_arrPageConn[ePage]);
         m_arrPageConn[ePage] = QMetaObject::Connection();
@@ -316,10 +419,8 @@ void CCustomTabWidget::RemovePage(TAB_PAGE_E ePage, bool bClose)
     }
     if (!ShowPage(TAB_PAGE_HOME, false, true) && m_nCurPage == ePage) {
         // No home page here: the first remaining tab becomes current.
-        if (!m_lstVisible.isEmpty())
-            ShowPage(m_lstVisible.first()->GetPage(), false, true);
-        else if (!m_lstOverflow.isEmpty())
-            ShowPage(m_lstOverflow.first()->GetPage(), false, true);
+        if (!m_lstOrder.isEmpty())
+            ShowPage(m_lstOrder.first()->GetPage(), false, true);
         else
             m_nCurPage = 0;
     }
@@ -343,6 +444,10 @@ void CCustomTabWidget::ReleaseAllPages()
                 m_arrPageConn[nPage] = QMetaObject::Connection();
             }
             m_pStack->removeWidget(pPage);
+            if (IsStub(pPage)) {
+                delete pPage;
+                continue;
+            }
             pPage->SetOpened(false);
             pPage->OnPageClose();
             pPage->setParent(MainWindow());
@@ -350,12 +455,9 @@ void CCustomTabWidget::ReleaseAllPages()
         }
     }
     // No page is left, so no tab either.
-    const QList<MainTabButton*> lstTabs = m_lstVisible;
+    const QList<MainTabButton*> lstTabs = m_lstOrder;
     for (MainTabButton* pTab : lstTabs)
         TakeTab(pTab);
-    for (MainTabButton* pTab : qAsConst(m_lstOverflow))
-        pTab->SetContainer(nullptr);
-    m_lstOverflow.clear();
     ReFreshMenu();
     m_pAddBtn->hide();
     emit sigLayoutChanged();
@@ -364,47 +466,62 @@ void CCustomTabWidget::ReleaseAllPages()
 QList<int> CCustomTabWidget::GetOpenPages() const
 {
     QList<int> lst;
-    for (MainTabButton* pTab : m_lstVisible)
-        lst.append(pTab->GetPage());
-    for (MainTabButton* pTab : m_lstOverflow)
+    for (MainTabButton* pTab : m_lstOrder)
         lst.append(pTab->GetPage());
     return lst;
 }
 
 void CCustomTabWidget::UpdateTabs()
 {
-    // One tab moves per pass until nothing moves.
-    for (int nGuard = 0; nGuard < 2 * TAB_PAGE_COUNT + 2; ++nGuard) {
-        int nSum = 0;
-        for (MainTabButton* pTab : qAsConst(m_lstVisible)) {
-            pTab->RefreshStyle();
-            pTab->show();
-            nSum += pTab->width();
-        }
-        m_nWidth = width();
-        const int nAvail = m_nWidth - kReserve;
-        if (nSum > nAvail && !m_lstVisible.isEmpty()) {
-            MainTabButton* pLast = m_lstVisible.last();
-            TakeTab(pLast);
-            m_lstOverflow.prepend(pLast);
-            ReFreshMenu();
-            m_pAddBtn->show();
-            continue;
-        }
-        if (m_lstOverflow.isEmpty()) {
-            m_pAddBtn->hide();
+    // The strip shows the longest run of tabs from the first that fits; a
+    // current tab beyond it takes the place of as many tabs at the run's end
+    // as it needs. The others wait in the overflow menu, all in tab order.
+    m_nWidth = width();
+    const int nAvail = m_nWidth - kReserve;
+    QList<MainTabButton*> lstVisible;
+    int nSum = 0;
+    // A tab's own width: the strip squeezes tabs that don't fit.
+    auto tabWidth = [](MainTabButton* pTab) { return pTab->sizeHint().width(); };
+    for (MainTabButton* pTab : qAsConst(m_lstOrder)) {
+        if (nSum + tabWidth(pTab) > nAvail)
             break;
-        }
-        MainTabButton* pFirst = m_lstOverflow.first();
-        if (pFirst->width() + nSum <= nAvail) {
-            m_lstOverflow.removeFirst();
-            InsertTab(pFirst, m_lstVisible.size());
-            ReFreshMenu();
-            continue;
-        }
-        m_pAddBtn->show();
-        break;
+        lstVisible.append(pTab);
+        nSum += tabWidth(pTab);
     }
+    MainTabButton* pCurrent = GetTab(m_nCurPage);
+    if (pCurrent && m_lstOrder.contains(pCurrent) && !lstVisible.contains(pCurrent)) {
+        while (!lstVisible.isEmpty() && nSum + tabWidth(pCurrent) > nAvail) {
+            nSum -= tabWidth(lstVisible.last());
+            lstVisible.removeLast();
+        }
+        lstVisible.append(pCurrent);
+    }
+    QList<MainTabButton*> lstOverflow;
+    for (MainTabButton* pTab : qAsConst(m_lstOrder)) {
+        if (!lstVisible.contains(pTab))
+            lstOverflow.append(pTab);
+    }
+    if (lstVisible != m_lstVisible) {
+        for (MainTabButton* pTab : qAsConst(m_lstVisible))
+            m_pStripLayout->removeWidget(pTab);
+        for (int i = 0; i < lstVisible.size(); ++i)
+            m_pStripLayout->insertWidget(i, lstVisible.at(i));
+    }
+    m_lstVisible = lstVisible;
+    m_lstOverflow = lstOverflow;
+    for (MainTabButton* pTab : qAsConst(m_lstOverflow)) {
+        pTab->hide();
+        pTab->SetContainer(nullptr);
+    }
+    for (MainTabButton* pTab : qAsConst(m_lstVisible))
+        pTab->SetContainer(this);
+    // Looks depend on the neighbours: refreshed once all are placed.
+    for (MainTabButton* pTab : qAsConst(m_lstVisible)) {
+        pTab->RefreshStyle();
+        pTab->show();
+    }
+    m_pAddBtn->setVisible(!m_lstOverflow.isEmpty());
+    ReFreshMenu();
     m_pStripLayout->update();
 }
 
@@ -448,7 +565,7 @@ void CCustomTabWidget::on_tabbar_clicked(TAB_PAGE_E nBtnId)
 void CCustomTabWidget::on_tabbar_closeClicked(TAB_PAGE_E nBtnId)
 {
     RemovePage(nBtnId, true);
-    if (m_lstVisible.isEmpty())
+    if (m_lstOrder.isEmpty())
         emit shut_down_aux();
 }
 
@@ -457,6 +574,8 @@ void CCustomTabWidget::OnDragStart(TAB_PAGE_E nBtnId)
     if (!IsValidPage(nBtnId))
         return;
     QPointer<PageForm> pPage = FindInStack(nBtnId);
+    if (pPage && IsStub(pPage))
+        pPage = BuildPage(pPage);
     if (!pPage)
         return;
     RemovePage(nBtnId, false);
@@ -486,23 +605,34 @@ void CCustomTabWidget::OnMoveHorizonal(int nPosX)
         m_pStripLayout->update();
         return;
     }
-    TakeTab(pTab);
-    const int n = m_lstVisible.size();
-    auto centre = [this](int i) { return m_lstVisible.at(i)->geometry().center().x(); };
+    // The tab goes behind the visible tab whose centre the release passed;
+    // before the first (behind the home tab) when it passed none.
+    QList<MainTabButton*> lstOthers = m_lstVisible;
+    lstOthers.removeOne(pTab);
+    const int n = lstOthers.size();
+    auto centre = [&lstOthers](int i) { return lstOthers.at(i)->geometry().center().x(); };
+    MainTabButton* pAfter = nullptr;
     bool bPlaced = false;
     for (int i = 0; i + 1 < n; ++i) {
         if (nPosX >= centre(i) && nPosX < centre(i + 1)) {
-            InsertTab(pTab, i + 1);
+            pAfter = lstOthers.at(i);
             bPlaced = true;
             break;
         }
     }
-    if (!bPlaced && (n == 0 || nPosX >= centre(n - 1))) {
-        InsertTab(pTab, n);
+    if (!bPlaced && n > 0 && nPosX >= centre(n - 1)) {
+        pAfter = lstOthers.last();
         bPlaced = true;
     }
-    if (!bPlaced)
-        InsertTab(pTab, m_bHomeFirst ? 1 : 0);
+    if (!bPlaced && m_bHomeFirst && n > 0 && lstOthers.first()->GetPage() == TAB_PAGE_HOME)
+        pAfter = lstOthers.first();
+    m_lstOrder.removeOne(pTab);
+    int nPos = 0;
+    if (pAfter)
+        nPos = m_lstOrder.indexOf(pAfter) + 1;
+    else if (n > 0)
+        nPos = m_lstOrder.indexOf(lstOthers.first());
+    m_lstOrder.insert(qBound(0, nPos, m_lstOrder.size()), pTab);
     UpdateTabs();
     emit sigLayoutChanged();
 }

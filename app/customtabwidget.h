@@ -39,6 +39,19 @@ public:
     static void SetMainWindow(QWidget* pMainWindow);
     static QWidget* MainWindow();
 
+    // Pages built on first showing, shared by all bars: fnAvailable tells
+    // whether an unbuilt page may be opened (its tab comes at once, a
+    // stand-in holds its place in the stack), fnBuild builds it (or gives
+    // the built page; null when it cannot be built).
+    using PageBuilder = std::function<QWidget*(int nPage)>;
+    static void SetPageBuilder(std::function<bool(int)> fnAvailable, PageBuilder fnBuild);
+    // Builds the current page when it is a stand-in (before the window shows).
+    void BuildCurrentPage();
+    // Builds a page of this bar that waits as a stand-in.
+    void BuildOpenPage(int nPage);
+    // Whether the page sits in this bar's stack built (not as a stand-in).
+    bool IsPageBuilt(int nPage) const;
+
     void SetStackedLayout(QStackedLayout* pStack);
     // ppPages: the main window's table of 28 page slots (read, never owned).
     void Init(QWidget** ppPages, bool bHomeFirst);
@@ -93,6 +106,8 @@ protected:
 
 private:
     void AddPage(TAB_PAGE_E ePage, QWidget* pWidget);
+    // Puts the built page in the stand-in's place; null when it cannot be built.
+    PageForm* BuildPage(PageForm* pStub);
     void InitTabs(bool bHomeFirst);
     PageForm* FindInStack(int nPage) const;
     void InsertTab(MainTabButton* pTab, int nPos);
@@ -107,6 +122,9 @@ private:
     int m_nCurPage = 0;
     MainTabButton* m_arrTab[TAB_PAGE_COUNT] = {};
     std::function<QWidget*(int)> m_fnPage;
+    // Every tab of the bar in tab order; the strip shows m_lstVisible of
+    // them, the overflow menu m_lstOverflow (both in that order).
+    QList<MainTabButton*> m_lstOrder;
     QList<MainTabButton*> m_lstVisible;
     QList<MainTabButton*> m_lstOverflow;
     bool m_bHomeFirst = true;

@@ -23,6 +23,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/window_edge_resizer.h"
+#include "live/live_form.h"
 #include "playback/multi_downloadchnpanel.h"
 #include "playback/multi_downloadwindow.h"
 #include "svc/commonutil.h"
@@ -58,6 +59,7 @@ namespace {
 std::function<int(const QString&)> g_fnQuestion;
 std::function<QDate()> g_fnToday;
 std::function<bool()> g_fnDownloading;
+bool g_bBuildAllAtStart = false;
 QString g_strProjectDir;
 
 const char kCurrentPage[] = "CurrentPage";
@@ -199,6 +201,8 @@ Frame::Frame(QWidget* parent)
     // Tiles, menus and restored tabs offer only what the user may open.
     CustomForm::SetAccessCheck(&ModuleAccess::CheckModuleAccess);
     CCustomTabWidget::SetMainWindow(this);
+    CCustomTabWidget::SetPageBuilder([this](int nPage) { return IsPageAvailable(nPage); },
+                                     [this](int nPage) -> QWidget* { return BuildPage(nPage); });
     CCustomTabWidget* pTab = GetTabWidget();
     pTab->SetStackedLayout(m_pCentral->GetStackedLayout());
     pTab->Init(m_arrPages, true);
@@ -210,9 +214,8 @@ Frame::Frame(QWidget* parent)
 
     connect(m_pStatus, &FrameStatue::sigShow_alarm_record, this, &Frame::slotResetAlarmRecordTab);
     // The download window's favourites follow the login's favourites root.
-    MultiDownloadWindow* pDownload = m_pStatus->MultiDownloadWin();
-    connect(m_pLoginDlg, &LoginDlg::hide_collect, pDownload, &MultiDownloadWindow::OnHideShowCollectPanel);
-    connect(m_pLoginDlg, &LoginDlg::hide_chn_col_btn, pDownload->GroupPanel(), &PlaybackVideoChnPanel::OnShowColFlag);
+    connect(m_pLoginDlg, &LoginDlg::hide_collect, m_pStatus, &FrameStatue::OnHideCollect);
+    connect(m_pLoginDlg, &LoginDlg::hide_chn_col_btn, m_pStatus, &FrameStatue::OnHideChnCollectButton);
 
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -317,11 +320,87 @@ CCustomTabWidget* Frame::GetTabWidget() const
     return m_pTitle->GetTabWidget();
 }
 
-PageForm* Frame::GetPage(int nPage) const
+PageForm* Frame::GetPage(int nPage)
+{
+    if (nPage < 0 || nPage >= TAB_PAGE_COUNT)
+        return nullptr;
+    if (m_arrPages[nPage] || !m_arrAvailable[nPage])
+        return static_cast<PageForm*>(m_arrPages[nPage]);
+    // A tab that waits for the page gets it in its place.
+    QList<CCustomTabWidget*> lstBars{GetTabWidget()};
+    for (AuxiliaryMonitorForm* pAux : m_lstAux)
+        lstBars << pAux->GetTabWidget();
+    for (CCustomTabWidget* pBar : lstBars) {
+        if (pBar->GetOpenPages().contains(nPage)) {
+            pBar->BuildOpenPage(nPage);
+            return FindPage(nPage);
+        }
+    }
+    return BuildPage(nPage);
+}
+
+PageForm* Frame::FindPage(int nPage) const
 {
     if (nPage < 0 || nPage >= TAB_PAGE_COUNT)
         return nullptr;
     return static_cast<PageForm*>(m_arrPages[nPage]);
+}
+
+bool Frame::IsPageAvailable(int nPage) const
+{
+    return nPage >= 0 && nPage < TAB_PAGE_COUNT && (m_arrPages[nPage] || m_arrAvailable[nPage]);
+}
+
+bool Frame::IsPageOpen(int nPage) const
+{
+    if (PageForm* pPage = FindPage(nPage))
+        return pPage->IsOpened();
+    if (GetTabWidget()->GetOpenPages().contains(nPage))
+        return true;
+    for (AuxiliaryMonitorForm* pAux : m_lstAux) {
+        if (pAux->GetOpenPages().contains(nPage))
+            return true;
+    }
+    return false;
+}
+
+void Frame::SetBuildAllAtStart(bool bAll)
+{
+    g_bBuildAllAtStart = bAll;
+}
+
+PageForm* Frame::BuildPage(int nPage)
+{
+    if (nPage < 0 || nPage >= TAB_PAGE_COUNT)
+        return nullptr;
+    if (m_arrPages[nPage])
+        return static_cast<PageForm*>(m_arrPages[nPage]);
+    if (!m_arrAvailable[nPage])
+        return nullptr;
+    const auto ePage = static_cast<TAB_PAGE_E>(nPage);
+    PageForm* pPage = PageFactory::NewPage(ePage, this);
+    if (!pPage) {
+        m_arrAvailable[nPage] = false;
+        return nullptr;
+    }
+    pPage->SetPageType(ePage);
+    pPage->setParent(this);
+    pPage->hide();
+    connect(pPage, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
+    m_arrPages[nPage] = pPage;
+    // Built after the login's initialisation: initialised now, and shown
+    // with the live view kept for it.
+    if (m_bPagesInitialised) {
+        pPage->InitPage();
+        auto it = m_mapPendingViews.find(nPage);
+        if (it != m_mapPendingViews.end()) {
+            CViewBean oView = it->second;
+            m_mapPendingViews.erase(it);
+            if (auto* pLive = qobject_cast<LiveForm*>(pPage))
+                pLive->OnPlayView(oView);
+        }
+    }
+    return pPage;
 }
 
 int Frame::CheckPageAccess(TAB_PAGE_E ePage)
@@ -360,23 +439,21 @@ void Frame::CreatePage(int nCapability, TAB_PAGE_E ePage)
 {
     QWidget*& pSlot = m_arrPages[ePage];
     if (CServiceManager::GetInstance()->GetUiCapability(nCapability) != 0) {
-        if (pSlot)
-            return;
-        PageForm* pPage = PageFactory::NewPage(ePage, this);
-        if (!pPage)
-            return;
-        pPage->SetPageType(ePage);
-        pPage->hide();
-        pPage->setParent(this);
-        pPage->hide();
-        connect(pPage, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
-        pSlot = pPage;
+        // Built when first shown (or asked for); all at once on request.
+        // The alarm records page is built at once: its latest alarms are
+        // what hands every new alarm to the status bar, the pop-up view
+        // and the alarm sound.
+        m_arrAvailable[ePage] = pSlot || PageFactory::HasPage(ePage);
+        if (g_bBuildAllAtStart || ePage == TAB_PAGE_ALARM_RECORD)
+            BuildPage(ePage);
         return;
     }
-    if (!pSlot)
-        return;
-    // Its tab goes with it.
-    DetachPage(ePage, true);
+    // Its tab (or the stand-in of an unbuilt page) goes with it.
+    const bool bWas = pSlot || m_arrAvailable[ePage];
+    m_arrAvailable[ePage] = false;
+    m_mapPendingViews.erase(ePage);
+    if (bWas)
+        DetachPage(ePage, true);
     delete pSlot;
     pSlot = nullptr;
 }
@@ -408,7 +485,7 @@ void Frame::GotoPage(TAB_PAGE_E ePage)
     CCustomTabWidget* pTab = GetTabWidget();
     if (pTab->ShowPage(ePage, false, true))
         return;
-    if (GetPage(ePage))
+    if (IsPageAvailable(ePage))
         pTab->OpenPage(ePage, false, false);
 }
 
@@ -466,8 +543,7 @@ void Frame::showTab_slot(int nBtn)
 void Frame::OnShowLive()
 {
     for (int nPage = TAB_PAGE_LIVE1; nPage <= TAB_PAGE_LIVE4; ++nPage) {
-        PageForm* pPage = GetPage(nPage);
-        if (pPage && !pPage->IsOpened()) {
+        if (IsPageAvailable(nPage) && !IsPageOpen(nPage)) {
             GotoPage(static_cast<TAB_PAGE_E>(nPage));
             m_nLastLivePage = nPage;
             return;
@@ -487,6 +563,9 @@ void Frame::ShowFrame(bool bShow)
         hide();
         SaveCurrentPage();
         CloseAllPages();
+        // The next login reads the live views again.
+        m_mapPendingViews.clear();
+        m_bPagesInitialised = false;
         return;
     }
     if (isVisible())
@@ -527,28 +606,45 @@ void Frame::RestorePages()
     QSettings settings(configFile(), QSettings::IniFormat);
     const QString strCurrent = settings.value(QLatin1String(kCurrentPage)).toString();
     CCustomTabWidget* pTab = GetTabWidget();
+    m_bPagesInitialised = false;
     // Pages the previous user had open and this one may not open are closed.
     for (int nPage : pTab->GetOpenPages()) {
-        if (!GetPage(nPage) || ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) != 1)
+        if (!IsPageAvailable(nPage) || ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) != 1)
             pTab->RemovePage(static_cast<TAB_PAGE_E>(nPage), true);
     }
+    // The home page, then the tabs of the user's last session in their order
+    // (RestoreScreenLayout); every other page is a tile or a menu entry away.
+    // Building everything at start opens every usable page, as before.
     for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
-        if (!GetPage(nPage))
-            continue;
-        if (ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) == 1)
+        if (nPage != TAB_PAGE_HOME && !g_bBuildAllAtStart)
+            break;
+        if (IsPageAvailable(nPage) && ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) == 1)
             pTab->OpenPage(static_cast<TAB_PAGE_E>(nPage), true, false);
     }
+    // The page that was current comes back; with the user's own layout
+    // stored, in its place there (RestoreScreenLayout).
+    settings.beginGroup(UserGroup());
+    const bool bUserLayout = !settings.value(QStringLiteral("LastOpenPage")).toString().isEmpty();
+    settings.endGroup();
     bool bOk = false;
     const int nCurrent = strCurrent.isEmpty() ? 0 : strCurrent.toInt(&bOk);
-    if (strCurrent.isEmpty() || bOk)
+    if (bUserLayout && (strCurrent.isEmpty() || bOk))
         pTab->SelectPage(nCurrent);
+    else if ((strCurrent.isEmpty() || bOk) && IsPageAvailable(nCurrent)
+        && ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nCurrent)) == 1)
+        pTab->OpenPage(static_cast<TAB_PAGE_E>(nCurrent), true, false);
     m_pStatus->InitStatus();
     m_pTitle->InitTitle();
     for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
-        if (PageForm* pPage = GetPage(nPage))
+        if (PageForm* pPage = FindPage(nPage))
             pPage->InitPage();
     }
+    // Pages built from here on are initialised as they are built.
+    m_bPagesInitialised = true;
     RestoreScreenLayout();
+    // The page on screen is built before the window shows; the others when
+    // they are first shown.
+    pTab->BuildCurrentPage();
     --m_nLayoutBusy;
 }
 
@@ -598,7 +694,7 @@ void Frame::RestoreScreenLayout()
     for (int i = 0; i < nCount; ++i) {
         QList<int> lstPages;
         for (int nPage : splitNumbers(lstScreens.at(i), QLatin1Char('_'))) {
-            if (nPage >= 0 && nPage < TAB_PAGE_COUNT && GetPage(nPage)
+            if (nPage >= 0 && nPage < TAB_PAGE_COUNT && IsPageAvailable(nPage)
                 && ModuleAccess::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) == 1 && !lstPages.contains(nPage))
                 lstPages.append(nPage);
         }
@@ -618,13 +714,15 @@ void Frame::RestoreScreenLayout()
             nMainCurrent = nCurrent;
         } else {
             pAux = NewAuxWindow();
-            pAux->show();
             for (int nPage : lstPages) {
                 // A page sits in one window only: take it from the others first.
                 DetachPage(static_cast<TAB_PAGE_E>(nPage), false);
                 pAux->AddPage(static_cast<TAB_PAGE_E>(nPage));
             }
             pAux->ShowPage(static_cast<TAB_PAGE_E>(nCurrent), true, false);
+            // Shown with its current page built; its other pages wait.
+            pAux->GetTabWidget()->BuildCurrentPage();
+            pAux->show();
             pWindow = pAux;
         }
         if (!lstPlaces.isEmpty()) {
@@ -980,8 +1078,7 @@ void Frame::OnAuxPagesReleased(QList<int> lstPages, int nCurrent)
     const QList<int> lstMain = pTab->GetOpenPages();
     const int nMainCurrent = pTab->GetCurrentPage();
     for (int nPage : lstPages) {
-        PageForm* pPage = GetPage(nPage);
-        if (!pPage || pPage->IsOpened())
+        if (!IsPageAvailable(nPage) || IsPageOpen(nPage))
             continue;
         // The home page goes back to the front, the others behind the tabs.
         pTab->OpenPage(static_cast<TAB_PAGE_E>(nPage), nPage != TAB_PAGE_HOME, false);

@@ -110,8 +110,21 @@ public:
     void Update(CEventBean* pEvent) override;
     void Update(CAlarmBean* pAlarm) override;
 
+    // A page: built on this first use when it may exist (pages are built
+    // when first shown, the current one before the window shows); null
+    // when it may not.
+    PageForm* GetPage(int nPage);
+    // The page when built, else null (builds nothing).
+    PageForm* FindPage(int nPage) const;
+    // The service offers the page and this build has it (built or not).
+    bool IsPageAvailable(int nPage) const;
+    // The page has a tab in some window (built or not).
+    bool IsPageOpen(int nPage) const;
+    // true: build every offered page at login before the window shows and
+    // open them all (the former start, kept as the benchmark's baseline).
+    static void SetBuildAllAtStart(bool bAll);
+
     // Read access for the login dialog, the title bar and tests.
-    PageForm* GetPage(int nPage) const;
     QWidget** GetPages() { return m_arrPages; }
     FrameTitle* GetTitle() const { return m_pTitle; }
     FrameStatue* GetStatus() const { return m_pStatus; }
@@ -189,6 +202,7 @@ protected:
 
 private:
     void CreatePage(int nCapability, TAB_PAGE_E ePage);
+    PageForm* BuildPage(int nPage);
     // The alarm pop-up view and the alarm sound, made once.
     void InitAlarmParts();
     void ShowAlarmView();
@@ -212,6 +226,12 @@ private:
     FrameCentral* m_pCentral = nullptr;
     FrameStatue* m_pStatus = nullptr;
     QWidget* m_arrPages[TAB_PAGE_COUNT] = {};
+    // Offered by the service and built by the factory when asked.
+    bool m_arrAvailable[TAB_PAGE_COUNT] = {};
+    // Pages built after this are initialised as they are built.
+    bool m_bPagesInitialised = false;
+    // Live views restored for live view pages not built yet, by page.
+    std::map<int, CViewBean> m_mapPendingViews;
     QList<AuxiliaryMonitorForm*> m_lstAux;
     Celebrate* m_pCelebrate = nullptr;
     bool m_bMax = false;

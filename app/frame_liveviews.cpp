@@ -25,7 +25,7 @@ QList<LiveForm*> livePages(Frame& oFrame)
 {
     QList<LiveForm*> lstPages;
     for (int nPage = TAB_PAGE_LIVE1; nPage <= TAB_PAGE_LIVE4; ++nPage) {
-        if (auto* pLive = qobject_cast<LiveForm*>(oFrame.GetPage(nPage)))
+        if (auto* pLive = qobject_cast<LiveForm*>(oFrame.FindPage(nPage)))
             lstPages << pLive;
     }
     return lstPages;
@@ -120,9 +120,18 @@ void Frame::WriteScreenFile(const std::map<int, CViewBean>& mapViews)
     oFile.sync();
 }
 
+// The screen of a live view page (1: 0, 2..4: the page number).
+static int liveScreen(int nPage)
+{
+    return nPage == TAB_PAGE_LIVE1 ? 0 : nPage;
+}
+
 void Frame::SaveLiveViews()
 {
     std::map<int, CViewBean> mapViews;
+    // Pages not built yet keep the view restored for them.
+    for (const auto& oPair : m_mapPendingViews)
+        mapViews[liveScreen(oPair.first)] = oPair.second;
     for (LiveForm* pLive : livePages(*this)) {
         CViewBean oView;
         pLive->GetCurView(oView);
@@ -135,10 +144,15 @@ void Frame::RestoreLiveViews()
 {
     std::map<int, CViewBean> mapViews;
     ReadScreenFile(mapViews);
-    for (LiveForm* pLive : livePages(*this)) {
-        auto it = mapViews.find(static_cast<int>(pLive->GetScreen()));
-        if (it != mapViews.end())
+    m_mapPendingViews.clear();
+    for (int nPage = TAB_PAGE_LIVE1; nPage <= TAB_PAGE_LIVE4; ++nPage) {
+        auto it = mapViews.find(liveScreen(nPage));
+        if (it == mapViews.end() || !IsPageAvailable(nPage))
+            continue;
+        if (auto* pLive = qobject_cast<LiveForm*>(FindPage(nPage)))
             pLive->OnPlayView(it->second);
+        else
+            m_mapPendingViews[nPage] = it->second; // played when the page is built
     }
 }
 

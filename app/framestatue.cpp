@@ -3,6 +3,7 @@
 #include "alarm/alarmrecord_form.h"
 
 #include "framework/shown_movie.h"
+#include "playback/multi_downloadchnpanel.h"
 #include "playback/multi_downloadwindow.h"
 #include "playback/task/task_window.h"
 #include "framework/popinfo.h"
@@ -49,8 +50,6 @@ FrameStatue::FrameStatue(QWidget* parent)
     m_pTaskWindow->hide();
     m_pUi->downBtn->setIcon(QIcon(QStringLiteral(":/pic/bigbtn/download_play_normal.png")));
     m_pUi->downBtn->setIconSize(QSize(20, 20));
-    m_pMultiDownload = new MultiDownloadWindow(this);
-    m_pMultiDownload->hide();
     connect(m_pUi->multiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
     m_pUi->multiDownBtn->setIcon(QIcon(QStringLiteral(":/picwhite/button/download_normal.png")));
     m_pUi->multiDownBtn->setIconSize(QSize(20, 20));
@@ -99,8 +98,36 @@ QPushButton* FrameStatue::MultiDownloadButton() const
     return m_pUi->multiDownBtn;
 }
 
+MultiDownloadWindow* FrameStatue::MultiDownloadWin()
+{
+    if (!m_pMultiDownload) {
+        m_pMultiDownload = new MultiDownloadWindow(this);
+        m_pMultiDownload->hide();
+        if (m_nHideCollect >= 0)
+            m_pMultiDownload->OnHideShowCollectPanel(m_nHideCollect != 0);
+        if (m_nHideChnCollect >= 0)
+            m_pMultiDownload->GroupPanel()->OnShowColFlag(m_nHideChnCollect != 0);
+    }
+    return m_pMultiDownload;
+}
+
+void FrameStatue::OnHideCollect(bool bHide)
+{
+    m_nHideCollect = bHide ? 1 : 0;
+    if (m_pMultiDownload)
+        m_pMultiDownload->OnHideShowCollectPanel(bHide);
+}
+
+void FrameStatue::OnHideChnCollectButton(bool bHide)
+{
+    m_nHideChnCollect = bHide ? 1 : 0;
+    if (m_pMultiDownload)
+        m_pMultiDownload->GroupPanel()->OnShowColFlag(bHide);
+}
+
 void FrameStatue::showMultiDownLoadWin_slot()
 {
+    MultiDownloadWin();
     if (m_pMultiDownload->isHidden()) {
         m_pMultiDownload->show();
         m_pMultiDownload->setWindowState(m_pMultiDownload->windowState() | Qt::WindowActive);

@@ -68,13 +68,19 @@ public:
     QPushButton* AlarmPageButton() const;
     QPushButton* AlarmButton() const;
     // The "Recording Download" window (made once, hidden) and its button.
-    MultiDownloadWindow* MultiDownloadWin() const { return m_pMultiDownload; }
+    // The recording download window, built on first use (its button or
+    // this call).
+    MultiDownloadWindow* MultiDownloadWin();
     QPushButton* MultiDownloadButton() const;
     // The task window (made once, hidden) and its button.
     TaskWindow* GetTaskWindow() const { return m_pTaskWindow; }
     QPushButton* TaskButton() const;
 
 public slots:
+    // The login's favourites: handed to the download window, now or when
+    // it is built.
+    void OnHideCollect(bool bHide);
+    void OnHideChnCollectButton(bool bHide);
     // Shows and activates the download window when hidden, hides it when shown.
     void showMultiDownLoadWin_slot();
     // Shows and activates the task window when hidden, hides it when shown.
@@ -98,5 +104,8 @@ private:
     bool m_bBadge = false;
     QColor m_oLevelColor;
     MultiDownloadWindow* m_pMultiDownload = nullptr;
+    // -1: not told yet; else the last flag for the download window.
+    int m_nHideCollect = -1;
+    int m_nHideChnCollect = -1;
     TaskWindow* m_pTaskWindow = nullptr;
 };

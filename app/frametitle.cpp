@@ -184,7 +184,9 @@ FrameTitle::FrameTitle(QWidget* parent)
 
     // 12, 13.
     InitTitle();
-    m_pUi->menuBtn->hide();
+    // The module menu: every module the user may use, one click away from
+    // any page. A chosen module closes it.
+    connect(m_pMenuWdt->GetButtonGroup(), &QButtonGroup::idClicked, m_pMenuWdt, &QWidget::hide);
 
     // 14. on_btnSwitchDev_clicked is already connected by name (once).
     connect(m_pUi->closeBtn, &QPushButton::clicked, this, &FrameTitle::exit_signal);

@@ -46,11 +46,16 @@ inline QAbstractButton* HomeTile(Frame* pFrame, int nBtn)
     if (!pHome)
         return nullptr;
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    // Every module has a tile in each group; the one its group shows.
+    QAbstractButton* pFirst = nullptr;
     for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        if (pGroup && pGroup->button(nBtn))
-            return pGroup->button(nBtn);
+        QAbstractButton* pTile = pGroup ? pGroup->button(nBtn) : nullptr;
+        if (pTile && !pTile->isHidden())
+            return pTile;
+        if (!pFirst)
+            pFirst = pTile;
     }
-    return nullptr;
+    return pFirst;
 }
 
 // Clicks the home page's tile of a module (PAGE_BTN_*) and waits up to five

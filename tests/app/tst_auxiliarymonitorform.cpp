@@ -173,7 +173,8 @@ void tst_AuxiliaryMonitorForm::lastPageDraggedAwayEndsWindow()
     QCOMPARE(spyOut.count(), 0);
     QTRY_VERIFY(!pWnd);
     QVERIFY(pTarget);
-    QCOMPARE(pTarget->GetOpenPages(), (QList<int>{5, 6}));
+    // The dropped page comes last.
+    QCOMPARE(pTarget->GetOpenPages(), (QList<int>{6, 5}));
     QCOMPARE(Page(5)->nClose, 0);
 }
 

@@ -61,6 +61,8 @@ private slots:
     void commonGridFourPerRow();
     void fitToWidth_data();
     void fitToWidth();
+    void tilesWrapToWidth_data();
+    void tilesWrapToWidth();
     void tileClicksReachTheGroups();
 
 private:
@@ -316,7 +318,8 @@ void tst_CustomForm::commonAreaFull()
 void tst_CustomForm::emptyListsShowNoTile()
 {
     CustomForm oPage;
-    QVERIFY(oPage.GetBasicFrame()->isHidden());
+    // Both groups are offered: the Basic group holds modules too.
+    QVERIFY(!oPage.GetBasicFrame()->isHidden());
     QVERIFY(!oPage.GetCommonFrame()->isHidden());
     oPage.LayoutTiles();
     for (int i = 0; i < PAGE_BTN_COUNT; ++i) {
@@ -362,11 +365,47 @@ void tst_CustomForm::fitToWidth()
     QFETCH(int, nColumns);
     QFETCH(QSize, size);
     CustomForm oPage;
+    oPage.resize(4000, 800); // room for the widest tiles
     oPage.SetLists({1, 2}, {});
     oPage.FitToWidth(bFull, nWidth, 800);
     QCOMPARE(oPage.GetColumns(), nColumns);
     QCOMPARE(oPage.GetTileSize(), size);
     QCOMPARE(oPage.GetTile(1)->size(), size);
+}
+
+void tst_CustomForm::tilesWrapToWidth_data()
+{
+    QTest::addColumn<int>("nWidth");
+    QTest::addColumn<int>("nCommonColumns");
+    QTest::newRow("first window 1078: narrower tiles") << 1078 << 4;
+    QTest::newRow("1209") << 1209 << 4;
+    QTest::newRow("wide 1920") << 1920 << 4;
+}
+
+// No tile of either group is cut at the right edge, whatever the width.
+void tst_CustomForm::tilesWrapToWidth()
+{
+    QFETCH(int, nWidth);
+    QFETCH(int, nCommonColumns);
+    CustomForm oPage;
+    oPage.resize(nWidth, 659);
+    oPage.show();
+    QList<int> lstBasic;
+    for (int i = 9; i < PAGE_BTN_COUNT; ++i)
+        lstBasic << i;
+    oPage.SetLists({1, 2, 3, 4, 5, 6, 7, 8}, lstBasic);
+    QVERIFY(QTest::qWaitForWindowExposed(&oPage));
+    QApplication::processEvents();
+    QCOMPARE(oPage.GetShownColumns(), nCommonColumns);
+    QCOMPARE(oPage.GetTile(1 + nCommonColumns)->geometry().left(), oPage.GetTile(1)->geometry().left());
+    for (int i = 1; i < PAGE_BTN_COUNT; ++i) {
+        QWidget* pTile = i <= 8 ? static_cast<QWidget*>(oPage.GetTile(i)) : oPage.GetSmallTile(i);
+        QVERIFY2(pTile->isVisible(), qPrintable(QString::number(i)));
+        const QRect rc(pTile->mapTo(&oPage, QPoint(0, 0)), pTile->size());
+        QVERIFY2(rc.right() < nWidth, qPrintable(QStringLiteral("%1 ends at %2").arg(i).arg(rc.right())));
+    }
+    // The Basic group wraps too: its last tile is on a later row than its first.
+    QVERIFY(oPage.GetSmallTile(PAGE_BTN_COUNT - 1)->geometry().top() > oPage.GetSmallTile(9)->geometry().top());
 }
 
 void tst_CustomForm::tileClicksReachTheGroups()

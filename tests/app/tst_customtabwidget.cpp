@@ -182,11 +182,12 @@ void tst_CustomTabWidget::openPositions_data()
     QTest::addColumn<QList<int>>("lstOpen");   // pages, negative = append
     QTest::addColumn<QList<int>>("lstVisible");
 
-    QTest::newRow("new page right after home") << true << QList<int>{0, 5, 7} << QList<int>{0, 7, 5};
+    QTest::newRow("a new page comes last") << true << QList<int>{0, 5, 7} << QList<int>{0, 5, 7};
     QTest::newRow("home itself at the front") << true << QList<int>{5, 0} << QList<int>{0, 5};
     QTest::newRow("appended in order") << true << QList<int>{0, -5, -7} << QList<int>{0, 5, 7};
-    QTest::newRow("auxiliary bar: at the front") << false << QList<int>{5, 7} << QList<int>{7, 5};
-    QTest::newRow("open again keeps the place") << true << QList<int>{0, 5, 7, 5} << QList<int>{0, 7, 5};
+    QTest::newRow("auxiliary bar: last too") << false << QList<int>{5, 7} << QList<int>{5, 7};
+    QTest::newRow("auxiliary bar: home page last") << false << QList<int>{5, 0} << QList<int>{5, 0};
+    QTest::newRow("open again keeps the place") << true << QList<int>{0, 5, 7, 5} << QList<int>{0, 5, 7};
 }
 
 void tst_CustomTabWidget::openPositions()
@@ -216,7 +217,7 @@ void tst_CustomTabWidget::overflowTwelvePages()
             wide.pBar->OpenPage(static_cast<TAB_PAGE_E>(n), true, false);
         QCOMPARE(wide.Visible(), lstPages);
         for (int n : lstPages)
-            mapWidth[n] = wide.pBar->GetTab(n)->width();
+            mapWidth[n] = wide.pBar->GetTab(n)->sizeHint().width();
         for (int n : lstPages)
             wide.pBar->RemovePage(static_cast<TAB_PAGE_E>(n), false);
     }
@@ -226,16 +227,28 @@ void tst_CustomTabWidget::overflowTwelvePages()
     Window w(m_arrPages, true, nEight + CCustomTabWidget::kReserve + mapWidth[9] / 2);
     for (int n : lstPages)
         QVERIFY(w.pBar->OpenPage(static_cast<TAB_PAGE_E>(n), true, false));
+    auto menuPages = [&w] {
+        QList<int> lst;
+        for (QAction* a : w.pBar->GetOverflowMenu()->actions()) {
+            for (int n = 0; n < TAB_PAGE_COUNT; ++n) {
+                if (w.pBar->GetAction(n) == a)
+                    lst.append(n);
+            }
+        }
+        return lst;
+    };
+    // The current page (the last opened) is shown in the place of the
+    // eighth tab; the others keep their order.
+    QCOMPARE(w.pBar->GetCurrentPage(), 12);
+    QCOMPARE(w.Visible(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 12}));
+    QCOMPARE(w.Overflow(), (QList<int>{8, 9, 10, 11}));
+    QCOMPARE(menuPages(), (QList<int>{8, 9, 10, 11}));
+    QCOMPARE(w.pBar->GetOpenPages(), lstPages);
+    QVERIFY(!w.pBar->GetOverflowButton()->isHidden());
+    w.pBar->SelectPage(1);
     QCOMPARE(w.Visible(), lstPages.mid(0, 8));
     QCOMPARE(w.Overflow(), lstPages.mid(8));
-    QVERIFY(!w.pBar->GetOverflowButton()->isHidden());
-    QList<int> lstMenu;
-    for (QAction* a : w.pBar->GetOverflowMenu()->actions())
-        lstMenu.append(w.pBar->GetAction(9) == a ? 9 : w.pBar->GetAction(10) == a ? 10
-                                                         : w.pBar->GetAction(11) == a ? 11
-                                                         : w.pBar->GetAction(12) == a ? 12 : -1);
-    QCOMPARE(lstMenu, (QList<int>{9, 10, 11, 12}));
-    QCOMPARE(w.pBar->GetCurrentPage(), 12);
+    QCOMPARE(menuPages(), (QList<int>{9, 10, 11, 12}));
 
     // Wider by exactly tab 9 and a little: only tab 9 comes back.
     w.pBar->resize(nEight + mapWidth[9] + CCustomTabWidget::kReserve + mapWidth[10] / 2, 40);
@@ -252,22 +265,23 @@ void tst_CustomTabWidget::overflowTwelvePages()
 void tst_CustomTabWidget::overflowEntryComesToFront_data()
 {
     QTest::addColumn<bool>("bHomeFirst");
-    QTest::addColumn<int>("nPos");
-    QTest::newRow("main window: behind home") << true << 1;
-    QTest::newRow("auxiliary window: first") << false << 0;
+    QTest::newRow("main window") << true;
+    QTest::newRow("auxiliary window") << false;
 }
 
+// A page chosen from the overflow menu is shown in the strip in the place
+// of the last tab that fits; no tab changes its place in the order.
 void tst_CustomTabWidget::overflowEntryComesToFront()
 {
     QFETCH(bool, bHomeFirst);
-    QFETCH(int, nPos);
     Window w(m_arrPages, bHomeFirst);
     const QList<int> lstPages{0, 1, 2, 3, 4, 5};
     for (int n : lstPages)
         w.pBar->OpenPage(static_cast<TAB_PAGE_E>(n), true, false);
     int nSum = 0;
     for (int i = 0; i < 3; ++i)
-        nSum += w.pBar->GetTab(lstPages[i])->width();
+        nSum += w.pBar->GetTab(lstPages[i])->sizeHint().width();
+    w.pBar->SelectPage(TAB_PAGE_HOME);
     w.pBar->resize(nSum + CCustomTabWidget::kReserve + 5, 40);
     QCOMPARE(w.Visible(), (QList<int>{0, 1, 2}));
     QVERIFY(w.Overflow().contains(5));
@@ -275,7 +289,11 @@ void tst_CustomTabWidget::overflowEntryComesToFront()
     w.pBar->GetAction(5)->trigger();
     QCOMPARE(w.pBar->GetCurrentPage(), 5);
     QCOMPARE(w.pStack->currentWidget(), m_arrPages[5]);
-    QCOMPARE(w.Visible().indexOf(5), nPos);
+    QCOMPARE(w.Visible(), (QList<int>{0, 1, 5}));
+    QCOMPARE(w.pBar->GetOpenPages(), lstPages);
+    // Back to the first: the strip shows the first three again.
+    w.pBar->on_tabbar_clicked(TAB_PAGE_LIVE1);
+    QCOMPARE(w.Visible(), (QList<int>{0, 1, 2}));
     CheckInvariant({&w});
 }
 
@@ -284,13 +302,17 @@ void tst_CustomTabWidget::appendWhileOverflowing()
     Window w(m_arrPages, true);
     for (int n : {0, 1, 2, 3})
         w.pBar->OpenPage(static_cast<TAB_PAGE_E>(n), true, false);
-    const int nTwo = w.pBar->GetTab(0)->width() + w.pBar->GetTab(1)->width();
+    w.pBar->SelectPage(TAB_PAGE_HOME);
+    const int nTwo = w.pBar->GetTab(0)->sizeHint().width() + w.pBar->GetTab(1)->sizeHint().width();
     w.pBar->resize(nTwo + CCustomTabWidget::kReserve, 40);
     QCOMPARE(w.Overflow(), (QList<int>{2, 3}));
 
     QVERIFY(w.pBar->OpenPage(TAB_PAGE_PLAYBACK, true, false));
-    QCOMPARE(w.Overflow(), (QList<int>{2, 3, 5}));
-    QVERIFY(w.pBar->GetTab(5)->isHidden());
+    // The new page comes last and, being current, is shown.
+    QCOMPARE(w.pBar->GetOpenPages(), (QList<int>{0, 1, 2, 3, 5}));
+    QCOMPARE(w.Visible(), (QList<int>{0, 5}));
+    QCOMPARE(w.Overflow(), (QList<int>{1, 2, 3}));
+    QVERIFY(!w.pBar->GetTab(5)->isHidden());
     QCOMPARE(w.pBar->GetCurrentPage(), 5);
     QCOMPARE(w.pStack->currentWidget(), m_arrPages[5]);
     CheckInvariant({&w});
@@ -402,7 +424,7 @@ void tst_CustomTabWidget::dragOntoAnotherBar()
     aux.pBar->OnDragStart(TAB_PAGE_EMAP);
     QCOMPARE(spyOut.count(), 0);
     QCOMPARE(spyShut.count(), 1);
-    QCOMPARE(main.Visible(), (QList<int>{0, 6, 5}));
+    QCOMPARE(main.Visible(), (QList<int>{0, 5, 6}));
     CheckInvariant({&main, &aux});
 }
 
@@ -418,7 +440,7 @@ void tst_CustomTabWidget::dropOnOwnBar()
     QSignalSpy spyOut(w.pBar, &CCustomTabWidget::dragTab_out);
     w.pBar->OnDragStart(TAB_PAGE_WALL_OPERATE);
     QCOMPARE(spyOut.count(), 0);
-    QCOMPARE(w.Visible(), (QList<int>{0, 7, 5, 6}));
+    QCOMPARE(w.Visible(), (QList<int>{0, 5, 6, 7}));
     CheckInvariant({&w});
 }
 
@@ -510,9 +532,10 @@ void tst_CustomTabWidget::openPagesInOrder()
     Window w(m_arrPages, true);
     for (int n : {0, 1, 2, 3})
         w.pBar->OpenPage(static_cast<TAB_PAGE_E>(n), true, false);
-    const int nTwo = w.pBar->GetTab(0)->width() + w.pBar->GetTab(1)->width();
+    const int nTwo = w.pBar->GetTab(0)->sizeHint().width() + w.pBar->GetTab(1)->sizeHint().width();
     w.pBar->resize(nTwo + CCustomTabWidget::kReserve, 40);
-    QCOMPARE(w.Visible(), (QList<int>{0, 1}));
+    // The current page (3) is shown in the place of the second tab.
+    QCOMPARE(w.Visible(), (QList<int>{0, 3}));
     QCOMPARE(w.pBar->GetOpenPages(), (QList<int>{0, 1, 2, 3}));
     // Pages 0..27 only.
     w.pBar->SelectPage(28);

@@ -57,9 +57,10 @@ public:
 // Pages the main window creates with every capability present.
 const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 21, 22, 23, 25, 26, 27};
 
-// Empty when every existing page sits in at most one stack, has a tab
-// exactly in the bar of that stack and is marked opened exactly then; and
-// no bar shows a tab for a page that does not exist.
+// Empty when every built page sits in at most one stack, has a tab exactly
+// in the bar of that stack and is marked opened exactly then; a page not
+// built yet has at most one tab; and no bar shows a tab for a page that may
+// not exist.
 QString invariantBroken(Frame* pFrame)
 {
     QList<QStackedLayout*> stacks{pFrame->GetCentral()->GetStackedLayout()};
@@ -69,7 +70,8 @@ QString invariantBroken(Frame* pFrame)
         bars << pAux->GetTabWidget();
     }
     for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
-        PageForm* pPage = pFrame->GetPage(nPage);
+        // Looked at without building it.
+        PageForm* pPage = pFrame->FindPage(nPage);
         int nStacks = 0, nTabs = 0, nStack = -1, nBar = -1;
         for (int i = 0; i < stacks.size(); ++i) {
             if (pPage && stacks.at(i)->indexOf(pPage) >= 0) {
@@ -82,8 +84,13 @@ QString invariantBroken(Frame* pFrame)
             }
         }
         if (!pPage) {
-            if (nTabs)
+            // Not built yet: at most one tab, waiting in one bar for it.
+            if (nTabs && !pFrame->IsPageAvailable(nPage))
                 return QStringLiteral("page %1 does not exist but has a tab").arg(nPage);
+            if (nTabs > 1)
+                return QStringLiteral("unbuilt page %1 has %2 tabs").arg(nPage).arg(nTabs);
+            if (nTabs && bars.at(nBar)->IsPageBuilt(nPage))
+                return QStringLiteral("unbuilt page %1 is built in bar %2").arg(nPage).arg(nBar);
             continue;
         }
         if (nStacks > 1)
@@ -117,6 +124,7 @@ private slots:
     void liveCapabilityGovernsFourPages();
     void tabInvariant_data();
     void tabInvariant();
+    void pagesBuiltWhenFirstShown();
     void closeAllKeepsFirstTab();
     void gotoPrefersAuxiliaryWindow();
     void liveViewInTurn();
@@ -289,7 +297,7 @@ void tst_Frame::tabInvariant_data()
     QTest::addColumn<int>("auxCount");      // -1: not checked
 
     using L = QList<int>;
-    QTest::newRow("show opens every usable page") << QStringList{"show"} << L{16, 17, 18, 24} << 0;
+    QTest::newRow("show opens the home page") << QStringList{"show"} << L{1, 5, 16, 17, 18, 24} << 0;
     QTest::newRow("a dragged page leaves the main bar") << QStringList{"show", "drag 5", "goto 5"} << L{5} << 1;
     QTest::newRow("closing the auxiliary window hands pages back")
         << QStringList{"show", "drag 5", "closeaux"} << L{16} << 0;
@@ -324,9 +332,41 @@ void tst_Frame::tabInvariant()
         QCOMPARE(m_pFrame->GetAuxWindows().size(), auxCount);
 }
 
+// A restored tab gets its page when it is first shown; the current one and
+// the alarm records page (which hands alarms on) are built before the window
+// shows. Built pages stay built across logins.
+void tst_Frame::pagesBuiltWhenFirstShown()
+{
+    RunSteps({"layout 0_5_7 7", "show"});
+    QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 5, 7}));
+    QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), 7);
+    auto* pPage7 = static_cast<FakePage*>(m_pFrame->FindPage(7));
+    QVERIFY(pPage7);
+    QCOMPARE(pPage7->nInit, 1);
+    QVERIFY(pPage7->isVisible());
+    QVERIFY(m_pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
+    QVERIFY(!m_pFrame->FindPage(0));
+    QVERIFY(!m_pFrame->FindPage(5));
+    QVERIFY(!m_pFrame->GetTabWidget()->IsPageBuilt(5));
+    QVERIFY(m_pFrame->IsPageOpen(5));
+
+    QTest::mouseClick(m_pFrame->GetTabWidget()->GetTab(5), Qt::LeftButton);
+    auto* pPage5 = static_cast<FakePage*>(m_pFrame->FindPage(5));
+    QVERIFY(pPage5);
+    QCOMPARE(pPage5->nInit, 1);
+    QVERIFY(pPage5->isVisible());
+    QVERIFY(m_pFrame->GetTabWidget()->IsPageBuilt(5));
+    QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 5, 7}));
+
+    RunSteps({"hide", "show"});
+    QCOMPARE(m_pFrame->FindPage(5), pPage5);
+    QCOMPARE(pPage5->nInit, 2);
+    QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 5, 7}));
+}
+
 void tst_Frame::closeAllKeepsFirstTab()
 {
-    RunSteps({"show", "drag 9"});
+    RunSteps({"show", "goto 5", "goto 7", "goto 1", "goto 20", "goto 23", "goto 9", "drag 9"});
     auto* pPage9 = static_cast<FakePage*>(m_pFrame->GetPage(9));
     auto* pPage5 = static_cast<FakePage*>(m_pFrame->GetPage(5));
     const QList<int> lstBefore = m_pFrame->GetTabWidget()->GetOpenPages();

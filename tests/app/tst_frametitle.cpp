@@ -181,7 +181,8 @@ void tst_FrameTitle::menus()
                                                     QStringLiteral("User Manual"), oTitle.AboutAction()->text()}));
     QCOMPARE(oTitle.SwitchDevButton()->isHidden(), nLoginMode != 1);
     QCOMPARE(oTitle.Button("btnWeb")->text(), QStringLiteral("admin"));
-    QVERIFY(oTitle.Button("menuBtn")->isHidden());
+    // The module menu is offered.
+    QVERIFY(!oTitle.Button("menuBtn")->isHidden());
     QVERIFY(oTitle.Button("changeBtn")->isHidden());
     if (bOwnPassword) {
         oTitle.ChangePasswordAction()->trigger();

@@ -5,16 +5,22 @@
 #include "app/auxiliarytitleform.h"
 #include "app/customform.h"
 #include "app/customtabwidget.h"
+#include "app/dropframe.h"
 #include "app/frame.h"
 #include "app/framestatue.h"
 #include "app/frametitle.h"
 #include "app/login_dlg.h"
+#include "app/maintabbutton.h"
+#include "app/menuwdt.h"
+#include "app/module_tile.h"
+#include "app/module_access.h"
 #include "app/startup.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
+#include "widgets/iconbtn.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"
@@ -26,10 +32,37 @@
 #include <QSettings>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+namespace {
+
+// Page numbers as the layout file joins them ("0_5_7").
+QString JoinedPages(const QList<int>& lst)
+{
+    QStringList parts;
+    for (int n : lst)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char('_'));
+}
+
+// No shown tile of the home page reaches past its right edge.
+bool TilesInside(CustomForm* pCustom)
+{
+    for (int nBtn = 1; nBtn < PAGE_BTN_COUNT; ++nBtn) {
+        for (QWidget* pTile :
+             {static_cast<QWidget*>(pCustom->GetTile(nBtn)), static_cast<QWidget*>(pCustom->GetSmallTile(nBtn))}) {
+            if (!pTile->isHidden() && pTile->mapTo(pCustom, QPoint(pTile->width(), 0)).x() > pCustom->width())
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 class tst_MainWindowE2e : public QObject
 {
@@ -41,9 +74,12 @@ private slots:
     void idleWindowRunsNoHiddenAnimation();
     void mainWindowResizesByItsEdges();
     void messageBoxOverMainWindow();
+    void everyPageOpensFromHomeOrMenu();
+    void tabsComeBackInOrderWithCurrentPage();
     void closedAuxWindowGivesPageBack();
     void logoutHidesAndReloginShowsSameWindow();
     void layoutRestoredAtNextLogin();
+    void homePageMaximised();
 
 private:
     // Logs in through the dialog; false when the main window does not show.
@@ -53,6 +89,8 @@ private:
     Frame* MainWindow();
     // Saves a picture of the whole screen as strName under WC_SHOT_DIR.
     void Shot(const QString& strName);
+    // Saves a picture of the main window as strName under WC_SHOT_DIR.
+    void SaveFrameShot(Frame* pFrame, const QString& strName);
 
     QTemporaryDir m_oDir;
     LoginDlg* m_pDlg = nullptr;
@@ -85,23 +123,22 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
     QCOMPARE(pFrame->GetTitle()->height(), 69);
     QCOMPARE(pFrame->GetStatus()->height(), 40);
     QVERIFY(pFrame->GetTitle()->geometry().bottom() < pFrame->GetStatus()->geometry().top());
-    // The home page is built, open and current; of the module pages only
-    // the playback, wall operation, screen control, sequence, resource number and KVM
-    // wall pages exist, opened behind it.
-    PageForm* pHome = pFrame->GetPage(TAB_PAGE_HOME);
+    // The first start opens the home page alone, built and current; the
+    // module pages are offered but built only when first shown.
+    PageForm* pHome = pFrame->FindPage(TAB_PAGE_HOME);
     QVERIFY(pHome);
     QVERIFY(qobject_cast<CustomForm*>(pHome));
     QVERIFY(pHome->isVisible());
     QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), 0);
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
-    for (int nPage = 1; nPage < TAB_PAGE_COUNT; ++nPage) {
-        if (nPage != TAB_PAGE_PATROL && nPage != TAB_PAGE_WALL_OPERATE && nPage != TAB_PAGE_RES_ORDER
-            && nPage != TAB_PAGE_WALL_CONFIG && nPage != TAB_PAGE_KVM_WALL && nPage != TAB_PAGE_VIEW_CONFIG && nPage != TAB_PAGE_ALARM_RECORD && nPage != TAB_PAGE_ALARM_CONFIG && nPage != TAB_PAGE_ALARM_HOST && nPage != TAB_PAGE_DEV_MANAGE && nPage != TAB_PAGE_USER_MANAGE
-            && nPage != TAB_PAGE_REC_PLAN && nPage != TAB_PAGE_LOG && nPage != TAB_PAGE_PLAYBACK
-            && (nPage < TAB_PAGE_LIVE1 || nPage > TAB_PAGE_LIVE4))
-            QVERIFY(!pFrame->GetPage(nPage));
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
+    for (int nPage : {1, 2, 3, 4, int(TAB_PAGE_PLAYBACK), int(TAB_PAGE_WALL_OPERATE), int(TAB_PAGE_PATROL)}) {
+        QVERIFY2(pFrame->IsPageAvailable(nPage), qPrintable(QString::number(nPage)));
+        QVERIFY2(!pFrame->FindPage(nPage), qPrintable(QString::number(nPage)));
     }
-    QVERIFY(pFrame->GetPage(TAB_PAGE_PATROL));
+    // The alarm records page hands every new alarm on: built from the start.
+    QVERIFY(pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
+    // Pages of modules this build lacks are not offered.
+    QVERIFY(!pFrame->IsPageAvailable(TAB_PAGE_EMAP));
     // A module without its page is not offered; the home page is.
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_EMAP), 0);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PLAYBACK), 1);
@@ -121,6 +158,42 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
         QVERIFY(!pix.isNull());
         QVERIFY(pix.save(QDir(strShots).filePath(QStringLiteral("main_window.png"))));
     }
+    // The home page fits its tiles to the window: at the first size no tile
+    // is cut at the right edge.
+    auto* pCustom = qobject_cast<CustomForm*>(pHome);
+    QCOMPARE(pFrame->size(), QSize(1078, 768));
+    QTRY_VERIFY_WITH_TIMEOUT(TilesInside(pCustom), 5000);
+    QVERIFY(!pCustom->GetBasicFrame()->isHidden());
+    SaveFrameShot(pFrame, QStringLiteral("home_1078x768.png"));
+}
+
+// Maximised, the home page takes more columns and still cuts no tile.
+void tst_MainWindowE2e::homePageMaximised()
+{
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    auto* pCustom = qobject_cast<CustomForm*>(pFrame->FindPage(TAB_PAGE_HOME));
+    QVERIFY(pCustom);
+    if (!pFrame->IsMaxState())
+        pFrame->GetTitle()->Button("maxBtn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(pFrame->IsMaxState() && pFrame->width() > 1078, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pCustom->isVisible() && TilesInside(pCustom), 5000);
+    QCOMPARE(pCustom->GetShownColumns(), 4);
+    SaveFrameShot(pFrame, QStringLiteral("home_maximised.png"));
+}
+
+void tst_MainWindowE2e::SaveFrameShot(Frame* pFrame, const QString& strName)
+{
+    const QString strShots = qEnvironmentVariable("WC_SHOT_DIR");
+    if (strShots.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(strShots));
+    pFrame->raise();
+    QTest::qWait(500);
+    const QPixmap pix = pFrame->windowHandle()->screen()->grabWindow(pFrame->winId());
+    QVERIFY(!pix.isNull());
+    QVERIFY(pix.save(QDir(strShots).filePath(strName)));
 }
 
 void tst_MainWindowE2e::Shot(const QString& strName)
@@ -201,33 +274,136 @@ void tst_MainWindowE2e::messageBoxOverMainWindow()
     QVERIFY(bChecked);
 }
 
+// Every page the administrator may open is a click away: a tile of the home
+// page (scrolled to, as the operator does), or an entry of the module menu.
+void tst_MainWindowE2e::everyPageOpensFromHomeOrMenu()
+{
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
+    CCustomTabWidget* pTab = pFrame->GetTabWidget();
+    auto* pHome = qobject_cast<CustomForm*>(pFrame->FindPage(TAB_PAGE_HOME));
+    QVERIFY(pHome);
+    auto* pScroll = pHome->findChild<QScrollArea*>(QStringLiteral("HomeScroll"));
+    QVERIFY(pScroll);
+    QSet<int> setExpected;
+    for (int nPage = 1; nPage < TAB_PAGE_COUNT; ++nPage) {
+        if (pFrame->IsPageAvailable(nPage) && Frame::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) == 1)
+            setExpected << nPage;
+    }
+    QVERIFY(setExpected.size() >= 15);
+    // Opens the shown page of a click and checks it is on screen with its tab.
+    auto shownPage = [&](int nBtn) -> int {
+        const int nCur = pTab->GetCurrentPage();
+        PageForm* pPage = pFrame->FindPage(nCur);
+        if (!pPage || !QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 10000))
+            return -1;
+        if (!pTab->GetVisibleTabs().contains(pTab->GetTab(nCur)))
+            return -1;
+        if (nBtn == PAGE_BTN_LIVE)
+            return nCur >= TAB_PAGE_LIVE1 && nCur <= TAB_PAGE_LIVE4 ? nCur : -1;
+        return nCur == ModuleBtn::GetBtnPage(static_cast<PAGE_BTN_E>(nBtn)) ? nCur : -1;
+    };
+    QSet<int> setShown;
+    for (int nBtn = 1; nBtn < PAGE_BTN_COUNT; ++nBtn) {
+        const QString strBtn = QString::number(nBtn);
+        if (Frame::CheckModuleAccess(static_cast<PAGE_BTN_E>(nBtn)) != 1) {
+            QVERIFY2(pHome->GetTile(nBtn)->isHidden() && pHome->GetSmallTile(nBtn)->isHidden(), qPrintable(strBtn));
+            continue;
+        }
+        // Each press of Live View opens the next live view page.
+        for (int k = 0; k < (nBtn == PAGE_BTN_LIVE ? 4 : 1); ++k) {
+            QTest::mouseClick(pTab->GetTab(TAB_PAGE_HOME), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(pHome->isVisible(), 5000);
+            QWidget* pTile = pHome->GetTile(nBtn)->isHidden() ? static_cast<QWidget*>(pHome->GetSmallTile(nBtn))
+                                                             : pHome->GetTile(nBtn);
+            QVERIFY2(!pTile->isHidden(), qPrintable(strBtn));
+            pScroll->ensureWidgetVisible(pTile);
+            QApplication::processEvents();
+            QTest::mouseClick(pTile, Qt::LeftButton);
+            const int nShown = shownPage(nBtn);
+            QVERIFY2(nShown > 0, qPrintable(strBtn));
+            setShown << nShown;
+        }
+    }
+    QCOMPARE(setShown, setExpected);
+    Shot(QStringLiteral("win_all_pages_open.png"));
+
+    // The module menu: its entry opens the page and the menu closes.
+    QPushButton* pMenuBtn = pFrame->GetTitle()->Button("menuBtn");
+    QVERIFY(pMenuBtn && pMenuBtn->isVisible());
+    QTest::mouseClick(pMenuBtn, Qt::LeftButton);
+    MenuWdt* pMenu = pFrame->GetTitle()->GetMenuWdt();
+    QTRY_VERIFY_WITH_TIMEOUT(pMenu->isVisible(), 5000);
+    QAbstractButton* pEntry = pMenu->GetButtonGroup()->button(PAGE_BTN_REC_PLAN);
+    QVERIFY(pEntry && pEntry->isVisible());
+    QTest::mouseClick(pEntry, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!pMenu->isVisible(), 5000);
+    QCOMPARE(shownPage(PAGE_BTN_REC_PLAN), int(TAB_PAGE_REC_PLAN));
+}
+
+// After logout and login the tabs come back in their order, with the same
+// current page shown and its tab in the strip, even one that had to wait in
+// the overflow menu.
+void tst_MainWindowE2e::tabsComeBackInOrderWithCurrentPage()
+{
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
+    CCustomTabWidget* pTab = pFrame->GetTabWidget();
+    const QList<int> lstBefore = pTab->GetOpenPages();
+    QVERIFY(lstBefore.size() > 6);
+    QVERIFY(!pTab->GetOverflowTabs().isEmpty());
+    // A page from the overflow menu becomes current; nothing moves.
+    const int nCurrent = pTab->GetOverflowTabs().first()->GetPage();
+    pTab->GetAction(nCurrent)->trigger();
+    QCOMPARE(pTab->GetCurrentPage(), nCurrent);
+    QCOMPARE(pTab->GetOpenPages(), lstBefore);
+    QVERIFY(pTab->GetVisibleTabs().contains(pTab->GetTab(nCurrent)));
+
+    m_pDlg->Logout(true);
+    QVERIFY(!pFrame->isVisible());
+    QCOMPARE(pTab->GetOpenPages().size(), 1);
+    QVERIFY(LoginAs(m_strUser, m_strPassword));
+    QCOMPARE(pTab->GetOpenPages(), lstBefore);
+    QCOMPARE(pTab->GetCurrentPage(), nCurrent);
+    MainTabButton* pCurrentTab = pTab->GetTab(nCurrent);
+    QVERIFY(pTab->GetVisibleTabs().contains(pCurrentTab));
+    QTRY_VERIFY_WITH_TIMEOUT(pCurrentTab->isVisible(), 5000);
+    QCOMPARE(pCurrentTab->OwnState(), int(MainTabButton::kStateCurrent));
+    QTRY_VERIFY_WITH_TIMEOUT(pFrame->FindPage(nCurrent) && pFrame->FindPage(nCurrent)->isVisible(), 10000);
+    Shot(QStringLiteral("win_tabs_restored.png"));
+}
+
 // The home page dragged into its own window comes back when that window is
 // closed, and the layout file follows.
 void tst_MainWindowE2e::closedAuxWindowGivesPageBack()
 {
     Frame* pFrame = MainWindow();
     QVERIFY(pFrame);
+    const QList<int> lstBefore = pFrame->GetTabWidget()->GetOpenPages();
+    QCOMPARE(lstBefore.value(0), int(TAB_PAGE_HOME));
+    QVERIFY(lstBefore.size() > 2);
+    const QList<int> lstRest = lstBefore.mid(1);
     pFrame->OnDragTabOut(TAB_PAGE_HOME);
     QCOMPARE(pFrame->GetAuxWindows().size(), 1);
     AuxiliaryMonitorForm* pAux = pFrame->GetAuxWindows().first();
     QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), lstRest);
     const QString strConfig = m_oDir.path() + QStringLiteral("/config.ini");
     auto stored = [&] {
         QSettings settings(strConfig, QSettings::IniFormat);
         return settings.value(Frame::UserGroup() + QStringLiteral("/LastOpenPage")).toString();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("1_2_3_4_5_7_8_9_10_11_12_15_20_21_22_23_25_26%0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), JoinedPages(lstRest) + QStringLiteral("%0"), 5000);
     Shot(QStringLiteral("win_aux_window.png"));
 
     QTest::mouseClick(pAux->GetTitle()->CloseButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetAuxWindows().isEmpty(), 5000);
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
+    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), lstBefore);
     // The main window keeps showing its own current page.
     QVERIFY(pFrame->GetTabWidget()->GetCurrentPage() != TAB_PAGE_HOME);
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetPage(pFrame->GetTabWidget()->GetCurrentPage())->isVisible(), 5000);
     QVERIFY(!pFrame->GetPage(TAB_PAGE_HOME)->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("0_1_2_3_4_5_7_8_9_10_11_12_15_20_21_22_23_25_26"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), JoinedPages(lstBefore), 5000);
     pFrame->raise();
     Shot(QStringLiteral("win_aux_closed.png"));
 }
@@ -241,8 +417,13 @@ void tst_MainWindowE2e::logoutHidesAndReloginShowsSameWindow()
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
     QVERIFY(LoginAs(QStringLiteral("operator"), QStringLiteral("Operator@123")));
     QCOMPARE(m_pDlg->GetFrame(), pFrame);
-    // The window keeps the pages the earlier steps left open.
-    QCOMPARE(pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
+    // A user without a stored layout starts on the home page, with the page
+    // current at the last logout when this user may open it.
+    const QList<int> lstOpen = pFrame->GetTabWidget()->GetOpenPages();
+    QCOMPARE(lstOpen.value(0), int(TAB_PAGE_HOME));
+    QVERIFY(lstOpen.size() <= 2);
+    for (int nPage : lstOpen)
+        QCOMPARE(Frame::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)), 1);
     // The operator's role holds no client configuration right.
     QCOMPARE(CServiceManager::GetInstance()->SessionQueryUserPermission(36), 0);
 }
@@ -277,7 +458,7 @@ void tst_MainWindowE2e::layoutRestoredAtNextLogin()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(pFrame->GetAuxWindows().isEmpty());
     QSettings settings(m_oDir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-    QCOMPARE(settings.value(strGroup + QStringLiteral("/LastOpenPage")).toString(), QStringLiteral("1_2_3_4_5_7_8_9_11_12_15_22_23_25_26%0"));
+    QVERIFY(settings.value(strGroup + QStringLiteral("/LastOpenPage")).toString().endsWith(QStringLiteral("%0")));
     QCOMPARE(settings.value(strGroup + QStringLiteral("/LastScreenPos")).toString().section(QLatin1Char('%'), 1),
              QStringLiteral("0_300_200_0"));
 
@@ -286,12 +467,10 @@ void tst_MainWindowE2e::layoutRestoredAtNextLogin()
     QCOMPARE(pFrame->GetAuxWindows().size(), 1);
     pAux = pFrame->GetAuxWindows().first();
     QCOMPARE(pAux->GetOpenPages(), QList<int>{0});
-    // The same pages; a tab that does not fit the bar moves behind the others.
+    // The main window's pages come back in the order they were stored.
     const QList<int> lstOrder = pFrame->GetTabWidget()->GetOpenPages();
-    QList<int> lstRestored = lstOrder;
-    QCOMPARE(lstRestored.value(0), int(TAB_PAGE_LIVE1));
-    std::sort(lstRestored.begin(), lstRestored.end());
-    QCOMPARE(lstRestored, (QList<int>{1, 2, 3, 4, TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_WALL_CONFIG, TAB_PAGE_VIEW_CONFIG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_PATROL, TAB_PAGE_ALARM_HOST, TAB_PAGE_REC_PLAN, TAB_PAGE_LOG, TAB_PAGE_RES_ORDER, TAB_PAGE_KVM_WALL}));
+    QCOMPARE(JoinedPages(lstOrder) + QStringLiteral("%0"),
+             settings.value(strGroup + QStringLiteral("/LastOpenPage")).toString());
     QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
     // Shown beside the main window for the picture.
     pAux->move(300, 200);

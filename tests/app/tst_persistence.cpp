@@ -119,18 +119,23 @@ void tst_Persistence::WriteLayout(const QString& strOpen, const QString& strCurr
     pSettings->setValue(QStringLiteral("LastScreenPos"), strPos);
 }
 
+// The first start opens the home page alone and builds nothing else; every
+// usable page opens from there, built and initialised once when first shown.
 void tst_Persistence::noConfigOpensUsablePagesAndSelectsHome()
 {
     m_pFrame->ShowFrame(true);
-    const QList<int> lstOpen = m_pFrame->GetTabWidget()->GetOpenPages();
-    for (int nPage : {0, 1, 5, 8, 19, 20, 27})
-        QVERIFY2(lstOpen.contains(nPage), qPrintable(QString::number(nPage)));
+    QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), QList<int>{0});
     QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), 0);
     QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
-    // Every existing page was initialised once.
-    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
-        if (auto* pPage = static_cast<FakePage*>(m_pFrame->GetPage(nPage)))
-            QCOMPARE(pPage->nInit, 1);
+    QVERIFY(m_pFrame->FindPage(TAB_PAGE_HOME));
+    for (int nPage : {1, 5, 8, 19, 20, 27}) {
+        QVERIFY2(m_pFrame->IsPageAvailable(nPage), qPrintable(QString::number(nPage)));
+        QVERIFY2(!m_pFrame->FindPage(nPage), qPrintable(QString::number(nPage)));
+        m_pFrame->GotoPage(static_cast<TAB_PAGE_E>(nPage));
+        QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), nPage);
+        auto* pPage = static_cast<FakePage*>(m_pFrame->FindPage(nPage));
+        QVERIFY(pPage);
+        QCOMPARE(pPage->nInit, 1);
     }
 }
 
@@ -282,10 +287,14 @@ void tst_Persistence::layoutSavedAfterChanges()
     QVERIFY(m_pFrame->isVisible());
     CCustomTabWidget* pTab = m_pFrame->GetTabWidget();
 
+    m_pFrame->GotoPage(TAB_PAGE_DEV_MANAGE);
+    m_pFrame->GotoPage(TAB_PAGE_VIEW_CONFIG);
     m_pFrame->GotoPage(TAB_PAGE_PLAYBACK);
     QTRY_COMPARE(Stored(QStringLiteral("CurrentPage")), QStringLiteral("5"));
+    QCOMPARE(Stored(QStringLiteral("LastOpenPage")), QStringLiteral("0_20_9_5"));
     QCOMPARE(Stored(QStringLiteral("LastOpenPage")), joined(pTab->GetOpenPages()));
 
+    m_pFrame->GotoPage(TAB_PAGE_VIEW_CONFIG);
     m_pFrame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
     AuxiliaryMonitorForm* pAux = m_pFrame->GetAuxWindows().first();
     QTRY_COMPARE(Stored(QStringLiteral("LastOpenPage")), joined(pTab->GetOpenPages()) + QStringLiteral("%9"));

@@ -212,7 +212,8 @@ void tst_UserPageE2e::newUserSeesOnlyItsRights()
         pTile->click();
     else
         pFrame->GetTabWidget()->SelectPage(TAB_PAGE_LIVE1);
-    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    // The live view page the tile opened (the next one not open yet).
+    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(pFrame->GetTabWidget()->GetCurrentPage()));
     QTRY_VERIFY(pLive && pLive->isVisible());
     TreeModel* pModel = pLive->GetChannelPanel()->GetModel();
     QTRY_VERIFY(pModel->FindItem(QVariant(kChnA), TREE_NODE_CAMERA));

@@ -1,0 +1,268 @@
+// Login to the demo installation: the time from pressing Enter on the login
+// dialog until the main window shows, the longest stretch the GUI thread is
+// busy in the seconds after it (while what is not on screen would be built),
+// the first opening of each page later, and the resident memory once idle.
+// Each run is a fresh process of this program on its own data folder, for
+// the start that builds pages when first shown and, as the baseline, the
+// former start that built and opened every page before showing the window;
+// on a first start and on a restart with a live view of 16 playing panes,
+// four more pages open and the live view current.
+//
+//   bench_login            runs all and prints the table
+//   bench_login --child <eager|lazy> <prepare|measure> <data folder>
+
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "app/login_dlg.h"
+#include "app/startup.h"
+#include "ui_login_dlg.h"
+
+#include "bench_demo_site.h"
+#include "bench_timing.h"
+
+#include "framework/pageform.h"
+#include "live/live_form.h"
+#include "svc/svc_testseam.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+const int kLivePanes = 16;
+const int kIdleMs = 3000;
+// The pages the restart finds open, the live view current.
+const QList<int> kSessionPages{TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_DEV_MANAGE, TAB_PAGE_ALARM_RECORD,
+                               TAB_PAGE_LIVE1};
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+bool waitFor(const std::function<bool()>& fnDone, int nMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!fnDone()) {
+        if (t.elapsed() > nMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    return true;
+}
+
+// One process: logs in through the dialog and prints "key=value" figures.
+int runChild(const QString& strMode, const QString& strStep, const QString& strDataDir)
+{
+    const QString strBin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    svc_test::SetModulePath(strBin);
+    QDir::setCurrent(strBin);
+    ApplyStyleSheet();
+    svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
+    if (CServiceManager::GetInstance()->StartupService() != 0) {
+        std::fprintf(stderr, "the service did not start\n");
+        return 1;
+    }
+    LoginDlg::SetMessageHandler([](int, const QString&) { return 1; });
+    Frame::SetBuildAllAtStart(strMode == QLatin1String("eager"));
+    LoginDlg* pDlg = LoginDlg::GetInstance();
+    pDlg->SetDlgMode(LoginDlg::ModeLogin);
+    pDlg->show();
+    bench::Drain();
+    Ui::LoginDlg* ui = pDlg->Form();
+    ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
+    ui->editPort->setText(QStringLiteral("9000"));
+    ui->lineEdit_UserName->setText(QStringLiteral("admin"));
+    ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
+
+    QElapsedTimer timer;
+    timer.start();
+    ui->btnLogin->click();
+    if (!waitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
+        std::fprintf(stderr, "the main window did not show\n");
+        return 1;
+    }
+    QCoreApplication::processEvents(); // its first paint
+    const double dShownMs = bench::MsSince(timer);
+    Frame* pFrame = pDlg->GetFrame();
+
+    // What the GUI thread does once the window shows.
+    bench::App()->ResetLongest();
+    bench::RunFor(kIdleMs);
+    const double dLongestMs = bench::App()->Longest();
+    const long lRssKb = residentKb();
+
+    int nBuilt = 0;
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        nBuilt += pFrame->FindPage(nPage) ? 1 : 0;
+    std::printf("shown_ms=%.0f longest_ms=%.1f rss_kb=%ld built=%d tabs=%d\n", dShownMs, dLongestMs, lRssKb, nBuilt,
+                int(pFrame->GetTabWidget()->GetOpenPages().size()));
+
+    if (strStep == QLatin1String("prepare")) {
+        // The session the restart comes back to.
+        for (int nPage : kSessionPages)
+            pFrame->GotoPage(static_cast<TAB_PAGE_E>(nPage));
+        auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+        const std::vector<CHN_ID> vecChn = bench::OnlineChannels(CServiceManager::GetInstance());
+        if (!pLive || vecChn.empty()) {
+            std::fprintf(stderr, "no live view or no channel\n");
+            return 1;
+        }
+        CViewBean oView;
+        oView.nKind = VIEW_KIND_CUSTOM;
+        oView.nLayout = VLAYOUT_16;
+        for (int i = 0; i < kLivePanes; ++i) {
+            CViewRes oRes;
+            oRes.nResType = VIEWRES_CHANNEL;
+            oRes.oChnRes.lChnId = vecChn[size_t(i) % vecChn.size()];
+            oRes.oChnRes.nStream = 1;
+            oView.mapRes[i] = oRes;
+        }
+        pLive->OnPlayView(oView);
+        bench::RunFor(1500);
+        pDlg->Logout(true);
+    } else {
+        // The first opening of each page the session did not build.
+        double dWorst = 0;
+        int nWorstPage = -1;
+        for (int nPage = 1; nPage < TAB_PAGE_COUNT; ++nPage) {
+            if (!pFrame->IsPageAvailable(nPage) || pFrame->FindPage(nPage)
+                || Frame::CheckPageAccess(static_cast<TAB_PAGE_E>(nPage)) != 1)
+                continue;
+            QElapsedTimer tOpen;
+            tOpen.start();
+            pFrame->GotoPage(static_cast<TAB_PAGE_E>(nPage));
+            QCoreApplication::processEvents();
+            const double dMs = bench::MsSince(tOpen);
+            if (dMs > dWorst) {
+                dWorst = dMs;
+                nWorstPage = nPage;
+            }
+        }
+        std::printf("first_open_worst_ms=%.0f first_open_worst_page=%d\n", dWorst, nWorstPage);
+        pDlg->Logout(true);
+    }
+    CServiceManager::GetInstance()->CleanupService();
+    std::fflush(stdout);
+    // The singletons of the program are not torn down one by one.
+    std::_Exit(0);
+}
+
+bool copyFolder(const QString& strFrom, const QString& strTo)
+{
+    QDir().mkpath(strTo);
+    QDirIterator it(strFrom, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString strPath = it.next();
+        const QString strTarget = strTo + strPath.mid(strFrom.size());
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(strTarget);
+        } else if (!QFile::copy(strPath, strTarget)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::map<QString, double> runProcess(const QString& strMode, const QString& strStep, const QString& strDir)
+{
+    std::map<QString, double> mapFigures;
+    QProcess oProc;
+    oProc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    oProc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), strMode, strStep, strDir});
+    if (!oProc.waitForFinished(300000) || oProc.exitCode() != 0) {
+        std::fprintf(stderr, "run %s %s failed\n", qPrintable(strMode), qPrintable(strStep));
+        return mapFigures;
+    }
+    for (const QByteArray& word : oProc.readAllStandardOutput().simplified().split(' ')) {
+        const int nEq = word.indexOf('=');
+        if (nEq > 0)
+            mapFigures[QString::fromLatin1(word.left(nEq))] = word.mid(nEq + 1).toDouble();
+    }
+    return mapFigures;
+}
+
+void printRow(const char* pszName, const char* pszKey, const std::map<QString, double>& eager,
+              const std::map<QString, double>& lazy, double dScale, const char* pszUnit)
+{
+    const double dEager = eager.count(QLatin1String(pszKey)) ? eager.at(QLatin1String(pszKey)) * dScale : -1;
+    const double dLazy = lazy.count(QLatin1String(pszKey)) ? lazy.at(QLatin1String(pszKey)) * dScale : -1;
+    if (*pszUnit)
+        std::printf("  %-44s %10.1f %10.1f %-2s  x%.2f\n", pszName, dEager, dLazy, pszUnit, dLazy > 0 ? dEager / dLazy : 0);
+    else
+        std::printf("  %-44s %10.0f %10.0f\n", pszName, dEager, dLazy);
+}
+
+int runAll()
+{
+    QTemporaryDir oDir;
+    if (!oDir.isValid())
+        return 1;
+    const QString strBase = oDir.path();
+    std::printf("bench_login: Enter on the login dialog to the main window on the demo installation\n");
+    std::printf("  targets: window shown < 1000 ms, longest GUI-thread stretch after it < 100 ms\n\n");
+
+    struct Scenario
+    {
+        const char* pszName;
+        bool bRestart;
+    };
+    for (const Scenario& sc : {Scenario{"first start", false}, Scenario{"restart, 16 live panes restored", true}}) {
+        std::map<QString, std::map<QString, double>> mapRuns;
+        QString strPrepared;
+        if (sc.bRestart) {
+            strPrepared = strBase + QStringLiteral("/prepared");
+            if (runProcess(QStringLiteral("lazy"), QStringLiteral("prepare"), strPrepared).empty())
+                return 1;
+        }
+        for (const QString& strMode : {QStringLiteral("eager"), QStringLiteral("lazy")}) {
+            const QString strData = strBase + QLatin1Char('/') + strMode + (sc.bRestart ? "_restart" : "_first");
+            if (sc.bRestart && !copyFolder(strPrepared, strData))
+                return 1;
+            mapRuns[strMode] = runProcess(strMode, QStringLiteral("measure"), strData);
+            if (mapRuns[strMode].empty())
+                return 1;
+        }
+        const auto& eager = mapRuns[QStringLiteral("eager")];
+        const auto& lazy = mapRuns[QStringLiteral("lazy")];
+        std::printf("%s:                          %10s %10s\n", sc.pszName, "build all", "on show");
+        printRow("login -> main window shown", "shown_ms", eager, lazy, 1, "ms");
+        printRow("longest GUI-thread stretch after it (3 s)", "longest_ms", eager, lazy, 1, "ms");
+        printRow("resident memory once idle", "rss_kb", eager, lazy, 1.0 / 1024, "MB");
+        printRow("pages built", "built", eager, lazy, 1, "");
+        printRow("tabs open", "tabs", eager, lazy, 1, "");
+        std::printf("  first opening of a page not built yet: worst %.0f ms (page %.0f)\n\n",
+                    lazy.count(QStringLiteral("first_open_worst_ms")) ? lazy.at(QStringLiteral("first_open_worst_ms")) : -1,
+                    lazy.count(QStringLiteral("first_open_worst_page")) ? lazy.at(QStringLiteral("first_open_worst_page")) : -1);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::BenchApp app(argc, argv);
+    const QStringList lstArgs = app.arguments();
+    if (lstArgs.size() == 5 && lstArgs.at(1) == QLatin1String("--child"))
+        return runChild(lstArgs.at(2), lstArgs.at(3), lstArgs.at(4));
+    return runAll();
+}
