@@ -1,5 +1,9 @@
 #include "framework/dialog_geometry.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace DialogGeometry {
@@ -104,6 +108,57 @@ QRect DraggedGeometry(const QRect& rcFrame, Zone zone, const QPoint& ptGlobal, c
         rc.setTop(rcFrame.top());
     // As QWidget::resize: the maximum first, then the minimum; never empty.
     return QRect(rc.topLeft(), rc.size().boundedTo(szMax).expandedTo(szMin).expandedTo(QSize(1, 1)));
+}
+
+QRect OpeningGeometry(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szDialog,
+                      const QSize& szContent)
+{
+    QSize sz = szContent.isValid() ? szDialog.expandedTo(szContent) : szDialog;
+    if (rcAvailable.isValid())
+        sz = sz.boundedTo(rcAvailable.size());
+    const QRect rcCentre = rcAnchor.isValid() ? rcAnchor : rcAvailable;
+    int nLeft = rcCentre.left() + (rcCentre.width() - sz.width()) / 2;
+    int nTop = rcCentre.top() + (rcCentre.height() - sz.height()) / 2;
+    if (rcAvailable.isValid()) {
+        nLeft = qMax(rcAvailable.left(), qMin(nLeft, rcAvailable.right() + 1 - sz.width()));
+        nTop = qMax(rcAvailable.top(), qMin(nTop, rcAvailable.bottom() + 1 - sz.height()));
+    }
+    return QRect(QPoint(nLeft, nTop), sz);
+}
+
+QPoint NoticeCorner(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szNotice, int nMargin)
+{
+    int nLeft = rcAnchor.right() + 1 - nMargin - szNotice.width();
+    int nTop = rcAnchor.bottom() + 1 - nMargin - szNotice.height();
+    if (rcAvailable.isValid()) {
+        nLeft = qMax(rcAvailable.left(), qMin(nLeft, rcAvailable.right() + 1 - szNotice.width()));
+        nTop = qMax(rcAvailable.top(), qMin(nTop, rcAvailable.bottom() + 1 - szNotice.height()));
+    }
+    return QPoint(nLeft, nTop);
+}
+
+void PlaceOnOpen(QWidget* pDialog)
+{
+    if (!pDialog || !pDialog->isWindow() || pDialog->testAttribute(Qt::WA_Moved)
+        || (pDialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    QWidget* pAnchor = pDialog->parentWidget() ? pDialog->parentWidget()->window() : QApplication::activeWindow();
+    if (pAnchor == pDialog || (pAnchor && !pAnchor->isVisible()))
+        pAnchor = nullptr;
+    QScreen* pScreen = pAnchor ? pAnchor->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!pScreen)
+        pScreen = QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return;
+    const bool bFixed = pDialog->minimumSize() == pDialog->maximumSize();
+    const QSize szContent = pDialog->layout() && !bFixed ? pDialog->minimumSizeHint() : QSize();
+    const QRect rc = OpeningGeometry(pAnchor ? pAnchor->frameGeometry() : QRect(), pScreen->availableGeometry(),
+                                     pDialog->size(), szContent);
+    if (!bFixed && rc.size() != pDialog->size())
+        pDialog->resize(rc.size());
+    pDialog->move(rc.topLeft());
+    // Not the operator's choice: the next opening places it again.
+    pDialog->setAttribute(Qt::WA_Moved, false);
 }
 
 } // namespace DialogGeometry

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -25,6 +26,9 @@ MyMessagBox::MyMessagBox(QWidget* parent)
     m_pUi->btnOK->setObjectName(QStringLiteral("btnOk"));
     m_pUi->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     TxtRc::SetDefaultButton(m_pUi->btnOK);
+    // A question is answered, not enlarged: no maximise button, no
+    // maximising by a double click on the title bar.
+    SetCanMaximize(false);
 }
 
 MyMessagBox::~MyMessagBox()
@@ -121,6 +125,11 @@ void MyMessagBox::SetMsg(int nKind, const QString& strText)
         break;
     }
     m_pUi->btnCancel->setVisible(nKind != KindOk);
+    // The style sheet picks the icon by kind: a question mark for
+    // questions, the alert sign for a failure that is only acknowledged.
+    m_pUi->icon->setProperty("kind", nKind == KindOk ? KindOk : KindOkCancel);
+    m_pUi->icon->style()->unpolish(m_pUi->icon);
+    m_pUi->icon->style()->polish(m_pUi->icon);
 
     if (QWidget* pAnchor = parentWidget()) {
         // Over the window it belongs to, on that window's screen.

@@ -1,5 +1,8 @@
 #include "popinfo.h"
 
+#include "framework/dialog_geometry.h"
+#include "framework/mymessagbox.h"
+
 #include "txt_errcode.h"
 #include "ui_popinfo.h"
 
@@ -81,8 +84,15 @@ void PopInfo::ShowMsg(PopMsg msg)
 {
     m_lstMsg.append(msg);
     if (isHidden()) {
-        const QScreen* pScreen = QGuiApplication::primaryScreen();
-        if (pScreen) {
+        // In the bottom-right corner of the window the operator works in,
+        // where the notice is seen; without one, of the primary screen.
+        QWidget* pAnchor = MyMessagBox::AnchorWindow();
+        if (pAnchor == this)
+            pAnchor = nullptr;
+        if (pAnchor && pAnchor->screen()) {
+            move(DialogGeometry::NoticeCorner(pAnchor->frameGeometry(), pAnchor->screen()->availableGeometry(), size(),
+                                              kAnchorMargin));
+        } else if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
             const QRect rcScreen = pScreen->geometry();
             move(rcScreen.left() + rcScreen.width() - width(), rcScreen.top() + rcScreen.height() - height());
         }
