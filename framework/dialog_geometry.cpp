@@ -1,7 +1,12 @@
 #include "framework/dialog_geometry.h"
 
+#include "framework/mymessagbox.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QtGlobal>
@@ -9,6 +14,26 @@
 namespace DialogGeometry {
 
 namespace {
+
+// Follows the top-level dialogs that show, from an application event filter.
+class ShownDialogs : public QObject
+{
+public:
+    QPointer<QWidget> m_pLast;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* pWidget = static_cast<QWidget*>(watched);
+            // Not the notices and boxes that stay on top of everything.
+            if (pWidget->isWindow() && qobject_cast<QDialog*>(pWidget)
+                && !(pWidget->windowFlags() & Qt::WindowStaysOnTopHint))
+                m_pLast = pWidget;
+        }
+        return false;
+    }
+};
 
 bool On(int nValue, int nLine)
 {
@@ -137,12 +162,24 @@ QPoint NoticeCorner(const QRect& rcAnchor, const QRect& rcAvailable, const QSize
     return QPoint(nLeft, nTop);
 }
 
+QWidget* LastShownDialog()
+{
+    // Owned by the application object: gone (and made again) with it.
+    static QPointer<ShownDialogs> s_pShown;
+    if (!s_pShown && qApp) {
+        s_pShown = new ShownDialogs;
+        s_pShown->setParent(qApp);
+        qApp->installEventFilter(s_pShown);
+    }
+    return s_pShown && s_pShown->m_pLast && s_pShown->m_pLast->isVisible() ? s_pShown->m_pLast.data() : nullptr;
+}
+
 void PlaceOnOpen(QWidget* pDialog)
 {
     if (!pDialog || !pDialog->isWindow() || pDialog->testAttribute(Qt::WA_Moved)
         || (pDialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    QWidget* pAnchor = pDialog->parentWidget() ? pDialog->parentWidget()->window() : QApplication::activeWindow();
+    QWidget* pAnchor = pDialog->parentWidget() ? pDialog->parentWidget()->window() : MyMessagBox::AnchorWindow();
     if (pAnchor == pDialog || (pAnchor && !pAnchor->isVisible()))
         pAnchor = nullptr;
     QScreen* pScreen = pAnchor ? pAnchor->screen() : QGuiApplication::screenAt(QCursor::pos());
@@ -156,9 +193,9 @@ void PlaceOnOpen(QWidget* pDialog)
                                      pDialog->size(), szContent);
     if (!bFixed && rc.size() != pDialog->size())
         pDialog->resize(rc.size());
+    // Moved: a window manager keeps the position, and the next opening of
+    // the same dialog keeps where it was left.
     pDialog->move(rc.topLeft());
-    // Not the operator's choice: the next opening places it again.
-    pDialog->setAttribute(Qt::WA_Moved, false);
 }
 
 } // namespace DialogGeometry

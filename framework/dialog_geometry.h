@@ -55,9 +55,16 @@ QRect OpeningGeometry(const QRect& rcAnchor, const QRect& rcAvailable, const QSi
 QPoint NoticeCorner(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szNotice, int nMargin);
 
 // Gives a top-level dialog that nobody has placed the geometry of
-// OpeningGeometry over its parent's window (none: the active window, else
-// the screen under the cursor), its layout's minimum size as its content.
-// A fixed-size dialog keeps its size.
+// OpeningGeometry over its parent's window (none: the window the operator
+// works in, MyMessagBox::AnchorWindow, else the screen under the cursor), its layout's minimum size as its content.
+// A fixed-size dialog keeps its size. Once placed (or moved) a dialog keeps
+// its position at its next openings.
 void PlaceOnOpen(QWidget* pDialog);
+
+// The top-level dialog shown last, while it stays visible (null otherwise):
+// the program's frameless dialogs bypass the window manager and may never
+// get the focus, so the one open over the others is the one shown last.
+// The first call starts following the dialogs that show.
+QWidget* LastShownDialog();
 
 } // namespace DialogGeometry

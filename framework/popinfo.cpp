@@ -64,6 +64,8 @@ PopInfo::PopInfo()
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(Qt::WindowModal);
 
+    // From now on the dialogs that show are followed, for the placement.
+    DialogGeometry::LastShownDialog();
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(kIntervalMs);
     m_pTimer->setSingleShot(false);
