@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPalette>
-#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -196,11 +195,12 @@ void MultiDownloadWindow::SetupForm()
     m_pTabWidget = new QTabWidget(pRightFrame);
     m_pTabWidget->setObjectName(QStringLiteral("tabWidget"));
     m_pTabWidget->setTabShape(QTabWidget::Triangular);
-    // The style draws a triangular tab that is not current on the palette's
-    // base colour: the dark of the theme, not white under white text.
-    QPalette oTabPalette = m_pTabWidget->tabBar()->palette();
-    oTabPalette.setColor(QPalette::Base, QColor(0x2B, 0x31, 0x3B));
-    m_pTabWidget->tabBar()->setPalette(oTabPalette);
+    // The style fills a triangular tab that is not current with the window
+    // colour of the tab widget: the dark of the theme, not white under the
+    // white text.
+    QPalette oTabPalette = m_pTabWidget->palette();
+    oTabPalette.setColor(QPalette::Window, QColor(0x2B, 0x31, 0x3B));
+    m_pTabWidget->setPalette(oTabPalette);
     m_pTabTime = new QWidget(m_pTabWidget);
     m_pTabTime->setObjectName(QStringLiteral("tab_time"));
     auto* pTimeTab = new QVBoxLayout(m_pTabTime);

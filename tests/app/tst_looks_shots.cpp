@@ -247,7 +247,7 @@ void tst_LooksShots::downloadWindow()
     // The tab that is not current reads light on dark.
     QTabBar* pBar = pWnd->Tabs()->tabBar();
     const QRect rcOther = pBar->tabRect(1);
-    QVERIFY(Brightness(pBar, QPoint(rcOther.left() + 3, rcOther.center().y())) < 100);
+    QVERIFY(Brightness(pBar, QPoint(rcOther.left() + 14, rcOther.bottom() - 4)) < 100);
     // The calendar of the start time, as it drops down.
     QCalendarWidget oCalendar;
     oCalendar.setSelectedDate(oDay);
