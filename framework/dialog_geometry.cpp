@@ -155,6 +155,12 @@ QPoint NoticeCorner(const QRect& rcAnchor, const QRect& rcAvailable, const QSize
 {
     int nLeft = rcAnchor.right() + 1 - nMargin - szNotice.width();
     int nTop = rcAnchor.bottom() + 1 - nMargin - szNotice.height();
+    // Beside the window, else below it, when the screen has room there, so
+    // that it covers none of the window's buttons.
+    if (rcAvailable.isValid() && rcAnchor.right() + 1 + szNotice.width() <= rcAvailable.right() + 1)
+        nLeft = rcAnchor.right() + 1;
+    else if (rcAvailable.isValid() && rcAnchor.bottom() + 1 + szNotice.height() <= rcAvailable.bottom() + 1)
+        nTop = rcAnchor.bottom() + 1;
     if (rcAvailable.isValid()) {
         nLeft = qMax(rcAvailable.left(), qMin(nLeft, rcAvailable.right() + 1 - szNotice.width()));
         nTop = qMax(rcAvailable.top(), qMin(nTop, rcAvailable.bottom() + 1 - szNotice.height()));

@@ -50,8 +50,10 @@ QRect DraggedGeometry(const QRect& rcFrame, Zone zone, const QPoint& ptGlobal, c
 QRect OpeningGeometry(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szDialog,
                       const QSize& szContent);
 
-// Top-left corner of a notice of size szNotice in the bottom-right corner of
-// the window rcAnchor, nMargin pixels inside it, kept inside rcAvailable.
+// Top-left corner of a notice of size szNotice at the bottom-right corner of
+// the window rcAnchor: beside its right edge, else below its bottom edge,
+// when rcAvailable has room there, else nMargin pixels inside the corner;
+// kept inside rcAvailable.
 QPoint NoticeCorner(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szNotice, int nMargin);
 
 // Gives a top-level dialog that nobody has placed the geometry of

@@ -291,8 +291,9 @@ void tst_LooksShots::noticeBesideDialog()
     PopInfo* pInfo = PopInfo::GetInstance();
     QVERIFY(pInfo->isVisible());
     ScreenShot(QStringLiteral("looks_notice_beside_dialog.png"));
-    // Inside the dialog that caused it.
-    QVERIFY(pWnd->frameGeometry().contains(pInfo->frameGeometry()));
+    // At the corner of the dialog that caused it: beside it, below it or inside.
+    const QRect rcNear = pWnd->frameGeometry().adjusted(0, 0, pInfo->width(), pInfo->height());
+    QVERIFY(rcNear.contains(pInfo->frameGeometry()));
     pInfo->hide();
     pWnd->hide();
 }

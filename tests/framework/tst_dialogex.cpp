@@ -228,10 +228,14 @@ void tst_DialogEx::noticeCorner_data()
     QTest::addColumn<QRect>("anchor");
     QTest::addColumn<QPoint>("result");
 
-    // A 324 x 171 notice, 10 pixels inside the anchor; screen (0, 0, 1920 x 1040).
-    QTest::newRow("inside the window") << QRect(100, 100, 800, 600) << QPoint(566, 519);
+    // A 324 x 171 notice, beside the anchor or 10 pixels inside its corner;
+    // screen (0, 0, 1920 x 1040).
+    QTest::newRow("beside the window") << QRect(100, 100, 800, 600) << QPoint(900, 519);
+    QTest::newRow("no room beside: below") << QRect(100, 100, 1700, 600) << QPoint(1466, 700);
+    QTest::newRow("no room beside nor below: inside") << QRect(100, 100, 1700, 800) << QPoint(1466, 719);
+    QTest::newRow("full-screen window: inside") << QRect(0, 0, 1920, 1040) << QPoint(1586, 859);
     QTest::newRow("window past the screen's corner") << QRect(1700, 900, 800, 600) << QPoint(1596, 869);
-    QTest::newRow("window smaller than the notice") << QRect(0, 0, 200, 100) << QPoint(0, 0);
+    QTest::newRow("window smaller than the notice") << QRect(0, 0, 200, 100) << QPoint(200, 0);
 }
 
 void tst_DialogEx::noticeCorner()

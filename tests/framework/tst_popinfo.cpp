@@ -251,7 +251,8 @@ void tst_PopInfo::noticeOverActiveWindow()
     QVERIFY(QTest::qWaitForWindowActive(&oWindow));
     Info()->ShowMsg(PopMsg(1, QStringLiteral("Saved.")));
     QVERIFY(Info()->isVisible());
-    // In the window's bottom-right corner, not the screen's.
+    // In the window's bottom-right corner (no room beside it on the 800 x
+    // 600 offscreen screen), not the screen's.
     const QRect rcWindow = oWindow.frameGeometry();
     QCOMPARE(Info()->pos(), QPoint(rcWindow.right() + 1 - PopInfo::kAnchorMargin - Info()->width(),
                                    rcWindow.bottom() + 1 - PopInfo::kAnchorMargin - Info()->height()));
