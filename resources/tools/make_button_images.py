@@ -30,7 +30,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_images import HOLE, circle, poly, rect, render_rgba, ring, seg, write_png, write_qrc  # noqa: E402
+from make_images import HOLE, arc, circle, draw_layers, poly, rect, ring, seg, write_png, write_qrc  # noqa: E402
 
 GREY = (0x99, 0x99, 0x99)
 BLUE = (0x68, 0xA6, 0xED)
@@ -45,16 +45,7 @@ PANEL_EDGE = (0x3A, 0x42, 0x50)
 def draw(layers, width, height=None, unit=None):
     """Layers (shape, colour), topmost last, in a box of unit x unit (the
     width by default) scaled to width x height pixels; HOLE cuts through."""
-    height = height or width
-    scale = (unit or width) / width
-
-    def shade(x, y):
-        ux, uy = x * scale, y * scale
-        for shape, colour in reversed(layers):
-            if shape(ux, uy):
-                return None if colour is HOLE else colour + (255,)
-        return None
-    return render_rgba(width, shade, height=height)
+    return draw_layers(layers, width, unit or width, height)
 
 
 # ------------------------------------------------------------- glyphs ------
@@ -109,7 +100,6 @@ def plus_glyph(c):
 
 def refresh_glyph(c):
     # 24 units: a ring open at the top right with an arrow head there.
-    from make_images import arc
     return [(arc(12, 12, 7, 2.6, 310, 250), c), (poly((11.5, 1.5), (21, 4), (15, 11)), c)]
 
 
