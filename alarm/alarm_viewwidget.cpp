@@ -203,7 +203,9 @@ void AlarmViewWidget::BuildForm(int nScreen)
     // The bar's buttons show their pictures.
     const auto iconStyle = [](QPushButton* pBtn, const char* pNormal, const char* pHover, int nSize) {
         pBtn->setFixedSize(nSize, nSize);
-        pBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;image:url(%1);}"
+        // No padding: the application's button padding would leave the
+        // picture a few pixels wide.
+        pBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;padding:0px;background:transparent;image:url(%1);}"
                                            "QPushButton:hover{image:url(%2);}")
                                 .arg(QLatin1String(pNormal), QLatin1String(pHover)));
     };

@@ -73,7 +73,8 @@ void DevManageForm::OnConfigChannel(CHN_ID lChnId)
         DevFormDialog::NoticeCode(nRet);
         return;
     }
-    CDevEncodeCfg oDlg;
+    // Over the page's window, centred on it.
+    CDevEncodeCfg oDlg(this);
     oDlg.SetDevice(dev);
     oDlg.exec();
 }

@@ -368,7 +368,8 @@ void DevManageTKForm::on_oEncConfigBtn_clicked()
         DevFormDialog::NoticeCode(nCheck);
         return;
     }
-    CDevEncodeCfg oDlg;
+    // Over the page's window, centred on it.
+    CDevEncodeCfg oDlg(this);
     oDlg.SetDevice(dev);
     oDlg.exec();
 }

@@ -1,10 +1,39 @@
 #include "framework/dialog_geometry.h"
 
+#include "framework/mymessagbox.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace DialogGeometry {
 
 namespace {
+
+// Follows the top-level dialogs that show, from an application event filter.
+class ShownDialogs : public QObject
+{
+public:
+    QPointer<QWidget> m_pLast;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* pWidget = static_cast<QWidget*>(watched);
+            // Not the notices and boxes that stay on top of everything.
+            if (pWidget->isWindow() && qobject_cast<QDialog*>(pWidget)
+                && !(pWidget->windowFlags() & Qt::WindowStaysOnTopHint))
+                m_pLast = pWidget;
+        }
+        return false;
+    }
+};
 
 bool On(int nValue, int nLine)
 {
@@ -104,6 +133,75 @@ QRect DraggedGeometry(const QRect& rcFrame, Zone zone, const QPoint& ptGlobal, c
         rc.setTop(rcFrame.top());
     // As QWidget::resize: the maximum first, then the minimum; never empty.
     return QRect(rc.topLeft(), rc.size().boundedTo(szMax).expandedTo(szMin).expandedTo(QSize(1, 1)));
+}
+
+QRect OpeningGeometry(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szDialog,
+                      const QSize& szContent)
+{
+    QSize sz = szContent.isValid() ? szDialog.expandedTo(szContent) : szDialog;
+    if (rcAvailable.isValid())
+        sz = sz.boundedTo(rcAvailable.size());
+    const QRect rcCentre = rcAnchor.isValid() ? rcAnchor : rcAvailable;
+    int nLeft = rcCentre.left() + (rcCentre.width() - sz.width()) / 2;
+    int nTop = rcCentre.top() + (rcCentre.height() - sz.height()) / 2;
+    if (rcAvailable.isValid()) {
+        nLeft = qMax(rcAvailable.left(), qMin(nLeft, rcAvailable.right() + 1 - sz.width()));
+        nTop = qMax(rcAvailable.top(), qMin(nTop, rcAvailable.bottom() + 1 - sz.height()));
+    }
+    return QRect(QPoint(nLeft, nTop), sz);
+}
+
+QPoint NoticeCorner(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szNotice, int nMargin)
+{
+    int nLeft = rcAnchor.right() + 1 - nMargin - szNotice.width();
+    int nTop = rcAnchor.bottom() + 1 - nMargin - szNotice.height();
+    // Beside the window, else below it, when the screen has room there, so
+    // that it covers none of the window's buttons.
+    if (rcAvailable.isValid() && rcAnchor.right() + 1 + szNotice.width() <= rcAvailable.right() + 1)
+        nLeft = rcAnchor.right() + 1;
+    else if (rcAvailable.isValid() && rcAnchor.bottom() + 1 + szNotice.height() <= rcAvailable.bottom() + 1)
+        nTop = rcAnchor.bottom() + 1;
+    if (rcAvailable.isValid()) {
+        nLeft = qMax(rcAvailable.left(), qMin(nLeft, rcAvailable.right() + 1 - szNotice.width()));
+        nTop = qMax(rcAvailable.top(), qMin(nTop, rcAvailable.bottom() + 1 - szNotice.height()));
+    }
+    return QPoint(nLeft, nTop);
+}
+
+QWidget* LastShownDialog()
+{
+    // Owned by the application object: gone (and made again) with it.
+    static QPointer<ShownDialogs> s_pShown;
+    if (!s_pShown && qApp) {
+        s_pShown = new ShownDialogs;
+        s_pShown->setParent(qApp);
+        qApp->installEventFilter(s_pShown);
+    }
+    return s_pShown && s_pShown->m_pLast && s_pShown->m_pLast->isVisible() ? s_pShown->m_pLast.data() : nullptr;
+}
+
+void PlaceOnOpen(QWidget* pDialog)
+{
+    if (!pDialog || !pDialog->isWindow() || pDialog->testAttribute(Qt::WA_Moved)
+        || (pDialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    QWidget* pAnchor = pDialog->parentWidget() ? pDialog->parentWidget()->window() : MyMessagBox::AnchorWindow();
+    if (pAnchor == pDialog || (pAnchor && !pAnchor->isVisible()))
+        pAnchor = nullptr;
+    QScreen* pScreen = pAnchor ? pAnchor->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!pScreen)
+        pScreen = QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return;
+    const bool bFixed = pDialog->minimumSize() == pDialog->maximumSize();
+    const QSize szContent = pDialog->layout() && !bFixed ? pDialog->minimumSizeHint() : QSize();
+    const QRect rc = OpeningGeometry(pAnchor ? pAnchor->frameGeometry() : QRect(), pScreen->availableGeometry(),
+                                     pDialog->size(), szContent);
+    if (!bFixed && rc.size() != pDialog->size())
+        pDialog->resize(rc.size());
+    // Moved: a window manager keeps the position, and the next opening of
+    // the same dialog keeps where it was left.
+    pDialog->move(rc.topLeft());
 }
 
 } // namespace DialogGeometry

@@ -147,4 +147,7 @@ void DialogEx::showEvent(QShowEvent* event)
     if (sizePolicy().horizontalPolicy() == QSizePolicy::Fixed || IsFixedSize())
         SetCanMaximize(false);
     QDialog::showEvent(event);
+    // Frameless and without a window manager's placement: over its parent.
+    if (!m_bMaximized)
+        DialogGeometry::PlaceOnOpen(this);
 }

@@ -23,7 +23,8 @@ DialogTitle::~DialogTitle()
 
 void DialogTitle::SetTitle(const QString& strTitle)
 {
-    m_pUi->label->setText(strTitle);
+    // Shown without the runs of blanks and the padding some titles carry.
+    m_pUi->label->setText(strTitle.simplified());
 }
 
 QString DialogTitle::GetTitle() const

@@ -1,5 +1,6 @@
 #include "framework/mymessagbox.h"
 
+#include "framework/dialog_geometry.h"
 #include "framework/txt_rc.h"
 
 #include "ui_mymessagbox.h"
@@ -8,6 +9,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -25,6 +27,10 @@ MyMessagBox::MyMessagBox(QWidget* parent)
     m_pUi->btnOK->setObjectName(QStringLiteral("btnOk"));
     m_pUi->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     TxtRc::SetDefaultButton(m_pUi->btnOK);
+    DialogGeometry::LastShownDialog();
+    // A question is answered, not enlarged: no maximise button, no
+    // maximising by a double click on the title bar.
+    SetCanMaximize(false);
 }
 
 MyMessagBox::~MyMessagBox()
@@ -121,6 +127,11 @@ void MyMessagBox::SetMsg(int nKind, const QString& strText)
         break;
     }
     m_pUi->btnCancel->setVisible(nKind != KindOk);
+    // The style sheet picks the icon by kind: a question mark for
+    // questions, the alert sign for a failure that is only acknowledged.
+    m_pUi->icon->setProperty("kind", nKind == KindOk ? KindOk : KindOkCancel);
+    m_pUi->icon->style()->unpolish(m_pUi->icon);
+    m_pUi->icon->style()->polish(m_pUi->icon);
 
     if (QWidget* pAnchor = parentWidget()) {
         // Over the window it belongs to, on that window's screen.
@@ -173,7 +184,23 @@ QPoint MyMessagBox::CentredOn(const QRect& rcAnchor, const QRect& rcAvailable, c
 
 QWidget* MyMessagBox::AnchorWindow()
 {
-    const QList<QWidget*> lstCandidates{QApplication::activeModalWidget(), QApplication::activeWindow(),
+    // The window that has the focus: QApplication reports a tool window's
+    // parent as the active window instead of the tool window itself.
+    QWidget* pFocused = nullptr;
+    if (QWindow* pFocusWindow = QGuiApplication::focusWindow()) {
+        for (QWidget* pTop : QApplication::topLevelWidgets()) {
+            if (pTop->windowHandle() == pFocusWindow) {
+                pFocused = pTop;
+                break;
+            }
+        }
+    }
+    // Then a dialog still open over the windows (frameless dialogs bypass the
+    // window manager and may never get the focus), the active window, the
+    // main window.
+    QWidget* pFocusedDialog = qobject_cast<QDialog*>(pFocused);
+    const QList<QWidget*> lstCandidates{QApplication::activeModalWidget(), pFocusedDialog, DialogGeometry::LastShownDialog(),
+                                        pFocused, QApplication::activeWindow(),
                                         s_pInstance ? s_pInstance->m_pMainWnd.data() : nullptr};
     for (QWidget* pCandidate : lstCandidates) {
         // A box asked over an open box opens over that box's window.

@@ -1,5 +1,8 @@
 #include "popinfo.h"
 
+#include "framework/dialog_geometry.h"
+#include "framework/mymessagbox.h"
+
 #include "txt_errcode.h"
 #include "ui_popinfo.h"
 
@@ -61,6 +64,8 @@ PopInfo::PopInfo()
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(Qt::WindowModal);
 
+    // From now on the dialogs that show are followed, for the placement.
+    DialogGeometry::LastShownDialog();
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(kIntervalMs);
     m_pTimer->setSingleShot(false);
@@ -81,8 +86,15 @@ void PopInfo::ShowMsg(PopMsg msg)
 {
     m_lstMsg.append(msg);
     if (isHidden()) {
-        const QScreen* pScreen = QGuiApplication::primaryScreen();
-        if (pScreen) {
+        // In the bottom-right corner of the window the operator works in,
+        // where the notice is seen; without one, of the primary screen.
+        QWidget* pAnchor = MyMessagBox::AnchorWindow();
+        if (pAnchor == this)
+            pAnchor = nullptr;
+        if (pAnchor && pAnchor->screen()) {
+            move(DialogGeometry::NoticeCorner(pAnchor->frameGeometry(), pAnchor->screen()->availableGeometry(), size(),
+                                              kAnchorMargin));
+        } else if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
             const QRect rcScreen = pScreen->geometry();
             move(rcScreen.left() + rcScreen.width() - width(), rcScreen.top() + rcScreen.height() - height());
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The application-wide notice window. Notices queue up and are shown one per
-// 3000 ms tick at the bottom-right corner of the primary screen; the first
-// tick that finds the queue empty hides the window.
+// 3000 ms tick at the bottom-right corner of the active dialog or window (of
+// the primary screen when none shows); the first tick that finds the queue
+// empty hides the window.
 
 #include "popmsg.h"
 
@@ -23,7 +24,9 @@ class PopInfo : public QDialog
 public:
     enum
     {
-        kIntervalMs = 3000
+        kIntervalMs = 3000,
+        // Distance from the corner of the window a notice shows over.
+        kAnchorMargin = 10
     };
 
     static PopInfo* GetInstance();

@@ -82,7 +82,8 @@ WidgetTitle::~WidgetTitle()
 
 void WidgetTitle::SetTitle(const QString& strTitle)
 {
-    m_pUi->pLabel->setText(strTitle);
+    // Shown without the runs of blanks and the padding some titles carry.
+    m_pUi->pLabel->setText(strTitle.simplified());
 }
 
 QString WidgetTitle::GetTitle() const

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -194,6 +195,12 @@ void MultiDownloadWindow::SetupForm()
     m_pTabWidget = new QTabWidget(pRightFrame);
     m_pTabWidget->setObjectName(QStringLiteral("tabWidget"));
     m_pTabWidget->setTabShape(QTabWidget::Triangular);
+    // The style fills a triangular tab that is not current with the window
+    // colour of the tab widget: the dark of the theme, not white under the
+    // white text.
+    QPalette oTabPalette = m_pTabWidget->palette();
+    oTabPalette.setColor(QPalette::Window, QColor(0x2B, 0x31, 0x3B));
+    m_pTabWidget->setPalette(oTabPalette);
     m_pTabTime = new QWidget(m_pTabWidget);
     m_pTabTime->setObjectName(QStringLiteral("tab_time"));
     auto* pTimeTab = new QVBoxLayout(m_pTabTime);
@@ -484,7 +491,11 @@ void MultiDownloadWindow::InitFileTable()
     m_pFileTable->setColumnCount(6);
     m_pFileTable->setHorizontalHeaderLabels({QStringLiteral("\u221A"), tr("Channel Name"), tr("Start Time"),
                                              tr("End Time"), tr("Total Length"), tr("Recording Type")});
-    const int arrWidth[] = {20, 180, 140, 140, 100, 100};
+    // The time columns fit a whole "yyyy-MM-dd hh:mm:ss" in the table's font.
+    m_pFileTable->ensurePolished();
+    const int nTimeWidth =
+        qMax(140, m_pFileTable->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 24);
+    const int arrWidth[] = {20, 180, nTimeWidth, nTimeWidth, 100, 100};
     for (int i = 0; i < 6; ++i)
         m_pFileTable->setColumnWidth(i, arrWidth[i]);
     m_pFileTable->verticalHeader()->hide();

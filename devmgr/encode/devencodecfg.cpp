@@ -1,6 +1,7 @@
 #include "devencodecfg.h"
 
 #include "devencodecfg_form.h"
+#include "framework/dialog_geometry.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
@@ -277,6 +278,7 @@ void CDevEncodeCfg::showEvent(QShowEvent* /*event*/)
 {
     activateWindow();
     TxtRc::SetDefaultButton(ui->oEncodeCfgBtn);
+    DialogGeometry::PlaceOnOpen(this);
 }
 
 void CDevEncodeCfg::closeWdtSlot()

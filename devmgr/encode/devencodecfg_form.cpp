@@ -329,14 +329,15 @@ void Ui_CDevEncodeCfg::setupUi(QDialog* pDialog)
                                                                            : QStringLiteral("oSmoothingSlider_3"));
     layoutWidget = new QWidget(oEncodeTab);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(790, 450, 123, 25);
+    // Tall enough for a button of the application style (26 pixels).
+    layoutWidget->setGeometry(790, 448, 123, 30);
     auto* saveRow = new QHBoxLayout(layoutWidget);
     saveRow->setContentsMargins(0, 0, 0, 0);
     saveRow->addItem(new QSpacerItem(0, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     oEncodeCfgBtn = new QPushButton(layoutWidget);
     oEncodeCfgBtn->setObjectName(QStringLiteral("oEncodeCfgBtn"));
     oEncodeCfgBtn->setMinimumSize(75, 23);
-    oEncodeCfgBtn->setMaximumSize(kMax, 23);
+    oEncodeCfgBtn->setMaximumSize(kMax, 30);
     saveRow->addWidget(oEncodeCfgBtn);
     tabWidget->addTab(oEncodeTab, QString());
 

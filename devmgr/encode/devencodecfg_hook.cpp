@@ -6,6 +6,8 @@
 #include "framework/txt_errcode.h"
 #include "wall/page/wall_channelpanel.h"
 
+#include <QApplication>
+
 void DevEncodeCfgHook::Install()
 {
     WallChannelPanel::SetConfigOpener(&DevEncodeCfgHook::OpenForWallChannel);
@@ -17,7 +19,7 @@ void DevEncodeCfgHook::OpenForWallChannel(const CChannelBean& channel)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
-    CDevEncodeCfg oDlg;
+    CDevEncodeCfg oDlg(QApplication::activeWindow());
     oDlg.SetWallChannel(channel);
     oDlg.exec();
 }

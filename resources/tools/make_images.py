@@ -391,8 +391,9 @@ def shifted(shape, dx, dy):
     return lambda x, y: shape(x - dx, y - dy)
 
 
-def draw_layers(layers, size, unit=24.0):
-    """Layers drawn in a box of unit x unit, scaled to size x size pixels."""
+def draw_layers(layers, size, unit=24.0, height=None):
+    """Layers drawn in a box of unit x unit, scaled to size x size pixels
+    (size x height when height is given, at the same scale)."""
     scale = unit / size
 
     def shade(x, y):
@@ -401,7 +402,7 @@ def draw_layers(layers, size, unit=24.0):
             if shape(ux, uy):
                 return None if colour is HOLE else colour + (255,)
         return None
-    return render_rgba(size, shade)
+    return render_rgba(size, shade, height=height)
 
 
 # ----------------------------------------------------------------- PTZ ------

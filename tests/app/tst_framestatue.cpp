@@ -241,6 +241,13 @@ void tst_FrameStatue::badgeIsPainted()
     const QPoint pt = pAnchor->pos() + QPoint(22 + 4, 1 + 8); // inside the ellipse, left of the text
     QImage img = oBar.grab().toImage();
     QCOMPARE(img.pixelColor(pt).rgb(), QColor(Qt::red).rgb());
+    // The level text and square start right of the badge and its divider.
+    QApplication::processEvents();
+    for (const char* pszName : {"lblevel", "widget"}) {
+        QWidget* pPart = oBar.findChild<QWidget*>(QLatin1String(pszName));
+        QVERIFY(pPart);
+        QVERIFY2(pPart->x() > pAnchor->x() + 54, pszName);
+    }
     a.nCount = 0;
     oBar.ShowAlarm(a);
     img = oBar.grab().toImage();

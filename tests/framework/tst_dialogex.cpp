@@ -3,6 +3,7 @@
 #include "framework/dialogtitle.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -78,6 +79,12 @@ private slots:
     void zoneAt();
     void draggedGeometry_data();
     void draggedGeometry();
+    void openingGeometry_data();
+    void openingGeometry();
+    void noticeCorner_data();
+    void noticeCorner();
+    void opensCentredOnParentAndFitsContent();
+    void titleShownWithoutExtraBlanks();
 
     void construction();
     void titleFollowsSize();
@@ -183,6 +190,103 @@ void tst_DialogEx::draggedGeometry()
     QFETCH(QSize, maximum);
     QFETCH(QRect, result);
     QCOMPARE(DraggedGeometry(QRect(100, 100, 400, 300), zone, cursor, minimum, maximum), result);
+}
+
+void tst_DialogEx::openingGeometry_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QRect>("result");
+
+    // Screen area (0, 0, 1920 x 1040).
+    QTest::newRow("centred on anchor") << QRect(100, 100, 800, 600) << QSize(400, 300) << QSize() << QRect(300, 250, 400, 300);
+    QTest::newRow("no anchor: screen centre") << QRect() << QSize(400, 300) << QSize() << QRect(760, 370, 400, 300);
+    QTest::newRow("grows to its content") << QRect(100, 100, 800, 600) << QSize(400, 300) << QSize(500, 320)
+                                          << QRect(250, 240, 500, 320);
+    QTest::newRow("content smaller: keeps its size") << QRect(100, 100, 800, 600) << QSize(400, 300) << QSize(200, 100)
+                                                     << QRect(300, 250, 400, 300);
+    QTest::newRow("anchor at the right edge: kept on screen") << QRect(1700, 0, 400, 300) << QSize(600, 200) << QSize()
+                                                              << QRect(1320, 50, 600, 200);
+    QTest::newRow("anchor above the top: kept on screen") << QRect(0, -500, 400, 300) << QSize(200, 200) << QSize()
+                                                          << QRect(100, 0, 200, 200);
+    QTest::newRow("larger than the screen: screen-sized") << QRect(100, 100, 800, 600) << QSize(3000, 2000) << QSize()
+                                                          << QRect(0, 0, 1920, 1040);
+}
+
+void tst_DialogEx::openingGeometry()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, dialog);
+    QFETCH(QSize, content);
+    QFETCH(QRect, result);
+    QCOMPARE(OpeningGeometry(anchor, QRect(0, 0, 1920, 1040), dialog, content), result);
+}
+
+void tst_DialogEx::noticeCorner_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QPoint>("result");
+
+    // A 324 x 171 notice, beside the anchor or 10 pixels inside its corner;
+    // screen (0, 0, 1920 x 1040).
+    QTest::newRow("beside the window") << QRect(100, 100, 800, 600) << QPoint(900, 519);
+    QTest::newRow("no room beside: below") << QRect(100, 100, 1700, 600) << QPoint(1466, 700);
+    QTest::newRow("no room beside nor below: inside") << QRect(100, 100, 1700, 800) << QPoint(1466, 719);
+    QTest::newRow("full-screen window: inside") << QRect(0, 0, 1920, 1040) << QPoint(1586, 859);
+    QTest::newRow("window past the screen's corner") << QRect(1700, 900, 800, 600) << QPoint(1596, 869);
+    QTest::newRow("window smaller than the notice") << QRect(0, 0, 200, 100) << QPoint(200, 0);
+}
+
+void tst_DialogEx::noticeCorner()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QPoint, result);
+    QCOMPARE(NoticeCorner(anchor, QRect(0, 0, 1920, 1040), QSize(324, 171), 10), result);
+}
+
+void tst_DialogEx::opensCentredOnParentAndFitsContent()
+{
+    QWidget parent;
+    // Inside the screen (800 x 600 on the offscreen platform).
+    parent.setGeometry(50, 40, 700, 500);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    // Sized below its content: a button row that needs 560 pixels.
+    DialogEx dialog;
+    dialog.setParent(&parent, dialog.windowFlags());
+    auto* pLayout = new QHBoxLayout(&dialog);
+    pLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    pLayout->setContentsMargins(10, DialogEx::kTitleHeight + 10, 10, 10);
+    auto* pButton = new QPushButton(QStringLiteral("Save"), &dialog);
+    pButton->setMinimumSize(540, 40);
+    pLayout->addWidget(pButton);
+    dialog.setMinimumSize(0, 0);
+    dialog.resize(300, 120);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() >= 560);
+    QVERIFY(dialog.height() >= DialogEx::kTitleHeight + 60);
+    const QPoint ptCentre = dialog.frameGeometry().center();
+    const QPoint ptParent = parent.frameGeometry().center();
+    QVERIFY2(qAbs(ptCentre.x() - ptParent.x()) <= 1 && qAbs(ptCentre.y() - ptParent.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(ptCentre.x()).arg(ptCentre.y())));
+
+    // Where the operator (or its code) put it, it opens again.
+    dialog.hide();
+    dialog.move(20, 30);
+    dialog.show();
+    QCOMPARE(dialog.pos(), QPoint(20, 30));
+}
+
+void tst_DialogEx::titleShownWithoutExtraBlanks()
+{
+    DialogEx dialog;
+    dialog.SetTitle(QStringLiteral("Video Wall  Info"));
+    QCOMPARE(dialog.Title()->GetTitle(), QStringLiteral("Video Wall Info"));
+    dialog.SetTitle(QStringLiteral("Video Wall Client            "));
+    QCOMPARE(dialog.Title()->GetTitle(), QStringLiteral("Video Wall Client"));
 }
 
 void tst_DialogEx::construction()

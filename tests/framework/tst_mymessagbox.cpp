@@ -85,6 +85,8 @@ struct Seen
     QString strCancel;
     bool bCancelVisible = false;
     bool bOkVisible = false;
+    bool bMaxVisible = true;
+    int nIconKind = -1;
 };
 
 Seen Look(QDialog* pBox)
@@ -94,6 +96,10 @@ Seen Look(QDialog* pBox)
     seen.strCancel = Button(pBox, "btnCancel")->text();
     seen.bOkVisible = Button(pBox, "btnOk")->isVisible();
     seen.bCancelVisible = Button(pBox, "btnCancel")->isVisible();
+    QWidget* pMax = pBox->findChild<QWidget*>(QStringLiteral("FrameMaxRestore"));
+    seen.bMaxVisible = pMax && pMax->isVisible();
+    QLabel* pIcon = pBox->findChild<QLabel*>(QStringLiteral("PopIcon"));
+    seen.nIconKind = pIcon ? pIcon->property("kind").toInt() : -1;
     return seen;
 }
 
@@ -137,17 +143,19 @@ void tst_MyMessagBox::answers_data()
     QTest::addColumn<QString>("okText");
     QTest::addColumn<QString>("cancelText");
     QTest::addColumn<bool>("cancelVisible");
+    // The icon the style sheet shows: 0 the question mark, 2 the alert sign.
+    QTest::addColumn<int>("iconKind");
 
-    QTest::newRow("0 ok") << 0 << QByteArray("ok") << 1 << "OK" << "Cancel" << true;
-    QTest::newRow("0 cancel") << 0 << QByteArray("cancel") << 0 << "OK" << "Cancel" << true;
-    QTest::newRow("1 yes") << 1 << QByteArray("ok") << 1 << "Yes" << "No" << true;
-    QTest::newRow("1 no") << 1 << QByteArray("cancel") << 0 << "Yes" << "No" << true;
-    QTest::newRow("1 enter") << 1 << QByteArray("enter") << 1 << "Yes" << "No" << true;
-    QTest::newRow("1 escape") << 1 << QByteArray("escape") << 0 << "Yes" << "No" << true;
-    QTest::newRow("2 ok") << 2 << QByteArray("ok") << 1 << "OK" << "Cancel" << false;
-    QTest::newRow("2 close button") << 2 << QByteArray("close") << 0 << "OK" << "Cancel" << false;
-    QTest::newRow("7 as 0") << 7 << QByteArray("ok") << 1 << "OK" << "Cancel" << true;
-    QTest::newRow("-1 close") << -1 << QByteArray("close") << 0 << "OK" << "Cancel" << true;
+    QTest::newRow("0 ok") << 0 << QByteArray("ok") << 1 << "OK" << "Cancel" << true << 0;
+    QTest::newRow("0 cancel") << 0 << QByteArray("cancel") << 0 << "OK" << "Cancel" << true << 0;
+    QTest::newRow("1 yes") << 1 << QByteArray("ok") << 1 << "Yes" << "No" << true << 0;
+    QTest::newRow("1 no") << 1 << QByteArray("cancel") << 0 << "Yes" << "No" << true << 0;
+    QTest::newRow("1 enter") << 1 << QByteArray("enter") << 1 << "Yes" << "No" << true << 0;
+    QTest::newRow("1 escape") << 1 << QByteArray("escape") << 0 << "Yes" << "No" << true << 0;
+    QTest::newRow("2 ok") << 2 << QByteArray("ok") << 1 << "OK" << "Cancel" << false << 2;
+    QTest::newRow("2 close button") << 2 << QByteArray("close") << 0 << "OK" << "Cancel" << false << 2;
+    QTest::newRow("7 as 0") << 7 << QByteArray("ok") << 1 << "OK" << "Cancel" << true << 0;
+    QTest::newRow("-1 close") << -1 << QByteArray("close") << 0 << "OK" << "Cancel" << true << 0;
 }
 
 void tst_MyMessagBox::answers()
@@ -158,6 +166,7 @@ void tst_MyMessagBox::answers()
     QFETCH(QString, okText);
     QFETCH(QString, cancelText);
     QFETCH(bool, cancelVisible);
+    QFETCH(int, iconKind);
 
     Seen seen;
     WhenShown(QStringLiteral("Question?"), [&](QDialog* pBox) {
@@ -170,6 +179,10 @@ void tst_MyMessagBox::answers()
     QCOMPARE(seen.bCancelVisible, cancelVisible);
     if (cancelVisible)
         QCOMPARE(seen.strCancel, cancelText);
+    QCOMPARE(seen.nIconKind, iconKind);
+    // A question box is never maximised.
+    QVERIFY(!seen.bMaxVisible);
+    QVERIFY(!MyMessagBox::GetInstance()->CanMaximize());
     QVERIFY(!MyMessagBox::GetInstance()->isVisible());
 }
 

@@ -40,6 +40,7 @@ private slots:
 
     void windowSetup();
     void firstNoticeAtCorner();
+    void noticeOverActiveWindow();
     void noticeKinds_data();
     void noticeKinds();
     void queuedNoticeWaitsForTick();
@@ -238,6 +239,24 @@ void tst_PopInfo::closeHandsOnQueuedNotices()
     QVERIFY(Info()->isVisible());
     QCOMPARE(Info()->pos(), Corner());
     QCOMPARE(TextLabel()->text(), QStringLiteral("e"));
+}
+
+void tst_PopInfo::noticeOverActiveWindow()
+{
+    QWidget oWindow;
+    // Inside the screen (800 x 600 on the offscreen platform).
+    oWindow.setGeometry(40, 40, 600, 400);
+    oWindow.show();
+    oWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&oWindow));
+    Info()->ShowMsg(PopMsg(1, QStringLiteral("Saved.")));
+    QVERIFY(Info()->isVisible());
+    // In the window's bottom-right corner (no room beside it on the 800 x
+    // 600 offscreen screen), not the screen's.
+    const QRect rcWindow = oWindow.frameGeometry();
+    QCOMPARE(Info()->pos(), QPoint(rcWindow.right() + 1 - PopInfo::kAnchorMargin - Info()->width(),
+                                   rcWindow.bottom() + 1 - PopInfo::kAnchorMargin - Info()->height()));
+    QVERIFY(Info()->pos() != Corner());
 }
 
 void tst_PopInfo::openButtonShowsTask()

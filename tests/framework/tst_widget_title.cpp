@@ -54,6 +54,9 @@ void tst_WidgetTitle::form()
     oTitle.SetTitle(QStringLiteral("Camera 1"));
     QCOMPARE(oTitle.GetTitle(), QStringLiteral("Camera 1"));
     QCOMPARE(oTitle.findChild<QLabel*>(QStringLiteral("WidgetTitleLabel"))->text(), QStringLiteral("Camera 1"));
+    // Shown without double and trailing blanks.
+    oTitle.SetTitle(QStringLiteral("Video Wall  Info   "));
+    QCOMPARE(oTitle.GetTitle(), QStringLiteral("Video Wall Info"));
 
     oTitle.show();
     QVERIFY(pMax->isVisible());
