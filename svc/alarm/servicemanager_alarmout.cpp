@@ -29,7 +29,7 @@ int CServiceManager::GetRelatedChnList(qint64 chnId, tagChannelType type, std::l
 
 int CServiceManager::AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& lstOut)
 {
-    SVC_CALL("AlarmOutTrigger");
+    SVC_CALL_ITEMS("AlarmOutTrigger", lstOut);
     if (action != ALARM_OUT_TRIGGER && action != ALARM_OUT_CLEAR)
         return SVC_ERR_INVALID_PARAM;
     for (CBatchTaskResult& out : lstOut) {

@@ -1000,6 +1000,13 @@ const std::vector<CSchema::Step>& CSchema::Steps()
          QStringLiteral("fixed ids of the default organisations; channel groups of type 2"),
          OrgIdMoves(),
         },
+        {59,
+         QStringLiteral("alarm acknowledgement right of the operator role"),
+         {
+             // Acknowledging asks right 35; the operator role acknowledged before.
+             QStringLiteral("INSERT OR IGNORE INTO role_permissions (role_id, permission)"
+                            " SELECT 2, 35 WHERE EXISTS (SELECT 1 FROM roles WHERE id = 2)"),
+         }},
     };
     return steps;
 }

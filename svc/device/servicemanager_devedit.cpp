@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kDevManage = 32;
 constexpr int kDefaultConnectDelayMs = 1500;
 
 std::atomic<int> g_connectDelayMs{kDefaultConnectDelayMs};
@@ -87,7 +86,6 @@ int CServiceManager::DevAddElement(std::list<CDeviceBean>& lstDev)
 int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
 {
     SVC_CALL("DevAddElement");
-    SVC_NEED_RIGHT(kDevManage, "DevAddElement");
     if (lstDev.empty())
         return devEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "DevAddElement");
     if (const int rc = checkRecords(lstDev))
@@ -132,7 +130,6 @@ int CServiceManager::DevModifyElement(CDeviceBean& dev)
 int CServiceManager::DevModifyElementRun(CDeviceBean& dev)
 {
     SVC_CALL("DevModifyElement");
-    SVC_NEED_RIGHT(kDevManage, "DevModifyElement");
     const QString subject = QStringLiteral("device %1").arg(dev.lDevId);
     if (dev.lDevId <= 0 || ChnNoOfChn(dev.lDevId) != 0)
         return devEditLogged(SVC_ERR_NOT_FOUND, __LINE__, "DevModifyElement", subject);
@@ -153,7 +150,6 @@ int CServiceManager::DevDelElements(std::list<qint64>& lstDevId)
 int CServiceManager::DevDelElementsRun(std::list<qint64>& lstDevId)
 {
     SVC_CALL("DevDelElements");
-    SVC_NEED_RIGHT(kDevManage, "DevDelElements");
     if (lstDevId.empty())
         return devEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "DevDelElements");
     if (const int rc = CDeviceStore::Delete(*d->store, lstDevId))
@@ -171,7 +167,6 @@ int CServiceManager::DevDelElementsRun(std::list<qint64>& lstDevId)
 int CServiceManager::DevSyncChannelInfo(std::list<qint64>& lstDevId)
 {
     SVC_CALL("DevSyncChannelInfo");
-    SVC_NEED_RIGHT(kDevManage, "DevSyncChannelInfo");
     if (lstDevId.empty())
         return devEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "DevSyncChannelInfo");
     for (qint64 id : lstDevId) {
@@ -208,7 +203,6 @@ int CServiceManager::GetDevIDInfoList(std::list<CDeviceBean>& lstDev)
 int CServiceManager::SetChlDetailList(qint64 devId, std::list<CDeviceChannel>& lstChn)
 {
     SVC_CALL("SetChlDetailList");
-    SVC_NEED_RIGHT(kDevManage, "SetChlDetailList");
     const QString subject = QStringLiteral("device %1").arg(devId);
     if (const int rc = CDeviceStore::SetPtz(*d->store, devId, lstChn))
         return devEditLogged(rc, __LINE__, "SetChlDetailList", subject);

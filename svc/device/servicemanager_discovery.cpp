@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kDiscoveryRight = 32;
 constexpr int kDiscoveryMaxName = 64;
 const char* const kDiscoverySource = "servicemanager_discovery";
 
@@ -135,7 +134,6 @@ int CServiceManager::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const cha
                                           const CDeviceAddrBean& addr)
 {
     SVC_CALL("DevOnvifModifyIpAddr");
-    SVC_NEED_RIGHT(kDiscoveryRight, "DevOnvifModifyIpAddr");
     const QString subject = QStringLiteral("%1:%2").arg(QString::fromStdString(marker.strIp)).arg(marker.nPort);
     const int rc = CDiscoveryNet::ModifyAddress(*d->store, marker, szUser ? szUser : "", szPassword ? szPassword : "",
                                                 addr);
@@ -145,7 +143,6 @@ int CServiceManager::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const cha
 int CServiceManager::GroupAddElement(CGroupBean& group)
 {
     SVC_CALL("GroupAddElement");
-    SVC_NEED_RIGHT(kDiscoveryRight, "GroupAddElement");
     const QString name = QString::fromStdString(group.strName).trimmed();
     if (name.isEmpty() || name.size() > kDiscoveryMaxName)
         return discoveryLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupAddElement");
@@ -182,7 +179,6 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
 int CServiceManager::GroupAddDevices(qint64 groupId, const std::list<DEV_ID>& lstDevId)
 {
     SVC_CALL("GroupAddDevices");
-    SVC_NEED_RIGHT(kDiscoveryRight, "GroupAddDevices");
     const QString subject = QStringLiteral("group %1").arg(groupId);
     if (lstDevId.empty())
         return discoveryLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupAddDevices", subject);

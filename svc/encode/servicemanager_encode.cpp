@@ -28,7 +28,6 @@ int CServiceManager::DevGetImageInfo(qint64 chnId, CImageBean& image)
 int CServiceManager::DevSetImageInfo(qint64 chnId, CImageBean& image)
 {
     SVC_CALL("DevSetImageInfo");
-    SVC_NEED_RIGHT(kEncodeDevManage, "DevSetImageInfo");
     const int rc = CEncodeStore::SetImage(*d->store, chnId, image);
     return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetImageInfo", chnId);
 }
@@ -50,7 +49,6 @@ int CServiceManager::DevGetEncodeInfo(qint64 chnId, tagVideoStreamInfoList& list
 int CServiceManager::DevSetEncodeInfo(qint64 chnId, tagVideoStreamInfoList& list)
 {
     SVC_CALL("DevSetEncodeInfo");
-    SVC_NEED_RIGHT(kEncodeDevManage, "DevSetEncodeInfo");
     const int rc = CEncodeStore::SetStreams(*d->store, chnId, list);
     return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetEncodeInfo", chnId);
 }
@@ -65,7 +63,6 @@ int CServiceManager::DevGetOsdContentStyleInfo(qint64 chnId, tagOsdContentStyle&
 int CServiceManager::DevSetOsdContentStyleInfo(qint64 chnId, tagOsdContentStyle& style)
 {
     SVC_CALL("DevSetOsdContentStyleInfo");
-    SVC_NEED_RIGHT(kEncodeDevManage, "DevSetOsdContentStyleInfo");
     const int rc = CEncodeStore::SetOsdStyle(*d->store, chnId, style);
     return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetOsdContentStyleInfo", chnId);
 }

@@ -106,7 +106,6 @@ int camerasOfEntry(QSqlDatabase& db, const CCameraInfo& entry, QList<qint64>& ou
 int CServiceManager::GroupImportCamera(qint64 groupId, std::list<CCameraInfo>& cameras)
 {
     SVC_CALL("GroupImportCamera");
-    SVC_NEED_RIGHT(SvcKvmRights::kChannelGroupEdit, "GroupImportCamera");
     if (cameras.empty())
         return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupImportCamera", groupId);
     const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
@@ -141,7 +140,6 @@ int CServiceManager::GroupImportCamera(qint64 groupId, std::list<CCameraInfo>& c
 int CServiceManager::GroupDeleteCamera(std::list<qint64>& cameraIds)
 {
     SVC_CALL("GroupDeleteCamera");
-    SVC_NEED_RIGHT(SvcKvmRights::kChannelGroupEdit, "GroupDeleteCamera");
     if (cameraIds.empty())
         return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupDeleteCamera", 0);
     bool removed = false;

@@ -80,7 +80,6 @@ int CServiceManager::ViewGetElement(qint64 viewId, CViewBean& view)
 int CServiceManager::ViewAddElement(CViewBean& view)
 {
     SVC_CALL("ViewAddElement");
-    SVC_NEED_RIGHT(SvcRights::kEditView, "ViewAddElement");
     const int rc = CViewStore::AddView(*d->store, view);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("View [%1] not added: %2").arg(QString::fromStdString(view.strName)).arg(rc));
@@ -93,7 +92,6 @@ int CServiceManager::ViewAddElement(CViewBean& view)
 int CServiceManager::ViewModifyElement(CViewBean& view)
 {
     SVC_CALL("ViewModifyElement");
-    SVC_NEED_RIGHT(SvcRights::kEditView, "ViewModifyElement");
     const int rc = CViewStore::ModifyView(*d->store, view);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("View [%1] not modified: %2").arg(view.lViewId).arg(rc));
@@ -105,7 +103,7 @@ int CServiceManager::ViewModifyElement(CViewBean& view)
 
 int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& lstItem)
 {
-    SVC_CALL("ViewDelElements");
+    SVC_CALL_ITEMS("ViewDelElements", lstItem);
     if (lstItem.empty())
         return SVC_ERR_INVALID_PARAM;
     if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditView, "ViewDelElements"))
@@ -187,7 +185,6 @@ int CServiceManager::PatrolGetElement(qint64 patrolId, CPatrolBean& patrol)
 int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
 {
     SVC_CALL("PatrolAddElement");
-    SVC_NEED_RIGHT(SvcRights::kEditSequence, "PatrolAddElement");
     const int rc = CViewStore::AddPatrol(*d->store, patrol);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("Sequence [%1] not added: %2").arg(QString::fromStdString(patrol.strName)).arg(rc));
@@ -200,7 +197,6 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
 int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 {
     SVC_CALL("PatrolModifyElement");
-    SVC_NEED_RIGHT(SvcRights::kEditSequence, "PatrolModifyElement");
     const int rc = CViewStore::ModifyPatrol(*d->store, patrol);
     if (rc != SVC_OK) {
         VIEW_LOG(3, QStringLiteral("Sequence [%1] not modified: %2").arg(patrol.lId).arg(rc));
@@ -212,7 +208,7 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 
 int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& lstItem)
 {
-    SVC_CALL("PatrolDelElements");
+    SVC_CALL_ITEMS("PatrolDelElements", lstItem);
     if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditSequence, "PatrolDelElements"))
         return SvcRights::RefuseItems(rightRc, lstItem);
     if (lstItem.empty())
@@ -227,7 +223,7 @@ int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& lstItem)
 
 int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& lstItem)
 {
-    SVC_CALL("PatrolEnable");
+    SVC_CALL_ITEMS("PatrolEnable", lstItem);
     if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditSequence, "PatrolEnable"))
         return SvcRights::RefuseItems(rightRc, lstItem);
     if ((enable != 0 && enable != 1) || lstItem.empty())

@@ -150,7 +150,7 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& lstWall)
 
 int CServiceManager::VideoWallDelWallRun(std::list<CBatchTaskResult>& lstWall)
 {
-    SVC_CALL("VideoWallDelWall");
+    SVC_CALL_ITEMS("VideoWallDelWall", lstWall);
     if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelWall"))
         return SvcRights::RefuseItems(rightRc, lstWall);
     std::list<WALL_ID> deleted;
@@ -337,7 +337,6 @@ int CServiceManager::VideoWallGetResolutionAdvanceParam(CImgInModeInfo& mode)
 int CServiceManager::VideoWallEditConfig(CImgInModeInfo& mode)
 {
     SVC_CALL("VideoWallEditConfig");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallEditConfig");
     const int rc = CWallInputStore::SetInputMode(*d->store, mode);
     if (rc != SVC_OK)
         return logged(rc, "VideoWallEditConfig", mode.nChnId);

@@ -388,10 +388,15 @@ void tst_OpLog::moreOperationsWriteTheirLines_data()
     QTest::newRow("wall stop") << int(OpWallStopPlay) << op << 0 << 91 << "Large Wall" << "1-0" << "";
     QTest::newRow("wall bind") << int(OpWallBind) << admin << 0 << 87 << "Large Wall" << "" << "";
     QTest::newRow("wall unbind") << int(OpWallUnbind) << admin << 0 << 88 << "Large Wall" << "" << "";
-    QTest::newRow("video settings") << int(OpSetVideoConfig) << op << 0 << 102 << "" << "" << "";
+    QTest::newRow("video settings") << int(OpSetVideoConfig) << admin << 0 << 102 << "" << "" << "";
+    // The client configuration right is the operator's to lack.
+    QTest::newRow("video settings, no right") << int(OpSetVideoConfig) << op << int(SVC_ERR_NO_PERMISSION) << 102
+                                              << "" << "" << "";
     QTest::newRow("log settings reset") << int(OpResetLogConfig) << admin << int(SVC_ERR_NOT_SUPPORTED) << 108 << ""
                                         << "" << "";
-    QTest::newRow("audio settings reset") << int(OpResetAudioConfig) << op << 0 << 103 << "" << "" << "";
+    QTest::newRow("audio settings reset") << int(OpResetAudioConfig) << admin << 0 << 103 << "" << "" << "";
+    QTest::newRow("audio settings reset, no right") << int(OpResetAudioConfig) << op << int(SVC_ERR_NO_PERMISSION)
+                                                    << 103 << "" << "" << "";
     QTest::newRow("stop unknown download") << int(OpStopUnknownDownload) << admin << int(SVC_ERR_NOT_FOUND) << 51
                                            << "" << "" << "";
     QTest::newRow("download again, unknown task") << int(OpRedownloadUnknown) << op << int(SVC_ERR_NOT_FOUND) << 50

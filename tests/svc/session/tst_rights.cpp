@@ -144,7 +144,7 @@ void tst_Rights::invalidPermissionRefused()
     QCOMPARE(svc_test::RolePermissions(2, held), 0);
     // Nothing was changed by the refused calls.
     QVERIFY(std::find(held.begin(), held.end(), 0) != held.end());
-    QCOMPARE(int(held.size()), 15);
+    QCOMPARE(int(held.size()), 16);   // the demo operator role
 }
 
 void tst_Rights::diskMode()
