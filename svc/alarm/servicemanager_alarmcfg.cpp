@@ -212,8 +212,20 @@ int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction action, std::list<
     if (lstPoint.empty() || action < ALARM_POINT_ARM || action > ALARM_POINT_UNBYPASS)
         return SVC_ERR_INVALID_PARAM;
     const bool partitions = action == ALARM_POINT_ARM || action == ALARM_POINT_DISARM;
-    if (const int rightRc = SvcOps::RequireRight(*d, "AlarmPointSetCommand", partitions ? SvcOps::kPartition : SvcOps::kZone))
-        return SvcRights::RefuseItems(rightRc, lstPoint);
+    // One line per point: arm, disarm, bypass, cancel bypass (138..141).
+    const int code = 138 + (action - ALARM_POINT_ARM);
+    const auto logPoint = [&](const CBatchTaskResult& point) {
+        QString devName;
+        const QString name = SvcOps::ChannelName(*d, point.lId, &devName);
+        SvcOps::Log(*d, "AlarmPointSetCommand", point.nResult, name, QString(), devName, code);
+    };
+    if (const int rightRc = SvcOps::RequireRight(*d, "AlarmPointSetCommand",
+                                                 partitions ? SvcOps::kPartition : SvcOps::kZone)) {
+        SvcRights::RefuseItems(rightRc, lstPoint);
+        for (const CBatchTaskResult& point : lstPoint)
+            logPoint(point);
+        return rightRc;
+    }
     for (CBatchTaskResult& point : lstPoint) {
         int isGroup = 0, state = 0;
         CChannelBean chn;
@@ -228,6 +240,7 @@ int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction action, std::list<
             point.nResult = CAlarmCfgStore::SetPointState(*d->store, point.lId, action);
         if (point.nResult != SVC_OK)
             cfgLogged(point.nResult, __LINE__, "AlarmPointSetCommand", point.lId);
+        logPoint(point);
     }
     return SVC_OK;
 }

@@ -83,11 +83,13 @@ CServiceManagerPrivate::Call::Call(CServiceManagerPrivate& d, const char* operat
     // own work inside an operation is not asked again.
     if (rc == SVC_OK && outermost && d.store) {
         const SvcOps::OpRow* row = SvcOps::Find(operation);
+        if (row)
+            OpLog::SkipNextRefusal(-1);
         if (row && !row->byArgs) {
             rc = SvcOps::Require(d, *row);
             // A refused change is logged as failed.
             if (rc != SVC_OK && row->logCode >= 0)
-                OpLog::Write(d, rc, row->logCode);
+                SvcOps::LogRefusal(d, *row, rc);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/svc_testseam.h"
 
@@ -14,6 +15,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
@@ -144,7 +146,19 @@ int CServiceManager::DevModifyElementRun(CDeviceBean& dev)
 
 int CServiceManager::DevDelElements(std::list<qint64>& lstDevId)
 {
-    return OpLog::Logged(*d, DevDelElementsRun(lstDevId), 5, OpLog::IdsText(lstDevId), QString(), QString());
+    // The names and addresses of the devices, read before they go.
+    QStringList names, addresses;
+    {
+        CServiceManagerPrivate::Call call(*d, "OpLog");
+        for (qint64 id : lstDevId) {
+            CDeviceBean dev;
+            const bool known = !call.rc && d->store->Device(id, dev) == SVC_OK;
+            names << (known ? QString::fromStdString(dev.strName) : QString::number(id));
+            addresses << (known ? QString::fromStdString(dev.strIp) : QString());
+        }
+    }
+    return SvcOps::Logged(*d, "DevDelElements", DevDelElementsRun(lstDevId), names.join(QLatin1Char(',')),
+                          addresses.join(QLatin1Char(',')));
 }
 
 int CServiceManager::DevDelElementsRun(std::list<qint64>& lstDevId)

@@ -2,6 +2,7 @@
 
 #include "rightcheck.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
 
@@ -86,7 +87,7 @@ const std::vector<OpRow>& table()
         row("GroupModifyElement", kDevManage, 7),
         row("GroupAddDevices", kDevManage, 7),
         row("GroupImportCamera", kDevManage, 7),
-        row("GroupDeleteCamera", kDevManage, 8),
+        row("GroupDeleteCamera", kDevManage, 150),
         // Favourite folders are the user's; channel groups and KVM groups
         // ask device management and the wall right.
         byArgs("AddOrgInfo", kDevManage, kWallManage),
@@ -345,6 +346,12 @@ int RequireRight(CServiceManagerPrivate& d, const char* op, int right)
     return refuse(op, user, right);
 }
 
+void LogRefusal(CServiceManagerPrivate& d, const OpRow& row, int rc)
+{
+    OpLog::Write(d, rc, row.logCode);
+    OpLog::SkipNextRefusal(row.logCode);
+}
+
 int Log(CServiceManagerPrivate& d, const char* op, int rc, const QString& param1, const QString& param2,
         const QString& devName, int code)
 {
@@ -364,6 +371,30 @@ int Logged(CServiceManagerPrivate& d, const char* op, int rc, const QString& par
     if (call.rc)
         return rc;
     return Log(d, op, rc, param1, param2, devName, code);
+}
+
+QString ChannelName(CServiceManagerPrivate& d, qint64 chnId, QString* devName)
+{
+    QString name = QString::number(chnId);
+    CChannelBean chn;
+    if (d.store && d.store->Channel(chnId, chn) == SVC_OK) {
+        if (!chn.strName.empty())
+            name = QString::fromStdString(chn.strName);
+        CDeviceBean dev;
+        if (devName && d.store->Device(chn.nDevId, dev) == SVC_OK)
+            *devName = QString::fromStdString(dev.strName);
+    }
+    return name;
+}
+
+int LoggedChannel(CServiceManagerPrivate& d, const char* op, int rc, qint64 chnId, const QString& param2)
+{
+    CServiceManagerPrivate::Call call(d, "OpLog");
+    if (call.rc)
+        return rc;
+    QString devName;
+    const QString name = ChannelName(d, chnId, &devName);
+    return Log(d, op, rc, name, param2, devName);
 }
 
 } // namespace SvcOps

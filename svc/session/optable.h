@@ -74,8 +74,18 @@ int RequireRight(CServiceManagerPrivate& d, const char* op, int right);
 // on; answers rc. Runs inside the operation's call.
 int Log(CServiceManagerPrivate& d, const char* op, int rc, const QString& param1 = QString(),
         const QString& param2 = QString(), const QString& devName = QString(), int code = -1);
+// Writes the line of a call refused when it opened; the operation's own
+// Log or Logged with that refusal right after writes no second one.
+void LogRefusal(CServiceManagerPrivate& d, const OpRow& row, int rc);
 // Log opening a call of its own (after the operation's call has ended).
 int Logged(CServiceManagerPrivate& d, const char* op, int rc, const QString& param1 = QString(),
            const QString& param2 = QString(), const QString& devName = QString(), int code = -1);
+
+// The channel's name (its id when it has none) and its device's name; runs
+// inside a call.
+QString ChannelName(CServiceManagerPrivate& d, qint64 chnId, QString* devName = nullptr);
+// Logged with %1 the channel's name and the line's device its device.
+int LoggedChannel(CServiceManagerPrivate& d, const char* op, int rc, qint64 chnId,
+                  const QString& param2 = QString());
 
 } // namespace SvcOps

@@ -1,5 +1,7 @@
 #include "userstore.h"
 
+#include "rightsstore.h"
+
 #include "svc/commonutil.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -82,6 +84,13 @@ bool writePerms(QSqlDatabase& db, const CUserBean& user)
 std::list<int> roleRights(const CRoleBean& role)
 {
     std::set<int> rights;
+    if (role.nRightsSet) {
+        for (int r : role.lstRights) {
+            if (r >= 0 && r <= CRightsStore::kMaxPermission)
+                rights.insert(r);
+        }
+        return std::list<int>(rights.begin(), rights.end());
+    }
     auto anyLevel = [](const std::map<qint64, int>& levels) {
         for (const auto& e : levels) {
             if (e.second > 0)
@@ -306,6 +315,15 @@ int readResources(QSqlDatabase& db, CRoleBean& role)
         if (kind >= 0 && kind < 3)
             (*maps[kind])[q.value(1).toLongLong()] = q.value(2).toInt();
     }
+    // The rights the role holds, as the role editor shows and sends them.
+    QSqlQuery rights(db);
+    if (!userSql(db, rights, QStringLiteral("SELECT permission FROM role_permissions WHERE role_id = ?"
+                                            " ORDER BY permission"),
+                 {role.nRoleId}, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    role.lstRights.clear();
+    while (rights.next())
+        role.lstRights.push_back(rights.value(0).toInt());
     return SVC_OK;
 }
 
