@@ -145,9 +145,17 @@ int CServiceManager::DevGetAlarmInputConfig(qint64 devId, std::list<tagAlarmInpu
 
 int CServiceManager::DevSetAlarmInputConfig(qint64 devId, tagAlarmInputParam& param)
 {
-    SVC_CALL("DevSetAlarmInputConfig");
-    const int rc = CAlarmCfgStore::SetInputParam(*d->store, devId, param);
-    return rc == SVC_OK ? rc : cfgLogged(rc, __LINE__, "DevSetAlarmInputConfig", devId);
+    QString name = QString::number(devId);
+    const int result = [&]() -> int {
+        SVC_CALL("DevSetAlarmInputConfig");
+        CDeviceBean dev;
+        if (d->store->Device(devId, dev) == SVC_OK)
+            name = QString::fromStdString(dev.strName);
+        const int rc = CAlarmCfgStore::SetInputParam(*d->store, devId, param);
+        return rc == SVC_OK ? rc : cfgLogged(rc, __LINE__, "DevSetAlarmInputConfig", devId);
+    }();
+    return SvcOps::Logged(*d, "DevSetAlarmInputConfig", result, name);
+
 }
 
 int CServiceManager::AlarmGetLink(qint64 linkId, int alarmType, const std::string& input, CAlarmLinkActCfg& cfg)
@@ -202,6 +210,9 @@ int CServiceManager::CopyAlarmCfg(std::list<CBatchTaskResult>& lstTarget, int al
             d->Emit(EVENT_DEVICE_LINKAGE_CHANGED, EVENT_GROUP_DEVICE, linkId, alarmType);
         else
             cfgLogged(target.nResult, __LINE__, "CopyAlarmCfg", target.lId);
+        QString devName;
+        const QString name = SvcOps::ChannelName(*d, target.lId, &devName);
+        SvcOps::Log(*d, "CopyAlarmCfg", target.nResult, name, QString(), devName);
     }
     return SVC_OK;
 }

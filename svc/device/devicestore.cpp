@@ -11,6 +11,9 @@
 
 namespace {
 
+// The feature bit of a camera that may be configured.
+constexpr qint64 kConfigurableFeature = 0x8000;
+
 constexpr int kMaxNameChars = 64;
 constexpr qint64 kMaxDevId = 2147483647;
 
@@ -103,11 +106,13 @@ int insertCameras(QSqlDatabase& db, const CDeviceBean& dev)
         const QString name = count == 1 ? QString::fromStdString(dev.strName)
                                         : QStringLiteral("%1-%2").arg(QString::fromStdString(dev.strName)).arg(no);
         QSqlQuery q(db);
-        // Privilege word: live, playback and PTZ.
+        // Privilege word: live, playback and PTZ; feature: the camera may be
+        // configured (0x8000), as every camera of the site.
         if (!runSql(db, q,
                     QStringLiteral("INSERT INTO channels (id, device_id, chn_no, chn_type, name, status, ability,"
-                                   " privilege, ptz, sort_order) VALUES (?, ?, ?, 0, ?, 1, 3, ?, ?, ?)"),
-                    {MakeChnId(no, dev.lDevId), dev.lDevId, no, name, 1 | 2 | (ptz ? 8 : 0), ptz ? 1 : 0, no - 1},
+                                   " privilege, ptz, sort_order, feature) VALUES (?, ?, ?, 0, ?, 1, 3, ?, ?, ?, ?)"),
+                    {MakeChnId(no, dev.lDevId), dev.lDevId, no, name, 1 | 2 | (ptz ? 8 : 0), ptz ? 1 : 0, no - 1,
+                     kConfigurableFeature},
                     __LINE__))
             return SVC_ERR_DB_OPERATE;
         if (const int rc = fileCamera(db, MakeChnId(no, dev.lDevId)))

@@ -88,21 +88,25 @@ int CServiceManager::GetChnAudioSourceInfo(CHN_ID chnId, tagAudioSourceType& sou
 
 int CServiceManager::SetChnAudioSourceInfo(CHN_ID chnId, tagAudioSourceType source)
 {
-    SVC_CALL("SetChnAudioSourceInfo");
-    if (source != AUDIO_SOURCE_INDEPENDENT && source != AUDIO_SOURCE_HDMI)
-        return chnEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "SetChnAudioSourceInfo", chnId);
-    int stored = 0;
-    int rc = SVC_OK;
-    if (!readAudioSource(*d->store, chnId, stored, rc))
-        return chnEditLogged(rc, __LINE__, "SetChnAudioSourceInfo", chnId);
-    // A channel without a selectable source keeps none.
-    if (stored == AUDIO_SOURCE_NONE)
-        return chnEditLogged(SVC_ERR_NOT_SUPPORTED, __LINE__, "SetChnAudioSourceInfo", chnId);
-    QSqlQuery q(d->store->Connection());
-    q.prepare(QStringLiteral("UPDATE channels SET audio_source = ? WHERE id = ?"));
-    q.addBindValue(static_cast<int>(source));
-    q.addBindValue(chnId);
-    if (!q.exec())
-        return chnEditLogged(SVC_ERR_DB_OPERATE, __LINE__, "SetChnAudioSourceInfo", chnId);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        SVC_CALL("SetChnAudioSourceInfo");
+        if (source != AUDIO_SOURCE_INDEPENDENT && source != AUDIO_SOURCE_HDMI)
+            return chnEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "SetChnAudioSourceInfo", chnId);
+        int stored = 0;
+        int rc = SVC_OK;
+        if (!readAudioSource(*d->store, chnId, stored, rc))
+            return chnEditLogged(rc, __LINE__, "SetChnAudioSourceInfo", chnId);
+        // A channel without a selectable source keeps none.
+        if (stored == AUDIO_SOURCE_NONE)
+            return chnEditLogged(SVC_ERR_NOT_SUPPORTED, __LINE__, "SetChnAudioSourceInfo", chnId);
+        QSqlQuery q(d->store->Connection());
+        q.prepare(QStringLiteral("UPDATE channels SET audio_source = ? WHERE id = ?"));
+        q.addBindValue(static_cast<int>(source));
+        q.addBindValue(chnId);
+        if (!q.exec())
+            return chnEditLogged(SVC_ERR_DB_OPERATE, __LINE__, "SetChnAudioSourceInfo", chnId);
+        return SVC_OK;
+    }();
+    return SvcOps::LoggedChannel(*d, "SetChnAudioSourceInfo", result, chnId);
+
 }

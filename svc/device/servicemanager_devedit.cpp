@@ -8,6 +8,7 @@
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
+#include "svc/session/userstore.h"
 #include "svc/svc_testseam.h"
 
 #include <QCoreApplication>
@@ -96,7 +97,12 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
     const int rc = CDeviceStore::Add(*d->store, added);
     if (rc != SVC_OK)
         return devEditLogged(rc, __LINE__, "DevAddElement");
-    std::list<qint64> encoders;
+    std::list<qint64> encoders, newIds;
+    for (const CDeviceBean& dev : added)
+        newIds.push_back(dev.lDevId);
+    // Roles that hold every camera hold the new ones too.
+    if (const int grantRc = CUserStore::ExtendFullRoles(*d->store, newIds))
+        devEditLogged(grantRc, __LINE__, "DevAddElement");
     for (CDeviceBean& dev : added) {
         CDeviceBean stored;
         if (d->store->Device(dev.lDevId, stored) == SVC_OK)
@@ -178,21 +184,42 @@ int CServiceManager::DevDelElementsRun(std::list<qint64>& lstDevId)
     return SVC_OK;
 }
 
+namespace {
+
+// The names of devices (their ids when unknown), inside a call.
+QString deviceNames(CServiceManagerPrivate& d, const std::list<qint64>& ids)
+{
+    QStringList names;
+    for (qint64 id : ids) {
+        CDeviceBean dev;
+        names << (d.store->Device(id, dev) == SVC_OK ? QString::fromStdString(dev.strName) : QString::number(id));
+    }
+    return names.join(QLatin1Char(','));
+}
+
+} // namespace
+
 int CServiceManager::DevSyncChannelInfo(std::list<qint64>& lstDevId)
 {
-    SVC_CALL("DevSyncChannelInfo");
-    if (lstDevId.empty())
-        return devEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "DevSyncChannelInfo");
-    for (qint64 id : lstDevId) {
-        CDeviceBean dev;
-        const QString subject = QStringLiteral("device %1").arg(id);
-        if (const int rc = d->store->Device(id, dev))
-            return devEditLogged(rc, __LINE__, "DevSyncChannelInfo", subject);
-        if (dev.nStatus != 1)
-            return devEditLogged(SVC_ERR_NETWORK, __LINE__, "DevSyncChannelInfo", subject);
-    }
-    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
-    return SVC_OK;
+    QString names;
+    const int result = [&]() -> int {
+        SVC_CALL("DevSyncChannelInfo");
+        names = deviceNames(*d, lstDevId);
+        if (lstDevId.empty())
+            return devEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "DevSyncChannelInfo");
+        for (qint64 id : lstDevId) {
+            CDeviceBean dev;
+            const QString subject = QStringLiteral("device %1").arg(id);
+            if (const int rc = d->store->Device(id, dev))
+                return devEditLogged(rc, __LINE__, "DevSyncChannelInfo", subject);
+            if (dev.nStatus != 1)
+                return devEditLogged(SVC_ERR_NETWORK, __LINE__, "DevSyncChannelInfo", subject);
+        }
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "DevSyncChannelInfo", result, names);
+
 }
 
 int CServiceManager::DevRefreshDeviceList(tagDeviceType type)
@@ -216,12 +243,18 @@ int CServiceManager::GetDevIDInfoList(std::list<CDeviceBean>& lstDev)
 
 int CServiceManager::SetChlDetailList(qint64 devId, std::list<CDeviceChannel>& lstChn)
 {
-    SVC_CALL("SetChlDetailList");
-    const QString subject = QStringLiteral("device %1").arg(devId);
-    if (const int rc = CDeviceStore::SetPtz(*d->store, devId, lstChn))
-        return devEditLogged(rc, __LINE__, "SetChlDetailList", subject);
-    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
-    return SVC_OK;
+    QString names;
+    const int result = [&]() -> int {
+        SVC_CALL("SetChlDetailList");
+        names = deviceNames(*d, {devId});
+        const QString subject = QStringLiteral("device %1").arg(devId);
+        if (const int rc = CDeviceStore::SetPtz(*d->store, devId, lstChn))
+            return devEditLogged(rc, __LINE__, "SetChlDetailList", subject);
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "SetChlDetailList", result, names);
+
 }
 
 bool CServiceManager::IsDevIpAddressExists(std::string& strIp)

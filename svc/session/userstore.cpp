@@ -8,6 +8,7 @@
 #include "svc/servicemanager.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 namespace {
@@ -458,5 +459,59 @@ int CUserStore::RoleChannels(CStore& store, qint64 roleId, std::set<qint64>& out
         return SVC_ERR_DB_OPERATE;
     while (q.next())
         out.insert(q.value(0).toLongLong());
+    return SVC_OK;
+}
+
+int CUserStore::ExtendFullRoles(CStore& store, const std::list<qint64>& newDevIds)
+{
+    if (newDevIds.empty())
+        return SVC_OK;
+    QStringList marks;
+    QVariantList devs;
+    for (qint64 id : newDevIds) {
+        marks << QStringLiteral("?");
+        devs << id;
+    }
+    const QString inNew = QStringLiteral("(%1)").arg(marks.join(QLatin1Char(',')));
+    QSqlDatabase db = store.Connection();
+    QSqlQuery roles(db);
+    if (!userSql(db, roles, QStringLiteral("SELECT id FROM roles WHERE res_limited <> 0"), {}, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    std::list<qint64> ids;
+    while (roles.next())
+        ids.push_back(roles.value(0).toLongLong());
+    QSqlQuery total(db);
+    if (!userSql(db, total,
+                 QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 0 AND device_id NOT IN ") + inNew, devs,
+                 __LINE__)
+        || !total.next())
+        return SVC_ERR_DB_OPERATE;
+    const qint64 others = total.value(0).toLongLong();
+    if (others == 0)
+        return SVC_OK;
+    for (qint64 roleId : ids) {
+        QSqlQuery held(db);
+        QVariantList args{roleId};
+        args += devs;
+        if (!userSql(db, held,
+                     QStringLiteral("SELECT COUNT(*), MAX(rr.level) FROM role_resources rr JOIN channels c"
+                                    " ON c.id = rr.res_id WHERE rr.role_id = ? AND rr.kind = 0 AND rr.level > 0"
+                                    " AND c.chn_type = 0 AND c.device_id NOT IN ")
+                         + inNew,
+                     args, __LINE__)
+            || !held.next())
+            return SVC_ERR_DB_OPERATE;
+        if (held.value(0).toLongLong() < others)
+            continue;
+        QSqlQuery ins(db);
+        QVariantList insArgs{roleId, held.value(1).toInt()};
+        insArgs += devs;
+        if (!userSql(db, ins,
+                     QStringLiteral("INSERT OR IGNORE INTO role_resources (role_id, kind, res_id, level)"
+                                    " SELECT ?, 0, id, ? FROM channels WHERE chn_type = 0 AND device_id IN ")
+                         + inNew,
+                     insArgs, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+    }
     return SVC_OK;
 }
