@@ -145,6 +145,11 @@ void CRoleSysPermission::GetRoleBean(CRoleBean* out)
     out->nOperatorManage = flags[3];
 }
 
+void CRoleSysPermission::SetEditable(bool bEditable)
+{
+    m_pTree->setEnabled(bEditable);
+}
+
 void CRoleSysPermission::onFilterModel(QString str)
 {
     m_pModel->FilterItems(str);

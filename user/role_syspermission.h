@@ -38,6 +38,8 @@ public:
     static qint64 RightNode(int nRight) { return kRightBase + nRight; }
 
     TreeModel* Model() const { return m_pModel; }
+    // The default roles are shown, not changed.
+    void SetEditable(bool bEditable);
 
 private slots:
     void onFilterModel(QString str);

@@ -46,8 +46,11 @@ int CServiceManager::LoginDevSession(const std::string& address, int port, const
         QThread::msleep(static_cast<unsigned long>(delay));
     CLoginDevStore::ConnectInfo device;
     const int rc = CLoginDevStore::Connect(*d->store, address, port, user, password, &device);
-    if (rc != SVC_OK)
+    if (rc != SVC_OK) {
+        if (!d->session.LoggedIn())
+            d->session.DeviceLoginFailed(address, port, user);
         return rc;
+    }
     d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 2);
     CUserBean u;
     u.strUserName = user;

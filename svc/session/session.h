@@ -32,6 +32,10 @@ public:
     // checked: the user record as the session's (nLoginMode 1). The password
     // it was opened with is kept only as a salted hash, for the unlock.
     void StartDeviceSession(const CUserBean& user, const std::string& password);
+    // A refused login to a full-mode device: the device counts its own
+    // tries, so the record of the attempt (QueryUserInfo without a session)
+    // tells a wrong password with every try left, not a lock.
+    void DeviceLoginFailed(const std::string& address, int port, const std::string& user);
     // Ends the session; harmless without one.
     void Logout();
     // Ends the session as the server would; false when there was none.
@@ -83,4 +87,5 @@ private:
     CUserBean m_attempt;            // the last failed login
     QString m_deviceHash;           // device session: hash of its password
     qint64 m_cloudAccountId = 0;
+    bool m_vouched = false;         // opened by OpenVouched (a cloud device)
 };

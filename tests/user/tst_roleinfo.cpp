@@ -187,6 +187,7 @@ void tst_RoleInfo::defaultRoleReadOnly()
     QVERIFY(!dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->isEnabled());
     QVERIFY(!dlg.findChild<QRadioButton*>(QStringLiteral("radioBtnCopyRole"))->isEnabled());
     QVERIFY(!dlg.ResTab()->ResModel()->IsEditable());
+    QVERIFY(!dlg.SysTab()->findChild<QWidget*>(QStringLiteral("treeView"))->isEnabled());
 }
 
 void tst_RoleInfo::copyRoleFillsTabs()
