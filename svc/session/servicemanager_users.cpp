@@ -241,7 +241,11 @@ int CServiceManager::UserGetList(std::list<CUserBean>& lstUser)
 {
     lstUser.clear();
     SVC_CALL("UserGetList");
-    return CUserStore::Users(*d->store, lstUser, false);
+    const int rc = CUserStore::Users(*d->store, lstUser, false);
+    // Each user with its lock: a locked user is listed as locked.
+    for (CUserBean& u : lstUser)
+        CSession::LockState(*d->store, u.lUserId, u.nRemainTimes, u.nLockMinutes);
+    return rc;
 }
 
 int CServiceManager::UserQueryElement(std::list<CUserBean>& lstUser)

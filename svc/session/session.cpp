@@ -509,6 +509,19 @@ int CSession::CheckUserPassword(CStore& store, qint64 userId, const std::string&
     return checkCounted(store, row.id, row.name, row.hash, password, remain, lockMinutes);
 }
 
+void CSession::LockState(CStore& store, qint64 userId, int& remain, int& lockMinutes)
+{
+    const N_TIME_T now = CSvcConfig::Instance().Now();
+    const LoginCounters c = readCounters(store, userId);
+    if (c.lockedUntil > now) {
+        remain = 0;
+        lockMinutes = minutesLeft(c.lockedUntil, now);
+        return;
+    }
+    lockMinutes = 0;
+    remain = c.lockedUntil != 0 ? kMaxTries : kMaxTries - c.failures;
+}
+
 void CSession::ClearLoginCounters(CStore& store, qint64 userId)
 {
     QString text;

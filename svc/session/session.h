@@ -54,6 +54,9 @@ public:
     // A user's password against the stored hash, counted as a login
     // attempt: 0, 5013 wrong (a failed try), 2065 locked, 8 no such user.
     static int CheckUserPassword(CStore& store, qint64 userId, const std::string& password);
+    // The user's tries left (0 while locked) and the minutes its lock lasts
+    // (0 when it is not locked).
+    static void LockState(CStore& store, qint64 userId, int& remain, int& lockMinutes);
     // A fresh set of tries for the user (lock lifted).
     static void ClearLoginCounters(CStore& store, qint64 userId);
     // Forgets the session and the last failed login (service stop).
