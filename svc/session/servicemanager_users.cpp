@@ -14,6 +14,7 @@
 #include "svc/resultcode.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QStringList>
 #include <QThread>
 
@@ -428,19 +429,25 @@ int CServiceManager::UserUnlock(qint64 userId)
 
 int CServiceManager::UserDelElements(std::list<qint64>& lstUserId)
 {
-    // The names of the users, read before they go.
+    // The names of the users, read before they go, and their level when
+    // they share one.
     QStringList names;
+    QSet<int> levels;
     {
         CServiceManagerPrivate::Call call(*d, "OpLog");
         if (!call.rc) {
             for (qint64 id : lstUserId) {
                 CUserBean u;
-                names << (CUserStore::User(*d->store, id, u) == SVC_OK ? QString::fromStdString(u.strUserName)
-                                                                       : QString::number(id));
+                const bool known = CUserStore::User(*d->store, id, u) == SVC_OK;
+                names << (known ? QString::fromStdString(u.strUserName) : QString::number(id));
+                if (known)
+                    levels.insert(u.nUserLevel);
             }
         }
     }
-    return SvcOps::Logged(*d, "UserDelElements", UserDelElementsRun(lstUserId), names.join(QLatin1Char(',')));
+    const QString level = levels.size() == 1 ? QString::number(*levels.begin()) : QString();
+    return SvcOps::Logged(*d, "UserDelElements", UserDelElementsRun(lstUserId), names.join(QLatin1Char(',')),
+                          level);
 }
 
 int CServiceManager::UserDelElementsRun(std::list<qint64>& lstUserId)

@@ -225,7 +225,11 @@ int CUserStore::AddUser(CStore& store, CUserBean& user, const QString& hash)
     qint64 newId = 0;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
-        if (FirstRow(userSql(db, q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM users"), {}, __LINE__), q)
+        // Ids 1..3 are kept for the default users, which are never deleted:
+        // a new user's id is above them.
+        if (FirstRow(userSql(db, q, QStringLiteral("SELECT MAX(COALESCE(MAX(id), 0), ?) + 1 FROM users"),
+                            {kDefaultIds}, __LINE__),
+                     q)
             != SVC_OK)
             return int(SVC_ERR_DB_OPERATE);
         newId = q.value(0).toLongLong();
