@@ -82,8 +82,8 @@ bool openUrl(const QUrl& url)
 
 int CServiceManager::DevAddElement(std::list<CDeviceBean>& lstDev)
 {
-    return OpLog::Logged(*d, DevAddElementRun(lstDev), 3,
-                         OpLog::NamesText(lstDev), OpLog::AddressesText(lstDev), QString());
+    return SvcOps::Logged(*d, "DevAddElement", DevAddElementRun(lstDev), OpLog::NamesText(lstDev),
+                          OpLog::AddressesText(lstDev));
 }
 
 int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
@@ -130,9 +130,8 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
 
 int CServiceManager::DevModifyElement(CDeviceBean& dev)
 {
-    return OpLog::Logged(*d, DevModifyElementRun(dev), 4,
-                         QString::fromStdString(dev.strName), QString::fromStdString(dev.strIp),
-                         QString::fromStdString(dev.strName));
+    return SvcOps::Logged(*d, "DevModifyElement", DevModifyElementRun(dev), QString::fromStdString(dev.strName),
+                          QString::fromStdString(dev.strIp), QString::fromStdString(dev.strName));
 }
 
 int CServiceManager::DevModifyElementRun(CDeviceBean& dev)

@@ -105,7 +105,7 @@ int OpLog::LoggedChannel(CServiceManagerPrivate& d, int rc, int code, qint64 chn
 int OpLog::LoggedWall(CServiceManagerPrivate& d, int rc, int code, qint64 wallId, const QString& param2)
 {
     CServiceManagerPrivate::Call call(d, "OpLog");
-    if (call.rc || !d.store)
+    if (call.rc || !d.store || code < 0)
         return rc;
     CVideoWallInfo wall;
     QString name = QString::number(wallId);

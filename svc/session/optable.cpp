@@ -125,15 +125,15 @@ const std::vector<OpRow>& table()
         row("AvRecordPlay", kPlayback),
         row("AvPlayTransByTime", kPlayback),
         row("AvPlayTransByWnd", kPlayback),
-        row("AvRecordStartDownload", kPlayback),
-        row("AvRecordReDownload", kPlayback),
+        row("AvRecordStartDownload", kPlayback, 50),
+        row("AvRecordReDownload", kPlayback, 50),
         row("AvAddChnTag", kPlayback),
         row("AvModifyTagName", kPlayback),
         row("AvDeleteTag", kPlayback),
         row("AvAddRecordLock", kPlayback),
         row("AvDeleteReordLock", kPlayback),
         row("AvRecordDownloadTaskClear", kOwn),
-        row("BatchTaskStop", kOwn),
+        row("BatchTaskStop", kOwn, 51),
         row("AvFilePlay", kOwn),
         row("AvStopPlay", kOwn),
         row("AvStopSound", kOwn),
@@ -189,10 +189,10 @@ const std::vector<OpRow>& table()
         row("PtzDelCruise", kLive, 67),
         row("PtzStartCruise", kLive, 70),
         row("PtzStopCruise", kLive, 71),
-        row("PtzRecordCruiseTrackStart", kLive, 68),
-        row("PtzRecordCruiseTrackStop", kLive, 69),
-        row("PtzRecordCruiseTrackRec", kLive, 70),
-        row("PtzRecordCruiseTrackRecStop", kLive, 71),
+        row("PtzRecordCruiseTrackStart", kLive, 70),
+        row("PtzRecordCruiseTrackStop", kLive, 71),
+        row("PtzRecordCruiseTrackRec", kLive, 68),
+        row("PtzRecordCruiseTrackRecStop", kLive, 69),
         row("PtzRecordCruiseTrackDel", kLive, 67),
         row("PtzSetGuard", kLive),
         // Views, sequences and view plans.
@@ -231,7 +231,7 @@ const std::vector<OpRow>& table()
         row("VideoWallStopPlay", kWallOperate, 91),
         row("VideoWallStartLive", kWallOperate),
         row("VideoWallStopLinkLive", kWallOperate),
-        row("VideoWallSubWndBindChn", kWallOperate),
+        row("VideoWallSubWndBindChn", kWallOperate, 87),
         row("VideoWallSetSubWndAudioOut", kWallOperate),
         row("VideoWallDeleteSubWndAudioOut", kWallOperate),
         row("VideoWallPlaybackByTime", kWallOperate),
@@ -395,6 +395,12 @@ int LoggedChannel(CServiceManagerPrivate& d, const char* op, int rc, qint64 chnI
     QString devName;
     const QString name = ChannelName(d, chnId, &devName);
     return Log(d, op, rc, name, param2, devName);
+}
+
+int LoggedWall(CServiceManagerPrivate& d, const char* op, int rc, qint64 wallId, const QString& param2, int code)
+{
+    const OpRow* r = Find(op);
+    return OpLog::LoggedWall(d, rc, code >= 0 ? code : (r ? r->logCode : -1), wallId, param2);
 }
 
 } // namespace SvcOps

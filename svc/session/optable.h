@@ -88,4 +88,8 @@ QString ChannelName(CServiceManagerPrivate& d, qint64 chnId, QString* devName = 
 int LoggedChannel(CServiceManagerPrivate& d, const char* op, int rc, qint64 chnId,
                   const QString& param2 = QString());
 
+// Logged with %1 the wall's name (its id when unknown); code as for Log.
+int LoggedWall(CServiceManagerPrivate& d, const char* op, int rc, qint64 wallId,
+               const QString& param2 = QString(), int code = -1);
+
 } // namespace SvcOps

@@ -57,7 +57,7 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
             return groupLogged(rc, __LINE__, "GroupModifyElement", groupId);
         return SVC_OK;
     }();
-    return OpLog::Logged(*d, result, 7, QString::fromStdString(group.strName).trimmed());
+    return SvcOps::Logged(*d, "GroupModifyElement", result, QString::fromStdString(group.strName).trimmed());
 }
 
 namespace {

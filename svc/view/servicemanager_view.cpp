@@ -10,6 +10,7 @@
 #include "viewstore.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QThread>
 
 #define VIEW_LOG(level, text) \

@@ -5,6 +5,7 @@
 #include "svc/core/eventroutes.h"
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
@@ -152,7 +153,7 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
         return changeSubWnd(*d, "VideoWallRealPlay", param.lWallId, param.nWndId, param.nSubWndId,
                             [&](bool& changed) { return CWallStore::RealPlay(*d->store, param, changed); });
     }();
-    return OpLog::LoggedChannel(*d, result, 90, param.lChnId);
+    return SvcOps::LoggedChannel(*d, "VideoWallRealPlay", result, param.lChnId);
 }
 
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
@@ -171,7 +172,7 @@ int CServiceManager::VideoWallStopPlay(qint64 wallId, int wndId, int subWnd)
                                 return CWallStore::StopPlay(*d->store, wallId, wndId, subWnd, changed);
                             });
     }();
-    return OpLog::LoggedWall(*d, result, 91, wallId, QStringLiteral("%1-%2").arg(wndId).arg(subWnd));
+    return SvcOps::LoggedWall(*d, "VideoWallStopPlay", result, wallId, QStringLiteral("%1-%2").arg(wndId).arg(subWnd));
 }
 
 int CServiceManager::VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd, int taskNo)
@@ -193,7 +194,7 @@ int CServiceManager::VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd
                                                                changed);
                             });
     }();
-    return OpLog::LoggedWall(*d, result, bind ? 87 : 88, wallId);
+    return SvcOps::LoggedWall(*d, "VideoWallSubWndBindChn", result, wallId, QString(), bind ? 87 : 88);
 }
 
 // ---- editing windows ----------------------------------------------------------------
@@ -270,7 +271,7 @@ int CServiceManager::VideoWallSetLayout(qint64 wallId, int wndId, tagVideoLayout
                              return CWallStore::SetLayout(*d->store, wallId, wndId, layout, changed);
                          });
     }();
-    return OpLog::LoggedWall(*d, result, 89, wallId);
+    return SvcOps::LoggedWall(*d, "VideoWallSetLayout", result, wallId);
 }
 
 int CServiceManager::VideoWallSetLocked(qint64 wallId, int wndId, int locked)
