@@ -275,8 +275,6 @@ int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& lstItem)
 int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& lstItem)
 {
     SVC_CALL_ITEMS("PatrolEnable", lstItem);
-    if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditSequence, "PatrolEnable"))
-        return SvcRights::RefuseItems(rightRc, lstItem);
     if ((enable != 0 && enable != 1) || lstItem.empty())
         return SVC_ERR_INVALID_PARAM;
     std::list<qint64> changed;

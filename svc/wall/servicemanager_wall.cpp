@@ -238,8 +238,6 @@ int CServiceManager::VideoWallEditSceneWnd(qint64 wallId, CVideoWallSceneWndInfo
 int CServiceManager::VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskResult>& lstWnd)
 {
     SVC_CALL_ITEMS("VideoWallDelSceneWnd", lstWnd);
-    if (const int rightRc = SvcRights::Require(*d, SvcRights::kWallOperate, "VideoWallDelSceneWnd"))
-        return SvcRights::RefuseItems(rightRc, lstWnd);
     std::list<int> deleted;
     // Windows bound with a deleted one show differently once it has gone.
     std::list<CPatrolSceneWndsBindInfo> bindings;
