@@ -741,6 +741,12 @@ void LoginDlg::on_btnLogin_clicked()
             device.strUser = strUser.toStdString();
             device.strPassword = strPassword.toStdString();
             device.strName = user.strDevName;
+            // The device answers for the new user before the session ends:
+            // refused, the current session stays.
+            if (const int nCheck = Svc()->VerifyLoginDev(device)) {
+                ShowMsg(LoginResult::FailureText(nCheck, user.nRemainTimes, user.nLockMinutes));
+                return;
+            }
             FullModeLogin(true, device);
             return;
         }

@@ -10,6 +10,7 @@ struct CodeText
 
 const CodeText kLogStrs[] = {
 #include "txt_logstr_table.inc"
+#include "txt_logstr_service.inc"
 };
 
 } // namespace

@@ -152,11 +152,6 @@ QString LogModel::Description(const CLogBean& rec)
 
 QString LogModel::ExportDescription(const CLogBean& rec)
 {
-    const QString strTemplate = TxtLogStr::GetInstance()->GetLogStr(rec.nLogCode);
-    const QString p1 = u8(rec.strParam1), p2 = u8(rec.strParam2);
-    if (!p2.isEmpty())
-        return FillTemplate(strTemplate, {p1, p2});
-    if (!p1.isEmpty())
-        return FillTemplate(strTemplate, {p1});
-    return FillTemplate(strTemplate, {});
+    // The export writes what the page shows.
+    return Description(rec);
 }

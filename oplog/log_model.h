@@ -21,8 +21,7 @@ public:
 
     // The description the table shows for a record.
     static QString Description(const CLogBean& rec);
-    // The shorter description of the export: the template with the two
-    // parameters, nothing added.
+    // The description of the export: what the table shows.
     static QString ExportDescription(const CLogBean& rec);
     // Fills the template's placeholders in one pass (%1 with the first
     // argument, and so on); placeholders without an argument become empty.

@@ -1078,6 +1078,9 @@ public:
     // hash (a wrong one counts toward the login lock: 5013, 2065 locked).
     // Empty: a reset by a user manager, which also clears the user's lock.
     int UserModifyPassword(CUserBean& user);
+    // Lifts the lock of a user after too many wrong passwords (user
+    // management right; not the caller's own account). 0, 8 unknown user.
+    int UserUnlock(qint64 userId);
     int UserDelElements(std::list<qint64>& lstUserId);
     int getRoleList(std::list<CRoleBean>& lstRole);
     int getRoleBeanByID(qint64 roleId, CRoleBean& role);
@@ -1132,6 +1135,10 @@ private:
     int UserAddElementRun(CUserBean& user);
     int UserModifyElementRun(CUserBean& user);
     int UserDelElementsRun(std::list<qint64>& lstUserId);
+    int UserModifyPasswordRun(CUserBean& user);
+    int addRoleElementRun(CRoleBean& role);
+    int modifyRoleElementRun(CRoleBean& role);
+    int delRoleElementRun(std::list<qint64>& lstRoleId);
     int DevAddElementRun(std::list<CDeviceBean>& lstDev);
     int DevModifyElementRun(CDeviceBean& dev);
     int DevDelElementsRun(std::list<qint64>& lstDevId);

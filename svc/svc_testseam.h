@@ -225,4 +225,21 @@ void SetAlarmRetention(qint64 maxAlarms);
 void SetOperationLogLimit(qint64 limit);
 int AddOperationLogs(const std::list<CLogBean>& records, const QString& devName = QString());
 
+// The service's table of changing operations (svc/session/optable.h):
+// right -1 asks none; join 0 alone, 1 or second, 2 and second; byArgs: the
+// operation picks the right from its arguments.
+struct OperationRow
+{
+    QString op;
+    int right = -1;
+    int second = -1;
+    int join = 0;
+    int logCode = -1;
+    bool byArgs = false;
+};
+QList<OperationRow> OperationRows();
+// A digest of every stored table but the operation log: equal digests mean
+// nothing was changed. Empty before start-up.
+QByteArray StoreFingerprint();
+
 } // namespace svc_test

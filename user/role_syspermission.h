@@ -1,7 +1,8 @@
 #pragma once
 // The "System Permission" tab of the role editor: the four system permission
-// groups of a role under "All Permission", shown read-only, loaded from and
-// collected into a role's flags.
+// groups of a role under "All Permission", each with the rights it holds
+// (every right the pages and the service ask), checked by the operator,
+// loaded from and collected into a role's rights and group flags.
 
 #include "svc/beans.h"
 
@@ -20,15 +21,31 @@ public:
     ~CRoleSysPermission() override;
 
     void SetRoleBean(CRoleBean role);
-    // Writes the four flags: 1 for a checked group, 0 for the others.
+    // Writes the checked rights (nRightsSet 1) and the four flags: 1 for a
+    // group with a checked right, 0 for the others.
     void GetRoleBean(CRoleBean* out);
 
+    // Every right the tab offers, with its group (1..4, the flags' order of
+    // the tree), in the tree's order.
+    struct Right
+    {
+        int nRight;
+        int nGroup;
+        const char* pszText;
+    };
+    static const QList<Right>& Rights();
+    // Tree node value of a right.
+    static qint64 RightNode(int nRight) { return kRightBase + nRight; }
+
     TreeModel* Model() const { return m_pModel; }
+    // The default roles are shown, not changed.
+    void SetEditable(bool bEditable);
 
 private slots:
     void onFilterModel(QString str);
 
 private:
+    static constexpr qint64 kRightBase = 100;
     void BuildPermissionTree();
 
     TreeViewEx* m_pTree = nullptr;

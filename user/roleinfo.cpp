@@ -92,6 +92,7 @@ void CRoleInfo::SetRoleBean(CRoleBean role)
     m_pSysTab->SetRoleBean(role);
     if (role.nRoleId <= 3) {
         m_pResTab->SetEditable(false);
+        m_pSysTab->SetEditable(false);
         m_pBtnOK->setEnabled(false);
         m_pEditName->setEnabled(false);
         m_pRadioCopy->setEnabled(false);

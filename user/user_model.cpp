@@ -24,6 +24,11 @@ int UserModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+bool UserModel::IsLocked(const CUserBean& user)
+{
+    return user.nRemainTimes == 0 && user.nLockMinutes > 0;
+}
+
 QVariant UserModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= RecordCount())
@@ -33,8 +38,11 @@ QVariant UserModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (index.column() == ColCheck)
             return QString();
-        if (index.column() == ColName)
+        if (index.column() == ColName) {
+            if (IsLocked(user))
+                return tr("%1 (Locked)").arg(QString::fromStdString(user.strUserName));
             return QString::fromStdString(user.strUserName);
+        }
         if (index.column() == ColRole)
             return QString::fromStdString(user.strRoleName);
         return QVariant();

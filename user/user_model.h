@@ -16,6 +16,8 @@ public:
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Locked after too many wrong passwords (the list shows it so).
+    static bool IsLocked(const CUserBean& user);
 
 public slots:
     void OnChangePos(int nRow1, int nRow2);

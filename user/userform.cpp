@@ -178,6 +178,15 @@ void UserForm::on_sigPasswordReset()
     CUserBean user;
     if (!OneCheckedUser(user))
         return;
+    // A locked user is unlocked first; the list follows the notice.
+    if (UserModel::IsLocked(user)) {
+        const QString strName = QString::fromStdString(user.strUserName);
+        if (MyMessagBox::ShowMsg(1, tr("User %1 is locked. Unlock the user?").arg(strName)) != 1)
+            return;
+        if (const int rc = CServiceManager::GetInstance()->UserUnlock(user.lUserId))
+            UserNotice::Error(rc);
+        return;
+    }
     CUserManageInfo dlg(&user, CUserManageInfo::ModeReset, this);
     dlg.exec();
 }

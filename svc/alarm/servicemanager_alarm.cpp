@@ -9,6 +9,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
 
@@ -62,7 +63,7 @@ int CServiceManager::AlarmGetElement(qint64 alarmId, CAlarmBean& alarm)
 
 int CServiceManager::AlarmCheck(std::list<qint64>& ids, const char* remarks)
 {
-    return OpLog::Logged(*d, AlarmCheckRun(ids, remarks), 20, QString(), QString(), QString());
+    return SvcOps::Logged(*d, "AlarmCheck", AlarmCheckRun(ids, remarks));
 }
 
 int CServiceManager::AlarmCheckRun(std::list<qint64>& ids, const char* remarks)

@@ -8,16 +8,13 @@
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-const int kAlarmConfigRight = 2;
-const int kPartitionRight = 14;
-const int kZoneRight = 15;
 
 const int kCapabilitySet[] = {1,   5,   7,   9,   12,  14,  16,  18,  19,  22,  23,  24,  501, 502,
                               503, 504, 601, 602, 901, 902, 903, 904, 905, 906, 908, 915, 916, 1200};
@@ -162,10 +159,17 @@ int CServiceManager::DevGetAlarmInputConfig(qint64 devId, std::list<tagAlarmInpu
 
 int CServiceManager::DevSetAlarmInputConfig(qint64 devId, tagAlarmInputParam& param)
 {
-    SVC_CALL("DevSetAlarmInputConfig");
-    SVC_NEED_RIGHT(kAlarmConfigRight, "DevSetAlarmInputConfig");
-    const int rc = CAlarmCfgStore::SetInputParam(*d->store, devId, param);
-    return rc == SVC_OK ? rc : cfgLogged(rc, __LINE__, "DevSetAlarmInputConfig", devId);
+    QString name = QString::number(devId);
+    const int result = [&]() -> int {
+        SVC_CALL("DevSetAlarmInputConfig");
+        CDeviceBean dev;
+        if (d->store->Device(devId, dev) == SVC_OK)
+            name = QString::fromStdString(dev.strName);
+        const int rc = CAlarmCfgStore::SetInputParam(*d->store, devId, param);
+        return rc == SVC_OK ? rc : cfgLogged(rc, __LINE__, "DevSetAlarmInputConfig", devId);
+    }();
+    return SvcOps::Logged(*d, "DevSetAlarmInputConfig", result, name);
+
 }
 
 int CServiceManager::AlarmGetLink(qint64 linkId, int alarmType, const std::string& input, CAlarmLinkActCfg& cfg)
@@ -185,7 +189,9 @@ int CServiceManager::AlarmSetLink(qint64 linkId, int alarmType, const std::strin
         SVC_CALL("AlarmSetLink");
         changes = cfgLinkChanges(*d->store, linkId, alarmType, input, cfg);
         source = cfgElementName(*d->store, linkId);
-        SVC_NEED_RIGHT(kAlarmConfigRight, "AlarmSetLink");
+        // Asked after the changes are known: a refusal is logged per change.
+        if (const int rightRc = SvcOps::RequireRight(*d, "AlarmSetLink", SvcOps::kAlarmConfig))
+            return rightRc;
         int rc = cfgCheckLink(*d->store, linkId, alarmType, cfg);
         if (rc == SVC_OK)
             rc = CAlarmCfgStore::SetLink(*d->store, linkId, alarmType, input, cfg);
@@ -202,8 +208,7 @@ int CServiceManager::AlarmSetLink(qint64 linkId, int alarmType, const std::strin
 int CServiceManager::CopyAlarmCfg(std::list<CBatchTaskResult>& lstTarget, int alarmType, const std::string& input,
                                   CAlarmLinkActCfg& cfg)
 {
-    SVC_CALL("CopyAlarmCfg");
-    SVC_NEED_RIGHT(kAlarmConfigRight, "CopyAlarmCfg");
+    SVC_CALL_ITEMS("CopyAlarmCfg", lstTarget);
     if (lstTarget.empty())
         return SVC_ERR_INVALID_PARAM;
     for (CBatchTaskResult& target : lstTarget) {
@@ -218,6 +223,9 @@ int CServiceManager::CopyAlarmCfg(std::list<CBatchTaskResult>& lstTarget, int al
             d->Emit(EVENT_DEVICE_LINKAGE_CHANGED, EVENT_GROUP_DEVICE, linkId, alarmType);
         else
             cfgLogged(target.nResult, __LINE__, "CopyAlarmCfg", target.lId);
+        QString devName;
+        const QString name = SvcOps::ChannelName(*d, target.lId, &devName);
+        SvcOps::Log(*d, "CopyAlarmCfg", target.nResult, name, QString(), devName);
     }
     return SVC_OK;
 }
@@ -228,7 +236,20 @@ int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction action, std::list<
     if (lstPoint.empty() || action < ALARM_POINT_ARM || action > ALARM_POINT_UNBYPASS)
         return SVC_ERR_INVALID_PARAM;
     const bool partitions = action == ALARM_POINT_ARM || action == ALARM_POINT_DISARM;
-    SVC_NEED_RIGHT(partitions ? kPartitionRight : kZoneRight, "AlarmPointSetCommand");
+    // One line per point: arm, disarm, bypass, cancel bypass (138..141).
+    const int code = 138 + (action - ALARM_POINT_ARM);
+    const auto logPoint = [&](const CBatchTaskResult& point) {
+        QString devName;
+        const QString name = SvcOps::ChannelName(*d, point.lId, &devName);
+        SvcOps::Log(*d, "AlarmPointSetCommand", point.nResult, name, QString(), devName, code);
+    };
+    if (const int rightRc = SvcOps::RequireRight(*d, "AlarmPointSetCommand",
+                                                 partitions ? SvcOps::kPartition : SvcOps::kZone)) {
+        SvcRights::RefuseItems(rightRc, lstPoint);
+        for (const CBatchTaskResult& point : lstPoint)
+            logPoint(point);
+        return rightRc;
+    }
     for (CBatchTaskResult& point : lstPoint) {
         int isGroup = 0, state = 0;
         CChannelBean chn;
@@ -243,6 +264,7 @@ int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction action, std::list<
             point.nResult = CAlarmCfgStore::SetPointState(*d->store, point.lId, action);
         if (point.nResult != SVC_OK)
             cfgLogged(point.nResult, __LINE__, "AlarmPointSetCommand", point.lId);
+        logPoint(point);
     }
     return SVC_OK;
 }

@@ -3,6 +3,7 @@
 #include "alarmcfgstore.h"
 
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
@@ -29,7 +30,7 @@ int CServiceManager::GetRelatedChnList(qint64 chnId, tagChannelType type, std::l
 
 int CServiceManager::AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& lstOut)
 {
-    SVC_CALL("AlarmOutTrigger");
+    SVC_CALL_ITEMS("AlarmOutTrigger", lstOut);
     if (action != ALARM_OUT_TRIGGER && action != ALARM_OUT_CLEAR)
         return SVC_ERR_INVALID_PARAM;
     for (CBatchTaskResult& out : lstOut) {
@@ -49,6 +50,10 @@ int CServiceManager::AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchT
         if (out.nResult != SVC_OK)
             LogOperationResult(out.nResult, "servicemanager_alarmout", __LINE__, "AlarmOutTrigger",
                                QStringLiteral("[%1]").arg(out.lId));
+        QString devName;
+        const QString name = SvcOps::ChannelName(*d, out.lId, &devName);
+        SvcOps::Log(*d, "AlarmOutTrigger", out.nResult, name, QString(), devName,
+                    action == ALARM_OUT_TRIGGER ? 142 : 143);
     }
     return SVC_OK;
 }

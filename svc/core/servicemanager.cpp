@@ -14,6 +14,8 @@
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
+#include "svc/oplog/oplog.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/site/sitefile.h"
 #include "svc/wall/sceneplanrun.h"
@@ -74,11 +76,25 @@ thread_local int t_callDepth = 0;
 CServiceManagerPrivate::Call::Call(CServiceManagerPrivate& d, const char* operation)
     : m_lock(t_callDepth > 0 ? nullptr : &d.lifecycle)
 {
+    const bool outermost = t_callDepth == 0;
     ++t_callDepth;
     if (!d.started.load())
         rc = SVC_ERR_FAILED;
     else
         rc = CFailureInjector::Take(operation);
+    // The right of a changing operation, from the one table; the service's
+    // own work inside an operation is not asked again.
+    if (rc == SVC_OK && outermost && d.store) {
+        const SvcOps::OpRow* row = SvcOps::Find(operation);
+        if (row)
+            OpLog::SkipNextRefusal(-1);
+        if (row && !row->byArgs) {
+            rc = SvcOps::Require(d, *row);
+            // A refused change is logged as failed.
+            if (rc != SVC_OK && row->logCode >= 0)
+                SvcOps::LogRefusal(d, *row, rc);
+        }
+    }
 }
 
 CServiceManagerPrivate::Call::~Call()

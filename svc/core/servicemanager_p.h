@@ -2,6 +2,7 @@
 // Inside of CServiceManager: the store, the notice bus and the service state.
 
 #include "eventbus.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/session/session.h"
 #include "treecache.h"
@@ -110,3 +111,19 @@ int LogSubWndResult(int rc, const char* source, int line, const char* operation,
     CServiceManagerPrivate::Call call(*d, name); \
     if (call.rc)                                 \
         return call.rc
+
+// Every item of a batch carries the refusal of a right.
+inline int RefusedItems(int rc, std::list<CBatchTaskResult>& items)
+{
+    if (rc == SVC_ERR_NO_PERMISSION) {
+        for (CBatchTaskResult& item : items)
+            item.nResult = rc;
+    }
+    return rc;
+}
+
+// SVC_CALL for a batch operation over items.
+#define SVC_CALL_ITEMS(name, items)                  \
+    CServiceManagerPrivate::Call call(*d, name);     \
+    if (call.rc)                                     \
+        return RefusedItems(call.rc, items)

@@ -1,6 +1,7 @@
 // Editing a channel's own record and its audio source.
 
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 
@@ -39,31 +40,38 @@ bool readAudioSource(CStore& store, CHN_ID chnId, int& source, int& rc)
 
 int CServiceManager::ModifyChnInfo(CChannelBean& chn)
 {
-    SVC_CALL("ModifyChnInfo");
-    const QString name = QString::fromStdString(chn.strName);
-    if (name.trimmed().isEmpty() || name.size() > kMaxChnNameChars)
-        return chnEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "ModifyChnInfo", chn.lChnId);
-    if (ChnNoOfChn(chn.lChnId) == 0)
-        return chnEditLogged(SVC_ERR_NOT_FOUND, __LINE__, "ModifyChnInfo", chn.lChnId);
-    // The record replaces what the channel itself keeps; its kind, device and
-    // states belong to the device.
-    QSqlQuery q(d->store->Connection());
-    q.prepare(QStringLiteral("UPDATE channels SET name = ?, ability = ?, privilege = ?, interface_type = ?,"
-                             " feature = ?, ptz = ?, input_cfg_off = ? WHERE id = ?"));
-    q.addBindValue(name);
-    q.addBindValue(static_cast<qint64>(chn.ulAbility));
-    q.addBindValue(chn.nPrivilege);
-    q.addBindValue(chn.nInterfaceType);
-    q.addBindValue(static_cast<qint64>(chn.nFeature));
-    q.addBindValue(chn.bPtz ? 1 : 0);
-    q.addBindValue(chn.nInputCfgOff == 1 ? 1 : 0);
-    q.addBindValue(chn.lChnId);
-    if (!q.exec())
-        return chnEditLogged(SVC_ERR_DB_OPERATE, __LINE__, "ModifyChnInfo", chn.lChnId);
-    if (q.numRowsAffected() < 1)
-        return chnEditLogged(SVC_ERR_NOT_FOUND, __LINE__, "ModifyChnInfo", chn.lChnId);
-    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE, chn.lChnId);
-    return SVC_OK;
+    QString oldName;
+    QString devName;
+    const int result = [&]() -> int {
+        SVC_CALL("ModifyChnInfo");
+        oldName = SvcOps::ChannelName(*d, chn.lChnId, &devName);
+        const QString name = QString::fromStdString(chn.strName);
+        if (name.trimmed().isEmpty() || name.size() > kMaxChnNameChars)
+            return chnEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "ModifyChnInfo", chn.lChnId);
+        if (ChnNoOfChn(chn.lChnId) == 0)
+            return chnEditLogged(SVC_ERR_NOT_FOUND, __LINE__, "ModifyChnInfo", chn.lChnId);
+        // The record replaces what the channel itself keeps; its kind, device and
+        // states belong to the device.
+        QSqlQuery q(d->store->Connection());
+        q.prepare(QStringLiteral("UPDATE channels SET name = ?, ability = ?, privilege = ?, interface_type = ?,"
+                                 " feature = ?, ptz = ?, input_cfg_off = ? WHERE id = ?"));
+        q.addBindValue(name);
+        q.addBindValue(static_cast<qint64>(chn.ulAbility));
+        q.addBindValue(chn.nPrivilege);
+        q.addBindValue(chn.nInterfaceType);
+        q.addBindValue(static_cast<qint64>(chn.nFeature));
+        q.addBindValue(chn.bPtz ? 1 : 0);
+        q.addBindValue(chn.nInputCfgOff == 1 ? 1 : 0);
+        q.addBindValue(chn.lChnId);
+        if (!q.exec())
+            return chnEditLogged(SVC_ERR_DB_OPERATE, __LINE__, "ModifyChnInfo", chn.lChnId);
+        if (q.numRowsAffected() < 1)
+            return chnEditLogged(SVC_ERR_NOT_FOUND, __LINE__, "ModifyChnInfo", chn.lChnId);
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE, chn.lChnId);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "ModifyChnInfo", result, oldName, QString::fromStdString(chn.strName), devName);
+
 }
 
 int CServiceManager::GetChnAudioSourceInfo(CHN_ID chnId, tagAudioSourceType& source)
@@ -80,21 +88,25 @@ int CServiceManager::GetChnAudioSourceInfo(CHN_ID chnId, tagAudioSourceType& sou
 
 int CServiceManager::SetChnAudioSourceInfo(CHN_ID chnId, tagAudioSourceType source)
 {
-    SVC_CALL("SetChnAudioSourceInfo");
-    if (source != AUDIO_SOURCE_INDEPENDENT && source != AUDIO_SOURCE_HDMI)
-        return chnEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "SetChnAudioSourceInfo", chnId);
-    int stored = 0;
-    int rc = SVC_OK;
-    if (!readAudioSource(*d->store, chnId, stored, rc))
-        return chnEditLogged(rc, __LINE__, "SetChnAudioSourceInfo", chnId);
-    // A channel without a selectable source keeps none.
-    if (stored == AUDIO_SOURCE_NONE)
-        return chnEditLogged(SVC_ERR_NOT_SUPPORTED, __LINE__, "SetChnAudioSourceInfo", chnId);
-    QSqlQuery q(d->store->Connection());
-    q.prepare(QStringLiteral("UPDATE channels SET audio_source = ? WHERE id = ?"));
-    q.addBindValue(static_cast<int>(source));
-    q.addBindValue(chnId);
-    if (!q.exec())
-        return chnEditLogged(SVC_ERR_DB_OPERATE, __LINE__, "SetChnAudioSourceInfo", chnId);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        SVC_CALL("SetChnAudioSourceInfo");
+        if (source != AUDIO_SOURCE_INDEPENDENT && source != AUDIO_SOURCE_HDMI)
+            return chnEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "SetChnAudioSourceInfo", chnId);
+        int stored = 0;
+        int rc = SVC_OK;
+        if (!readAudioSource(*d->store, chnId, stored, rc))
+            return chnEditLogged(rc, __LINE__, "SetChnAudioSourceInfo", chnId);
+        // A channel without a selectable source keeps none.
+        if (stored == AUDIO_SOURCE_NONE)
+            return chnEditLogged(SVC_ERR_NOT_SUPPORTED, __LINE__, "SetChnAudioSourceInfo", chnId);
+        QSqlQuery q(d->store->Connection());
+        q.prepare(QStringLiteral("UPDATE channels SET audio_source = ? WHERE id = ?"));
+        q.addBindValue(static_cast<int>(source));
+        q.addBindValue(chnId);
+        if (!q.exec())
+            return chnEditLogged(SVC_ERR_DB_OPERATE, __LINE__, "SetChnAudioSourceInfo", chnId);
+        return SVC_OK;
+    }();
+    return SvcOps::LoggedChannel(*d, "SetChnAudioSourceInfo", result, chnId);
+
 }

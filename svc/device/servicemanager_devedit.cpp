@@ -6,7 +6,9 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
+#include "svc/session/userstore.h"
 #include "svc/svc_testseam.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
@@ -21,7 +24,6 @@
 
 namespace {
 
-constexpr int kDevManage = 32;
 constexpr int kDefaultConnectDelayMs = 1500;
 
 std::atomic<int> g_connectDelayMs{kDefaultConnectDelayMs};
@@ -83,14 +85,13 @@ bool openUrl(const QUrl& url)
 
 int CServiceManager::DevAddElement(std::list<CDeviceBean>& lstDev)
 {
-    return OpLog::Logged(*d, DevAddElementRun(lstDev), 3,
-                         OpLog::NamesText(lstDev), OpLog::AddressesText(lstDev), QString());
+    return SvcOps::Logged(*d, "DevAddElement", DevAddElementRun(lstDev), OpLog::NamesText(lstDev),
+                          OpLog::AddressesText(lstDev));
 }
 
 int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
 {
     SVC_CALL("DevAddElement");
-    SVC_NEED_RIGHT(kDevManage, "DevAddElement");
     if (lstDev.empty())
         return devEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "DevAddElement");
     if (const int rc = checkRecords(lstDev))
@@ -99,7 +100,12 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
     const int rc = CDeviceStore::Add(*d->store, added);
     if (rc != SVC_OK)
         return devEditLogged(rc, __LINE__, "DevAddElement");
-    std::list<qint64> connecting, decoders;
+    std::list<qint64> connecting, decoders, newIds;
+    for (const CDeviceBean& dev : added)
+        newIds.push_back(dev.lDevId);
+    // Roles that hold every camera hold the new ones too.
+    if (const int grantRc = CUserStore::ExtendFullRoles(*d->store, newIds))
+        devEditLogged(grantRc, __LINE__, "DevAddElement");
     for (CDeviceBean& dev : added) {
         CDeviceBean stored;
         if (d->store->Device(dev.lDevId, stored) == SVC_OK)
@@ -130,15 +136,13 @@ int CServiceManager::DevAddElementRun(std::list<CDeviceBean>& lstDev)
 
 int CServiceManager::DevModifyElement(CDeviceBean& dev)
 {
-    return OpLog::Logged(*d, DevModifyElementRun(dev), 4,
-                         QString::fromStdString(dev.strName), QString::fromStdString(dev.strIp),
-                         QString::fromStdString(dev.strName));
+    return SvcOps::Logged(*d, "DevModifyElement", DevModifyElementRun(dev), QString::fromStdString(dev.strName),
+                          QString::fromStdString(dev.strIp), QString::fromStdString(dev.strName));
 }
 
 int CServiceManager::DevModifyElementRun(CDeviceBean& dev)
 {
     SVC_CALL("DevModifyElement");
-    SVC_NEED_RIGHT(kDevManage, "DevModifyElement");
     const QString subject = QStringLiteral("device %1").arg(dev.lDevId);
     if (dev.lDevId <= 0 || ChnNoOfChn(dev.lDevId) != 0)
         return devEditLogged(SVC_ERR_NOT_FOUND, __LINE__, "DevModifyElement", subject);
@@ -153,13 +157,24 @@ int CServiceManager::DevModifyElementRun(CDeviceBean& dev)
 
 int CServiceManager::DevDelElements(std::list<qint64>& lstDevId)
 {
-    return OpLog::Logged(*d, DevDelElementsRun(lstDevId), 5, OpLog::IdsText(lstDevId), QString(), QString());
+    // The names and addresses of the devices, read before they go.
+    QStringList names, addresses;
+    {
+        CServiceManagerPrivate::Call call(*d, "OpLog");
+        for (qint64 id : lstDevId) {
+            CDeviceBean dev;
+            const bool known = !call.rc && d->store->Device(id, dev) == SVC_OK;
+            names << (known ? QString::fromStdString(dev.strName) : QString::number(id));
+            addresses << (known ? QString::fromStdString(dev.strIp) : QString());
+        }
+    }
+    return SvcOps::Logged(*d, "DevDelElements", DevDelElementsRun(lstDevId), names.join(QLatin1Char(',')),
+                          addresses.join(QLatin1Char(',')));
 }
 
 int CServiceManager::DevDelElementsRun(std::list<qint64>& lstDevId)
 {
     SVC_CALL("DevDelElements");
-    SVC_NEED_RIGHT(kDevManage, "DevDelElements");
     if (lstDevId.empty())
         return devEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "DevDelElements");
     if (const int rc = CDeviceStore::Delete(*d->store, lstDevId))
@@ -174,22 +189,42 @@ int CServiceManager::DevDelElementsRun(std::list<qint64>& lstDevId)
     return SVC_OK;
 }
 
+namespace {
+
+// The names of devices (their ids when unknown), inside a call.
+QString deviceNames(CServiceManagerPrivate& d, const std::list<qint64>& ids)
+{
+    QStringList names;
+    for (qint64 id : ids) {
+        CDeviceBean dev;
+        names << (d.store->Device(id, dev) == SVC_OK ? QString::fromStdString(dev.strName) : QString::number(id));
+    }
+    return names.join(QLatin1Char(','));
+}
+
+} // namespace
+
 int CServiceManager::DevSyncChannelInfo(std::list<qint64>& lstDevId)
 {
-    SVC_CALL("DevSyncChannelInfo");
-    SVC_NEED_RIGHT(kDevManage, "DevSyncChannelInfo");
-    if (lstDevId.empty())
-        return devEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "DevSyncChannelInfo");
-    for (qint64 id : lstDevId) {
-        CDeviceBean dev;
-        const QString subject = QStringLiteral("device %1").arg(id);
-        if (const int rc = d->store->Device(id, dev))
-            return devEditLogged(rc, __LINE__, "DevSyncChannelInfo", subject);
-        if (dev.nStatus != 1)
-            return devEditLogged(SVC_ERR_NETWORK, __LINE__, "DevSyncChannelInfo", subject);
-    }
-    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
-    return SVC_OK;
+    QString names;
+    const int result = [&]() -> int {
+        SVC_CALL("DevSyncChannelInfo");
+        names = deviceNames(*d, lstDevId);
+        if (lstDevId.empty())
+            return devEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "DevSyncChannelInfo");
+        for (qint64 id : lstDevId) {
+            CDeviceBean dev;
+            const QString subject = QStringLiteral("device %1").arg(id);
+            if (const int rc = d->store->Device(id, dev))
+                return devEditLogged(rc, __LINE__, "DevSyncChannelInfo", subject);
+            if (dev.nStatus != 1)
+                return devEditLogged(SVC_ERR_NETWORK, __LINE__, "DevSyncChannelInfo", subject);
+        }
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "DevSyncChannelInfo", result, names);
+
 }
 
 int CServiceManager::DevRefreshDeviceList(tagDeviceType type)
@@ -213,13 +248,18 @@ int CServiceManager::GetDevIDInfoList(std::list<CDeviceBean>& lstDev)
 
 int CServiceManager::SetChlDetailList(qint64 devId, std::list<CDeviceChannel>& lstChn)
 {
-    SVC_CALL("SetChlDetailList");
-    SVC_NEED_RIGHT(kDevManage, "SetChlDetailList");
-    const QString subject = QStringLiteral("device %1").arg(devId);
-    if (const int rc = CDeviceStore::SetPtz(*d->store, devId, lstChn))
-        return devEditLogged(rc, __LINE__, "SetChlDetailList", subject);
-    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
-    return SVC_OK;
+    QString names;
+    const int result = [&]() -> int {
+        SVC_CALL("SetChlDetailList");
+        names = deviceNames(*d, {devId});
+        const QString subject = QStringLiteral("device %1").arg(devId);
+        if (const int rc = CDeviceStore::SetPtz(*d->store, devId, lstChn))
+            return devEditLogged(rc, __LINE__, "SetChlDetailList", subject);
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "SetChlDetailList", result, names);
+
 }
 
 bool CServiceManager::IsDevIpAddressExists(std::string& strIp)

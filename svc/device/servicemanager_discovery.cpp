@@ -8,6 +8,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/svc_testseam.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kDiscoveryRight = 32;
 constexpr int kDiscoveryMaxName = 64;
 const char* const kDiscoverySource = "servicemanager_discovery";
 
@@ -134,55 +134,61 @@ std::string CServiceManager::MakeupDevCamName(int /*nKind*/, tagDevSubType subTy
 int CServiceManager::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const char* szUser, const char* szPassword,
                                           const CDeviceAddrBean& addr)
 {
-    SVC_CALL("DevOnvifModifyIpAddr");
-    SVC_NEED_RIGHT(kDiscoveryRight, "DevOnvifModifyIpAddr");
-    const QString subject = QStringLiteral("%1:%2").arg(QString::fromStdString(marker.strIp)).arg(marker.nPort);
-    const int rc = CDiscoveryNet::ModifyAddress(*d->store, marker, szUser ? szUser : "", szPassword ? szPassword : "",
-                                                addr);
-    return rc == SVC_OK ? int(SVC_OK) : discoveryLogged(rc, __LINE__, "DevOnvifModifyIpAddr", subject);
+    const int result = [&]() -> int {
+        SVC_CALL("DevOnvifModifyIpAddr");
+        const QString subject = QStringLiteral("%1:%2").arg(QString::fromStdString(marker.strIp)).arg(marker.nPort);
+        const int rc = CDiscoveryNet::ModifyAddress(*d->store, marker, szUser ? szUser : "", szPassword ? szPassword : "",
+                                                    addr);
+        return rc == SVC_OK ? int(SVC_OK) : discoveryLogged(rc, __LINE__, "DevOnvifModifyIpAddr", subject);
+    }();
+    return SvcOps::Logged(*d, "DevOnvifModifyIpAddr", result, QString::fromStdString(marker.strIp),
+                          QString::fromStdString(addr.strIp));
+
 }
 
 int CServiceManager::GroupAddElement(CGroupBean& group)
 {
-    SVC_CALL("GroupAddElement");
-    SVC_NEED_RIGHT(kDiscoveryRight, "GroupAddElement");
-    const QString name = QString::fromStdString(group.strName).trimmed();
-    if (name.isEmpty() || name.size() > kDiscoveryMaxName)
-        return discoveryLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupAddElement");
-    qint64 newId = 0;
-    const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
-        QSqlQuery same(db);
-        int found = NoRow(RunLoggedSql(db, same, QStringLiteral("SELECT id FROM channel_groups WHERE name = ?"),
-                                       {name}, kDiscoverySource, __LINE__, "group name"),
-                          same, SVC_ERR_NAME_EXISTS);
-        if (found != SVC_OK)
-            return found;
-        QSqlQuery next(db);
-        found = FirstRow(RunLoggedSql(db, next,
-                                      QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1, COALESCE(MAX(sort_order), 0) + 1"
-                                                     " FROM channel_groups"),
-                                      {}, kDiscoverySource, __LINE__, "group id"),
-                         next);
-        if (found != SVC_OK)
-            return found;
-        newId = next.value(0).toLongLong();
-        QSqlQuery ins(db);
-        return RunLoggedSql(db, ins, QStringLiteral("INSERT INTO channel_groups (id, name, sort_order) VALUES (?, ?, ?)"),
-                            {newId, name, next.value(1)}, kDiscoverySource, __LINE__, "group add")
-                   ? int(SVC_OK)
-                   : int(SVC_ERR_DB_OPERATE);
-    });
-    if (rc != SVC_OK)
-        return discoveryLogged(rc, __LINE__, "GroupAddElement", name);
-    group.lGroupId = newId;
-    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        SVC_CALL("GroupAddElement");
+        const QString name = QString::fromStdString(group.strName).trimmed();
+        if (name.isEmpty() || name.size() > kDiscoveryMaxName)
+            return discoveryLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupAddElement");
+        qint64 newId = 0;
+        const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
+            QSqlQuery same(db);
+            int found = NoRow(RunLoggedSql(db, same, QStringLiteral("SELECT id FROM channel_groups WHERE name = ?"),
+                                           {name}, kDiscoverySource, __LINE__, "group name"),
+                              same, SVC_ERR_NAME_EXISTS);
+            if (found != SVC_OK)
+                return found;
+            QSqlQuery next(db);
+            found = FirstRow(RunLoggedSql(db, next,
+                                          QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1, COALESCE(MAX(sort_order), 0) + 1"
+                                                         " FROM channel_groups"),
+                                          {}, kDiscoverySource, __LINE__, "group id"),
+                             next);
+            if (found != SVC_OK)
+                return found;
+            newId = next.value(0).toLongLong();
+            QSqlQuery ins(db);
+            return RunLoggedSql(db, ins, QStringLiteral("INSERT INTO channel_groups (id, name, sort_order) VALUES (?, ?, ?)"),
+                                {newId, name, next.value(1)}, kDiscoverySource, __LINE__, "group add")
+                       ? int(SVC_OK)
+                       : int(SVC_ERR_DB_OPERATE);
+        });
+        if (rc != SVC_OK)
+            return discoveryLogged(rc, __LINE__, "GroupAddElement", name);
+        group.lGroupId = newId;
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "GroupAddElement", result, QString::fromStdString(group.strName).trimmed());
+
 }
 
 int CServiceManager::GroupAddDevices(qint64 groupId, const std::list<DEV_ID>& lstDevId)
 {
     SVC_CALL("GroupAddDevices");
-    SVC_NEED_RIGHT(kDiscoveryRight, "GroupAddDevices");
     const QString subject = QStringLiteral("group %1").arg(groupId);
     if (lstDevId.empty())
         return discoveryLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupAddDevices", subject);

@@ -5,6 +5,7 @@
 #include "downloadtasks.h"
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
@@ -118,7 +119,7 @@ int CServiceManager::AvRecordStartDownload(qint64 chnId, int recordSrc, tagRecor
         CDownloadTaskBean reported;
         return startDownload(*d->store, chnId, recordSrc, type, start, end, speed, 0, reported);
     }();
-    return OpLog::LoggedChannel(*d, result, 50, chnId);
+    return SvcOps::LoggedChannel(*d, "AvRecordStartDownload", result, chnId);
 }
 
 int CServiceManager::BatchTaskStop(qint64 taskId)
@@ -127,7 +128,7 @@ int CServiceManager::BatchTaskStop(qint64 taskId)
         SVC_CALL("BatchTaskStop");
         return CDownloadTasks::Instance().Stop(taskId);
     }();
-    return OpLog::Logged(*d, result, 51);
+    return SvcOps::Logged(*d, "BatchTaskStop", result);
 }
 
 int CServiceManager::AvRecordDownloadTaskClear(qint64 taskId)
@@ -152,5 +153,5 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
             task = reported;
         return rc;
     }();
-    return OpLog::LoggedChannel(*d, result, 50, stored.lChnId);
+    return SvcOps::LoggedChannel(*d, "AvRecordReDownload", result, stored.lChnId);
 }

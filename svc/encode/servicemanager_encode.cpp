@@ -4,12 +4,12 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 
 namespace {
 
 // Device management: who may change a channel's settings.
-constexpr int kEncodeDevManage = 32;
 
 int encodeLogged(int rc, const char* operation, qint64 id)
 {
@@ -27,10 +27,13 @@ int CServiceManager::DevGetImageInfo(qint64 chnId, CImageBean& image)
 
 int CServiceManager::DevSetImageInfo(qint64 chnId, CImageBean& image)
 {
-    SVC_CALL("DevSetImageInfo");
-    SVC_NEED_RIGHT(kEncodeDevManage, "DevSetImageInfo");
-    const int rc = CEncodeStore::SetImage(*d->store, chnId, image);
-    return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetImageInfo", chnId);
+    const int result = [&]() -> int {
+        SVC_CALL("DevSetImageInfo");
+        const int rc = CEncodeStore::SetImage(*d->store, chnId, image);
+        return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetImageInfo", chnId);
+    }();
+    return SvcOps::LoggedChannel(*d, "DevSetImageInfo", result, chnId);
+
 }
 
 int CServiceManager::DecGetEncodeCapability(qint64 chnId, tagVideoCapabilityInfo& cap)
@@ -49,10 +52,13 @@ int CServiceManager::DevGetEncodeInfo(qint64 chnId, tagVideoStreamInfoList& list
 
 int CServiceManager::DevSetEncodeInfo(qint64 chnId, tagVideoStreamInfoList& list)
 {
-    SVC_CALL("DevSetEncodeInfo");
-    SVC_NEED_RIGHT(kEncodeDevManage, "DevSetEncodeInfo");
-    const int rc = CEncodeStore::SetStreams(*d->store, chnId, list);
-    return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetEncodeInfo", chnId);
+    const int result = [&]() -> int {
+        SVC_CALL("DevSetEncodeInfo");
+        const int rc = CEncodeStore::SetStreams(*d->store, chnId, list);
+        return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetEncodeInfo", chnId);
+    }();
+    return SvcOps::LoggedChannel(*d, "DevSetEncodeInfo", result, chnId);
+
 }
 
 int CServiceManager::DevGetOsdContentStyleInfo(qint64 chnId, tagOsdContentStyle& style)
@@ -64,10 +70,13 @@ int CServiceManager::DevGetOsdContentStyleInfo(qint64 chnId, tagOsdContentStyle&
 
 int CServiceManager::DevSetOsdContentStyleInfo(qint64 chnId, tagOsdContentStyle& style)
 {
-    SVC_CALL("DevSetOsdContentStyleInfo");
-    SVC_NEED_RIGHT(kEncodeDevManage, "DevSetOsdContentStyleInfo");
-    const int rc = CEncodeStore::SetOsdStyle(*d->store, chnId, style);
-    return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetOsdContentStyleInfo", chnId);
+    const int result = [&]() -> int {
+        SVC_CALL("DevSetOsdContentStyleInfo");
+        const int rc = CEncodeStore::SetOsdStyle(*d->store, chnId, style);
+        return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetOsdContentStyleInfo", chnId);
+    }();
+    return SvcOps::LoggedChannel(*d, "DevSetOsdContentStyleInfo", result, chnId);
+
 }
 
 bool EncodeOsdRoute::IsChannel(CServiceManagerPrivate& dp, qint64 id)
@@ -94,7 +103,9 @@ int EncodeOsdRoute::Content(CServiceManagerPrivate& dp, qint64 chnId, tagOsdCont
 int EncodeOsdRoute::SetContent(CServiceManagerPrivate& dp, qint64 chnId, const tagOsdContent& content)
 {
     CServiceManagerPrivate* d = &dp;
-    SVC_NEED_RIGHT(kEncodeDevManage, "DevSetOsdContentInfo");
+    if (const int rightRc = SvcOps::RequireRight(dp, "DevSetOsdContentInfo", SvcOps::kDevManage))
+        return SvcOps::Log(dp, "DevSetOsdContentInfo", rightRc, SvcOps::ChannelName(dp, chnId));
     const int rc = CEncodeStore::SetOsdContent(*d->store, chnId, content);
+    SvcOps::Log(dp, "DevSetOsdContentInfo", rc, SvcOps::ChannelName(dp, chnId));
     return rc == SVC_OK ? rc : encodeLogged(rc, "DevSetOsdContentInfo", chnId);
 }

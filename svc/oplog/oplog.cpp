@@ -21,6 +21,10 @@ void OpLog::Classify(int code, int& type, int& module)
         {21, 35, 1, 3},   {36, 38, 1, 2},   {39, 40, 1, 5},   {41, 41, 2, 2},  {42, 60, 2, 0},
         {61, 76, 2, 8},   {77, 83, 1, 2},   {84, 89, 1, 9},   {90, 91, 2, 9},  {92, 101, 1, 10},
         {102, 113, 1, 5}, {114, 116, 1, 3}, {117, 117, 2, 9}, {118, 120, 1, 3}, {121, 121, 2, 9},
+        // Roles, passwords and locks; channels, encoders, OSD; alarm inputs,
+        // points and outputs; views and sequences; group members.
+        {122, 127, 1, 4}, {128, 135, 1, 1}, {136, 137, 1, 3}, {138, 143, 2, 3}, {144, 149, 1, 0},
+        {150, 150, 1, 1},
     };
     type = 2;
     module = 5;
@@ -42,10 +46,21 @@ int OpLog::Logged(CServiceManagerPrivate& d, int rc, int code, const QString& pa
     return Write(d, rc, code, param1, param2, devName, user);
 }
 
+namespace {
+thread_local int t_skipRefusalCode = -1;
+} // namespace
+
+void OpLog::SkipNextRefusal(int code)
+{
+    t_skipRefusalCode = code;
+}
+
 int OpLog::Write(CServiceManagerPrivate& d, int rc, int code, const QString& param1, const QString& param2,
                  const QString& devName, const QString& user)
 {
-    if (!d.store)
+    const int skip = t_skipRefusalCode;
+    t_skipRefusalCode = -1;
+    if (!d.store || (skip == code && rc == SVC_ERR_NO_PERMISSION))
         return rc;
     CLogBean rec;
     Classify(code, rec.nLogType, rec.nLogModule);
@@ -90,7 +105,7 @@ int OpLog::LoggedChannel(CServiceManagerPrivate& d, int rc, int code, qint64 chn
 int OpLog::LoggedWall(CServiceManagerPrivate& d, int rc, int code, qint64 wallId, const QString& param2)
 {
     CServiceManagerPrivate::Call call(d, "OpLog");
-    if (call.rc || !d.store)
+    if (call.rc || !d.store || code < 0)
         return rc;
     CVideoWallInfo wall;
     QString name = QString::number(wallId);

@@ -24,6 +24,11 @@ int Write(CServiceManagerPrivate& d, int rc, int code, const QString& param1 = Q
 int Logged(CServiceManagerPrivate& d, int rc, int code, const QString& param1 = QString(),
            const QString& param2 = QString(), const QString& devName = QString(), const QString& user = QString());
 
+// The refusal of a call with code was logged as the call opened: the
+// operation's own line of that refusal (next Write of code with 5070 on
+// this thread) is not written again.
+void SkipNextRefusal(int code);
+
 // Logged with %1 the channel's name (its id when it has none) and the
 // record's device its device's name.
 int LoggedChannel(CServiceManagerPrivate& d, int rc, int code, qint64 chnId, const QString& param2 = QString());

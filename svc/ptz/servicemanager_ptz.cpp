@@ -7,6 +7,7 @@
 #include "svc/resultcode.h"
 #include "svc/svc_testseam.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
 #include "ptz_sim.h"
@@ -100,7 +101,7 @@ int CServiceManager::PtzSetPreset(CHN_ID chnId, CResourceBean& preset)
         return CPtzStore::SetPreset(*d->store, chnId, int(preset.lId), QString::fromStdString(preset.strName),
                                     CPtzSim::Position(chnId));
     }();
-    return OpLog::LoggedChannel(*d, result, 61, chnId, QString::number(preset.lId));
+    return SvcOps::LoggedChannel(*d, "PtzSetPreset", result, chnId, QString::number(preset.lId));
 }
 
 int CServiceManager::PtzDelPreset(CHN_ID chnId, int preset)
@@ -109,7 +110,7 @@ int CServiceManager::PtzDelPreset(CHN_ID chnId, int preset)
         PTZ_CALL("PtzDelPreset", chnId, preset);
         return CPtzStore::DelPreset(*d->store, chnId, preset);
     }();
-    return OpLog::LoggedChannel(*d, result, 62, chnId, QString::number(preset));
+    return SvcOps::LoggedChannel(*d, "PtzDelPreset", result, chnId, QString::number(preset));
 }
 
 int CServiceManager::PtzSetCommand(CHN_ID chnId, int cmd)
@@ -183,7 +184,7 @@ int CServiceManager::PtzAddCruise(CHN_ID chnId, CCruiseBean& cruise)
             return rc;
         return CPtzStore::WriteCruise(*d->store, chnId, cruise, false);
     }();
-    return OpLog::LoggedChannel(*d, result, 66, chnId, QString::number(cruise.nRouteNo));
+    return SvcOps::LoggedChannel(*d, "PtzAddCruise", result, chnId, QString::number(cruise.nRouteNo));
 }
 
 int CServiceManager::PtzModifyCruise(CHN_ID chnId, CCruiseBean& cruise)
@@ -194,7 +195,7 @@ int CServiceManager::PtzModifyCruise(CHN_ID chnId, CCruiseBean& cruise)
             return rc;
         return CPtzStore::WriteCruise(*d->store, chnId, cruise, true);
     }();
-    return OpLog::LoggedChannel(*d, result, 66, chnId, QString::number(cruise.nRouteNo));
+    return SvcOps::LoggedChannel(*d, "PtzModifyCruise", result, chnId, QString::number(cruise.nRouteNo));
 }
 
 int CServiceManager::PtzDelCruise(CHN_ID chnId, int routeNo)
@@ -208,7 +209,7 @@ int CServiceManager::PtzDelCruise(CHN_ID chnId, int routeNo)
         ptzStopRunning(*d, chnId, routeNo);
         return SVC_OK;
     }();
-    return OpLog::LoggedChannel(*d, result, 67, chnId, QString::number(routeNo));
+    return SvcOps::LoggedChannel(*d, "PtzDelCruise", result, chnId, QString::number(routeNo));
 }
 
 int CServiceManager::PtzStartCruise(CHN_ID chnId, int routeNo)
@@ -235,7 +236,7 @@ int CServiceManager::PtzStartCruise(CHN_ID chnId, int routeNo)
         d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, routeNo);
         return SVC_OK;
     }();
-    return OpLog::LoggedChannel(*d, result, 70, chnId, QString::number(routeNo));
+    return SvcOps::LoggedChannel(*d, "PtzStartCruise", result, chnId, QString::number(routeNo));
 }
 
 int CServiceManager::PtzStopCruise(CHN_ID chnId, int routeNo)
@@ -247,7 +248,7 @@ int CServiceManager::PtzStopCruise(CHN_ID chnId, int routeNo)
             d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, ran);
         return SVC_OK;
     }();
-    return OpLog::LoggedChannel(*d, result, 71, chnId, QString::number(routeNo));
+    return SvcOps::LoggedChannel(*d, "PtzStopCruise", result, chnId, QString::number(routeNo));
 }
 
 int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track)
@@ -261,7 +262,7 @@ int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& tra
         d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
         return SVC_OK;
     }();
-    return OpLog::LoggedChannel(*d, result, 68, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
+    return SvcOps::LoggedChannel(*d, "PtzRecordCruiseTrackRec", result, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean& track)
@@ -280,7 +281,7 @@ int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean&
         d->Emit(EVENT_PTZ_CRUISE_STOPPED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
         return rc;
     }();
-    return OpLog::LoggedChannel(*d, result, 69, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
+    return SvcOps::LoggedChannel(*d, "PtzRecordCruiseTrackRecStop", result, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track)
@@ -297,7 +298,7 @@ int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& t
         d->Emit(EVENT_PTZ_CRUISE_STARTED, EVENT_GROUP_PTZ_PATROL, chnId, PTZ_TRACK_CRUISE_NO);
         return SVC_OK;
     }();
-    return OpLog::LoggedChannel(*d, result, 70, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
+    return SvcOps::LoggedChannel(*d, "PtzRecordCruiseTrackStart", result, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& track)
@@ -307,7 +308,7 @@ int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& tr
         ptzStopRunning(*d, chnId, PTZ_TRACK_CRUISE_NO);
         return SVC_OK;
     }();
-    return OpLog::LoggedChannel(*d, result, 71, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
+    return SvcOps::LoggedChannel(*d, "PtzRecordCruiseTrackStop", result, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& track)
@@ -319,7 +320,7 @@ int CServiceManager::PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& tra
         ptzStopRunning(*d, chnId, PTZ_TRACK_CRUISE_NO);
         return SVC_OK;
     }();
-    return OpLog::LoggedChannel(*d, result, 67, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
+    return SvcOps::LoggedChannel(*d, "PtzRecordCruiseTrackDel", result, chnId, QString::number(PTZ_TRACK_CRUISE_NO));
 }
 
 int CServiceManager::GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status)

@@ -51,7 +51,6 @@ int CServiceManager::ScenePlanGetList(qint64 wallId, std::list<CPatrolPlanInfo>&
 int CServiceManager::ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan)
 {
     SVC_CALL("ScenePlanAddElement");
-    SVC_NEED_RIGHT(SvcRights::kScenePlan, "ScenePlanAddElement");
     const int rc = CPlanStore::AddPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
     if (rc != SVC_OK)
         return planLogged(rc, __LINE__, "ScenePlanAddElement", QString::fromStdString(plan.strPlanName));
@@ -62,7 +61,6 @@ int CServiceManager::ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan)
 int CServiceManager::ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan)
 {
     SVC_CALL("ScenePlanModifyElement");
-    SVC_NEED_RIGHT(SvcRights::kScenePlan, "ScenePlanModifyElement");
     const int rc = CPlanStore::ModifyPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
     if (rc != SVC_OK)
         return planLogged(rc, __LINE__, "ScenePlanModifyElement", plan.lPlanId);
@@ -73,7 +71,6 @@ int CServiceManager::ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan
 int CServiceManager::ScenePlanDeleteElement(qint64 wallId, qint64 planId)
 {
     SVC_CALL("ScenePlanDeleteElement");
-    SVC_NEED_RIGHT(SvcRights::kScenePlan, "ScenePlanDeleteElement");
     const int rc = CPlanStore::DeletePlan(*d->store, PLAN_TYPE_SCENE, wallId, planId);
     if (rc != SVC_OK)
         return rc;

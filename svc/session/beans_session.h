@@ -83,6 +83,12 @@ struct CRoleBean
     std::map<qint64, int> mapChnPermission;
     std::map<qint64, int> mapOperatorPermission;
     std::map<qint64, int> mapWallPermission;
+    // The role's rights (permission ids of SessionQueryUserPermission), as
+    // read back. A record sent with nRightsSet 1 (the role editor) gives the
+    // role exactly these; with 0 the role holds the rights its groups and
+    // resources imply.
+    std::list<int> lstRights;
+    int nRightsSet = 0;
 };
 
 // The limits of users and roles the server keeps.

@@ -1,5 +1,7 @@
 #pragma once
 // Checks of the logged-in user's rights before the service accepts a change.
+// Which operation asks which right is the operation table's (optable.h);
+// these are the checks it and the operations whose arguments decide use.
 // A refused change answers 5070, changes nothing, sends no notice and is
 // logged at level 4. Without a session nothing is checked: the service's own
 // callers before a login (start-up, tests) are not users.

@@ -1,5 +1,6 @@
 // CServiceManager: sessions and settings records.
 #include "svc/oplog/oplog.h"
+#include "svc/session/optable.h"
 #include "svc/servicemanager.h"
 #include "svc/alarm/alarmcenter.h"
 
@@ -45,8 +46,11 @@ int CServiceManager::LoginDevSession(const std::string& address, int port, const
         QThread::msleep(static_cast<unsigned long>(delay));
     CLoginDevStore::ConnectInfo device;
     const int rc = CLoginDevStore::Connect(*d->store, address, port, user, password, &device);
-    if (rc != SVC_OK)
+    if (rc != SVC_OK) {
+        if (!d->session.LoggedIn())
+            d->session.DeviceLoginFailed(address, port, user);
         return rc;
+    }
     d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 2);
     CUserBean u;
     u.strUserName = user;
@@ -181,11 +185,17 @@ int CServiceManager::SetSysConfigOf(int type, const void* rec, const std::type_i
     CServiceManagerPrivate::Call call(*d, "SetSysConfig");
     if (call.rc)
         return call.rc;
+    // The configuration records ask the client configuration right; the
+    // records the client keeps for itself (start-up form, lock) do not.
+    const int code = OpLog::SysConfigCode(type);
+    if (code >= 0) {
+        if (const int rightRc = SvcOps::RequireRight(*d, "SetSysConfig", SvcOps::kClientConfig))
+            return SvcOps::Log(*d, "SetSysConfig", rightRc, QString(), QString(), QString(), code);
+    }
     const int rc = CSettingsRecords::Set(*d->store, type, rec, recType);
     if (rc == SVC_OK && type == SYSCFG_ALARM)
         CAlarmCenter::Instance().SettingsChanged(*d, static_cast<const CAlarmParam*>(rec)->bEnableSound);
-    const int code = OpLog::SysConfigCode(type);
-    return code < 0 ? rc : OpLog::Write(*d, rc, code);
+    return SvcOps::Log(*d, "SetSysConfig", rc, QString(), QString(), QString(), code);
 }
 
 int CServiceManager::ResetSysConfig(int type)
@@ -193,9 +203,13 @@ int CServiceManager::ResetSysConfig(int type)
     CServiceManagerPrivate::Call call(*d, "ResetSysConfig");
     if (call.rc)
         return call.rc;
+    const int code = OpLog::SysConfigCode(type);
+    if (code >= 0) {
+        if (const int rightRc = SvcOps::RequireRight(*d, "ResetSysConfig", SvcOps::kClientConfig))
+            return SvcOps::Log(*d, "ResetSysConfig", rightRc, QString(), QString(), QString(), code);
+    }
     const int rc = CSettingsRecords::Reset(*d->store, type);
     if (rc == SVC_OK && type == SYSCFG_ALARM)
         CAlarmCenter::Instance().SettingsChanged(*d, CAlarmParam().bEnableSound);
-    const int code = OpLog::SysConfigCode(type);
-    return code < 0 ? rc : OpLog::Write(*d, rc, code);
+    return SvcOps::Log(*d, "ResetSysConfig", rc, QString(), QString(), QString(), code);
 }

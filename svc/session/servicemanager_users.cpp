@@ -2,7 +2,9 @@
 #include "svc/oplog/oplog.h"
 #include "svc/servicemanager.h"
 
+#include "optable.h"
 #include "rightcheck.h"
+#include "rightsstore.h"
 #include "userstore.h"
 #include "svc/commonutil.h"
 #include "svc/core/passwordhash.h"
@@ -12,6 +14,8 @@
 #include "svc/resultcode.h"
 
 #include <QCoreApplication>
+#include <QSet>
+#include <QStringList>
 #include <QThread>
 
 #include <algorithm>
@@ -43,6 +47,7 @@ struct Caller
     bool allPerms = false;      // holds every user permission
     std::set<int> perms;        // else: the normal ids it holds
     CRoleBean role;             // its role's groups and levels
+    std::set<int> rights;       // the rights its role holds
     bool roleLimited = false;   // its role holds only the listed resources
 
     bool Super() const { return !checked || level == 0; }
@@ -80,6 +85,9 @@ int loadCaller(CServiceManagerPrivate& d, Caller& c)
         c.perms.insert(e.first);
     if (CUserStore::Role(*d.store, c.roleId, c.role) == SVC_OK)
         CUserStore::RoleLimited(*d.store, c.roleId, c.roleLimited);
+    std::list<int> rights;
+    CRightsStore::RolePermissions(*d.store, c.roleId, rights);
+    c.rights.insert(rights.begin(), rights.end());
     return SVC_OK;
 }
 
@@ -137,8 +145,20 @@ int checkRoleGranted(const Caller& c, const CRoleBean& role, const char* operati
                 return refuseUserOp(operation, QStringLiteral("resource %1 level %2 not held").arg(e.first).arg(e.second));
         }
     }
+    if (role.nRightsSet) {
+        for (int r : role.lstRights) {
+            if (r < 0 || r > CRightsStore::kMaxPermission)
+                return SVC_ERR_INVALID_PARAM;
+        }
+    }
     if (c.Super())
         return SVC_OK;
+    if (role.nRightsSet) {
+        for (int r : role.lstRights) {
+            if (c.rights.count(r) == 0)
+                return refuseUserOp(operation, QStringLiteral("right %1 not held").arg(r));
+        }
+    }
     const std::pair<int, int> groups[] = {{role.nUserManage, c.role.nUserManage},
                                           {role.nDevManage, c.role.nDevManage},
                                           {role.nWallManage, c.role.nWallManage},
@@ -205,13 +225,28 @@ bool hashOf(const std::string& password, QString& hash)
     return !hash.isEmpty();
 }
 
+// The level of the user as the store holds it after a change (the record
+// sent may carry a stale one: the user dialog changes name and role only).
+QString storedLevelOf(CServiceManagerPrivate& d, const CUserBean& user)
+{
+    CServiceManagerPrivate::Call call(d, "OpLog");
+    CUserBean stored;
+    if (!call.rc && user.lUserId > 0 && CUserStore::User(*d.store, user.lUserId, stored) == SVC_OK)
+        return QString::number(stored.nUserLevel);
+    return QString::number(user.nUserLevel);
+}
+
 } // namespace
 
 int CServiceManager::UserGetList(std::list<CUserBean>& lstUser)
 {
     lstUser.clear();
     SVC_CALL("UserGetList");
-    return CUserStore::Users(*d->store, lstUser, false);
+    const int rc = CUserStore::Users(*d->store, lstUser, false);
+    // Each user with its lock: a locked user is listed as locked.
+    for (CUserBean& u : lstUser)
+        CSession::LockState(*d->store, u.lUserId, u.nRemainTimes, u.nLockMinutes);
+    return rc;
 }
 
 int CServiceManager::UserQueryElement(std::list<CUserBean>& lstUser)
@@ -230,8 +265,8 @@ int CServiceManager::UserGetElement(qint64 userId, CUserBean& user)
 
 int CServiceManager::UserAddElement(CUserBean& user)
 {
-    return OpLog::Logged(*d, UserAddElementRun(user), 9,
-                         QString::fromStdString(user.strUserName), QString::number(user.nUserLevel), QString());
+    const int rc = UserAddElementRun(user);
+    return SvcOps::Logged(*d, "UserAddElement", rc, QString::fromStdString(user.strUserName), storedLevelOf(*d, user));
 }
 
 int CServiceManager::UserAddElementRun(CUserBean& user)
@@ -272,8 +307,9 @@ int CServiceManager::UserAddElementRun(CUserBean& user)
 
 int CServiceManager::UserModifyElement(CUserBean& user)
 {
-    return OpLog::Logged(*d, UserModifyElementRun(user), 11,
-                         QString::fromStdString(user.strUserName), QString::number(user.nUserLevel), QString());
+    const int rc = UserModifyElementRun(user);
+    return SvcOps::Logged(*d, "UserModifyElement", rc, QString::fromStdString(user.strUserName),
+                          storedLevelOf(*d, user));
 }
 
 int CServiceManager::UserModifyElementRun(CUserBean& user)
@@ -323,6 +359,21 @@ int CServiceManager::UserModifyElementRun(CUserBean& user)
 
 int CServiceManager::UserModifyPassword(CUserBean& user)
 {
+    // An own change carries the old password; a reset by a manager none.
+    const int code = user.strOldPassword.empty() ? 126 : 125;
+    QString name;
+    {
+        CServiceManagerPrivate::Call call(*d, "OpLog");
+        CUserBean stored;
+        if (!call.rc && CUserStore::User(*d->store, user.lUserId, stored) == SVC_OK)
+            name = QString::fromStdString(stored.strUserName);
+    }
+    const int rc = UserModifyPasswordRun(user);
+    return SvcOps::Logged(*d, "UserModifyPassword", rc, name, QString(), QString(), code);
+}
+
+int CServiceManager::UserModifyPasswordRun(CUserBean& user)
+{
     SVC_CALL("UserModifyPassword");
     Caller c;
     if (const int rc = loadCaller(*d, c))
@@ -357,9 +408,46 @@ int CServiceManager::UserModifyPassword(CUserBean& user)
     return SVC_OK;
 }
 
+int CServiceManager::UserUnlock(qint64 userId)
+{
+    SVC_CALL("UserUnlock");
+    Caller c;
+    if (const int rc = loadCaller(*d, c))
+        return rc;
+    CUserBean stored;
+    if (const int rc = CUserStore::User(*d->store, userId, stored))
+        return rc;
+    const QString name = QString::fromStdString(stored.strUserName);
+    if (c.checked && userId == c.userId)
+        return SvcOps::Log(*d, "UserUnlock", refuseUserOp("UserUnlock", QStringLiteral("own account")), name);
+    if (const int rc = mayManageLevel(c, stored.nUserLevel, "UserUnlock"))
+        return SvcOps::Log(*d, "UserUnlock", rc, name);
+    CSession::ClearLoginCounters(*d->store, userId);
+    d->Emit(EVENT_USERS_CHANGED, EVENT_GROUP_USER);
+    return SvcOps::Log(*d, "UserUnlock", SVC_OK, name);
+}
+
 int CServiceManager::UserDelElements(std::list<qint64>& lstUserId)
 {
-    return OpLog::Logged(*d, UserDelElementsRun(lstUserId), 10, OpLog::IdsText(lstUserId), QString(), QString());
+    // The names of the users, read before they go, and their level when
+    // they share one.
+    QStringList names;
+    QSet<int> levels;
+    {
+        CServiceManagerPrivate::Call call(*d, "OpLog");
+        if (!call.rc) {
+            for (qint64 id : lstUserId) {
+                CUserBean u;
+                const bool known = CUserStore::User(*d->store, id, u) == SVC_OK;
+                names << (known ? QString::fromStdString(u.strUserName) : QString::number(id));
+                if (known)
+                    levels.insert(u.nUserLevel);
+            }
+        }
+    }
+    const QString level = levels.size() == 1 ? QString::number(*levels.begin()) : QString();
+    return SvcOps::Logged(*d, "UserDelElements", UserDelElementsRun(lstUserId), names.join(QLatin1Char(',')),
+                          level);
 }
 
 int CServiceManager::UserDelElementsRun(std::list<qint64>& lstUserId)
@@ -427,6 +515,12 @@ int checkRoleWrite(CStore& store, const Caller& c, const CRoleBean& role, qint64
 
 int CServiceManager::addRoleElement(CRoleBean& role)
 {
+    const int rc = addRoleElementRun(role);
+    return SvcOps::Logged(*d, "addRoleElement", rc, role.strRoleName);
+}
+
+int CServiceManager::addRoleElementRun(CRoleBean& role)
+{
     SVC_CALL("addRoleElement");
     Caller c;
     if (const int rc = loadCaller(*d, c))
@@ -446,6 +540,12 @@ int CServiceManager::addRoleElement(CRoleBean& role)
 }
 
 int CServiceManager::modifyRoleElement(CRoleBean& role)
+{
+    const int rc = modifyRoleElementRun(role);
+    return SvcOps::Logged(*d, "modifyRoleElement", rc, role.strRoleName);
+}
+
+int CServiceManager::modifyRoleElementRun(CRoleBean& role)
 {
     SVC_CALL("modifyRoleElement");
     Caller c;
@@ -468,6 +568,22 @@ int CServiceManager::modifyRoleElement(CRoleBean& role)
 }
 
 int CServiceManager::delRoleElement(std::list<qint64>& lstRoleId)
+{
+    // The names of the roles, read before they go.
+    QStringList names;
+    {
+        CServiceManagerPrivate::Call call(*d, "OpLog");
+        if (!call.rc) {
+            for (qint64 id : lstRoleId) {
+                CRoleBean r;
+                names << (CUserStore::Role(*d->store, id, r) == SVC_OK ? r.strRoleName : QString::number(id));
+            }
+        }
+    }
+    return SvcOps::Logged(*d, "delRoleElement", delRoleElementRun(lstRoleId), names.join(QLatin1Char(',')));
+}
+
+int CServiceManager::delRoleElementRun(std::list<qint64>& lstRoleId)
 {
     SVC_CALL("delRoleElement");
     Caller c;

@@ -318,6 +318,7 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
         QMutexLocker lock(&m_mutex);
         m_user = u;
         m_loggedIn = true;
+        m_vouched = false;
         ++m_generation;
         m_haveAttempt = false;
         m_attempt = CUserBean();
@@ -325,6 +326,19 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
     SESSION_LOG(2, QStringLiteral("User %1 logged in").arg(row.name));
     progress(3);
     return SVC_OK;
+}
+
+void CSession::DeviceLoginFailed(const std::string& address, int port, const std::string& user)
+{
+    QMutexLocker lock(&m_mutex);
+    m_attempt = CUserBean();
+    m_attempt.strUserName = user;
+    m_attempt.strServerIp = address;
+    m_attempt.nPort = port;
+    m_attempt.nLoginMode = 1;
+    m_attempt.nRemainTimes = kMaxTries;
+    m_attempt.nLockMinutes = kLockMinutes;
+    m_haveAttempt = true;
 }
 
 void CSession::StartDeviceSession(const CUserBean& user, const std::string& password)
@@ -338,6 +352,7 @@ void CSession::StartDeviceSession(const CUserBean& user, const std::string& pass
     m_user = user;
     m_user.nLoginMode = 1;
     m_loggedIn = true;
+    m_vouched = false;
     ++m_generation;
     m_haveAttempt = false;
     m_attempt = CUserBean();
@@ -352,6 +367,7 @@ void CSession::Logout()
     if (m_loggedIn)
         SESSION_LOG(2, QStringLiteral("User %1 logged out").arg(QString::fromStdString(m_user.strUserName)));
     m_loggedIn = false;
+    m_vouched = false;
     ++m_generation;
     m_user = CUserBean();
     m_deviceHash.clear();
@@ -363,6 +379,7 @@ bool CSession::End()
     if (!m_loggedIn)
         return false;
     m_loggedIn = false;
+    m_vouched = false;
     ++m_generation;
     m_user = CUserBean();
     m_deviceHash.clear();
@@ -384,6 +401,7 @@ quint64 CSession::Generation() const
 int CSession::Unlock(CStore& store, const std::string& password)
 {
     qint64 userId = 0;
+    qint64 cloudAccount = 0;
     QString deviceHash;
     {
         QMutexLocker lock(&m_mutex);
@@ -392,6 +410,20 @@ int CSession::Unlock(CStore& store, const std::string& password)
         userId = m_user.lUserId;
         if (m_user.nLoginMode == 1)
             deviceHash = m_deviceHash;
+        if (m_vouched)
+            cloudAccount = m_cloudAccountId;
+    }
+    // A session the cloud vouched for opens with the cloud account's own
+    // password, not with the server user's it runs as.
+    if (cloudAccount != 0) {
+        QSqlQuery q(store.Connection());
+        q.prepare(QStringLiteral("SELECT password_hash FROM cloud_accounts WHERE id = ?"));
+        q.addBindValue(cloudAccount);
+        if (!q.exec())
+            return SVC_ERR_DB_OPERATE;
+        if (!q.next() || !passwordMatches(password, q.value(0).toString()))
+            return SVC_ERR_WRONG_LOGIN;
+        return SVC_OK;
     }
     // A device session has no user of the server: its own credentials count.
     if (!deviceHash.isEmpty())
@@ -425,6 +457,7 @@ void CSession::Reset()
 {
     QMutexLocker lock(&m_mutex);
     m_loggedIn = false;
+    m_vouched = false;
     ++m_generation;
     m_user = CUserBean();
     m_deviceHash.clear();
@@ -439,6 +472,7 @@ void CSession::OpenVouched(const CUserBean& user)
     QMutexLocker lock(&m_mutex);
     m_user = user;
     m_loggedIn = true;
+    m_vouched = true;
     ++m_generation;
     m_haveAttempt = false;
     m_attempt = CUserBean();
@@ -492,6 +526,19 @@ int CSession::CheckUserPassword(CStore& store, qint64 userId, const std::string&
         return SVC_ERR_NOT_FOUND;
     int remain = 0, lockMinutes = 0;
     return checkCounted(store, row.id, row.name, row.hash, password, remain, lockMinutes);
+}
+
+void CSession::LockState(CStore& store, qint64 userId, int& remain, int& lockMinutes)
+{
+    const N_TIME_T now = CSvcConfig::Instance().Now();
+    const LoginCounters c = readCounters(store, userId);
+    if (c.lockedUntil > now) {
+        remain = 0;
+        lockMinutes = minutesLeft(c.lockedUntil, now);
+        return;
+    }
+    lockMinutes = 0;
+    remain = c.lockedUntil != 0 ? kMaxTries : kMaxTries - c.failures;
 }
 
 void CSession::ClearLoginCounters(CStore& store, qint64 userId)

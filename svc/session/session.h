@@ -32,6 +32,10 @@ public:
     // checked: the user record as the session's (nLoginMode 1). The password
     // it was opened with is kept only as a salted hash, for the unlock.
     void StartDeviceSession(const CUserBean& user, const std::string& password);
+    // A refused login to a full-mode device: the device counts its own
+    // tries, so the record of the attempt (QueryUserInfo without a session)
+    // tells a wrong password with every try left, not a lock.
+    void DeviceLoginFailed(const std::string& address, int port, const std::string& user);
     // Ends the session; harmless without one.
     void Logout();
     // Ends the session as the server would; false when there was none.
@@ -50,6 +54,9 @@ public:
     // A user's password against the stored hash, counted as a login
     // attempt: 0, 5013 wrong (a failed try), 2065 locked, 8 no such user.
     static int CheckUserPassword(CStore& store, qint64 userId, const std::string& password);
+    // The user's tries left (0 while locked) and the minutes its lock lasts
+    // (0 when it is not locked).
+    static void LockState(CStore& store, qint64 userId, int& remain, int& lockMinutes);
     // A fresh set of tries for the user (lock lifted).
     static void ClearLoginCounters(CStore& store, qint64 userId);
     // Forgets the session and the last failed login (service stop).
@@ -83,4 +90,5 @@ private:
     CUserBean m_attempt;            // the last failed login
     QString m_deviceHash;           // device session: hash of its password
     qint64 m_cloudAccountId = 0;
+    bool m_vouched = false;         // opened by OpenVouched (a cloud device)
 };

@@ -95,5 +95,12 @@ std::vector<CSchema::Step> CSchema::SessionSteps()
                             " res_id INTEGER)"),
              QStringLiteral("CREATE INDEX idx_user_perms ON user_perms(user_id, perm)"),
          }},
+        {62,
+         QStringLiteral("alarm acknowledgement right of the operator role"),
+         {
+             // Acknowledging asks right 35; the operator role acknowledged before.
+             QStringLiteral("INSERT OR IGNORE INTO role_permissions (role_id, permission)"
+                            " SELECT 2, 35 WHERE EXISTS (SELECT 1 FROM roles WHERE id = 2)"),
+         }},
     };
 }

@@ -1,11 +1,14 @@
 #include "userstore.h"
 
+#include "rightsstore.h"
+
 #include "svc/commonutil.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/servicemanager.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 namespace {
@@ -82,6 +85,13 @@ bool writePerms(QSqlDatabase& db, const CUserBean& user)
 std::list<int> roleRights(const CRoleBean& role)
 {
     std::set<int> rights;
+    if (role.nRightsSet) {
+        for (int r : role.lstRights) {
+            if (r >= 0 && r <= CRightsStore::kMaxPermission)
+                rights.insert(r);
+        }
+        return std::list<int>(rights.begin(), rights.end());
+    }
     auto anyLevel = [](const std::map<qint64, int>& levels) {
         for (const auto& e : levels) {
             if (e.second > 0)
@@ -215,7 +225,11 @@ int CUserStore::AddUser(CStore& store, CUserBean& user, const QString& hash)
     qint64 newId = 0;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
-        if (FirstRow(userSql(db, q, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM users"), {}, __LINE__), q)
+        // Ids 1..3 are kept for the default users, which are never deleted:
+        // a new user's id is above them.
+        if (FirstRow(userSql(db, q, QStringLiteral("SELECT MAX(COALESCE(MAX(id), 0), ?) + 1 FROM users"),
+                            {kDefaultIds}, __LINE__),
+                     q)
             != SVC_OK)
             return int(SVC_ERR_DB_OPERATE);
         newId = q.value(0).toLongLong();
@@ -306,6 +320,15 @@ int readResources(QSqlDatabase& db, CRoleBean& role)
         if (kind >= 0 && kind < 3)
             (*maps[kind])[q.value(1).toLongLong()] = q.value(2).toInt();
     }
+    // The rights the role holds, as the role editor shows and sends them.
+    QSqlQuery rights(db);
+    if (!userSql(db, rights, QStringLiteral("SELECT permission FROM role_permissions WHERE role_id = ?"
+                                            " ORDER BY permission"),
+                 {role.nRoleId}, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    role.lstRights.clear();
+    while (rights.next())
+        role.lstRights.push_back(rights.value(0).toInt());
     return SVC_OK;
 }
 
@@ -440,5 +463,59 @@ int CUserStore::RoleChannels(CStore& store, qint64 roleId, std::set<qint64>& out
         return SVC_ERR_DB_OPERATE;
     while (q.next())
         out.insert(q.value(0).toLongLong());
+    return SVC_OK;
+}
+
+int CUserStore::ExtendFullRoles(CStore& store, const std::list<qint64>& newDevIds)
+{
+    if (newDevIds.empty())
+        return SVC_OK;
+    QStringList marks;
+    QVariantList devs;
+    for (qint64 id : newDevIds) {
+        marks << QStringLiteral("?");
+        devs << id;
+    }
+    const QString inNew = QStringLiteral("(%1)").arg(marks.join(QLatin1Char(',')));
+    QSqlDatabase db = store.Connection();
+    QSqlQuery roles(db);
+    if (!userSql(db, roles, QStringLiteral("SELECT id FROM roles WHERE res_limited <> 0"), {}, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    std::list<qint64> ids;
+    while (roles.next())
+        ids.push_back(roles.value(0).toLongLong());
+    QSqlQuery total(db);
+    if (!userSql(db, total,
+                 QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 0 AND device_id NOT IN ") + inNew, devs,
+                 __LINE__)
+        || !total.next())
+        return SVC_ERR_DB_OPERATE;
+    const qint64 others = total.value(0).toLongLong();
+    if (others == 0)
+        return SVC_OK;
+    for (qint64 roleId : ids) {
+        QSqlQuery held(db);
+        QVariantList args{roleId};
+        args += devs;
+        if (!userSql(db, held,
+                     QStringLiteral("SELECT COUNT(*), MAX(rr.level) FROM role_resources rr JOIN channels c"
+                                    " ON c.id = rr.res_id WHERE rr.role_id = ? AND rr.kind = 0 AND rr.level > 0"
+                                    " AND c.chn_type = 0 AND c.device_id NOT IN ")
+                         + inNew,
+                     args, __LINE__)
+            || !held.next())
+            return SVC_ERR_DB_OPERATE;
+        if (held.value(0).toLongLong() < others)
+            continue;
+        QSqlQuery ins(db);
+        QVariantList insArgs{roleId, held.value(1).toInt()};
+        insArgs += devs;
+        if (!userSql(db, ins,
+                     QStringLiteral("INSERT OR IGNORE INTO role_resources (role_id, kind, res_id, level)"
+                                    " SELECT ?, 0, id, ? FROM channels WHERE chn_type = 0 AND device_id IN ")
+                         + inNew,
+                     insArgs, __LINE__))
+            return SVC_ERR_DB_OPERATE;
+    }
     return SVC_OK;
 }

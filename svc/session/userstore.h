@@ -40,6 +40,10 @@ public:
     static int Role(CStore& store, qint64 roleId, CRoleBean& out);
     // Whether the role sees only the channels it holds a level of.
     static int RoleLimited(CStore& store, qint64 roleId, bool& limited);
+    // New devices: every limited role that holds each camera of the other
+    // devices gets the new devices' cameras too, at the highest level it
+    // holds.
+    static int ExtendFullRoles(CStore& store, const std::list<qint64>& newDevIds);
     static int RoleCount(CStore& store, int& count);
     // 0 when no other role has exactly the name; 2033.
     static int CheckRoleName(CStore& store, const QString& name, qint64 exceptId);

@@ -8,6 +8,7 @@
 #include "svc/ptz/ptz_sim.h"
 #include "svc/ptz/ptzstore.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
 #include "svc/wall/wall_layouts.h"
@@ -138,5 +139,5 @@ int CServiceManager::PtzGotoPreset(qint64 chnId, int preset)
         }
         return SVC_ERR_NOT_FOUND;
     }();
-    return OpLog::LoggedChannel(*d, result, 63, chnId, QString::number(preset));
+    return SvcOps::LoggedChannel(*d, "PtzGotoPreset", result, chnId, QString::number(preset));
 }

@@ -5,10 +5,12 @@
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/wall/kvmgrouprights.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 namespace {
@@ -55,8 +57,24 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
             return groupLogged(rc, __LINE__, "GroupModifyElement", groupId);
         return SVC_OK;
     }();
-    return OpLog::Logged(*d, result, 7, QString::fromStdString(group.strName).trimmed());
+    return SvcOps::Logged(*d, "GroupModifyElement", result, QString::fromStdString(group.strName).trimmed());
 }
+
+namespace {
+
+// The name of a channel group (its id when unknown), inside a call.
+QString channelGroupName(CServiceManagerPrivate& d, qint64 groupId)
+{
+    QSqlDatabase db = d.store->Connection();
+    QSqlQuery q(db);
+    if (RunLoggedSql(db, q, QStringLiteral("SELECT name FROM channel_groups WHERE id = ?"), {groupId}, kSource,
+                     __LINE__, "group name")
+        && q.next())
+        return q.value(0).toString();
+    return QString::number(groupId);
+}
+
+} // namespace
 
 int CServiceManager::GroupSetCamera(qint64 cameraId, const CDeviceBean& camera)
 {
@@ -105,58 +123,69 @@ int camerasOfEntry(QSqlDatabase& db, const CCameraInfo& entry, QList<qint64>& ou
 
 int CServiceManager::GroupImportCamera(qint64 groupId, std::list<CCameraInfo>& cameras)
 {
-    SVC_CALL("GroupImportCamera");
-    SVC_NEED_RIGHT(SvcKvmRights::kChannelGroupEdit, "GroupImportCamera");
-    if (cameras.empty())
-        return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupImportCamera", groupId);
-    const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
-        QSqlQuery g(db);
-        int found = FirstRow(RunLoggedSql(db, g, QStringLiteral("SELECT id FROM channel_groups WHERE id = ?"),
-                                          {groupId}, kSource, __LINE__, "group"),
-                             g);
-        if (found != SVC_OK)
-            return found;
-        QList<qint64> chnIds;
-        for (const CCameraInfo& entry : cameras) {
-            if (const int entryRc = camerasOfEntry(db, entry, chnIds))
-                return entryRc;
-        }
-        for (qint64 chnId : chnIds) {
-            QSqlQuery ins(db);
-            if (!RunLoggedSql(db, ins,
-                              QStringLiteral("INSERT OR IGNORE INTO channel_group_members (group_id, chn_id, sort_order)"
-                                             " VALUES (?, ?, (SELECT COALESCE(MAX(sort_order), 0) + 1 FROM"
-                                             " channel_group_members WHERE group_id = ?))"),
-                              {groupId, chnId, groupId}, kSource, __LINE__, "group members"))
-                return int(SVC_ERR_DB_OPERATE);
-        }
-        return int(SVC_OK);
-    });
-    if (rc != SVC_OK)
-        return groupLogged(rc, __LINE__, "GroupImportCamera", groupId);
-    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
-    return SVC_OK;
+    QString name;
+    const int result = [&]() -> int {
+        SVC_CALL("GroupImportCamera");
+        name = channelGroupName(*d, groupId);
+        if (cameras.empty())
+            return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupImportCamera", groupId);
+        const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
+            QSqlQuery g(db);
+            int found = FirstRow(RunLoggedSql(db, g, QStringLiteral("SELECT id FROM channel_groups WHERE id = ?"),
+                                              {groupId}, kSource, __LINE__, "group"),
+                                 g);
+            if (found != SVC_OK)
+                return found;
+            QList<qint64> chnIds;
+            for (const CCameraInfo& entry : cameras) {
+                if (const int entryRc = camerasOfEntry(db, entry, chnIds))
+                    return entryRc;
+            }
+            for (qint64 chnId : chnIds) {
+                QSqlQuery ins(db);
+                if (!RunLoggedSql(db, ins,
+                                  QStringLiteral("INSERT OR IGNORE INTO channel_group_members (group_id, chn_id, sort_order)"
+                                                 " VALUES (?, ?, (SELECT COALESCE(MAX(sort_order), 0) + 1 FROM"
+                                                 " channel_group_members WHERE group_id = ?))"),
+                                  {groupId, chnId, groupId}, kSource, __LINE__, "group members"))
+                    return int(SVC_ERR_DB_OPERATE);
+            }
+            return int(SVC_OK);
+        });
+        if (rc != SVC_OK)
+            return groupLogged(rc, __LINE__, "GroupImportCamera", groupId);
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "GroupImportCamera", result, name);
+
 }
 
 int CServiceManager::GroupDeleteCamera(std::list<qint64>& cameraIds)
 {
-    SVC_CALL("GroupDeleteCamera");
-    SVC_NEED_RIGHT(SvcKvmRights::kChannelGroupEdit, "GroupDeleteCamera");
-    if (cameraIds.empty())
-        return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupDeleteCamera", 0);
-    bool removed = false;
-    const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
-        for (qint64 chnId : cameraIds) {
-            QSqlQuery del(db);
-            if (!RunLoggedSql(db, del, QStringLiteral("DELETE FROM channel_group_members WHERE chn_id = ?"), {chnId},
-                              kSource, __LINE__, "group member"))
-                return int(SVC_ERR_DB_OPERATE);
-            removed = removed || del.numRowsAffected() > 0;
-        }
-        return removed ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
-    });
-    if (rc != SVC_OK)
-        return groupLogged(rc, __LINE__, "GroupDeleteCamera", cameraIds.front());
-    d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
-    return SVC_OK;
+    QStringList names;
+    const int result = [&]() -> int {
+        SVC_CALL("GroupDeleteCamera");
+        for (qint64 chnId : cameraIds)
+            names << SvcOps::ChannelName(*d, chnId);
+        if (cameraIds.empty())
+            return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupDeleteCamera", 0);
+        bool removed = false;
+        const int rc = RunInWriteTx(*d->store, [&](QSqlDatabase& db) {
+            for (qint64 chnId : cameraIds) {
+                QSqlQuery del(db);
+                if (!RunLoggedSql(db, del, QStringLiteral("DELETE FROM channel_group_members WHERE chn_id = ?"), {chnId},
+                                  kSource, __LINE__, "group member"))
+                    return int(SVC_ERR_DB_OPERATE);
+                removed = removed || del.numRowsAffected() > 0;
+            }
+            return removed ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+        });
+        if (rc != SVC_OK)
+            return groupLogged(rc, __LINE__, "GroupDeleteCamera", cameraIds.front());
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "GroupDeleteCamera", result, names.join(QLatin1Char(',')));
+
 }

@@ -4,11 +4,13 @@
 
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "viewstore.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QThread>
 
 #define VIEW_LOG(level, text) \
@@ -77,44 +79,80 @@ int CServiceManager::ViewGetElement(qint64 viewId, CViewBean& view)
     return CViewStore::View(*d->store, viewId, view);
 }
 
+namespace {
+
+// The names of the views or sequences of a batch, read before a deletion.
+QString batchNames(CServiceManagerPrivate& d, const std::list<CBatchTaskResult>& items, bool views)
+{
+    QStringList names;
+    CServiceManagerPrivate::Call call(d, "OpLog");
+    if (call.rc)
+        return QString();
+    for (const CBatchTaskResult& item : items) {
+        std::string name;
+        if (views) {
+            CViewBean v;
+            if (CViewStore::View(*d.store, item.lId, v) == SVC_OK)
+                name = v.strName;
+        } else {
+            CPatrolBean p;
+            if (CViewStore::Patrol(*d.store, item.lId, p) == SVC_OK)
+                name = p.strName;
+        }
+        names << (name.empty() ? QString::number(item.lId) : QString::fromStdString(name));
+    }
+    return names.join(QLatin1Char(','));
+}
+
+} // namespace
+
 int CServiceManager::ViewAddElement(CViewBean& view)
 {
-    SVC_CALL("ViewAddElement");
-    SVC_NEED_RIGHT(SvcRights::kEditView, "ViewAddElement");
-    const int rc = CViewStore::AddView(*d->store, view);
-    if (rc != SVC_OK) {
-        VIEW_LOG(3, QStringLiteral("View [%1] not added: %2").arg(QString::fromStdString(view.strName)).arg(rc));
-        return rc;
-    }
-    d->Emit(EVENT_VIEWS_CHANGED, EVENT_GROUP_VIEW, view.lViewId);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        SVC_CALL("ViewAddElement");
+        const int rc = CViewStore::AddView(*d->store, view);
+        if (rc != SVC_OK) {
+            VIEW_LOG(3, QStringLiteral("View [%1] not added: %2").arg(QString::fromStdString(view.strName)).arg(rc));
+            return rc;
+        }
+        d->Emit(EVENT_VIEWS_CHANGED, EVENT_GROUP_VIEW, view.lViewId);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "ViewAddElement", result, QString::fromStdString(view.strName));
+
 }
 
 int CServiceManager::ViewModifyElement(CViewBean& view)
 {
-    SVC_CALL("ViewModifyElement");
-    SVC_NEED_RIGHT(SvcRights::kEditView, "ViewModifyElement");
-    const int rc = CViewStore::ModifyView(*d->store, view);
-    if (rc != SVC_OK) {
-        VIEW_LOG(3, QStringLiteral("View [%1] not modified: %2").arg(view.lViewId).arg(rc));
-        return rc;
-    }
-    d->Emit(EVENT_VIEWS_CHANGED, EVENT_GROUP_VIEW, view.lViewId);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        SVC_CALL("ViewModifyElement");
+        const int rc = CViewStore::ModifyView(*d->store, view);
+        if (rc != SVC_OK) {
+            VIEW_LOG(3, QStringLiteral("View [%1] not modified: %2").arg(view.lViewId).arg(rc));
+            return rc;
+        }
+        d->Emit(EVENT_VIEWS_CHANGED, EVENT_GROUP_VIEW, view.lViewId);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "ViewModifyElement", result, QString::fromStdString(view.strName));
+
 }
 
 int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& lstItem)
 {
-    SVC_CALL("ViewDelElements");
-    if (lstItem.empty())
-        return SVC_ERR_INVALID_PARAM;
-    if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditView, "ViewDelElements"))
-        return SvcRights::RefuseItems(rightRc, lstItem);
-    std::list<qint64> deleted;
-    const int rc = runBatch(lstItem, [this](qint64 id) { return CViewStore::DeleteView(*d->store, id); }, deleted);
-    for (qint64 id : deleted)
-        d->Emit(EVENT_VIEWS_CHANGED, EVENT_GROUP_VIEW, id);
-    return rc;
+    const QString names = batchNames(*d, lstItem, true);
+    const int result = [&]() -> int {
+        SVC_CALL_ITEMS("ViewDelElements", lstItem);
+        if (lstItem.empty())
+            return SVC_ERR_INVALID_PARAM;
+        std::list<qint64> deleted;
+        const int rc = runBatch(lstItem, [this](qint64 id) { return CViewStore::DeleteView(*d->store, id); }, deleted);
+        for (qint64 id : deleted)
+            d->Emit(EVENT_VIEWS_CHANGED, EVENT_GROUP_VIEW, id);
+        return rc;
+    }();
+    return SvcOps::Logged(*d, "ViewDelElements", result, names);
+
 }
 
 int CServiceManager::ViewCheckLinkChannel(CViewRes& res)
@@ -186,50 +224,57 @@ int CServiceManager::PatrolGetElement(qint64 patrolId, CPatrolBean& patrol)
 
 int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
 {
-    SVC_CALL("PatrolAddElement");
-    SVC_NEED_RIGHT(SvcRights::kEditSequence, "PatrolAddElement");
-    const int rc = CViewStore::AddPatrol(*d->store, patrol);
-    if (rc != SVC_OK) {
-        VIEW_LOG(3, QStringLiteral("Sequence [%1] not added: %2").arg(QString::fromStdString(patrol.strName)).arg(rc));
-        return rc;
-    }
-    d->Emit(EVENT_SEQUENCES_CHANGED, EVENT_GROUP_SEQUENCE, patrol.lId, 0);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        SVC_CALL("PatrolAddElement");
+        const int rc = CViewStore::AddPatrol(*d->store, patrol);
+        if (rc != SVC_OK) {
+            VIEW_LOG(3, QStringLiteral("Sequence [%1] not added: %2").arg(QString::fromStdString(patrol.strName)).arg(rc));
+            return rc;
+        }
+        d->Emit(EVENT_SEQUENCES_CHANGED, EVENT_GROUP_SEQUENCE, patrol.lId, 0);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "PatrolAddElement", result, QString::fromStdString(patrol.strName));
+
 }
 
 int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
 {
-    SVC_CALL("PatrolModifyElement");
-    SVC_NEED_RIGHT(SvcRights::kEditSequence, "PatrolModifyElement");
-    const int rc = CViewStore::ModifyPatrol(*d->store, patrol);
-    if (rc != SVC_OK) {
-        VIEW_LOG(3, QStringLiteral("Sequence [%1] not modified: %2").arg(patrol.lId).arg(rc));
-        return rc;
-    }
-    d->Emit(EVENT_SEQUENCES_CHANGED, EVENT_GROUP_SEQUENCE, patrol.lId, 2);
-    return SVC_OK;
+    const int result = [&]() -> int {
+        SVC_CALL("PatrolModifyElement");
+        const int rc = CViewStore::ModifyPatrol(*d->store, patrol);
+        if (rc != SVC_OK) {
+            VIEW_LOG(3, QStringLiteral("Sequence [%1] not modified: %2").arg(patrol.lId).arg(rc));
+            return rc;
+        }
+        d->Emit(EVENT_SEQUENCES_CHANGED, EVENT_GROUP_SEQUENCE, patrol.lId, 2);
+        return SVC_OK;
+    }();
+    return SvcOps::Logged(*d, "PatrolModifyElement", result, QString::fromStdString(patrol.strName));
+
 }
 
 int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& lstItem)
 {
-    SVC_CALL("PatrolDelElements");
-    if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditSequence, "PatrolDelElements"))
-        return SvcRights::RefuseItems(rightRc, lstItem);
-    if (lstItem.empty())
-        return SVC_ERR_INVALID_PARAM;
-    std::list<qint64> deleted;
-    const int rc =
-        runBatch(lstItem, [this](qint64 id) { return CViewStore::DeletePatrol(*d->store, id); }, deleted);
-    for (qint64 id : deleted)
-        d->Emit(EVENT_SEQUENCES_CHANGED, EVENT_GROUP_SEQUENCE, id, 1);
-    return rc;
+    const QString names = batchNames(*d, lstItem, false);
+    const int result = [&]() -> int {
+        SVC_CALL_ITEMS("PatrolDelElements", lstItem);
+        if (lstItem.empty())
+            return SVC_ERR_INVALID_PARAM;
+        std::list<qint64> deleted;
+        const int rc =
+            runBatch(lstItem, [this](qint64 id) { return CViewStore::DeletePatrol(*d->store, id); }, deleted);
+        for (qint64 id : deleted)
+            d->Emit(EVENT_SEQUENCES_CHANGED, EVENT_GROUP_SEQUENCE, id, 1);
+        return rc;
+    }();
+    return SvcOps::Logged(*d, "PatrolDelElements", result, names);
+
 }
 
 int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& lstItem)
 {
-    SVC_CALL("PatrolEnable");
-    if (const int rightRc = SvcRights::Require(*d, SvcRights::kEditSequence, "PatrolEnable"))
-        return SvcRights::RefuseItems(rightRc, lstItem);
+    SVC_CALL_ITEMS("PatrolEnable", lstItem);
     if ((enable != 0 && enable != 1) || lstItem.empty())
         return SVC_ERR_INVALID_PARAM;
     std::list<qint64> changed;

@@ -129,8 +129,6 @@ void StopScenePlanTicker()
 int CServiceManager::ScenePlanCtrled(qint64 wallId, const CSeqPlanPlayCtrlInfo& ctrl)
 {
     SVC_CALL("ScenePlanCtrled");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "ScenePlanCtrled");
-    SVC_NEED_RIGHT(SvcRights::kScenePlan, "ScenePlanCtrled");
     std::list<qint64> changed;
     int rc = SVC_OK;
     {

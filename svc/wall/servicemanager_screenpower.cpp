@@ -113,7 +113,6 @@ int CServiceManager::VideoWallGetScreenCtrlInfo(qint64 wallId, CVideoWallScreenC
 int CServiceManager::VideoWallSetScreenCtrlInfo(qint64 wallId, CVideoWallScreenCtrlInfo& info)
 {
     SVC_CALL("VideoWallSetScreenCtrlInfo");
-    SVC_NEED_RIGHT(SvcRights::kScreenControl, "VideoWallSetScreenCtrlInfo");
     const int rc = CScreenPowerStore::SetCtrlInfo(*d->store, wallId, info);
     if (rc != SVC_OK)
         return powerLogged(rc, "VideoWallSetScreenCtrlInfo", wallId);
@@ -133,7 +132,6 @@ int CServiceManager::VideoWallGetTimingSwitchInfo(qint64 wallId, CVideoWallTimin
 int CServiceManager::VideoWallSetTimingSwitchInfo(qint64 wallId, CVideoWallTimingSwitchPlanInfo& plan)
 {
     SVC_CALL("VideoWallSetTimingSwitchInfo");
-    SVC_NEED_RIGHT(SvcRights::kScreenControl, "VideoWallSetTimingSwitchInfo");
     const int rc = CScreenPowerStore::SetPlan(*d->store, wallId, plan);
     if (rc != SVC_OK)
         return powerLogged(rc, "VideoWallSetTimingSwitchInfo", wallId);
@@ -143,7 +141,6 @@ int CServiceManager::VideoWallSetTimingSwitchInfo(qint64 wallId, CVideoWallTimin
 int CServiceManager::VideoWallManualSwitchPower(qint64 wallId, tagScreenSwitchType type)
 {
     SVC_CALL("VideoWallManualSwitchPower");
-    SVC_NEED_RIGHT(SvcRights::kScreenControl, "VideoWallManualSwitchPower");
     const int rc = powerSwitch(*d, wallId, int(type));
     return rc == SVC_OK ? rc : powerLogged(rc, "VideoWallManualSwitchPower", wallId);
 }
@@ -151,7 +148,6 @@ int CServiceManager::VideoWallManualSwitchPower(qint64 wallId, tagScreenSwitchTy
 int CServiceManager::VideoWallDelaySwitchPower(qint64 wallId, CVideoWallDelaySwitchInfo& info)
 {
     SVC_CALL("VideoWallDelaySwitchPower");
-    SVC_NEED_RIGHT(SvcRights::kScreenControl, "VideoWallDelaySwitchPower");
     if (info.nDelayMin < 1 || info.nDelayMin > kPowerMaxDelayMin)
         return powerLogged(SVC_ERR_INVALID_PARAM, "VideoWallDelaySwitchPower", wallId);
     // The order is checked as a switching now would be.
@@ -167,7 +163,6 @@ int CServiceManager::VideoWallDelaySwitchPower(qint64 wallId, CVideoWallDelaySwi
 int CServiceManager::VideoWallDelDelaySwitchPower(qint64 wallId)
 {
     SVC_CALL("VideoWallDelDelaySwitchPower");
-    SVC_NEED_RIGHT(SvcRights::kScreenControl, "VideoWallDelDelaySwitchPower");
     const int rc = CScreenPowerStore::SetOrder(*d->store, wallId, SCREEN_SWITCH_OFF, 0);
     return rc == SVC_OK ? rc : powerLogged(rc, "VideoWallDelDelaySwitchPower", wallId);
 }

@@ -5,6 +5,7 @@
 #include "svc/core/eventroutes.h"
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
@@ -120,7 +121,6 @@ int CServiceManager::VideoWallAddSceneWnd(qint64 wallId, CVideoWallSceneWndInfo&
 {
     std::list<CVideoWallSceneWndInfo> one{wnd};
     SVC_CALL("VideoWallAddSceneWnd");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallAddSceneWnd");
     const int rc = CWallStore::AddWindows(*d->store, wallId, one);
     if (rc != SVC_OK)
         return logged(rc, "VideoWallAddSceneWnd", wallId, wnd.m_nWndId, -1);
@@ -132,7 +132,6 @@ int CServiceManager::VideoWallAddSceneWnd(qint64 wallId, CVideoWallSceneWndInfo&
 int CServiceManager::VideoWallAddSceneWnds(qint64 wallId, std::list<CVideoWallSceneWndInfo>& lstWnd)
 {
     SVC_CALL("VideoWallAddSceneWnds");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallAddSceneWnds");
     if (lstWnd.empty())
         return SVC_OK;
     std::list<CVideoWallSceneWndInfo> added = lstWnd;
@@ -151,11 +150,10 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
     const int result = [&]() -> int {
         SVC_CALL("VideoWallRealPlay");
-        SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallRealPlay");
         return changeSubWnd(*d, "VideoWallRealPlay", param.lWallId, param.nWndId, param.nSubWndId,
                             [&](bool& changed) { return CWallStore::RealPlay(*d->store, param, changed); });
     }();
-    return OpLog::LoggedChannel(*d, result, 90, param.lChnId);
+    return SvcOps::LoggedChannel(*d, "VideoWallRealPlay", result, param.lChnId);
 }
 
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
@@ -169,13 +167,12 @@ int CServiceManager::VideoWallStopPlay(qint64 wallId, int wndId, int subWnd)
 {
     const int result = [&]() -> int {
         SVC_CALL("VideoWallStopPlay");
-        SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallStopPlay");
         return changeSubWnd(*d, "VideoWallStopPlay", wallId, wndId, subWnd,
                             [&](bool& changed) {
                                 return CWallStore::StopPlay(*d->store, wallId, wndId, subWnd, changed);
                             });
     }();
-    return OpLog::LoggedWall(*d, result, 91, wallId, QStringLiteral("%1-%2").arg(wndId).arg(subWnd));
+    return SvcOps::LoggedWall(*d, "VideoWallStopPlay", result, wallId, QStringLiteral("%1-%2").arg(wndId).arg(subWnd));
 }
 
 int CServiceManager::VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd, int taskNo)
@@ -191,14 +188,13 @@ int CServiceManager::VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd
 {
     const int result = [&]() -> int {
         SVC_CALL("VideoWallSubWndBindChn");
-        SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSubWndBindChn");
         return changeSubWnd(*d, "VideoWallSubWndBindChn", wallId, wndId, subWnd,
                             [&](bool& changed) {
                                 return CWallStore::BindChannel(*d->store, wallId, wndId, subWnd, chnId, stream, bind,
                                                                changed);
                             });
     }();
-    return OpLog::LoggedWall(*d, result, bind ? 87 : 88, wallId);
+    return SvcOps::LoggedWall(*d, "VideoWallSubWndBindChn", result, wallId, QString(), bind ? 87 : 88);
 }
 
 // ---- editing windows ----------------------------------------------------------------
@@ -235,16 +231,13 @@ int changeWnd(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, 
 int CServiceManager::VideoWallEditSceneWnd(qint64 wallId, CVideoWallSceneWndInfo& wnd)
 {
     SVC_CALL("VideoWallEditSceneWnd");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallEditSceneWnd");
     return changeWnd(*d, "VideoWallEditSceneWnd", wallId, wnd.m_nWndId,
                      [&](bool& changed) { return CWallStore::EditWindow(*d->store, wallId, wnd, changed); });
 }
 
 int CServiceManager::VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskResult>& lstWnd)
 {
-    SVC_CALL("VideoWallDelSceneWnd");
-    if (const int rightRc = SvcRights::Require(*d, SvcRights::kWallOperate, "VideoWallDelSceneWnd"))
-        return SvcRights::RefuseItems(rightRc, lstWnd);
+    SVC_CALL_ITEMS("VideoWallDelSceneWnd", lstWnd);
     std::list<int> deleted;
     // Windows bound with a deleted one show differently once it has gone.
     std::list<CPatrolSceneWndsBindInfo> bindings;
@@ -263,7 +256,6 @@ int CServiceManager::VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskRes
 int CServiceManager::VideoWallSetLayer(qint64 wallId, int wndId, int layer)
 {
     SVC_CALL("VideoWallSetLayer");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetLayer");
     return changeWnd(*d, "VideoWallSetLayer", wallId, wndId,
                      [&](bool& changed) { return CWallStore::SetLayer(*d->store, wallId, wndId, layer, changed); });
 }
@@ -272,19 +264,17 @@ int CServiceManager::VideoWallSetLayout(qint64 wallId, int wndId, tagVideoLayout
 {
     const int result = [&]() -> int {
         SVC_CALL("VideoWallSetLayout");
-        SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetLayout");
         return changeWnd(*d, "VideoWallSetLayout", wallId, wndId,
                          [&](bool& changed) {
                              return CWallStore::SetLayout(*d->store, wallId, wndId, layout, changed);
                          });
     }();
-    return OpLog::LoggedWall(*d, result, 89, wallId);
+    return SvcOps::LoggedWall(*d, "VideoWallSetLayout", result, wallId);
 }
 
 int CServiceManager::VideoWallSetLocked(qint64 wallId, int wndId, int locked)
 {
     SVC_CALL("VideoWallSetLocked");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetLocked");
     return changeWnd(*d, "VideoWallSetLocked", wallId, wndId,
                      [&](bool& changed) { return CWallStore::SetLocked(*d->store, wallId, wndId, locked, changed); });
 }
@@ -293,7 +283,6 @@ int CServiceManager::VideoWallMaxWnd(qint64 wallId, int wndId, int max, tagZoomM
 {
     zoom = ZOOM_MODE_NONE;
     SVC_CALL("VideoWallMaxWnd");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallMaxWnd");
     return changeWnd(*d, "VideoWallMaxWnd", wallId, wndId, [&](bool& changed) {
         return CWallStore::MaxWindow(*d->store, wallId, wndId, max, zoom, changed);
     });
@@ -302,7 +291,6 @@ int CServiceManager::VideoWallMaxWnd(qint64 wallId, int wndId, int max, tagZoomM
 int CServiceManager::VideoWallMaxSubWnd(qint64 wallId, int wndId, int splitIndex, int max)
 {
     SVC_CALL("VideoWallMaxSubWnd");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallMaxSubWnd");
     return changeWnd(*d, "VideoWallMaxSubWnd", wallId, wndId, [&](bool& changed) {
         return CWallStore::MaxSubWindow(*d->store, wallId, wndId, splitIndex, max, changed);
     });
@@ -311,7 +299,6 @@ int CServiceManager::VideoWallMaxSubWnd(qint64 wallId, int wndId, int splitIndex
 int CServiceManager::VideoWallStopSeqDisplay(qint64 wallId, qint64 id, tagResourceType type)
 {
     SVC_CALL("VideoWallStopSeqDisplay");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallStopSeqDisplay");
     if (type == RESOURCE_TYPE_WALL_GROUP)
         return loggedWnd(RunWallGroupChange(*d, wallId, [&] { return CWallSeqStore::StopGroup(*d->store, wallId, id); }),
                          "VideoWallStopSeqDisplay", wallId, id);

@@ -89,7 +89,6 @@ int CServiceManager::VideoWallGetAudioOutInfoList(std::map<qint64, std::list<CVi
 int CServiceManager::VideoWallSetSubWndAudioOut(qint64 wallId, int wndId, int subWnd, CAudioOutInfo& info)
 {
     SVC_CALL("VideoWallSetSubWndAudioOut");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetSubWndAudioOut");
     std::set<WALL_ID> changed;
     const int rc = CWallAudioStore::SetSubWndAudio(*d->store, wallId, wndId, subWnd, info, changed);
     emitAudioChanged(*d, changed);
@@ -106,7 +105,6 @@ int CServiceManager::VideoWallSetSubWndAudioOut(qint64 wallId, int wndId, int su
 int CServiceManager::VideoWallDeleteSubWndAudioOut(qint64 wallId, int wndId, int subWnd, CAudioOutInfo& info)
 {
     SVC_CALL("VideoWallDeleteSubWndAudioOut");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallDeleteSubWndAudioOut");
     std::set<WALL_ID> changed;
     const int rc = CWallAudioStore::DeleteSubWndAudio(*d->store, wallId, wndId, subWnd, info, changed);
     emitAudioChanged(*d, changed);

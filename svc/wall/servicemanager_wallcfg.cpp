@@ -9,6 +9,7 @@
 #include "svc/core/eventroutes.h"
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "kvmgrouprights.h"
@@ -17,6 +18,7 @@
 #include "wallseqstore.h"
 #include "wallstore.h"
 
+#include <QStringList>
 #include <memory>
 
 namespace {
@@ -94,7 +96,7 @@ int setWallOsdContent(CServiceManagerPrivate& d, WALL_ID wallId, const tagOsdCon
 
 int CServiceManager::VideoWallAddWall(CVideoWallInfo& wall)
 {
-    return OpLog::Logged(*d, VideoWallAddWallRun(wall), 84, QString::fromStdString(wall.strName), QString(), QString());
+    return SvcOps::Logged(*d, "VideoWallAddWall", VideoWallAddWallRun(wall), QString::fromStdString(wall.strName));
 }
 
 int CServiceManager::VideoWallAddWallRun(CVideoWallInfo& wall)
@@ -119,8 +121,7 @@ int CServiceManager::VideoWallCheckWallExist(CVideoWallInfo& wall)
 
 int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
 {
-    return OpLog::Logged(*d, VideoWallEditWallRun(wall), 86,
-                         QString::fromStdString(wall.strName), QString(), QString());
+    return SvcOps::Logged(*d, "VideoWallEditWall", VideoWallEditWallRun(wall), QString::fromStdString(wall.strName));
 }
 
 int CServiceManager::VideoWallEditWallRun(CVideoWallInfo& wall)
@@ -145,12 +146,22 @@ int CServiceManager::VideoWallEditWallRun(CVideoWallInfo& wall)
 
 int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& lstWall)
 {
-    return OpLog::Logged(*d, VideoWallDelWallRun(lstWall), 85, OpLog::IdsText(lstWall), QString(), QString());
+    // The names of the walls, read before they go.
+    QStringList names;
+    {
+        CServiceManagerPrivate::Call call(*d, "OpLog");
+        for (const CBatchTaskResult& item : lstWall) {
+            CVideoWallInfo wall;
+            const bool known = !call.rc && CWallStore::Wall(*d->store, item.lId, wall) == SVC_OK && !wall.strName.empty();
+            names << (known ? QString::fromStdString(wall.strName) : QString::number(item.lId));
+        }
+    }
+    return SvcOps::Logged(*d, "VideoWallDelWall", VideoWallDelWallRun(lstWall), names.join(QLatin1Char(',')));
 }
 
 int CServiceManager::VideoWallDelWallRun(std::list<CBatchTaskResult>& lstWall)
 {
-    SVC_CALL("VideoWallDelWall");
+    SVC_CALL_ITEMS("VideoWallDelWall", lstWall);
     if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelWall"))
         return SvcRights::RefuseItems(rightRc, lstWall);
     std::list<WALL_ID> deleted;
@@ -337,7 +348,6 @@ int CServiceManager::VideoWallGetResolutionAdvanceParam(CImgInModeInfo& mode)
 int CServiceManager::VideoWallEditConfig(CImgInModeInfo& mode)
 {
     SVC_CALL("VideoWallEditConfig");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallEditConfig");
     const int rc = CWallInputStore::SetInputMode(*d->store, mode);
     if (rc != SVC_OK)
         return logged(rc, "VideoWallEditConfig", mode.nChnId);

@@ -39,7 +39,6 @@ int CServiceManager::VideoWallGetLEDList(qint64 wallId, std::list<CVideoWallLEDB
 int CServiceManager::VideoWallAddLED(qint64 wallId, CVideoWallLEDBean& led)
 {
     SVC_CALL("VideoWallAddLED");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallAddLED");
     CRXCCapability cap;
     int rc = CWallStore::Capability(*d->store, wallId, cap);
     CVideoWallLEDBean stored = led;
@@ -55,7 +54,6 @@ int CServiceManager::VideoWallAddLED(qint64 wallId, CVideoWallLEDBean& led)
 int CServiceManager::VideoWallEditLED(qint64 wallId, CVideoWallLEDBean& led)
 {
     SVC_CALL("VideoWallEditLED");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallEditLED");
     CRXCCapability cap;
     int rc = CWallStore::Capability(*d->store, wallId, cap);
     if (rc == SVC_OK)
@@ -68,8 +66,7 @@ int CServiceManager::VideoWallEditLED(qint64 wallId, CVideoWallLEDBean& led)
 
 int CServiceManager::VideoWallDelLED(qint64 wallId, std::list<CBatchTaskResult>& lstLed)
 {
-    SVC_CALL("VideoWallDelLED");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallDelLED");
+    SVC_CALL_ITEMS("VideoWallDelLED", lstLed);
     std::list<qint64> deleted;
     const int rc = CWallLedStore::Delete(*d->store, wallId, lstLed, deleted);
     if (rc != SVC_OK)
@@ -81,7 +78,6 @@ int CServiceManager::VideoWallDelLED(qint64 wallId, std::list<CBatchTaskResult>&
 int CServiceManager::VideoWallLEDSetEnable(qint64 wallId, qint64 ledId, int enable)
 {
     SVC_CALL("VideoWallLEDSetEnable");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallLEDSetEnable");
     const int rc = CWallLedStore::SetEnable(*d->store, wallId, ledId, enable);
     if (rc != SVC_OK)
         return ledLogged(rc, "VideoWallLEDSetEnable", wallId, ledId);

@@ -77,7 +77,7 @@ int CServiceManager::VideoWallEditBaseMap(qint64 wallId, CVideoWallBaseMapStatus
 
 int CServiceManager::VideoWallDelBaseMap(qint64 wallId, std::list<CBatchTaskResult>& lstItem)
 {
-    SVC_CALL("VideoWallDelBaseMap");
+    SVC_CALL_ITEMS("VideoWallDelBaseMap", lstItem);
     if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelBaseMap"))
         return SvcRights::RefuseItems(rightRc, lstItem);
     int overall = SVC_OK;

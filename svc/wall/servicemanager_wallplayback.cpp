@@ -70,7 +70,6 @@ bool firstRecordedSecond(CStore& store, const CVideoWallPlaybackParam& p, N_TIME
 int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 {
     SVC_CALL("VideoWallPlaybackByTime");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallPlaybackByTime");
     auto fail = [&](int rc) {
         return logged(rc, "VideoWallPlaybackByTime", param.lWallId, param.nWndId, param.nSubWndId);
     };
@@ -99,7 +98,6 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 int CServiceManager::VideoWallControlPlayback(CVideoWallPlaybackParam& param)
 {
     SVC_CALL("VideoWallControlPlayback");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallControlPlayback");
     auto fail = [&](int rc) {
         return logged(rc, "VideoWallControlPlayback", param.lWallId, param.nWndId, param.nSubWndId);
     };
@@ -134,7 +132,6 @@ int CServiceManager::VideoWallControlPlayback(CVideoWallPlaybackParam& param)
 int CServiceManager::VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd, int session)
 {
     SVC_CALL("VideoWallStopPlayback");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallStopPlayback");
     bool changed = false;
     const int rc = CWallStore::StopPlayback(*d->store, wallId, wndId, subWnd, session, changed);
     if (changed)
@@ -145,7 +142,6 @@ int CServiceManager::VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd,
 int CServiceManager::VideoWallPausePlayback(qint64 wallId, int wndId, int subWnd, int session, bool pause)
 {
     SVC_CALL("VideoWallPausePlayback");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallPausePlayback");
     return logged(CWallStore::PausePlayback(*d->store, wallId, wndId, subWnd, session, pause, now()),
                   "VideoWallPausePlayback", wallId, wndId, subWnd);
 }
@@ -153,7 +149,6 @@ int CServiceManager::VideoWallPausePlayback(qint64 wallId, int wndId, int subWnd
 int CServiceManager::VideoWallSetPlaybackSpeed(qint64 wallId, int wndId, int subWnd, int session, int speed)
 {
     SVC_CALL("VideoWallSetPlaybackSpeed");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallSetPlaybackSpeed");
     return logged(CWallStore::SetPlaybackSpeed(*d->store, wallId, wndId, subWnd, session, speed, now()),
                   "VideoWallSetPlaybackSpeed", wallId, wndId, subWnd);
 }

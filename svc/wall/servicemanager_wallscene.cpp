@@ -37,7 +37,7 @@ int CServiceManager::VideoWallEditSceneName(qint64 wallId, CVideoWallSceneInfo& 
 
 int CServiceManager::VideoWallDelScene(qint64 wallId, std::list<CBatchTaskResult>& lstScene)
 {
-    SVC_CALL("VideoWallDelScene");
+    SVC_CALL_ITEMS("VideoWallDelScene", lstScene);
     if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelScene"))
         return SvcRights::RefuseItems(rightRc, lstScene);
     std::list<COMMON_ID> deleted;
@@ -69,7 +69,6 @@ int CServiceManager::VideoWallSaveScene(qint64 wallId, qint64 sceneId)
 int CServiceManager::VideoWallEnableScene(qint64 wallId, qint64 sceneId)
 {
     SVC_CALL("VideoWallEnableScene");
-    SVC_NEED_RIGHT(SvcRights::kWallOperate, "VideoWallEnableScene");
     std::list<int> removed;
     std::list<int> added;
     const int rc = CWallSceneStore::Enable(*d->store, wallId, sceneId, removed, added);

@@ -61,6 +61,7 @@ private slots:
     void reconnectionAfterAutoLogin();
     void failedUserSwitchFallsBackToRelogin();
     void reloginRefillsOnlySavedPassword();
+    void deviceSessionSwitchesUser();
 
 private:
     void FillForm(const QString& strUser, const QString& strPwd, bool bSave = false, bool bAuto = false);
@@ -464,6 +465,31 @@ void tst_LoginDlg::failedUserSwitchFallsBackToRelogin()
     QCOMPARE(m_pDlg->Form()->lineEdit_UserName->text(), QStringLiteral("operator"));
     QVERIFY(!m_pDlg->Form()->cbxServer->lineEdit()->text().isEmpty());
     QVERIFY(LogIn(QStringLiteral("operator"), QStringLiteral("Operator@123")));
+}
+
+// Switch User in a session opened on a full-mode device: a refused user is
+// told so (not "locked") and the session stays; the device's user switches.
+void tst_LoginDlg::deviceSessionSwitchesUser()
+{
+    QCOMPARE(Svc()->SessionLogin("192.168.10.21", 80, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, "Decoder Hall A"),
+             0);
+    m_pDlg->ShowForMode(LoginDlg::ModeSwitchUser, 0);
+    m_pDlg->Form()->lineEdit_UserName->setText(QStringLiteral("admin"));
+    m_pDlg->Form()->lineEdit_Pwd->setText(QStringLiteral("wrong-password"));
+    m_pDlg->Form()->btnLogin->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_lstMsg.size(), 1, 10000);
+    QVERIFY2(!m_lstMsg.first().contains(QStringLiteral("locked. Please try again")), qPrintable(m_lstMsg.first()));
+    QVERIFY(m_lstMsg.first().startsWith(QStringLiteral("Incorrect username or password")));
+    QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
+
+    m_pDlg->Form()->lineEdit_Pwd->setText(QStringLiteral("Dec@1234"));
+    m_pDlg->Form()->btnLogin->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrameShown(), 10000);
+    CUserBean user;
+    QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.nLoginMode, 1);
+    QCOMPARE(user.strUserName, std::string("admin"));
+    QCOMPARE(m_lstMsg.size(), 1);
 }
 
 void tst_LoginDlg::reloginRefillsOnlySavedPassword()

@@ -92,9 +92,10 @@ void tst_TxtLogStr::codesZeroTo121()
     for (int n = -1000; n <= 1000; ++n)
         if (!pTable->GetLogStr(n).isEmpty())
             lstCodes.append(n);
-    QCOMPARE(lstCodes.size(), 122);
+    // 0..121 and the service's own 122..150, without gaps.
+    QCOMPARE(lstCodes.size(), 151);
     QCOMPARE(lstCodes.first(), 0);
-    QCOMPARE(lstCodes.last(), 121);
+    QCOMPARE(lstCodes.last(), 150);
 }
 
 void tst_TxtLogStr::text_data()
@@ -127,6 +128,9 @@ void tst_TxtLogStr::text_data()
                                      << QStringLiteral("add %1 alarm-triggered %2 playing on video wall configuration");
     QTest::newRow("117") << 117 << QStringLiteral("alarm triggered playing on video wall(%1)");
     QTest::newRow("121") << 121 << QStringLiteral("alarm triggered playing on video wall(%1)");
+    QTest::newRow("122") << 122 << QStringLiteral("add role(%1)");
+    QTest::newRow("131") << 131 << QStringLiteral("modify channel(%1)(%2)");
+    QTest::newRow("149") << 149 << QStringLiteral("delete sequence(%1)");
 }
 
 void tst_TxtLogStr::text()
@@ -140,7 +144,7 @@ void tst_TxtLogStr::unknownCode_data()
 {
     QTest::addColumn<int>("code");
     QTest::newRow("-1") << -1;
-    QTest::newRow("122") << 122;
+    QTest::newRow("151") << 151;
     QTest::newRow("1000") << 1000;
     QTest::newRow("INT_MIN") << INT_MIN;
     QTest::newRow("INT_MAX") << INT_MAX;
@@ -159,10 +163,10 @@ void tst_TxtLogStr::placeholders_data()
     const QSet<int> setNone = Codes({{13, 13}, {17, 20}, {40, 40}, {44, 44}, {46, 46}, {48, 49}, {51, 51},
                                      {54, 54}, {56, 56}, {65, 65}, {102, 113}});
     const QSet<int> setTwo = Codes({{1, 1}, {3, 5}, {9, 11}, {21, 32}, {39, 39}, {61, 64}, {66, 71}, {75, 80},
-                                    {114, 116}, {118, 120}});
+                                    {114, 116}, {118, 120}, {130, 131}});
     QTest::addColumn<int>("code");
     QTest::addColumn<QList<int>>("numbers");
-    for (int n = 0; n <= 121; ++n) {
+    for (int n = 0; n <= 150; ++n) {
         QList<int> lstNumbers;
         if (n == 45)
             lstNumbers = {1, 2, 3, 4, 5};

@@ -203,10 +203,14 @@ void tst_LogForm::exportWritesEveryRecord()
     const QStringList lines = QString::fromUtf8(data.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("Log Time,Username,Log Description"));
-    // Newest first; quotes doubled, commas quoted, the formula made text.
-    QCOMPARE(lines[1], QStringLiteral("2025-02-01 10:00:00,operator,add video wall(大厅 1)"));
-    QCOMPARE(lines[2], QStringLiteral("2025-02-01 10:00:00,operator,\"add video wall(Hall, \"\"North\"\")\""));
-    QCOMPARE(lines[3], QStringLiteral("2025-02-01 10:00:00,operator,\"add video wall(=HYPERLINK(\"\"x\"\"))\""));
+    // Newest first, each description as the page shows it; quotes doubled,
+    // commas quoted.
+    QCOMPARE(lines[1], QStringLiteral("2025-02-01 10:00:00,operator,\"User operator add video wall(大厅 1), operation "
+                                      "result: succeeded\""));
+    QCOMPARE(lines[2], QStringLiteral("2025-02-01 10:00:00,operator,\"User operator add video wall(Hall, \"\"North\"\"), "
+                                      "operation result: succeeded\""));
+    QCOMPARE(lines[3], QStringLiteral("2025-02-01 10:00:00,operator,\"User operator add video wall(=HYPERLINK(\"\"x\"\")), "
+                                      "operation result: succeeded\""));
     QCOMPARE(form.ExportThread()->Written(), 3u);
 }
 

@@ -114,8 +114,17 @@ void tst_LogModel::fillTemplateIsOnePass()
 
 void tst_LogModel::exportDescription()
 {
-    QCOMPARE(LogModel::ExportDescription(rec(1, 4, 9, "guard", "1")), QStringLiteral("add user(guard)(1)"));
-    QCOMPARE(LogModel::ExportDescription(rec(2, 0, 44, "", "")), QStringLiteral("stop live view"));
+    // What the page shows: the user, the filled template and the result.
+    const CLogBean added = rec(1, 4, 9, "guard", "1");
+    QCOMPARE(LogModel::ExportDescription(added), LogModel::Description(added));
+    QCOMPARE(LogModel::ExportDescription(added),
+             QStringLiteral("User admin add user(guard)(Administrator), operation result: succeeded"));
+    const CLogBean failed = rec(2, 0, 44, "", "", 5070);
+    QCOMPARE(LogModel::ExportDescription(failed), LogModel::Description(failed));
+    QVERIFY(LogModel::ExportDescription(failed).startsWith(QStringLiteral("User admin stop live view")));
+    QVERIFY(LogModel::ExportDescription(failed).endsWith(QStringLiteral("(5070)")));
+    // A login line is its template alone, as on the page.
+    QCOMPARE(LogModel::ExportDescription(rec(0, 7, 0, "admin", "")), QStringLiteral("User admin login, result: succeeded"));
 }
 
 void tst_LogModel::modelRowsAndSort()

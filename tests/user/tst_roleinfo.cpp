@@ -43,6 +43,8 @@ private slots:
 
     void resourcesCollectedAndRevoked();
     void systemGroupsWrittenBothWays();
+    void offersEveryRightTheServiceAsks();
+    void rightsWrittenBothWays();
     void refusedChangeKeepsEditorOpen();
     void defaultRoleReadOnly();
     void copyRoleFillsTabs();
@@ -114,6 +116,51 @@ void tst_RoleInfo::systemGroupsWrittenBothWays()
     QCOMPARE(stale.nOperatorManage, 0);
 }
 
+void tst_RoleInfo::offersEveryRightTheServiceAsks()
+{
+    QSet<int> offered;
+    for (const CRoleSysPermission::Right& right : CRoleSysPermission::Rights()) {
+        QVERIFY(!offered.contains(right.nRight));
+        offered.insert(right.nRight);
+    }
+    for (const svc_test::OperationRow& row : svc_test::OperationRows()) {
+        for (int nRight : {row.right, row.second}) {
+            if (nRight >= 0)
+                QVERIFY2(offered.contains(nRight), qPrintable(QStringLiteral("%1 %2").arg(row.op).arg(nRight)));
+        }
+    }
+    // The rights the module buttons and pages ask.
+    for (int nRight : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 32, 33, 36, 38})
+        QVERIFY(offered.contains(nRight));
+}
+
+void tst_RoleInfo::rightsWrittenBothWays()
+{
+    CRoleSysPermission tab;
+    CRoleBean role;
+    role.lstRights = {0, 32};
+    tab.SetRoleBean(role);
+    CRoleBean out;
+    out.nWallManage = 1;    // left from another role: cleared
+    tab.GetRoleBean(&out);
+    QCOMPARE(out.nRightsSet, 1);
+    QCOMPARE(out.lstRights, (std::list<int>{0, 32}));
+    QCOMPARE(out.nDevManage, 1);
+    QCOMPARE(out.nOperatorManage, 1);
+    QCOMPARE(out.nWallManage, 0);
+    QCOMPARE(out.nUserManage, 0);
+    // Every right withheld: a role without rights.
+    TreeItem* pLive = tab.Model()->FindItem(QVariant(CRoleSysPermission::RightNode(0)), TREE_NODE_CATEGORY);
+    TreeItem* pDev = tab.Model()->FindItem(QVariant(CRoleSysPermission::RightNode(32)), TREE_NODE_CATEGORY);
+    QVERIFY(pLive && pDev);
+    check(tab.Model(), pLive, false);
+    check(tab.Model(), pDev, false);
+    tab.GetRoleBean(&out);
+    QVERIFY(out.lstRights.empty());
+    QCOMPARE(out.nRightsSet, 1);
+    QCOMPARE(out.nDevManage + out.nUserManage + out.nWallManage + out.nOperatorManage, 0);
+}
+
 void tst_RoleInfo::refusedChangeKeepsEditorOpen()
 {
     test_notices::Notices notices;
@@ -140,6 +187,7 @@ void tst_RoleInfo::defaultRoleReadOnly()
     QVERIFY(!dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->isEnabled());
     QVERIFY(!dlg.findChild<QRadioButton*>(QStringLiteral("radioBtnCopyRole"))->isEnabled());
     QVERIFY(!dlg.ResTab()->ResModel()->IsEditable());
+    QVERIFY(!dlg.SysTab()->findChild<QWidget*>(QStringLiteral("treeView"))->isEnabled());
 }
 
 void tst_RoleInfo::copyRoleFillsTabs()

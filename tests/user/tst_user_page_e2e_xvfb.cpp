@@ -21,6 +21,7 @@
 #include "trees/treeviewex.h"
 #include "user/role_respermission.h"
 #include "user/roleform.h"
+#include "user/role_syspermission.h"
 #include "user/roleinfo.h"
 #include "user/userform.h"
 #include "user/usermanage_form.h"
@@ -149,6 +150,13 @@ void tst_UserPageE2e::adminAddsRoleWithCameras()
                 pRes->setData(pRes->IndexOf(pCam), Qt::Checked, Qt::CheckStateRole);
         }
         QMetaObject::invokeMethod(pInfo->ResTab(), "on_btnImport_clicked");
+        // The rights are the administrator's to give: live view and playback.
+        TreeModel* pSys = pInfo->SysTab()->Model();
+        for (int nRight : {0, 1}) {
+            TreeItem* pRight = pSys->FindItem(QVariant(CRoleSysPermission::RightNode(nRight)), TREE_NODE_CATEGORY);
+            QVERIFY(pRight);
+            pSys->setData(pSys->IndexOf(pRight), Qt::Checked, Qt::CheckStateRole);
+        }
         Shot(pDlg, QStringLiteral("user_2_role_editor.png"));
         bAnswered = true;
         pInfo->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();

@@ -30,6 +30,7 @@ private slots:
     void deleteButtonFiltersCurrentAndDefault();
     void deleteIconRefusesOwnAccount();
     void notice118Reloads();
+    void lockedUserShownAndUnlocked();
     void headerTogglesVisibleRows();
 
 private:
@@ -157,6 +158,28 @@ void tst_UserForm::deleteIconRefusesOwnAccount()
     QVERIFY(notices.Texts().contains(QStringLiteral("users cannot delete themselves.")));
     CUserBean u;
     QCOMPARE(CServiceManager::GetInstance()->UserGetElement(lSelf, u), 0);
+}
+
+// A user locked by wrong passwords shows its lock; the lock icon asks and
+// lifts it, and the list follows the notice.
+void tst_UserForm::lockedUserShownAndUnlocked()
+{
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(Site::Login("third", "wrong") != 0);
+    QCOMPARE(Site::Login("admin", user_test::kAdminPwd), 0);
+    UserForm form;
+    const int nRow = RowOf(form, "third");
+    QVERIFY(nRow >= 0);
+    const QModelIndex name = form.Model()->index(nRow, UserModel::ColName);
+    QCOMPARE(name.data().toString(), QStringLiteral("third (Locked)"));
+    form.Model()->CheckedIds() << form.Users().at(nRow).lUserId;
+    MessageBoxWatcher boxes(true);
+    QMetaObject::invokeMethod(&form, "on_sigPasswordReset");
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts.first().contains(QStringLiteral("third")));
+    QTRY_COMPARE(form.Model()->index(RowOf(form, "third"), UserModel::ColName).data().toString(),
+                 QStringLiteral("third"));
+    QCOMPARE(Site::Login("third", user_test::kPwd), 0);
 }
 
 void tst_UserForm::notice118Reloads()

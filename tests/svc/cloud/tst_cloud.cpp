@@ -82,6 +82,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cloudSessionUnlock_data();
+    void cloudSessionUnlock();
     void cleanupTestCase();
 
     void accountLogin_data();
@@ -185,6 +187,29 @@ void tst_Cloud::deviceListOfTheAccount()
                                 QStringLiteral("VMS-7F3A-0002|Warehouse VMS|0|operator"),
                                 QStringLiteral("VMS-7F3A-0003|Branch Office VMS|1|operator"),
                                 QStringLiteral("VMS-7F3A-0004|Test Lab VMS|0|admin")}));
+}
+
+void tst_Cloud::cloudSessionUnlock_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("unlocks");
+    QTest::newRow("the account's password") << QString::fromLatin1(kAccountPwd) << true;
+    QTest::newRow("the server admin's password") << QStringLiteral("123456") << false;
+    QTest::newRow("wrong") << QStringLiteral("Cloud@1234") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+// A session reached through a cloud account opens with that account's own
+// password.
+void tst_Cloud::cloudSessionUnlock()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, unlocks);
+    QCOMPARE(Svc()->SessionLoginCloud(kRegion, kAccount, kAccountPwd), 0);
+    CCloudDevBean dev = devOf(kOnline);
+    QCOMPARE(Svc()->SessionLoginCloudDev(dev), 0);
+    QCOMPARE(Svc()->SessionUnlock(password.toStdString()) == 0, unlocks);
+    QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
 }
 
 void tst_Cloud::failedAccountLoginDropsTheAccount()

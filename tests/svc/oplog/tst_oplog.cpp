@@ -57,6 +57,16 @@ enum LoggedOp {
     OpAddLinkageAlarmOut,
     OpRenameGroup,
     OpRedownloadUnknown,
+    OpAddRole,
+    OpDeleteDevice,
+    OpRenameChannel,
+    OpSetEncoder,
+    OpSetImage,
+    OpDeleteSequence,
+    OpArmPartition,
+    OpBypassZone,
+    OpOwnPassword,
+    OpEditUserKeepsLevel,
 };
 
 const CHN_ID kPtzChn = MakeChnId(1, 201);      // "Lobby PTZ" of "IPC Lobby PTZ", presets 1, 2, 10
@@ -356,6 +366,61 @@ int tst_OpLog::runOp(int op)
         group.strName = " Building B East ";
         return m_svc->GroupModifyElement(group);
     }
+    case OpAddRole: {
+        CRoleBean role;
+        role.strRoleName = QStringLiteral("Night shift");
+        return m_svc->addRoleElement(role);
+    }
+    case OpDeleteDevice: {
+        std::list<qint64> ids{kNvrB};
+        return m_svc->DevDelElements(ids);
+    }
+    case OpRenameChannel: {
+        CChannelBean chn;
+        if (m_svc->GetChnInfo(kEntranceA, chn) != SVC_OK)
+            return -1;
+        chn.strName = "A Main Gate";
+        return m_svc->ModifyChnInfo(chn);
+    }
+    case OpSetEncoder: {
+        tagVideoStreamInfoList streams;
+        if (m_svc->DevGetEncodeInfo(kEntranceA, streams) != SVC_OK)
+            return -1;
+        return m_svc->DevSetEncodeInfo(kEntranceA, streams);
+    }
+    case OpSetImage: {
+        CImageBean image;
+        if (m_svc->DevGetImageInfo(kEntranceA, image) != SVC_OK)
+            return -1;
+        return m_svc->DevSetImageInfo(kEntranceA, image);
+    }
+    case OpDeleteSequence: {
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = 2;
+        return m_svc->PatrolDelElements(items);
+    }
+    case OpArmPartition:
+    case OpBypassZone: {
+        std::list<CBatchTaskResult> points(1);
+        points.front().lId = MakeChnId(op == OpArmPartition ? 1 : 3, 480);
+        const int rc = m_svc->AlarmPointSetCommand(op == OpArmPartition ? ALARM_POINT_ARM : ALARM_POINT_BYPASS, points);
+        return rc != SVC_OK ? rc : points.front().nResult;
+    }
+    case OpOwnPassword: {
+        CUserBean self;
+        self.lUserId = 2;
+        self.strOldPassword = "Operator@123";
+        self.strPassword = "Operator@456";
+        return m_svc->UserModifyPassword(self);
+    }
+    case OpEditUserKeepsLevel: {
+        // The record as read back: name, level and role as stored.
+        CUserBean user;
+        if (m_svc->UserGetElement(2, user) != SVC_OK)
+            return -1;
+        user.strPassword = USER_PASSWORD_PLACEHOLDER;
+        return m_svc->UserModifyElement(user);
+    }
     }
     return -1;
 }
@@ -388,10 +453,15 @@ void tst_OpLog::moreOperationsWriteTheirLines_data()
     QTest::newRow("wall stop") << int(OpWallStopPlay) << op << 0 << 91 << "Large Wall" << "1-0" << "";
     QTest::newRow("wall bind") << int(OpWallBind) << admin << 0 << 87 << "Large Wall" << "" << "";
     QTest::newRow("wall unbind") << int(OpWallUnbind) << admin << 0 << 88 << "Large Wall" << "" << "";
-    QTest::newRow("video settings") << int(OpSetVideoConfig) << op << 0 << 102 << "" << "" << "";
+    QTest::newRow("video settings") << int(OpSetVideoConfig) << admin << 0 << 102 << "" << "" << "";
+    // The client configuration right is the operator's to lack.
+    QTest::newRow("video settings, no right") << int(OpSetVideoConfig) << op << int(SVC_ERR_NO_PERMISSION) << 102
+                                              << "" << "" << "";
     QTest::newRow("log settings reset") << int(OpResetLogConfig) << admin << int(SVC_ERR_NOT_SUPPORTED) << 108 << ""
                                         << "" << "";
-    QTest::newRow("audio settings reset") << int(OpResetAudioConfig) << op << 0 << 103 << "" << "" << "";
+    QTest::newRow("audio settings reset") << int(OpResetAudioConfig) << admin << 0 << 103 << "" << "" << "";
+    QTest::newRow("audio settings reset, no right") << int(OpResetAudioConfig) << op << int(SVC_ERR_NO_PERMISSION)
+                                                    << 103 << "" << "" << "";
     QTest::newRow("stop unknown download") << int(OpStopUnknownDownload) << admin << int(SVC_ERR_NOT_FOUND) << 51
                                            << "" << "" << "";
     QTest::newRow("download again, unknown task") << int(OpRedownloadUnknown) << op << int(SVC_ERR_NOT_FOUND) << 50
@@ -401,6 +471,20 @@ void tst_OpLog::moreOperationsWriteTheirLines_data()
     QTest::newRow("linkage alarm output") << int(OpAddLinkageAlarmOut) << admin << 0 << 30 << "NVR Building B"
                                           << "B Meeting Room" << "NVR Building B";
     QTest::newRow("group rename") << int(OpRenameGroup) << admin << 0 << 7 << "Building B East" << "" << "";
+    QTest::newRow("role add") << int(OpAddRole) << admin << 0 << 122 << "Night shift" << "" << "";
+    QTest::newRow("device delete names the device") << int(OpDeleteDevice) << admin << 0 << 5 << "NVR Building B"
+                                                    << "192.0.2.12" << "";
+    QTest::newRow("channel rename") << int(OpRenameChannel) << admin << 0 << 131 << "A Entrance" << "A Main Gate"
+                                    << "NVR Building A";
+    QTest::newRow("encoder") << int(OpSetEncoder) << admin << 0 << 133 << "A Entrance" << "" << "NVR Building A";
+    QTest::newRow("image") << int(OpSetImage) << admin << 0 << 134 << "A Entrance" << "" << "NVR Building A";
+    QTest::newRow("sequence delete") << int(OpDeleteSequence) << op << 0 << 149 << "Parking Round" << "" << "";
+    QTest::newRow("arm") << int(OpArmPartition) << op << 0 << 138 << "Partition 1 Lobby" << "" << "Alarm Host";
+    QTest::newRow("bypass, no right") << int(OpBypassZone) << op << int(SVC_ERR_NO_PERMISSION) << 140
+                                      << "Zone 1 Front Door" << "" << "Alarm Host";
+    QTest::newRow("own password") << int(OpOwnPassword) << op << 0 << 125 << "operator" << "" << "";
+    QTest::newRow("user edit, stored level") << int(OpEditUserKeepsLevel) << admin << 0 << 11 << "operator" << "2"
+                                             << "";
     // Refused for want of the alarm configuration right: logged as failed.
     QTest::newRow("linkage, no right") << int(OpAddLinkageLive) << op << int(SVC_ERR_NO_PERMISSION) << 21
                                        << "NVR Building B" << "B Meeting Room" << "NVR Building B";

@@ -110,6 +110,7 @@ private slots:
     void existenceAndLookup();
     void deviceSession();
     void deviceSessionRefused();
+    void refusedDeviceLoginIsNoLock();
     void deviceSessionUnlock_data();
     void deviceSessionUnlock();
     void statusChangeNotified();
@@ -375,6 +376,28 @@ void tst_LoginDev::deviceSessionRefused()
     QCOMPARE(m_svc->SessionLogin(kDecB, 8080, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, "B"),
              int(SVC_ERR_NETWORK));
     QCOMPARE(m_svc->SessionGetLoginStatus(), 0);
+}
+
+// A refused device login tells a wrong password with every try left (the
+// device counts its own), never a lock of 0 minutes.
+void tst_LoginDev::refusedDeviceLoginIsNoLock()
+{
+    QCOMPARE(m_svc->SessionLogin(kDecA, 80, "operator", "Operator@123", LOGIN_FORM_FULL_DEVICE, "Decoder Hall A"),
+             int(SVC_ERR_WRONG_LOGIN));
+    CUserBean attempt;
+    QCOMPARE(m_svc->SessionQueryUserInfo(attempt), 0);
+    QCOMPARE(attempt.strUserName, std::string("operator"));
+    QVERIFY(attempt.nRemainTimes > 0);
+    QCOMPARE(m_svc->SessionGetLoginStatus(), 0);
+    // Switching within a device session: the device answers first.
+    QCOMPARE(m_svc->SessionLogin(kDecA, 80, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, "Decoder Hall A"), 0);
+    CDeviceBean other;
+    other.strIp = kDecA;
+    other.nPort = 80;
+    other.strUser = "admin";
+    other.strPassword = "wrong";
+    QCOMPARE(m_svc->VerifyLoginDev(other), int(SVC_ERR_WRONG_LOGIN));
+    QCOMPARE(m_svc->SessionGetLoginStatus(), 1);
 }
 
 void tst_LoginDev::deviceSessionUnlock_data()

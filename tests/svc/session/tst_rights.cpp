@@ -26,6 +26,7 @@ private slots:
     void lockRecord_data();
     void lockRecord();
     void lockRecordOutOfRange();
+    void newCamerasConfigurableAndHeld();
 };
 
 void tst_Rights::init()
@@ -144,7 +145,7 @@ void tst_Rights::invalidPermissionRefused()
     QCOMPARE(svc_test::RolePermissions(2, held), 0);
     // Nothing was changed by the refused calls.
     QVERIFY(std::find(held.begin(), held.end(), 0) != held.end());
-    QCOMPARE(int(held.size()), 15);
+    QCOMPARE(int(held.size()), 16);   // the demo operator role
 }
 
 void tst_Rights::diskMode()
@@ -224,6 +225,52 @@ void tst_Rights::lockRecordOutOfRange()
     CLockAppParam back;
     QCOMPARE(m_svc->GetSysConfig(SYSCFG_LOCK, back), 0);
     QCOMPARE(back.nLockMinutes, 5u);
+}
+
+// A camera added in the session can be configured at once, and a role that
+// holds every camera holds the new ones; a role of some cameras does not.
+void tst_Rights::newCamerasConfigurableAndHeld()
+{
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    std::map<qint64, std::list<CCameraInfo>> before;
+    QCOMPARE(m_svc->DevGetAllDevAndCameraMap(before), 0);
+    CRoleBean all, some;
+    all.strRoleName = QStringLiteral("Every camera");
+    some.strRoleName = QStringLiteral("Some cameras");
+    for (const auto& dev : before) {
+        std::list<CChannelBean> chns;
+        QCOMPARE(m_svc->DevGetChannelList(dev.first, CHANNEL_TYPE_VIDEO, 0, chns), 0);
+        for (const CChannelBean& c : chns) {
+            all.mapChnPermission[c.lChnId] = 2;
+            if (some.mapChnPermission.empty())
+                some.mapChnPermission[c.lChnId] = 3;
+        }
+    }
+    QVERIFY(all.mapChnPermission.size() > 1);
+    QCOMPARE(m_svc->addRoleElement(all), 0);
+    QCOMPARE(m_svc->addRoleElement(some), 0);
+
+    CDeviceBean dev;
+    dev.lDevId = -1;
+    dev.strName = "Gate Camera";
+    dev.strIp = "192.0.2.77";
+    dev.nPort = 80;
+    dev.strUser = "admin";
+    dev.strPassword = "Secret#1";
+    dev.nDevType = 2;
+    std::list<CDeviceBean> lst{dev};
+    QCOMPARE(m_svc->DevAddElement(lst), 0);
+    const qint64 newChn = MakeChnId(1, lst.front().lDevId);
+    CChannelBean chn;
+    QCOMPARE(m_svc->GetChnInfo(newChn, chn), 0);
+    QVERIFY((chn.nFeature & 0x8000) != 0);
+
+    CRoleBean allBack, someBack;
+    QCOMPARE(m_svc->getRoleBeanByID(all.nRoleId, allBack), 0);
+    QCOMPARE(m_svc->getRoleBeanByID(some.nRoleId, someBack), 0);
+    QCOMPARE(allBack.mapChnPermission.count(newChn), size_t(1));
+    QCOMPARE(allBack.mapChnPermission.at(newChn), 2);
+    QCOMPARE(someBack.mapChnPermission.count(newChn), size_t(0));
 }
 
 QTEST_GUILESS_MAIN(tst_Rights)

@@ -79,6 +79,7 @@ class tst_Users : public QObject, private DemoSiteFixture
 private slots:
     void init();
     void cleanup();
+    void lockedUserListedAndUnlocked();
 
     void rightsMatrix_data();
     void rightsMatrix();
@@ -630,6 +631,38 @@ void tst_Users::permissionsStoredAndChecked()
     CUserBean v = newUser("perm2", 2, m_guardRole);
     v.lstMenuPerm = {1000};
     QCOMPARE(m_svc->UserAddElement(v), int(SVC_ERR_NO_PERMISSION));
+}
+
+// A user locked by wrong passwords is listed with its lock; the
+// administrator lifts it, and the user logs in again.
+void tst_Users::lockedUserListedAndUnlocked()
+{
+    for (int i = 0; i < 5; ++i)   // the fifth wrong password locks
+        QVERIFY(login("operator", "wrong") != 0);
+    QCOMPARE(login("operator", "Operator@123"), int(SVC_ERR_USER_LOCKED));
+    QCOMPARE(login("admin", "123456"), 0);
+    const auto operatorOf = [this](CUserBean& out) {
+        std::list<CUserBean> users;
+        QCOMPARE(m_svc->UserGetList(users), 0);
+        for (const CUserBean& u : users) {
+            if (u.strUserName == "operator")
+                out = u;
+        }
+        QCOMPARE(out.strUserName, std::string("operator"));
+    };
+    CUserBean locked;
+    operatorOf(locked);
+    QCOMPARE(locked.nRemainTimes, 0);
+    QVERIFY(locked.nLockMinutes > 0);
+    // The own account is not the administrator's to unlock.
+    QCOMPARE(m_svc->UserUnlock(idOf("admin")), int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(m_svc->UserUnlock(locked.lUserId), 0);
+    CUserBean unlocked;
+    operatorOf(unlocked);
+    QCOMPARE(unlocked.nRemainTimes, 5);
+    QCOMPARE(unlocked.nLockMinutes, 0);
+    m_svc->SessionLogout();
+    QCOMPARE(login("operator", "Operator@123"), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Users)

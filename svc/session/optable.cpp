@@ -1,0 +1,406 @@
+#include "optable.h"
+
+#include "rightcheck.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/oplog/oplog.h"
+#include "svc/resultcode.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QThread>
+
+#include <cstring>
+
+namespace SvcOps {
+
+namespace {
+
+constexpr OpRow row(const char* op, int right, int logCode = -1)
+{
+    return {op, right, -1, kAlone, logCode, false};
+}
+constexpr OpRow either(const char* op, int right, int second, int logCode = -1)
+{
+    return {op, right, second, kOr, logCode, false};
+}
+constexpr OpRow both(const char* op, int right, int second, int logCode = -1)
+{
+    return {op, right, second, kAnd, logCode, false};
+}
+// The operation asks right (or second) itself, as its arguments decide.
+constexpr OpRow byArgs(const char* op, int right, int second = -1, int logCode = -1)
+{
+    return {op, right, second, second >= 0 ? kOr : kAlone, logCode, true};
+}
+
+const std::vector<OpRow>& table()
+{
+    static const std::vector<OpRow> rows = {
+        // Session, login devices, cloud.
+        row("SessionLogin", kOwn),
+        row("SessionLogout", kOwn),
+        row("SessionUnlock", kOwn),
+        row("SessionSetCallBack", kOwn),
+        row("SwitchUserInitialize", kOwn),
+        row("SubscribePushInfo", kOwn),
+        row("SessionLoginCloud", kOwn),
+        row("SessionLoginCloudDev", kOwn),
+        row("VerifyLoginDev", kOwn),
+        row("AddLoginDev", kDevManage),
+        row("ModifyLoginDev", kDevManage),
+        row("DelLoginDev", kDevManage),
+        // Users and roles (the operations check levels and grants too).
+        row("UserAddElement", kUserManage, 9),
+        row("UserModifyElement", kUserManage, 11),
+        row("UserDelElements", kUserManage, 10),
+        byArgs("UserModifyPassword", kUserManage, -1, 126),
+        row("UserUnlock", kUserManage, 127),
+        row("addRoleElement", kUserManage, 122),
+        row("modifyRoleElement", kUserManage, 123),
+        row("delRoleElement", kUserManage, 124),
+        // Settings: the login form and language records are the client's own.
+        byArgs("SetSysConfig", kClientConfig),
+        byArgs("ResetSysConfig", kClientConfig),
+        row("SetLastScreenState", kOwn),
+        // Devices and channels.
+        row("DevAddElement", kDevManage, 3),
+        row("DevModifyElement", kDevManage, 4),
+        row("DevDelElements", kDevManage, 5),
+        row("DevSyncChannelInfo", kDevManage, 128),
+        row("SetChlDetailList", kDevManage, 129),
+        row("DevGotoRemoteConfig", kDevManage),
+        row("DevOnvifModifyIpAddr", kDevManage, 130),
+        row("ModifyChnInfo", kDevManage, 131),
+        row("SetChnAudioSourceInfo", kDevManage, 132),
+        row("DevSetEncodeInfo", kDevManage, 133),
+        row("DevSetImageInfo", kDevManage, 134),
+        row("DevSetOsdContentStyleInfo", kDevManage, 135),
+        byArgs("DevSetOsdContentInfo", kDevManage, kWallOperate, 135),
+        row("DevRefreshAll", kOwn),
+        row("DevRefreshDeviceList", kOwn),
+        row("DevRefreshElements", kOwn),
+        row("DevDiscovery", kOwn),
+        row("DevOnvifDiscovery", kOwn),
+        // Channel groups and organisations.
+        row("GroupAddElement", kDevManage, 6),
+        row("GroupModifyElement", kDevManage, 7),
+        row("GroupAddDevices", kDevManage, 7),
+        row("GroupImportCamera", kDevManage, 7),
+        row("GroupDeleteCamera", kDevManage, 150),
+        // Favourite folders are the user's; channel groups and KVM groups
+        // ask device management and the wall right.
+        byArgs("AddOrgInfo", kDevManage, kWallManage),
+        byArgs("ModifyOrgInfo", kDevManage, kWallManage),
+        byArgs("BatchDeleteOrgInfo", kDevManage, kWallManage),
+        byArgs("AvAddChnsByOrg", kDevManage, kWallManage),
+        byArgs("AvDelChnsByOrg", kDevManage, kWallManage),
+        byArgs("AvDelOneChn", kDevManage, kWallManage),
+        // Resource numbers.
+        row("ChnlResAddElement", kDevManage),
+        row("ChnlResModifyElement", kDevManage),
+        row("ChnlResDeleteElement", kDevManage),
+        row("WallResModifylement", kWallManage),
+        // Alarms.
+        row("AlarmCheck", kAlarmAck, 20),
+        row("AlarmSaveSnapshotFile", kOwn),
+        row("AlarmTriggerEmergency", kLive, 19),
+        byArgs("AlarmSetLink", kAlarmConfig),
+        row("CopyAlarmCfg", kAlarmConfig, 136),
+        row("DevSetAlarmInputConfig", kAlarmConfig, 137),
+        byArgs("AlarmPointSetCommand", kPartition, kZone, 138),
+        either("AlarmOutTrigger", kPartition, kZone, 142),
+        // Recording schedules.
+        row("CameraSetLocalRecordPlan", kRecordSchedule, 79),
+        row("CopyRecplan", kRecordSchedule, 79),
+        row("TempModifyElement", kRecordSchedule, 82),
+        // Live view and playback in the caller's windows.
+        row("AvPlayLive", kLive),
+        row("AvStartSound", kLive),
+        row("AvSnapshot", kLive),
+        row("AvStartRecord", kLive),
+        row("AvStartManualRec", kLive),
+        row("AvMicOpen", kBroadcast),
+        row("AvStartIntercom", kIntercom),
+        row("AvRecordPlay", kPlayback),
+        row("AvPlayTransByTime", kPlayback),
+        row("AvPlayTransByWnd", kPlayback),
+        row("AvRecordStartDownload", kPlayback, 50),
+        row("AvRecordReDownload", kPlayback, 50),
+        row("AvAddChnTag", kPlayback),
+        row("AvModifyTagName", kPlayback),
+        row("AvDeleteTag", kPlayback),
+        row("AvAddRecordLock", kPlayback),
+        row("AvDeleteReordLock", kPlayback),
+        row("AvRecordDownloadTaskClear", kOwn),
+        row("BatchTaskStop", kOwn, 51),
+        row("AvFilePlay", kOwn),
+        row("AvStopPlay", kOwn),
+        row("AvStopSound", kOwn),
+        row("AvStopRecord", kOwn),
+        row("AvStopManualRec", kOwn),
+        row("AvMicClose", kOwn),
+        row("AvStopIntercom", kOwn),
+        row("AvSpeakerOpen", kOwn),
+        row("AvSpeakerClose", kOwn),
+        row("AvPausePlay", kOwn),
+        row("AvSpeedPlay", kOwn),
+        row("AvStepBack", kOwn),
+        row("AvStepForward", kOwn),
+        row("AvSetPlayTime", kOwn),
+        row("AvSetPlayTimeMs", kOwn),
+        row("AvRealPlayChangeStream", kOwn),
+        row("ReserveSupportStream", kOwn),
+        row("AvAreaZoom", kOwn),
+        row("AvDigitalZoom", kOwn),
+        row("AvCirSmartPaneCoord", kOwn),
+        row("AvMoveMouseEvent", kOwn),
+        row("AvOnReportEvent", kOwn),
+        row("AvRefreshDisplay", kOwn),
+        row("AvSetDrawWndSize", kOwn),
+        row("AvSetZoomOutDrawWndSize", kOwn),
+        row("SetDrawClientSize", kOwn),
+        row("AvSetFishEyePtzFixMode", kOwn),
+        row("AvSetIvaState", kOwn),
+        row("AvSetLayout", kOwn),
+        row("AvSetMicVolume", kOwn),
+        row("AvSetSpeakerVolume", kOwn),
+        row("AvSetOSDAreaRect", kOwn),
+        row("AvSetPlayAreaRect", kOwn),
+        row("AvSetRenderScale", kOwn),
+        row("AvSetSmartAreaStatus", kOwn),
+        row("AvSetSmartPaneStatus", kOwn),
+        row("AvSetVideoAreaStatus", kOwn),
+        row("AvVideoResetLostPacketRate", kOwn),
+        row("SetImageEnhanceInfo", kOwn),
+        row("SetImageMarks", kOwn),
+        row("HisAddHistoryItems", kOwn),
+        row("HisDelHistoryItem", kOwn),
+        row("HisDelHistoryAllItems", kOwn),
+        row("CustomLayoutSetElement", kOwn),
+        // PTZ.
+        row("PtzSetCommand", kLive),
+        row("PtzSetSpeed", kLive),
+        row("PtzSetPreset", kLive, 61),
+        row("PtzDelPreset", kLive, 62),
+        row("PtzGotoPreset", kLive, 63),
+        row("PtzAddCruise", kLive, 66),
+        row("PtzModifyCruise", kLive, 66),
+        row("PtzDelCruise", kLive, 67),
+        row("PtzStartCruise", kLive, 70),
+        row("PtzStopCruise", kLive, 71),
+        row("PtzRecordCruiseTrackStart", kLive, 70),
+        row("PtzRecordCruiseTrackStop", kLive, 71),
+        row("PtzRecordCruiseTrackRec", kLive, 68),
+        row("PtzRecordCruiseTrackRecStop", kLive, 69),
+        row("PtzRecordCruiseTrackDel", kLive, 67),
+        row("PtzSetGuard", kLive),
+        // Views, sequences and view plans.
+        row("ViewAddElement", kEditView, 144),
+        row("ViewModifyElement", kEditView, 145),
+        row("ViewDelElements", kEditView, 146),
+        row("PatrolAddElement", kEditSequence, 147),
+        row("PatrolModifyElement", kEditSequence, 148),
+        row("PatrolDelElements", kEditSequence, 149),
+        row("PatrolEnable", kEditSequence, 148),
+        row("PatrolResModifylement", kEditSequence),
+        row("ViewPlanAddElement", kEditView),
+        row("ViewPlanModifyElement", kEditView),
+        row("ViewPlanDeleteElement", kEditView),
+        row("ViewPlanCtrled", kShowView),
+        // Walls.
+        row("VideoWallAddWall", kWallManage, 84),
+        row("VideoWallEditWall", kWallManage, 86),
+        row("VideoWallDelWall", kWallManage, 85),
+        row("VideoWallEditConfig", kWallOperate),
+        row("VideoWallAddScene", kWallOperate),
+        row("VideoWallEditSceneName", kWallOperate),
+        row("VideoWallSaveScene", kWallOperate),
+        row("VideoWallDelScene", kWallOperate),
+        row("VideoWallEnableScene", kWallOperate),
+        row("VideoWallAddSceneWnd", kWallOperate),
+        row("VideoWallAddSceneWnds", kWallOperate),
+        row("VideoWallDelSceneWnd", kWallOperate),
+        row("VideoWallEditSceneWnd", kWallOperate),
+        row("VideoWallMaxWnd", kWallOperate),
+        row("VideoWallMaxSubWnd", kWallOperate),
+        row("VideoWallSetLayer", kWallOperate),
+        row("VideoWallSetLayout", kWallOperate, 89),
+        row("VideoWallSetLocked", kWallOperate),
+        row("VideoWallRealPlay", kWallOperate, 90),
+        row("VideoWallStopPlay", kWallOperate, 91),
+        row("VideoWallStartLive", kWallOperate),
+        row("VideoWallStopLinkLive", kWallOperate),
+        row("VideoWallSubWndBindChn", kWallOperate, 87),
+        row("VideoWallSetSubWndAudioOut", kWallOperate),
+        row("VideoWallDeleteSubWndAudioOut", kWallOperate),
+        row("VideoWallPlaybackByTime", kWallOperate),
+        row("VideoWallControlPlayback", kWallOperate),
+        row("VideoWallPausePlayback", kWallOperate),
+        row("VideoWallSetPlaybackSpeed", kWallOperate),
+        row("VideoWallStopPlayback", kWallOperate),
+        row("VideoWallStartPatrolToScene", kWallOperate),
+        row("VideoWallModifyPatrolToScene", kWallOperate),
+        row("VideoWallDeletePatrolToScene", kWallOperate),
+        row("VideoWallPatrolPlayControl", kWallOperate),
+        row("VideoWallSetGroupPatrolStatus", kWallOperate),
+        row("VideoWallStartSeqDisplay", kWallOperate),
+        row("VideoWallPauseSeqDisplay", kWallOperate),
+        row("VideoWallResumeSeqDisplay", kWallOperate),
+        row("VideoWallStopSeqDisplay", kWallOperate),
+        row("VideoWallAddLED", kWallOperate),
+        row("VideoWallEditLED", kWallOperate),
+        row("VideoWallDelLED", kWallOperate),
+        row("VideoWallLEDSetEnable", kWallOperate),
+        row("VideoWallAddBaseMap", kWallOperate),
+        row("VideoWallEditBaseMap", kWallOperate),
+        row("VideoWallDelBaseMap", kWallOperate),
+        row("VideoWallBaseMapSetEnable", kWallOperate),
+        row("VideoWallManualSwitchPower", kWallManage),
+        row("VideoWallDelaySwitchPower", kWallManage),
+        row("VideoWallDelDelaySwitchPower", kWallManage),
+        row("VideoWallSetScreenCtrlInfo", kWallManage),
+        row("VideoWallSetTimingSwitchInfo", kWallManage),
+        row("ScenePlanAddElement", kScenePlan),
+        row("ScenePlanModifyElement", kScenePlan),
+        row("ScenePlanDeleteElement", kScenePlan),
+        both("ScenePlanCtrled", kWallOperate, kScenePlan),
+    };
+    return rows;
+}
+
+const QHash<QByteArray, const OpRow*>& index()
+{
+    static const QHash<QByteArray, const OpRow*> byName = [] {
+        QHash<QByteArray, const OpRow*> h;
+        for (const OpRow& r : table())
+            h.insert(QByteArray(r.op), &r);
+        return h;
+    }();
+    return byName;
+}
+
+int refuse(const char* op, const CUserBean& user, int right)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "optable", __LINE__,
+                            QStringLiteral("%1 refused: user %2 lacks right %3")
+                                .arg(QLatin1String(op), QString::fromStdString(user.strUserName))
+                                .arg(right));
+    return SVC_ERR_NO_PERMISSION;
+}
+
+// The session's user, false without a session.
+bool sessionUser(CServiceManagerPrivate& d, CUserBean& user)
+{
+    return d.session.LoggedIn() && d.session.QueryUserInfo(user) == SVC_OK;
+}
+
+} // namespace
+
+const std::vector<OpRow>& Rows()
+{
+    return table();
+}
+
+const OpRow* Find(const char* op)
+{
+    if (!op)
+        return nullptr;
+    return index().value(QByteArray::fromRawData(op, static_cast<int>(std::strlen(op))), nullptr);
+}
+
+int Require(CServiceManagerPrivate& d, const OpRow& r)
+{
+    if (r.right < 0)
+        return SVC_OK;
+    CUserBean user;
+    if (!sessionUser(d, user))
+        return SVC_OK;
+    const bool first = SvcRights::Holds(*d.store, user, r.right);
+    switch (r.join) {
+    case kAlone:
+        return first ? SVC_OK : refuse(r.op, user, r.right);
+    case kOr:
+        return first || SvcRights::Holds(*d.store, user, r.second) ? SVC_OK : refuse(r.op, user, r.right);
+    case kAnd:
+        if (!first)
+            return refuse(r.op, user, r.right);
+        return SvcRights::Holds(*d.store, user, r.second) ? SVC_OK : refuse(r.op, user, r.second);
+    }
+    return SVC_OK;
+}
+
+int Require(CServiceManagerPrivate& d, const char* op)
+{
+    const OpRow* r = Find(op);
+    return r ? Require(d, *r) : SVC_OK;
+}
+
+int RequireRight(CServiceManagerPrivate& d, const char* op, int right)
+{
+    if (right < 0)
+        return SVC_OK;
+    CUserBean user;
+    if (!sessionUser(d, user) || SvcRights::Holds(*d.store, user, right))
+        return SVC_OK;
+    return refuse(op, user, right);
+}
+
+void LogRefusal(CServiceManagerPrivate& d, const OpRow& row, int rc)
+{
+    OpLog::Write(d, rc, row.logCode);
+    OpLog::SkipNextRefusal(row.logCode);
+}
+
+int Log(CServiceManagerPrivate& d, const char* op, int rc, const QString& param1, const QString& param2,
+        const QString& devName, int code)
+{
+    if (code < 0) {
+        const OpRow* r = Find(op);
+        code = r ? r->logCode : -1;
+    }
+    if (code < 0)
+        return rc;
+    return OpLog::Write(d, rc, code, param1, param2, devName);
+}
+
+int Logged(CServiceManagerPrivate& d, const char* op, int rc, const QString& param1, const QString& param2,
+           const QString& devName, int code)
+{
+    CServiceManagerPrivate::Call call(d, "OpLog");
+    if (call.rc)
+        return rc;
+    return Log(d, op, rc, param1, param2, devName, code);
+}
+
+QString ChannelName(CServiceManagerPrivate& d, qint64 chnId, QString* devName)
+{
+    QString name = QString::number(chnId);
+    CChannelBean chn;
+    if (d.store && d.store->Channel(chnId, chn) == SVC_OK) {
+        if (!chn.strName.empty())
+            name = QString::fromStdString(chn.strName);
+        CDeviceBean dev;
+        if (devName && d.store->Device(chn.nDevId, dev) == SVC_OK)
+            *devName = QString::fromStdString(dev.strName);
+    }
+    return name;
+}
+
+int LoggedChannel(CServiceManagerPrivate& d, const char* op, int rc, qint64 chnId, const QString& param2)
+{
+    CServiceManagerPrivate::Call call(d, "OpLog");
+    if (call.rc)
+        return rc;
+    QString devName;
+    const QString name = ChannelName(d, chnId, &devName);
+    return Log(d, op, rc, name, param2, devName);
+}
+
+int LoggedWall(CServiceManagerPrivate& d, const char* op, int rc, qint64 wallId, const QString& param2, int code)
+{
+    const OpRow* r = Find(op);
+    return OpLog::LoggedWall(d, rc, code >= 0 ? code : (r ? r->logCode : -1), wallId, param2);
+}
+
+} // namespace SvcOps

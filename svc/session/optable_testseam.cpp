@@ -1,0 +1,57 @@
+// Test seams of the operation table.
+#include "optable.h"
+
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/svc_testseam.h"
+
+#include <QCryptographicHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+namespace svc_test {
+
+QList<OperationRow> OperationRows()
+{
+    QList<OperationRow> rows;
+    for (const SvcOps::OpRow& r : SvcOps::Rows())
+        rows.append(OperationRow{QLatin1String(r.op), r.right, r.second, int(r.join), r.logCode, r.byArgs});
+    return rows;
+}
+
+QByteArray StoreFingerprint()
+{
+    QByteArray digest;
+    WithRunning([&](CServiceManagerPrivate& d) {
+        QSqlDatabase db = d.store->Connection();
+        QStringList tables;
+        QSqlQuery names(db);
+        if (!names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+            return 1;
+        while (names.next())
+            tables << names.value(0).toString();
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& table : tables) {
+            if (table.startsWith(QLatin1String("op_log")) || table.startsWith(QLatin1String("sqlite_")))
+                continue;
+            QSqlQuery rows(db);
+            // Table names come from the database itself.
+            if (!rows.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(table)))
+                continue;
+            hash.addData(table.toUtf8());
+            while (rows.next()) {
+                const QSqlRecord rec = rows.record();
+                for (int i = 0; i < rec.count(); ++i)
+                    hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
+                hash.addData("\x1e", 1);
+            }
+        }
+        digest = hash.result();
+        return 0;
+    });
+    return digest;
+}
+
+} // namespace svc_test

@@ -1,0 +1,230 @@
+// The service's table of changing operations: a user whose role holds no
+// right is refused every operation that asks one, and nothing changes.
+#include "tests/svc/demosite_fixture.h"
+
+#include "svc/resultcode.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <map>
+
+namespace {
+
+using OpCall = std::function<int(CServiceManager*)>;
+
+// One call of each operation whose row asks a right, arguments empty.
+const std::map<QString, OpCall>& tableCalls()
+{
+    static const std::map<QString, OpCall> calls = {
+#include "optable_calls.inc"
+    };
+    return calls;
+}
+
+class NoticeCounter : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        ++m_count;
+        m_last = e ? e->nType : -1;
+    }
+    int Last() const { return m_last; }
+    int Count() const { return m_count; }
+
+private:
+    std::atomic<int> m_count{0};
+    std::atomic<int> m_last{-1};
+};
+
+const char kUser[] = "norights";
+const char kPassword[] = "NoRights@123";
+
+} // namespace
+
+class tst_OpTable : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+
+private slots:
+    // One service for the whole run: a refused call changes nothing.
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everyRowHasItsCall();
+    void refusedWithoutRights_data();
+    void refusedWithoutRights();
+    void refusedByArguments_data();
+    void refusedByArguments();
+    void refusalIsLogged();
+
+private:
+    // A role holding no right and a user in it, logged in.
+    void loginWithoutRights();
+};
+
+void tst_OpTable::initTestCase()
+{
+    QVERIFY(UseDemoSite());
+    QCOMPARE(m_svc->StartupService(), 0);
+    loginWithoutRights();
+}
+
+void tst_OpTable::cleanupTestCase()
+{
+    LeaveDemoSite();
+}
+
+void tst_OpTable::loginWithoutRights()
+{
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    CRoleBean role;
+    role.strRoleName = QStringLiteral("No rights");
+    role.nRightsSet = 1;
+    QCOMPARE(m_svc->addRoleElement(role), 0);
+    std::list<CRoleBean> roles;
+    QCOMPARE(m_svc->getRoleList(roles), 0);
+    qint64 roleId = 0;
+    for (const CRoleBean& r : roles) {
+        if (r.strRoleName == role.strRoleName)
+            roleId = r.nRoleId;
+    }
+    QVERIFY(roleId > 0);
+    std::list<int> held;
+    QCOMPARE(svc_test::RolePermissions(roleId, held), 0);
+    QVERIFY(held.empty());
+    CUserBean user;
+    user.strUserName = kUser;
+    user.strPassword = kPassword;
+    user.nUserLevel = 2;
+    user.nRoleId = static_cast<int>(roleId);
+    QCOMPARE(m_svc->UserAddElement(user), 0);
+    m_svc->SessionLogout();
+    QCOMPARE(demo_service::Login(kUser, kPassword), 0);
+    for (int right = 0; right <= 38; ++right)
+        QCOMPARE(m_svc->SessionQueryUserPermission(right), 0);
+}
+
+void tst_OpTable::everyRowHasItsCall()
+{
+    const QList<svc_test::OperationRow> rows = svc_test::OperationRows();
+    QVERIFY(rows.size() > 200);
+    QSet<QString> names;
+    for (const svc_test::OperationRow& row : rows) {
+        QVERIFY2(!names.contains(row.op), qPrintable(row.op));
+        names.insert(row.op);
+        QVERIFY2(row.right >= -1 && row.right <= 38, qPrintable(row.op));
+        const bool asks = row.right >= 0 && !row.byArgs;
+        QVERIFY2(asks == (tableCalls().count(row.op) == 1), qPrintable(row.op));
+    }
+    for (const auto& call : tableCalls())
+        QVERIFY2(names.contains(call.first), qPrintable(call.first));
+}
+
+void tst_OpTable::refusedWithoutRights_data()
+{
+    QTest::addColumn<QString>("op");
+    for (const auto& call : tableCalls())
+        QTest::newRow(qPrintable(call.first)) << call.first;
+}
+
+void tst_OpTable::refusedWithoutRights()
+{
+    QFETCH(QString, op);
+    // The login's own progress notices are gone first.
+    QVERIFY(svc_test::WaitForEvents());
+    NoticeCounter notices;
+    std::list<tagEventGroup> groups;
+    for (int g = 0; g < 30; ++g)
+        groups.push_back(static_cast<tagEventGroup>(g));
+    QCOMPARE(m_svc->AttachServiceEvent(&notices, groups), 0);
+    const QByteArray before = svc_test::StoreFingerprint();
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(tableCalls().at(op)(m_svc), int(SVC_ERR_NO_PERMISSION));
+    QVERIFY(svc_test::WaitForEvents());
+    QCOMPARE(svc_test::StoreFingerprint(), before);
+    QVERIFY2(notices.Count() == 0, qPrintable(QString::number(notices.Last())));
+    m_svc->DetachServiceEvent(&notices, groups);
+}
+
+void tst_OpTable::refusedByArguments_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("video settings") << 0;
+    QTest::newRow("settings reset") << 1;
+    QTest::newRow("arm a partition") << 2;
+    QTest::newRow("camera OSD") << 3;
+    QTest::newRow("another user's password") << 4;
+    QTest::newRow("linkage") << 5;
+}
+
+void tst_OpTable::refusedByArguments()
+{
+    QFETCH(int, which);
+    const QByteArray before = svc_test::StoreFingerprint();
+    int rc = 0;
+    switch (which) {
+    case 0: {
+        CVideoParam video;
+        rc = m_svc->SetSysConfig(SYSCFG_VIDEO, video);
+        break;
+    }
+    case 1:
+        rc = m_svc->ResetSysConfig(SYSCFG_AUDIO);
+        break;
+    case 2: {
+        std::list<CBatchTaskResult> points(1);
+        points.front().lId = 1;
+        rc = m_svc->AlarmPointSetCommand(ALARM_POINT_ARM, points);
+        QCOMPARE(points.front().nResult, int(SVC_ERR_NO_PERMISSION));
+        break;
+    }
+    case 3: {
+        // The first camera of the demo's first encoder.
+        std::list<qint64> devices;
+        QCOMPARE(m_svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices), 0);
+        QVERIFY(!devices.empty());
+        tagOsdContent content{};
+        rc = m_svc->DevSetOsdContentInfo(MakeChnId(1, devices.front()), content);
+        break;
+    }
+    case 4: {
+        CUserBean other;
+        other.lUserId = 2;
+        other.strPassword = "Other@1234";
+        rc = m_svc->UserModifyPassword(other);
+        break;
+    }
+    case 5: {
+        CAlarmLinkActCfg cfg;
+        rc = m_svc->AlarmSetLink(1, 0, std::string(), cfg);
+        break;
+    }
+    default:
+        QFAIL("no such case");
+    }
+    QCOMPARE(rc, int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(svc_test::StoreFingerprint(), before);
+}
+
+void tst_OpTable::refusalIsLogged()
+{
+    // A refused change leaves a failed line under the user's name.
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = 1;
+    QCOMPARE(m_svc->PatrolDelElements(items), int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(items.front().nResult, int(SVC_ERR_NO_PERMISSION));
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &count), 0);
+    std::list<CLogBean> lines;
+    QCOMPARE(m_svc->LogGetElement(0, 0, lines), 0);
+    QVERIFY(!lines.empty());
+    QCOMPARE(lines.front().nLogCode, 149);
+    QCOMPARE(lines.front().nResult, int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(QString::fromStdString(lines.front().strUserName), QString::fromLatin1(kUser));
+}
+
+QTEST_MAIN(tst_OpTable)
+#include "tst_optable.moc"
