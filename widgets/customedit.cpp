@@ -153,8 +153,9 @@ void CustomEdit::SetInputLimit(int kind, int max, int min)
     m_nMinLength = min;
     m_nMaxLength = max;
     // Lengths are kept by the validators: a longer paste is refused whole and
-    // told, never cut.
-    setMaxLength(32767);
+    // told, never cut. Kind 5 has no settings of its own.
+    if (kind >= 0 && kind <= 8 && kind != 5)
+        setMaxLength(32767);
 
     const QString strMin = QString::number(min);
     const QString strMax = QString::number(max);
