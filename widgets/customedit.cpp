@@ -6,6 +6,8 @@
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -152,10 +154,6 @@ void CustomEdit::SetInputLimit(int kind, int max, int min)
     m_nInputType = kind;
     m_nMinLength = min;
     m_nMaxLength = max;
-    // Lengths are kept by the validators: a longer paste is refused whole and
-    // told, never cut. Kind 5 has no settings of its own.
-    if (kind >= 0 && kind <= 8 && kind != 5)
-        setMaxLength(32767);
 
     const QString strMin = QString::number(min);
     const QString strMax = QString::number(max);
@@ -170,7 +168,8 @@ void CustomEdit::SetInputLimit(int kind, int max, int min)
         break;
     case 1:
         setToolTip(tr("%1 to %2 characters").arg(strMin, strMax));
-        ReplaceValidator(new LengthValidator(min, max, this));
+        ReplaceValidator(min > 0 ? new LengthValidator(min, max, this) : nullptr);
+        setMaxLength(max);
         break;
     case 2:
         setToolTip(tr("%1 to %2 characters, excluding %3").arg(strMin, strMax, kFileNameExcluded));
@@ -184,9 +183,10 @@ void CustomEdit::SetInputLimit(int kind, int max, int min)
         break;
     case 4:
         setToolTip(QString());
-        ReplaceValidator(new LengthValidator(0, max, this));
+        ReplaceValidator(nullptr);
         setEchoMode(QLineEdit::Password);
         setInputMethodHints(Qt::ImhHiddenText);
+        setMaxLength(max);
         break;
     case 6:
         setToolTip(tr("%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), "
@@ -202,9 +202,10 @@ void CustomEdit::SetInputLimit(int kind, int max, int min)
         break;
     case 8:
         setToolTip(QString());
-        ReplaceValidator(new LengthValidator(0, max, this));
+        ReplaceValidator(nullptr);
         setEchoMode(QLineEdit::Normal);
         setInputMethodHints(Qt::ImhHiddenText);
+        setMaxLength(max);
         break;
     default: // 5 and unknown kinds: no settings of their own
         setToolTip(QString());
@@ -278,6 +279,18 @@ void CustomEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         TellUnfinished();
+    // A paste that the rule or the length would cut is refused whole.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        QString strNew = text();
+        const int nFrom = hasSelectedText() ? selectionStart() : cursorPosition();
+        strNew.replace(nFrom, selectedText().size(), QApplication::clipboard()->text());
+        int nPos = nFrom;
+        if (strNew.size() > maxLength() || (validator() && validator()->validate(strNew, nPos) == QValidator::Invalid)) {
+            TellRule();
+            event->accept();
+            return;
+        }
+    }
     m_bInKey = true;
     QLineEdit::keyPressEvent(event);
     m_bInKey = false;

@@ -437,11 +437,10 @@ void tst_CustomEdit::kindSwitches()
     edit.SetInputLimit(2, 20, 1);
     QVERIFY(edit.validator());
 
-    // From file-name text to free text without a minimum: a length check
-    // that refuses a longer entry rather than cutting it.
+    // From file-name text to free text without a minimum: no validator, the length limit.
     edit.SetInputLimit(1, 64, 0);
-    QCOMPARE(Validate(edit, QString(64, QLatin1Char('a'))), QValidator::Acceptable);
-    QCOMPARE(Validate(edit, QString(65, QLatin1Char('a'))), QValidator::Invalid);
+    QVERIFY(!edit.validator());
+    QCOMPARE(edit.maxLength(), 64);
 
     // A minimum brings a length check.
     edit.SetInputLimit(1, 64, 1);
@@ -454,6 +453,7 @@ void tst_CustomEdit::kindSwitches()
     QVERIFY(!edit.validator());
     QVERIFY(edit.toolTip().isEmpty());
     QVERIFY(edit.RuleText().isEmpty());
+    QCOMPARE(edit.maxLength(), 64);
 
     // Replaced validators do not pile up as children.
     for (int i = 0; i < 5; ++i)
@@ -467,8 +467,8 @@ void tst_CustomEdit::passwordKinds()
     edit.SetInputLimit(4, 20, 0);
     QCOMPARE(edit.echoMode(), QLineEdit::Password);
     QVERIFY(edit.inputMethodHints() & Qt::ImhHiddenText);
-    QCOMPARE(Validate(edit, QString(20, QLatin1Char('a'))), QValidator::Acceptable);
-    QCOMPARE(Validate(edit, QString(21, QLatin1Char('a'))), QValidator::Invalid);
+    QCOMPARE(edit.maxLength(), 20);
+    QVERIFY(!edit.validator());
 
     // Other kinds leave the echo mode alone.
     edit.SetInputLimit(1, 32, 0);
@@ -477,8 +477,7 @@ void tst_CustomEdit::passwordKinds()
     edit.SetInputLimit(8, 127, 0);
     QCOMPARE(edit.echoMode(), QLineEdit::Normal);
     QVERIFY(edit.inputMethodHints() & Qt::ImhHiddenText);
-    QCOMPARE(Validate(edit, QString(127, QLatin1Char('a'))), QValidator::Acceptable);
-    QCOMPARE(Validate(edit, QString(128, QLatin1Char('a'))), QValidator::Invalid);
+    QCOMPARE(edit.maxLength(), 127);
 }
 
 void tst_CustomEdit::invalidLimitsAreLogged()
@@ -545,7 +544,7 @@ void tst_CustomEdit::devAddrEdit()
 {
     DevAddrEdit edit;
     QCOMPARE(edit.GetInputType(), 1);
-    QCOMPARE(Validate(edit, QString(129, QLatin1Char('a'))), QValidator::Invalid);
+    QCOMPARE(edit.maxLength(), 128);
     QCOMPARE(edit.toolTip(), QStringLiteral("1 to 128 characters"));
     QCOMPARE(Validate(edit, QString()), QValidator::Intermediate);
     QCOMPARE(Validate(edit, QStringLiteral("192.168.1.10")), QValidator::Acceptable);
