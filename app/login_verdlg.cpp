@@ -7,11 +7,11 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "widgets/customdownloadnetwork.h"
+#include "widgets/file_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
@@ -278,8 +278,8 @@ void LoginVerDlg::on_btnCancel_clicked()
 
 void LoginVerDlg::on_btnBrowse_clicked()
 {
-    QString strFolder = QFileDialog::getExistingDirectory(this, tr("Download Path"), m_pUi->lineEdit->text(),
-                                                          QFileDialog::ShowDirsOnly);
+    QString strFolder = FileDialogs::ExistingFolder(this, tr("Download Path"), m_pUi->lineEdit->text(),
+                                                     FileDialogs::Downloads);
     if (strFolder.isEmpty())
         return;
     if (!strFolder.endsWith(QLatin1Char('/')))

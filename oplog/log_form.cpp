@@ -13,11 +13,11 @@
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
+#include "widgets/file_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -454,8 +454,8 @@ void LogForm::on_refeshBtn_clicked()
 
 void LogForm::on_exportBtn_clicked()
 {
-    const QString strFile = QFileDialog::getSaveFileName(this, tr("Export Log"), QStringLiteral("Log File"),
-                                                         QStringLiteral("log (*.csv)"));
+    const QString strFile = FileDialogs::SaveFile(this, tr("Export Log"), QStringLiteral("Log File"),
+                                                  FileDialogs::Documents, QStringLiteral("log (*.csv)"));
     if (strFile.isEmpty())
         return;
     ExportTo(strFile);

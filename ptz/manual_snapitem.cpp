@@ -3,13 +3,13 @@
 #include "ptz_notice.h"
 
 #include "svc/servicemanager.h"
+#include "widgets/file_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
@@ -146,7 +146,7 @@ QString ManualSnapItem::AskSaveFolder(QWidget* parent)
 {
     CSnapshotParam oParam;
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_SNAPSHOT, oParam);
-    return QFileDialog::getExistingDirectory(parent, tr("Save"), oParam.strSavePath, QFileDialog::ShowDirsOnly);
+    return FileDialogs::ExistingFolder(parent, tr("Save"), oParam.strSavePath, FileDialogs::Snapshots);
 }
 
 void ManualSnapItem::on_btnsave_clicked()

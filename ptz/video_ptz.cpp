@@ -10,6 +10,7 @@
 
 #include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
+#include "framework/ptz_offer.h"
 
 #include <QBitmap>
 #include <QGridLayout>
@@ -300,7 +301,7 @@ bool VideoPtz::SetChannel(const QString& strName, CHN_ID lChnId, int nPaneIndex,
     }
     CChannelBean oChn;
     CServiceManager::GetInstance()->GetChnInfo(lChnId, oChn);
-    if (oChn.bPtz != 0 && (oChn.nPrivilege & 8) != 0) {
+    if (OffersPtzControl(oChn)) {
         ui->Name->setText(strName);
         m_lChnId = lChnId;
         m_nPaneIndex = nPaneIndex;

@@ -1,5 +1,6 @@
 #include "timesection.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -19,6 +20,16 @@ QLineEdit* newTimeEdit(QWidget* parent, const char* name, int max)
     pEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pEdit->setMinimumWidth(18);
     return pEdit;
+}
+
+// Wide enough for two digits under whatever style sheet applies: the
+// margins, frame and padding are what the size hint adds to its 17 'x'.
+void FitTwoDigits(QLineEdit* pEdit)
+{
+    pEdit->ensurePolished();
+    const QFontMetrics oMetrics = pEdit->fontMetrics();
+    const int nChrome = pEdit->sizeHint().width() - 17 * oMetrics.horizontalAdvance(QLatin1Char('x'));
+    pEdit->setMinimumWidth(nChrome + oMetrics.horizontalAdvance(QStringLiteral("00")) + 2);
 }
 
 } // namespace
@@ -50,6 +61,8 @@ TimeSection::TimeSection(QWidget* parent) : QWidget(parent)
     for (QLineEdit* pEdit : {m_pStartH, m_pStartM, m_pEndH, m_pEndM}) {
         pEdit->setText(QStringLiteral("00"));
         pEdit->setObjectName(QStringLiteral("TimeSectionEdit"));
+        pEdit->setMaxLength(2);
+        FitTwoDigits(pEdit);
         connect(pEdit, &QLineEdit::textChanged, this, &TimeSection::OnTimeChanged);
     }
     connect(m_pStartH, &QLineEdit::editingFinished, this, &TimeSection::OnStartHEditFinished);

@@ -1,6 +1,6 @@
 #include "video/pane_dialogs.h"
+#include "widgets/file_dialogs.h"
 
-#include <QFileDialog>
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Hooks
 
 QString ChooseWithDialog(QWidget* parent, const QString& strTitle, const QString& strDir, const QString& strFilter)
 {
-    return QFileDialog::getOpenFileName(parent, strTitle, strDir, strFilter);
+    return FileDialogs::OpenFile(parent, strTitle, strDir, FileDialogs::Downloads, strFilter);
 }
 
 Hooks& TheHooks()

@@ -240,9 +240,10 @@ void VideoManager::UpdateCameraInfo(int nPane)
 
 void VideoManager::SnapAll()
 {
+    // Only the panes the layout shows: others may still play behind it.
     for (VideoPlay* pPane : m_pPanes)
     {
-        if (pPane && pPane->GetPlayStatus().bPlaying)
+        if (pPane && !pPane->isHidden() && pPane->GetPlayStatus().bPlaying)
             pPane->Snap();
     }
 }

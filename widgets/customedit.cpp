@@ -2,9 +2,15 @@
 
 #include "widgets/lengthvalidator.h"
 
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegExpValidator>
 #include <QThread>
@@ -13,17 +19,121 @@ namespace {
 // Characters a file name must not hold, in the order the tool tip lists them.
 const QString kFileNameExcluded = QStringLiteral("/\\:*?'\"<>|%&");
 
+// A refused entry is told once per this many milliseconds, not per key.
+const qint64 kRefusalQuietMs = 1500;
+
 void Log(int level, int line, const QString& text)
 {
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "customedit", line,
                             text);
 }
+
+// Decimal digits for min..max: a number above max is refused as it is typed;
+// below min, or empty, it is not finished yet.
+class NumberValidator : public QValidator
+{
+public:
+    NumberValidator(quint64 min, quint64 max, QObject* parent)
+        : QValidator(parent)
+        , m_ulMin(min)
+        , m_ulMax(max)
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        if (input.isEmpty())
+            return Intermediate;
+        for (const QChar ch : input) {
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return Invalid;
+        }
+        bool bOk = false;
+        const quint64 value = input.toULongLong(&bOk, 10);
+        if (!bOk || value > m_ulMax)
+            return Invalid;
+        return value < m_ulMin ? Intermediate : Acceptable;
+    }
+
+private:
+    quint64 m_ulMin;
+    quint64 m_ulMax;
+};
 } // namespace
 
 CustomEdit::CustomEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::editingFinished, this, &CustomEdit::OnEditEnd);
+    connect(this, &QLineEdit::inputRejected, this, &CustomEdit::OnInputRejected);
+}
+
+QString CustomEdit::RuleText() const
+{
+    switch (m_nInputType) {
+    case 0:
+        return tr("Enter a number from %1 to %2.").arg(QString::number(m_ulMin), QString::number(m_ulMax));
+    case 1:
+    case 4:
+    case 8:
+        return tr("Enter %1 to %2 characters.").arg(QString::number(m_nMinLength), QString::number(m_nMaxLength));
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+        return tr("Allowed: %1").arg(toolTip());
+    default:
+        return QString();
+    }
+}
+
+bool CustomEdit::CheckEntry()
+{
+    if (!isEnabled() || text().isEmpty() || hasAcceptableInput())
+        return true;
+    setProperty("inputError", true);
+    TellRule();
+    setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool CustomEdit::CheckEntries(QWidget* pForm)
+{
+    if (!pForm)
+        return true;
+    for (CustomEdit* pEdit : pForm->findChildren<CustomEdit*>()) {
+        if (pEdit->isVisibleTo(pForm) && !pEdit->CheckEntry())
+            return false;
+    }
+    return true;
+}
+
+void CustomEdit::OnInputRejected()
+{
+    // A text set by the program is not the operator's entry.
+    if (m_bInKey || hasFocus())
+        TellRule();
+}
+
+void CustomEdit::TellRule()
+{
+    const QString strRule = RuleText();
+    if (strRule.isEmpty())
+        return;
+    if (m_oLastRefusal.isValid() && m_oLastRefusal.elapsed() < kRefusalQuietMs && m_strLastRule == strRule)
+        return;
+    m_oLastRefusal.start();
+    m_strLastRule = strRule;
+    emit sigInputRefused(strRule);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strRule));
+}
+
+void CustomEdit::TellUnfinished()
+{
+    if (!text().isEmpty() && !hasAcceptableInput()) {
+        setProperty("inputError", true);
+        TellRule();
+    }
 }
 
 void CustomEdit::ReplaceValidator(QValidator* validator)
@@ -42,6 +152,8 @@ void CustomEdit::SetInputLimit(int kind, int max, int min)
         min = qBound(0, min, max);
     }
     m_nInputType = kind;
+    m_nMinLength = min;
+    m_nMaxLength = max;
 
     const QString strMin = QString::number(min);
     const QString strMax = QString::number(max);
@@ -52,7 +164,7 @@ void CustomEdit::SetInputLimit(int kind, int max, int min)
     switch (kind) {
     case 0:
         setToolTip(tr("%1 to %2").arg(QString::number(m_ulMin), QString::number(m_ulMax)));
-        ReplaceValidator(regExp(QStringLiteral("[0-9]")));
+        ReplaceValidator(new NumberValidator(m_ulMin, m_ulMax, this));
         break;
     case 1:
         setToolTip(tr("%1 to %2 characters").arg(strMin, strMax));
@@ -149,12 +261,39 @@ void CustomEdit::OnEditEnd()
     const QString strText = text();
     if (strText.isEmpty())
         return;
+    if (!hasAcceptableInput()) {
+        TellUnfinished();
+        return;
+    }
+    setProperty("inputError", false);
+    // An accepted number lies in the range; only leading zeros go.
     if (m_nInputType == 0) {
-        const QString strValue = QString::number(ClampNumber(strText, m_ulMin, m_ulMax));
+        const QString strValue = QString::number(strText.toULongLong());
         if (strValue != strText)
             setText(strValue);
     }
     emit sigEditEnd();
+}
+
+void CustomEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        TellUnfinished();
+    // A paste that the rule or the length would cut is refused whole.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        QString strNew = text();
+        const int nFrom = hasSelectedText() ? selectionStart() : cursorPosition();
+        strNew.replace(nFrom, selectedText().size(), QApplication::clipboard()->text());
+        int nPos = nFrom;
+        if (strNew.size() > maxLength() || (validator() && validator()->validate(strNew, nPos) == QValidator::Invalid)) {
+            TellRule();
+            event->accept();
+            return;
+        }
+    }
+    m_bInKey = true;
+    QLineEdit::keyPressEvent(event);
+    m_bInKey = false;
 }
 
 void CustomEdit::focusInEvent(QFocusEvent* event)
@@ -174,5 +313,8 @@ void CustomEdit::focusOutEvent(QFocusEvent* event)
         setAttribute(Qt::WA_InputMethodEnabled, true);
         m_bImeOff = false;
     }
+    // Leaving the window (a dialog closing, another program) tells nothing.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        TellUnfinished();
     QLineEdit::focusOutEvent(event);
 }

@@ -11,7 +11,13 @@
 // The minimum length that the tool tip names (kinds 0-3, 6, 7) is enforced:
 // a shorter entry stays Intermediate, so Return or focus loss reports no
 // finished entry (no sigEditEnd) and hasAcceptableInput() answers false.
+// Nothing is changed silently: a key or paste that breaks the rule (a
+// character outside it, a number above the range, a text too long) is
+// refused whole, and an entry left unfinished (a number below the range, a
+// text too short) is kept as typed; both show a notice naming the rule
+// (RuleText) and emit sigInputRefused.
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 class QLabel;
@@ -38,11 +44,21 @@ public:
     static quint64 ClampNumber(const QString& text, quint64 lower, quint64 upper);
     // Decimal digits of a number (0 has one).
     static int DigitCount(quint64 value);
+    // The rule of the kind, as the refusal notice names it; empty for kinds
+    // without one.
+    QString RuleText() const;
+    // Before a form saves: false, with the rule shown and the field focused,
+    // when a shown, enabled edit below pForm holds an unfinished entry.
+    static bool CheckEntries(QWidget* pForm);
+    // The same for this edit alone (when enabled).
+    bool CheckEntry();
 
 signals:
     // The operator finished a non-empty, acceptable entry (after any number
     // correction).
     void sigEditEnd();
+    // An entry was refused or left unfinished; strRule is what was shown.
+    void sigInputRefused(const QString& strRule);
 
 public slots:
     void OnEditEnd();
@@ -50,12 +66,21 @@ public slots:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ReplaceValidator(QValidator* validator);
+    void OnInputRejected();
+    void TellRule();
+    void TellUnfinished();
     bool IsPasswordKind() const { return m_nInputType == 4 || m_nInputType == 7; }
 
     int m_nInputType = 1;
+    int m_nMinLength = 0;
+    int m_nMaxLength = 32767;
+    QElapsedTimer m_oLastRefusal;
+    QString m_strLastRule;
+    bool m_bInKey = false;
     quint64 m_ulMax = 0;
     quint64 m_ulMin = 0;
     bool m_bImeOff = false;

@@ -16,9 +16,9 @@
 #include "framework/progressbardialog.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
+#include "widgets/file_dialogs.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -490,7 +490,8 @@ void AlarmRecordHistoryRecordInfo::OnExportFileBtnClick()
         return;
     }
     const QString strFile =
-        QFileDialog::getSaveFileName(this, tr("Export To"), tr("Alarm File"), QStringLiteral("Alarm(*.csv)"));
+        FileDialogs::SaveFile(this, tr("Export To"), tr("Alarm File"), FileDialogs::Documents,
+                              QStringLiteral("Alarm(*.csv)"));
     if (!strFile.isEmpty())
         StartExport(strFile);
 }

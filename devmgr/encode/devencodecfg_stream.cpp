@@ -427,6 +427,8 @@ void CDevEncodeCfg::SaveEncodeInfo()
         Notice(0, tr("Failed to obtain configurations."));
         return;
     }
+    if (!CustomEdit::CheckEntries(this))
+        return;
     GetEncodeInfoFromForm();
     CServiceManager* pSvc = CServiceManager::GetInstance();
     if (pSvc->DevSetEncodeInfo(m_nChnId, m_stStreamList) == 0) {

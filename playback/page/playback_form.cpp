@@ -908,6 +908,10 @@ void PlayBackForm::on_btnQuery_clicked()
         return;
     }
     QList<CHN_ID> lstIds = GetSelIdList();
+    // Nothing checked: the channels the panes hold are searched again, on
+    // the calendar's day now.
+    if (lstIds.isEmpty() && m_nPlaybackType == kTypeNormal && SearchShownPanesAgain())
+        return;
     if (lstIds.isEmpty() && m_nPlaybackType != kTypeSmart) {
         ShowNotice(tr("Please select video channels."));
         return;
@@ -958,21 +962,48 @@ void PlayBackForm::SearchNormal(QList<CHN_ID>& lstIds)
         if (nPane >= VideoManager::kPlaybackPanes)
             break;
         nLast = nPane;
-        VideoPlay* pPane = Pane(nPane);
-        VideoPlaybackMgr* m = pPane->GetPlaybackMgr();
-        pPane->StopPlay();
-        m->ResetPlayback();
-        m->SetSync(m_bSync);
-        if (m_bSync)
-            m->SearchRecord(lChnId, nSources, nRecordType, oDate);
-        else
-            m->SearchAndPlayback(lChnId, nSources, nRecordType, oDate);
+        SearchInPane(nPane, lChnId, nSources, nRecordType, oDate);
     }
     oCalendar->ClearRecMonthResult();
     if (nLast >= 0 && VideoManager::WndCountOf(oVideoPlay->GetLayout()) < nLast + 1)
         oVideoPlay->SetPaneLayoutByNum(nLast + 1);
     oGroupPanel->UncheckAll();
     oCollect->UncheckAll();
+}
+
+void PlayBackForm::SearchInPane(int nPane, CHN_ID lChnId, uint nSources, int nRecordType, const QDate& oDate)
+{
+    VideoPlay* pPane = Pane(nPane);
+    VideoPlaybackMgr* m = pPane->GetPlaybackMgr();
+    // The pane's session of the earlier search goes: the new one replaces it.
+    pPane->StopPlay();
+    m->ResetPlayback();
+    m->SetSync(m_bSync);
+    if (m_bSync)
+        m->SearchRecord(lChnId, nSources, nRecordType, oDate);
+    else
+        m->SearchAndPlayback(lChnId, nSources, nRecordType, oDate);
+}
+
+bool PlayBackForm::SearchShownPanesAgain()
+{
+    const QDate oDate = oCalendar->GetSelectedDate();
+    QList<QPair<int, CHN_ID>> lstPanes;
+    const int nCount = qMin(WndCountOfLayout(), int(VideoManager::kPlaybackPanes));
+    for (int i = 0; i < nCount; ++i) {
+        if (VideoPlaybackMgr* m = PaneMgr(i)) {
+            if (m->GetChannel() > 0)
+                lstPanes << qMakePair(i, m->GetChannel());
+        }
+    }
+    if (lstPanes.isEmpty())
+        return false;
+    oSearchResult->SetDate(oDate);
+    m_oPageDate = oDate;
+    for (const auto& oPane : qAsConst(lstPanes))
+        SearchInPane(oPane.first, oPane.second, RECORD_SRC_DEVICE, ToRecordType(kTypeNormal), oDate);
+    oCalendar->ClearRecMonthResult();
+    return true;
 }
 
 CHN_ID PlayBackForm::GetTreeCurChannel()

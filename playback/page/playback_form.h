@@ -214,6 +214,12 @@ private:
     void QueryMonthStatus(CRecMonthInfo& oInfo);
     void Dispatch(QList<CHN_ID>& lstIds);
     void SearchNormal(QList<CHN_ID>& lstIds);
+    // Stops the pane and searches the channel's day in it (and plays it
+    // unless in sync).
+    void SearchInPane(int nPane, CHN_ID lChnId, uint nSources, int nRecordType, const QDate& oDate);
+    // The shown panes' channels searched again on the calendar's day; false
+    // when no pane holds one.
+    bool SearchShownPanesAgain();
     void SearchSmart();
     void SearchAlarm(QList<CHN_ID>& lstIds);
     void SearchLocal(QList<CHN_ID>& lstIds, bool bPicture);

@@ -173,14 +173,28 @@ void PlayBackForm::OnSetPlayPos(N_TIME_T lTime, int nId)
 
 void PlayBackForm::OnSyncPlay(bool bSync)
 {
+    N_TIME_T lMaster = 0;
+    RECORD_SRC_E enMasterSrc = RECORD_SRC_DEVICE;
     if (bSync) {
-        for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
-            if (VideoPlay* pPane = Pane(i))
-                pPane->StopPlay();
+        // The master time: where the selected pane plays, else the timeline's
+        // marker. Every pane starts there together, on one clock.
+        const int nSel = SelPane();
+        const bool bSelPlays = ValidPane(nSel, 3) && HasSession(PaneState(nSel))
+            && CServiceManager::GetInstance()->AvGetPlayTime(Pane(nSel)->GetHwnd(), lMaster) == 0 && lMaster > 0;
+        if (bSelPlays) {
+            const uint nSrc = PaneMgr(nSel)->GetPlaySrc();
+            if (nSrc == RECORD_SRC_CENTER || nSrc == RECORD_SRC_DEVICE || nSrc == RECORD_SRC_BACKUP)
+                enMasterSrc = static_cast<RECORD_SRC_E>(nSrc);
+        } else {
+            lMaster = 0;
+            for (int i = 0; i < VideoManager::kPlaybackPanes && lMaster == 0; ++i) {
+                if (HasSession(PaneState(i)))
+                    lMaster = TimelinePlayPos();
+            }
         }
         m_bSyncPaused = true;
-        oSearchResult->m_enSyncSrc = RECORD_SRC_DEVICE;
-        oSearchResult->SetPlaySrc(RECORD_SRC_DEVICE);
+        oSearchResult->m_enSyncSrc = enMasterSrc;
+        oSearchResult->SetPlaySrc(enMasterSrc);
     } else {
         for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
             // The panes play on their own again.
@@ -192,6 +206,8 @@ void PlayBackForm::OnSyncPlay(bool bSync)
     }
     m_bSync = bSync;
     oSearchResult->SetSync(bSync);
+    if (bSync && lMaster > 0)
+        oSearchResult->OnPlayRecord(lMaster, enMasterSrc);
     RefreshPlayCtrl();
 }
 

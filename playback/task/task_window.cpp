@@ -4,6 +4,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "platform/file_programs.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
@@ -11,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -131,6 +133,19 @@ void TaskWindow::BuildForm()
     pCommands->addWidget(m_pBtnClean);
     pCommands->addWidget(pLabel);
     pDownload->addLayout(pCommands);
+
+    m_pNoProgramBar = new QFrame(m_pTabDownload);
+    m_pNoProgramBar->setObjectName(QStringLiteral("frame_noProgram"));
+    auto* pNoProgram = new QHBoxLayout(m_pNoProgramBar);
+    pNoProgram->setContentsMargins(0, 0, 0, 0);
+    pNoProgram->addWidget(new QLabel(tr("No program is set to open this file."), m_pNoProgramBar));
+    m_pBtnNoProgramFolder = new QPushButton(tr("Open Folder"), m_pNoProgramBar);
+    m_pBtnNoProgramFolder->setObjectName(QStringLiteral("btnNoProgramFolder"));
+    pNoProgram->addWidget(m_pBtnNoProgramFolder);
+    pNoProgram->addStretch();
+    m_pNoProgramBar->hide();
+    connect(m_pBtnNoProgramFolder, &QPushButton::clicked, this, &TaskWindow::OnNoProgramFolder);
+    pDownload->addWidget(m_pNoProgramBar);
 
     auto* pFrameTable = new QFrame(m_pTabDownload);
     pFrameTable->setObjectName(QStringLiteral("frame_table"));
@@ -422,6 +437,24 @@ bool TaskWindow::OpenLocalPath(const QString& strPath)
     return true;
 }
 
+void TaskWindow::PlayFile(const QString& strPath)
+{
+    if (!FilePrograms::HasProgramFor(strPath)) {
+        m_strNoProgramFile = strPath;
+        m_pNoProgramBar->show();
+        return;
+    }
+    m_pNoProgramBar->hide();
+    OpenLocalPath(strPath);
+}
+
+void TaskWindow::OnNoProgramFolder()
+{
+    const QFileInfo oInfo(QDir::fromNativeSeparators(m_strNoProgramFile));
+    if (OpenLocalPath(oInfo.absolutePath()))
+        m_pNoProgramBar->hide();
+}
+
 QString TaskWindow::CreateFolderPath(const QString& strPath)
 {
     if (!strPath.isEmpty())
@@ -473,7 +506,7 @@ void TaskWindow::OnBtnOpeartor(int nRow, int nColumn)
     const QString strPath = TaskFilePath(oTask);
     if (nColumn == DL_COL_PLAY) {
         if (oTask.nState == DOWNLOAD_STATE_STOPPED && !oTask.strFileName.empty())
-            OpenLocalPath(strPath);
+            PlayFile(strPath);
         return;
     }
     if (nColumn != DL_COL_ACTION)
@@ -485,7 +518,7 @@ void TaskWindow::OnBtnOpeartor(int nRow, int nColumn)
         pSvc->BatchTaskStop(oTask.nTaskId);
         break;
     case DOWNLOAD_STATE_FINISHED:
-        OpenLocalPath(strPath);
+        PlayFile(strPath);
         break;
     case DOWNLOAD_STATE_STOPPED: {
         CDownloadTaskBean oRetry = oTask;

@@ -60,6 +60,9 @@ public:
     QPushButton* StopButton() const { return m_pBtnStopAll; }
     QPushButton* ClearFinishedButton() const { return m_pBtnClean; }
     QPushButton* CheckAllButton() const { return m_pBtnCheck; }
+    // The line shown when no program opens a played file, and its button.
+    QWidget* NoProgramBar() const { return m_pNoProgramBar; }
+    QPushButton* NoProgramFolderButton() const { return m_pBtnNoProgramFolder; }
     bool IsDownloadPageShown() const;
 
     // The folder a task's files go to, made when missing; the local path.
@@ -93,6 +96,10 @@ private:
     void ShowTaskFile(const CDownloadTaskItem& oTask);
     void OpenTaskFolder(const CDownloadTaskItem& oTask);
     bool OpenLocalPath(const QString& strPath);
+    // Opens a downloaded file with the desktop's program for it; without
+    // one the window says so and offers its folder.
+    void PlayFile(const QString& strPath);
+    void OnNoProgramFolder();
     // Clears the task in the service and drops its row; the caller reloads the table.
     void RemoveTask(int nRow);
     void FlushRows();
@@ -110,6 +117,9 @@ private:
     QPushButton* m_pBtnStopAll = nullptr;
     QPushButton* m_pBtnClean = nullptr;
     QPushButton* m_pBtnCheck = nullptr;
+    QWidget* m_pNoProgramBar = nullptr;
+    QPushButton* m_pBtnNoProgramFolder = nullptr;
+    QString m_strNoProgramFile;
     RecDownloadTableView* m_pTable = nullptr;
     TaskTreeViewEx* m_pTree = nullptr;
     QPushButton* m_pBtnClose = nullptr;

@@ -3,6 +3,7 @@
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/video/local_file.h"
+#include "svc/core/filenamepart.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -185,7 +186,8 @@ void CDownloadTasks::Run(Job job, std::shared_ptr<std::atomic<bool>> stop)
     } else {
         // One writer at a time, so that two clips never pick the same name.
         QMutexLocker lock(&d->fileMutex);
-        const QString name = FileNameFor(job.strFolder, task.lChnId, task.nStartTime, task.nEndTime, job.nFormat);
+        const QString name =
+            FileNameFor(job.strFolder, task.lChnId, job.strChnName, task.nStartTime, task.nEndTime, job.nFormat);
         CLocalFileInfo info;
         info.lChnId = task.lChnId;
         info.strName = job.strChnName;
@@ -273,11 +275,12 @@ bool CDownloadTasks::WaitIdle(int ms)
     return d->pool.waitForDone(ms);
 }
 
-QString CDownloadTasks::FileNameFor(const QString& folder, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, int format)
+QString CDownloadTasks::FileNameFor(const QString& folder, CHN_ID chnId, const QString& chnName, N_TIME_T begin,
+                                    N_TIME_T end, int format)
 {
     const QString stamp = QStringLiteral("yyyyMMddhhmmss");
     const QString base = QStringLiteral("%1_%2_%3")
-                             .arg(chnId)
+                             .arg(ChannelFilePart(chnName, chnId))
                              .arg(QDateTime::fromSecsSinceEpoch(begin).toString(stamp),
                                   QDateTime::fromSecsSinceEpoch(end).toString(stamp));
     const QString ext = format == 1 ? QStringLiteral(".mp4") : QStringLiteral(".ts");

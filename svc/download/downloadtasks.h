@@ -56,7 +56,8 @@ public:
     static void SetStepDelay(int ms);
 
     // A file name for the clip, not yet used in the folder.
-    static QString FileNameFor(const QString& folder, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, int format);
+    static QString FileNameFor(const QString& folder, CHN_ID chnId, const QString& chnName, N_TIME_T begin,
+                               N_TIME_T end, int format);
 
 private:
     CDownloadTasks();

@@ -18,6 +18,7 @@
 #include "record_store.h"
 #include "surface_hub.h"
 #include "video_sim.h"
+#include "svc/core/filenamepart.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -143,7 +144,8 @@ int finishLocalRecording(CServiceManagerPrivate& d, void* hwnd)
         return SVC_OK;
     // The folder may have gone since the start.
     const QString folder = readyFolder(dir);
-    const QString path = folder + QStringLiteral("%1_%2.%3").arg(info.lChnId).arg(info.nBegin).arg(ext);
+    const QString path =
+        folder + QStringLiteral("%1_%2.%3").arg(ChannelFilePart(info.strName, info.lChnId)).arg(info.nBegin).arg(ext);
     qint64 size = 0;
     if (folder.isEmpty() || CLocalFile::Write(path, info, &size) != SVC_OK) {
         AV_LOG(4, QStringLiteral("Cannot write the local recording %1").arg(path));
@@ -763,16 +765,11 @@ int CServiceManager::AvSnapshot(void* hwnd, int manual, QString& file)
     const QString format = cfg.nPicFormat == 0 ? QStringLiteral("bmp") : QStringLiteral("jpg");
     const QImage picture = currentPicture(hwnd, s, true);
     const qint64 shown = s.PictureMs(engine().NowMs(), engine().WallMs());
-    QString path = dir + QStringLiteral("%1_%2.%3")
-                             .arg(s.lChnId)
-                             .arg(QDateTime::fromMSecsSinceEpoch(shown).toString(QStringLiteral("yyyyMMddhhmmsszzz")))
-                             .arg(format);
+    const QString base = ChannelFilePart(s.strChnName, s.lChnId) + QLatin1Char('_')
+                         + QDateTime::fromMSecsSinceEpoch(shown).toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    QString path = dir + QStringLiteral("%1.%2").arg(base, format);
     for (int n = 1; QFileInfo::exists(path); ++n)
-        path = dir + QStringLiteral("%1_%2_%3.%4")
-                         .arg(s.lChnId)
-                         .arg(QDateTime::fromMSecsSinceEpoch(shown).toString(QStringLiteral("yyyyMMddhhmmsszzz")))
-                         .arg(n)
-                         .arg(format);
+        path = dir + QStringLiteral("%1_%2.%3").arg(base).arg(n).arg(format);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || !picture.save(&out, format == QLatin1String("bmp") ? "BMP" : "JPG", 90)
         || !out.commit()) {

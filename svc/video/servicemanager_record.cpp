@@ -9,10 +9,13 @@
 #include "play_engine.h"
 #include "record_store.h"
 #include "video_sim.h"
+#include "svc/core/filenamepart.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -93,7 +96,8 @@ int CServiceManager::AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T be
     SVC_CALL("AvSearchSnap");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
-    // Snapshot files are named "<channel>_<yyyyMMddhhmmsszzz>[_n].<ext>".
+    // Snapshot files are named "<channel>_<yyyyMMddhhmmsszzz>[_n].<ext>",
+    // the channel by its file-safe name (by its id in older files).
     // The folder of the stored snapshot settings, where AvSnapshot writes.
     CSnapshotParam cfg;
     const bool stored = d->store
@@ -104,11 +108,16 @@ int CServiceManager::AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T be
     const QStringList files = dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
     for (qint64 chn : lstChnId) {
         std::list<CSnapBean>& list = found[chn];
-        const QString prefix = QStringLiteral("%1_").arg(chn);
+        QStringList prefixes{QStringLiteral("%1_").arg(chn)};
+        CChannelBean bean;
+        if (d->store && d->store->Channel(chn, bean) == SVC_OK)
+            prefixes << ChannelFilePart(QString::fromStdString(bean.strName), chn) + QLatin1Char('_');
         for (const QString& name : files) {
-            if (!name.startsWith(prefix))
+            const auto prefix = std::find_if(prefixes.cbegin(), prefixes.cend(),
+                                             [&name](const QString& p) { return name.startsWith(p); });
+            if (prefix == prefixes.cend())
                 continue;
-            const QString stamp = name.mid(prefix.size(), 17);
+            const QString stamp = name.mid(prefix->size(), 17);
             const QString format = QStringLiteral("yyyyMMddhhmmsszzz");
             const QDateTime t = QDateTime::fromString(stamp, format);
             if (!t.isValid())

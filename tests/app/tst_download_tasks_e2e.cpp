@@ -6,6 +6,7 @@
 // download folder (the desktop's file handler is replaced here). With
 // WC_SHOT_DIR set the steps are saved as download_*.png.
 #include "app/frame.h"
+#include "platform/file_programs.h"
 #include "app/framestatue.h"
 #include "app/login_dlg.h"
 
@@ -255,10 +256,19 @@ void tst_DownloadTasksE2e::downloadsFollowedInTaskWindow()
     PressCell(pTasks, 0, DL_COL_FOLDER);
     QCOMPARE(oSink.m_lstUrls.size(), 1);
     QCOMPARE(QDir::cleanPath(oSink.m_lstUrls.first().toLocalFile()), QDir::cleanPath(strDownloads));
-    // Play opens the file itself.
+    // Without a program for the file, the window says so and offers its
+    // folder; with one, Play opens the file itself.
+    FilePrograms::SetCheck([](const QString&) { return false; });
     PressCell(pTasks, 0, DL_COL_ACTION);
+    QCOMPARE(oSink.m_lstUrls.size(), 1);
+    QTRY_VERIFY(pTasks->NoProgramBar()->isVisible());
+    Shot(pTasks, "download_tasks_no_program.png");
+    FilePrograms::SetCheck([](const QString&) { return true; });
+    PressCell(pTasks, 0, DL_COL_ACTION);
+    FilePrograms::SetCheck(nullptr);
     QCOMPARE(oSink.m_lstUrls.size(), 2);
     QVERIFY(QFileInfo(oSink.m_lstUrls.last().toLocalFile()).isFile());
+    QVERIFY(pTasks->NoProgramBar()->isHidden());
 
     // A copy of recording schedules shows as a configuration group.
     std::list<qint64> lstCopy = {MakeChnId(1, 101), MakeChnId(2, 101), MakeChnId(1, 102)};

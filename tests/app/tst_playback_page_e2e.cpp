@@ -231,7 +231,8 @@ void tst_PlaybackPageE2e::searchPlaySyncSeekTagLock()
         VideoPlay* pPane = pPage->Pane(i);
         QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(FollowsClock(pPage, pPane, lFirst), 10000);
-        QCOMPARE(pPane->GetStatusBean()->GetPlayStatus().nSpeed, 5);
+        // Sync on already set the panes going: the new speed follows.
+        QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nSpeed, 5, 10000);
     }
     Shot(pFrame, "playback_sync_x4.png");
 

@@ -6,6 +6,7 @@
 #include "download_window_fixture.h"
 
 #include "favourites/collect_panel.h"
+#include "svc/servicemanager.h"
 #include "playback/search_record_thread.h"
 #include "svc/resultcode.h"
 #include "tests/notices_capture.h"
@@ -197,7 +198,11 @@ void tst_MultiDownloadWindow::downloadByFile()
     QVERIFY(CDownloadTasks::Instance().WaitIdle(20000));
     QCOMPARE(Files().size(), 1);
     const qint64 lChn = static_cast<ByFileItem*>(pTable->item(0, 1))->m_lValue;
-    QVERIFY(Files().first().startsWith(QString::number(lChn) + QLatin1Char('_')));
+    // The file carries the channel's name, not its id.
+    CChannelBean oChn;
+    QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(lChn, oChn), 0);
+    QVERIFY2(Files().first().startsWith(QString::fromStdString(oChn.strName) + QLatin1Char('_')),
+             qPrintable(Files().first()));
 }
 
 void tst_MultiDownloadWindow::noneStartedStaysOpen()

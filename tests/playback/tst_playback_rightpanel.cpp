@@ -51,8 +51,8 @@ private slots:
     void sectionPerType();
     void typeZeroHidesTrailAgain();
     void headersAreAnAccordion();
-    void playWindowClamps_data();
-    void playWindowClamps();
+    void playWindowKeepsEntries_data();
+    void playWindowKeepsEntries();
     void tagWindowPlaysCentreRecordings();
     void tagTimePlaysWithLeadIn();
     void deleteAtOnceRenameAfterDialog();
@@ -194,17 +194,18 @@ void tst_PlaybackRightPanel::headersAreAnAccordion()
     QVERIFY(!m_pPanel->m_pFileView->isHidden());
 }
 
-void tst_PlaybackRightPanel::playWindowClamps_data()
+void tst_PlaybackRightPanel::playWindowKeepsEntries_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("below") << "2" << "5";
-    QTest::newRow("above") << "999" << "600";
+    // Out of the range: kept as it is for correction (and told), not moved.
+    QTest::newRow("below") << "2" << "2";
+    QTest::newRow("above") << "999" << "999";
     QTest::newRow("inside") << "45" << "45";
     QTest::newRow("empty") << "" << "";
 }
 
-void tst_PlaybackRightPanel::playWindowClamps()
+void tst_PlaybackRightPanel::playWindowKeepsEntries()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -215,7 +216,7 @@ void tst_PlaybackRightPanel::playWindowClamps()
         pEdit->OnEditEnd();
         QCOMPARE(pEdit->text(), shown);
     }
-    // Only digits, at most three of them.
+    // Only digits, no number above 600.
     ui->lineEditStartBefore->clear();
     ui->lineEditStartBefore->setFocus();
     QTest::keyClicks(ui->lineEditStartBefore, QStringLiteral("1a2345"));

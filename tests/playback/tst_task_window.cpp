@@ -5,6 +5,7 @@
 // task groups with their progress and tally.
 
 #include "playback/task/task_window.h"
+#include "platform/file_programs.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "tests/url_sink.h"
@@ -17,6 +18,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QPushButton>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,6 +71,8 @@ private slots:
     void stopAllAndClearFinished();
     void folderMadeAndOpened();
     void finishedFileShown();
+    void playWithoutProgram_data();
+    void playWithoutProgram();
     void configGroups();
     void treeRows();
     void showTab();
@@ -361,6 +365,7 @@ void tst_TaskWindow::finishedFileShown()
 {
     UrlSink oSink;
     Notices oNotices;
+    FilePrograms::SetCheck([](const QString&) { return true; });
     QDir().mkpath(m_oDir.filePath(QStringLiteral("none")));
     QFile oFile(m_oDir.filePath(QStringLiteral("none/clip.ts")));
     QVERIFY(oFile.open(QIODevice::WriteOnly));
@@ -376,6 +381,46 @@ void tst_TaskWindow::finishedFileShown()
     PressCell(0, DL_COL_PLAY, Qt::LeftButton);
     QCOMPARE(oSink.m_lstUrls.size(), 2);
     QVERIFY(!oNotices.Texts().contains(QStringLiteral("Failed to open.")));
+    QVERIFY(m_pWnd->NoProgramBar()->isHidden());
+    FilePrograms::SetCheck(nullptr);
+}
+
+void tst_TaskWindow::playWithoutProgram_data()
+{
+    QTest::addColumn<int>("nState");
+    QTest::addColumn<int>("nColumn");
+    QTest::newRow("finished, action column") << 1 << int(DL_COL_ACTION);
+    QTest::newRow("stopped, play column") << 2 << int(DL_COL_PLAY);
+}
+
+// Without a program for the file the window says so and offers its folder.
+void tst_TaskWindow::playWithoutProgram()
+{
+    QFETCH(int, nState);
+    QFETCH(int, nColumn);
+    UrlSink oSink;
+    QStringList lstAsked;
+    FilePrograms::SetCheck([&lstAsked](const QString& strPath) {
+        lstAsked << strPath;
+        return false;
+    });
+    QDir().mkpath(m_oDir.filePath(QStringLiteral("none")));
+    QFile oFile(m_oDir.filePath(QStringLiteral("none/clip.ts")));
+    QVERIFY(oFile.open(QIODevice::WriteOnly));
+    oFile.close();
+    Report(6, 3);
+    Report(6, nState);
+    QVERIFY(m_pWnd->NoProgramBar()->isHidden());
+    PressCell(0, nColumn, Qt::LeftButton);
+    FilePrograms::SetCheck(nullptr);
+    QCOMPARE(lstAsked, QStringList{oFile.fileName()});
+    QVERIFY(oSink.m_lstUrls.isEmpty());
+    QVERIFY(!m_pWnd->NoProgramBar()->isHidden());
+    QVERIFY(m_pWnd->NoProgramBar()->findChild<QLabel*>()->text()
+            == QStringLiteral("No program is set to open this file."));
+    m_pWnd->NoProgramFolderButton()->click();
+    QCOMPARE(oSink.m_lstUrls, QList<QUrl>{QUrl::fromLocalFile(m_oDir.filePath(QStringLiteral("none")))});
+    QVERIFY(m_pWnd->NoProgramBar()->isHidden());
 }
 
 void tst_TaskWindow::configGroups()

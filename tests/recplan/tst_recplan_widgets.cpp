@@ -22,6 +22,7 @@
 #include "tests/demo_service.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
+#include "tests/shot_util.h"
 #include "tests/wall/page/modal_answer.h"
 
 #include <QAction>
@@ -76,6 +77,8 @@ private slots:
     void timeTexts_data();
     void timeTexts();
     void periodEditorChecksBeforeSaving();
+    void periodFieldsShowTwoDigits_data();
+    void periodFieldsShowTwoDigits();
     void holidayDate();
     void gridPressRules();
     void holidayDatesKeptWithoutSupport();
@@ -174,6 +177,46 @@ void tst_RecPlanWidgets::periodEditorChecksBeforeSaving()
     editor.OnTimeEdited();
     QCOMPARE(spy.count(), 1);
     QVERIFY(!editor.Period(1)->property("periodError").toBool());
+}
+
+void tst_RecPlanWidgets::periodFieldsShowTwoDigits_data()
+{
+    QTest::addColumn<bool>("bAppSheet");
+    QTest::newRow("plain style") << false;
+    QTest::newRow("program style sheet") << true;
+}
+
+// 08:00~18:15 reads so in every field of the editor, at its usual width.
+void tst_RecPlanWidgets::periodFieldsShowTwoDigits()
+{
+    QFETCH(bool, bAppSheet);
+    const QString strBefore = qApp->styleSheet();
+    if (bAppSheet)
+        QVERIFY(shot_test::LoadAppStyleSheet());
+    {
+        RecPlanTimeSection editor;
+        std::array<CTimeSectBean, 8> sects;
+        sects[0].strStartTime = "08:00:00";
+        sects[0].strEndTime = "18:15:00";
+        editor.LoadPeriods(sects);
+        editor.resize(1000, 60);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QList<QLineEdit*> lstEdits = editor.Period(0)->findChildren<QLineEdit*>();
+        QCOMPARE(lstEdits.size(), 4);
+        const QStringList lstWanted{"08", "00", "18", "15"};
+        for (int i = 0; i < lstEdits.size(); ++i) {
+            QLineEdit* pEdit = lstEdits.at(i);
+            QCOMPARE(pEdit->text(), lstWanted.at(i));
+            // Both digits fit between the field's margins, frame and padding
+            // (what its size hint adds to the width of 17 'x').
+            const QFontMetrics oMetrics = pEdit->fontMetrics();
+            const int nChrome = pEdit->sizeHint().width() - 17 * oMetrics.horizontalAdvance(QLatin1Char('x'));
+            QVERIFY2(pEdit->width() - nChrome >= oMetrics.horizontalAdvance(pEdit->text()),
+                     qPrintable(QStringLiteral("field %1: %2 px").arg(i).arg(pEdit->width() - nChrome)));
+        }
+    }
+    qApp->setStyleSheet(strBefore);
 }
 
 void tst_RecPlanWidgets::holidayDate()

@@ -565,6 +565,37 @@ private slots:
         svc_test::SetSnapshotDir(QString());
     }
 
+    // Panes the layout hides are not photographed, though they still play;
+    // each file carries its channel's name.
+    void snapshotOfAllTakesShownPanesOnly()
+    {
+        QTemporaryDir oDir;
+        QVERIFY(oDir.isValid());
+        svc_test::SetSnapshotDir(oDir.path() + QLatin1Char('/'));
+        VideoManager* pGrid = m_oHost.Make(0, true, 0);
+        pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(11));
+        for (int i : {0, 4, 7})
+            QVERIFY(PlayAndWait(pGrid->GetPane(i), m_lstChn.at(i), 1));
+        QTRY_VERIFY(pGrid->GetPane(7)->GetPlayStatus().bPlaying);
+        pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
+        QVERIFY(pGrid->GetPane(7)->isHidden());
+        QVERIFY(pGrid->GetPane(7)->GetPlayStatus().bPlaying);
+        pGrid->OnClickSnapAll();
+        const QStringList lstFiles = QDir(oDir.path()).entryList(QDir::Files, QDir::Name);
+        QStringList lstShown;
+        for (int i = 0; i < 4; ++i) {
+            if (pGrid->GetPane(i)->GetPlayStatus().bPlaying)
+                lstShown << QString::number(i);
+        }
+        QCOMPARE(lstFiles.size(), lstShown.size());
+        QVERIFY(!lstFiles.isEmpty());
+        CChannelBean oChn;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(pGrid->GetPane(0)->GetPlayStatus().lChnId, oChn), 0);
+        QVERIFY2(lstFiles.first().startsWith(QString::fromStdString(oChn.strName) + QLatin1Char('_')),
+                 qPrintable(lstFiles.first()));
+        svc_test::SetSnapshotDir(QString());
+    }
+
     void currentViewListsPaneResources()
     {
         VideoManager* pGrid = m_oHost.Make(0, true, 0);

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <QClipboard>
 #include <QtTest>
 
 #include <limits>
@@ -43,6 +44,9 @@ private slots:
     void toolTips();
     void numberEntry_data();
     void numberEntry();
+    void refusalsKeepTheField_data();
+    void refusalsKeepTheField();
+    void checkEntriesStopsAtUnfinished();
     void numberRangeHintAndDigits();
     void clampNumber_data();
     void clampNumber();
@@ -85,12 +89,14 @@ void tst_CustomEdit::validators_data()
     const QString s33(33, QLatin1Char('a'));
 
     QTest::newRow("num 1..65535 one digit") << -1 << 65535 << 1 << "1" << QValidator::Acceptable;
-    QTest::newRow("num five digits over range") << -1 << 65535 << 1 << "99999" << QValidator::Acceptable;
+    QTest::newRow("num five digits over range") << -1 << 65535 << 1 << "99999" << QValidator::Invalid;
+    QTest::newRow("num below range") << -1 << 100 << 10 << "5" << QValidator::Intermediate;
     QTest::newRow("num six digits") << -1 << 65535 << 1 << "123456" << QValidator::Invalid;
     QTest::newRow("num letter") << -1 << 65535 << 1 << "12a" << QValidator::Invalid;
     QTest::newRow("num minus") << -1 << 65535 << 1 << "-1" << QValidator::Invalid;
     QTest::newRow("num empty") << -1 << 65535 << 1 << "" << QValidator::Intermediate;
-    QTest::newRow("num 0..0 one digit") << -1 << 0 << 0 << "7" << QValidator::Acceptable;
+    QTest::newRow("num 0..0 one digit") << -1 << 0 << 0 << "7" << QValidator::Invalid;
+    QTest::newRow("num 0..0 zero") << -1 << 0 << 0 << "0" << QValidator::Acceptable;
     QTest::newRow("num 0..0 two digits") << -1 << 0 << 0 << "10" << QValidator::Invalid;
 
     QTest::newRow("text min 1 empty") << 1 << 32 << 1 << "" << QValidator::Intermediate;
@@ -200,19 +206,23 @@ void tst_CustomEdit::numberEntry_data()
     QTest::addColumn<quint64>("max");
     QTest::addColumn<quint64>("min");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("shown");     // after typing: a key above the range is refused
+    QTest::addColumn<QString>("result");    // after Return
+    QTest::addColumn<bool>("bFinished");    // sigEditEnd
+    QTest::addColumn<bool>("bTold");        // the range was shown
 
-    QTest::newRow("above range") << quint64(65535) << quint64(1) << "99999" << "65535";
-    QTest::newRow("below range") << quint64(65535) << quint64(1) << "0" << "1";
-    QTest::newRow("leading zeros") << quint64(65535) << quint64(1) << "007" << "7";
-    QTest::newRow("in range") << quint64(65535) << quint64(1) << "8080" << "8080";
-    QTest::newRow("0..0") << quint64(0) << quint64(0) << "5" << "0";
-    QTest::newRow("raised to minimum") << quint64(100) << quint64(10) << "5" << "10";
-    // Twenty nines do not fit 64 bits: they are above the range, not below.
-    QTest::newRow("64-bit overflow") << kMaxU64 << quint64(0) << "99999999999999999999" << "18446744073709551615";
-    QTest::newRow("64-bit overflow min 5") << kMaxU64 << quint64(5) << "20000000000000000000"
-                                           << "18446744073709551615";
-    QTest::newRow("64-bit largest") << kMaxU64 << quint64(5) << "18446744073709551615" << "18446744073709551615";
+    QTest::newRow("above range") << quint64(65535) << quint64(1) << "99999" << "9999" << "9999" << true << true;
+    QTest::newRow("below range") << quint64(65535) << quint64(1) << "0" << "0" << "0" << false << true;
+    QTest::newRow("leading zeros") << quint64(65535) << quint64(1) << "007" << "007" << "7" << true << false;
+    QTest::newRow("in range") << quint64(65535) << quint64(1) << "8080" << "8080" << "8080" << true << false;
+    QTest::newRow("0..0") << quint64(0) << quint64(0) << "5" << "" << "" << false << true;
+    QTest::newRow("below minimum") << quint64(100) << quint64(10) << "5" << "5" << "5" << false << true;
+    QTest::newRow("bit rate above range") << quint64(16384) << quint64(128) << "99999" << "9999" << "9999" << true
+                                          << true;
+    QTest::newRow("64-bit overflow") << kMaxU64 << quint64(0) << "99999999999999999999" << "9999999999999999999"
+                                     << "9999999999999999999" << true << true;
+    QTest::newRow("64-bit largest") << kMaxU64 << quint64(5) << "18446744073709551615" << "18446744073709551615"
+                                    << "18446744073709551615" << true << false;
 }
 
 void tst_CustomEdit::numberEntry()
@@ -220,16 +230,97 @@ void tst_CustomEdit::numberEntry()
     QFETCH(quint64, max);
     QFETCH(quint64, min);
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     QFETCH(QString, result);
+    QFETCH(bool, bFinished);
+    QFETCH(bool, bTold);
 
     CustomEdit edit;
     QCOMPARE(edit.SetNumRange(max, min, nullptr), 0);
     QSignalSpy spyEnd(&edit, &CustomEdit::sigEditEnd);
+    QSignalSpy spyTold(&edit, &CustomEdit::sigInputRefused);
     QTest::keyClicks(&edit, typed);
-    QCOMPARE(edit.text(), typed);
+    QCOMPARE(edit.text(), shown);
     QTest::keyClick(&edit, Qt::Key_Return);
     QCOMPARE(edit.text(), result);
-    QCOMPARE(spyEnd.count(), 1);
+    QCOMPARE(spyEnd.count(), bFinished ? 1 : 0);
+    QCOMPARE(!spyTold.isEmpty(), bTold);
+    if (bTold)
+        QCOMPARE(spyTold.first().first().toString(),
+                 QStringLiteral("Enter a number from %1 to %2.").arg(min).arg(max));
+}
+
+void tst_CustomEdit::refusalsKeepTheField_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("rule");
+
+    QTest::newRow("name too long") << 1 << 64 << "Hall" << QString(344, QLatin1Char('n'))
+                                   << "Enter 1 to 64 characters.";
+    QTest::newRow("user name with a colon") << 3 << 32 << "op" << "a:b"
+                                            << "Allowed: 1 to 32 characters, including letters (a-z, A-Z), digits "
+                                               "(0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).";
+    QTest::newRow("file name with a slash") << 2 << 20 << "clip" << "a/b"
+                                            << "Allowed: 1 to 20 characters, excluding /\\:*?'\"<>|%&";
+    QTest::newRow("password too long") << 4 << 8 << "" << "123456789" << "Enter 1 to 8 characters.";
+}
+
+// A paste that breaks the rule is refused whole, told, and the field keeps
+// what it held; a text set by the program is not told.
+void tst_CustomEdit::refusalsKeepTheField()
+{
+    QFETCH(int, kind);
+    QFETCH(int, max);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, rule);
+
+    CustomEdit edit;
+    edit.SetInputLimit(kind, max, 1);
+    edit.setText(before);
+    QSignalSpy spyTold(&edit, &CustomEdit::sigInputRefused);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.text(), before);
+    QCOMPARE(spyTold.count(), 1);
+    QCOMPARE(spyTold.first().first().toString(), rule);
+    QCOMPARE(edit.RuleText(), rule);
+
+    spyTold.clear();
+    edit.setText(pasted);
+    QVERIFY(spyTold.isEmpty());
+}
+
+void tst_CustomEdit::checkEntriesStopsAtUnfinished()
+{
+    QWidget form;
+    auto* pName = new CustomEdit(&form);
+    pName->SetInputLimit(1, 64, 3);
+    auto* pPort = new CustomEdit(&form);
+    pPort->SetNumRange(65535, 1, nullptr);
+    auto* pHidden = new CustomEdit(&form);
+    pHidden->SetNumRange(100, 10, nullptr);
+    pHidden->setText(QStringLiteral("5"));
+    pHidden->hide();
+    pName->setText(QStringLiteral("Hall A"));
+    pPort->setText(QStringLiteral("8000"));
+    QVERIFY(CustomEdit::CheckEntries(&form));
+
+    pPort->setText(QStringLiteral("0"));
+    QSignalSpy spyTold(pPort, &CustomEdit::sigInputRefused);
+    QVERIFY(!CustomEdit::CheckEntries(&form));
+    QCOMPARE(spyTold.count(), 1);
+    QCOMPARE(pPort->text(), QStringLiteral("0"));
+    QVERIFY(pPort->property("inputError").toBool());
+    // Asked again at once, it still refuses; the notice is not repeated.
+    QVERIFY(!pPort->CheckEntry());
+    QCOMPARE(spyTold.count(), 1);
+    pPort->setEnabled(false);
+    QVERIFY(CustomEdit::CheckEntries(&form));
 }
 
 void tst_CustomEdit::numberRangeHintAndDigits()
@@ -245,7 +336,8 @@ void tst_CustomEdit::numberRangeHintAndDigits()
 
     edit.SetNumRange(kMaxU64, 0, &hint);
     QCOMPARE(hint.text(), QStringLiteral("[0-18446744073709551615]"));
-    QCOMPARE(Validate(edit, QString(20, QLatin1Char('9'))), QValidator::Acceptable);
+    QCOMPARE(Validate(edit, QStringLiteral("18446744073709551615")), QValidator::Acceptable);
+    QCOMPARE(Validate(edit, QStringLiteral("18446744073709551616")), QValidator::Invalid);
     QCOMPARE(Validate(edit, QString(21, QLatin1Char('9'))), QValidator::Invalid);
 
     QCOMPARE(CustomEdit::DigitCount(0), 1);
@@ -360,6 +452,7 @@ void tst_CustomEdit::kindSwitches()
     edit.SetInputLimit(5, 30, 1);
     QVERIFY(!edit.validator());
     QVERIFY(edit.toolTip().isEmpty());
+    QVERIFY(edit.RuleText().isEmpty());
     QCOMPARE(edit.maxLength(), 64);
 
     // Replaced validators do not pile up as children.

@@ -6,10 +6,10 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"
+#include "widgets/file_dialogs.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -204,7 +204,7 @@ void WallMapInfo::on_btnBrowse_clicked()
     const QString strFilter = lstFilter.join(QStringLiteral(";;"));
     const QString strCaption = tr("Choose BaseMap");
     const QStringList lstPath = Chooser() ? Chooser()(this, strCaption, strFilter)
-                                          : QFileDialog::getOpenFileNames(this, strCaption, QString(), strFilter);
+                                          : FileDialogs::OpenFiles(this, strCaption, QString(), FileDialogs::Snapshots, strFilter);
     LoadPictures(lstPath);
 }
 

@@ -13,6 +13,7 @@
 #include "svc/servicemanager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
+#include "framework/ptz_offer.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -347,12 +348,14 @@ void WallPane::BuildContextMenu(QMenu& oMenu)
     if (IsLiveType(m_oSubWndInfo.nPlayType)) {
         CChannelBean oChn;
         CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn);
+        // The KVM page has no PTZ panel.
+        const bool bPtz = OffersPtzControl(oChn) && !(m_pScreen && m_pScreen->IsKvmMode());
         if (!IsPreviewVisible()) {
             if (m_bPreviewCap)
                 oMenu.addAction(m_pActPreview);
-            if (oChn.bPtz != 0)
+            if (bPtz)
                 oMenu.addAction(m_pActPtz);
-        } else if (m_pVideoPlay->IsSupportPtz()) {
+        } else if (bPtz && m_pVideoPlay->IsSupportPtz()) {
             oMenu.addAction(m_pActPtz);
         }
     }

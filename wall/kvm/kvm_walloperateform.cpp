@@ -22,6 +22,7 @@
 #include "wall/page/wall_channelpanel.h"
 #include "wall/page/wall_chnpanel.h"
 #include "wall/page/wall_ctrlpanel.h"
+#include "wall/page/wall_rights.h"
 #include "wall/page/wall_scenepanel.h"
 #include "wall/page/wall_switchscene_thread.h"
 #include "wall/page/wall_videowall.h"
@@ -30,6 +31,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -109,7 +111,7 @@ KVM_WallOperateForm::KVM_WallOperateForm(QWidget* parent)
     RefreshWallPanels();
 
     m_pChnPanel->show();
-    m_pChnPanel->ShowGroupManage();
+    m_pChnPanel->ShowGroupManage(true);
     m_pChnPanel->HidePlayBtn();
     m_pChnPanel->GetChannelPanel()->OnShowColFlag(false);
 
@@ -246,6 +248,7 @@ void KVM_WallOperateForm::SetupForm()
     m_pBtnGroupManage = new QPushButton(pTitle);
     m_pBtnGroupManage->setObjectName(QStringLiteral("btnGroupManage"));
     m_pBtnGroupManage->setToolTip(tr("Group Management"));
+    m_pBtnGroupManage->setIcon(QIcon(QStringLiteral(":/pic/wallpage/group_manage_normal.png")));
     pTitleRow->addWidget(pGroupLabel);
     pTitleRow->addStretch(1);
     pTitleRow->addWidget(m_pBtnGroupManage);
@@ -272,7 +275,13 @@ void KVM_WallOperateForm::InitPage()
     m_bEditable = oUser.nWallRight != 0;
     ReloadKvmGroupTree();
     m_pChnPanel->GetChannelPanel()->ResetTree();
-    m_pScenePanel->SetButtonsVisible(true);
+    // What the service would refuse is not offered: scenes and KVM groups
+    // need the wall right, signal-source groups the device management right.
+    const bool bSceneEdit = WallRights::MayEditWalls();
+    m_pScenePanel->SetButtonsVisible(bSceneEdit);
+    m_pCtrlPanel->SetSaveVisible(bSceneEdit);
+    m_pBtnGroupManage->setVisible(bSceneEdit);
+    m_pChnPanel->ShowGroupManage(WallRights::MayEditChannelGroups());
     m_pBtnAddWallgroud->setVisible(m_bEditable);
     ReloadWalls();
 }

@@ -403,6 +403,8 @@ int WallCfgBaseInfo::CheckResolution()
 {
     if (!IsCustom())
         return 0;
+    if (!lWidth_2->CheckEntry() || !lHeight_2->CheckEntry())
+        return 1;
     const qint64 nWidth = cfgEditNumber(lWidth_2);
     const qint64 nHeight = cfgEditNumber(lHeight_2);
     if (nHeight % kResolutionStep != 0 || nWidth % kResolutionStep != 0) {

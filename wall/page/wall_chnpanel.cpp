@@ -80,10 +80,10 @@ WallChannelPanel* WallChnPanel::GetChannelPanel()
     return ui->oGroup;
 }
 
-void WallChnPanel::ShowGroupManage()
+void WallChnPanel::ShowGroupManage(bool bShow)
 {
-    ui->btnGroupManage->show();
-    ui->labGroupManage->show();
+    ui->btnGroupManage->setVisible(bShow);
+    ui->labGroupManage->setVisible(bShow);
 }
 
 void WallChnPanel::HidePlayBtn()

@@ -26,7 +26,7 @@ public:
 
     // Reads the decoders' capability again and returns the tree.
     WallChannelPanel* GetChannelPanel();
-    void ShowGroupManage();
+    void ShowGroupManage(bool bShow = true);
     void HidePlayBtn();
 
 signals:

@@ -326,7 +326,7 @@ void WallCtrlPanel::SetKvmMode(bool bEnable)
 {
     ui->frame_3->hide();
     ui->stackedWidget->hide();
-    ui->btnSave->show();
+    ui->btnSave->setVisible(m_bShowSave);
     ui->btnSave->setEnabled(bEnable);
     for (QWidget* pWidget : std::initializer_list<QWidget*>{
              ui->btnSplit, ui->btnClose, ui->btnLock, ui->btnPlay, ui->btnStop, ui->btnOpen, ui->btnUnlock,

@@ -3,6 +3,8 @@
 
 #include "wall_operateform.h"
 
+#include "wall/page/wall_rights.h"
+
 #include "devmgr/group/group_tk_import.h"
 #include "ui_wall_operateform.h"
 
@@ -228,12 +230,8 @@ void WallOperateForm::InitPage()
     ui->oTKGroup->GetChannelPanel()->ResetTree();
 
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    CUserBean oUser;
-    pSvc->SessionQueryUserInfo(oUser);
-    CRXCCapability oCap;
-    pSvc->GhDevGetCap(0, oCap);
-    m_bWallEdit = oCap.nUserWallRight != 0 ? oUser.nWallRight != 0 : true;
-    m_bOperate = pSvc->SessionQueryUserPermission(8) != 0;
+    m_bWallEdit = WallRights::MayEditWalls();
+    m_bOperate = WallRights::MayOperate();
 
     ui->btnAddWall->setVisible(m_bWallEdit);
     ui->oMenuPanel->SetAddBtnVisible(m_bWallEdit);

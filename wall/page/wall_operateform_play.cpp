@@ -17,6 +17,7 @@
 #include "wall/page/wall_ctrlpanel.h"
 #include "wall/page/wall_tk_ptz.h"
 #include "widgets/playselectstream.h"
+#include "framework/ptz_offer.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -28,7 +29,6 @@
 namespace {
 
 // PTZ control in a channel's privilege value.
-const int kOperPtzPrivilege = 8;
 
 void OperShowSelectWindow()
 {
@@ -183,7 +183,10 @@ void WallOperateForm::OnShowPtz(WallScreen* pScreen, bool bShow)
         HidePtz(true);
         return;
     }
-    if (pPane->GetSubWndInfo().lChnId <= 0) {
+    CChannelBean oChn;
+    if (pPane->GetSubWndInfo().lChnId <= 0
+        || CServiceManager::GetInstance()->GetChnInfo(pPane->GetSubWndInfo().lChnId, oChn) != 0
+        || !OffersPtzControl(oChn)) {
         HidePtz(false);
         return;
     }
@@ -200,8 +203,7 @@ void WallOperateForm::OnSupportPtz(WallScreen* pScreen)
     }
     const CHN_ID lChnId = pPane->GetSubWndInfo().lChnId;
     CChannelBean oChn;
-    if (lChnId <= 0 || CServiceManager::GetInstance()->GetChnInfo(lChnId, oChn) != 0 || !oChn.bPtz
-        || (oChn.nPrivilege & kOperPtzPrivilege) == 0) {
+    if (lChnId <= 0 || CServiceManager::GetInstance()->GetChnInfo(lChnId, oChn) != 0 || !OffersPtzControl(oChn)) {
         HidePtz(false);
         return;
     }

@@ -9,6 +9,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "wall/page/wall_rights.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 
@@ -102,6 +103,20 @@ WallContral::WallContral(qint64 wallId, QWidget* parent)
     LoadScreenCtrlCfg();
     OnTimingOnChkChanged();
     OnTimingOffChkChanged();
+    ApplyRights();
+}
+
+void WallContral::ApplyRights()
+{
+    // Every control here changes the wall's displays or settings.
+    if (WallRights::MayControlScreens())
+        return;
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             m_pSaveButton1, m_pOpenAll, m_pCloseAll, m_pDelaySet, m_pSaveButton, m_pBtnConfig, m_pRadioOn,
+             m_pRadioOff, m_pCom, m_pProtocal, m_pDelayTime, m_pOnChk, m_pOffChk})
+        TxtRc::SetRightsEnabled(pWidget, false);
+    m_pOpenTime->setEnabled(false);
+    m_pCloseTime->setEnabled(false);
 }
 
 WallContral::~WallContral()

@@ -61,6 +61,7 @@ private:
     void InitSerialParam();
     void FillPorts();
     void LoadScreenCtrlCfg();
+    void ApplyRights();
     void InitProtocolList(qint64 lDevId);
     void SelectProtocol();
     void ShowCountdown();

@@ -54,6 +54,7 @@ struct Requests
     QList<QList<CHN_ID> > lstLocal;
     QList<CPlaybackTagInfo> lstTags;
     QList<int> lstPlaySpeed;        // play requests from a time, with their speed
+    QList<QDate> lstPlayDate;       // the day of each search-and-play
 };
 
 // Gives the channels the right to download (4), all but the one at
@@ -85,6 +86,7 @@ private slots:
     void startState();
     void normalSearchFromSelectedPane();
     void normalSearchWithSyncOnlySearches();
+    void secondSearchReplacesPaneSessions();
     void rangeSearch_data();
     void rangeSearch();
     void sourceSwitch();
@@ -182,8 +184,9 @@ void tst_PlaybackForm::Watch()
         VideoPlaybackMgr* m = m_pPage->PaneMgr(i);
         Requests* r = &m_arrReq[i];
         connect(m, &VideoPlaybackMgr::search_and_playback, this,
-                [r](const CSearchRecordInfo& o, uint nSrc, QDate, N_HWND, int) {
+                [r](const CSearchRecordInfo& o, uint nSrc, QDate oDate, N_HWND, int) {
                     r->lstPlay << o.lstChnId.front();
+                    r->lstPlayDate << oDate;
                     r->lstSrc << nSrc;
                     r->lstType << o.nRecordType;
                 });
@@ -340,6 +343,34 @@ void tst_PlaybackForm::normalSearchWithSyncOnlySearches()
     QCOMPARE(m_arrReq[0].lstSearch, QList<CHN_ID>{lstIds.at(0)});
     QCOMPARE(m_arrReq[1].lstSearch, QList<CHN_ID>{lstIds.at(1)});
     QVERIFY(m_arrReq[0].lstPlay.isEmpty() && m_arrReq[1].lstPlay.isEmpty());
+}
+
+// A second query with a new day and nothing checked searches the panes'
+// channels again on that day, in their panes, replacing what they played.
+void tst_PlaybackForm::secondSearchReplacesPaneSessions()
+{
+    const QList<CHN_ID> lstIds = Cameras(2);
+    QVERIFY(PlayChannels(lstIds));
+    QList<qint64> lstChecked;
+    m_pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+    QVERIFY(lstChecked.isEmpty());
+    const QDate oNewDay = m_oDay.addDays(-1);
+    m_pPage->Calendar()->SetDateTime(QDateTime(oNewDay, QTime(0, 0, 0)));
+    for (Requests& r : m_arrReq)
+        r = Requests();
+    m_pNotices.reset(new test_notices::Notices);
+    m_pPage->QueryButton()->click();
+    QVERIFY(m_pNotices->Texts().isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(m_arrReq[i].lstPlay, QList<CHN_ID>{lstIds.at(i)});
+        QCOMPARE(m_arrReq[i].lstPlayDate, QList<QDate>{oNewDay});
+    }
+    for (int i = 2; i < VideoManager::kPlaybackPanes; ++i)
+        QVERIFY(m_arrReq[i].lstPlay.isEmpty());
+    QCOMPARE(m_pPage->GetPageDate(), oNewDay);
+    // The panes answer with the new day's recordings.
+    for (int i = 0; i < 2; ++i)
+        QTRY_COMPARE_WITH_TIMEOUT(m_pPage->PaneMgr(i)->GetChannel(), lstIds.at(i), 10000);
 }
 
 void tst_PlaybackForm::rangeSearch_data()
@@ -502,12 +533,34 @@ void tst_PlaybackForm::syncRules()
     for (const Requests& r : m_arrReq)
         QVERIFY(r.lstPlaySpeed.isEmpty());
 
+    // Sync on while the panes play: none is stopped; all go on together
+    // from where the selected pane played, on the timeline's clock (here the
+    // video clock, which moves only when told).
+    SyncClock::SetTimeSource([] { return svc_test::ClockMs(); });
+    m_pPage->VideoGrid()->SetSelPane(0);
+    // The selected pane at a time every channel has recorded.
+    m_pPage->OnPlayRecord(lAt, RECORD_SRC_DEVICE);
+    N_TIME_T lSelTime = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        CServiceManager::GetInstance()->AvGetPlayTime(m_pPage->Pane(0)->GetHwnd(), lSelTime) == 0 && lSelTime == lAt,
+        10000);
     m_pPage->OnSyncPlay(true);
     QVERIFY(m_pPage->IsSync());
-    QVERIFY(m_pPage->IsSyncPaused());
+    QVERIFY(!m_pPage->IsSyncPaused());
     QCOMPARE(int(pTimeline->m_enSyncSrc), int(RECORD_SRC_DEVICE));
-    for (int i = 0; i < 4; ++i)
-        QTRY_VERIFY(m_pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType != PLAYTYPE_RECORD);
+    const qint64 nMasterMs = pTimeline->GetSyncPoint().nMediaMs;
+    QCOMPARE(lSelTime, lAt);
+    QVERIFY2(std::llabs(nMasterMs - qint64(lSelTime) * 1000) <= 2000, qPrintable(QString::number(nMasterMs)));
+    for (int i = 0; i < 4; ++i) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD),
+                                  10000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::llabs(svc_test::SessionMediaMs(m_pPage->Pane(i)->GetHwnd())
+                                            - pTimeline->GetSyncPoint().MediaAt(SyncClock::NowMs()))
+                                     <= 2000,
+                                 10000);
+    }
+    m_pPage->OnStop();
+    QVERIFY(m_pPage->IsSyncPaused());
 
     // The speed goes to the page and the timeline's clock.
     m_pPage->OnChangeSpeed(PLAYBACK_SPEED_E(6));
@@ -518,8 +571,9 @@ void tst_PlaybackForm::syncRules()
     pTimeline->OnPlayRecord(lAt, RECORD_SRC_DEVICE);
     QVERIFY(!m_pPage->IsSyncPaused());
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(m_arrReq[i].lstPlaySpeed.isEmpty() ? m_arrReq[i].lstPlay.size() : m_arrReq[i].lstPlaySpeed.last(),
-                 m_arrReq[i].lstPlaySpeed.isEmpty() ? 2 : 6);
+        QVERIFY(!m_arrReq[i].lstPlay.isEmpty() || !m_arrReq[i].lstPlaySpeed.isEmpty());
+        if (!m_arrReq[i].lstPlaySpeed.isEmpty())
+            QCOMPARE(m_arrReq[i].lstPlaySpeed.last(), 6);
         QTRY_COMPARE_WITH_TIMEOUT(m_pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD),
                                   10000);
     }

@@ -159,9 +159,12 @@ void tst_WallDialogs::customWallLimitDigits()
     QVERIFY(QTest::qWaitForWindowExposed(&oDlg));
     Type(Edit(&oDlg, "oRow"), QStringLiteral("10"));
     QCOMPARE(Edit(&oDlg, "oRow")->text(), QStringLiteral("1"));
-    // Two digits where the limit has two; above it becomes the limit.
+    // Two digits where the limit has two; a key that goes above it is
+    // refused.
+    Type(Edit(&oDlg, "oCol"), QStringLiteral("11"));
+    QCOMPARE(Edit(&oDlg, "oCol")->text(), QStringLiteral("11"));
     Type(Edit(&oDlg, "oCol"), QStringLiteral("15"));
-    QCOMPARE(Edit(&oDlg, "oCol")->text(), QStringLiteral("12"));
+    QCOMPARE(Edit(&oDlg, "oCol")->text(), QStringLiteral("1"));
 }
 
 void tst_WallDialogs::customWallCancel()
@@ -203,9 +206,9 @@ void tst_WallDialogs::screenInfoNarrowsSize_data()
                             << Range(480, 840);
     QTest::newRow("x 0") << QByteArray("edit_X") << QStringLiteral("0") << QByteArray("edit_Width")
                          << Range(480, 3840);
-    // Beyond its own limit x becomes 3360 first.
+    // Beyond its own limit of 3360 the last digit is refused: x stays 390.
     QTest::newRow("x 3900") << QByteArray("edit_X") << QStringLiteral("3900") << QByteArray("edit_Width")
-                            << Range(480, 480);
+                            << Range(480, 3450);
     QTest::newRow("y 1000") << QByteArray("edit_Y") << QStringLiteral("1000") << QByteArray("edit_Height")
                             << Range(270, 1160);
 }

@@ -744,6 +744,20 @@ private slots:
         QCOMPARE(TextsOf(oMenu), lstTexts);
     }
 
+    // The KVM page has no PTZ panel: its windows offer no "PTZ Control".
+    void contextMenuOnKvmWindow()
+    {
+        std::unique_ptr<WallScene> pCanvas = Canvas(1);
+        WallPane* pPane = PaneAt(pCanvas.get(), kBusyWnd, 0);
+        QVERIFY(pPane);
+        disconnect(pPane, &WallPane::screen_contextmenuevent, nullptr, nullptr);
+        pPane->GetScreen()->SetKvmMode(true);
+        QMenu oMenu;
+        pPane->BuildContextMenu(oMenu);
+        QVERIFY(TextsOf(oMenu).contains(QStringLiteral("Preview")));
+        QVERIFY(!TextsOf(oMenu).contains(QStringLiteral("PTZ Control")));
+    }
+
     void contextMenuWithPreview()
     {
         std::unique_ptr<WallPane> pPane = PreviewingPane(1);

@@ -13,9 +13,11 @@
 #include "trees/treemodel.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/page/wall_area.h"
+#include "wall/page/wall_chnpanel.h"
 #include "wall/page/wall_ctrlpanel.h"
 #include "wall/page/wall_videowall.h"
 
+#include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "../wall_test_util.h"
 
@@ -78,6 +80,8 @@ private slots:
     void doubleClickWithoutWindow();
     void noWallState_data();
     void noWallState();
+    void controlsFollowRights_data();
+    void controlsFollowRights();
 
 private:
     qint64 AddSecondWall();
@@ -317,6 +321,46 @@ void tst_KvmWallOperateForm::noWallState()
     QCOMPARE(m_pPage->GetAddPanel()->isVisible(), admin);
     QVERIFY(!m_pPage->GetWallArea()->isVisible());
     QCOMPARE(!m_pPage->GetAddWallGroudBtn()->isHidden(), admin);
+}
+
+void tst_KvmWallOperateForm::controlsFollowRights_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("password");
+    QTest::newRow("administrator") << QByteArray("admin") << QByteArray("123456");
+    QTest::newRow("operator") << QByteArray("operator") << QByteArray("Operator@123");
+}
+
+// Save-scene and the group management buttons are offered exactly when the
+// service would carry them out.
+void tst_KvmWallOperateForm::controlsFollowRights()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, password);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CVideoWallSceneInfo oScene;
+    oScene.m_strName = "Morning";
+    QCOMPARE(pSvc->VideoWallAddScene(kOperatorWall, oScene), 0);
+    QCOMPARE(demo_service::Relogin(user.constData(), password.constData()), 0);
+    const bool bSaves = pSvc->VideoWallSaveScene(kOperatorWall, oScene.m_lSceneId) == 0;
+    QSet<qint64> ids;
+    const bool bKvmGroups = pSvc->AvAddChnsByOrg(kOperatorGroup, ids) != SVC_ERR_NO_PERMISSION;
+    const bool bChnGroups = pSvc->SessionQueryUserPermission(32) != 0;
+    QCOMPARE(user == "admin", bSaves && bKvmGroups && bChnGroups);
+
+    m_pPage->InitPage();
+    QCoreApplication::processEvents();
+    QCOMPARE(!m_pPage->GetCtrlPanel()->GetSaveBtn()->isHidden(), bSaves);
+    QPushButton* pKvmGroups = nullptr;
+    for (QPushButton* pBtn : m_pPage->findChildren<QPushButton*>(QStringLiteral("btnGroupManage"))) {
+        if (!m_pPage->GetChnPanel()->isAncestorOf(pBtn))
+            pKvmGroups = pBtn;
+    }
+    QVERIFY(pKvmGroups);
+    QCOMPARE(!pKvmGroups->isHidden(), bKvmGroups);
+    auto* pChnGroups = m_pPage->GetChnPanel()->findChild<QPushButton*>(QStringLiteral("btnGroupManage"));
+    QVERIFY(pChnGroups);
+    QCOMPARE(!pChnGroups->isHidden(), bChnGroups);
 }
 
 QTEST_MAIN(tst_KvmWallOperateForm)

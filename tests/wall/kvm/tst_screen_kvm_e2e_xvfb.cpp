@@ -211,11 +211,14 @@ void tst_ScreenKvmE2e::operatorSeesPagesWithoutPowerRight()
     QVERIFY(pPage);
     WallContral* pPanel = pPage->GetPowerPanel(kLargeWall);
     QVERIFY(pPanel);
+    // The controls the service would refuse are disabled, and say why.
     test_notices::Notices notices;
     QAbstractButton* pOff = VisibleButton(pPanel, QStringLiteral("Turn Off Screen"));
     QVERIFY(pOff);
+    QVERIFY(!pOff->isEnabled());
+    QCOMPARE(pOff->toolTip(), QStringLiteral("No Rights"));
     pOff->click();
-    QCOMPARE(notices.Texts(), QStringList(QStringLiteral("You do not have permission.")));
+    QVERIFY(notices.Texts().isEmpty());
     QCOMPARE(ScreenPower(kLargeWall), 0);
 }
 

@@ -244,7 +244,9 @@ void tst_WallCfgBaseInfo::resolutionChecks_data()
     QTest::newRow("width not a multiple of 4") << 1921 << 1080 << "Resolution cannot be devided by 4.";
     QTest::newRow("pixel count just within") << 4096 << 2024 << QString();
     QTest::newRow("pixel count just above") << 4096 << 2028 << "Resolution exceeds the maximum resolution limit.";
-    QTest::newRow("width typed above the largest is clamped") << 5000 << 1080 << QString();
+    // Its last digit is refused: 500 stays for correction and is not saved.
+    QTest::newRow("width typed above the largest is refused")
+        << 5000 << 1080 << "Enter a number from 640 to 4096.";
 }
 
 void tst_WallCfgBaseInfo::resolutionChecks()

@@ -507,6 +507,9 @@ void tst_WallOperateForm::ptzPopupFollowsFlag()
     oPage.OnSupportPtz(pInputWnd);
     QVERIFY(!pPtz->isVisible());
     QVERIFY(pPtz->IsShow());
+    // Asked for on a window without a PTZ camera, it stays hidden.
+    oPage.OnShowPtz(pInputWnd, true);
+    QVERIFY(!pPtz->isVisible());
 
     // Back on the PTZ camera it shows again without a new request.
     pPtzWnd = SelectWnd(kLargeWall, 1);

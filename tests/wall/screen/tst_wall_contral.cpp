@@ -8,6 +8,7 @@
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"
 
+#include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
 #include "../wall_test_util.h"
@@ -74,6 +75,8 @@ private slots:
     void weeklyRadio();
     void weeklyDialogCancelled();
     void invalidWall();
+    void controlsFollowRights_data();
+    void controlsFollowRights();
 
 private:
     WallContral* Panel(qint64 lWallId = kLargeWall);
@@ -400,6 +403,45 @@ void tst_WallContral::invalidWall()
         QVERIFY2(!pBtn->isEnabled(), qPrintable(pBtn->text()));
     QVERIFY(Child<QWidget>("oOnChk")->isVisible());
     QVERIFY(Child<QWidget>("radioOnScreen")->isVisible());
+}
+
+void tst_WallContral::controlsFollowRights_data()
+{
+    QTest::addColumn<QString>("strUser");
+    QTest::addColumn<QString>("strPassword");
+    QTest::addColumn<bool>("bEnabled");
+    QTest::newRow("administrator") << QStringLiteral("admin") << QStringLiteral("123456") << true;
+    QTest::newRow("operator without screen control") << QStringLiteral("operator") << QStringLiteral("Operator@123")
+                                                     << false;
+}
+
+void tst_WallContral::controlsFollowRights()
+{
+    QFETCH(QString, strUser);
+    QFETCH(QString, strPassword);
+    QFETCH(bool, bEnabled);
+    QCOMPARE(demo_service::Login(strUser.toUtf8().constData(), strPassword.toUtf8().constData()), 0);
+    Panel();
+    // Every button, radio, box and edit of the panel changes the wall.
+    QList<QWidget*> lstControls;
+    for (QAbstractButton* pBtn : m_pPanel->findChildren<QAbstractButton*>())
+        lstControls << pBtn;
+    for (QComboBox* pBox : m_pPanel->findChildren<QComboBox*>())
+        lstControls << pBox;
+    lstControls << Child<CustomEdit>("oDelayTime");
+    QVERIFY(lstControls.size() >= 12);
+    for (QWidget* pWidget : lstControls)
+        QVERIFY2(pWidget && pWidget->isEnabled() == bEnabled, pWidget ? qPrintable(pWidget->objectName()) : "");
+    QAbstractButton* pOn = Button(QStringLiteral("Turn On Screen"));
+    QVERIFY(pOn);
+    QCOMPARE(pOn->isEnabled(), bEnabled);
+    if (!bEnabled) {
+        QCOMPARE(pOn->toolTip(), QStringLiteral("No Rights"));
+        // Nothing reaches the service from a disabled control.
+        pOn->click();
+        QVERIFY(svc_test::ScreenCommands().isEmpty());
+    }
+    CServiceManager::GetInstance()->SessionLogout();
 }
 
 QTEST_MAIN(tst_WallContral)

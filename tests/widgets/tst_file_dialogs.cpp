@@ -1,0 +1,142 @@
+// FileDialogs: the folder a dialog starts in, and the chooser parented to
+// and stacked above the dialog that opens it.
+#include "widgets/file_dialogs.h"
+
+#include "../demo_service.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class TstFileDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void startFolder_data();
+    void startFolder();
+    void snapshotsFromSettings();
+    void chooserAboveBypassingOpener_data();
+    void chooserAboveBypassingOpener();
+
+private:
+    QTemporaryDir m_oData;
+    QTemporaryDir m_oUser;
+};
+
+void TstFileDialogs::initTestCase()
+{
+    QVERIFY(m_oData.isValid());
+    QVERIFY(m_oUser.isValid());
+    QCOMPARE(demo_service::StartOnDemoSite(m_oData.path()), 0);
+}
+
+void TstFileDialogs::cleanupTestCase()
+{
+    demo_service::Drop();
+}
+
+void TstFileDialogs::cleanup()
+{
+    FileDialogs::SetHook(FileDialogs::Hook());
+}
+
+void TstFileDialogs::startFolder_data()
+{
+    QTest::addColumn<QString>("strDir");
+    QTest::addColumn<bool>("bKept");
+    const QString strProgram = QCoreApplication::applicationDirPath();
+    QTest::newRow("user folder kept") << m_oUser.path() << true;
+    QTest::newRow("user folder with slash kept") << m_oUser.path() + QLatin1Char('/') << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("missing folder") << m_oUser.path() + QStringLiteral("/gone") << false;
+    QTest::newRow("relative") << QStringLiteral("snapshots") << false;
+    QTest::newRow("program folder") << strProgram << false;
+    QTest::newRow("program folder by another path")
+        << strProgram + QStringLiteral("/../") + QFileInfo(strProgram).fileName() << false;
+}
+
+void TstFileDialogs::startFolder()
+{
+    QFETCH(QString, strDir);
+    QFETCH(bool, bKept);
+    const QString strStart = FileDialogs::StartFolder(strDir, FileDialogs::Documents);
+    QVERIFY(strStart.endsWith(QLatin1Char('/')));
+    QVERIFY(QDir(strStart).exists());
+    const QString strProgram = QDir(QCoreApplication::applicationDirPath()).canonicalPath() + QLatin1Char('/');
+    QVERIFY2(!strStart.startsWith(strProgram), qPrintable(strStart));
+    if (bKept)
+        QCOMPARE(strStart, QDir(m_oUser.path()).canonicalPath() + QLatin1Char('/'));
+    else
+        QCOMPARE(strStart, FileDialogs::UserFolder(FileDialogs::Documents));
+}
+
+void TstFileDialogs::snapshotsFromSettings()
+{
+    CSnapshotParam oParam;
+    QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SYSCFG_SNAPSHOT, oParam), 0);
+    oParam.strSavePath = m_oUser.path() + QLatin1Char('/');
+    QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCFG_SNAPSHOT, oParam), 0);
+    const QString strUser = QDir(m_oUser.path()).canonicalPath() + QLatin1Char('/');
+    QCOMPARE(FileDialogs::UserFolder(FileDialogs::Snapshots), strUser);
+    QCOMPARE(FileDialogs::StartFolder(QString(), FileDialogs::Snapshots), strUser);
+
+    FileDialogs::Request oSeen;
+    FileDialogs::SetHook([&oSeen](const FileDialogs::Request& oRequest) {
+        oSeen = oRequest;
+        return QStringList();
+    });
+    QDialog oOpener;
+    FileDialogs::OpenFiles(&oOpener, QStringLiteral("t"), QString(), FileDialogs::Snapshots, QStringLiteral("*.jpg"));
+    QCOMPARE(oSeen.pParent, &oOpener);
+    QCOMPARE(oSeen.eMode, FileDialogs::OpenMany);
+    QCOMPARE(oSeen.strDir, strUser);
+}
+
+void TstFileDialogs::chooserAboveBypassingOpener_data()
+{
+    QTest::addColumn<bool>("bBypass");
+    QTest::newRow("opener bypasses the window manager") << true;
+    QTest::newRow("ordinary opener") << false;
+}
+
+void TstFileDialogs::chooserAboveBypassingOpener()
+{
+    QFETCH(bool, bBypass);
+    QDialog oOpener;
+    if (bBypass)
+        oOpener.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    oOpener.show();
+    QWidget* pSeenParent = nullptr;
+    Qt::WindowFlags eFlags;
+    QString strDir;
+    QTimer::singleShot(0, [&]() {
+        for (QWidget* pTop : QApplication::topLevelWidgets()) {
+            if (auto* pDlg = qobject_cast<QFileDialog*>(pTop)) {
+                if (!pDlg->isVisible())
+                    continue;
+                pSeenParent = pDlg->parentWidget();
+                eFlags = pDlg->windowFlags();
+                strDir = pDlg->directory().absolutePath();
+                pDlg->reject();
+            }
+        }
+    });
+    const QString strChosen = FileDialogs::OpenFile(&oOpener, QStringLiteral("t"), m_oUser.path(),
+                                                    FileDialogs::Snapshots, QStringLiteral("*.jpg"));
+    QVERIFY(strChosen.isEmpty());
+    QCOMPARE(pSeenParent, &oOpener);
+    QCOMPARE(eFlags.testFlag(Qt::X11BypassWindowManagerHint), bBypass);
+    QCOMPARE(eFlags.testFlag(Qt::WindowStaysOnTopHint), bBypass);
+    QCOMPARE(QDir(strDir).canonicalPath(), QDir(m_oUser.path()).canonicalPath());
+}
+
+QTEST_MAIN(TstFileDialogs)
+#include "tst_file_dialogs.moc"
