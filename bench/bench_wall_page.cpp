@@ -274,10 +274,11 @@ double TimeWallSwitch(Driver& driver, WALL_ID lWallId, WALL_ID lOtherId, double&
 // scene, dShown: until then and every notice of the switch has been
 // handled.
 bool TimeSceneSwitch(Driver& driver, COMMON_ID lSceneId, double& dReturn, double& dBuilt, double& dShown,
-                     double& dLongest)
+                     double& dLongest, double& dPaints)
 {
     Settle(driver);
     App()->ResetLongest();
+    const long nPaints = App()->Paints();
     QElapsedTimer timer;
     timer.start();
     driver.SwitchScene(lSceneId);
@@ -292,6 +293,7 @@ bool TimeSceneSwitch(Driver& driver, COMMON_ID lSceneId, double& dReturn, double
     Settle(driver);
     dShown = MsSince(timer);
     dLongest = std::max(App()->Longest(), dReturn);
+    dPaints = double(App()->Paints() - nPaints);
 
     return bDone;
 }
@@ -473,15 +475,16 @@ int main(int argc, char** argv)
             WaitTaskWidget::SetWaitDelay(oPass.bNow ? WaitTaskWidget::kDefaultWaitDelay : 0);
             std::printf("  %s:\n", oPass.pName);
             const int nOther = oPass.nOther;
-            Figures retBig, retSmall, builtBig, builtSmall, shownBig, shownSmall, longBig, longSmall;
+            Figures retBig, retSmall, builtBig, builtSmall, shownBig, shownSmall, longBig, longSmall, paintBig,
+                paintSmall;
             for (WALL_ID lWall : {lBig, lSmall}) {
                 driver.SwitchWall(lWall);
                 Settle(driver);
                 const COMMON_ID* pScenes = lWall == lBig ? lBigScenes : lSmallScenes;
                 for (int i = 0; i < nReps; ++i) {
-                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0;
+                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0, dPaints = 0;
                     if (!TimeSceneSwitch(driver, pScenes[i % 2 == 0 ? nOther : 0], dReturn, dBuilt, dShown,
-                                         dLong)) {
+                                         dLong, dPaints)) {
                         std::fprintf(stderr, "bench_wall_page: the scene switch did not end\n");
                         nRet = 1;
                     }
@@ -489,17 +492,19 @@ int main(int argc, char** argv)
                     (lWall == lBig ? builtBig : builtSmall).Add(dBuilt);
                     (lWall == lBig ? shownBig : shownSmall).Add(dShown);
                     (lWall == lBig ? longBig : longSmall).Add(dLong);
+                    (lWall == lBig ? paintBig : paintSmall).Add(dPaints);
                 }
                 // Back on scene A for the next pair.
                 if (nReps % 2 == 1) {
-                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0;
-                    TimeSceneSwitch(driver, pScenes[0], dReturn, dBuilt, dShown, dLong);
+                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0, dPaints = 0;
+                    TimeSceneSwitch(driver, pScenes[0], dReturn, dBuilt, dShown, dLong, dPaints);
                 }
             }
             PrintRow("switch the scene: control returns", retBig, retSmall);
             PrintRow("  until the last pane is built", builtBig, builtSmall);
             PrintRow("  until the new scene is shown", shownBig, shownSmall);
             PrintRow("  longest stretch", longBig, longSmall);
+            PrintRow("  paint events", paintBig, paintSmall, "paints");
             if (nOther == 2) {
                 const int nSlot = oPass.bNow ? 2 : (oPass.bReuse ? 1 : 0);
                 otherShown[nSlot] = shownBig;
