@@ -43,7 +43,8 @@ bool InsideOverlay(const QWidget* pWidget)
 
 WaitInputBlocker* WaitInputBlocker::Instance()
 {
-    static WaitInputBlocker* s_pBlocker = nullptr;
+    // Goes with the application; a later one gets its own.
+    static QPointer<WaitInputBlocker> s_pBlocker;
     if (!s_pBlocker && QCoreApplication::instance()) {
         s_pBlocker = new WaitInputBlocker;
         s_pBlocker->setParent(QCoreApplication::instance());
