@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QThread>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ public:
         // loops come through here too).
         if (QThread::currentThread() != thread())
             return QApplication::notify(receiver, event);
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
         if (m_nDepth++ > 0) {
             const bool bRet = QApplication::notify(receiver, event);
             --m_nDepth;
@@ -41,11 +44,14 @@ public:
     }
 
     void ResetLongest() { m_dLongest = 0; }
+    // Paint events the GUI thread has handled.
+    long Paints() const { return m_nPaints; }
     double Longest() const { return m_dLongest; }
 
 private:
     int m_nDepth = 0;
     double m_dLongest = 0;
+    long m_nPaints = 0;
 };
 
 inline BenchApp* App()

@@ -9,6 +9,11 @@
 //     other windows (split nine ways, not four), the latter once with every
 //     pane built anew (WallScene::SetReusePanes(false), as before) and once
 //     reusing the old scene's windows and panes, with the ratio of the two;
+//   - each of these with the page as it was ("before": the waiting overlay
+//     shown at once and dimming the live page, the scene set again on the
+//     scene notice after the switch) and as it is ("now": the overlay only
+//     after WaitTaskWidget::kDefaultWaitDelay, a snapshot backdrop, the
+//     notice of the scene the canvas shows applying nothing);
 //   - a burst of 1,000 window notices: until control returns, and how many
 //     times the canvas rebuilt its windows; also the same burst applied
 //     notice by notice, as each notice was handled before.
@@ -24,6 +29,8 @@
 
 #include "bench_timing.h"
 #include "tests/wall/page/bigwall_site.h"
+#include "framework/waitingdlg.h"
+#include "framework/waitwidget.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/page/wall_area.h"
 #include "wall/page/wall_ctrlpanel.h"
@@ -267,10 +274,11 @@ double TimeWallSwitch(Driver& driver, WALL_ID lWallId, WALL_ID lOtherId, double&
 // scene, dShown: until then and every notice of the switch has been
 // handled.
 bool TimeSceneSwitch(Driver& driver, COMMON_ID lSceneId, double& dReturn, double& dBuilt, double& dShown,
-                     double& dLongest)
+                     double& dLongest, double& dPaints)
 {
     Settle(driver);
     App()->ResetLongest();
+    const long nPaints = App()->Paints();
     QElapsedTimer timer;
     timer.start();
     driver.SwitchScene(lSceneId);
@@ -285,6 +293,7 @@ bool TimeSceneSwitch(Driver& driver, COMMON_ID lSceneId, double& dReturn, double
     Settle(driver);
     dShown = MsSince(timer);
     dLongest = std::max(App()->Longest(), dReturn);
+    dPaints = double(App()->Paints() - nPaints);
 
     return bDone;
 }
@@ -447,27 +456,35 @@ int main(int argc, char** argv)
         {
             int nOther;
             bool bReuse;
+            bool bNow; // the overlay and the notice handling of now
             const char* pName;
         };
         const Pass aPasses[] = {
-            {1, true, "the same windows with other cameras (A <-> B)"},
-            {2, false, "other windows, split 9 ways (A <-> C), panes built anew (before)"},
-            {2, true, "other windows, split 9 ways (A <-> C), panes reused"},
+            {1, true, false, "the same windows with other cameras (A <-> B), before"},
+            {1, true, true, "the same windows with other cameras (A <-> B), now"},
+            {2, false, false, "other windows, split 9 ways (A <-> C), panes built anew, before"},
+            {2, true, false, "other windows, split 9 ways (A <-> C), panes reused, before"},
+            {2, true, true, "other windows, split 9 ways (A <-> C), panes reused, now"},
         };
-        Figures otherShown[2], otherLong[2];
+        // [0] before with panes built anew, [1] before reused, [2] now.
+        Figures otherShown[3], otherLong[3], sameShown[2], sameLong[2];
         for (const Pass& oPass : aPasses) {
             WallScene::SetReusePanes(oPass.bReuse);
+            WallScene::SetKeepShownScene(oPass.bNow);
+            WaitWidget::SetSnapshotBackdrop(oPass.bNow);
+            WaitTaskWidget::SetWaitDelay(oPass.bNow ? WaitTaskWidget::kDefaultWaitDelay : 0);
             std::printf("  %s:\n", oPass.pName);
             const int nOther = oPass.nOther;
-            Figures retBig, retSmall, builtBig, builtSmall, shownBig, shownSmall, longBig, longSmall;
+            Figures retBig, retSmall, builtBig, builtSmall, shownBig, shownSmall, longBig, longSmall, paintBig,
+                paintSmall;
             for (WALL_ID lWall : {lBig, lSmall}) {
                 driver.SwitchWall(lWall);
                 Settle(driver);
                 const COMMON_ID* pScenes = lWall == lBig ? lBigScenes : lSmallScenes;
                 for (int i = 0; i < nReps; ++i) {
-                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0;
+                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0, dPaints = 0;
                     if (!TimeSceneSwitch(driver, pScenes[i % 2 == 0 ? nOther : 0], dReturn, dBuilt, dShown,
-                                         dLong)) {
+                                         dLong, dPaints)) {
                         std::fprintf(stderr, "bench_wall_page: the scene switch did not end\n");
                         nRet = 1;
                     }
@@ -475,26 +492,39 @@ int main(int argc, char** argv)
                     (lWall == lBig ? builtBig : builtSmall).Add(dBuilt);
                     (lWall == lBig ? shownBig : shownSmall).Add(dShown);
                     (lWall == lBig ? longBig : longSmall).Add(dLong);
+                    (lWall == lBig ? paintBig : paintSmall).Add(dPaints);
                 }
                 // Back on scene A for the next pair.
                 if (nReps % 2 == 1) {
-                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0;
-                    TimeSceneSwitch(driver, pScenes[0], dReturn, dBuilt, dShown, dLong);
+                    double dReturn = 0, dBuilt = 0, dShown = 0, dLong = 0, dPaints = 0;
+                    TimeSceneSwitch(driver, pScenes[0], dReturn, dBuilt, dShown, dLong, dPaints);
                 }
             }
             PrintRow("switch the scene: control returns", retBig, retSmall);
             PrintRow("  until the last pane is built", builtBig, builtSmall);
             PrintRow("  until the new scene is shown", shownBig, shownSmall);
             PrintRow("  longest stretch", longBig, longSmall);
+            PrintRow("  paint events", paintBig, paintSmall, "paints");
             if (nOther == 2) {
-                otherShown[oPass.bReuse ? 1 : 0] = shownBig;
-                otherLong[oPass.bReuse ? 1 : 0] = longBig;
+                const int nSlot = oPass.bNow ? 2 : (oPass.bReuse ? 1 : 0);
+                otherShown[nSlot] = shownBig;
+                otherLong[nSlot] = longBig;
+            } else {
+                sameShown[oPass.bNow ? 1 : 0] = shownBig;
+                sameLong[oPass.bNow ? 1 : 0] = longBig;
             }
         }
         WallScene::SetReusePanes(true);
-        std::printf("  A <-> C on the big wall: reused (columns 1, 2) against built anew (columns 3, 4):\n");
-        PrintRow("  until the new scene is shown", otherShown[1], otherShown[0], "ms (reused, anew)");
-        PrintRow("  longest stretch", otherLong[1], otherLong[0], "ms (reused, anew)");
+        WallScene::SetKeepShownScene(true);
+        WaitWidget::SetSnapshotBackdrop(true);
+        WaitTaskWidget::SetWaitDelay(WaitTaskWidget::kDefaultWaitDelay);
+        std::printf("  on the big wall, now (columns 1, 2) against before (columns 3, 4):\n");
+        PrintRow("A <-> B: until the new scene is shown", sameShown[1], sameShown[0], "ms (now, before)");
+        PrintRow("  longest stretch", sameLong[1], sameLong[0], "ms (now, before)");
+        PrintRow("A <-> C: until the new scene is shown", otherShown[2], otherShown[1], "ms (now, reused before)");
+        PrintRow("  longest stretch", otherLong[2], otherLong[1], "ms (now, reused before)");
+        PrintRow("A <-> C: until the new scene is shown", otherShown[2], otherShown[0], "ms (now, anew before)");
+        PrintRow("  longest stretch", otherLong[2], otherLong[0], "ms (now, anew before)");
 
         RunBursts(driver, lBig, lSmall, nReps);
     }

@@ -1,12 +1,18 @@
 #include "waitingdlg.h"
 
 #include "taskthread.h"
+#include "wait_input_blocker.h"
 #include "waitwidget.h"
 
 #include "svc/servicemanager.h"
 
 #include <QApplication>
 #include <QThread>
+#include <QTimer>
+
+namespace {
+int g_nWaitDelay = WaitTaskWidget::kDefaultWaitDelay;
+} // namespace
 
 namespace waittask {
 
@@ -68,6 +74,7 @@ WaitTaskWidget::~WaitTaskWidget()
             pOwner->m_lstBlockedWnd.removeAll(pThis);
     }
     m_lstCoveredBy.clear();
+    WaitInputBlocker::SetRefused(this, false);
     waittask::Dispose(this, m_pThread);
     delete m_pWaitWidget;
     m_pWaitWidget = nullptr;
@@ -78,6 +85,7 @@ void WaitTaskWidget::StartTask(TaskThread* pThread)
     if (!waittask::Admit(pThread, m_pThread, __LINE__))
         return;
 
+    m_bCoversShown = g_nWaitDelay <= 0;
     if (m_bBlockAllWindows) {
         const QWidgetList lstTop = QApplication::topLevelWidgets();
         for (QWidget* pTop : lstTop) {
@@ -90,9 +98,42 @@ void WaitTaskWidget::StartTask(TaskThread* pThread)
         Cover(this, m_bSmallWait);
     }
 
+    if (!m_bCoversShown && !m_lstBlockedWnd.isEmpty()) {
+        if (!m_pDelayTimer) {
+            m_pDelayTimer = new QTimer(this);
+            m_pDelayTimer->setObjectName(QStringLiteral("waitDelayTimer"));
+            m_pDelayTimer->setSingleShot(true);
+            connect(m_pDelayTimer, &QTimer::timeout, this, &WaitTaskWidget::OnWaitDelayPassed);
+        }
+        m_pDelayTimer->start(g_nWaitDelay);
+    }
+
     m_pThread = pThread;
     connect(pThread, &QThread::finished, this, &WaitTaskWidget::OnTaskFinished);
     pThread->start(QThread::InheritPriority);
+}
+
+void WaitTaskWidget::SetWaitDelay(int nMs)
+{
+    g_nWaitDelay = qMax(0, nMs);
+}
+
+int WaitTaskWidget::WaitDelay()
+{
+    return g_nWaitDelay;
+}
+
+void WaitTaskWidget::OnWaitDelayPassed()
+{
+    if (!m_pThread || m_bCoversShown)
+        return;
+    m_bCoversShown = true;
+    const bool bSmall = !m_bBlockAllWindows && m_bSmallWait;
+    const QList<QPointer<WaitTaskWidget>> lstBlocked = m_lstBlockedWnd;
+    for (const QPointer<WaitTaskWidget>& pWnd : lstBlocked) {
+        if (pWnd)
+            pWnd->UpdateWait(bSmall);
+    }
 }
 
 void WaitTaskWidget::ShowWait(bool bShow)
@@ -109,6 +150,11 @@ bool WaitTaskWidget::IsTaskRunning() const
 bool WaitTaskWidget::IsWaitShown() const
 {
     return m_pWaitWidget && !m_pWaitWidget->isHidden();
+}
+
+bool WaitTaskWidget::IsInputRefused() const
+{
+    return !m_lstCoveredBy.isEmpty();
 }
 
 WaitWidget* WaitTaskWidget::GetWaitWidget() const
@@ -140,6 +186,9 @@ void WaitTaskWidget::Cover(WaitTaskWidget* pWnd, bool bSmall)
 
 void WaitTaskWidget::ReleaseCovers()
 {
+    if (m_pDelayTimer)
+        m_pDelayTimer->stop();
+    m_bCoversShown = false;
     const QList<QPointer<WaitTaskWidget>> lstBlocked = m_lstBlockedWnd;
     m_lstBlockedWnd.clear();
     const QPointer<WaitTaskWidget> pThis(this);
@@ -153,7 +202,11 @@ void WaitTaskWidget::ReleaseCovers()
 
 void WaitTaskWidget::UpdateWait(bool bSmall)
 {
-    if (m_bShowWait || !m_lstCoveredBy.isEmpty()) {
+    WaitInputBlocker::SetRefused(this, !m_lstCoveredBy.isEmpty());
+    bool bCoverShown = false;
+    for (const QPointer<WaitTaskWidget>& pOwner : qAsConst(m_lstCoveredBy))
+        bCoverShown = bCoverShown || (pOwner && pOwner->m_bCoversShown);
+    if (m_bShowWait || bCoverShown) {
         if (!m_pWaitWidget) {
             m_pWaitWidget = new WaitWidget(bSmall);
             m_pWaitWidget->AttachTo(this);

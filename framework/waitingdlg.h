@@ -7,6 +7,11 @@
 // a task covers every visible top-level WaitTaskWidget window; overlapping
 // tasks each hold their own cover, so the first to finish does not uncover a
 // window that another task still needs.
+//
+// A task's overlay appears only when the task outlasts the wait delay
+// (SetWaitDelay): a short task never flashes it. Mouse, wheel and drop input
+// to the covered widgets is refused from the start of the task all the same
+// (WaitInputBlocker).
 
 #include <QList>
 #include <QPointer>
@@ -14,6 +19,7 @@
 
 #include <functional>
 
+class QTimer;
 class TaskThread;
 class WaitWidget;
 
@@ -32,9 +38,18 @@ public:
     // Shows the overlay without a task (large animation).
     void ShowWait(bool bShow);
 
+    // How long a task runs before its overlay shows, in ms; 0 shows it at
+    // once. For every WaitTaskWidget; kDefaultWaitDelay unless set.
+    static void SetWaitDelay(int nMs);
+    static int WaitDelay();
+    static const int kDefaultWaitDelay = 400;
+
     bool IsTaskRunning() const;
     // True while this widget's overlay is shown.
     bool IsWaitShown() const;
+    // True while a task covers this widget: its input is refused, whether
+    // the overlay shows yet or not.
+    bool IsInputRefused() const;
     // The overlay, null until first used.
     WaitWidget* GetWaitWidget() const;
 
@@ -51,12 +66,16 @@ private:
     void Cover(WaitTaskWidget* pWnd, bool bSmall);
     void ReleaseCovers();
     void UpdateWait(bool bSmall);
+    // The running task has outlasted the wait delay: its covers show.
+    void OnWaitDelayPassed();
 
     TaskThread* m_pThread = nullptr;
     WaitWidget* m_pWaitWidget = nullptr;
     bool m_bBlockAllWindows = true;
     bool m_bSmallWait = false;
     bool m_bShowWait = false; // ShowWait(true) in force
+    bool m_bCoversShown = false; // the running task's covers show their overlay
+    QTimer* m_pDelayTimer = nullptr;
     // Widgets the running task covers (this one alone in the single mode)...
     QList<QPointer<WaitTaskWidget>> m_lstBlockedWnd;
     // ...and the owners of the tasks that cover this widget. Both sides

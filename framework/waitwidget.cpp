@@ -8,6 +8,8 @@
 #include <QMovie>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 const char* const kLoadingSmall = ":/pic/gif/loading_s.gif";
@@ -16,6 +18,7 @@ const char* const kLoadingLarge = ":/pic/gif/loading.gif";
 const int kSmallSide = 60;
 const int kLargeSide = 100;
 const int kBackdropAlpha = 150;
+bool g_bSnapshot = true;
 } // namespace
 
 WaitWidget::WaitWidget(bool bSmall)
@@ -92,6 +95,47 @@ QLabel* WaitWidget::GetLabel() const
     return m_pLabel;
 }
 
+bool WaitWidget::HasSnapshot() const
+{
+    return !m_oSnapshot.isNull();
+}
+
+void WaitWidget::SetSnapshotBackdrop(bool bOn)
+{
+    g_bSnapshot = bOn;
+}
+
+void WaitWidget::TakeSnapshot()
+{
+    DropSnapshot();
+    QWidget* pCovered = parentWidget();
+    if (!g_bSnapshot || !pCovered || !pCovered->isVisible() || size().isEmpty())
+        return;
+    QWidget* pWindow = pCovered->window();
+    QScreen* pScreen = pWindow->screen();
+    if (!pScreen || !pWindow->windowHandle() || !pWindow->windowHandle()->isExposed())
+        return;
+    // What the window's surface shows now, native children included.
+    const QPoint oAt = mapTo(pWindow, QPoint(0, 0));
+    QPixmap oShot = pScreen->grabWindow(pWindow->winId(), oAt.x(), oAt.y(), width(), height());
+    if (oShot.isNull() || oShot.size() / oShot.devicePixelRatio() != size())
+        return;
+    {
+        QPainter painter(&oShot);
+        painter.fillRect(QRect(QPoint(0, 0), oShot.size()), QColor(0, 0, 0, kBackdropAlpha));
+    }
+    m_oSnapshot = oShot;
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void WaitWidget::DropSnapshot()
+{
+    if (m_oSnapshot.isNull())
+        return;
+    m_oSnapshot = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
 void WaitWidget::PlaceLabel()
 {
     if (m_bFillLabel) {
@@ -107,8 +151,11 @@ bool WaitWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
     if (pWatched == m_pAttached && !isHidden()) {
         if (pEvent->type() == QEvent::Resize) {
             const QSize size = static_cast<QResizeEvent*>(pEvent)->size();
+            // The snapshot no longer fits what the widget lays out anew.
+            DropSnapshot();
             setGeometry(0, 0, size.width(), size.height());
             PlaceLabel();
+            update();
         } else if (pEvent->type() == QEvent::Close) {
             pEvent->ignore();
             return true;
@@ -125,11 +172,21 @@ void WaitWidget::keyPressEvent(QKeyEvent* pEvent)
 void WaitWidget::paintEvent(QPaintEvent* /*pEvent*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, kBackdropAlpha));
+    if (!m_oSnapshot.isNull())
+        painter.drawPixmap(rect(), m_oSnapshot);
+    else
+        painter.fillRect(rect(), QColor(0, 0, 0, kBackdropAlpha));
 }
 
 void WaitWidget::showEvent(QShowEvent* pEvent)
 {
     PlaceLabel();
+    TakeSnapshot();
     QWidget::showEvent(pEvent);
+}
+
+void WaitWidget::hideEvent(QHideEvent* pEvent)
+{
+    DropSnapshot();
+    QWidget::hideEvent(pEvent);
 }

@@ -2,7 +2,14 @@
 // The dimmed busy overlay laid over a widget while it waits. It follows the
 // covered widget's size, swallows mouse presses on it and refuses to let the
 // covered window close while shown.
+//
+// Shown over a visible widget, it paints a dimmed snapshot of what the
+// widget showed (taken from the window's surface, not painted again) and is
+// opaque: nothing beneath is repainted while it shows, and showing it costs
+// no repaint of the covered widget. Without a snapshot (the widget not shown
+// yet, or resized meanwhile) it dims what lies beneath, translucent.
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,6 +32,11 @@ public:
     bool IsSmall() const;
     QMovie* GetMovie() const;
     QLabel* GetLabel() const;
+    // True while the overlay paints a snapshot.
+    bool HasSnapshot() const;
+    // Whether overlays take snapshots (on by default); off, each shown
+    // overlay dims the live widgets beneath as before.
+    static void SetSnapshotBackdrop(bool bOn);
 
 protected:
     // Used by Celebrate: plays strMovie in a label that fills the overlay.
@@ -34,6 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
 
     void PlaceLabel();
 
@@ -44,6 +57,10 @@ protected:
 
 private:
     void Init(const QString& strMovie);
+    void TakeSnapshot();
+    void DropSnapshot();
+
+    QPixmap m_oSnapshot; // dimmed already
 
     bool m_bFillLabel = false;
 };

@@ -181,6 +181,9 @@ void tst_PageForm::fullScreenSignalQueued()
 
 void tst_PageForm::taskCoversMainWindows()
 {
+    // The cover rules, with the overlay shown at once.
+    WaitTaskWidget::SetWaitDelay(0);
+    const auto restore = qScopeGuard([] { WaitTaskWidget::SetWaitDelay(WaitTaskWidget::kDefaultWaitDelay); });
     ProbeWindow mainWnd(nullptr, true, false);
     mainWnd.resize(400, 300);
     mainWnd.show();
@@ -201,6 +204,9 @@ void tst_PageForm::taskCoversMainWindows()
 
 void tst_PageForm::deletedWhileTaskRuns()
 {
+    // The cover rules, with the overlay shown at once.
+    WaitTaskWidget::SetWaitDelay(0);
+    const auto restore = qScopeGuard([] { WaitTaskWidget::SetWaitDelay(WaitTaskWidget::kDefaultWaitDelay); });
     ProbeWindow mainWnd(nullptr, true, false);
     mainWnd.show();
     int nHandlerCalls = 0;

@@ -8,7 +8,10 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QPainter>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +35,55 @@ QRect FullRect(const QWidget* pWidget)
     return QRect(0, 0, pWidget->width(), pWidget->height());
 }
 
+// Paints itself red and counts its paints.
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int m_nPaints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++m_nPaints;
+        QPainter(this).fillRect(rect(), Qt::red);
+    }
+};
+
+// Takes every drop it is offered.
+class DropTarget : public QWidget
+{
+public:
+    explicit DropTarget(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAcceptDrops(true);
+    }
+    int m_nDrops = 0;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* pEvent) override { pEvent->acceptProposedAction(); }
+    void dropEvent(QDropEvent* pEvent) override
+    {
+        ++m_nDrops;
+        pEvent->acceptProposedAction();
+    }
+};
+
+// Drops some text on the target's centre; true when the target took it.
+bool DropOn(DropTarget* pTarget)
+{
+    QMimeData oData;
+    oData.setText(QStringLiteral("channel"));
+    const QPoint pos = pTarget->rect().center();
+    QDragEnterEvent oEnter(pos, Qt::CopyAction, &oData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &oEnter);
+    QDropEvent oDrop(pos, Qt::CopyAction, &oData, Qt::LeftButton, Qt::NoModifier);
+    const int nBefore = pTarget->m_nDrops;
+    QApplication::sendEvent(pTarget, &oDrop);
+    return oEnter.isAccepted() && pTarget->m_nDrops == nBefore + 1;
+}
+
 } // namespace
 
 class tst_WaitingDlg : public QObject
@@ -39,6 +91,11 @@ class tst_WaitingDlg : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+
+    // The delayed overlay and the refused input
+    void delayedOverlay_data();
+    void delayedOverlay();
+    void refusedInputStaysInCoveredWindows();
 
     // WaitTaskWidget
     void nullThreadIsLogged();
@@ -65,6 +122,8 @@ private slots:
     void overlayFollowsResize();
     void overlayRefusesCloseWhileShown();
     void overlayDimsCoveredArea();
+    void overlaySnapshotSparesCoveredWidgets_data();
+    void overlaySnapshotSparesCoveredWidgets();
     void overlayTakesMouseNotKeys();
     void celebrate();
 
@@ -80,6 +139,112 @@ void tst_WaitingDlg::initTestCase()
 {
     QVERIFY(m_dataDir.isValid());
     svc_test::SetDataPath(m_dataDir.path() + QLatin1Char('/'));
+    // The cover rules with the overlay shown at once; the delayed overlay
+    // has its own cases below.
+    WaitTaskWidget::SetWaitDelay(0);
+}
+
+void tst_WaitingDlg::delayedOverlay_data()
+{
+    QTest::addColumn<bool>("outlastsDelay");
+    QTest::addColumn<bool>("smallOwn"); // the pane's own overlay, not all windows
+    QTest::newRow("quick task, all windows") << false << false;
+    QTest::newRow("long task, all windows") << true << false;
+    QTest::newRow("quick task, own overlay") << false << true;
+    QTest::newRow("long task, own overlay") << true << true;
+}
+
+void tst_WaitingDlg::delayedOverlay()
+{
+    QFETCH(bool, outlastsDelay);
+    QFETCH(bool, smallOwn);
+    WaitTaskWidget::SetWaitDelay(WaitTaskWidget::kDefaultWaitDelay);
+    const auto restore = qScopeGuard([] { WaitTaskWidget::SetWaitDelay(0); });
+
+    auto pMain = NewWindow();
+    auto* pOwner = smallOwn ? new ProbeWidget(pMain.get(), false, true) : pMain.get();
+    pOwner->setGeometry(0, 0, 300, 220);
+    auto* pButton = new QPushButton(QStringLiteral("go"), pOwner);
+    pButton->setGeometry(10, 10, 80, 30);
+    auto* pTarget = new DropTarget(pOwner);
+    pTarget->setGeometry(100, 10, 80, 80);
+    pOwner->show();
+    QSignalSpy spyClicked(pButton, &QPushButton::clicked);
+
+    auto pProbe = std::make_shared<TaskProbe>();
+    pOwner->StartTask(new GateTask(6, pProbe));
+    QTRY_VERIFY(pProbe->bEntered);
+    // Input is refused at once; the overlay waits for the delay.
+    QVERIFY(pOwner->IsInputRefused());
+    QVERIFY(!pOwner->IsWaitShown());
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QCOMPARE(spyClicked.count(), 0);
+    QVERIFY(!DropOn(pTarget));
+
+    auto* pTimer = pOwner->findChild<QTimer*>(QStringLiteral("waitDelayTimer"));
+    QVERIFY(pTimer);
+    QVERIFY(pTimer->isActive());
+    QCOMPARE(pTimer->interval(), WaitTaskWidget::kDefaultWaitDelay);
+    if (outlastsDelay) {
+        QVERIFY(QMetaObject::invokeMethod(pTimer, "timeout"));
+        QVERIFY(pOwner->IsWaitShown());
+        QCOMPARE(pOwner->GetWaitWidget()->IsSmall(), smallOwn);
+        QCOMPARE(pOwner->GetWaitWidget()->geometry(), FullRect(pOwner));
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        QCOMPARE(spyClicked.count(), 0);
+        QVERIFY(!DropOn(pTarget));
+    }
+
+    pProbe->Open();
+    QTRY_COMPARE(pOwner->m_lstCalls.size(), 1);
+    QCOMPARE(pOwner->m_lstCalls.first().nRet, 6);
+    QVERIFY(!pTimer->isActive());
+    QVERIFY(!pOwner->IsWaitShown());
+    if (!outlastsDelay)
+        QVERIFY(!pOwner->GetWaitWidget()); // never made, never flashed
+    // Input is taken again.
+    QVERIFY(!pOwner->IsInputRefused());
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QCOMPARE(spyClicked.count(), 1);
+    QVERIFY(DropOn(pTarget));
+}
+
+void tst_WaitingDlg::refusedInputStaysInCoveredWindows()
+{
+    // A window the task does not cover keeps taking input, and a second
+    // task's cover outlives the first one's end.
+    WaitTaskWidget::SetWaitDelay(WaitTaskWidget::kDefaultWaitDelay);
+    const auto restore = qScopeGuard([] { WaitTaskWidget::SetWaitDelay(0); });
+    auto pMain = NewWindow();
+    auto pScreen2 = NewWindow(false); // shown once the first task runs
+    auto pPlain = std::make_unique<QWidget>(); // not a WaitTaskWidget: not covered
+    pPlain->resize(100, 60);
+    auto* pPlainButton = new QPushButton(QStringLiteral("b"), pPlain.get());
+    pPlain->show();
+    auto* pButton = new QPushButton(QStringLiteral("a"), pMain.get());
+    pButton->show();
+    QSignalSpy spyMain(pButton, &QPushButton::clicked);
+    QSignalSpy spyPlain(pPlainButton, &QPushButton::clicked);
+
+    auto pProbe1 = std::make_shared<TaskProbe>();
+    auto pProbe2 = std::make_shared<TaskProbe>();
+    pMain->StartTask(new GateTask(1, pProbe1));
+    pScreen2->show();
+    pScreen2->StartTask(new GateTask(2, pProbe2)); // covers both windows
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QTest::mouseClick(pPlainButton, Qt::LeftButton);
+    QCOMPARE(spyMain.count(), 0);
+    QCOMPARE(spyPlain.count(), 1);
+
+    pProbe1->Open();
+    QTRY_COMPARE(pMain->m_lstCalls.size(), 1);
+    QVERIFY(pMain->IsInputRefused()); // the second task still runs
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QCOMPARE(spyMain.count(), 0);
+    pProbe2->Open();
+    QTRY_COMPARE(pScreen2->m_lstCalls.size(), 1);
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QCOMPARE(spyMain.count(), 1);
 }
 
 void tst_WaitingDlg::nullThreadIsLogged()
@@ -503,6 +668,50 @@ void tst_WaitingDlg::overlayDimsCoveredArea()
 
     pOverlay->hide();
     QCOMPARE(host.grab().toImage().pixelColor(2, 2), QColor(Qt::white));
+}
+
+void tst_WaitingDlg::overlaySnapshotSparesCoveredWidgets_data()
+{
+    QTest::addColumn<bool>("snapshot");
+    QTest::newRow("snapshot") << true;
+    QTest::newRow("translucent, as before") << false;
+}
+
+void tst_WaitingDlg::overlaySnapshotSparesCoveredWidgets()
+{
+    QFETCH(bool, snapshot);
+    WaitWidget::SetSnapshotBackdrop(snapshot);
+    const auto restore = qScopeGuard([] { WaitWidget::SetSnapshotBackdrop(true); });
+    QWidget host;
+    host.resize(200, 200);
+    auto* pChild = new PaintCounter(&host);
+    pChild->setGeometry(0, 0, 200, 200);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_VERIFY(pChild->m_nPaints > 0);
+    auto* pOverlay = new WaitWidget(false);
+    pOverlay->AttachTo(&host);
+    pOverlay->setGeometry(FullRect(&host));
+
+    const int nBefore = pChild->m_nPaints;
+    pOverlay->show();
+    QCOMPARE(pOverlay->HasSnapshot(), snapshot);
+    pChild->update(); // beneath a snapshot it is not painted either
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (snapshot) {
+        QCOMPARE(pChild->m_nPaints, nBefore);
+        // The snapshot is dimmed: the child's red under black at alpha 150.
+        const QColor oPixel = host.grab().toImage().pixelColor(5, 5);
+        QVERIFY2(qAbs(oPixel.red() - 105) <= 2 && oPixel.green() == 0, qPrintable(oPixel.name()));
+    } else {
+        QVERIFY(pChild->m_nPaints > nBefore);
+    }
+
+    pOverlay->hide();
+    QVERIFY(!pOverlay->HasSnapshot());
+    QTRY_VERIFY(pChild->m_nPaints > nBefore);
 }
 
 void tst_WaitingDlg::overlayTakesMouseNotKeys()

@@ -146,7 +146,10 @@ public:
     // the event loop (a share per turn, see IsBuilding); its windows and
     // their records are the scene's at once.
     void SetScene(CVideoWallScene& oScene);
-    void LoadCurScene();
+    // Fetches the wall's current scene and shows it. bKeepShown: a scene the
+    // canvas shows already (ShowsScene) is left as it is, selection
+    // included; for reloads that follow a change the canvas has applied.
+    void LoadCurScene(bool bKeepShown = false);
     // Panes of the scene are still being built.
     bool IsBuilding() const { return !m_lstPendingPanes.isEmpty(); }
     // Builds the rest of them now.
@@ -156,6 +159,14 @@ public:
     // On by default; off only for comparisons.
     static void SetReusePanes(bool bReuse);
     static bool IsReusingPanes();
+    // Whether LoadCurScene leaves the canvas as it is when the service's
+    // current scene is what the canvas shows already (the scene notice
+    // after a switch the canvas has applied); off, it is set again. On by
+    // default; off only for comparisons.
+    static void SetKeepShownScene(bool bKeep);
+    // True when oScene holds exactly the windows, sub-windows, LEDs,
+    // pictures and sequence bindings the canvas shows.
+    bool ShowsScene(const CVideoWallScene& oScene);
     CVideoWallScene& GetCurScene();
     void CollectScene();
     bool IsSceneEmpty();

@@ -33,6 +33,7 @@ const int kPaneWorkPerTurn = 120;
 const int kReuseTries = 8;
 
 bool g_bReusePanes = true;
+bool g_bKeepShownScene = true;
 
 } // namespace
 
@@ -44,6 +45,43 @@ void WallScene::SetReusePanes(bool bReuse)
 bool WallScene::IsReusingPanes()
 {
     return g_bReusePanes;
+}
+
+void WallScene::SetKeepShownScene(bool bKeep)
+{
+    g_bKeepShownScene = bKeep;
+}
+
+bool WallScene::ShowsScene(const CVideoWallScene& oScene)
+{
+    // LEDs, pictures and bindings have no comparison: only their absence
+    // on both sides counts as the same.
+    if (!oScene.m_lstLed.empty() || !m_oScene.m_lstLed.empty() || !oScene.m_lstBaseMap.isEmpty()
+        || !m_oScene.m_lstBaseMap.isEmpty() || !oScene.m_lstPatrol.empty() || !m_oScene.m_lstPatrol.empty()
+        || oScene.m_nSeqType != m_oScene.m_nSeqType || oScene.m_lSeqId != m_oScene.m_lSeqId
+        || oScene.m_lGroupId != m_oScene.m_lGroupId)
+        return false;
+    if (oScene.m_lstWnd.size() != size_t(m_lstScreen.size()))
+        return false;
+    std::map<int, WallScreen*> mapShown;
+    for (WallScreen* pScreen : qAsConst(m_lstScreen)) {
+        if (!mapShown.emplace(pScreen->GetWndId(), pScreen).second)
+            return false;
+    }
+    for (const CVideoWallSceneWndBean& oWnd : oScene.m_lstWnd) {
+        auto it = mapShown.find(oWnd.m_nWndId);
+        if (it == mapShown.end())
+            return false;
+        if (oScene.m_nSeqType == 1 && oWnd.m_lSeqId != oScene.m_lSeqId) {
+            CVideoWallSceneWndBean oBound = oWnd;
+            oBound.m_lSeqId = oScene.m_lSeqId;
+            if (*it->second->CollectWndBean() != oBound)
+                return false;
+        } else if (*it->second->CollectWndBean() != oWnd) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---- scenes -----------------------------------------------------------------
@@ -193,7 +231,7 @@ void WallScene::FinishBuild()
     }
 }
 
-void WallScene::LoadCurScene()
+void WallScene::LoadCurScene(bool bKeepShown)
 {
     if (!m_bLoadScene || m_nSceneMode == 2)
         return;
@@ -203,6 +241,16 @@ void WallScene::LoadCurScene()
     const int nRet = pSvc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.GetType(), oScene);
     LoadLedList(oScene);
     if (!oScene.m_lstWnd.empty() || m_oCapability.IsRoaming()) {
+        if (bKeepShown && nRet == 0 && g_bKeepShownScene && ShowsScene(oScene)) {
+            // Shown already, selection and panes as they are.
+            m_oScene = oScene;
+            if (m_oScene.m_nSeqType == 1) {
+                for (CVideoWallSceneWndBean& oWnd : m_oScene.m_lstWnd)
+                    oWnd.m_lSeqId = m_oScene.m_lSeqId;
+            }
+            LoadAudioChannels();
+            return;
+        }
         SetScene(oScene);
         return;
     }

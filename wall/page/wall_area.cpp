@@ -330,7 +330,8 @@ void WallArea::ReloadCurScene(WALL_ID lWallId)
     // (A second tab of the wall is not reloaded: it keeps them.)
     if (pWall->GetWallScene()->LoadsScene() && TabCountOf(lWallId) == 1)
         m_mapQueuedWnds.erase(lWallId);
-    pWall->GetWallScene()->LoadCurScene();
+    // The notice of a scene the canvas shows already changes nothing.
+    pWall->GetWallScene()->LoadCurScene(true);
     emit refreshctrlpanel(lWallId);
 }
 

@@ -362,7 +362,7 @@ void WallOperateForm::hideEvent(QHideEvent* event)
     PageForm::hideEvent(event);
 }
 
-void WallOperateForm::RefreshCurWall()
+void WallOperateForm::RefreshCurWall(bool bKeepShown)
 {
     WallVideoWall* pWall = CurVideoWall();
     if (!pWall) {
@@ -374,7 +374,7 @@ void WallOperateForm::RefreshCurWall()
         OPERATEFORM_LOG(4, QStringLiteral("pScene is null"));
         return;
     }
-    pScene->LoadCurScene();
+    pScene->LoadCurScene(bKeepShown);
     pScene->ReclaimAudioChannel();
     ui->oCtrlPanel->SetWallScene(pScene);
     RefreshSelPane(nullptr);

@@ -135,7 +135,8 @@ protected:
 
 private:
     // Shared helpers.
-    void RefreshCurWall();
+    // bKeepShown: a current scene the canvas shows already is left as it is.
+    void RefreshCurWall(bool bKeepShown = false);
     WallVideoWall* CurVideoWall() const;
     WallScene* CurScene() const;
 

@@ -96,8 +96,9 @@ void WallOperateForm::OnSwitchscene(COMMON_ID lSceneId)
 void WallOperateForm::OnTaskResult(int nRet, TaskThread* pThread)
 {
     Q_UNUSED(pThread);
+    // The scene notice of the switch may have shown the scene already.
     if (nRet == 0)
-        RefreshCurWall();
+        RefreshCurWall(true);
     else
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }

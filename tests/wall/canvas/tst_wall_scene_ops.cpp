@@ -98,6 +98,8 @@ private slots:
     void init();
     void cleanup();
 
+    void reloadOfShownScene_data();
+    void reloadOfShownScene();
     void layerOrder_data();
     void layerOrder();
     void bottomOfOnlyWindow();
@@ -190,6 +192,44 @@ bool tst_WallSceneOps::ServiceHasWnd(int nWnd)
 {
     CVideoWallSceneWndBean oWnd;
     return m_pSvc->VideoWallGetSceneWnd(RXC_WALL, nWnd, oWnd) == 0;
+}
+
+// ---- reloading the scene -----------------------------------------------------------
+
+void tst_WallSceneOps::reloadOfShownScene_data()
+{
+    QTest::addColumn<bool>("keepShown");
+    QTest::addColumn<bool>("serviceChanged");
+    QTest::addColumn<bool>("reloaded");
+    QTest::newRow("notice of the scene shown: nothing applied") << true << false << false;
+    QTest::newRow("notice of a changed scene: set again") << true << true << true;
+    QTest::newRow("plain reload: set again") << false << false << true;
+}
+
+void tst_WallSceneOps::reloadOfShownScene()
+{
+    QFETCH(bool, keepShown);
+    QFETCH(bool, serviceChanged);
+    QFETCH(bool, reloaded);
+    auto pCanvas = MakeCanvas(RXC_WALL);
+    QPointer<WallScreen> pScreen = pCanvas->FindScreen(2);
+    QVERIFY(pScreen);
+    pCanvas->OnScreenSelected(pScreen, false);
+    QCOMPARE(pCanvas->GetSelScreen(), pScreen.data());
+    QVERIFY(pCanvas->ShowsScene(pCanvas->GetCurScene()));
+    if (serviceChanged) {
+        CVideoWallSceneWndInfo oWnd = ServiceWnd(2);
+        oWnd.m_nWndNo += 10;
+        QCOMPARE(m_pSvc->VideoWallEditSceneWnd(RXC_WALL, oWnd), 0);
+    }
+
+    QSignalSpy spySelect(pCanvas.get(), &WallScene::select_changed);
+    pCanvas->LoadCurScene(keepShown);
+    QCOMPARE(!spySelect.isEmpty(), reloaded); // setting a scene drops the selection
+    QCOMPARE(pCanvas->GetSelScreen() == pScreen.data(), !reloaded);
+    QVERIFY(pCanvas->FindScreen(2));
+    QCOMPARE(pCanvas->FindScreen(2)->GetWndNo(), ServiceWnd(2).m_nWndNo);
+    QVERIFY(pCanvas->ShowsScene(pCanvas->GetCurScene()));
 }
 
 // ---- layers ---------------------------------------------------------------------
