@@ -1501,6 +1501,14 @@
         <source>Cannot locate device on map.</source>
         <translation>无法在地图上定位设备。</translation>
     </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
 </context>
 <context>
     <name>AuxiliaryTitleForm</name>
@@ -2078,6 +2086,146 @@
         <source>Operator Management</source>
         <translation>坐席管理</translation>
     </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation>录像计划</translation>
+    </message>
+    <message>
+        <source>Arm and Disarm Partitions</source>
+        <translation>子系统布撤防</translation>
+    </message>
+    <message>
+        <source>Bypass Zones</source>
+        <translation>防区旁路</translation>
+    </message>
+    <message>
+        <source>Video Wall Operation</source>
+        <translation>电视墙操作</translation>
+    </message>
+    <message>
+        <source>Scene Sequence Plans</source>
+        <translation>场景轮巡计划</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Edit E-map</source>
+        <translation>编辑电子地图</translation>
+    </message>
+    <message>
+        <source>View E-map</source>
+        <translation>查看电子地图</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Edit Views</source>
+        <translation>编辑视图</translation>
+    </message>
+    <message>
+        <source>Show Views</source>
+        <translation>显示视图</translation>
+    </message>
+    <message>
+        <source>Edit Sequences</source>
+        <translation>编辑轮巡</translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation>客流统计</translation>
+    </message>
+    <message>
+        <source>Door Control</source>
+        <translation>门禁控制</translation>
+    </message>
+    <message>
+        <source>Access Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>Access Permission Groups</source>
+        <translation>门禁权限组</translation>
+    </message>
+    <message>
+        <source>Visitors</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Face Libraries</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Face Monitoring</source>
+        <translation>人脸布控</translation>
+    </message>
+    <message>
+        <source>Face Records</source>
+        <translation>人脸记录</translation>
+    </message>
+    <message>
+        <source>Face Search</source>
+        <translation>人脸检索</translation>
+    </message>
+    <message>
+        <source>Face Statistics</source>
+        <translation>人脸统计</translation>
+    </message>
+    <message>
+        <source>Vehicle Libraries</source>
+        <translation>车辆库</translation>
+    </message>
+    <message>
+        <source>Vehicle Monitoring</source>
+        <translation>车辆布控</translation>
+    </message>
+    <message>
+        <source>Vehicle Records</source>
+        <translation>车辆记录</translation>
+    </message>
+    <message>
+        <source>Vehicle Search</source>
+        <translation>车辆检索</translation>
+    </message>
+    <message>
+        <source>Vehicle Statistics</source>
+        <translation>车辆统计</translation>
+    </message>
+    <message>
+        <source>Mixed-Traffic Live View</source>
+        <translation>混行实时预览</translation>
+    </message>
+    <message>
+        <source>Mixed-Traffic Records</source>
+        <translation>混行记录</translation>
+    </message>
+    <message>
+        <source>Alarm Acknowledgement</source>
+        <translation>报警确认</translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>Behavior Search</source>
+        <translation>行为检索</translation>
+    </message>
 </context>
 <context>
     <name>CUserManageForm</name>
@@ -2648,6 +2796,18 @@
     <message>
         <source>%2 to %1 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), and @ (@).</source>
         <translation>%2 到 %1 个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）和 @（@）。</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>请输入%1到%2之间的数字。</translation>
+    </message>
+    <message>
+        <source>Enter %1 to %2 characters.</source>
+        <translation>请输入%1到%2个字符。</translation>
+    </message>
+    <message>
+        <source>Allowed: %1</source>
+        <translation>允许：%1</translation>
     </message>
 </context>
 <context>
@@ -3555,6 +3715,10 @@
     <message>
         <source>Failed to trigger alarm output of %1(%2).</source>
         <translation>触发 %1(%2) 的报警输出失败。</translation>
+    </message>
+    <message>
+        <source>The project file was refused: it unpacks to too many files or too much data.</source>
+        <translation>工程文件被拒绝：解压后的文件过多或数据量过大。</translation>
     </message>
 </context>
 <context>
@@ -7163,6 +7327,14 @@
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
     </message>
+    <message>
+        <source>No program is set to open this file.</source>
+        <translation>没有设置打开此文件的程序。</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
 </context>
 <context>
     <name>TemplateDlg</name>
@@ -8815,6 +8987,122 @@
         <source>alarm triggered playing on video wall(%1)</source>
         <translation>报警联动上墙(%1)</translation>
     </message>
+    <message>
+        <source>add role(%1)</source>
+        <translation>添加角色(%1)</translation>
+    </message>
+    <message>
+        <source>modify role(%1)</source>
+        <translation>修改角色(%1)</translation>
+    </message>
+    <message>
+        <source>delete role(%1)</source>
+        <translation>删除角色(%1)</translation>
+    </message>
+    <message>
+        <source>change own password(%1)</source>
+        <translation>修改本人密码(%1)</translation>
+    </message>
+    <message>
+        <source>reset password of user(%1)</source>
+        <translation>重置用户(%1)密码</translation>
+    </message>
+    <message>
+        <source>unlock user(%1)</source>
+        <translation>解锁用户(%1)</translation>
+    </message>
+    <message>
+        <source>synchronize channels of device(%1)</source>
+        <translation>同步设备(%1)通道</translation>
+    </message>
+    <message>
+        <source>modify channels of device(%1)</source>
+        <translation>修改设备(%1)通道</translation>
+    </message>
+    <message>
+        <source>modify IP address of device(%1)(%2)</source>
+        <translation>修改设备IP地址(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>modify channel(%1)(%2)</source>
+        <translation>修改通道(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>modify audio source of channel(%1)</source>
+        <translation>修改通道(%1)音频源</translation>
+    </message>
+    <message>
+        <source>modify encoding parameters of camera(%1)</source>
+        <translation>修改摄像机(%1)编码参数</translation>
+    </message>
+    <message>
+        <source>modify image parameters of camera(%1)</source>
+        <translation>修改摄像机(%1)图像参数</translation>
+    </message>
+    <message>
+        <source>modify OSD of camera(%1)</source>
+        <translation>修改摄像机(%1)OSD</translation>
+    </message>
+    <message>
+        <source>copy alarm linkage to(%1)</source>
+        <translation>复制报警联动到(%1)</translation>
+    </message>
+    <message>
+        <source>modify alarm input(%1)</source>
+        <translation>修改报警输入(%1)</translation>
+    </message>
+    <message>
+        <source>arm partition(%1)</source>
+        <translation>布防子系统(%1)</translation>
+    </message>
+    <message>
+        <source>disarm partition(%1)</source>
+        <translation>撤防子系统(%1)</translation>
+    </message>
+    <message>
+        <source>bypass zone(%1)</source>
+        <translation>旁路防区(%1)</translation>
+    </message>
+    <message>
+        <source>cancel bypass of zone(%1)</source>
+        <translation>撤销防区(%1)旁路</translation>
+    </message>
+    <message>
+        <source>trigger alarm output(%1)</source>
+        <translation>触发报警输出(%1)</translation>
+    </message>
+    <message>
+        <source>clear alarm output(%1)</source>
+        <translation>清除报警输出(%1)</translation>
+    </message>
+    <message>
+        <source>add view(%1)</source>
+        <translation>添加视图(%1)</translation>
+    </message>
+    <message>
+        <source>modify view(%1)</source>
+        <translation>修改视图(%1)</translation>
+    </message>
+    <message>
+        <source>delete view(%1)</source>
+        <translation>删除视图(%1)</translation>
+    </message>
+    <message>
+        <source>add sequence(%1)</source>
+        <translation>添加轮巡(%1)</translation>
+    </message>
+    <message>
+        <source>modify sequence(%1)</source>
+        <translation>修改轮巡(%1)</translation>
+    </message>
+    <message>
+        <source>delete sequence(%1)</source>
+        <translation>删除轮巡(%1)</translation>
+    </message>
+    <message>
+        <source>remove camera(%1) from its group</source>
+        <translation>将摄像机(%1)移出分组</translation>
+    </message>
 </context>
 <context>
     <name>TxtRc</name>
@@ -8994,6 +9282,10 @@
     <message>
         <source>users cannot delete themselves.</source>
         <translation>用户不能删除自己。</translation>
+    </message>
+    <message>
+        <source>User %1 is locked. Unlock the user?</source>
+        <translation>用户%1已被锁定，是否解锁？</translation>
     </message>
 </context>
 <context>
@@ -9180,6 +9472,10 @@
     <message>
         <source>Operator</source>
         <translation>操作</translation>
+    </message>
+    <message>
+        <source>%1 (Locked)</source>
+        <translation>%1（已锁定）</translation>
     </message>
 </context>
 <context>

@@ -1501,6 +1501,14 @@
         <source>Cannot locate device on map.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AuxiliaryTitleForm</name>
@@ -2078,6 +2086,146 @@
         <source>Operator Management</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm and Disarm Partitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Sequence Plans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit E-map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View E-map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Sequences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Permission Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Libraries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Libraries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-Traffic Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-Traffic Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Acknowledgement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behavior Search</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CUserManageForm</name>
@@ -2647,6 +2795,18 @@
     </message>
     <message>
         <source>%2 to %1 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), and @ (@).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter %1 to %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3554,6 +3714,10 @@
     </message>
     <message>
         <source>Failed to trigger alarm output of %1(%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file was refused: it unpacks to too many files or too much data.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7163,6 +7327,14 @@
         <source>Please select at least one record.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No program is set to open this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TemplateDlg</name>
@@ -8815,6 +8987,122 @@
         <source>alarm triggered playing on video wall(%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>add role(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify role(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete role(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change own password(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset password of user(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unlock user(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>synchronize channels of device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify channels of device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify IP address of device(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify channel(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify audio source of channel(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify encoding parameters of camera(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify image parameters of camera(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify OSD of camera(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy alarm linkage to(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify alarm input(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arm partition(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disarm partition(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bypass zone(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel bypass of zone(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trigger alarm output(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear alarm output(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add view(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify view(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete view(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add sequence(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify sequence(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete sequence(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove camera(%1) from its group</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TxtRc</name>
@@ -8993,6 +9281,10 @@
     </message>
     <message>
         <source>users cannot delete themselves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 is locked. Unlock the user?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9179,6 +9471,10 @@
     </message>
     <message>
         <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Locked)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
