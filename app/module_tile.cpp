@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
+#include <QTextLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -66,7 +68,8 @@ ModuleTile::ModuleTile(PAGE_BTN_E enModule, QWidget* parent)
     // A module this build lacks is not asked for a description it has none
     // of (that would log a warning at every login).
     if (ModuleBtn::HasBtnDesc(enModule) || ModuleAccess::IsModuleBuilt(enModule))
-        m_pDesc->setText(ModuleBtn::GetBtnDesc(enModule));
+        m_strDesc = ModuleBtn::GetBtnDesc(enModule);
+    m_pDesc->setText(m_strDesc);
     // The icon frame is a QFrame: "QPushButton #icon" matches it as a
     // descendant of the tile.
     m_strStyle = QStringLiteral("QLabel#name{font-weight:bold; color: #000000;} "
@@ -93,6 +96,43 @@ QColor ModuleTile::GetStateColor(int nState) const
 QWidget* ModuleTile::IconFrame() const
 {
     return m_pIcon;
+}
+
+void ModuleTile::resizeEvent(QResizeEvent* event)
+{
+    ModuleDragTile::resizeEvent(event);
+    FitDesc();
+}
+
+void ModuleTile::FitDesc()
+{
+    const QFontMetrics fm(m_pDesc->font());
+    const int nWidth = m_pDesc->width();
+    // The room left on the card below the name (the layout may give the
+    // label more than the card shows).
+    const int nRoom = height() - m_pDesc->y();
+    const int nLines = qMax(1, (nRoom - fm.height()) / qMax(1, fm.lineSpacing()) + 1);
+    QTextLayout oLayout(m_strDesc, m_pDesc->font());
+    oLayout.beginLayout();
+    QString strShown;
+    int nLine = 0;
+    bool bCut = false;
+    for (QTextLine line = oLayout.createLine(); line.isValid(); line = oLayout.createLine(), ++nLine) {
+        line.setLineWidth(nWidth);
+        if (nLine == nLines - 1) {
+            const QString strRest = m_strDesc.mid(line.textStart());
+            const QString strElided = fm.elidedText(strRest, Qt::ElideRight, nWidth);
+            bCut = strElided != strRest;
+            strShown += strElided;
+            break;
+        }
+        strShown += m_strDesc.mid(line.textStart(), line.textLength());
+    }
+    oLayout.endLayout();
+    if (nWidth <= 0 || m_strDesc.isEmpty())
+        strShown = m_strDesc;
+    m_pDesc->setText(strShown);
+    m_pDesc->setToolTip(bCut ? m_strDesc : QString());
 }
 
 void ModuleTile::paintEvent(QPaintEvent* /*event*/)

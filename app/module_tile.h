@@ -22,8 +22,14 @@ public:
 protected:
     QWidget* IconFrame() const override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shows as much of the description as fits below the name, the rest
+    // elided; the whole text is the tooltip then.
+    void FitDesc();
+
+    QString m_strDesc;
     QFrame* m_pIcon = nullptr;
     QLabel* m_pName = nullptr;
     QLabel* m_pDesc = nullptr;

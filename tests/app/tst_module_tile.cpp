@@ -22,6 +22,8 @@ private slots:
     void content_data();
     void content();
     void looks();
+    void descFitsTheCard_data();
+    void descFitsTheCard();
     void dragStart_data();
     void dragStart();
     void dragData();
@@ -68,6 +70,41 @@ void tst_ModuleTile::content()
         const QString strPath = strIcon.mid(4, strIcon.size() - 5);
         QVERIFY2(!QPixmap(strPath).isNull(), qPrintable(strPath));
     }
+}
+
+void tst_ModuleTile::descFitsTheCard_data()
+{
+    QTest::addColumn<int>("nModule");
+    QTest::addColumn<int>("nWidth");
+    QTest::addColumn<int>("nHeight");
+    QTest::addColumn<bool>("bCut");
+    QTest::newRow("short text, largest card: whole text") << int(PAGE_BTN_LIVE) << 270 << 200 << false;
+    QTest::newRow("long text, narrowest card: elided, whole text as tooltip")
+        << int(PAGE_BTN_USER_MANAGE) << 220 << 180 << true;
+}
+
+// A description that wraps to more lines than the card has room for ends in
+// an ellipsis on the card's last line instead of being cut off below it.
+void tst_ModuleTile::descFitsTheCard()
+{
+    QFETCH(int, nModule);
+    QFETCH(int, nWidth);
+    QFETCH(int, nHeight);
+    QFETCH(bool, bCut);
+    ModuleTile oTile(static_cast<PAGE_BTN_E>(nModule));
+    auto* pDesc = oTile.findChild<QLabel*>(QStringLiteral("desc"));
+    const QString strFull = pDesc->text();
+    oTile.resize(nWidth, nHeight);
+    oTile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oTile));
+    const QFontMetrics fm(pDesc->font());
+    const QRect rcText = fm.boundingRect(QRect(0, 0, pDesc->width(), 10000), Qt::TextWordWrap, pDesc->text());
+    QVERIFY2(pDesc->y() + rcText.height() <= oTile.height(),
+             qPrintable(QStringLiteral("%1 + %2 > %3").arg(pDesc->y()).arg(rcText.height()).arg(oTile.height())));
+    QCOMPARE(pDesc->text() != strFull, bCut);
+    QCOMPARE(pDesc->toolTip(), bCut ? strFull : QString());
+    if (bCut)
+        QVERIFY(pDesc->text().endsWith(QChar(0x2026)));
 }
 
 void tst_ModuleTile::looks()
