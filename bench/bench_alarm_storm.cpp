@@ -31,19 +31,6 @@
 
 namespace {
 
-// Resident memory in KiB.
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 // The longest interval between two ticks of a 5 ms timer, less the 5 ms.
 class GapMeter : public QObject
 {
@@ -150,7 +137,7 @@ int main(int argc, char** argv)
     const double dBaseGap = oGaps.Stop();
     const double dBaseEvent = bench::App()->Longest();
 
-    const long nRssBefore = residentKb();
+    const long nRssBefore = bench::ResidentKb();
     const int nRefreshBefore = oList.RefreshCount();
     const long nNotifiedBefore = oMainWindow.nCalls.load();
     std::atomic<bool> bDone{false};
@@ -181,9 +168,9 @@ int main(int argc, char** argv)
     const double dStormGap = oGaps.Stop();
     const double dStormEvent = bench::App()->Longest();
     const int nRefreshes = oList.RefreshCount() - nRefreshBefore;
-    const long nRssAfter = residentKb();
+    const long nRssAfter = bench::ResidentKb();
     runFor(5000);
-    const long nRssSettled = residentKb();
+    const long nRssSettled = bench::ResidentKb();
 
     std::printf("alarm storm: %ld alarms fired in %.1f s (%d per second asked), %ld reached the list\n", nFired.load(),
                 dStormMs / 1000.0, nPerSecond, oMainWindow.nCalls.load() - nNotifiedBefore);

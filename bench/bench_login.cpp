@@ -43,18 +43,6 @@ const int kIdleMs = 3000;
 const QList<int> kSessionPages{TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_DEV_MANAGE, TAB_PAGE_ALARM_RECORD,
                                TAB_PAGE_LIVE1};
 
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 bool waitFor(const std::function<bool()>& fnDone, int nMs)
 {
     QElapsedTimer t;
@@ -107,7 +95,7 @@ int runChild(const QString& strMode, const QString& strStep, const QString& strD
     bench::App()->ResetLongest();
     bench::RunFor(kIdleMs);
     const double dLongestMs = bench::App()->Longest();
-    const long lRssKb = residentKb();
+    const long lRssKb = bench::ResidentKb();
 
     int nBuilt = 0;
     for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
