@@ -168,6 +168,8 @@ bool PatrolDlg::CheckStream()
 
 void PatrolDlg::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (!CheckStream())
         return;
     if (oNameEdit->text().trimmed().isEmpty()) {

@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include "widgets/customedit.h"
 
 namespace {
 
@@ -552,6 +553,8 @@ int AlarmConfigLinkCfg::SaveAlarmInput()
 
 void AlarmConfigLinkCfg::on_oSaveBtn_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     SaveLinkCfg(true);
 }
 

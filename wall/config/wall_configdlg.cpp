@@ -24,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include "widgets/customedit.h"
 
 namespace {
 
@@ -413,6 +414,8 @@ void WallConfigDlg::OnEditWall()
 
 void WallConfigDlg::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const bool bOperator = m_wallInfo.nType == VIDEOWALL_TYPE_KVM;
     if (ui->cbxResolution->currentIndex() < 0)

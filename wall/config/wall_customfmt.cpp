@@ -12,6 +12,7 @@
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <limits>
+#include "widgets/customedit.h"
 
 namespace {
 
@@ -170,6 +171,8 @@ int WallCustomFmt::exec()
 
 void WallCustomFmt::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (CheckResolution() != 0) {
         ShowFailed();
         return;
