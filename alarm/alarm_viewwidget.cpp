@@ -514,7 +514,17 @@ void AlarmViewWidget::OnMinimize()
         showNormal();
     m_pSplitter->hide();
     setMinimumSize(0, 0);
-    setGeometry(m_rcBeforeCollapse.x(), m_rcBeforeCollapse.y(), kCollapsedWidth, m_pTitle->height() + 2);
+    // Kept whole within the main window it stood over (or the screen),
+    // which the wide window may overhang.
+    QRect rcBar(m_rcBeforeCollapse.topLeft(), QSize(kCollapsedWidth, m_pTitle->height() + 2));
+    QRect rcScreen = QApplication::desktop()->availableGeometry(this);
+    if (QWidget* pOwner = parentWidget() ? parentWidget()->window() : nullptr) {
+        if (pOwner->isVisible() && pOwner->geometry().contains(m_rcBeforeCollapse.center()))
+            rcScreen = pOwner->geometry();
+    }
+    rcBar.moveLeft(qBound(rcScreen.left(), rcBar.left(), rcScreen.right() + 1 - rcBar.width()));
+    rcBar.moveTop(qBound(rcScreen.top(), rcBar.top(), rcScreen.bottom() + 1 - rcBar.height()));
+    setGeometry(rcBar);
 }
 
 void AlarmViewWidget::Expand()
