@@ -5,7 +5,6 @@
 #include "framework/txt_rc.h"
 
 #include "ui_wall_screeninfo.h"
-#include "widgets/customedit.h"
 
 namespace {
 
@@ -96,8 +95,6 @@ void WallScreenInfo::OnTextChanged()
 
 void WallScreenInfo::on_btnOk_clicked()
 {
-    if (!CustomEdit::CheckEntries(this))
-        return;
     if (m_pUi->edit_X->text().isEmpty() || m_pUi->edit_Y->text().isEmpty() || m_pUi->edit_Width->text().isEmpty()
         || m_pUi->edit_Height->text().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please complete the settings."), QString(), -1, QString()));

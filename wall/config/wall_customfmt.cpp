@@ -12,7 +12,6 @@
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <limits>
-#include "widgets/customedit.h"
 
 namespace {
 
@@ -171,8 +170,6 @@ int WallCustomFmt::exec()
 
 void WallCustomFmt::on_btnOK_clicked()
 {
-    if (!CustomEdit::CheckEntries(this))
-        return;
     if (CheckResolution() != 0) {
         ShowFailed();
         return;
