@@ -13,6 +13,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "widgets/customiconbtn.h"
+#include "widgets/customedit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -34,7 +35,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include "widgets/customedit.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "wall_info.h"
 #include "wall/wall_log.h"
 #include "wall/canvas/wall_scene.h"
+#include "widgets/customedit.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -24,7 +25,6 @@
 #include <cstring>
 #include <memory>
 #include <set>
-#include "widgets/customedit.h"
 
 namespace {
 
