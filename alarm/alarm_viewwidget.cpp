@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
@@ -78,7 +79,13 @@ AlarmViewWidget::AlarmViewWidget(int nScreen, QWidget* parent) : QWidget(parent)
     connect(m_pCkLock, &CustomCheck::toggled, this, &AlarmViewWidget::OnLockWindow);
     connect(m_pCkRefresh, &CustomCheck::toggled, this, &AlarmViewWidget::OnAutoRefreshWindow);
     connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
-    connect(m_pTitle, &WidgetTitle::closeWdtSig, this, &QWidget::hide);
+    connect(m_pTitle, &WidgetTitle::minWdtSig, this, &AlarmViewWidget::OnMinimize);
+    // Closed collapsed, it opens again whole.
+    connect(m_pTitle, &WidgetTitle::closeWdtSig, this, [this] {
+        Expand();
+        hide();
+    });
+    m_pTitle->installEventFilter(this);
     connect(m_pVideo, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
     m_pVideo->SetSelPane(0);
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_POPUP);
@@ -109,6 +116,7 @@ void AlarmViewWidget::BuildForm(int nScreen)
     m_pTitle->setFixedHeight(34);
     m_pTitle->SetTitle(tr("Alarm-triggered View"));
     m_pTitle->ShowAlarm(true);
+    m_pTitle->ShowMinBtn(true);
     pRoot->addWidget(m_pTitle);
 
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
@@ -287,6 +295,7 @@ void AlarmViewWidget::RequestPopUp()
         return;
     }
     m_pPopUpTimer->stop();
+    Expand();
     emit show_alarm_view();
 }
 
@@ -488,8 +497,72 @@ void AlarmViewWidget::on_btnGotoRecord_clicked()
     emit show_alarm_record();
 }
 
+void AlarmViewWidget::OnMinimize()
+{
+    if (m_bCollapsed) {
+        Expand();
+        return;
+    }
+    // A frameless tool window has no minimised state of its own everywhere:
+    // it folds to its title bar, where it was, until a click or an alarm.
+    if (m_bFullScreen)
+        return;
+    m_rcBeforeCollapse = geometry();
+    m_szMinBeforeCollapse = minimumSize();
+    m_bCollapsed = true;
+    if (m_bMaximized)
+        showNormal();
+    m_pSplitter->hide();
+    setMinimumSize(0, 0);
+    // Kept whole within the main window it stood over (or the screen),
+    // which the wide window may overhang.
+    QRect rcBar(m_rcBeforeCollapse.topLeft(), QSize(kCollapsedWidth, m_pTitle->height() + 2));
+    QRect rcScreen = QApplication::desktop()->availableGeometry(this);
+    if (QWidget* pOwner = parentWidget() ? parentWidget()->window() : nullptr) {
+        if (pOwner->isVisible() && pOwner->geometry().contains(m_rcBeforeCollapse.center()))
+            rcScreen = pOwner->geometry();
+    }
+    rcBar.moveLeft(qBound(rcScreen.left(), rcBar.left(), rcScreen.right() + 1 - rcBar.width()));
+    rcBar.moveTop(qBound(rcScreen.top(), rcBar.top(), rcScreen.bottom() + 1 - rcBar.height()));
+    setGeometry(rcBar);
+}
+
+void AlarmViewWidget::Expand()
+{
+    if (!m_bCollapsed)
+        return;
+    m_bCollapsed = false;
+    m_pSplitter->show();
+    setMinimumSize(m_szMinBeforeCollapse);
+    setGeometry(m_rcBeforeCollapse);
+    if (m_bMaximized)
+        showMaximized();
+}
+
+bool AlarmViewWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // A click on the folded title bar (not a drag) opens the window again.
+    if (pWatched == m_pTitle && m_bCollapsed) {
+        if (pEvent->type() == QEvent::MouseButtonPress) {
+            m_ptTitlePress = static_cast<QMouseEvent*>(pEvent)->globalPos();
+        } else if (pEvent->type() == QEvent::MouseButtonRelease) {
+            const QPoint ptMoved = static_cast<QMouseEvent*>(pEvent)->globalPos() - m_ptTitlePress;
+            if (ptMoved.manhattanLength() < QApplication::startDragDistance())
+                QTimer::singleShot(0, this, &AlarmViewWidget::Expand);
+        } else if (pEvent->type() == QEvent::MouseButtonDblClick) {
+            // The double click that would maximise opens it instead.
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
 void AlarmViewWidget::OnMaximize()
 {
+    if (m_bCollapsed) {
+        Expand();
+        return;
+    }
     if (m_bMaximized) {
         showNormal();
         setGeometry(m_rcSaved);

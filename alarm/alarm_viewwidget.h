@@ -4,7 +4,8 @@
 // newest first and at most 300, and plays the linked channels of the alarm
 // in view, each for its play time; layout and view locks, map location and
 // full screen. Channel ids are kept whole (64-bit). An acknowledged alarm
-// (here, or anywhere: code 121) leaves the list. It is a tool window that
+// (here, or anywhere: code 121) leaves the list. Its minimise button folds it
+// to its title bar until a click or a new alarm. It is a tool window that
 // never takes the focus, and it waits to pop up while a mouse button is
 // down (a click or drag on the page below).
 
@@ -16,6 +17,7 @@
 #include <QModelIndex>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -41,7 +43,8 @@ public:
         kMaxAlarms = 300,
         kMaxPanes = 64,
         kRefreshDelayMs = 1000,
-        kPopUpRetryMs = 200
+        kPopUpRetryMs = 200,
+        kCollapsedWidth = 360
     };
 
     AlarmViewWidget(int nScreen, QWidget* parent = nullptr);
@@ -80,6 +83,10 @@ public:
     CustomCheck* LockViewCheck() const { return m_pCkRefresh; }
     QPushButton* MapButton() const { return m_pBtnGotoMap; }
     QPushButton* RecordButton() const { return m_pBtnGotoRecord; }
+    // Minimised: folded to its title bar (the minimise button, a click on
+    // the bar, the maximise button, closing or a new pop-up open it again).
+    bool IsCollapsed() const { return m_bCollapsed; }
+    WidgetTitle* Title() const { return m_pTitle; }
 
 signals:
     void report_event(CEventBean* pEvent);
@@ -99,10 +106,13 @@ public slots:
     void RefreshWindow(const QModelIndex& index);
     void OnTimeout();
     void OnMaximize();
+    void OnMinimize();
+    void Expand();
     void OnFullScreen();
     void OnRefresh();
 
 protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
@@ -125,6 +135,10 @@ private:
     QPoint m_ptSaved;
     QRect m_rcSaved{0, 0, 1160, 680};
     QRect m_rcBeforeFull;
+    bool m_bCollapsed = false;
+    QRect m_rcBeforeCollapse;
+    QSize m_szMinBeforeCollapse;
+    QPoint m_ptTitlePress;
 
     WidgetTitle* m_pTitle = nullptr;
     QSplitter* m_pSplitter = nullptr;

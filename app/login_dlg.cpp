@@ -22,6 +22,7 @@
 #include "framework/taskthread.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "widgets/pasteguard.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -236,6 +237,7 @@ void LoginDlg::SetInputLimits()
     m_pUi->lineEdit_Pwd->SetInputLimit(7, 32, 9);
     m_pUi->editPort->SetNumRange(65535, 1, nullptr);
     m_pUi->cbxServer->lineEdit()->setMaxLength(64);
+    PasteGuard::Install(m_pUi->cbxServer->lineEdit());
 }
 
 void LoginDlg::RetranslateTexts()

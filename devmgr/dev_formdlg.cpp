@@ -8,6 +8,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "widgets/customedit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -33,7 +34,11 @@ DevFormDialog::DevFormDialog(QWidget* parent)
     m_pBtnOk = new QPushButton(tr("OK"), this);
     m_pBtnCancel = new QPushButton(tr("Cancel"), this);
     m_pButtons = DevOkCancel::AddRow(pMain, m_pBtnOk, m_pBtnCancel);
-    connect(m_pBtnOk, &QPushButton::clicked, this, &DevFormDialog::Confirm);
+    // An unfinished entry keeps the form open, focused, with its rule shown.
+    connect(m_pBtnOk, &QPushButton::clicked, this, [this] {
+        if (CustomEdit::CheckEntries(this))
+            Confirm();
+    });
     connect(m_pBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "widgets/pasteguard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,6 +44,7 @@ ChnlResEdit::ChnlResEdit(int nKind, QWidget* parent, int nStream) : DialogEx(par
     m_pNameEdit = new QLineEdit(this);
     m_pNameEdit->setObjectName(QStringLiteral("lineEdit"));
     m_pNameEdit->setMaxLength(20);
+    PasteGuard::Install(m_pNameEdit);
     m_pNameEdit->setEnabled(false);
     m_pIdEdit = new QLineEdit(this);
     m_pIdEdit->setObjectName(QStringLiteral("lineEdit_2"));

@@ -17,6 +17,7 @@ struct WidgetTitle::Form
     QHBoxLayout* pRow = nullptr;
     QLabel* pAlarm = nullptr;
     QLabel* pLabel = nullptr;
+    QPushButton* pMinBtn = nullptr;
     QPushButton* pMaxBtn = nullptr;
     QPushButton* pCloseBtn = nullptr;
 
@@ -42,6 +43,11 @@ struct WidgetTitle::Form
         pLabel->setObjectName(QStringLiteral("label"));
         pRow->addWidget(pLabel, 1);
         pRow->addItem(new QSpacerItem(52, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        pMinBtn = new QPushButton(pFrame);
+        pMinBtn->setObjectName(QStringLiteral("WidgetMin"));
+        pMinBtn->setFocusPolicy(Qt::NoFocus);
+        pMinBtn->hide();
+        pRow->addWidget(pMinBtn);
         pMaxBtn = new QPushButton(pFrame);
         pMaxBtn->setObjectName(QStringLiteral("videoMaxBtn"));
         pRow->addWidget(pMaxBtn);
@@ -64,6 +70,9 @@ WidgetTitle::WidgetTitle(QWidget* parent)
     m_pUi->pMaxBtn->setObjectName(QStringLiteral("FrameMaxRestore"));
     m_pUi->pMaxBtn->setCheckable(true);
     m_pUi->pCloseBtn->setObjectName(QStringLiteral("FrameClose"));
+
+    m_pUi->pMinBtn->setToolTip(tr("Minimize"));
+    connect(m_pUi->pMinBtn, &QPushButton::clicked, this, &WidgetTitle::minWdtSig);
 
     m_pUi->pAlarm->hide();
     m_pMovie = new QMovie(QStringLiteral(":/pic/gif/alarm2.gif"));
@@ -94,6 +103,16 @@ QString WidgetTitle::GetTitle() const
 void WidgetTitle::HideMaxBtn()
 {
     m_pUi->pMaxBtn->hide();
+}
+
+void WidgetTitle::ShowMinBtn(bool bShow)
+{
+    m_pUi->pMinBtn->setVisible(bShow);
+}
+
+QPushButton* WidgetTitle::GetMinBtn() const
+{
+    return m_pUi->pMinBtn;
 }
 
 QPushButton* WidgetTitle::GetMaxBtn() const

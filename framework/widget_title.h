@@ -1,7 +1,8 @@
 #pragma once
 // The 34-pixel title bar of the frameless windows that are not dialogs:
-// an optional animated alarm sign, the title, a maximise/restore button and a
-// close button. Dragging the bar moves its direct parent, except from its
+// an optional animated alarm sign, the title, an optional minimise button
+// (minWdtSig; what minimising means is the owner's), a maximise/restore
+// button and a close button. Dragging the bar moves its direct parent, except from its
 // right-most 70 pixels, which belong to the buttons.
 
 #include "framework/title_bar.h"
@@ -20,6 +21,9 @@ public:
     void SetTitle(const QString& strTitle);
     QString GetTitle() const;
     void HideMaxBtn();
+    // The minimise button is hidden until shown here.
+    void ShowMinBtn(bool bShow);
+    QPushButton* GetMinBtn() const;
     // Owners check it while maximised and may hide it.
     QPushButton* GetMaxBtn() const;
     void SetMovable(bool bMovable);
@@ -27,6 +31,9 @@ public:
     // Shows or hides the alarm sign; its animation runs either way.
     void ShowAlarm(bool bShow);
     QMovie* GetAlarmMovie() const { return m_pMovie; }
+
+signals:
+    void minWdtSig();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

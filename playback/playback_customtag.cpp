@@ -91,6 +91,8 @@ void PlaybackCustomTag::GetTagName(QString& strName) const
 
 void PlaybackCustomTag::OnBtnOk()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (ui->lineEdit_tagName->text().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter the tag name."), QString(), -1, QString()));
         return;

@@ -70,6 +70,8 @@ void LiveAddPreset::GetPreset(CResourceBean& oPreset) const
 
 void LiveAddPreset::on_oOkBtn_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (oNumber->text().isEmpty()) {
         PtzWarnNotice(tr("Preset number ranges from 1 to 255."));
         return;

@@ -447,6 +447,8 @@ bool LivePatrolRoute::CheckStatus()
 
 void LivePatrolRoute::on_btnOk_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (!CheckStatus())
         return;
     const int nNo = NumberField();

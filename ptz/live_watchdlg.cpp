@@ -171,6 +171,8 @@ void LiveWatchDlg::OnGetModeStatus(int)
 
 void LiveWatchDlg::on_btnOk_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     CWatchBean oGuard;
     oGuard.bEnable = radButOn->isChecked() ? 1 : 0;
     const int nMode = cmbMode->currentIndex() >= 0 ? cmbMode->currentData().toInt() : 0;

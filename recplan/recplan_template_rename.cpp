@@ -45,6 +45,8 @@ QString RecPlanTemplateRename::GetName() const
 
 void RecPlanTemplateRename::on_oOkBtn_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     // A template needs a name: an empty one is refused here, and the dialog stays.
     if (m_pEdit->text().trimmed().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter a template name.")));

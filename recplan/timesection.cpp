@@ -1,4 +1,5 @@
 #include "timesection.h"
+#include "widgets/pasteguard.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -62,6 +63,8 @@ TimeSection::TimeSection(QWidget* parent) : QWidget(parent)
         pEdit->setText(QStringLiteral("00"));
         pEdit->setObjectName(QStringLiteral("TimeSectionEdit"));
         pEdit->setMaxLength(2);
+        const auto* pRange = qobject_cast<const QIntValidator*>(pEdit->validator());
+        PasteGuard::Install(pEdit, TimeSection::tr("Enter a number from 0 to %1.").arg(pRange ? pRange->top() : 99));
         FitTwoDigits(pEdit);
         connect(pEdit, &QLineEdit::textChanged, this, &TimeSection::OnTimeChanged);
     }

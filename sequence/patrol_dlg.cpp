@@ -146,7 +146,8 @@ void PatrolDlg::ShowPatrolInfo()
 {
     oNameEdit->setText(QString::fromStdString(m_patrolInfo.strName));
     oDescEdit->setPlainText(QString::fromStdString(m_patrolInfo.strDesc));
-    oInterval->setText(QString::number(m_patrolInfo.nInterval));
+    // A record without an interval shows the one it gets when saved.
+    oInterval->setText(QString::number(m_patrolInfo.nInterval > 0 ? m_patrolInfo.nInterval : 5));
     oList->SetPatrolRes(m_patrolInfo.vecRes);
 }
 
@@ -168,6 +169,8 @@ bool PatrolDlg::CheckStream()
 
 void PatrolDlg::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (!CheckStream())
         return;
     if (oNameEdit->text().trimmed().isEmpty()) {

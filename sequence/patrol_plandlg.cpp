@@ -282,6 +282,8 @@ bool PatrolPlanDlg::IsNameExist()
 
 void PatrolPlanDlg::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (oNameEdit->text().trimmed().isEmpty()) {
         planDlgWarn(tr("Please enter the plan name."));
         oNameEdit->setFocus();

@@ -110,6 +110,8 @@ int CRoleInfo::CheckRoleName(std::list<CRoleBean> roles, const QString& strName)
 
 void CRoleInfo::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     CServiceManager* pSvc = CServiceManager::GetInstance();
     CRoleBean record;
     m_pResTab->GetRoleBean(&record);

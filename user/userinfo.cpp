@@ -486,6 +486,8 @@ void UserInfo::mouseEnterView(QModelIndex index)
 
 void UserInfo::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (m_pEditUsername->text().isEmpty()) {
         UserNotice::Info(tr("Please enter a username."));
         return;

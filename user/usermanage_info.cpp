@@ -318,6 +318,8 @@ qint64 CUserManageInfo::ChosenRole()
 
 void CUserManageInfo::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     CServiceManager* pSvc = CServiceManager::GetInstance();
     int rc = 0;
     switch (m_nMode) {

@@ -1,6 +1,7 @@
 #include "widgets/customedit.h"
 
 #include "widgets/lengthvalidator.h"
+#include "widgets/pasteguard.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -8,10 +9,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QRegExpValidator>
 #include <QThread>
 
@@ -68,15 +72,23 @@ CustomEdit::CustomEdit(QWidget* parent)
     connect(this, &QLineEdit::inputRejected, this, &CustomEdit::OnInputRejected);
 }
 
+void CustomEdit::SetRuleText(const QString& strRule)
+{
+    m_strRule = strRule;
+}
+
 QString CustomEdit::RuleText() const
 {
+    if (!m_strRule.isEmpty())
+        return m_strRule;
     switch (m_nInputType) {
     case 0:
         return tr("Enter a number from %1 to %2.").arg(QString::number(m_ulMin), QString::number(m_ulMax));
     case 1:
     case 4:
     case 8:
-        return tr("Enter %1 to %2 characters.").arg(QString::number(m_nMinLength), QString::number(m_nMaxLength));
+        return tr("Enter %1 to %2 characters.")
+            .arg(QString::number(m_nMinLength), QString::number(qMin(m_nMaxLength, maxLength())));
     case 2:
     case 3:
     case 6:
@@ -280,20 +292,22 @@ void CustomEdit::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         TellUnfinished();
     // A paste that the rule or the length would cut is refused whole.
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        QString strNew = text();
-        const int nFrom = hasSelectedText() ? selectionStart() : cursorPosition();
-        strNew.replace(nFrom, selectedText().size(), QApplication::clipboard()->text());
-        int nPos = nFrom;
-        if (strNew.size() > maxLength() || (validator() && validator()->validate(strNew, nPos) == QValidator::Invalid)) {
-            TellRule();
-            event->accept();
-            return;
-        }
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()
+        && !PasteGuard::Fits(this, QApplication::clipboard()->text())) {
+        TellRule();
+        event->accept();
+        return;
     }
     m_bInKey = true;
     QLineEdit::keyPressEvent(event);
     m_bInKey = false;
+}
+
+void CustomEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPointer<QMenu> pMenu = PasteGuard::CreateMenu(this, [this] { TellRule(); });
+    pMenu->exec(event->globalPos());
+    delete pMenu.data();
 }
 
 void CustomEdit::focusInEvent(QFocusEvent* event)

@@ -15,7 +15,8 @@
 // character outside it, a number above the range, a text too long) is
 // refused whole, and an entry left unfinished (a number below the range, a
 // text too short) is kept as typed; both show a notice naming the rule
-// (RuleText) and emit sigInputRefused.
+// (RuleText) and emit sigInputRefused. A paste from the context menu is
+// checked as a typed one.
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -47,6 +48,9 @@ public:
     // The rule of the kind, as the refusal notice names it; empty for kinds
     // without one.
     QString RuleText() const;
+    // A rule of the form's own (an edit with its own validator) that the
+    // notices name instead of the kind's.
+    void SetRuleText(const QString& strRule);
     // Before a form saves: false, with the rule shown and the field focused,
     // when a shown, enabled edit below pForm holds an unfinished entry.
     static bool CheckEntries(QWidget* pForm);
@@ -64,6 +68,7 @@ public slots:
     void OnEditEnd();
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,6 +85,7 @@ private:
     int m_nMaxLength = 32767;
     QElapsedTimer m_oLastRefusal;
     QString m_strLastRule;
+    QString m_strRule;
     bool m_bInKey = false;
     quint64 m_ulMax = 0;
     quint64 m_ulMin = 0;

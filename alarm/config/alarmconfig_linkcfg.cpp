@@ -13,6 +13,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "widgets/customiconbtn.h"
+#include "widgets/customedit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -552,6 +553,8 @@ int AlarmConfigLinkCfg::SaveAlarmInput()
 
 void AlarmConfigLinkCfg::on_oSaveBtn_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     SaveLinkCfg(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "customcombobox.h"
 #include "customlineedit.h"
+#include "widgets/pasteguard.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -25,6 +26,7 @@ TableRowDataOsd::TableRowDataOsd(int nRowId)
     m_pContentCombo->setInsertPolicy(QComboBox::NoInsert);
     m_pContentEdit = new CustomLineEdit;
     m_pContentEdit->setMaxLength(kMaxTextLength);
+    PasteGuard::Install(m_pContentEdit);
     m_pContentCombo->setLineEdit(m_pContentEdit);
     connect(m_pAreaCombo, &CustomComboBox::pressed, this, &TableRowDataOsd::onRowPressed);
     connect(m_pContentCombo, &CustomComboBox::pressed, this, &TableRowDataOsd::onRowPressed);

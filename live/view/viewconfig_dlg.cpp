@@ -380,6 +380,8 @@ void ViewConfigDlg::GatherView()
 
 void ViewConfigDlg::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (!CheckStreams())
         return;
     if (oNameEdit->text().isEmpty()) {

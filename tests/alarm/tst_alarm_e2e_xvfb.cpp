@@ -16,6 +16,7 @@
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/alarmrecord_model.h"
+#include "framework/widget_title.h"
 #include "platform/alarm_sound.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -137,6 +138,20 @@ void tst_AlarmE2e::firedAlarmShowsEverywhere()
     Shot(pFrame, QStringLiteral("alarm_page_latest.png"));
     QTest::qWait(1500);  // let the played picture arrive before the grab
     Shot(pView, QStringLiteral("alarm_popup.png"));
+
+    // Minimised, it folds to its title bar over the page; a click opens it.
+    const QRect rcWhole = pView->geometry();
+    QPushButton* pMin = pView->Title()->GetMinBtn();
+    QVERIFY(pMin->isVisible());
+    QTest::mouseClick(pMin, Qt::LeftButton);
+    QVERIFY(pView->IsCollapsed());
+    QTRY_COMPARE(pView->height(), pView->Title()->height() + 2);
+    QTest::qWait(300);
+    Shot(pView, QStringLiteral("alarm_popup_minimised_bar.png"));
+    Shot(pFrame, QStringLiteral("alarm_popup_minimised.png"));
+    QTest::mouseClick(pView->Title(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 12));
+    QTRY_VERIFY(!pView->IsCollapsed());
+    QTRY_COMPARE(pView->geometry(), rcWhole);
     pView->hide();
 }
 

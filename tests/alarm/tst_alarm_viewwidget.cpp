@@ -5,6 +5,7 @@
 
 #include "alarm/alarm_viewwidget.h"
 #include "framework/tableviewex.h"
+#include "framework/widget_title.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "widgets/customcheck.h"
@@ -168,6 +169,55 @@ private slots:
         QVERIFY((oView.windowFlags() & Qt::WindowType_Mask) != Qt::Dialog);
         QVERIFY(oView.testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(oView.focusPolicy(), Qt::NoFocus);
+    }
+
+    // Minimised, the frameless tool window folds to its title bar where it
+    // was; its minimise button, a click on the bar, a new pop-up or closing
+    // open it whole again.
+    void minimiseFoldsToTheTitleBar()
+    {
+        AlarmViewWidget oView(5);
+        oView.SetBusyCheck([] { return false; });
+        oView.move(40, 30);
+        oView.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oView));
+        const QRect rcWhole = oView.geometry();
+        QPushButton* pMin = oView.Title()->GetMinBtn();
+        QVERIFY(pMin && pMin->isVisible());
+        QVERIFY(pMin != oView.Title()->GetMaxBtn());
+
+        auto fold = [&] {
+            pMin->click();
+            QVERIFY(oView.IsCollapsed());
+            QVERIFY(oView.isVisible());
+            QVERIFY(!oView.VideoGrid()->isVisible());
+            QCOMPARE(oView.geometry().topLeft(), rcWhole.topLeft());
+            QCOMPARE(oView.height(), oView.Title()->height() + 2);
+            QVERIFY(oView.width() < rcWhole.width());
+        };
+        auto isWhole = [&] {
+            return !oView.IsCollapsed() && oView.VideoGrid()->isVisible() && oView.geometry() == rcWhole;
+        };
+
+        fold();
+        pMin->click();
+        QVERIFY(isWhole());
+
+        fold();
+        QTest::mouseClick(oView.Title(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 12));
+        QTRY_VERIFY(isWhole());
+
+        fold();
+        QSignalSpy spyShow(&oView, &AlarmViewWidget::show_alarm_view);
+        oView.RequestPopUp();
+        QCOMPARE(spyShow.count(), 1);
+        QVERIFY(isWhole());
+
+        fold();
+        QMetaObject::invokeMethod(oView.Title(), "closeWdtSig");
+        QVERIFY(oView.isHidden());
+        QVERIFY(!oView.IsCollapsed());
+        QCOMPARE(oView.geometry(), rcWhole);
     }
 
     // While a button is down (a click or drag on the page) the view waits.

@@ -111,7 +111,7 @@ void tst_DevDecoderInfo::checks_data()
     QTest::newRow("no address") << "D" << "" << "6000" << "admin" << "pw" << "The IP is invalid.";
     QTest::newRow("empty port") << "D" << "192.0.2.40" << "" << "admin" << "pw"
                                 << "Please enter a port from 1 to 65535.";
-    QTest::newRow("port 0") << "D" << "192.0.2.40" << "0" << "admin" << "pw" << "Please enter a port from 1 to 65535.";
+    QTest::newRow("port 0") << "D" << "192.0.2.40" << "0" << "admin" << "pw" << "Enter a number from 1 to 65535.";
     QTest::newRow("empty user") << "D" << "192.0.2.40" << "6000" << "" << "pw" << "The username cannot be empty.";
     QTest::newRow("empty password") << "D" << "192.0.2.40" << "6000" << "admin" << "" << "Please enter your password.";
     QTest::newRow("address in use") << "D" << "192.0.2.31" << "6000" << "admin" << "pw"

@@ -1,11 +1,17 @@
 #include "widgets/customedit.h"
 #include "widgets/devaddredit.h"
 #include "widgets/lengthvalidator.h"
+#include "widgets/pasteguard.h"
 
 #include "svc/svc_testseam.h"
 
+#include "tests/notices_capture.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -27,6 +33,27 @@ QValidator::State Validate(const CustomEdit& edit, QString text)
     int pos = text.size();
     return edit.validator()->validate(text, pos);
 }
+// Opens the edit's context menu and chooses its paste; false when the menu
+// had no paste to choose.
+bool PasteFromMenu(QLineEdit* pEdit)
+{
+    bool bChosen = false;
+    QTimer::singleShot(0, pEdit, [&bChosen] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu)
+            return;
+        for (QAction* pAction : pMenu->actions()) {
+            if (pAction->text().startsWith(QLineEdit::tr("&Paste"))) {
+                bChosen = true;
+                pAction->trigger();
+            }
+        }
+        pMenu->close();
+    });
+    QContextMenuEvent oEvent(QContextMenuEvent::Mouse, QPoint(2, 2), pEdit->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(pEdit, &oEvent);
+    return bChosen;
+}
 } // namespace
 
 class tst_CustomEdit : public QObject
@@ -47,6 +74,8 @@ private slots:
     void refusalsKeepTheField_data();
     void refusalsKeepTheField();
     void checkEntriesStopsAtUnfinished();
+    void pastesTakenWholeOrRefused_data();
+    void pastesTakenWholeOrRefused();
     void numberRangeHintAndDigits();
     void clampNumber_data();
     void clampNumber();
@@ -293,6 +322,63 @@ void tst_CustomEdit::refusalsKeepTheField()
     spyTold.clear();
     edit.setText(pasted);
     QVERIFY(spyTold.isEmpty());
+}
+
+void tst_CustomEdit::pastesTakenWholeOrRefused_data()
+{
+    QTest::addColumn<bool>("bCustom");
+    QTest::addColumn<bool>("bMenu");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("rule");
+
+    const QString strLong(344, QLatin1Char('n'));
+    QTest::newRow("typed edit, menu, too long") << true << true << strLong << "Hall" << "Enter 1 to 64 characters.";
+    QTest::newRow("typed edit, menu, fits") << true << true << " 2" << "Hall 2" << "";
+    QTest::newRow("plain edit, menu, too long") << false << true << strLong << "Hall"
+                                                << "Enter at most 20 characters.";
+    QTest::newRow("plain edit, keys, too long") << false << false << strLong << "Hall"
+                                                << "Enter at most 20 characters.";
+    QTest::newRow("plain edit, menu, fits") << false << true << " 2" << "Hall 2" << "";
+    QTest::newRow("plain edit, keys, fits") << false << false << " 2" << "Hall 2" << "";
+}
+
+// The right-click menu's paste is checked as Ctrl+V is: taken whole or
+// refused whole with the rule, the field left as it was.
+void tst_CustomEdit::pastesTakenWholeOrRefused()
+{
+    QFETCH(bool, bCustom);
+    QFETCH(bool, bMenu);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(QString, rule);
+
+    std::unique_ptr<QLineEdit> pEdit;
+    if (bCustom) {
+        auto* pCustom = new CustomEdit;
+        pCustom->SetInputLimit(1, 64, 1);
+        pEdit.reset(pCustom);
+    } else {
+        pEdit.reset(new QLineEdit);
+        pEdit->setMaxLength(20);
+        PasteGuard::Install(pEdit.get());
+    }
+    pEdit->show();
+    // Its focus comes first: a typed edit selects all as it takes it.
+    pEdit->activateWindow();
+    pEdit->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(pEdit.get()));
+    QCoreApplication::processEvents();
+    pEdit->setText(QStringLiteral("Hall"));
+    pEdit->end(false);
+    QApplication::clipboard()->setText(pasted);
+    test_notices::Notices oNotices;
+    if (bMenu)
+        QVERIFY(PasteFromMenu(pEdit.get()));
+    else
+        QTest::keyClick(pEdit.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pEdit->text(), after);
+    QCOMPARE(oNotices.Texts(), rule.isEmpty() ? QStringList() : QStringList{rule});
 }
 
 void tst_CustomEdit::checkEntriesStopsAtUnfinished()

@@ -293,6 +293,8 @@ QByteArray WallMapInfo::MakeThumbnail(const QByteArray& oImageData)
 
 void WallMapInfo::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     m_oBaseMap.strName = m_pNameEdt->text();
     m_oBaseMap.strPath = m_pPathEdt->text();
     if (m_oBaseMap.strName.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "wall_info.h"
 #include "wall/wall_log.h"
 #include "wall/canvas/wall_scene.h"
+#include "widgets/customedit.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -413,6 +414,8 @@ void WallConfigDlg::OnEditWall()
 
 void WallConfigDlg::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const bool bOperator = m_wallInfo.nType == VIDEOWALL_TYPE_KVM;
     if (ui->cbxResolution->currentIndex() < 0)

@@ -207,6 +207,8 @@ void WallInfo::GetWallInfo(CVideoWallInfo& stWallInfo)
 
 void WallInfo::on_btnOk_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (LedValue(ui->oLedWidth->text(), m_nPixelWidth) % 2 != 0) {
         EvenNumberNotice();
         return;

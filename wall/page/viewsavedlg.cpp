@@ -88,6 +88,8 @@ bool ViewSaveDlg::GetNewViewName(QString& strName)
 
 void ViewSaveDlg::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     // A name of blanks is no name.
     if (m_pBtnSaveAs->isChecked() && m_pName->text().trimmed().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name cannot be empty.")));

@@ -77,6 +77,7 @@ WallCfgBaseInfo::WallCfgBaseInfo(QWidget* parent) : DialogEx(parent)
          {editTotalHPixel, editTotalVPixel, eidtHSyncWidth, editVSyncWidth, editHSyncFront, editVSyncFront}) {
         pEdit->setValidator(m_pTimingValidator);
         pEdit->setMaxLength(kCfgTimingMaxDigits);
+        pEdit->SetRuleText(tr("Enter a number from 1, of at most %1 digits.").arg(kCfgTimingMaxDigits));
     }
 
     TypeBox->addItem(tr("Adaptive"), 0);

@@ -75,6 +75,8 @@ void WallSceneEdit::SetTakenNames(const QStringList& lstNames)
 
 void WallSceneEdit::on_btnOK_clicked()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     const QString strName = GetName();
     // A name of blanks is no name; a name in use stays with its scene.
     if (strName.isEmpty()) {

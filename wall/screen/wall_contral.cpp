@@ -372,6 +372,8 @@ void WallContral::OnTimingOffChkChanged()
 
 void WallContral::OnSaveConfig()
 {
+    if (!CustomEdit::CheckEntries(this))
+        return;
     if (m_pOnChk->isChecked() && m_pOffChk->isChecked() && m_pOpenTime->time() == m_pCloseTime->time()) {
         ShowInfo(tr("The turn on/off times must be different."));
         return;
