@@ -64,6 +64,16 @@ RecPlanTimeSection::RecPlanTimeSection(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
+RecPlanTimeSection::~RecPlanTimeSection()
+{
+    // A period field that holds the focus finishes its edit when the window
+    // goes; that must not reach this half-destroyed editor.
+    for (TimeSection* pSection : m_arrSection) {
+        if (pSection)
+            disconnect(pSection, nullptr, this, nullptr);
+    }
+}
+
 void RecPlanTimeSection::LoadPeriods(const std::array<CTimeSectBean, 8>& sects)
 {
     for (int i = 0; i < 8; ++i) {

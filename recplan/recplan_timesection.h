@@ -18,6 +18,7 @@ class RecPlanTimeSection : public QWidget
     Q_OBJECT
 public:
     explicit RecPlanTimeSection(QWidget* parent = nullptr);
+    ~RecPlanTimeSection() override;
 
     void LoadPeriods(const std::array<CTimeSectBean, 8>& sects);
     void SavePeriods(std::array<CTimeSectBean, 8>& sects) const;

@@ -130,6 +130,9 @@ KVM_WallOperateForm::KVM_WallOperateForm(QWidget* parent)
 
 KVM_WallOperateForm::~KVM_WallOperateForm()
 {
+    // The keyword box that holds the focus clears itself when the page
+    // goes; that must not reach this half-destroyed page.
+    disconnect(m_pSearch, nullptr, this, nullptr);
     // No notice reaches a page half gone.
     delete m_pRelay;
     m_pRelay = nullptr;
