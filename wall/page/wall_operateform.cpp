@@ -12,6 +12,7 @@
 #include "favourites/collect_panel.h"
 #include "framework/waitwidget.h"
 #include "sequence/patrol_panel.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/page/sceneplanpanel.h"
@@ -239,7 +240,7 @@ void WallOperateForm::InitPage()
     ui->oCtrlPanel->SetSaveVisible(m_bWallEdit);
 
     m_pSidebar->SetBtnVisible(SIDEBAR_BTN_SCENE_PLAN, pSvc->SessionQueryUserPermission(12) != 0);
-    ui->oPatrol->SetEditVisible(pSvc->SessionQueryUserPermission(11) != 0);
+    ui->oPatrol->SetEditVisible(UserRights::MayCall("PatrolModifyElement"));
 
     LoadWalls();
 }
