@@ -17,7 +17,9 @@ bool MayCall(const char* op);
 bool Holds(int right);
 // Keeps the control disabled while the user may not call op (a string
 // literal): whenever the page enables it and each time it is shown; one the
-// page disabled itself stays so.
+// page disabled itself stays so. A control refused while enabled comes back
+// when it is shown after the rights allow it (a page that disables it in
+// between sets it again on its next update).
 void Guard(QWidget* pControl, const char* op);
 
 } // namespace UserRights

@@ -1,22 +1,8 @@
 #include "wall/page/wall_rights.h"
 
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
-
-namespace {
-
-const int kRightScreenControl = 7;
-const int kRightWallOperate = 8;
-const int kRightGroupEdit = 32;
-
-// The service checks nothing without a session (its own callers).
-bool Holds(int nPermission)
-{
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    CUserBean oUser;
-    return pSvc->SessionQueryUserInfo(oUser) != 0 || pSvc->SessionQueryUserPermission(nPermission) != 0;
-}
-
-} // namespace
+#include "svc/session/optable.h"
 
 namespace WallRights {
 
@@ -33,17 +19,17 @@ bool MayEditWalls()
 
 bool MayOperate()
 {
-    return Holds(kRightWallOperate);
+    return UserRights::MayCall("VideoWallRealPlay");
 }
 
 bool MayControlScreens()
 {
-    return Holds(kRightScreenControl);
+    return UserRights::MayCall("VideoWallManualSwitchPower");
 }
 
 bool MayEditChannelGroups()
 {
-    return Holds(kRightGroupEdit);
+    return UserRights::Holds(SvcOps::kDevManage);
 }
 
 } // namespace WallRights
