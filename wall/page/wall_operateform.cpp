@@ -231,13 +231,13 @@ void WallOperateForm::InitPage()
     ui->oTKGroup->GetChannelPanel()->ResetTree();
 
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    m_bWallEdit = WallRights::MayEditWalls();
+    m_bWallEdit = WallRights::MayChangeWalls();
     m_bOperate = WallRights::MayOperate();
 
     ui->btnAddWall->setVisible(m_bWallEdit);
     ui->oMenuPanel->SetAddBtnVisible(m_bWallEdit);
-    ui->oScene->SetButtonsVisible(m_bWallEdit);
-    ui->oCtrlPanel->SetSaveVisible(m_bWallEdit);
+    ui->oScene->SetButtonsVisible(WallRights::MayEditScenes());
+    ui->oCtrlPanel->SetSaveVisible(WallRights::MayEditScenes());
 
     m_pSidebar->SetBtnVisible(SIDEBAR_BTN_SCENE_PLAN, pSvc->SessionQueryUserPermission(12) != 0);
     ui->oPatrol->SetEditVisible(UserRights::MayCall("PatrolModifyElement"));

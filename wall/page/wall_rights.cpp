@@ -17,6 +17,21 @@ bool MayEditWalls()
     return oCap.nUserWallRight != 0 ? oUser.nWallRight != 0 : true;
 }
 
+bool MayChangeWalls()
+{
+    return MayEditWalls() && UserRights::MayCall("VideoWallAddWall");
+}
+
+bool MayEditScenes()
+{
+    return MayEditWalls() && UserRights::MayCall("VideoWallSaveScene");
+}
+
+bool MayEditKvmGroups()
+{
+    return MayEditWalls() && UserRights::Holds(SvcOps::kWallManage);
+}
+
 bool MayOperate()
 {
     return UserRights::MayCall("VideoWallRealPlay");
