@@ -91,6 +91,8 @@ const std::vector<PageControls>& kPages()
          {{"btnPublic", "Acknowledge", "AlarmCheck"}}},
         {"Resource ID", PAGE_BTN_RES_ORDER, TAB_PAGE_RES_ORDER,
          {{"btnPublic", "Add", "ChnlResAddElement"}, {"btnPublic", "Delete", "ChnlResDeleteElement"}}},
+        {"Screen Control", PAGE_BTN_SCREEN_CTRL, TAB_PAGE_WALL_CONFIG,
+         {{"btnWallContral", nullptr, "VideoWallManualSwitchPower"}}},
     };
     return pages;
 }
