@@ -114,6 +114,8 @@ void tst_UserRights::mayCall_data()
     QTest::newRow("view save, 9") << QByteArray("ViewAddElement") << std::list<int>{9} << true;
     QTest::newRow("sequence edit, 12") << QByteArray("PatrolModifyElement") << std::list<int>{12} << false;
     QTest::newRow("resource id, 32") << QByteArray("ChnlResAddElement") << std::list<int>{32} << true;
+    QTest::newRow("add wall, operate only") << QByteArray("VideoWallAddWall") << std::list<int>{8} << false;
+    QTest::newRow("save scene, operate only") << QByteArray("VideoWallSaveScene") << std::list<int>{8} << true;
     QTest::newRow("own session") << QByteArray("SessionLogout") << std::list<int>{} << true;
     QTest::newRow("no row") << QByteArray("NoSuchOperation") << std::list<int>{} << true;
     QTest::newRow("null") << QByteArray() << std::list<int>{} << true;
