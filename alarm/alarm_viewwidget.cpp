@@ -5,6 +5,7 @@
 #include "alarmlinkdev_model.h"
 #include "alarmsrcdev_model.h"
 
+#include "framework/user_rights.h"
 #include "framework/tableviewex.h"
 #include "framework/widget_title.h"
 #include "svc/servicemanager.h"
@@ -239,6 +240,7 @@ void AlarmViewWidget::BuildForm(int nScreen)
     connect(m_pBtnFullScreen, &QPushButton::clicked, this, &AlarmViewWidget::on_btnFullScreen_clicked);
     connect(m_pBtnGotoMap, &QPushButton::clicked, this, &AlarmViewWidget::on_btnGotoMap_clicked);
     connect(m_pBtnGotoRecord, &QPushButton::clicked, this, &AlarmViewWidget::on_btnGotoRecord_clicked);
+    UserRights::Guard(m_pBtnConfirm, "AlarmCheck");
     connect(m_pBtnConfirm, &QPushButton::clicked, this, &AlarmViewWidget::on_btnConfirm_clicked);
 }
 

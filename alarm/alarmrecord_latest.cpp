@@ -7,6 +7,7 @@
 #include "alarmrecord_model.h"
 #include "alarmrecord_view.h"
 
+#include "framework/user_rights.h"
 #include "framework/csubject.h"
 #include "svc/servicemanager.h"
 #include "widgets/customcheck.h"
@@ -85,6 +86,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
     connect(m_pSoundBtn, &QPushButton::clicked, this, &AlarmRecordLatest::OnClickAlarmSound);
     connect(this, &AlarmRecordLatest::alarmSound_changed, this, &AlarmRecordLatest::UpdateAlarmSound,
             Qt::QueuedConnection);
+    UserRights::Guard(m_pConfirmBtn, "AlarmCheck");
     connect(m_pConfirmBtn, &QPushButton::clicked, this, &AlarmRecordLatest::latestConfirmBtn_slot);
     connect(pHeader, &QHeaderView::sectionPressed, this, &AlarmRecordLatest::onLateViewHeaderClicked);
     connect(m_pView, &QAbstractItemView::doubleClicked, this, &AlarmRecordLatest::doubleClickedLatest_slot);
@@ -184,7 +186,7 @@ void AlarmRecordLatest::latestConfirmBtn_slot()
 
 void AlarmRecordLatest::doubleClickedLatest_slot(const QModelIndex& index)
 {
-    if (!index.isValid() || index.row() >= m_listShow.size())
+    if (!index.isValid() || index.row() >= m_listShow.size() || !UserRights::MayCall("AlarmCheck"))
         return;
     const qint64 lId = m_listShow.at(index.row()).lAlarmId;
     if (!Confirm({lId}))

@@ -4,6 +4,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "widgets/pasteguard.h"
 
@@ -83,6 +84,9 @@ ChnlResEdit::ChnlResEdit(int nKind, QWidget* parent, int nStream) : DialogEx(par
     connect(m_pBtnCancel, &QPushButton::clicked, this, &ChnlResEdit::on_btnCancel_clicked);
     // The style sheet's name for the OK button.
     m_pBtnOk->setObjectName(QStringLiteral("btnOk"));
+    UserRights::Guard(m_pBtnOk, m_nKind == kKindChannel ? "ChnlResModifyElement"
+                                : m_nKind == kKindWall  ? "WallResModifylement"
+                                                        : "PatrolResModifylement");
 
     SetCanMaximize(false);
     TxtRc::SetDefaultButton(m_pBtnOk);

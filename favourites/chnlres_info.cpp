@@ -6,6 +6,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 
@@ -255,6 +256,8 @@ ChnlResInfo::ChnlResInfo(QWidget* parent) : QWidget(parent)
 
     m_pTimer = new QTimer(this);
     m_pTimer->setSingleShot(true);
+    UserRights::Guard(m_pBtnAdd, "ChnlResAddElement");
+    UserRights::Guard(m_pBtnDel, "ChnlResDeleteElement");
     connect(m_pBtnAdd, &QPushButton::clicked, this, &ChnlResInfo::slotBtnAdd);
     connect(m_pBtnDel, &QPushButton::clicked, this, &ChnlResInfo::slotBtnDel);
     connect(m_pSearchEdit, &SearchEdit::input_changed, this, &ChnlResInfo::on_Filter);

@@ -11,6 +11,7 @@
 
 #include "favourites/collect_panel.h"
 #include "sequence/patrol_panel.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
 #include "widgets/panelctrl_btn.h"
@@ -262,6 +263,7 @@ void LiveForm::ConnectParts()
     connect(oPlayCtrl->btnPause, &QPushButton::clicked, this, &LiveForm::OnPause);
     connect(oPlayCtrl->btnPrev, &QPushButton::clicked, this, &LiveForm::OnPrev);
     connect(oPlayCtrl->btnResume, &QPushButton::clicked, this, &LiveForm::OnResume);
+    UserRights::Guard(oPlayCtrl->btnSaveAs, "ViewAddElement");
     connect(oPlayCtrl->btnSaveAs, &QPushButton::clicked, this, &LiveForm::onSaveAsView);
     connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
     connect(oVideoPlay, &VideoManager::sel_patrol, oPatrol, &PatrolPanel::OnSetSelectPatrol);
@@ -339,7 +341,7 @@ void LiveForm::InitPage()
     // The views panel follows permissions 9 and 10, the sequence tree 11
     // and 12.
     InitViewPanels();
-    const bool bSeqEdit = pSvc->SessionQueryUserPermission(11) != 0;
+    const bool bSeqEdit = UserRights::MayCall("PatrolModifyElement");
     const bool bSeqShow = pSvc->SessionQueryUserPermission(12) != 0;
     if (bSeqShow)
         view_patrol->AddCtrlBtn(btnPatrol);

@@ -6,6 +6,7 @@
 
 #include "live/view/view_panel.h"
 #include "live/view/viewplan_panel.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
 #include "widgets/panelctrl_btn.h"
@@ -57,7 +58,7 @@ void LiveForm::ConnectViewPanels()
 void LiveForm::InitViewPanels()
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const bool bViewEdit = pSvc->SessionQueryUserPermission(9) != 0;
+    const bool bViewEdit = UserRights::MayCall("ViewModifyElement");
     const bool bViewShow = pSvc->SessionQueryUserPermission(10) != 0;
     if (bViewShow)
         view_patrol->AddCtrlBtn(btnView);

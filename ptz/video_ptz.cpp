@@ -9,6 +9,7 @@
 #include "ptz_notice.h"
 
 #include "framework/mymessagbox.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "framework/ptz_offer.h"
 
@@ -246,6 +247,15 @@ VideoPtz::VideoPtz(QWidget* parent)
     ShowPatrolControls(false);
     for (QWidget* x : {f.btn3DOff, f.btnPresetOff, f.btnPatrolOff})
         x->hide();
+    // Edits of the camera's presets and patrols, as the service allows them.
+    const std::pair<QWidget*, const char*> arrGuards[] = {
+        {f.btnAddPreset, "PtzSetPreset"},     {f.btnDelPreset, "PtzDelPreset"},
+        {f.btnGotoPreset, "PtzGotoPreset"},   {f.btnAddPatrol, "PtzAddCruise"},
+        {f.btnPatrolEdit, "PtzModifyCruise"}, {f.btnDelPatrol, "PtzDelCruise"},
+        {f.btnStartPatrol, "PtzStartCruise"}, {f.btnRec, "PtzRecordCruiseTrackRec"},
+    };
+    for (const auto& guard : arrGuards)
+        UserRights::Guard(guard.first, guard.second);
     on_btnPreset_clicked();
     ShowAuxOff();
 

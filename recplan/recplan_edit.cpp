@@ -13,6 +13,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "widgets/customiconbtn.h"
 
@@ -129,6 +130,7 @@ void RecPlanEdit::SetMode(int nMode)
     m_pRenameBtn->setVisible(bTemplate);
     m_pEditTempBtn->setVisible(!bTemplate);
     m_pSaveBtn->setVisible(bTemplate);
+    m_pSaveBtn->setEnabled(UserRights::MayCall("TempModifyElement"));
     m_pStartPlan->hide();
     if (bTemplate) {
         m_pHolidayBtn->hide();
@@ -265,7 +267,7 @@ void RecPlanEdit::EnableEdit(bool bEnable)
 {
     m_pSelBtn->setEnabled(bEnable);
     m_pClearBtn->setEnabled(bEnable);
-    m_pEditTempBtn->setEnabled(bEnable);
+    m_pEditTempBtn->setEnabled(bEnable && UserRights::MayCall("TempModifyElement"));
     m_pGrid->setEnabled(bEnable);
     m_pGrid->m_pTimeSection->SetCopyEnabled(bEnable);
     m_pGrid->SetEditable(bEnable);

@@ -10,6 +10,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "trees/tree_node_type.h"
 #include "widgets/customcheck.h"
@@ -133,6 +134,7 @@ void RecPlanForm::ShowError(int nCode)
 
 void RecPlanForm::EnableControls(bool bEnable)
 {
+    bEnable = bEnable && UserRights::MayCall("CameraSetLocalRecordPlan");
     m_pCopyBtn->setEnabled(bEnable);
     m_pSaveBtn->setEnabled(bEnable);
     m_pStorageBtn->setVisible(bEnable);
@@ -212,9 +214,7 @@ bool RecPlanForm::LoadCamera(qint64 lChnId, bool bAsk)
     if (plan.nEnable == 0) {
         m_pOpenCheck->setChecked(false);
         EnableControls(false);
-        m_pSaveBtn->setEnabled(true);
-        m_pOpenCheck->setEnabled(true);
-        m_pCopyBtn->setEnabled(true);
+        EnableSaveRow();
     } else {
         m_pOpenCheck->setChecked(true);
         m_pStorageBtn->setVisible(plan.nSupportStorage != 0);
@@ -242,9 +242,14 @@ void RecPlanForm::on_openCheckBox_clicked()
     m_oEditPlan.nEnable = 0;
     EnableControls(false);
     m_pEdit->ResetPlan();
-    m_pSaveBtn->setEnabled(true);
-    m_pOpenCheck->setEnabled(true);
-    m_pCopyBtn->setEnabled(true);
+    EnableSaveRow();
+}
+
+void RecPlanForm::EnableSaveRow()
+{
+    m_pSaveBtn->setEnabled(UserRights::MayCall("CameraSetLocalRecordPlan"));
+    m_pOpenCheck->setEnabled(m_pSaveBtn->isEnabled());
+    m_pCopyBtn->setEnabled(UserRights::MayCall("CopyRecplan"));
 }
 
 void RecPlanForm::on_localStorageBtn_clicked()

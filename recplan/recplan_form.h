@@ -55,6 +55,8 @@ protected:
 
 private:
     void EnableControls(bool bEnable);
+    // Save, the plan's switch and Copy To, as the user's rights allow.
+    void EnableSaveRow();
     // False when the operator chose to save and the save failed.
     bool AskSaveChanges();
     bool IsChanged();

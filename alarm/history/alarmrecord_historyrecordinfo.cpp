@@ -11,6 +11,7 @@
 #include "alarm/alarmrecord_confirmdlg.h"
 #include "alarm/picture/alarmrecord_linkaction.h"
 
+#include "framework/user_rights.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/progressbardialog.h"
@@ -172,6 +173,7 @@ AlarmRecordHistoryRecordInfo::AlarmRecordHistoryRecordInfo(QWidget* parent) : QW
     m_pView->verticalHeader()->setDefaultSectionSize(36);
 
     connect(m_pDetailBtn, &QPushButton::clicked, this, &AlarmRecordHistoryRecordInfo::OnHistoryDetailBtnClick);
+    UserRights::Guard(m_pConfirmBtn, "AlarmCheck");
     connect(m_pConfirmBtn, &QPushButton::clicked, this, &AlarmRecordHistoryRecordInfo::OnHistoryConfirmBtnClick);
     connect(m_pExportBtn, &QPushButton::clicked, this, &AlarmRecordHistoryRecordInfo::OnExportFileBtnClick);
     connect(m_pView, &QAbstractItemView::doubleClicked, this, &AlarmRecordHistoryRecordInfo::OnDoubleClickRecord);

@@ -3,17 +3,11 @@
 #include "alarmhost_chnform.h"
 #include "alarmhost_groupform.h"
 
-#include "svc/servicemanager.h"
+#include "framework/user_rights.h"
+#include "svc/session/optable.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-const int kPartitionRight = 14;
-const int kZoneRight = 15;
-
-} // namespace
 
 AlarmHostForm::AlarmHostForm(QWidget* parent) : PageForm(parent)
 {
@@ -39,9 +33,9 @@ AlarmHostForm::~AlarmHostForm()
 void AlarmHostForm::InitPage()
 {
     m_pTabWidget->clear();
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    const bool bPartition = pSvc->SessionQueryUserPermission(kPartitionRight) != 0;
-    const bool bZone = pSvc->SessionQueryUserPermission(kZoneRight) != 0;
+    // Arming and disarming ask the partition right, bypasses the zone right.
+    const bool bPartition = UserRights::Holds(SvcOps::kPartition);
+    const bool bZone = UserRights::Holds(SvcOps::kZone);
     m_pGroupForm->setVisible(bPartition);
     if (bPartition)
         m_pTabWidget->addTab(m_pGroupForm, tr("Partition"));

@@ -3,6 +3,7 @@
 #include "alarmhost_batch.h"
 
 #include "framework/txt_rc.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "video/pane_dialogs.h"
 #include "widgets/customiconbtn.h"
@@ -92,6 +93,8 @@ AlarmOutCtrlDlg::AlarmOutCtrlDlg(CHN_ID lChnId, QWidget* parent)
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->verticalHeader()->hide();
 
+    UserRights::Guard(m_pBtnTriggerAll, "AlarmOutTrigger");
+    UserRights::Guard(m_pBtnClearAll, "AlarmOutTrigger");
     m_lChnId = lChnId;
     RefreshTable();
 }
@@ -133,6 +136,8 @@ void AlarmOutCtrlDlg::RefreshTable()
         pCellLayout->addWidget(pTrigger);
         pCellLayout->addWidget(pClear);
         m_pTable->setCellWidget(nRow, COL_OPERATION, pCell);
+        UserRights::Guard(pTrigger, "AlarmOutTrigger");
+        UserRights::Guard(pClear, "AlarmOutTrigger");
         if (oOut.nStatus == 1) {
             m_lstOutChnId.append(oOut.lChnId);
             connect(pTrigger, &QPushButton::clicked, this, &AlarmOutCtrlDlg::OnTrigger);

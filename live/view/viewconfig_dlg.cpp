@@ -12,6 +12,7 @@
 #include "video/layout_manager.h"
 #include "sequence/patrol_list.h"
 #include "sequence/patrol_panel.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"
 #include "widgets/mulitlineedit.h"
@@ -56,7 +57,7 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* pView, QWidget* parent) : DialogEx(paren
     // 2. Rights.
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const bool bSeqShow = pSvc->SessionQueryUserPermission(12) != 0;
-    const bool bSeqEdit = pSvc->SessionQueryUserPermission(11) != 0;
+    const bool bSeqEdit = UserRights::MayCall("PatrolModifyElement");
     btnPatrolTitle->setVisible(bSeqShow);
     oPatrol->setVisible(bSeqShow);
     oPatrol->SetEditVisible(bSeqEdit);

@@ -22,6 +22,7 @@
 #include "playback/playbacktimelineform.h"
 #include "playback/smart_search.h"
 #include "svc/commonutil.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -492,7 +493,7 @@ void PlayBackForm::InitPage()
 {
     oGroupPanel->ResetTree();
     // The views panel's add, edit, rename and delete follow right 9.
-    oView->SetEditVisible(CServiceManager::GetInstance()->SessionQueryUserPermission(9) != 0);
+    oView->SetEditVisible(UserRights::MayCall("ViewModifyElement"));
 }
 
 void PlayBackForm::ConnectLoginDlg(QObject* pLoginDlg)

@@ -1,11 +1,23 @@
 // The whole program in a real X server: the administrator makes a role
 // without rights and a user in it through the user management page; that
 // user logs in, is offered no module that asks a right, and the service
-// refuses every changing operation of its rights table.
+// refuses every changing operation of its rights table; on each page it
+// can open, no control it may see and click leads to a refused operation.
 
 #include "admin_steps.h"
 
+#include "alarm/alarm_viewwidget.h"
+#include "alarm/alarmrecord_form.h"
 #include "app/frame.h"
+#include "favourites/chnlres_info.h"
+#include "framework/user_rights.h"
+#include "recplan/recplan_chnpanel.h"
+#include "recplan/recplan_form.h"
+#include "trees/tree_node_type.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
+#include "trees/treeviewex.h"
+#include "wall/page/resorder_form.h"
 #include "app/login_dlg.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
@@ -15,6 +27,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 
+#include <QAbstractButton>
 #include <QtTest>
 
 #include <functional>
@@ -46,6 +59,63 @@ const PAGE_BTN_E kRightModules[] = {
     static_cast<PAGE_BTN_E>(21), static_cast<PAGE_BTN_E>(22),
 };
 
+const CHN_ID kChnA = MakeChnId(1, 101);
+
+// A control of a page: its object name and, where the style's name is
+// shared, its text; the operation it leads to.
+struct PageControl
+{
+    const char* name;
+    const char* text;
+    const char* op;
+};
+
+// The pages every user is offered, and their changing controls.
+struct PageControls
+{
+    const char* page;
+    PAGE_BTN_E btn;
+    TAB_PAGE_E tab;
+    std::vector<PageControl> controls;
+};
+
+const std::vector<PageControls>& kPages()
+{
+    static const std::vector<PageControls> pages = {
+        {"Recording Schedule", PAGE_BTN_REC_PLAN, TAB_PAGE_REC_PLAN,
+         {{"btnFirst", "Save", "CameraSetLocalRecordPlan"},
+          {"btnFour", "Copy To", "CopyRecplan"},
+          {"openCheckBox", nullptr, "CameraSetLocalRecordPlan"},
+          {"CommandLinkBtn", "Edit Template", "TempModifyElement"}}},
+        {"Alarm Records", PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD,
+         {{"btnPublic", "Acknowledge", "AlarmCheck"}}},
+        {"Resource ID", PAGE_BTN_RES_ORDER, TAB_PAGE_RES_ORDER,
+         {{"btnPublic", "Add", "ChnlResAddElement"}, {"btnPublic", "Delete", "ChnlResDeleteElement"}}},
+        {"Screen Control", PAGE_BTN_SCREEN_CTRL, TAB_PAGE_WALL_CONFIG,
+         {{"btnWallContral", nullptr, "VideoWallManualSwitchPower"}}},
+    };
+    return pages;
+}
+
+// The widgets under root of that name (and text, when given).
+QList<QWidget*> FindControls(QWidget* pRoot, const PageControl& control)
+{
+    QList<QWidget*> found;
+    for (QWidget* pWidget : pRoot->findChildren<QWidget*>(QLatin1String(control.name))) {
+        auto* pButton = qobject_cast<QAbstractButton*>(pWidget);
+        if (control.text && (!pButton || pButton->text() != QLatin1String(control.text)))
+            continue;
+        found << pWidget;
+    }
+    return found;
+}
+
+// A control the user cannot reach: hidden by the page or disabled.
+bool Unusable(const QWidget* pWidget)
+{
+    return pWidget->isHidden() || !pWidget->isEnabled();
+}
+
 } // namespace
 
 class tst_NoRightsE2e : public QObject, private app_test::ProgramTest
@@ -56,10 +126,15 @@ private slots:
     void cleanupTestCase();
     void adminMakesRoleAndUser();
     void userOfferedNoModuleOfARight();
+    void pagesShowNoRefusedControl_data();
+    void pagesShowNoRefusedControl();
+    void alarmPopupRefusesAcknowledge();
     void serviceRefusesEveryChange();
+    void adminMayUseThem();
 
 private:
     Frame* LoginAs(const QString& strUser, const QString& strPassword);
+    void CheckControls(QWidget* pPage, const PageControls& page);
 };
 
 void tst_NoRightsE2e::initTestCase()
@@ -108,6 +183,56 @@ void tst_NoRightsE2e::userOfferedNoModuleOfARight()
     Shot(pFrame, QStringLiteral("norights_home.png"));
 }
 
+void tst_NoRightsE2e::pagesShowNoRefusedControl_data()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < kPages().size(); ++i)
+        QTest::newRow(kPages()[i].page) << int(i);
+}
+
+void tst_NoRightsE2e::pagesShowNoRefusedControl()
+{
+    QFETCH(int, index);
+    const PageControls& page = kPages()[size_t(index)];
+    Frame* pFrame = m_pDlg->GetFrame();
+    QVERIFY(pFrame && pFrame->isVisible());
+    QCOMPARE(Frame::CheckModuleAccess(page.btn), 1);
+    auto* pPage = app_test::OpenFromHome<PageForm>(pFrame, page.btn, page.tab);
+    QVERIFY(pPage);
+    QTest::qWait(200);
+    CheckControls(pPage, page);
+    Shot(pFrame, QStringLiteral("norights_page_%1.png").arg(index));
+}
+
+void tst_NoRightsE2e::CheckControls(QWidget* pPage, const PageControls& page)
+{
+    for (const PageControl& control : page.controls) {
+        const QString strWhat = QStringLiteral("%1: %2 %3")
+                                    .arg(QLatin1String(page.page), QLatin1String(control.name),
+                                         QLatin1String(control.text ? control.text : ""));
+        QVERIFY2(!UserRights::MayCall(control.op), qPrintable(strWhat));
+        const QList<QWidget*> found = FindControls(pPage, control);
+        QVERIFY2(!found.isEmpty(), qPrintable(strWhat));
+        for (QWidget* pWidget : found)
+            QVERIFY2(Unusable(pWidget), qPrintable(strWhat));
+    }
+}
+
+void tst_NoRightsE2e::alarmPopupRefusesAcknowledge()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    QVERIFY(pFrame);
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    QVERIFY(pView);
+    const QList<QWidget*> found = FindControls(pView, {"btnConfirm", nullptr, "AlarmCheck"});
+    QCOMPARE(found.size(), 1);
+    pView->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pView));
+    const bool bUnusable = Unusable(found.first());
+    pView->hide();
+    QVERIFY(bUnusable);
+}
+
 void tst_NoRightsE2e::serviceRefusesEveryChange()
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
@@ -120,6 +245,37 @@ void tst_NoRightsE2e::serviceRefusesEveryChange()
     for (const auto& call : tableCalls())
         QVERIFY2(call.second(pSvc) == SVC_ERR_NO_PERMISSION, qPrintable(call.first));
     QCOMPARE(svc_test::StoreFingerprint(), before);
+}
+
+void tst_NoRightsE2e::adminMayUseThem()
+{
+    // The same controls, found by the same names, are there to use for a
+    // user holding every right.
+    Frame* pFrame = LoginAs(QStringLiteral("admin"), QStringLiteral("123456"));
+    QVERIFY(pFrame);
+    auto* pPlan = app_test::OpenFromHome<RecPlanForm>(pFrame, PAGE_BTN_REC_PLAN, TAB_PAGE_REC_PLAN);
+    QVERIFY(pPlan);
+    QTRY_VERIFY(pPlan->Tree()->GetModel()->FindItem(QVariant(kChnA), TREE_NODE_CAMERA));
+    auto* pTree = pPlan->Tree()->findChild<TreeViewEx*>();
+    QVERIFY(pTree);
+    pTree->expandAll();
+    TreeModel* pModel = pPlan->Tree()->GetModel();
+    const QRect rc = pTree->visualRect(pModel->IndexOf(pModel->FindItem(QVariant(kChnA), TREE_NODE_CAMERA)));
+    QVERIFY(rc.isValid());
+    QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
+    QTRY_COMPARE(pPlan->CurrentCamera(), kChnA);
+    for (size_t i = 0; i < 3; ++i) {
+        const PageControl& control = kPages().front().controls[i];
+        QVERIFY2(UserRights::MayCall(control.op), control.name);
+        const QList<QWidget*> found = FindControls(pPlan, control);
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(!Unusable(found.first()), control.name);
+    }
+    auto* pAlarms = app_test::OpenFromHome<PageForm>(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD);
+    QVERIFY(pAlarms);
+    const QList<QWidget*> acks = FindControls(pAlarms, kPages()[1].controls.front());
+    QCOMPARE(acks.size(), 1);
+    QVERIFY(!Unusable(acks.first()));
 }
 
 QTEST_MAIN(tst_NoRightsE2e)

@@ -280,10 +280,10 @@ void KVM_WallOperateForm::InitPage()
     m_pChnPanel->GetChannelPanel()->ResetTree();
     // What the service would refuse is not offered: scenes and KVM groups
     // need the wall right, signal-source groups the device management right.
-    const bool bSceneEdit = WallRights::MayEditWalls();
+    const bool bSceneEdit = WallRights::MayEditScenes();
     m_pScenePanel->SetButtonsVisible(bSceneEdit);
     m_pCtrlPanel->SetSaveVisible(bSceneEdit);
-    m_pBtnGroupManage->setVisible(bSceneEdit);
+    m_pBtnGroupManage->setVisible(WallRights::MayEditKvmGroups());
     m_pChnPanel->ShowGroupManage(WallRights::MayEditChannelGroups());
     m_pBtnAddWallgroud->setVisible(m_bEditable);
     ReloadWalls();

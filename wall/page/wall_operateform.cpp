@@ -12,6 +12,7 @@
 #include "favourites/collect_panel.h"
 #include "framework/waitwidget.h"
 #include "sequence/patrol_panel.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/page/sceneplanpanel.h"
@@ -230,16 +231,16 @@ void WallOperateForm::InitPage()
     ui->oTKGroup->GetChannelPanel()->ResetTree();
 
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    m_bWallEdit = WallRights::MayEditWalls();
+    m_bWallEdit = WallRights::MayChangeWalls();
     m_bOperate = WallRights::MayOperate();
 
     ui->btnAddWall->setVisible(m_bWallEdit);
     ui->oMenuPanel->SetAddBtnVisible(m_bWallEdit);
-    ui->oScene->SetButtonsVisible(m_bWallEdit);
-    ui->oCtrlPanel->SetSaveVisible(m_bWallEdit);
+    ui->oScene->SetButtonsVisible(WallRights::MayEditScenes());
+    ui->oCtrlPanel->SetSaveVisible(WallRights::MayEditScenes());
 
     m_pSidebar->SetBtnVisible(SIDEBAR_BTN_SCENE_PLAN, pSvc->SessionQueryUserPermission(12) != 0);
-    ui->oPatrol->SetEditVisible(pSvc->SessionQueryUserPermission(11) != 0);
+    ui->oPatrol->SetEditVisible(UserRights::MayCall("PatrolModifyElement"));
 
     LoadWalls();
 }

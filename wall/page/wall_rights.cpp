@@ -1,22 +1,8 @@
 #include "wall/page/wall_rights.h"
 
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
-
-namespace {
-
-const int kRightScreenControl = 7;
-const int kRightWallOperate = 8;
-const int kRightGroupEdit = 32;
-
-// The service checks nothing without a session (its own callers).
-bool Holds(int nPermission)
-{
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    CUserBean oUser;
-    return pSvc->SessionQueryUserInfo(oUser) != 0 || pSvc->SessionQueryUserPermission(nPermission) != 0;
-}
-
-} // namespace
+#include "svc/session/optable.h"
 
 namespace WallRights {
 
@@ -31,19 +17,34 @@ bool MayEditWalls()
     return oCap.nUserWallRight != 0 ? oUser.nWallRight != 0 : true;
 }
 
+bool MayChangeWalls()
+{
+    return MayEditWalls() && UserRights::MayCall("VideoWallAddWall");
+}
+
+bool MayEditScenes()
+{
+    return MayEditWalls() && UserRights::MayCall("VideoWallSaveScene");
+}
+
+bool MayEditKvmGroups()
+{
+    return MayEditWalls() && UserRights::Holds(SvcOps::kWallManage);
+}
+
 bool MayOperate()
 {
-    return Holds(kRightWallOperate);
+    return UserRights::MayCall("VideoWallRealPlay");
 }
 
 bool MayControlScreens()
 {
-    return Holds(kRightScreenControl);
+    return UserRights::MayCall("VideoWallManualSwitchPower");
 }
 
 bool MayEditChannelGroups()
 {
-    return Holds(kRightGroupEdit);
+    return UserRights::Holds(SvcOps::kDevManage);
 }
 
 } // namespace WallRights
