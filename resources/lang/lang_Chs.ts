@@ -5639,6 +5639,13 @@
     </message>
 </context>
 <context>
+    <name>PasteGuard</name>
+    <message>
+        <source>Enter at most %1 characters.</source>
+        <translation>最多输入%1个字符。</translation>
+    </message>
+</context>
+<context>
     <name>PatrolDlg</name>
     <message>
         <source>Sequence Resource Info</source>
@@ -6375,6 +6382,13 @@
     <message>
         <source>Progress</source>
         <translation>进度</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -7349,6 +7363,13 @@
     <message>
         <source>The recording schedule has been changed. Save the settings?</source>
         <translation>录像计划已更改，是否保存设置？</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSection</name>
+    <message>
+        <source>Enter a number from 0 to %1.</source>
+        <translation>请输入0到%1之间的数字。</translation>
     </message>
 </context>
 <context>
@@ -10473,6 +10494,10 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
         <source>Setting input resolution failed.</source>
         <translation>设置输入分辨率失败。</translation>
     </message>
+    <message>
+        <source>Enter a number from 1, of at most %1 digits.</source>
+        <translation>请输入从1起、不超过%1位的数字。</translation>
+    </message>
 </context>
 <context>
     <name>WallCfgPane</name>
@@ -12398,6 +12423,13 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <message>
         <source>Insufficient decoding capacity</source>
         <translation>解码能力不足</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTitle</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
     </message>
 </context>
 <context>

@@ -5639,6 +5639,13 @@
     </message>
 </context>
 <context>
+    <name>PasteGuard</name>
+    <message>
+        <source>Enter at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PatrolDlg</name>
     <message>
         <source>Sequence Resource Info</source>
@@ -6374,6 +6381,13 @@
     </message>
     <message>
         <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7348,6 +7362,13 @@
     </message>
     <message>
         <source>The recording schedule has been changed. Save the settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeSection</name>
+    <message>
+        <source>Enter a number from 0 to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10470,6 +10491,10 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
         <source>Setting input resolution failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter a number from 1, of at most %1 digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WallCfgPane</name>
@@ -12390,6 +12415,13 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
     <message>
         <source>Insufficient decoding capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTitle</name>
+    <message>
+        <source>Minimize</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
