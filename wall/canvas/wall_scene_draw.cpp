@@ -40,6 +40,8 @@ QRect Truncated(const QRectF& rc)
 
 void WallScene::DrawBackground()
 {
+    // A new picture is shown: nothing else repaints the canvas's own areas.
+    update();
     delete m_pBackground;
     m_pBackground = nullptr;
     if (size().isEmpty())

@@ -96,8 +96,11 @@ void WallScene::SetScene(CVideoWallScene& oScene)
     BuildLedPanes();
     LoadAudioChannels();
     RefreshPatrolBinds();
+    // The panes repaint what changed; the canvas's own picture is the same
+    // but for the window boxes it draws while LEDs are edited.
+    if (m_nShowType == 1)
+        DrawBackground();
     SetShowType(3);
-    update();
 }
 
 void WallScene::BuildScenePanes()
@@ -339,6 +342,7 @@ void WallScene::ClearSelScreen()
 
 void WallScene::SetShowType(int nType)
 {
+    const int nOldType = m_nShowType;
     if (nType != 3)
         m_nShowType = nType;
 
@@ -352,7 +356,9 @@ void WallScene::SetShowType(int nType)
     ShowLedPanes(m_nShowType == 1);
 
     SetDrawing(m_bRightDown);
-    update();
+    // Shown and hidden panes repaint their areas themselves.
+    if (m_nShowType != nOldType)
+        update();
 }
 
 void WallScene::RefreshBackground()

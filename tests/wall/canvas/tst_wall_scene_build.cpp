@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -159,6 +160,8 @@ private slots:
     void pendingPanesBuiltWhenReached();
     void raiseInOrder_data();
     void raiseInOrder();
+    void sceneSwitchPaintsEachWidgetOnce_data();
+    void sceneSwitchPaintsEachWidgetOnce();
 
 private:
     wall_test::DemoService m_oDemo;
@@ -493,6 +496,86 @@ void tst_WallSceneBuild::raiseInOrder()
     if (!native)
         QCOMPARE(oCounter.nPaints > 0, repainted);
     WallPaneBase::RaiseInOrder({});
+}
+
+namespace {
+
+// Counts the paint events of every widget on the canvas (the canvas itself
+// paints beneath each of them).
+class SubtreePaints : public QObject
+{
+public:
+    explicit SubtreePaints(QWidget* pRoot)
+        : m_pRoot(pRoot)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~SubtreePaints() override { qApp->removeEventFilter(this); }
+    std::map<QObject*, int> mapPaints;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint && pWatched->isWidgetType()) {
+            auto* pWidget = static_cast<QWidget*>(pWatched);
+            if (pWidget != m_pRoot && m_pRoot->isAncestorOf(pWidget))
+                ++mapPaints[pWatched];
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QWidget* m_pRoot;
+};
+
+} // namespace
+
+void tst_WallSceneBuild::sceneSwitchPaintsEachWidgetOnce_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("firstId");
+    QTest::addColumn<int>("most");
+
+    // A kept window's panes may paint as it takes the record and again
+    // when they are built on a later turn.
+    QTest::newRow("the same windows, other cameras") << int(VLAYOUT_16) << int(VLAYOUT_16) << 1 << 2;
+    QTest::newRow("other windows, split nine ways") << int(VLAYOUT_4) << int(VLAYOUT_9) << 100 << 1;
+}
+
+void tst_WallSceneBuild::sceneSwitchPaintsEachWidgetOnce()
+{
+    QFETCH(int, first);
+    QFETCH(int, layout);
+    QFETCH(int, firstId);
+    QFETCH(int, most);
+
+    auto pCanvas = MakeCanvas(RXC_WALL, false);
+    pCanvas->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pCanvas.get()));
+    CVideoWallScene oFirst = GridScene(first, 2);
+    pCanvas->SetScene(oFirst);
+    QVERIFY(WaitBuilt(pCanvas.get()));
+    QCoreApplication::processEvents();
+
+    // Spread over several turns: the old panes are not repainted before
+    // the new ones.
+    CVideoWallScene oNext = GridScene(layout, 2, firstId);
+    for (CVideoWallSceneWndBean& oWnd : oNext.m_lstWnd) {
+        for (auto& oEntry : oWnd.m_mapSubWnd)
+            oEntry.second.lChnId = wall_test::DemoCamera(1 + (oWnd.m_nWndNo + oEntry.first + 1) % 4);
+    }
+    SubtreePaints oPaints(pCanvas.get());
+    pCanvas->SetScene(oNext);
+    QVERIFY(WaitBuilt(pCanvas.get()));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    QVERIFY(!oPaints.mapPaints.empty());
+    int nPanes = 0;
+    for (const auto& oEntry : oPaints.mapPaints) {
+        nPanes += qobject_cast<WallPane*>(oEntry.first) ? 1 : 0;
+        QVERIFY2(oEntry.second <= most, oEntry.first->metaObject()->className());
+    }
+    QVERIFY(nPanes >= int(oNext.m_lstWnd.size()));
 }
 
 QTEST_MAIN(tst_WallSceneBuild)
