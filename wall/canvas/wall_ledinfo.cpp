@@ -793,8 +793,8 @@ bool WallLedInfo::Refuse(const QString& strText)
 
 void WallLedInfo::on_btnOK_clicked()
 {
-    if (!CustomEdit::CheckEntries(this))
-        return;
+    // The editor's own checks, in their order, name the rule (the fields'
+    // shared entry check would answer the range first).
     if (m_pLeLeft->text().isEmpty() || m_pLeTop->text().isEmpty() || m_pLeWidth->text().isEmpty()
         || m_pLeHeight->text().isEmpty()) {
         Refuse(tr("Please complete the settings."));
