@@ -28,6 +28,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LANG_DIR = os.path.join(ROOT, "resources", "lang")
 # Top folders that are not the program's sources.
 NOT_SOURCES = {"build", "tests", "bench", "cmake", "scripts", "resources", "doc"}
+# Build folders by another name (build-asan, build-debug...) hold generated
+# unity sources that include the tests.
+NOT_SOURCE_PREFIXES = ("build",)
 
 _MESSAGE = re.compile(r"<message(?P<attrs>[^>]*)>(?P<body>.*?)</message>", re.S)
 _SOURCE = re.compile(r"<source>(.*?)</source>", re.S)
@@ -45,7 +48,8 @@ def source_dirs(root=ROOT):
     dirs = []
     for name in sorted(os.listdir(root)):
         path = os.path.join(root, name)
-        if name.startswith(".") or name in NOT_SOURCES or not os.path.isdir(path):
+        if (name.startswith(".") or name in NOT_SOURCES or name.startswith(NOT_SOURCE_PREFIXES)
+                or not os.path.isdir(path)):
             continue
         dirs.append(name)
     return dirs
