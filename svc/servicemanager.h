@@ -1129,6 +1129,26 @@ public:
     int LogQueryElement(const char* condition, unsigned* count);
     int LogGetElement(int start, unsigned count, std::list<CLogBean>& lstLog);
 
+    // ---- behaviour searches (svc/behaviour) ----
+    // DevQueryListByType: the devices of the classes in types (0 encoders,
+    // 1 decoders, 7 access) whose kind (nDevType) is in subTypes, by
+    // ascending id. The searches look for the stored alarms of type 904 or
+    // 905 on the listed channels from nStartTime to nEndTime (both
+    // included), in time order. A search belongs to the login that started
+    // it and runs in the background: BehaviorGetSearchPro climbs to 100 over
+    // a few polls once the search is done; BehaviorGetSearchData then
+    // answers the total and up to ulCount records from ulStart, each with
+    // its alarm's snapshot (JPEG). 2 for another type, no channel, more than
+    // 512 channels or a reversed range; 8 for an unknown or stopped handle
+    // or one of another login; 14 beyond 16 open searches of a login.
+    // Permission 38 (5070).
+    int DevQueryListByType(const QSet<tagDeviceType>& types, const QSet<tagDevSubType>& subTypes,
+                           QList<CDeviceBean>& lstDev);
+    int BehaviorSearchStart(tagAlarmType type, const CBehaviorStartCond& cond, unsigned& handle);
+    int BehaviorGetSearchPro(tagAlarmType type, unsigned handle, unsigned& progress);
+    int BehaviorGetSearchData(tagAlarmType type, const CBehaviorSearchInfo& info, CBehaviorSearchResult& result);
+    int BehaviorSearchStop(tagAlarmType type, unsigned handle);
+
 private:
     // The operations whose results go into the operation log
     // (OpLog::Logged), by the public operation of the same name.
@@ -1143,6 +1163,7 @@ private:
     int DevModifyElementRun(CDeviceBean& dev);
     int DevDelElementsRun(std::list<qint64>& lstDevId);
     int AlarmCheckRun(std::list<qint64>& ids, const char* remarks);
+    int BehaviorSearchStartRun(tagAlarmType type, const CBehaviorStartCond& cond, unsigned& handle);
     int VideoWallAddWallRun(CVideoWallInfo& wall);
     int VideoWallEditWallRun(CVideoWallInfo& wall);
     int VideoWallDelWallRun(std::list<CBatchTaskResult>& lstWall);

@@ -214,7 +214,13 @@ double AlarmRate();
 // from the seed) straight into the store in one transaction, their times
 // spread evenly from..to; no observer hears of them. 0, 1 before start-up,
 // 2 for a negative count or to < from.
-int StoreAlarms(int count, N_TIME_T from, N_TIME_T to, unsigned int seed = 1);
+// With behaviourShare >= 0 that share of the alarms are of types 904 and
+// 905 on the analysing cameras (none without such cameras) and the others
+// of the remaining types on any camera.
+int StoreAlarms(int count, N_TIME_T from, N_TIME_T to, unsigned int seed = 1, double behaviourShare = -1);
+// Whether a site file's "vcaHistory" is seeded while a test has pointed
+// the service at a site file (off by default: tests count their alarms).
+void SeedVcaHistory(bool on);
 // The most alarms the store keeps (the oldest go first); 0 or less
 // restores the default of 2,000,000.
 void SetAlarmRetention(qint64 maxAlarms);

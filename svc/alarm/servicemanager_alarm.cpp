@@ -4,6 +4,7 @@
 #include "svc/oplog/oplog.h"
 #include "alarmcenter.h"
 #include "alarmquery.h"
+#include "alarmsnapshot.h"
 #include "alarmstore.h"
 #include "alarmtypes.h"
 
@@ -143,24 +144,7 @@ int CServiceManager::AlarmSaveSnapshotFile(const std::string& url, const QString
         return rc;
     if (!alarm.bHasPicture)
         return SVC_ERR_NO_PICTURE;
-    // The camera's picture at the alarm: a drawn scene (no fonts: the
-    // library may run without a GUI application) with the alarm's data as
-    // the picture's comment.
-    const int pos = m.captured(2).toInt();
-    QImage img(640, 360, QImage::Format_RGB32);
-    img.fill(QColor(30 + 20 * (pos % 8), 45, 60));
-    {
-        QPainter p(&img);
-        p.setPen(QPen(QColor(200, 60, 60), 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(200 + 40 * (pos % 8), 120, 160, 140);
-        p.fillRect(0, 330, 640, 30, QColor(10, 10, 10));
-    }
-    img.setText(QStringLiteral("Description"), QStringLiteral("%1 %2 %3 #%4")
-                                                   .arg(QString::fromStdString(alarm.strSource),
-                                                        QString::fromStdString(alarm.strAlarmTime))
-                                                   .arg(alarm.nAlarmType)
-                                                   .arg(pos + 1));
+    const QImage img = AlarmSnapshot::Draw(alarm, m.captured(2).toInt());
     const QString file = path + QStringLiteral(".jpg");
     QDir().mkpath(QFileInfo(file).absolutePath());
     const QString temp = file + QStringLiteral(".part");
@@ -195,7 +179,7 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CA
 
 namespace svc_test {
 
-int StoreAlarms(int count, N_TIME_T from, N_TIME_T to, unsigned int seed)
+int StoreAlarms(int count, N_TIME_T from, N_TIME_T to, unsigned int seed, double behaviourShare)
 {
     if (count < 0 || to < from)
         return SVC_ERR_INVALID_PARAM;
@@ -218,10 +202,23 @@ int StoreAlarms(int count, N_TIME_T from, N_TIME_T to, unsigned int seed)
         std::vector<CAlarmBean> alarms(static_cast<size_t>(count));
         std::vector<N_TIME_T> times(static_cast<size_t>(count));
         const double step = count > 1 ? double(to - from) / (count - 1) : 0;
+        std::vector<const CChannelBean*> analysing;
+        for (const CChannelBean& chn : cameras)
+            if (chn.nVcaAbilityA != 0 || chn.nVcaAbilityB != 0)
+                analysing.push_back(&chn);
+        std::uniform_real_distribution<double> share(0.0, 1.0);
         for (int i = 0; i < count; ++i) {
-            const CChannelBean& chn = cameras[random() % cameras.size()];
+            const CChannelBean* pChn = &cameras[random() % cameras.size()];
             CAlarmBean& a = alarms[static_cast<size_t>(i)];
-            a.nAlarmType = kTypes[random() % 5];
+            if (behaviourShare < 0) {
+                a.nAlarmType = kTypes[random() % 5];
+            } else if (!analysing.empty() && share(random) < behaviourShare) {
+                pChn = analysing[random() % analysing.size()];
+                a.nAlarmType = kTypes[3 + random() % 2];
+            } else {
+                a.nAlarmType = kTypes[random() % 3];
+            }
+            const CChannelBean& chn = *pChn;
             a.nLevel = static_cast<int>(random() % 5);
             a.lSourceId = chn.lChnId;
             a.lChnId = chn.lChnId;

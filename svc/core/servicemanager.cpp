@@ -277,6 +277,7 @@ int CServiceManager::StartupService()
     d->store = std::move(store);
     d->powerPlanChecked = 0;
     d->bus.Start();
+    d->searches.Restart();
     d->started.store(true);
     StartScenePlanTicker();
     CAlarmCenter::Instance().Start();
@@ -308,6 +309,7 @@ void CServiceManager::CleanupService()
     // reaches a service started again later.
     CDownloadTasks::Instance().StopAll(2000);
     CRecPlanCopyTasks::Instance().StopAll();
+    d->searches.StopAll();
     d->bus.Stop();
     QWriteLocker lock(&d->lifecycle);
     d->session.Reset();

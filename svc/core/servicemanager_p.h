@@ -4,6 +4,7 @@
 #include "eventbus.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/search/asyncsearch.h"
 #include "svc/session/session.h"
 #include "treecache.h"
 
@@ -80,6 +81,9 @@ public:
     // the service runs (DevSetOsdContentInfo with a wall id).
     QMutex wndCodeMutex;
     std::map<WALL_ID, tagOsdContent> wndCodes;
+
+    // The background searches of the logins (behaviour, people counting).
+    CAsyncSearches searches;
 };
 
 namespace svc_test {

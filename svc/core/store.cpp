@@ -85,7 +85,7 @@ const char kChannelColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
     " c.interface_type, c.feature, c.ptz, c.out_formats, d.status, d.dev_type, c.input_cfg_off,"
     " EXISTS (SELECT 1 FROM org_channels fc JOIN organisations fo ON fo.id = fc.org_id"
-    " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite'))";
+    " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite')), c.vca_a, c.vca_b";
 
 std::string utf8(const QVariant& v)
 {
@@ -184,6 +184,8 @@ CChannelBean channelFrom(const QSqlQuery& q)
     CChannelBean c = channelFrom(q, q.value(12).toInt(), q.value(13).toInt());
     c.nInputCfgOff = q.value(14).toInt();
     c.bCollect = q.value(15).toInt() != 0 ? 1 : 0;
+    c.nVcaAbilityA = q.value(16).toInt();
+    c.nVcaAbilityB = q.value(17).toInt();
     return c;
 }
 

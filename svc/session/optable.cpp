@@ -110,6 +110,11 @@ const std::vector<OpRow>& table()
         row("DevSetAlarmInputConfig", kAlarmConfig, 137),
         byArgs("AlarmPointSetCommand", kPartition, kZone, 138),
         either("AlarmOutTrigger", kPartition, kZone, 142),
+        // Behaviour searches.
+        row("BehaviorSearchStart", kBehaviour, 200),
+        row("BehaviorGetSearchPro", kBehaviour),
+        row("BehaviorGetSearchData", kBehaviour),
+        row("BehaviorSearchStop", kBehaviour),
         // Recording schedules.
         row("CameraSetLocalRecordPlan", kRecordSchedule, 79),
         row("CopyRecplan", kRecordSchedule, 79),

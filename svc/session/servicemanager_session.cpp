@@ -83,6 +83,8 @@ int CServiceManager::SessionLogoutRun()
     if (call.rc)
         return call.rc;
     d->session.Logout();
+    // A logout ends the searches of the login.
+    d->searches.KeepOnly(d->session.Generation());
     return SVC_OK;
 }
 

@@ -2,6 +2,7 @@
 
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
+#include "svc/behaviour/behaviourseed.h"
 #include "svc/cloud/cloudstore.h"
 #include "svc/device/discoverynet.h"
 
@@ -19,6 +20,7 @@
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/core/store.h"
+#include "svc/core/svcconfig.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -91,6 +93,7 @@ struct Channel
     int ptz = 0;
     int audioSource = 0;            // 0 none, 1 independent, 2 HDMI
     int inputCfgOff = 0;            // 1: no input resolution configuration
+    int vca = 0;                    // 1: analyses behaviour (intrusion, line crossing)
     std::vector<Preset> presets;    // PTZ channels only, in display order
 };
 
@@ -160,6 +163,8 @@ struct Site
     CWallAudioStore::Site wallAudio; // audio outputs of the decoders in "devices"
     CWallCfgStore::Site wallCfg; // decoder wall limits, output formats and limits, operator wall groups
     CAlarmCfgStore::Site alarmCfg; // alarm control panels and their points
+    int vcaHistoryDays = 0;     // "vcaHistory": days of seeded behaviour alarms
+    int vcaAlarmsPerDay = 0;    // and alarms of each type a day and camera
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -320,6 +325,10 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
             || !r.Int("audioSource", c.audioSource, 0, 2, false, 0)
             || !r.Int("inputConfigOff", c.inputCfgOff, 0, 1, false, 0))
             return false;
+        bool vca = false;
+        if (!r.Flag("vca", vca))
+            return false;
+        c.vca = vca && c.type == CHANNEL_TYPE_VIDEO ? 1 : 0;
         if (numbers.contains(c.no))
             return r.Fail(QStringLiteral("%1.no %2 is used twice in the device").arg(path).arg(c.no));
         numbers.insert(c.no);
@@ -609,6 +618,20 @@ bool validAlarmRate(const QJsonObject& root, QString& error)
     return CAlarmCenter::SiteRate(root, perMinute, error);
 }
 
+// "vcaHistory": {"days" (0..60), "perDay" (1..200)}, optional.
+bool parseVcaHistory(const QJsonObject& root, Site& site, QString& error)
+{
+    const QJsonValue v = root.value(QLatin1String("vcaHistory"));
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isObject()) {
+        error = QStringLiteral("site.vcaHistory must be an object");
+        return false;
+    }
+    Reader r(v.toObject(), QStringLiteral("site.vcaHistory"), error);
+    return r.Int("days", site.vcaHistoryDays, 0, 60, true) && r.Int("perDay", site.vcaAlarmsPerDay, 1, 200, true);
+}
+
 bool parseSite(const QJsonObject& root, Site& site, QString& error)
 {
     Reader r(root, QStringLiteral("site"), error);
@@ -636,7 +659,33 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
            && CWallCfgStore::ParseSite(root, site.wallCfg, error)
-           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error) && validAlarmRate(root, error);
+           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error) && validAlarmRate(root, error)
+           && parseVcaHistory(root, site, error);
+}
+
+// The analysing cameras and their seeded behaviour alarms.
+bool insertVca(QSqlDatabase& db, const Site& site, QString& error)
+{
+    QSqlQuery vca(db);
+    if (!vca.prepare(QStringLiteral("UPDATE channels SET vca_a = 1, vca_b = 1 WHERE id = ?"))) {
+        error = vca.lastError().text();
+        return false;
+    }
+    std::vector<BehaviourSeed::Camera> cameras;
+    for (const Device& d : site.devices) {
+        for (const Channel& c : d.channels) {
+            if (!c.vca)
+                continue;
+            const CHN_ID chnId = MakeChnId(c.no, d.id);
+            if (!RunWithValues(vca, {chnId}, error))
+                return false;
+            cameras.push_back({chnId, c.name});
+        }
+    }
+    if (!BehaviourSeed::Wanted())
+        return true;
+    return BehaviourSeed::InsertHistory(db, cameras, site.vcaHistoryDays, site.vcaAlarmsPerDay,
+                                        CSvcConfig::Instance().Now(), error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -769,6 +818,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CWallCfgStore::InsertSite(db, site.wallCfg, error))
         return false;
     if (!CAlarmCfgStore::InsertSite(db, site.alarmCfg, error))
+        return false;
+    if (!insertVca(db, site, error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

@@ -283,3 +283,20 @@ QJsonObject CSiteGenerator::GenerateWallSite(int rows, int columns, int layout)
         {QStringLiteral("users"), base.value(QStringLiteral("users"))},
     };
 }
+
+void CSiteGenerator::MarkAnalysing(QJsonObject& site, int count)
+{
+    QJsonArray devices = site.value(QStringLiteral("devices")).toArray();
+    for (int i = 0; i < devices.size() && count > 0; ++i) {
+        QJsonObject dev = devices.at(i).toObject();
+        QJsonArray channels = dev.value(QStringLiteral("channels")).toArray();
+        for (int c = 0; c < channels.size() && count > 0; ++c, --count) {
+            QJsonObject chn = channels.at(c).toObject();
+            chn.insert(QStringLiteral("vca"), true);
+            channels.replace(c, chn);
+        }
+        dev.insert(QStringLiteral("channels"), channels);
+        devices.replace(i, dev);
+    }
+    site.insert(QStringLiteral("devices"), devices);
+}

@@ -15,6 +15,9 @@ public:
     // devices in 1..kMaxDevices, channelsPerDevice in 1..kMaxChannelsPerDevice
     // (clamped). Devices get ids 1..devices; channel numbers start at 1.
     static QJsonObject Generate(int devices, int channelsPerDevice, quint32 seed);
+    // Marks the first count channels of a generated site as analysing
+    // behaviour ("vca"), in device and channel order.
+    static void MarkAnalysing(QJsonObject& site, int count);
 
     // A site for wall benchmarks (server 127.0.0.1:9000, the standard users
     // of Generate): one decoder (device kDecoderId) with an
