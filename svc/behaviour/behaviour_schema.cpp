@@ -10,12 +10,15 @@ std::vector<CSchema::Step> CSchema::BehaviourSteps()
         {68,
          QStringLiteral("behaviour analysis of channels; behaviour searches"),
          {
-             // Non-zero: the channel's camera analyses behaviour (the two
-             // ability words of the analysis).
-             QStringLiteral("ALTER TABLE channels ADD COLUMN vca_a INTEGER NOT NULL DEFAULT 0"),
-             QStringLiteral("ALTER TABLE channels ADD COLUMN vca_b INTEGER NOT NULL DEFAULT 0"),
+             // The cameras that analyse behaviour, with the two ability
+             // words of the analysis (non-zero: offered).
+             QStringLiteral("CREATE TABLE IF NOT EXISTS channel_vca ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " ability_a INTEGER NOT NULL DEFAULT 0,"
+                            " ability_b INTEGER NOT NULL DEFAULT 0)"),
              // A search reads one type on a few channels over a time range.
-             QStringLiteral("CREATE INDEX idx_alarms_type_source_time ON alarms(alarm_type, source_id, alarm_time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_alarms_type_source_time"
+                            " ON alarms(alarm_type, source_id, alarm_time)"),
          }},
     };
 }

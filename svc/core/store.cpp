@@ -85,7 +85,9 @@ const char kChannelColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
     " c.interface_type, c.feature, c.ptz, c.out_formats, d.status, d.dev_type, c.input_cfg_off,"
     " EXISTS (SELECT 1 FROM org_channels fc JOIN organisations fo ON fo.id = fc.org_id"
-    " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite')), c.vca_a, c.vca_b";
+    " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite')),"
+    " COALESCE((SELECT v.ability_a FROM channel_vca v WHERE v.chn_id = c.id), 0),"
+    " COALESCE((SELECT v.ability_b FROM channel_vca v WHERE v.chn_id = c.id), 0)";
 
 std::string utf8(const QVariant& v)
 {

@@ -667,7 +667,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
 bool insertVca(QSqlDatabase& db, const Site& site, QString& error)
 {
     QSqlQuery vca(db);
-    if (!vca.prepare(QStringLiteral("UPDATE channels SET vca_a = 1, vca_b = 1 WHERE id = ?"))) {
+    if (!vca.prepare(QStringLiteral("INSERT OR REPLACE INTO channel_vca (chn_id, ability_a, ability_b) VALUES (?, 1, 1)"))) {
         error = vca.lastError().text();
         return false;
     }
