@@ -355,7 +355,7 @@ bool BehaviorForm::IsPolling() const
 
 bool BehaviorForm::IsWaiting() const
 {
-    return m_pWait->isVisible();
+    return !m_pWait->isHidden();
 }
 
 int BehaviorForm::WrapIndex(int lRow, int n)
