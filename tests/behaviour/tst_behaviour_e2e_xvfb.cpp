@@ -109,14 +109,17 @@ void tst_BehaviourE2e::searchesTheLastWeek()
 {
     BehaviorForm* pPage = Page();
     QVERIFY(pPage);
-    auto* pWeek = pPage->findChild<QPushButton*>(QStringLiteral("QuickSearchBtn"), Qt::FindChildrenRecursively);
     QList<QPushButton*> quick = pPage->findChildren<QPushButton*>(QStringLiteral("QuickSearchBtn"));
     QCOMPARE(quick.size(), 3);
-    pWeek = quick.at(2);
+    QPushButton* pWeek = quick.at(2);
     QTest::mouseClick(pWeek, Qt::LeftButton);
     QVERIFY(pWeek->isChecked());
-    pPage->findChild<QRadioButton*>(QStringLiteral("radioIntrus"))->click();
-    pPage->findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
+    auto* pIntrus = pPage->findChild<QRadioButton*>(QStringLiteral("radioIntrus"));
+    QVERIFY(pIntrus);
+    pIntrus->click();
+    auto* pSearch = pPage->findChild<QPushButton*>(QStringLiteral("btnFirst"));
+    QVERIFY(pSearch);
+    pSearch->click();
     QVERIFY(pPage->IsWaiting());
     QVERIFY(pPage->IsPolling());
     Shot(QStringLiteral("behaviour_2_searching.png"));
@@ -133,7 +136,7 @@ void tst_BehaviourE2e::searchesTheLastWeek()
     Shot(QStringLiteral("behaviour_3_tiles.png"));
     // Page 2, fetched on the pool.
     const std::string first = pPage->Records().first().strAlarmTime;
-    pPage->PageBar()->findChild<QPushButton*>(QStringLiteral("nextBtn"))->click();
+    QVERIFY(QMetaObject::invokeMethod(pPage->PageBar(), "OnNextBtnClicked"));
     QTRY_VERIFY(!pPage->IsFetching() && !pPage->IsWaiting());
     QCOMPARE(pPage->Records().size(), 12);
     QVERIFY(pPage->Records().first().strAlarmTime >= first);
