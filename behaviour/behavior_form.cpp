@@ -241,7 +241,7 @@ void BehaviorForm::SetupForm()
     pMiddle->setContentsMargins(0, 0, 0, 0);
     pMiddle->setSpacing(0);
     frame_1 = newFrame(frame_3, "frame_1");
-    frame_1->setMinimumSize(640, 400);
+    frame_1->setMinimumSize(320, 300);
     auto* pResults = new QVBoxLayout(frame_1);
     pResults->setContentsMargins(0, 0, 6, 0);
     auto* pTools = new QHBoxLayout;
