@@ -292,6 +292,10 @@ void BehaviorForm::SetupForm()
     pSide->setSpacing(0);
     oPlaybackPanel = new CommonVideoPlayWdt(rightframe);
     oPlaybackPanel->setMinimumHeight(260);
+    // The strip's title keeps its full text at the panel's width.
+    if (auto* pTitle = oPlaybackPanel->findChild<QFrame*>(QStringLiteral("frameback")))
+        if (pTitle->layout())
+            pTitle->layout()->setContentsMargins(10, 0, 10, 0);
     pSide->addWidget(oPlaybackPanel, 8);
     pSide->addSpacing(0);
     framepic = newFrame(rightframe, "PanelBackgroud");
