@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -83,6 +85,13 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Heap bytes in use, in kB (the store's memory-mapped file and page cache,
+// which RSS also counts, are not records held).
+long heapKb()
+{
+    return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
 long rssKb()
@@ -219,13 +228,14 @@ void exportRun(const char* szStore, const QString& strDir, int want)
     exporter.SetExportFile(file);
     exporter.SetSearchInfo(handle, kType, 1, QStringLiteral("NVR"), {});
     int signals_ = 0, last = -1, result = -1;
-    long peak = 0;
-    const long before = rssKb();
+    long peak = 0, peakRss = 0;
+    const long before = heapKb(), beforeRss = rssKb();
     QEventLoop loop;
     QObject::connect(&exporter, &SuperExportThread::sig_progress, [&](int p) {
         ++signals_;
         last = p;
-        peak = std::max(peak, rssKb());
+        peak = std::max(peak, heapKb());
+        peakRss = std::max(peakRss, rssKb());
     });
     QObject::connect(&exporter, &SuperExportThread::sig_exprotfinished, [&](QString, QString, QString, int r) {
         result = r;
@@ -237,9 +247,9 @@ void exportRun(const char* szStore, const QString& strDir, int want)
     loop.exec();
     const double sec = ms(t) / 1000;
     std::printf("  %-10s export of %d records with pictures (%d cameras): %.1f s, %.0f records/s, %d progress"
-                " signals (last %d%%), result %d, memory growth %ld kB\n",
+                " signals (last %d%%), result %d, heap growth %ld kB (RSS with the mapped store %ld kB)\n",
                 szStore, total, std::min(chns, 64), sec, total / std::max(0.001, sec), signals_, last, result,
-                std::max(0L, peak - before));
+                std::max(0L, peak - before), std::max(0L, peakRss - beforeRss));
     CServiceManager::GetInstance()->BehaviorSearchStop(kType, handle);
 }
 
