@@ -141,6 +141,9 @@ void tst_ModuleAccess::moduleAccess()
         for (int nPage = TAB_PAGE_LIVE1; nPage <= TAB_PAGE_LIVE4; ++nPage)
             m_lstReplaced << qMakePair(nPage, PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), nullptr));
     }
+    // The behaviour search page is built by default too.
+    if (button == PAGE_BTN_BEHAVIOR && pages.isEmpty())
+        m_lstReplaced << qMakePair(int(TAB_PAGE_BEHAVIOR), PageFactory::SetPageCreator(TAB_PAGE_BEHAVIOR, nullptr));
     for (int nPage : pages) {
         PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), [](Frame*) { return new FakePage; });
         m_lstRegistered << nPage;

@@ -92,10 +92,12 @@ void tst_TxtLogStr::codesZeroTo121()
     for (int n = -1000; n <= 1000; ++n)
         if (!pTable->GetLogStr(n).isEmpty())
             lstCodes.append(n);
-    // 0..121 and the service's own 122..150, without gaps.
-    QCOMPARE(lstCodes.size(), 151);
+    // 0..121 and the service's own 122..150, without gaps; then the
+    // behaviour search's 200.
+    QCOMPARE(lstCodes.size(), 152);
     QCOMPARE(lstCodes.first(), 0);
-    QCOMPARE(lstCodes.last(), 150);
+    QCOMPARE(lstCodes.at(150), 150);
+    QCOMPARE(lstCodes.last(), 200);
 }
 
 void tst_TxtLogStr::text_data()
