@@ -177,7 +177,9 @@ void tst_BehaviourE2e::listAndDownload()
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_SNAPSHOT, param);
     param.strSavePath = m_oFiles.path() + QStringLiteral("/snapshots/");
     QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCFG_SNAPSHOT, &param), 0);
-    pPage->findChild<QPushButton*>(QStringLiteral("btnPicDownload"))->click();
+    auto* pDownload = pPage->findChild<QPushButton*>(QStringLiteral("btnPicDownload"));
+    QVERIFY(pDownload->isVisible() && pDownload->isEnabled());
+    pDownload->click();
     const QString strName = Behavior::PictureFile(param.strSavePath, pPage->Records().at(1).strPicName);
     QTRY_VERIFY(QFileInfo::exists(strName));
     QImage img(strName);
