@@ -619,6 +619,8 @@ void BehaviorForm::OnTabChanged(TAB_PAGE_E nCurPage)
         // Leaving: the timer and the overlay go with the search.
         if (m_pTimer->isActive() && !m_bSkipFirstFetch)
             m_bResumeSearch = true;
+        if (m_oWatcher.isRunning())
+            m_bLeftDuringFetch = true;
         m_pTimer->stop();
         HideOverlay();
         OnStopSearch();
@@ -678,6 +680,13 @@ void BehaviorForm::OnRefreshList()
     HideOverlay();
     const int rc = m_oWatcher.result();
     const uint total = widget_bottom->GetTotalNum();
+    // A fetch whose search ended when the page was left says nothing.
+    if (rc != 0 && m_bLeftDuringFetch) {
+        m_bLeftDuringFetch = false;
+        widget_bottom->SetPageInfo(m_ulShownStart, static_cast<uint>(m_lstRecords.size()), total);
+        return;
+    }
+    m_bLeftDuringFetch = false;
     if (rc != 0) {
         ShowError(rc);
         // The records on display stay, and so does their position.

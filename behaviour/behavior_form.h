@@ -178,6 +178,7 @@ private:
     bool m_bBackFullScreen = false;
     bool m_bSkipFirstFetch = false;
     bool m_bResumeSearch = false;   // left during a search: run it again on return
+    bool m_bLeftDuringFetch = false; // left while a page was fetched
     std::string m_strDevName;
     int m_nAlarmType = Behavior::kCrossLine;
     std::atomic<unsigned> m_ulHandle{Behavior::kNoHandle};
