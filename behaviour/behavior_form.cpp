@@ -190,7 +190,7 @@ void BehaviorForm::SetupForm()
     AlarmTimeFrame = newFrame(frame_2, "AlarmTimeFrame");
     auto* pTimeRow = new QHBoxLayout(AlarmTimeFrame);
     pTimeRow->setContentsMargins(0, 0, 0, 0);
-    pTimeRow->addWidget(new QLabel(tr("Search Time\uff1a"), AlarmTimeFrame));
+    pTimeRow->addWidget(new QLabel(tr("Search Time："), AlarmTimeFrame));
     oStartTime = new CustomDateTimeEdit(AlarmTimeFrame);
     oEndTime = new CustomDateTimeEdit(AlarmTimeFrame);
     for (CustomDateTimeEdit* pEdit : {oStartTime, oEndTime}) {
@@ -214,7 +214,7 @@ void BehaviorForm::SetupForm()
     AlarmTypeFrame = newFrame(frame_2, "AlarmTypeFrame");
     auto* pTypeRow = new QHBoxLayout(AlarmTypeFrame);
     pTypeRow->setContentsMargins(0, 0, 0, 0);
-    pTypeRow->addWidget(new QLabel(tr("Alarm Type\uff1a"), AlarmTypeFrame));
+    pTypeRow->addWidget(new QLabel(tr("Alarm Type："), AlarmTypeFrame));
     radioCross = new QRadioButton(tr("Cross Line Detection"), AlarmTypeFrame);
     radioIntrus = new QRadioButton(tr("Intrusion Detection"), AlarmTypeFrame);
     radioCross->setObjectName(QStringLiteral("radioCross"));

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QMutex>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -56,6 +57,12 @@ public:
     {
         QMutexLocker lock(&mutex);
         dataThreads << QThread::currentThread();
+        if (info.ulStart > 0 && hold) {
+            lock.unlock();
+            held.release();
+            release.acquire();
+            lock.relock();
+        }
         if (stopped.count(info.ulHandle) || !polls.count(info.ulHandle))
             return 8;
         if (info.ulStart > 0 && pageCode)
@@ -94,6 +101,10 @@ public:
     std::map<unsigned, int> stopped;
     QList<QThread*> dataThreads;
     QMap<int, QString> names;
+    // With hold, a fetch after the first page waits for release.
+    bool hold = false;
+    QSemaphore held;
+    QSemaphore release;
 };
 
 // A panel over given devices and channels.
@@ -152,6 +163,7 @@ private slots:
     void cleanup();
     void searchLifecycle();
     void pageChangeDuringSearch();
+    void leavingDuringAPageFetch();
     void emptyFirstPage();
     void failedAndEmptyPageFetch_data();
     void failedAndEmptyPageFetch();
@@ -311,6 +323,27 @@ void tst_BehaviorForm::pageChangeDuringSearch()
     QCOMPARE(m_pApi->dataThreads.size(), fetches);
     QCOMPARE(pPage->Records().size(), 12);
     QCOMPARE(notices.Count(), 0);
+}
+
+void tst_BehaviorForm::leavingDuringAPageFetch()
+{
+    test_notices::Notices notices;
+    m_pApi->hold = true;
+    BehaviorForm* pPage = NewPage();
+    SearchToFirstPage(pPage);
+    const unsigned handle = pPage->Handle();
+    QMetaObject::invokeMethod(pPage, "OnPageChangeSearch", Q_ARG(uint, 12), Q_ARG(uint, 12));
+    QVERIFY(m_pApi->held.tryAcquire(1, 5000));
+    // Another page made current: the search ends under the fetch.
+    pPage->OnTabChanged(TAB_PAGE_HOME);
+    QCOMPARE(m_pApi->stopped[handle], 1);
+    QVERIFY(!pPage->IsWaiting());
+    m_pApi->release.release();
+    QTRY_VERIFY(!pPage->IsFetching());
+    QTest::qWait(50);
+    QCOMPARE(notices.Count(), 0);
+    QCOMPARE(pPage->Records().size(), 12);
+    QCOMPARE(pPage->PageBar()->GetCurrentPage(), 1u);
 }
 
 void tst_BehaviorForm::emptyFirstPage()
