@@ -1541,6 +1541,179 @@
     </message>
 </context>
 <context>
+    <name>BehaviorExportThread</name>
+    <message>
+        <source>Failed to save picture %1.</source>
+        <translation>保存图片%1失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写入文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1.</source>
+        <translation>创建文件夹%1失败。</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+    <message>
+        <source>The device is offline: only the records on display are exported.</source>
+        <translation>设备离线：仅导出当前显示的记录。</translation>
+    </message>
+    <message>
+        <source>Not all records could be read.</source>
+        <translation>部分记录读取失败。</translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorForm</name>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵侦测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越界侦测</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Search Time：</source>
+        <translation>检索时间：</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
+        <translation>最近3天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Alarm Type：</source>
+        <translation>报警类型：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Alarm Image</source>
+        <translation>报警图片</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>未找到记录。</translation>
+    </message>
+    <message>
+        <source>The image could not be saved. Check the snapshot folder in the client settings.</source>
+        <translation>图片保存失败，请检查客户端配置中的抓图路径。</translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation>图片保存成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先搜索。</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1.</source>
+        <translation>创建文件夹%1失败。</translation>
+    </message>
+    <message>
+        <source>Behavior Records.csv</source>
+        <translation>行为记录.csv</translation>
+    </message>
+    <message>
+        <source>Export Behavior Records</source>
+        <translation>导出行为记录</translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorFormModelEx</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+</context>
+<context>
     <name>ButtonEdit</name>
     <message>
         <source>Prompt message</source>
@@ -9123,6 +9296,10 @@
     <message>
         <source>remove camera(%1) from its group</source>
         <translation>将摄像机(%1)移出分组</translation>
+    </message>
+    <message>
+        <source>search behavior alarms of %1 channels</source>
+        <translation>检索%1个通道的行为报警</translation>
     </message>
 </context>
 <context>
