@@ -306,6 +306,12 @@ void BroadcastForm::on_btnAdd_clicked()
     QList<qint64> lstChecked;
     if (!m_pGroup->GetCheckedChnIds(lstChecked, true, true))
         return;
+    AddChannels(lstChecked);
+    m_pGroup->UncheckAll();
+}
+
+void BroadcastForm::AddChannels(const QList<qint64>& lstChecked)
+{
     QList<qint64> lstNew = m_lstChn;
     for (qint64 lId : lstChecked) {
         if (lstNew.contains(lId))
@@ -323,7 +329,6 @@ void BroadcastForm::on_btnAdd_clicked()
     } else {
         RebuildFromIds(lstNew);
     }
-    m_pGroup->UncheckAll();
 }
 
 void BroadcastForm::OnDelChn()

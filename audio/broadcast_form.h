@@ -39,6 +39,10 @@ public:
     // Service events (library thread): codes 39 and 34 are queued on.
     void Update(CEventBean* pData) override;
 
+    // Adds the ids the list does not hold yet, up to 128 in all: while a
+    // broadcast runs through the service, otherwise to the table at once.
+    void AddChannels(const QList<qint64>& lstId);
+
     // Tests put their own service calls in.
     void SetVoiceCalls(const VoiceCalls& calls) { m_oCalls = calls; }
     const QList<qint64>& ChannelList() const { return m_lstChn; }
