@@ -504,12 +504,12 @@ void BroadcastForm::SetVoiceStatus(const CVoiceStateInfo* pInfo)
     if (!pInfo)
         return;
     m_oVoiceState = *pInfo;
+    // While idle the list is the operator's own: a notice about something
+    // else (two-way audio, a volume) keeps it, dropping only gone channels.
     if (Broadcasting())
         RefreshList(m_oVoiceState.oBroadcast.lstChn);
-    else if (!m_oVoiceState.oBroadcast.lstChn.empty())
-        RebuildFromIds(m_lstChn);
     else
-        RefreshList({});
+        RebuildFromIds(m_lstChn);
     RefreshStatus();
 }
 

@@ -151,9 +151,11 @@ void tst_AudioE2e::twoWayAudioWithCamera()
     auto* pView = pTree->findChild<TreeViewEx*>();
     TreeItem* pNode = pTree->GetModel()->FindItem(QVariant(kLobby), TREE_NODE_AUDIO);
     QVERIFY(pNode);
-    const QRect rc = pView->visualRect(pTree->GetModel()->IndexOf(pNode));
-    QVERIFY(rc.isValid());
-    QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
+    pView->scrollTo(pTree->GetModel()->IndexOf(pNode));
+    pView->viewport()->update();
+    // On the node's text, as painted.
+    QTRY_VERIFY(!pNode->GetTextRect().isEmpty());
+    QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, pNode->GetTextRect().center());
     QTRY_COMPARE(Voice().oIntercom.lChnId, kLobby);
     QTRY_COMPARE(pTab->StatusLine()->lblStatus->text(), QStringLiteral("Two-way audio in use"));
     QVERIFY(pTab->StatusLine()->lblName->text().startsWith(QStringLiteral("Channel: ")));

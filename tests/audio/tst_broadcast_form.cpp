@@ -120,7 +120,7 @@ private slots:
     void eventsFoldPerKind_data();
     void eventsFoldPerKind();
     void micVolumeRate();
-    void idleNoticeEmptiesList();
+    void idleNoticeKeepsList();
 
 private:
     QTemporaryDir m_oDir;
@@ -398,23 +398,30 @@ void tst_BroadcastForm::micVolumeRate()
     QVERIFY(m_pFake->micVolumes.size() >= 2);
 }
 
-void tst_BroadcastForm::idleNoticeEmptiesList()
+void tst_BroadcastForm::idleNoticeKeepsList()
 {
     m_pForm->AddChannels(ids(0, 3));
-    // The service keeps the last broadcast's channels: the list stays.
-    CVoiceStateInfo s = running({{idOf(0), 0}});
-    s.oBroadcast.bBroadcast = 0;
+    // A notice about something else (two-way audio, an empty service list)
+    // keeps the operator's list.
+    CVoiceStateInfo s;
+    s.oIntercom.lChnId = idOf(9);
     m_pForm->SetVoiceStatus(&s);
     QCOMPARE(m_pForm->Table()->rowCount(), 3);
     // Gone channels drop out without a message.
     m_pFake->gone.insert(idOf(1));
-    m_pForm->SetVoiceStatus(&s);
-    QCOMPARE(m_pForm->ChannelList(), (QList<qint64>{idOf(0), idOf(2)}));
-    QVERIFY(m_lstNotices.isEmpty());
     const CVoiceStateInfo idle;
     m_pForm->SetVoiceStatus(&idle);
-    QCOMPARE(m_pForm->Table()->rowCount(), 0);
-    QVERIFY(m_pForm->ChannelList().isEmpty());
+    QCOMPARE(m_pForm->ChannelList(), (QList<qint64>{idOf(0), idOf(2)}));
+    QVERIFY(m_lstNotices.isEmpty());
+    // A broadcast that ended leaves its rows without status.
+    CVoiceStateInfo ended = running({{idOf(0), 0}, {idOf(2), 2020}});
+    m_pForm->SetVoiceStatus(&ended);
+    QCOMPARE(m_pForm->Table()->item(1, BroadcastForm::ColStatus)->text(),
+             TxtErrCode::GetInstance()->GetErrTextInSentence(2020));
+    ended.oBroadcast.bBroadcast = 0;
+    m_pForm->SetVoiceStatus(&ended);
+    QCOMPARE(m_pForm->Table()->rowCount(), 2);
+    QVERIFY(m_pForm->Table()->item(1, BroadcastForm::ColStatus)->text().isEmpty());
 }
 
 QTEST_MAIN(tst_BroadcastForm)
