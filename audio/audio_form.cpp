@@ -51,18 +51,16 @@ void AudioForm::InitPage()
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const bool bIntercom = pSvc->SessionQueryUserPermission(kRightIntercom) != 0;
     const bool bBroadcast = pSvc->SessionQueryUserPermission(kRightBroadcast) != 0;
-    if (bIntercom) {
+    // An added tab is shown by the tab widget when it is current; a tab not
+    // added stays hidden (it still takes the notices).
+    if (bIntercom)
         m_pTabWidget->addTab(m_pIntercom, tr("Two-way Audio"));
-        m_pIntercom->show();
-    } else {
+    else
         m_pIntercom->hide();
-    }
-    if (bBroadcast) {
+    if (bBroadcast)
         m_pTabWidget->addTab(m_pBroadcast, tr("Broadcast"));
-        m_pBroadcast->show();
-    } else {
+    else
         m_pBroadcast->hide();
-    }
     m_pTabWidget->setCurrentIndex(0);
 }
 

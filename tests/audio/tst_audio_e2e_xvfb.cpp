@@ -213,6 +213,14 @@ void tst_AudioE2e::recorderChannelShowsDropPicture()
     QDragEnterEvent oRefused(QPoint(5, 5), Qt::MoveAction, &oCamera, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pTab->DropPicture(), &oRefused);
     QVERIFY(!oRefused.isAccepted());
+    // The mark moves to the recorder's channel.
+    IntercomPanel* pTree = pTab->Tree();
+    auto marked = [pTree](CHN_ID lId) {
+        TreeItem* pNode = pTree->GetModel()->FindItem(QVariant(lId), TREE_NODE_AUDIO);
+        return pNode && pNode->GetOverlayIcons().contains(QStringLiteral(":/pic/status/intercom_sign.png"));
+    };
+    QTRY_VERIFY(marked(kEntrance));
+    QVERIFY(!marked(kLobby));
     Shot(QStringLiteral("audio_intercom_recorder.png"));
     // The bar stops it.
     pTab->PlayCtrl()->findChild<QPushButton*>(QStringLiteral("MicOn"))->click();
