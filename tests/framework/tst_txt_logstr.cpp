@@ -92,10 +92,14 @@ void tst_TxtLogStr::codesZeroTo121()
     for (int n = -1000; n <= 1000; ++n)
         if (!pTable->GetLogStr(n).isEmpty())
             lstCodes.append(n);
-    // 0..121 and the service's own 122..150, without gaps.
-    QCOMPARE(lstCodes.size(), 151);
+    // 0..121 and the service's own 122..150, without gaps; then the
+    // modules' own ranges up to 199 (audio 190..195).
+    for (int n = 0; n <= 150; ++n)
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QCOMPARE(lstCodes.first(), 0);
-    QCOMPARE(lstCodes.last(), 150);
+    for (int n = 190; n <= 195; ++n)
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
+    QVERIFY(lstCodes.last() <= 199);
 }
 
 void tst_TxtLogStr::text_data()
