@@ -214,8 +214,13 @@ void IntercomForm::OnCtrlIntercom(bool bStart, bool bForce)
 void IntercomForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_oCalls.getVoiceStatus(m_oVoiceState);
-    RefreshView();
+    // Two-way audio that a live pane started before this tab was made shows
+    // with its channel too; a channel already playing is not restarted.
+    CVoiceStateInfo oState;
+    if (m_oCalls.getVoiceStatus(oState) == 0)
+        SetVoiceStatus(&oState);
+    else
+        RefreshView();
 }
 
 void IntercomForm::OnSetMute(bool bMute)

@@ -20,6 +20,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
@@ -140,6 +141,17 @@ void tst_AudioE2e::opensAudioFromHome()
     QVERIFY(pMic && !pMic->isEnabled() && !pMic->isChecked());
     QVERIFY(pPage->Intercom()->StatusLine()->lblName->text().isEmpty());
     Shot(QStringLiteral("audio_intercom_idle.png"));
+    // The tree follows the device notices: a camera going offline and back.
+    auto state = [pTree] {
+        TreeItem* pNode = pTree->GetModel()->FindItem(QVariant(kRoof), TREE_NODE_AUDIO);
+        return pNode ? pNode->Record().nState : -1;
+    };
+    QCOMPARE(state(), 1);
+    QCOMPARE(svc_test::SetDeviceStatus(204, 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), 0, 5000);
+    QCOMPARE(svc_test::SetDeviceStatus(204, 1), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), 1, 5000);
+    pTree->findChild<TreeViewEx*>()->expandAll();
 }
 
 void tst_AudioE2e::twoWayAudioWithCamera()
