@@ -6,10 +6,12 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/audio/voice_talk.h"
+#include "svc/core/schema.h"
 #include "svc/resultcode.h"
 #include "svc/video_testseam.h"
 
 #include <QMutex>
+#include <QSqlError>
 #include <QThread>
 #include <QtTest>
 
@@ -103,6 +105,7 @@ private slots:
     void rightsRefused_data();
     void rightsRefused();
     void detachWhileDelivering();
+    void storedInstallationGetsAudioChannels();
 
 private:
     bool Settle() { return SvcAudio::WaitIdle(5000) && svc_test::WaitForEvents(5000); }
@@ -396,6 +399,41 @@ void tst_VoiceTalk::detachWhileDelivering()
     QVERIFY(Settle());
     QCOMPARE(m_spy.Last().nMicVol, 15);
     m_svc->AvDetachVoiceTalkManager(&oOther);
+}
+
+// The schema step gives a stored installation's video channels with audio
+// their audio channels, once.
+void tst_VoiceTalk::storedInstallationGetsAudioChannels()
+{
+    m_svc->CleanupService();
+    const QString connection = QStringLiteral("tst_voice_talk_raw");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(m_dir->path() + QStringLiteral("/wallclient.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM channels WHERE chn_type = 4")));
+        const std::vector<CSchema::Step> steps = CSchema::AudioSteps();
+        QCOMPARE(int(steps.size()), 1);
+        QCOMPARE(steps.front().version, 67);
+        for (int nRun = 0; nRun < 2; ++nRun) {
+            for (const QString& statement : steps.front().statements)
+                QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+        }
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 4")));
+        QVERIFY(q.next());
+        // Every demo video channel marked "audio" (0x200): 8 of them.
+        QCOMPARE(q.value(0).toInt(), 8);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QCOMPARE(m_svc->StartupService(), 0);
+    QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()), 0);
+    std::list<CChannelBean> lst;
+    QCOMPARE(m_svc->DevGetChannelList(201, CHANNEL_TYPE_AUDIO, 32, lst), 0);
+    QCOMPARE(ChnIdsOf(lst), QList<qint64>{kLobby});
+    QCOMPARE(lst.front().lVideoChnId, kVideo);
+    QCOMPARE(lst.front().ulAbility, 32u | 0x200u);
 }
 
 QTEST_MAIN(tst_VoiceTalk)
