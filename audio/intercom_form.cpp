@@ -92,6 +92,8 @@ IntercomForm::IntercomForm(QWidget* parent)
     connect(m_pPlayCtrl, &IntercomPlayCtrl::set_speaker_vol, this, &IntercomForm::OnSetSpeakerVol);
     connect(m_pVideoPlay, &VideoPlay::play_audio, this, &IntercomForm::OnPlayAudio);
     connect(m_pIntercomDevice, &IntercomDevice::play_audio, this, &IntercomForm::OnPlayAudio);
+    // A pane that closed plays nothing: the next notice plays it again.
+    connect(m_pVideoPlay, &VideoPlay::close_wnd, this, [this] { m_lPlayingVideoChnId = -1; });
 
     RefreshView();
 }
@@ -160,8 +162,8 @@ void IntercomForm::PlayLinkVideo(CHN_ID lVideoChnId)
     // A notice about volumes or switches leaves the video playing.
     if (m_lPlayingVideoChnId == lVideoChnId)
         return;
-    m_lPlayingVideoChnId = lVideoChnId;
     m_pVideoPlay->PlayLive(lVideoChnId, 0);
+    m_lPlayingVideoChnId = lVideoChnId;
 }
 
 void IntercomForm::ClosePane()

@@ -152,8 +152,9 @@ void Recheck(CServiceManagerPrivate& d)
 
 void Reset()
 {
-    std::lock_guard<std::mutex> lock(talk().mutex);
+    // Stopped without the lock: a callback in flight may still call in.
     talk().bus.Stop();
+    std::lock_guard<std::mutex> lock(talk().mutex);
     CVoiceStateInfo state = CVideoSim::Voice();
     state.oIntercom = CIntercomInfo();
     state.oBroadcast = CBroadcastInfo();
