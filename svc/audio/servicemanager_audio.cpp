@@ -59,6 +59,8 @@ int CServiceManager::AvStartBroadcast(const std::list<qint64>& lstChnId)
         voice.oBroadcast.bSpeakerOn = 1;
         return 0;
     });
+    if (rc == SVC_OK)
+        SvcAudio::EndPaneIntercoms();
     return SvcOps::Log(*d, "AvStartBroadcast", rc, QString::number(ids.size()));
 }
 

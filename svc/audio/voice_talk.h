@@ -48,6 +48,10 @@ std::list<CBatchTaskResult> BroadcastResults(CStore& store, const std::list<qint
 // changed. Runs inside a call (device states changed).
 void Recheck(CServiceManagerPrivate& d);
 
+// Takes the two-way audio off every play session (a broadcast started);
+// defined with the play sessions. Runs inside a call.
+void EndPaneIntercoms();
+
 // Drops queued notices and forgets the state (service clean-up).
 void Reset();
 // Waits until the queued notices have been delivered (tests).

@@ -1249,6 +1249,14 @@ static int startIntercomOn(CServiceManagerPrivate& d, CHN_ID chnId, int chnType,
     });
 }
 
+void SvcAudio::EndPaneIntercoms()
+{
+    for (const auto& entry : engine().All()) {
+        if (entry.second.bIntercom)
+            engine().Modify(entry.first, [](CPlaySession& o) { o.bIntercom = false; return 0; }, true);
+    }
+}
+
 int CServiceManager::AvStartIntercom(void* hwnd)
 {
     AV_CALL("AvStartIntercom");

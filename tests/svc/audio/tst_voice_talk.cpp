@@ -208,6 +208,21 @@ void tst_VoiceTalk::intercomAndBroadcastEndEachOther()
     m_svc->AvGetVoiceStatus(s);
     QVERIFY(!s.oBroadcast.IsBroadcast());
     QVERIFY(s.oIntercom.IsIntercom());
+    // A live pane's two-way audio ends with a broadcast as well.
+    void* const hwnd = reinterpret_cast<void*>(quintptr(0x2001));
+    QCOMPARE(m_svc->AvPlayLive(kVideo, hwnd, 0), 0);
+    QCOMPARE(m_svc->AvStartIntercom(hwnd), 0);
+    m_svc->AvGetVoiceStatus(s);
+    QCOMPARE(s.oIntercom.bPaneIntercom, 1);
+    CPlayStatusBean st;
+    QCOMPARE(m_svc->AvPlayGetStatus(hwnd, st), 0);
+    QCOMPARE(st.bIntercom, 1);
+    QCOMPARE(m_svc->AvStartBroadcast({kEntrance}), 0);
+    QCOMPARE(m_svc->AvPlayGetStatus(hwnd, st), 0);
+    QCOMPARE(st.bIntercom, 0);
+    m_svc->AvStopPlay(hwnd);
+    QCOMPARE(m_svc->AvStartIntercom(qint64(kEntrance)), 0);
+    m_svc->AvGetVoiceStatus(s);
     // The last broadcast's list stays, the running flag tells.
     QCOMPARE(int(s.oBroadcast.lstChn.size()), 1);
     QVERIFY(Settle());
