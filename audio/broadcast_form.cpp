@@ -130,9 +130,12 @@ BroadcastForm::BroadcastForm(QWidget* parent)
     m_pTable->setColumnCount(ColCount);
     m_pTable->setHorizontalHeaderLabels({QStringLiteral("\u221A"), tr("No."), tr("Name"), tr("Type"), tr("Status"),
                                          tr("Audio"), tr("Delete")});
+    m_pTable->horizontalHeader()->setMinimumSectionSize(25);
+    m_pTable->horizontalHeader()->setDefaultSectionSize(40);
     const int arrWidth[] = {25, 50, 220, 95, 200, 150};
     for (int nCol = 0; nCol < 6; ++nCol)
         m_pTable->setColumnWidth(nCol, arrWidth[nCol]);
+    // The last (delete) column takes what is left.
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_pTable->verticalHeader()->setDefaultSectionSize(36);
