@@ -71,9 +71,10 @@ def stop_glyph(c):
 
 
 def handset_glyph(c):
-    # A telephone handset across the disc.
-    return [(seg(15, 15, 29, 29, 4.5), c), (circle(14, 16, 4.2), c), (circle(28, 30, 4.2), c),
-            (seg(12, 20, 18, 14, 3), c), (seg(24, 32, 30, 26, 3), c)]
+    # A telephone handset: a thick arc with the ear and mouth pieces at its ends.
+    return [(arc(22, 24, 10, 4, 200, 340), c),
+            (poly((10.5, 19), (17, 19), (16, 26), (11, 26)), c),
+            (poly((27, 19), (33.5, 19), (33, 26), (28, 26)), c)]
 
 
 def recorder_picture(width=200, height=150):
