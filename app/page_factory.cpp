@@ -5,6 +5,7 @@
 #include "login_dlg.h"
 
 #include "alarm/alarmrecord_form.h"
+#include "audio/audio_form.h"
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/host/alarmhost_form.h"
 #include "behaviour/behavior_form.h"
@@ -87,6 +88,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_REC_PLAN, [](Frame*) -> PageForm* { return new RecPlanForm(nullptr); }},
         {TAB_PAGE_LOG, [](Frame*) -> PageForm* { return new LogForm(nullptr); }},
         {TAB_PAGE_BEHAVIOR, [](Frame*) -> PageForm* { return new BehaviorForm(nullptr); }},
+        {TAB_PAGE_AUDIO, [](Frame*) -> PageForm* { return new AudioForm(nullptr); }},
     };
 }
 

@@ -36,3 +36,4 @@
 #include "svc/oplog/beans_oplog.h"
 #include "svc/recplan/beans_recplan.h"
 #include "svc/behaviour/beans_behaviour.h"
+#include "svc/audio/beans_audio.h"

@@ -677,6 +677,15 @@ public:
     int AvSpeakerClose();
     int AvSetMicVolume(int volume);
     int AvSetSpeakerVolume(int volume);
+    // Voice-state observers (called on the library's delivery thread after
+    // every change of two-way audio or broadcast) and the broadcast.
+    void AvAttachVoiceTalkManager(IObserver<CVoiceStateInfo>* pObserver);
+    void AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* pObserver);
+    int AvStartBroadcast(const std::list<qint64>& lstChnId);
+    int AvStopBroadcast();
+    int AvModifyBroadcast(const std::list<qint64>& lstChnId);
+    int AvCtrlBroadcastVoice(qint64 chnId, int nOn);
+    void AvRefreshBroadcastStatus();
 
     // Recordings. Days run from local 00:00:00 to 23:59:59. Searches answer
     // segments in time order; type 20 means every type.

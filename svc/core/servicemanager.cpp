@@ -1,4 +1,5 @@
 #include "svc/servicemanager.h"
+#include "svc/audio/voice_talk.h"
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/cleanup_hooks.h"
@@ -174,6 +175,7 @@ int CServiceManagerPrivate::SetDeviceStatus(DEV_ID devId, int status)
     Emit(EVENT_DEVICE_STATUS, EVENT_GROUP_DEVICE, devId, status);
     Emit(EVENT_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
     Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+    SvcAudio::Recheck(*this);
     return SVC_OK;
 }
 
@@ -199,6 +201,8 @@ void CServiceManagerPrivate::RefreshDevices()
         Emit(EVENT_DEVICE_STATUS, EVENT_GROUP_DEVICE, change.first, change.second);
     Emit(EVENT_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
     Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+    if (!changes.empty())
+        SvcAudio::Recheck(*this);
 }
 
 // ---- life cycle ---------------------------------------------------------------
@@ -305,6 +309,7 @@ void CServiceManager::CleanupService()
     const bool wasStarted = d->started.exchange(false);
     StopScenePlanTicker();
     CAlarmCenter::Instance().Stop();
+    SvcAudio::Reset();
     // Downloads end while the bus still runs, so none of their notices
     // reaches a service started again later.
     CDownloadTasks::Instance().StopAll(2000);

@@ -2,6 +2,7 @@
 
 #include "privatefiles.h"
 #include "queryrun.h"
+#include "svc/audio/voice_talk.h"
 #include "svc/resultcode.h"
 #include "schema.h"
 #include "svc/servicemanager.h"
@@ -162,6 +163,10 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
     }
     if (c.nChnType == CHANNEL_TYPE_LOCAL_INPUT || c.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2)
         c.bHasSignal = c.nStatus == 1 && c.nSignalState == 0 ? 1 : 0;
+    if (c.nChnType == CHANNEL_TYPE_AUDIO) {
+        c.lVideoChnId = SvcAudio::VideoChnOfAudio(c.lChnId);
+        c.bCameraAudio = c.bIpc;
+    }
     if (c.nChnType == CHANNEL_TYPE_VIDEO) {
         c.lVideoChnId = c.lChnId;
         CVideoStreamDetailInfo main;

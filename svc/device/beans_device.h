@@ -23,6 +23,7 @@ enum tagChannelType {
     CHANNEL_TYPE_DECODER_OUTPUT = 1,
     CHANNEL_TYPE_ALARM_IN = 2,
     CHANNEL_TYPE_ALARM_OUT = 3,
+    CHANNEL_TYPE_AUDIO = 4,         // audio channel of a camera or a recorder channel
     CHANNEL_TYPE_ALARM_POINT = 6,
     CHANNEL_TYPE_DOOR = 7,
     CHANNEL_TYPE_LOCAL_INPUT = 8,

@@ -20,8 +20,8 @@ enum Right {
     kAlarmConfig = 2,
     kEmapEdit = 3,
     kEmapView = 4,
-    kBroadcast = 5,
-    kIntercom = 6,
+    kIntercom = 5,          // two-way audio
+    kBroadcast = 6,         // voice broadcast
     kWallManage = 7,        // walls, display power
     kWallOperate = 8,       // windows, plays, scenes and sequences on a wall
     kEditView = 9,

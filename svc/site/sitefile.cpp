@@ -1,5 +1,6 @@
 #include "sitefile.h"
 
+#include "svc/audio/voice_talk.h"
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/behaviour/behaviourseed.h"
@@ -94,6 +95,8 @@ struct Channel
     int audioSource = 0;            // 0 none, 1 independent, 2 HDMI
     int inputCfgOff = 0;            // 1: no input resolution configuration
     int vca = 0;                    // 1: analyses behaviour (intrusion, line crossing)
+    bool audio = false;             // a video channel with audio: it gets an audio channel
+    bool audioPlayback = true;      // that audio channel's device plays audio back
     std::vector<Preset> presets;    // PTZ channels only, in display order
 };
 
@@ -323,7 +326,8 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
             || !r.Int("interface", c.interfaceType, 0, 1000, false)
             || !r.Int("feature", feature, 0, 0xffffffffLL, false)
             || !r.Int("audioSource", c.audioSource, 0, 2, false, 0)
-            || !r.Int("inputConfigOff", c.inputCfgOff, 0, 1, false, 0))
+            || !r.Int("inputConfigOff", c.inputCfgOff, 0, 1, false, 0)
+            || (obj.contains(QLatin1String("audioPlayback")) && !r.Flag("audioPlayback", c.audioPlayback)))
             return false;
         bool vca = false;
         if (!r.Flag("vca", vca))
@@ -345,6 +349,9 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
             ability |= kAbilityLive;
         if (audio)
             ability |= kAbilityAudio;
+        c.audio = audio && c.type == CHANNEL_TYPE_VIDEO;
+        if (c.no >= SvcAudio::kAudioChnOffset && (c.audio || c.type == CHANNEL_TYPE_AUDIO))
+            return r.Fail(QStringLiteral("%1.no %2 is too large for a channel with audio").arg(path).arg(c.no));
         if (cameraLinkage)
             ability |= kAbilityCameraLinkage;
         if (deviceLinkage)
@@ -729,6 +736,15 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                                      static_cast<qint64>(c.feature), c.ptz, chnOrder++, c.audioSource,
                                      c.inputCfgOff}, error))
                 return false;
+            if (c.audio) {
+                // Its audio channel: broadcast (32), playing back (0x200) unless the site says not.
+                const qint64 no = c.no + SvcAudio::kAudioChnOffset;
+                const quint32 ability = SvcAudio::kAbilityBroadcast
+                                        | (c.audioPlayback ? SvcAudio::kAbilityAudioPlayback : 0u);
+                if (!RunWithValues(chn, {MakeChnId(no, d.id), d.id, no, int(CHANNEL_TYPE_AUDIO), c.name, 1, 0,
+                                         static_cast<qint64>(ability), 1, 0, 0, 0, chnOrder++, 0, 0}, error))
+                    return false;
+            }
             int presetOrder = 0;
             for (const Preset& p : c.presets) {
                 if (!RunWithValues(preset, {MakeChnId(c.no, d.id), p.no, p.name, presetOrder++}, error))

@@ -315,21 +315,26 @@ struct COSDArea
     int nTextLen = 0;
 };
 
-// Two-way audio and broadcast state (AvGetVoiceStatus).
+// Two-way audio and broadcast state (AvGetVoiceStatus, voice-state notices).
 struct CIntercomInfo
 {
     CHN_ID lChnId = 0;          // 0 = no intercom
+    int nChnType = 0;           // channel type of lChnId (0 video, 4 audio)
     int bSpeakerOn = 0;
     int bMicOn = 0;
+    int bPaneIntercom = 0;      // 1: started by a live pane (AvStartIntercom(hwnd))
     bool IsIntercom() const { return lChnId != 0; }
 };
 struct CBroadcastInfo
 {
-    qint64 nVoiceChnId = 0;
-    std::list<CBatchTaskResult> lstChn;     // channels broadcast to
+    int bBroadcast = 0;         // 1 while a broadcast runs
+    qint64 nVoiceChnId = 0;     // the channel whose audio is on, 0 none
+    // Channels of the running broadcast (or of the last one), each with its
+    // result: 0 taking part, 2020 offline, 2019 unknown, 4 cannot broadcast.
+    std::list<CBatchTaskResult> lstChn;
     int bSpeakerOn = 0;
     int bMicOn = 0;
-    bool IsBroadcast() const { return !lstChn.empty(); }
+    bool IsBroadcast() const { return bBroadcast != 0; }
 };
 struct CVoiceStateInfo
 {

@@ -3,6 +3,8 @@
 #include "svc/servicemanager.h"
 
 #include "svc/commonutil.h"
+#include "svc/audio/voice_talk.h"
+#include "svc/session/optable.h"
 #include "svc/core/eventroutes.h"
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_sim.h"
@@ -1225,7 +1227,9 @@ int CServiceManager::AvStopSound()
     return SVC_OK;
 }
 
-static int startIntercomOn(CHN_ID chnId, void* paneHwnd)
+// Two-way audio with chnId (a pane's when paneHwnd is set); ends a running
+// broadcast. The voice state and its notices belong to svc/audio.
+static int startIntercomOn(CServiceManagerPrivate& d, CHN_ID chnId, int chnType, void* paneHwnd)
 {
     for (const auto& entry : engine().All()) {
         if (entry.second.bIntercom && entry.first != paneHwnd)
@@ -1233,13 +1237,24 @@ static int startIntercomOn(CHN_ID chnId, void* paneHwnd)
     }
     if (paneHwnd)
         engine().Modify(paneHwnd, [](CPlaySession& o) { o.bIntercom = true; return 0; }, true);
-    CVoiceStateInfo voice = CVideoSim::Voice();
-    voice.oBroadcast = CBroadcastInfo();        // an intercom ends a broadcast
-    voice.oIntercom.lChnId = chnId;
-    voice.oIntercom.bMicOn = 1;
-    voice.oIntercom.bSpeakerOn = 1;
-    CVideoSim::SetVoice(voice);
-    return SVC_OK;
+    return SvcAudio::Change(&d, [&](CVoiceStateInfo& voice) {
+        voice.oBroadcast.bBroadcast = 0;        // an intercom ends a broadcast
+        voice.oBroadcast.nVoiceChnId = 0;
+        voice.oIntercom.lChnId = chnId;
+        voice.oIntercom.nChnType = chnType;
+        voice.oIntercom.bMicOn = 1;
+        voice.oIntercom.bSpeakerOn = 1;
+        voice.oIntercom.bPaneIntercom = paneHwnd ? 1 : 0;
+        return 0;
+    });
+}
+
+void SvcAudio::EndPaneIntercoms()
+{
+    for (const auto& entry : engine().All()) {
+        if (entry.second.bIntercom)
+            engine().Modify(entry.first, [](CPlaySession& o) { o.bIntercom = false; return 0; }, true);
+    }
 }
 
 int CServiceManager::AvStartIntercom(void* hwnd)
@@ -1248,28 +1263,46 @@ int CServiceManager::AvStartIntercom(void* hwnd)
     CPlaySession s;
     if (!sessionOf(hwnd, s) || s.eKind != CPlaySession::Live)
         return SVC_ERR_NOT_FOUND;
-    CChannelBean chn;
-    bool online = false;
-    if (int rc = videoChannel(*d->store, s.lChnId, chn, online))
-        return rc;
-    if (!(chn.ulAbility & 0x200))
-        return SVC_ERR_NOT_SUPPORTED;
-    if (!online)
-        return ERR_CAMERA_OFFLINE;
-    return startIntercomOn(s.lChnId, hwnd);
+    const int rc = [&]() -> int {
+        CChannelBean chn;
+        bool online = false;
+        if (int rc = videoChannel(*d->store, s.lChnId, chn, online))
+            return rc;
+        if (!(chn.ulAbility & 0x200))
+            return SVC_ERR_NOT_SUPPORTED;
+        if (!online)
+            return ERR_CAMERA_OFFLINE;
+        return startIntercomOn(*d, s.lChnId, CHANNEL_TYPE_VIDEO, hwnd);
+    }();
+    return SvcOps::Log(*d, "AvStartIntercom", rc, SvcOps::ChannelName(*d, s.lChnId));
 }
 
+// An audio channel, or a camera's video channel that has audio.
 int CServiceManager::AvStartIntercom(qint64 chnId)
 {
     void* hwnd = nullptr;
     AV_CALL("AvStartIntercom");
-    CChannelBean chn;
-    bool online = false;
-    if (int rc = videoChannel(*d->store, chnId, chn, online))
-        return rc;
-    if (!online)
-        return ERR_CAMERA_OFFLINE;
-    return startIntercomOn(chnId, nullptr);
+    const int rc = [&]() -> int {
+        CChannelBean chn;
+        if (d->store->Channel(chnId, chn) != SVC_OK)
+            return SVC_ERR_NO_CAMERA;
+        bool online = false;
+        if (chn.nChnType == CHANNEL_TYPE_AUDIO) {
+            const int forced = CVideoSim::ChannelOnline(chnId);
+            online = forced >= 0 ? forced == 1 : chn.nStatus == 1;
+        } else if (chn.nChnType == CHANNEL_TYPE_VIDEO) {
+            if (int rc = videoChannel(*d->store, chnId, chn, online))
+                return rc;
+            if (!(chn.ulAbility & 0x200))
+                return SVC_ERR_NOT_SUPPORTED;
+        } else {
+            return SVC_ERR_NOT_SUPPORTED;
+        }
+        if (!online)
+            return ERR_CAMERA_OFFLINE;
+        return startIntercomOn(*d, chnId, chn.nChnType, nullptr);
+    }();
+    return SvcOps::Log(*d, "AvStartIntercom", rc, SvcOps::ChannelName(*d, chnId));
 }
 
 int CServiceManager::AvStopIntercom()
@@ -1280,9 +1313,10 @@ int CServiceManager::AvStopIntercom()
         if (entry.second.bIntercom)
             engine().Modify(entry.first, [](CPlaySession& o) { o.bIntercom = false; return 0; }, true);
     }
-    CVoiceStateInfo voice = CVideoSim::Voice();
-    voice.oIntercom = CIntercomInfo();
-    CVideoSim::SetVoice(voice);
+    SvcAudio::Change(d.get(), [](CVoiceStateInfo& voice) {
+        voice.oIntercom = CIntercomInfo();
+        return 0;
+    });
     return SVC_OK;
 }
 
@@ -1291,44 +1325,45 @@ int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& state)
     state = CVoiceStateInfo();
     void* hwnd = nullptr;
     AV_CALL("AvGetVoiceStatus");
-    state = CVideoSim::Voice();
+    state = SvcAudio::State();
     return SVC_OK;
 }
 
-static int setVoice(const std::function<void(CVoiceStateInfo&)>& fn)
+// A switch or volume of the microphone or speaker, with its notice.
+static int setVoice(CServiceManagerPrivate& d, const std::function<void(CVoiceStateInfo&)>& fn)
 {
-    CVoiceStateInfo voice = CVideoSim::Voice();
-    fn(voice);
-    CVideoSim::SetVoice(voice);
-    return SVC_OK;
+    return SvcAudio::Change(&d, [&fn](CVoiceStateInfo& voice) {
+        fn(voice);
+        return 0;
+    });
 }
 
 int CServiceManager::AvMicOpen()
 {
     void* hwnd = nullptr;
     AV_CALL("AvMicOpen");
-    return setVoice([](CVoiceStateInfo& v) { v.oIntercom.bMicOn = v.oBroadcast.bMicOn = 1; });
+    return setVoice(*d, [](CVoiceStateInfo& v) { v.oIntercom.bMicOn = v.oBroadcast.bMicOn = 1; });
 }
 
 int CServiceManager::AvMicClose()
 {
     void* hwnd = nullptr;
     AV_CALL("AvMicClose");
-    return setVoice([](CVoiceStateInfo& v) { v.oIntercom.bMicOn = v.oBroadcast.bMicOn = 0; });
+    return setVoice(*d, [](CVoiceStateInfo& v) { v.oIntercom.bMicOn = v.oBroadcast.bMicOn = 0; });
 }
 
 int CServiceManager::AvSpeakerOpen()
 {
     void* hwnd = nullptr;
     AV_CALL("AvSpeakerOpen");
-    return setVoice([](CVoiceStateInfo& v) { v.oIntercom.bSpeakerOn = v.oBroadcast.bSpeakerOn = 1; });
+    return setVoice(*d, [](CVoiceStateInfo& v) { v.oIntercom.bSpeakerOn = v.oBroadcast.bSpeakerOn = 1; });
 }
 
 int CServiceManager::AvSpeakerClose()
 {
     void* hwnd = nullptr;
     AV_CALL("AvSpeakerClose");
-    return setVoice([](CVoiceStateInfo& v) { v.oIntercom.bSpeakerOn = v.oBroadcast.bSpeakerOn = 0; });
+    return setVoice(*d, [](CVoiceStateInfo& v) { v.oIntercom.bSpeakerOn = v.oBroadcast.bSpeakerOn = 0; });
 }
 
 int CServiceManager::AvSetMicVolume(int volume)
@@ -1337,7 +1372,7 @@ int CServiceManager::AvSetMicVolume(int volume)
     AV_CALL("AvSetMicVolume");
     if (volume < 0 || volume > 255)
         return SVC_ERR_INVALID_PARAM;
-    return setVoice([volume](CVoiceStateInfo& v) { v.nMicVol = volume; });
+    return setVoice(*d, [volume](CVoiceStateInfo& v) { v.nMicVol = volume; });
 }
 
 int CServiceManager::AvSetSpeakerVolume(int volume)
@@ -1346,5 +1381,5 @@ int CServiceManager::AvSetSpeakerVolume(int volume)
     AV_CALL("AvSetSpeakerVolume");
     if (volume < 0 || volume > 255)
         return SVC_ERR_INVALID_PARAM;
-    return setVoice([volume](CVoiceStateInfo& v) { v.nSpeakerVol = volume; });
+    return setVoice(*d, [volume](CVoiceStateInfo& v) { v.nSpeakerVol = volume; });
 }

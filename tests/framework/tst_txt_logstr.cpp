@@ -93,11 +93,14 @@ void tst_TxtLogStr::codesZeroTo121()
         if (!pTable->GetLogStr(n).isEmpty())
             lstCodes.append(n);
     // 0..121 and the service's own 122..150, without gaps; then the
-    // behaviour search's 200.
-    QCOMPARE(lstCodes.size(), 152);
+    // modules' own codes, each module in its range from 151 on.
+    for (int n = 0; n <= 150; ++n)
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QCOMPARE(lstCodes.first(), 0);
-    QCOMPARE(lstCodes.at(150), 150);
-    QCOMPARE(lstCodes.last(), 200);
+    for (int n = 190; n <= 195; ++n)        // audio
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
+    QVERIFY(lstCodes.contains(200));        // behaviour search
+    QVERIFY(lstCodes.last() <= 299);
 }
 
 void tst_TxtLogStr::text_data()

@@ -1,0 +1,41 @@
+#pragma once
+// The audio page (page 13): the two-way audio tab (permission 5) and the
+// broadcast tab (permission 6). The page is the voice-state observer of both
+// tabs: each notice reaches both, on the GUI thread, by value.
+
+#include "framework/pageform.h"
+#include "svc/beans.h"
+#include "svc/observer.h"
+
+class BroadcastForm;
+class IntercomForm;
+class QTabWidget;
+
+class AudioForm : public PageForm, public IObserver<CVoiceStateInfo>
+{
+    Q_OBJECT
+
+public:
+    explicit AudioForm(QWidget* parent = nullptr);
+    ~AudioForm() override;
+
+    void InitPage() override;
+    void OnPageClose() override;
+    // Library thread: queues a copy.
+    void Update(CVoiceStateInfo* pInfo) override;
+
+    IntercomForm* Intercom() const { return m_pIntercom; }
+    BroadcastForm* Broadcast() const { return m_pBroadcast; }
+    QTabWidget* Tabs() const { return m_pTabWidget; }
+
+signals:
+    void voice_status(CVoiceStateInfo oInfo);
+
+private slots:
+    void OnVoiceStatus(CVoiceStateInfo oInfo);
+
+private:
+    QTabWidget* m_pTabWidget = nullptr;
+    IntercomForm* m_pIntercom = nullptr;
+    BroadcastForm* m_pBroadcast = nullptr;
+};
