@@ -1,0 +1,119 @@
+#include "keyboard/keyboard_device_dlg.h"
+
+#include "svc/servicemanager.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+bool kbIsCloudKind(int nDevType)
+{
+    return nDevType >= 36867 && nDevType <= 36871;
+}
+
+// What the picker knows of one device: whether it is read and offered, and
+// the online state of its video channels.
+struct KbDevice
+{
+    bool bUsable = false;
+    QHash<qint64, int> mapStatus;
+};
+
+} // namespace
+
+Keyboard_Device_Dlg::Keyboard_Device_Dlg(QWidget* parent) : KeyboardPickerDlg(parent, "cameraTree", true)
+{
+    setObjectName(QStringLiteral("Keyboard_Device_Dlg"));
+    resize(327, 486);
+    Finish();
+}
+
+void Keyboard_Device_Dlg::BuildTree()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    QSet<qint64> setKnown;
+    std::list<CNetKBCameraInfo> lstEntry;
+    pSvc->NetKBGetCamera(lstEntry);
+    for (const CNetKBCameraInfo& oEntry : lstEntry)
+        setKnown.insert(oEntry.lCameraId);
+
+    TreeModel* pModel = Model();
+    pModel->ClearItems(false);
+    std::list<CGroupBean> lstGroup;
+    if (pSvc->GroupQueryElement(lstGroup, 1) != 0) {
+        pModel->ResetAndExpand();
+        return;
+    }
+    // Devices read once each: their kind and their channels' states.
+    QHash<qint64, KbDevice> mapDevice;
+    auto device = [&](qint64 lDevId) -> const KbDevice& {
+        auto it = mapDevice.find(lDevId);
+        if (it != mapDevice.end())
+            return it.value();
+        KbDevice oInfo;
+        CDeviceBean oDev;
+        std::list<CChannelBean> lstChn;
+        if (pSvc->DevGetElement(lDevId, oDev) == 0 && !kbIsCloudKind(oDev.nDevType)
+            && pSvc->DevGetChannelList(lDevId, CHANNEL_TYPE_VIDEO, 0, lstChn) == 0) {
+            oInfo.bUsable = true;
+            for (const CChannelBean& oChn : lstChn)
+                oInfo.mapStatus.insert(oChn.lChnId, oChn.nStatus);
+        }
+        return mapDevice.insert(lDevId, oInfo).value();
+    };
+
+    for (const CGroupBean& oGroup : lstGroup) {
+        QList<const CCameraBean*> lstShown;
+        for (const CCameraBean& oCamera : oGroup.lstCamera) {
+            if (setKnown.contains(oCamera.lId))
+                continue;
+            CChannelBean oChn;
+            if (pSvc->GetChnInfo(oCamera.lId, oChn) != 0 || oChn.nChnType != CHANNEL_TYPE_VIDEO)
+                continue;
+            const KbDevice& oDev = device(oChn.nDevId);
+            if (!oDev.bUsable || oDev.mapStatus.value(oCamera.lId, 0) != 1)
+                continue;
+            lstShown << &oCamera;
+        }
+        if (lstShown.isEmpty())
+            continue;
+        CTreeItemBean oGroupBean;
+        oGroupBean.varId = qint64(oGroup.lGroupId);
+        oGroupBean.strText = oGroup.lGroupId == 0 ? tr("Default Group") : QString::fromStdString(oGroup.strName);
+        oGroupBean.lNodeType = TREE_NODE_ORG;
+        TreeItem oGroupProto;
+        oGroupProto.SetBean(oGroupBean);
+        oGroupProto.SetIcon(QStringLiteral(":/pic/widget/folder_expand.png"));
+        TreeItem* pGroupNode = pModel->AppendItem(&oGroupProto, nullptr);
+        for (const CCameraBean* pCamera : qAsConst(lstShown)) {
+            CTreeItemBean oBean;
+            oBean.varId = qint64(pCamera->lId);
+            oBean.strText = QString::fromStdString(pCamera->strName);
+            oBean.lNodeType = TREE_NODE_CAMERA;
+            oBean.nState = 1;
+            TreeItem oProto;
+            oProto.SetBean(oBean);
+            oProto.SetIcon(QStringLiteral(":/pic/tree_node/dev_ipc.png"));
+            pModel->AppendItem(&oProto, pGroupNode);
+        }
+    }
+    pModel->ResetAndExpand();
+}
+
+int Keyboard_Device_Dlg::PickedType() const
+{
+    return TREE_NODE_CAMERA;
+}
+
+QString Keyboard_Device_Dlg::NothingText() const
+{
+    return tr("Select a camera.");
+}
+
+int Keyboard_Device_Dlg::Send(std::list<qint64>& lstIds)
+{
+    return CServiceManager::GetInstance()->NetKBSetCamera(lstIds);
+}
