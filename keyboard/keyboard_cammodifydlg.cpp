@@ -24,12 +24,18 @@ void KeyboardCamModifyDlg::SetCameraInfo(CNetKBCameraInfo& oInfo, QList<int> lst
         nStreams = 0;
     QComboBox* pCombo = StreamCombo();
     pCombo->clear();
-    pCombo->addItem(tr("Main Stream"));
-    if (nStreams == 2 || nStreams == 3)
-        pCombo->addItem(tr("Sub Stream"));
-    if (nStreams == 3)
-        pCombo->addItem(tr("Third Stream"));
+    pCombo->addItems(StreamItems(nStreams));
     pCombo->setCurrentIndex(oInfo.nStream >= 0 && oInfo.nStream < pCombo->count() ? oInfo.nStream : 0);
+}
+
+QStringList KeyboardCamModifyDlg::StreamItems(int nStreams)
+{
+    QStringList lst{tr("Main Stream")};
+    if (nStreams == 2 || nStreams == 3)
+        lst << tr("Sub Stream");
+    if (nStreams == 3)
+        lst << tr("Third Stream");
+    return lst;
 }
 
 QString KeyboardCamModifyDlg::EmptyText() const

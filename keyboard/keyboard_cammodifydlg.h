@@ -6,6 +6,8 @@
 #include "keyboard/keyboard_moddlg.h"
 #include "svc/beans.h"
 
+#include <QStringList>
+
 class KeyboardCamModifyDlg : public KeyboardModDlg
 {
     Q_OBJECT
@@ -13,6 +15,10 @@ public:
     explicit KeyboardCamModifyDlg(QWidget* parent = nullptr);
 
     void SetCameraInfo(CNetKBCameraInfo& oInfo, QList<int> lstNumbers);
+    // The stream items for a channel with nStreams streams: the main stream
+    // always, the sub stream for 2 and 3, the third for 3 (a stream is its
+    // item's position).
+    static QStringList StreamItems(int nStreams);
 
 signals:
     void sendCurrentCamInfo(CNetKBCameraInfo oInfo);

@@ -14,8 +14,9 @@ bool kbIsCloudKind(int nDevType)
     return nDevType >= 36867 && nDevType <= 36871;
 }
 
-// What the picker knows of one device: whether it is read and offered, and
-// the online state of its video channels.
+// What the picker knows of one device, read once: whether it is read and
+// offered (no cloud device), and the online state of each of its video
+// channels (a camera that is none of them is unreadable or no camera).
 struct KbDevice
 {
     bool bUsable = false;
@@ -70,10 +71,8 @@ void Keyboard_Device_Dlg::BuildTree()
         for (const CCameraBean& oCamera : oGroup.lstCamera) {
             if (setKnown.contains(oCamera.lId))
                 continue;
-            CChannelBean oChn;
-            if (pSvc->GetChnInfo(oCamera.lId, oChn) != 0 || oChn.nChnType != CHANNEL_TYPE_VIDEO)
-                continue;
-            const KbDevice& oDev = device(oChn.nDevId);
+            // The channel's record comes with its device's video channels.
+            const KbDevice& oDev = device(DevIdOfChn(oCamera.lId));
             if (!oDev.bUsable || oDev.mapStatus.value(oCamera.lId, 0) != 1)
                 continue;
             lstShown << &oCamera;

@@ -13,11 +13,11 @@
 
 namespace {
 
-const CHN_ID kA1 = MakeChnId(1, 101);        // keyboard 1
-const CHN_ID kA3 = MakeChnId(3, 101);        // keyboard 3
-const CHN_ID kA4 = MakeChnId(4, 101);
-const CHN_ID kA5 = MakeChnId(5, 101);
-const CHN_ID kB3 = MakeChnId(3, 102);
+const CHN_ID kA1 = MakeChnId(2, 101);        // keyboard 1, "A Lobby"
+const CHN_ID kA3 = MakeChnId(4, 101);        // keyboard 3
+const CHN_ID kA4 = MakeChnId(5, 101);        // not on the keyboard
+const CHN_ID kA5 = MakeChnId(6, 101);
+const CHN_ID kB3 = MakeChnId(4, 102);
 const CHN_ID kBDoor = MakeChnId(9, 102);     // an alarm input
 const CHN_ID kDecOut = MakeChnId(1, 301);    // a decoder output
 
@@ -88,8 +88,8 @@ private slots:
 
     void demoEntries()
     {
-        QCOMPARE(cameras(m_svc), (QStringList{cam(1, kA1), cam(2, MakeChnId(2, 101), 1), cam(3, kA3),
-                                              cam(4, MakeChnId(1, 102), 1), cam(5, MakeChnId(2, 102)),
+        QCOMPARE(cameras(m_svc), (QStringList{cam(1, kA1), cam(2, MakeChnId(3, 101), 1), cam(3, kA3),
+                                              cam(4, MakeChnId(2, 102), 1), cam(5, MakeChnId(3, 102)),
                                               cam(6, MakeChnId(1, 201))}));
         QCOMPARE(walls(m_svc), (QStringList{QStringLiteral("1:1"), QStringLiteral("2:2")}));
     }
@@ -323,7 +323,7 @@ private slots:
     {
         CCameraBean camera;
         QCOMPARE(m_svc->GroupGetCamera(kA1, camera), 0);
-        QCOMPARE(QString::fromStdString(camera.strName), QStringLiteral("A Entrance"));
+        QCOMPARE(QString::fromStdString(camera.strName), QStringLiteral("A Lobby"));
         QCOMPARE(m_svc->GroupGetCamera(MakeChnId(40, 101), camera), int(SVC_ERR_NOT_FOUND));
         QVERIFY(camera.strName.empty());
         int streams = -1;
