@@ -2333,33 +2333,6 @@
     </message>
 </context>
 <context>
-    <name>CameraInfoModelEx</name>
-    <message>
-        <source>Keyboard No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Third Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CbxIdType</name>
     <message>
         <source>ID Card</source>
@@ -4355,141 +4328,6 @@
     </message>
     <message>
         <source>Please select a window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardCamModifyDlg</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Third Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter a keyboard number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardCameraCfg</name>
-    <message>
-        <source>Camera Relation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardModDlg</name>
-    <message>
-        <source>Edit Item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-    <message>
-        <source>The keyboard number already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardPickerDlg</name>
-    <message>
-        <source>Add Item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardTKWallCfg</name>
-    <message>
-        <source>GH Video Wall Relation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardTKWallModDlg</name>
-    <message>
-        <source>GH Video Wall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input a keyboard number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KeyboardTableCfg</name>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select an item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select one or more items.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard_Device_Dlg</name>
-    <message>
-        <source>Default Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a camera.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard_TKWall_Dlg</name>
-    <message>
-        <source>Please select a GH video wall.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7114,10 +6952,6 @@
         <source>Sequence Resource</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Network Keyboard</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>RoleModel</name>
@@ -7327,17 +7161,6 @@
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TKWallInfoModelEx</name>
-    <message>
-        <source>Keyboard No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GH Video Wall</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9299,30 +9122,6 @@
     </message>
     <message>
         <source>remove camera(%1) from its group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>add camera(%1) to the network keyboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>modify network keyboard camera(%1)(%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>remove network keyboard camera(%1)(%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>add video wall(%1) to the network keyboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>modify network keyboard video wall(%1)(%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>remove network keyboard video wall(%1)(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
