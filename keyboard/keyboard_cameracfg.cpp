@@ -62,6 +62,15 @@ QVariant CameraInfoModelEx::TextAt(int nRow, int nColumn) const
     return QVariant();
 }
 
+void CameraInfoModelEx::ReorderEntries(const QVector<int>& vecOrder)
+{
+    QList<CNetKBCameraInfo> lst;
+    lst.reserve(vecOrder.size());
+    for (int i : vecOrder)
+        lst << m_pEntries->at(i);
+    m_pEntries->swap(lst);
+}
+
 // ---- table --------------------------------------------------------------------------
 
 KeyboardCameraCfg::KeyboardCameraCfg(QWidget* parent)

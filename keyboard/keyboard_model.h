@@ -5,10 +5,16 @@
 // sorts as one. Names come from a cache the derived model fills once per
 // load (LoadNames), so data(), the keyword filter and the sort never ask the
 // service.
+//
+// The keyword filter works inside the model: the rows it leaves out are not
+// rows of the model, so a keystroke costs one pass over the entries and one
+// reset, not a hidden row per entry. The sort orders the entry list itself
+// (stable: equal keys keep their order), so the list stays in display order.
 
 #include "framework/modelex.h"
 
 #include <QList>
+#include <QVector>
 
 class KeyboardModelEx : public ModelEx
 {
@@ -19,6 +25,12 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Orders the entries by the column (numbers in column 1, names by the
+    // shared name order elsewhere) and keeps it for Refresh.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Shows the entries in which some column's text contains the keyword
+    // (case ignored); an empty keyword shows every entry.
+    void Filter(QString strKey) override;
 
     // The check-all toggle: clears the checks and, unless every entry was
     // checked, checks the rows the keyword shows.
@@ -27,22 +39,29 @@ public:
     void ClearChecks() { m_lstChecked.clear(); }
     // Drops the checked numbers that no entry carries any longer.
     void DropStaleChecks();
-    // The row of the entry with the number, -1 for none.
+    // The position in the entry list of the entry with the number, -1 for none.
+    int EntryOfNumber(int nNumber) const;
+    // The row showing the entry with the number, -1 when none shows it.
     int RowOfNumber(int nNumber) const;
+    // The entry a row shows.
+    int EntryAt(int nRow) const { return m_vecShown.value(nRow, -1); }
 
     // The entries.
     virtual int EntryCount() const = 0;
-    virtual int NumberAt(int nRow) const = 0;
+    virtual int NumberAt(int nEntry) const = 0;
     // Reads the names of the entries from the service (once per load).
     virtual void LoadNames() = 0;
 
-public slots:
-    void OnChangePos(int i, int j);
-
 protected:
     // Display text of the columns from 2 on.
-    virtual QVariant TextAt(int nRow, int nColumn) const = 0;
-    virtual void SwapEntries(int i, int j) = 0;
+    virtual QVariant TextAt(int nEntry, int nColumn) const = 0;
+    // Puts the entries in the order given (old positions, new order).
+    virtual void ReorderEntries(const QVector<int>& vecOrder) = 0;
+
+private:
+    QVariant EntryText(int nEntry, int nColumn) const;
+    bool Matches(int nEntry, const QString& strKey) const;
 
     QList<int> m_lstChecked;
+    QVector<int> m_vecShown;    // entry positions, in row order
 };

@@ -160,16 +160,16 @@ void KeyboardTableCfg::OnAdd()
 void KeyboardTableCfg::OnEdit()
 {
     const QList<int> lstChecked = m_pModel->CheckedNumbers();
-    const int nRow = lstChecked.size() == 1 ? m_pModel->RowOfNumber(lstChecked.first()) : -1;
-    if (nRow < 0) {
+    const int nEntry = lstChecked.size() == 1 ? m_pModel->EntryOfNumber(lstChecked.first()) : -1;
+    if (nEntry < 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select an item.")));
         return;
     }
     QList<int> lstNumbers;
     for (int i = 0; i < m_pModel->EntryCount(); ++i)
         lstNumbers << m_pModel->NumberAt(i);
-    if (RunEditDialog(nRow, lstNumbers)) {
-        const int nRet = SendEdit(nRow);
+    if (RunEditDialog(nEntry, lstNumbers)) {
+        const int nRet = SendEdit(nEntry);
         if (nRet != 0) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
             m_pModel->ClearChecks();
@@ -191,7 +191,7 @@ void KeyboardTableCfg::OnDelete()
     if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
         return;
     for (int nNumber : lstChecked) {
-        if (m_pModel->RowOfNumber(nNumber) < 0)
+        if (m_pModel->EntryOfNumber(nNumber) < 0)
             continue;
         const int nRet = RemoveEntry(nNumber);
         if (nRet != 0) {

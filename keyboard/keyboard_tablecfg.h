@@ -83,11 +83,12 @@ protected:
     virtual bool RunPicker() = 0;
     // Whether Add clears the check marks, whatever the picker did.
     virtual bool ClearsChecksAfterAdd() const = 0;
-    // Runs the edit dialog on the entry of the row with the numbers in use;
-    // true when it ended with OK (the edited entry kept for SendEdit).
-    virtual bool RunEditDialog(int nRow, const QList<int>& lstNumbers) = 0;
-    // Sends the edited entry; on 0 it replaces the entry of the row.
-    virtual int SendEdit(int nRow) = 0;
+    // Runs the edit dialog on the entry (its position in the list) with the
+    // numbers in use; true when it ended with OK (the edited entry kept for
+    // SendEdit).
+    virtual bool RunEditDialog(int nEntry, const QList<int>& lstNumbers) = 0;
+    // Sends the edited entry; on 0 it replaces the entry at that position.
+    virtual int SendEdit(int nEntry) = 0;
     // Removes the entry with the number from the service; on 0 from the list.
     virtual int RemoveEntry(int nNumber) = 0;
 

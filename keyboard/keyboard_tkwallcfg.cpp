@@ -56,6 +56,15 @@ QVariant TKWallInfoModelEx::TextAt(int nRow, int nColumn) const
     return QVariant();
 }
 
+void TKWallInfoModelEx::ReorderEntries(const QVector<int>& vecOrder)
+{
+    QList<CNetKBTKWallInfo> lst;
+    lst.reserve(vecOrder.size());
+    for (int i : vecOrder)
+        lst << m_pEntries->at(i);
+    m_pEntries->swap(lst);
+}
+
 // ---- table --------------------------------------------------------------------------
 
 KeyboardTKWallCfg::KeyboardTKWallCfg(QWidget* parent)

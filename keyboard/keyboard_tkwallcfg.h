@@ -28,7 +28,7 @@ public:
 
 protected:
     QVariant TextAt(int nRow, int nColumn) const override;
-    void SwapEntries(int i, int j) override { m_pEntries->swapItemsAt(i, j); }
+    void ReorderEntries(const QVector<int>& vecOrder) override;
 
 private:
     QList<CNetKBTKWallInfo>* m_pEntries;
