@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <map>
+
 namespace {
 
 bool kbIsCloudKind(int nDevType)
@@ -48,23 +50,30 @@ void Keyboard_Device_Dlg::BuildTree()
         pModel->ResetAndExpand();
         return;
     }
-    // Devices read once each: their kind and their channels' states.
+    // The devices of the cameras to offer, each read once, and the states of
+    // their video channels in one query.
+    QSet<qint64> setDevId;
+    for (const CGroupBean& oGroup : lstGroup) {
+        for (const CCameraBean& oCamera : oGroup.lstCamera) {
+            if (!setKnown.contains(oCamera.lId))
+                setDevId.insert(DevIdOfChn(oCamera.lId));
+        }
+    }
+    std::map<qint64, std::list<CChannelBean>> mapChn;
+    if (!setDevId.isEmpty() && pSvc->DevGetChannelList(setDevId, CHANNEL_TYPE_VIDEO, 0, mapChn) != 0)
+        mapChn.clear();
     QHash<qint64, KbDevice> mapDevice;
-    auto device = [&](qint64 lDevId) -> const KbDevice& {
-        auto it = mapDevice.find(lDevId);
-        if (it != mapDevice.end())
-            return it.value();
+    for (const auto& entry : mapChn) {
         KbDevice oInfo;
         CDeviceBean oDev;
-        std::list<CChannelBean> lstChn;
-        if (pSvc->DevGetElement(lDevId, oDev) == 0 && !kbIsCloudKind(oDev.nDevType)
-            && pSvc->DevGetChannelList(lDevId, CHANNEL_TYPE_VIDEO, 0, lstChn) == 0) {
+        if (pSvc->DevGetElement(entry.first, oDev) == 0 && !kbIsCloudKind(oDev.nDevType)) {
             oInfo.bUsable = true;
-            for (const CChannelBean& oChn : lstChn)
+            for (const CChannelBean& oChn : entry.second)
                 oInfo.mapStatus.insert(oChn.lChnId, oChn.nStatus);
         }
-        return mapDevice.insert(lDevId, oInfo).value();
-    };
+        mapDevice.insert(entry.first, oInfo);
+    }
+    auto device = [&mapDevice](qint64 lDevId) { return mapDevice.value(lDevId); };
 
     for (const CGroupBean& oGroup : lstGroup) {
         QList<const CCameraBean*> lstShown;
@@ -72,7 +81,7 @@ void Keyboard_Device_Dlg::BuildTree()
             if (setKnown.contains(oCamera.lId))
                 continue;
             // The channel's record comes with its device's video channels.
-            const KbDevice& oDev = device(DevIdOfChn(oCamera.lId));
+            const KbDevice oDev = device(DevIdOfChn(oCamera.lId));
             if (!oDev.bUsable || oDev.mapStatus.value(oCamera.lId, 0) != 1)
                 continue;
             lstShown << &oCamera;

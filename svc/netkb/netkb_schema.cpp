@@ -17,6 +17,8 @@ std::vector<CSchema::Step> CSchema::NetkbSteps()
              QStringLiteral("CREATE TABLE netkb_walls ("
                             " keyboard_no INTEGER PRIMARY KEY CHECK (keyboard_no BETWEEN 1 AND 254),"
                             " wall_id INTEGER NOT NULL UNIQUE REFERENCES walls(id) ON DELETE CASCADE)"),
+             // GroupGetCamera finds a camera's group by its channel.
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_group_member_chn ON channel_group_members(chn_id)"),
          }},
     };
 }
