@@ -10,11 +10,11 @@ std::vector<CSchema::Step> CSchema::NetkbSteps()
         {69,
          QStringLiteral("network keyboard cameras and walls"),
          {
-             QStringLiteral("CREATE TABLE netkb_cameras ("
+             QStringLiteral("CREATE TABLE IF NOT EXISTS netkb_cameras ("
                             " keyboard_no INTEGER PRIMARY KEY CHECK (keyboard_no BETWEEN 1 AND 99999999),"
                             " chn_id INTEGER NOT NULL UNIQUE REFERENCES channels(id) ON DELETE CASCADE,"
                             " stream INTEGER NOT NULL DEFAULT 0 CHECK (stream BETWEEN 0 AND 2))"),
-             QStringLiteral("CREATE TABLE netkb_walls ("
+             QStringLiteral("CREATE TABLE IF NOT EXISTS netkb_walls ("
                             " keyboard_no INTEGER PRIMARY KEY CHECK (keyboard_no BETWEEN 1 AND 254),"
                             " wall_id INTEGER NOT NULL UNIQUE REFERENCES walls(id) ON DELETE CASCADE)"),
              // GroupGetCamera finds a camera's group by its channel.
