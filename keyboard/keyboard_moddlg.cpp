@@ -1,8 +1,9 @@
 #include "keyboard/keyboard_moddlg.h"
 
+#include "keyboard/keyboard_buttonrow.h"
+
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
-#include "framework/txt_rc.h"
 #include "widgets/customedit.h"
 
 #include <QComboBox>
@@ -48,22 +49,12 @@ KeyboardModDlg::KeyboardModDlg(QWidget* parent, int nMax, bool bStream, const QS
         pGrid->addWidget(m_pStream, 2, 1);
     }
     pLayout->addLayout(pGrid, 1);
-    auto* pButtons = new QHBoxLayout();
-    pButtons->setObjectName(QStringLiteral("horizontalLayout"));
-    pButtons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_pBtnOk = new QPushButton(tr("OK"), this);
-    m_pBtnCancel = new QPushButton(tr("Cancel"), this);
-    pButtons->addWidget(m_pBtnOk);
-    pButtons->addWidget(m_pBtnCancel);
-    pLayout->addLayout(pButtons);
+    KeyboardButtonRow::Add(this, pLayout, m_pBtnOk, m_pBtnCancel);
     connect(m_pBtnOk, &QPushButton::clicked, this, &KeyboardModDlg::on_btnOK_clicked);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &KeyboardModDlg::on_btnCancel_clicked);
-    // The style sheet's names of the main button and the read-only box.
-    m_pBtnOk->setObjectName(QStringLiteral("btnPublic"));
-    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));
+    // The style sheet's name of the read-only box.
     m_pName->setObjectName(QStringLiteral("editPublic"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    TxtRc::SetDefaultButton(m_pBtnOk);
 }
 
 void KeyboardModDlg::Fill(int nNumber, const QString& strName, const QList<int>& lstNumbers)

@@ -1,9 +1,10 @@
 #include "keyboard/keyboard_pickerdlg.h"
 
+#include "keyboard/keyboard_buttonrow.h"
+
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
-#include "framework/txt_rc.h"
 #include "trees/searchedit.h"
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
@@ -31,19 +32,9 @@ KeyboardPickerDlg::KeyboardPickerDlg(QWidget* parent, const char* pszTree, bool 
     m_pTree->setObjectName(QLatin1String(pszTree));
     m_pTree->setFrameShape(QFrame::NoFrame);
     pLayout->addWidget(m_pTree, 1);
-    auto* pButtons = new QHBoxLayout();
-    pButtons->setObjectName(QStringLiteral("horizontalLayout"));
-    pButtons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_pBtnOk = new QPushButton(tr("OK"), this);
-    m_pBtnCancel = new QPushButton(tr("Cancel"), this);
-    pButtons->addWidget(m_pBtnOk);
-    pButtons->addWidget(m_pBtnCancel);
-    pLayout->addLayout(pButtons);
+    KeyboardButtonRow::Add(this, pLayout, m_pBtnOk, m_pBtnCancel);
     connect(m_pBtnOk, &QPushButton::clicked, this, &KeyboardPickerDlg::on_btnOK_clicked);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &KeyboardPickerDlg::on_btnCancel_clicked);
-    m_pBtnOk->setObjectName(QStringLiteral("btnPublic"));
-    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));
-    TxtRc::SetDefaultButton(m_pBtnOk);
     m_pModel = new TreeModel(m_pTree, true, this);
     m_pTree->setModel(m_pModel);
     m_pTree->setItemDelegate(new TreeItemDelegate(false, false, this));
