@@ -11,11 +11,15 @@
 #include "trees/treemodel.h"
 
 #include "tests/demo_service.h"
+#include "tests/svc/raw_store.h"
 #include "tests/notices_capture.h"
 
 #include "svc/resultcode.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -66,8 +70,17 @@ class tst_KeyboardPickers : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QCOMPARE(m_oSvc.Start(), 0); }
-    void cleanup() { m_oSvc.Stop(); }
+    void init()
+    {
+        m_pDir.reset(new QTemporaryDir);
+        QCOMPARE(demo_service::StartOnDemoSite(m_pDir->path()), 0);
+    }
+    void cleanup()
+    {
+        svc_test::ClearFailures();
+        demo_service::Drop();
+        m_pDir.reset();
+    }
 
     // The demo: cameras on the keyboard, the offline NVR Parking, the
     // offline 朝阳摄像机 and the offline channels are left out; the Parking
@@ -106,6 +119,22 @@ private slots:
         Keyboard_Device_Dlg dlg;
         QVERIFY(!nodes(dlg.Model()).contains(absent));
         QCOMPARE(dlg.Model()->GetRootItem()->ChildCount(), 0);
+    }
+
+    // The cameras of a cloud device are not offered: Building B's recorder
+    // turned into one takes its group with it.
+    void cameraOfCloudDeviceLeftOut()
+    {
+        QVERIFY(RunOnStore(m_pDir->filePath(QStringLiteral("wallclient.db")),
+                           {QStringLiteral("UPDATE devices SET dev_type = 36868 WHERE id = 102")}));
+        CDeviceBean dev;
+        QCOMPARE(CServiceManager::GetInstance()->DevGetElement(102, dev), 0);
+        QCOMPARE(dev.nDevType, 36868);
+        Keyboard_Device_Dlg dlg;
+        const QStringList all = nodes(dlg.Model());
+        QVERIFY(!all.contains(QStringLiteral("Building B [folder_expand.png]")));
+        QVERIFY(!all.join('\n').contains(QStringLiteral("B Entrance")));
+        QVERIFY(all.contains(QStringLiteral("Building A [folder_expand.png]")));
     }
 
     void cameraAllKnownGroupRemoved()
@@ -204,7 +233,7 @@ private slots:
     }
 
 private:
-    demo_service::Fixture m_oSvc;
+    std::unique_ptr<QTemporaryDir> m_pDir;
 };
 
 QTEST_MAIN(tst_KeyboardPickers)
