@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -120,7 +121,17 @@ void KeyboardTableCfg::Init(KeyboardModelEx* pModel, const QList<int>& lstWidths
     connect(m_pView, &QAbstractItemView::entered, this, &KeyboardTableCfg::mouseEnterView);
     connect(m_pView->horizontalHeader(), &QHeaderView::sectionPressed, this, &KeyboardTableCfg::onHeaderClicked);
     connect(m_pSearch, &SearchEdit::input_changed, this, &KeyboardTableCfg::onFilter);
-    connect(this, &KeyboardTableCfg::sendRefresh, this, &KeyboardTableCfg::refreshSlot, Qt::QueuedConnection);
+    m_pReloadTimer = new QTimer(this);
+    m_pReloadTimer->setSingleShot(true);
+    m_pReloadTimer->setInterval(kReloadDelayMs);
+    connect(m_pReloadTimer, &QTimer::timeout, this, &KeyboardTableCfg::refreshSlot);
+    connect(
+        this, &KeyboardTableCfg::sendRefresh, this,
+        [this] {
+            if (!m_pReloadTimer->isActive())
+                m_pReloadTimer->start();
+        },
+        Qt::QueuedConnection);
 
     Reload(true);
     m_bAttached = CServiceManager::GetInstance()->NetKBAttachDeviceUpdateEvent(this) == 0;

@@ -4,8 +4,8 @@
 // Delete of the checked entries one by one (stopping at the first failure),
 // Edit of exactly one checked entry (a failed change is shown and the table
 // reloads), the check-all toggle on the "√" header, and the reload on the
-// keyboard's notices that concern the table (the names are read again with
-// it, so renames show). The derived table owns its entry list and model and
+// keyboard's notices that concern the table (a burst of them reloads once;
+// the names are read again with it, so renames show). The derived table owns its entry list and model and
 // runs its own picker and edit dialog.
 
 #include "svc/beans.h"
@@ -18,6 +18,7 @@
 class CustomIconBtn;
 class KeyboardModelEx;
 class QLabel;
+class QTimer;
 class SearchEdit;
 class TableViewEx;
 
@@ -36,6 +37,9 @@ public:
         const char* search;
         const char* table;
     };
+
+    // A burst of notices reloads once, this long after its first.
+    enum { kReloadDelayMs = 100 };
 
     KeyboardTableCfg(const Names& names, QWidget* parent);
     ~KeyboardTableCfg() override;
@@ -103,5 +107,6 @@ private:
     CustomIconBtn* m_pBtnDel = nullptr;
     QLabel* m_pTitle = nullptr;
     SearchEdit* m_pSearch = nullptr;
+    QTimer* m_pReloadTimer = nullptr;
     bool m_bAttached = false;
 };

@@ -65,11 +65,11 @@ void check(KeyboardTableCfg& table, int nNumber)
     table.Model()->setData(table.Model()->index(nRow, 0), int(Qt::Checked), Qt::CheckStateRole);
 }
 
-// Lets the queued reloads of delivered notices run.
+// Lets the reloads of delivered notices run.
 void settle()
 {
     QVERIFY(svc_test::WaitForEvents());
-    QTest::qWait(20);
+    QTest::qWait(KeyboardTableCfg::kReloadDelayMs + 80);
 }
 
 CNetKBCameraInfo camEntry(qint64 id, int no)
@@ -132,6 +132,20 @@ private slots:
         // The other table reloads on its own values only, and tells its failure too.
         const bool bOtherReloads = walls ? param3 == 2 : (param3 == 128 || param3 == 32768);
         QCOMPARE(notices.Count(), (reloads ? 1 : 0) + (bOtherReloads ? 1 : 0));
+    }
+
+    // A burst of notices reloads once: the one read fails, the table stays
+    // empty with one notice.
+    void burstReloadsOnce()
+    {
+        KeyboardCameraCfg table;
+        test_notices::Notices notices;
+        svc_test::FailOperation("NetKBGetCamera", SVC_ERR_DB_OPERATE, 1);
+        for (int i = 0; i < 5; ++i)
+            svc_test::InjectEvent(CEventBean(EVENT_NETKB_CHANGED, 0, 0, NETKB_CHANGE_CAMERAS), EVENT_GROUP_NETKB);
+        settle();
+        QCOMPARE(table.Model()->rowCount(), 0);
+        QCOMPARE(notices.Count(), 1);
     }
 
     // Entries removed before a failure are gone, the failing one and the
