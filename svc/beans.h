@@ -37,3 +37,4 @@
 #include "svc/recplan/beans_recplan.h"
 #include "svc/behaviour/beans_behaviour.h"
 #include "svc/audio/beans_audio.h"
+#include "svc/netkb/beans_netkb.h"

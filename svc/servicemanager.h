@@ -939,6 +939,38 @@ public:
     // otherwise); 8 unknown wall. Emits group 32 code 82 (wall).
     int WallResModifylement(CVideoWallInfo& wall);
 
+    // ---- network keyboard (svc/netkb) ----
+    // The cameras (channels, 1..99999999) and video walls (1..254) the
+    // keyboard calls up by number. NetKBGetCamera / NetKBGetTKWall: every
+    // entry, ascending number. NetKBSetCamera puts video channels on the
+    // keyboard: each new one gets the smallest free number and stream 0, one
+    // on it already keeps its entry; 2019 for an id that is no video channel,
+    // 14 when no number is free, and then nothing is stored. NetKBSetTKWall
+    // the same for walls (8 unknown wall). NetKBModifyCamera changes number
+    // and stream of the entry of lCameraId (8 none, 14 number out of range,
+    // 7 number of another entry, 2 a stream the channel does not offer);
+    // NetKBModifyTKWall the number of the entry of lWallId. NetKBRemove*:
+    // the entry with the number (8 none). Changes need permission 36 (5070)
+    // and write their operation-log lines. Notices (group 34, code 1, only
+    // lParam3 counts): 2 after a camera change and when channels change, 128
+    // after a wall change, 32768 when walls or devices change.
+    int NetKBAttachDeviceUpdateEvent(IObserver<CEventBean>* pObserver);
+    int NetKBDetachDeviceUpdateEvent(IObserver<CEventBean>* pObserver);
+    int NetKBGetCamera(std::list<CNetKBCameraInfo>& lstCamera);
+    int NetKBSetCamera(std::list<qint64>& lstCameraId);
+    int NetKBModifyCamera(const CNetKBCameraInfo& camera);
+    int NetKBRemoveCamera(int nKeyboardNo);
+    int NetKBGetTKWall(std::list<CNetKBTKWallInfo>& lstWall);
+    int NetKBSetTKWall(std::list<qint64>& lstWallId);
+    int NetKBModifyTKWall(const CNetKBTKWallInfo& wall);
+    int NetKBRemoveTKWall(int nKeyboardNo);
+    // A camera of the camera groups by its channel id: its name (8 when no
+    // group holds it). The number of streams a channel offers (8 unknown).
+    // The walls a device drives, service order (8 unknown device).
+    int GroupGetCamera(qint64 cameraId, CCameraBean& camera);
+    int DevGetMaxStreamNum(CHN_ID chnId, int& nStreams);
+    int VideoWallGetListOfDev(DEV_ID devId, std::list<CVideoWallInfo>& lstWall);
+
     // ---- favourite folders and organisation groups (svc/favourite) ----
     // AddOrgInfo adds org below org.lParentId and writes its id: type 3 a
     // favourite folder below the favourites root or another folder (2

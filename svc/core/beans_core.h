@@ -48,7 +48,8 @@ enum tagEventGroup {
     EVENT_GROUP_SCENE_PLAN = 31,
     EVENT_GROUP_RES_NUMBER = 32,
     EVENT_GROUP_USER = 33,
-    EVENT_GROUP_COUNT = 34
+    EVENT_GROUP_NETKB = 34,          // network keyboard entries (NetKBAttachDeviceUpdateEvent)
+    EVENT_GROUP_COUNT = 35
 };
 
 // A channel id carries its device id in the low 32 bits.

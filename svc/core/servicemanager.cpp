@@ -15,6 +15,7 @@
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
+#include "svc/netkb/netkbnotices.h"
 #include "svc/oplog/oplog.h"
 #include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
@@ -124,6 +125,8 @@ CServiceManagerPrivate* CServiceManagerPrivate::Current()
 void CServiceManagerPrivate::Emit(int code, tagEventGroup group, qint64 p1, qint64 p2, qint64 p3)
 {
     bus.Publish(CEventBean(code, p1, p2, p3), CEventRoutes::GroupsFor(code, group));
+    if (const qint64 what = NetKBNotices::FollowCode(code, group))
+        NetKBNotices::Publish(*this, what);
 }
 
 void CServiceManagerPrivate::EmitWnds(WALL_ID wallId, const std::list<int>& wndIds, int kind)

@@ -101,6 +101,13 @@ const std::vector<OpRow>& table()
         row("ChnlResModifyElement", kDevManage),
         row("ChnlResDeleteElement", kDevManage),
         row("WallResModifylement", kWallManage),
+        // Network keyboard.
+        row("NetKBSetCamera", kClientConfig, 210),
+        row("NetKBModifyCamera", kClientConfig, 211),
+        row("NetKBRemoveCamera", kClientConfig, 212),
+        row("NetKBSetTKWall", kClientConfig, 213),
+        row("NetKBModifyTKWall", kClientConfig, 214),
+        row("NetKBRemoveTKWall", kClientConfig, 215),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),

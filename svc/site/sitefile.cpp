@@ -6,6 +6,7 @@
 #include "svc/behaviour/behaviourseed.h"
 #include "svc/cloud/cloudstore.h"
 #include "svc/device/discoverynet.h"
+#include "svc/netkb/netkbstore.h"
 
 #include "svc/session/logindevstore.h"
 #include "svc/session/rightsstore.h"
@@ -168,6 +169,7 @@ struct Site
     CAlarmCfgStore::Site alarmCfg; // alarm control panels and their points
     int vcaHistoryDays = 0;     // "vcaHistory": days of seeded behaviour alarms
     int vcaAlarmsPerDay = 0;    // and alarms of each type a day and camera
+    CNetKBStore::Site netKeyboard; // "netKeyboard": the network keyboard's cameras and walls
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -666,7 +668,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
            && CWallCfgStore::ParseSite(root, site.wallCfg, error)
-           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error) && validAlarmRate(root, error)
+           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error)
+           && CNetKBStore::ParseSite(root, site.netKeyboard, error) && validAlarmRate(root, error)
            && parseVcaHistory(root, site, error);
 }
 
@@ -836,6 +839,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CAlarmCfgStore::InsertSite(db, site.alarmCfg, error))
         return false;
     if (!insertVca(db, site, error))
+        return false;
+    if (!CNetKBStore::InsertSite(db, site.netKeyboard, error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

@@ -2,11 +2,13 @@
 // hash form of a password read from standard input.
 //
 //   wallclient-sitegen --devices 10000 --channels-per-device 10 --seed 1 --out big_site.json
+//   wallclient-sitegen --devices 2000 --channels-per-device 10 --netkb-cameras 20000 --groups 50 --out kb.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
 #include "svc/core/passwordhash.h"
 #include "sitefile.h"
 #include "sitegenerator.h"
+#include "svc/beans.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,6 +24,7 @@ int usage(const QString& problem)
     if (!problem.isEmpty())
         err << "wallclient-sitegen: " << problem << "\n";
     err << "usage: wallclient-sitegen --devices N --channels-per-device M [--seed S] --out FILE [--compact]\n"
+           "                          [--netkb-cameras N [--groups G]]   (camera groups and the network keyboard)\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
 }
@@ -41,7 +44,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    qint64 devices = -1, channels = -1, seed = 1;
+    qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -57,6 +60,12 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--seed")) {
             if (!number(args, i, 0, 0xffffffffLL, seed))
                 return usage(QStringLiteral("--seed needs a number from 0 to 4294967295"));
+        } else if (a == QLatin1String("--netkb-cameras")) {
+            if (!number(args, i, 0, NETKB_CAMERA_NO_MAX, kbCameras))
+                return usage(QStringLiteral("--netkb-cameras needs a number from 0 to %1").arg(int(NETKB_CAMERA_NO_MAX)));
+        } else if (a == QLatin1String("--groups")) {
+            if (!number(args, i, 1, 1000, groups))
+                return usage(QStringLiteral("--groups needs a number from 1 to 1000"));
         } else if (a == QLatin1String("--out")) {
             if (i + 1 >= args.size())
                 return usage(QStringLiteral("--out needs a file name"));
@@ -86,7 +95,9 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    const QJsonObject site = CSiteGenerator::Generate(int(devices), int(channels), quint32(seed));
+    QJsonObject site = CSiteGenerator::Generate(int(devices), int(channels), quint32(seed));
+    if (kbCameras >= 0)
+        CSiteGenerator::AddNetKeyboard(site, int(kbCameras), int(groups));
     QString error;
     if (!CSiteFile::Save(site, out, error, !compact)) {
         QTextStream(stderr) << "wallclient-sitegen: cannot write " << out << ": " << error << "\n";

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -299,4 +300,40 @@ void CSiteGenerator::MarkAnalysing(QJsonObject& site, int count)
         devices.replace(i, dev);
     }
     site.insert(QStringLiteral("devices"), devices);
+}
+
+void CSiteGenerator::AddNetKeyboard(QJsonObject& site, int cameras, int groups)
+{
+    groups = qBound(1, groups, 1000);
+    // The video channels of the site, in device order.
+    QJsonArray channels;
+    for (const QJsonValue& dev : site.value(QStringLiteral("devices")).toArray()) {
+        const QJsonObject d = dev.toObject();
+        for (const QJsonValue& chn : d.value(QStringLiteral("channels")).toArray()) {
+            const QJsonObject c = chn.toObject();
+            if (c.value(QStringLiteral("type")).toInt(0) != 0)
+                continue;
+            channels.append(QJsonObject{{QStringLiteral("device"), d.value(QStringLiteral("id"))},
+                                        {QStringLiteral("no"), c.value(QStringLiteral("no"))}});
+        }
+    }
+    std::vector<QJsonArray> members(static_cast<size_t>(groups));
+    for (int i = 0; i < channels.size(); ++i)
+        members[static_cast<size_t>(i % groups)].append(channels.at(i));
+    QJsonArray groupList;
+    for (int g = 0; g < groups; ++g)
+        groupList.append(QJsonObject{{QStringLiteral("id"), g + 1},
+                                     {QStringLiteral("name"), QStringLiteral("Group %1").arg(g + 1)},
+                                     {QStringLiteral("channels"), members[static_cast<size_t>(g)]}});
+    site.insert(QStringLiteral("groups"), groupList);
+    QJsonArray kbCameras;
+    const int n = qMin(cameras, channels.size());
+    for (int i = 0; i < n; ++i) {
+        const QJsonObject c = channels.at(i).toObject();
+        kbCameras.append(QJsonObject{{QStringLiteral("no"), i + 1},
+                                     {QStringLiteral("device"), c.value(QStringLiteral("device"))},
+                                     {QStringLiteral("channel"), c.value(QStringLiteral("no"))},
+                                     {QStringLiteral("stream"), i % 3 == 2 ? 1 : 0}});
+    }
+    site.insert(QStringLiteral("netKeyboard"), QJsonObject{{QStringLiteral("cameras"), kbCameras}});
 }

@@ -32,6 +32,11 @@ public:
     static constexpr qint64 kSmallWallId = 2;
     static constexpr qint64 kDecoderId = 900;
     static QJsonObject GenerateWallSite(int rows, int columns, int layout);
+    // Adds camera groups and the network keyboard to a generated site: the
+    // video channels shared out over groups in order (groups in 1..1000),
+    // the first cameras of them on the keyboard, numbered 1..cameras, every
+    // third on the sub stream.
+    static void AddNetKeyboard(QJsonObject& site, int cameras, int groups);
     // Sub-windows of the layouts GenerateWallSite knows (0 for others).
     static int SubWindowsOfLayout(int layout);
 };

@@ -2,6 +2,8 @@
 // the login dialog, then the home, live, wall, playback and administration
 // pages. Every shown label and button holds its text in full. With
 // WC_SHOT_DIR set it saves zh_<page>.png there.
+#include "keyboard/keyboard_widget.h"
+#include "wall/page/resorder_form.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
@@ -179,6 +181,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("screens") << int(PAGE_BTN_SCREEN_CTRL) << int(TAB_PAGE_WALL_CONFIG) << QStringLiteral("屏幕控制");
     QTest::newRow("behaviour") << int(PAGE_BTN_BEHAVIOR) << int(TAB_PAGE_BEHAVIOR) << QStringLiteral("行为搜索");
     QTest::newRow("audio") << int(PAGE_BTN_AUDIO) << int(TAB_PAGE_AUDIO) << QStringLiteral("音频");
+    QTest::newRow("resource_numbers") << int(PAGE_BTN_RES_ORDER) << int(TAB_PAGE_RES_ORDER) << QStringLiteral("资源 ID");
 }
 
 void tst_ChineseE2e::pageInChinese()
@@ -205,6 +208,16 @@ void tst_ChineseE2e::pageInChinese()
     const QStringList lstClipped = ClippedTexts(pPage);
     QVERIFY2(lstClipped.isEmpty(), qPrintable(lstClipped.join(QLatin1Char('\n'))));
     Shot(QStringLiteral("zh_%1.png").arg(QLatin1String(QTest::currentDataTag())));
+    // The resource-number page's last tab, the network keyboard.
+    if (auto* pResOrder = qobject_cast<ResOrderForm*>(pPage)) {
+        pResOrder->TabWidget()->setCurrentIndex(pResOrder->TabWidget()->count() - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(pResOrder->KeyboardPage()->isVisible(), 5000);
+        QTest::qWait(300);
+        const QStringList lstTabClipped = ClippedTexts(pPage);
+        QVERIFY2(lstTabClipped.isEmpty(), qPrintable(lstTabClipped.join(QLatin1Char('\n'))));
+        Shot(QStringLiteral("zh_%1_keyboard.png").arg(QLatin1String(QTest::currentDataTag())));
+        pResOrder->TabWidget()->setCurrentIndex(0);
+    }
 }
 
 void tst_ChineseE2e::dialogInChinese_data()

@@ -3,6 +3,7 @@
 #include "wall_resinfo.h"
 
 #include "favourites/chnlres_info.h"
+#include "keyboard/keyboard_widget.h"
 #include "sequence/patrol_resinfo.h"
 
 #include <QTabWidget>
@@ -45,6 +46,10 @@ ResOrderForm::ResOrderForm(QWidget* parent) : PageForm(parent)
     resOrderTab(tabWidget, "tab_2", "verticalLayout_5", oWallForm, "oWallForm", tr("Video Wall"));
     oPatrolForm = new PatrolResInfo();
     resOrderTab(tabWidget, "tab_3", "verticalLayout", oPatrolForm, "oPatrolForm", tr("Sequence Resource"));
+    // The keyboard numbers beside the resource numbers; the tables follow
+    // the service's notices themselves, so InitPage leaves them alone.
+    oKeyboardForm = new KeyboardWidget();
+    resOrderTab(tabWidget, "tab_4", "verticalLayout_3", oKeyboardForm, "oKeyboardForm", tr("Network Keyboard"));
     tabWidget->setCurrentIndex(0);
 }
 

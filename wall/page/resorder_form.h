@@ -1,11 +1,12 @@
 #pragma once
 // Page 25, the resource numbers: tabs of the signal sources, the video
-// walls and the sequences, each list loading itself and following its own
-// notices.
+// walls, the sequences and the network keyboard, each list loading itself
+// and following its own notices.
 
 #include "framework/pageform.h"
 
 class ChnlResInfo;
+class KeyboardWidget;
 class PatrolResInfo;
 class QTabWidget;
 class WallResInfo;
@@ -25,10 +26,12 @@ public:
     ChnlResInfo* ChnlList() const { return oLatestForm; }
     WallResInfo* WallList() const { return oWallForm; }
     PatrolResInfo* PatrolList() const { return oPatrolForm; }
+    KeyboardWidget* KeyboardPage() const { return oKeyboardForm; }
 
 private:
     QTabWidget* tabWidget = nullptr;
     ChnlResInfo* oLatestForm = nullptr;
     WallResInfo* oWallForm = nullptr;
     PatrolResInfo* oPatrolForm = nullptr;
+    KeyboardWidget* oKeyboardForm = nullptr;
 };

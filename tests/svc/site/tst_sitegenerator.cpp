@@ -15,7 +15,43 @@ private slots:
     void sizes();
     void deterministicForSeed();
     void realisticTree();
+    void netKeyboard_data();
+    void netKeyboard();
 };
+
+void tst_SiteGenerator::netKeyboard_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("onKeyboard");
+    QTest::newRow("some of them") << 25 << 4 << 25;
+    QTest::newRow("more than there are") << 500 << 3 << 120;
+    QTest::newRow("none") << 0 << 1 << 0;
+}
+
+// Groups share the video channels out in order; the keyboard numbers the
+// first ones from 1; the site stays valid.
+void tst_SiteGenerator::netKeyboard()
+{
+    QFETCH(int, cameras);
+    QFETCH(int, groups);
+    QFETCH(int, onKeyboard);
+    QJsonObject site = CSiteGenerator::Generate(30, 4, 5);
+    CSiteGenerator::AddNetKeyboard(site, cameras, groups);
+    QString error;
+    QVERIFY2(CSiteFile::Validate(site, error), qPrintable(error));
+    const QJsonArray lstGroup = site.value(QStringLiteral("groups")).toArray();
+    QCOMPARE(lstGroup.size(), groups);
+    int nMembers = 0;
+    for (const QJsonValue& g : lstGroup)
+        nMembers += g.toObject().value(QStringLiteral("channels")).toArray().size();
+    QCOMPARE(nMembers, 120);
+    const QJsonArray lstKb =
+        site.value(QStringLiteral("netKeyboard")).toObject().value(QStringLiteral("cameras")).toArray();
+    QCOMPARE(lstKb.size(), onKeyboard);
+    for (int i = 0; i < lstKb.size(); ++i)
+        QCOMPARE(lstKb.at(i).toObject().value(QStringLiteral("no")).toInt(), i + 1);
+}
 
 void tst_SiteGenerator::sizes_data()
 {

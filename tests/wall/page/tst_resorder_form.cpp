@@ -1,11 +1,14 @@
-// The resource-number page: its three tabs hold the three lists, each
-// loaded from the demo installation, and setting the page up shows the
-// first tab.
+// The resource-number page: its four tabs hold the three lists and the
+// network keyboard, each loaded from the demo installation, and setting the
+// page up shows the first tab.
 
 #include "wall/page/resorder_form.h"
 #include "wall/page/wall_resinfo.h"
 
 #include "favourites/chnlres_info.h"
+#include "keyboard/keyboard_cameracfg.h"
+#include "keyboard/keyboard_tkwallcfg.h"
+#include "keyboard/keyboard_widget.h"
 #include "sequence/patrol_resinfo.h"
 #include "tests/demo_service.h"
 
@@ -35,10 +38,14 @@ void tst_ResOrderForm::tabsHoldTheLists()
 {
     ResOrderForm oPage;
     QTabWidget* pTabs = oPage.TabWidget();
-    QCOMPARE(pTabs->count(), 3);
+    QCOMPARE(pTabs->count(), 4);
     QCOMPARE(pTabs->currentIndex(), 0);
-    const QStringList lstTexts{pTabs->tabText(0), pTabs->tabText(1), pTabs->tabText(2)};
-    QCOMPARE(lstTexts, (QStringList{"Signal Source", "Video Wall", "Sequence Resource"}));
+    const QStringList lstTexts{pTabs->tabText(0), pTabs->tabText(1), pTabs->tabText(2), pTabs->tabText(3)};
+    QCOMPARE(lstTexts, (QStringList{"Signal Source", "Video Wall", "Sequence Resource", "Network Keyboard"}));
+    QCOMPARE(oPage.KeyboardPage()->objectName(), QStringLiteral("oKeyboardForm"));
+    QVERIFY(pTabs->widget(3)->isAncestorOf(oPage.KeyboardPage()));
+    QCOMPARE(oPage.KeyboardPage()->CameraTable()->Entries().size(), 6);
+    QCOMPARE(oPage.KeyboardPage()->WallTable()->Entries().size(), 2);
     QCOMPARE(oPage.ChnlList()->objectName(), QStringLiteral("oLatestForm"));
     QCOMPARE(oPage.WallList()->objectName(), QStringLiteral("oWallForm"));
     QCOMPARE(oPage.PatrolList()->objectName(), QStringLiteral("oPatrolForm"));
