@@ -1511,6 +1511,17 @@
     </message>
 </context>
 <context>
+    <name>AudioForm</name>
+    <message>
+        <source>Two-way Audio</source>
+        <translation>语音对讲</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+</context>
+<context>
     <name>AuxiliaryTitleForm</name>
     <message>
         <source>Maximize</source>
@@ -1711,6 +1722,69 @@
     <message>
         <source>Alarm Type</source>
         <translation>报警类型</translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Broadcast List</source>
+        <translation>广播列表</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation>广播中</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许%1个通道。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在对讲，是否立即停止？</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2577,33 @@
     <message>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>CameraInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
     </message>
 </context>
 <context>
@@ -4471,6 +4572,60 @@
     </message>
 </context>
 <context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation>通道：%1</translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation>对讲中</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation>停止对讲</translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation>开始对讲</translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation>开始语音广播</translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+</context>
+<context>
     <name>IpAddress</name>
     <message>
         <source>IPv4 address: four numbers from 0 to 255</source>
@@ -4502,6 +4657,136 @@
     <message>
         <source>Please select a window.</source>
         <translation>请选择窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardButtonRow</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Please enter a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <source>Camera Relation</source>
+        <translation>摄像机关联</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardModDlg</name>
+    <message>
+        <source>Edit Item</source>
+        <translation>编辑项</translation>
+    </message>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPickerDlg</name>
+    <message>
+        <source>Add Item</source>
+        <translation>添加项</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardTKWallCfg</name>
+    <message>
+        <source>GH Video Wall Relation</source>
+        <translation>GH电视墙关联</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardTKWallModDlg</name>
+    <message>
+        <source>GH Video Wall</source>
+        <translation>GH电视墙</translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardTableCfg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select an item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>Select a camera.</source>
+        <translation>请选择摄像机。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_TKWall_Dlg</name>
+    <message>
+        <source>Please select a GH video wall.</source>
+        <translation>请选择GH电视墙。</translation>
     </message>
 </context>
 <context>
@@ -7125,6 +7410,10 @@
         <source>Sequence Resource</source>
         <translation>轮巡资源</translation>
     </message>
+    <message>
+        <source>Network Keyboard</source>
+        <translation>网络键盘</translation>
+    </message>
 </context>
 <context>
     <name>RoleModel</name>
@@ -7335,6 +7624,17 @@
     <message>
         <source>Export finished.</source>
         <translation>导出完成。</translation>
+    </message>
+</context>
+<context>
+    <name>TKWallInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>GH Video Wall</source>
+        <translation>GH电视墙</translation>
     </message>
 </context>
 <context>
@@ -9300,6 +9600,54 @@
     <message>
         <source>search behavior alarms of %1 channels</source>
         <translation>检索%1个通道的行为报警</translation>
+    </message>
+    <message>
+        <source>start voice broadcast to %1 channels</source>
+        <translation>开始向%1个通道语音广播</translation>
+    </message>
+    <message>
+        <source>stop voice broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <source>change voice broadcast to %1 channels</source>
+        <translation>修改语音广播为%1个通道</translation>
+    </message>
+    <message>
+        <source>turn on broadcast audio of channel(%1)</source>
+        <translation>打开通道(%1)的广播音频</translation>
+    </message>
+    <message>
+        <source>turn off broadcast audio of channel(%1)</source>
+        <translation>关闭通道(%1)的广播音频</translation>
+    </message>
+    <message>
+        <source>start two-way audio with channel(%1)</source>
+        <translation>与通道(%1)开始对讲</translation>
+    </message>
+    <message>
+        <source>add camera(%1) to the network keyboard</source>
+        <translation>添加网络键盘摄像机(%1)</translation>
+    </message>
+    <message>
+        <source>modify network keyboard camera(%1)(%2)</source>
+        <translation>修改网络键盘摄像机(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>remove network keyboard camera(%1)(%2)</source>
+        <translation>删除网络键盘摄像机(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>add video wall(%1) to the network keyboard</source>
+        <translation>添加网络键盘电视墙(%1)</translation>
+    </message>
+    <message>
+        <source>modify network keyboard video wall(%1)(%2)</source>
+        <translation>修改网络键盘电视墙(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>remove network keyboard video wall(%1)(%2)</source>
+        <translation>删除网络键盘电视墙(%1)(%2)</translation>
     </message>
 </context>
 <context>

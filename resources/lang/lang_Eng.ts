@@ -1511,6 +1511,17 @@
     </message>
 </context>
 <context>
+    <name>AudioForm</name>
+    <message>
+        <source>Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AuxiliaryTitleForm</name>
     <message>
         <source>Maximize</source>
@@ -1710,6 +1721,69 @@
     </message>
     <message>
         <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2502,6 +2576,33 @@
     </message>
     <message>
         <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CameraInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4471,6 +4572,60 @@
     </message>
 </context>
 <context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IpAddress</name>
     <message>
         <source>IPv4 address: four numbers from 0 to 255</source>
@@ -4501,6 +4656,136 @@
     </message>
     <message>
         <source>Please select a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardButtonRow</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a keyboard number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <source>Camera Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardModDlg</name>
+    <message>
+        <source>Edit Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPickerDlg</name>
+    <message>
+        <source>Add Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardTKWallCfg</name>
+    <message>
+        <source>GH Video Wall Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardTKWallModDlg</name>
+    <message>
+        <source>GH Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardTableCfg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <source>Default Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_TKWall_Dlg</name>
+    <message>
+        <source>Please select a GH video wall.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7125,6 +7410,10 @@
         <source>Sequence Resource</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Network Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoleModel</name>
@@ -7334,6 +7623,17 @@
     </message>
     <message>
         <source>Export finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKWallInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GH Video Wall</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9299,6 +9599,54 @@
     </message>
     <message>
         <source>search behavior alarms of %1 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start voice broadcast to %1 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop voice broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change voice broadcast to %1 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn on broadcast audio of channel(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn off broadcast audio of channel(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start two-way audio with channel(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add camera(%1) to the network keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify network keyboard camera(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove network keyboard camera(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add video wall(%1) to the network keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify network keyboard video wall(%1)(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove network keyboard video wall(%1)(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
