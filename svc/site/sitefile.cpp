@@ -2,6 +2,7 @@
 
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
+#include "svc/alarm/alarmplanstore.h"
 #include "svc/cloud/cloudstore.h"
 #include "svc/device/discoverynet.h"
 
@@ -52,6 +53,7 @@ const char kAudioChecked[] = "site_audio_checked";
 // linkage come from the file's flags.
 constexpr quint32 kAbilityLive = 0x1;
 constexpr quint32 kAbilityPlayback = 0x2;
+constexpr quint32 kAbilityPresets = 0x8;
 constexpr quint32 kAbilityAlarmPoint = 0x40;
 constexpr quint32 kAbilityAudio = 0x200;
 constexpr quint32 kAbilityCameraLinkage = 0x2000;
@@ -91,6 +93,7 @@ struct Channel
     int ptz = 0;
     int audioSource = 0;            // 0 none, 1 independent, 2 HDMI
     int inputCfgOff = 0;            // 1: no input resolution configuration
+    int extAlarmType = 0;           // external alarm channels: the bell kind
     std::vector<Preset> presets;    // PTZ channels only, in display order
 };
 
@@ -106,6 +109,7 @@ struct Device
     int protocol = 0;
     int status = 1;
     int port = 0;
+    int hwAlarmSrc = 0;             // 1: raises its own hardware alarms
     QString ip, user, model, version, serial, description;
     std::vector<Channel> channels;
 };
@@ -160,6 +164,7 @@ struct Site
     CWallAudioStore::Site wallAudio; // audio outputs of the decoders in "devices"
     CWallCfgStore::Site wallCfg; // decoder wall limits, output formats and limits, operator wall groups
     CAlarmCfgStore::Site alarmCfg; // alarm control panels and their points
+    CAlarmPlanStore::Site alarmPlans;
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -318,7 +323,8 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
             || !r.Int("interface", c.interfaceType, 0, 1000, false)
             || !r.Int("feature", feature, 0, 0xffffffffLL, false)
             || !r.Int("audioSource", c.audioSource, 0, 2, false, 0)
-            || !r.Int("inputConfigOff", c.inputCfgOff, 0, 1, false, 0))
+            || !r.Int("inputConfigOff", c.inputCfgOff, 0, 1, false, 0)
+            || !r.Int("bell", c.extAlarmType, 0, 1, false, 0))
             return false;
         if (numbers.contains(c.no))
             return r.Fail(QStringLiteral("%1.no %2 is used twice in the device").arg(path).arg(c.no));
@@ -338,6 +344,9 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
             ability |= kAbilityAudio;
         if (cameraLinkage)
             ability |= kAbilityCameraLinkage;
+        // PTZ cameras with presets can be turned by alarm plans.
+        if (ptz && !c.presets.empty())
+            ability |= kAbilityPresets;
         if (deviceLinkage)
             ability |= kAbilityDeviceLinkage;
         c.ability = ability;
@@ -369,7 +378,8 @@ bool parseDevices(const QJsonArray& list, Site& site, const QHash<qint64, int>& 
             || !r.Int("status", d.status, 0, 1, false, 1) || !r.Int("port", d.port, 0, 65535, false)
             || !r.Text("ip", d.ip, false) || !r.Text("user", d.user, false) || !r.Text("model", d.model, false)
             || !r.Text("version", d.version, false) || !r.Text("serial", d.serial, false)
-            || !r.Text("description", d.description, false) || !r.Array("channels", channels, false))
+            || !r.Text("description", d.description, false) || !r.Array("channels", channels, false)
+            || !r.Int("hwAlarmSrc", d.hwAlarmSrc, 0, 1, false, 0))
             return false;
         if (!r.Int("class", d.devClass, 0, 1000, false, deviceClassOfKind(d.kind)))
             return false;
@@ -636,7 +646,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
            && CWallCfgStore::ParseSite(root, site.wallCfg, error)
-           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error) && validAlarmRate(root, error);
+           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error)
+           && CAlarmPlanStore::ParseSite(root, site.alarmPlans, error) && validAlarmRate(root, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -646,11 +657,11 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                                     " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?, ?)"))
         || !dev.prepare(QStringLiteral("INSERT INTO devices (id, org_id, name, ip, port, user_name, model, version,"
                                        " serial, description, dev_type, dev_class, dev_sub_type, is_decoder, protocol,"
-                                       " status, sort_order) VALUES (?, ?, ?, COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''),"
-                                       " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?)"))
+                                       " status, sort_order, hw_alarm_src) VALUES (?, ?, ?, COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''),"
+                                       " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?, ?)"))
         || !chn.prepare(QStringLiteral("INSERT INTO channels (id, device_id, chn_no, chn_type, name, status,"
                                        " signal_state, ability, privilege, interface_type, feature, ptz, sort_order,"
-                                       " audio_source, input_cfg_off) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                       " audio_source, input_cfg_off, ext_alarm_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         || !orgChn.prepare(QStringLiteral("INSERT INTO org_channels (org_id, chn_id, sort_order) VALUES (?, ?, ?)"))
         || !wall.prepare(QStringLiteral("INSERT INTO walls (id, name, wall_type, device_id, row_count, column_count,"
                                         " video_fmt, res_id, sort_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))
@@ -671,14 +682,14 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     order = 0;
     for (const Device& d : site.devices) {
         if (!RunWithValues(dev, {d.id, d.org, d.name, d.ip, d.port, d.user, d.model, d.version, d.serial, d.description,
-                                 d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++}, error))
+                                 d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++, d.hwAlarmSrc}, error))
             return false;
         int chnOrder = 0;
         for (const Channel& c : d.channels) {
             if (!RunWithValues(chn, {MakeChnId(c.no, d.id), d.id, c.no, c.type, c.name, c.status, c.signal,
                                      static_cast<qint64>(c.ability), c.privilege, c.interfaceType,
                                      static_cast<qint64>(c.feature), c.ptz, chnOrder++, c.audioSource,
-                                     c.inputCfgOff}, error))
+                                     c.inputCfgOff, c.extAlarmType}, error))
                 return false;
             int presetOrder = 0;
             for (const Preset& p : c.presets) {
@@ -769,6 +780,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CWallCfgStore::InsertSite(db, site.wallCfg, error))
         return false;
     if (!CAlarmCfgStore::InsertSite(db, site.alarmCfg, error))
+        return false;
+    if (!CAlarmPlanStore::InsertSite(db, site.alarmPlans, error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);
