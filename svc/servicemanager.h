@@ -1051,10 +1051,11 @@ public:
     // The sub-types groups 5005 and 5006 offer: InitAlarmSubType replaces
     // both lists, CheckAlarmSubType adds a code to its family's list when
     // missing, RemoveAlarmSubType takes one out. Door access codes are
-    // 100400..100999, every other code an alarm control panel's.
-    void InitAlarmSubType(std::list<qint64>& lstAlarmHost, std::list<qint64>& lstDoorAccess);
-    void CheckAlarmSubType(qint64 subType);
-    void RemoveAlarmSubType(qint64 subType);
+    // 100400..100999, every other code an alarm control panel's. Callers
+    // need not look at the answer (0, or 5070 without permission 2).
+    int InitAlarmSubType(std::list<qint64>& lstAlarmHost, std::list<qint64>& lstDoorAccess);
+    int CheckAlarmSubType(qint64 subType);
+    int RemoveAlarmSubType(qint64 subType);
     // Device management (encoders and decoders). Every change needs
     // permission 32 of the session's user (5070 otherwise) and checks each
     // record: name 1..64 characters (2), an IPv4 host address (5045), port

@@ -264,7 +264,7 @@ void CServiceManager::GetAlarmType(int group, std::list<qint64>& lstType)
         CAlarmPlanStore::SubTypes(*d->store, group, lstType);
 }
 
-void CServiceManager::InitAlarmSubType(std::list<qint64>& lstAlarmHost, std::list<qint64>& lstDoorAccess)
+int CServiceManager::InitAlarmSubType(std::list<qint64>& lstAlarmHost, std::list<qint64>& lstDoorAccess)
 {
     const int result = [&]() -> int {
         SVC_CALL("InitAlarmSubType");
@@ -283,11 +283,11 @@ void CServiceManager::InitAlarmSubType(std::list<qint64>& lstAlarmHost, std::lis
             return planLogged(rc, __LINE__, "InitAlarmSubType");
         return SVC_OK;
     }();
-    SvcOps::Logged(*d, "InitAlarmSubType", result,
+    return SvcOps::Logged(*d, "InitAlarmSubType", result,
                    QStringLiteral("%1/%2").arg(lstAlarmHost.size()).arg(lstDoorAccess.size()));
 }
 
-void CServiceManager::CheckAlarmSubType(qint64 subType)
+int CServiceManager::CheckAlarmSubType(qint64 subType)
 {
     bool added = false;
     const int result = [&]() -> int {
@@ -305,10 +305,11 @@ void CServiceManager::CheckAlarmSubType(qint64 subType)
         return CAlarmPlanStore::SetSubTypes(*d->store, group, codes);
     }();
     if (added || result == SVC_ERR_NO_PERMISSION)
-        SvcOps::Logged(*d, "CheckAlarmSubType", result, QString::number(subType));
+        return SvcOps::Logged(*d, "CheckAlarmSubType", result, QString::number(subType));
+    return result;
 }
 
-void CServiceManager::RemoveAlarmSubType(qint64 subType)
+int CServiceManager::RemoveAlarmSubType(qint64 subType)
 {
     const int result = [&]() -> int {
         SVC_CALL("RemoveAlarmSubType");
@@ -319,5 +320,5 @@ void CServiceManager::RemoveAlarmSubType(qint64 subType)
         codes.remove(subType);
         return CAlarmPlanStore::SetSubTypes(*d->store, group, codes);
     }();
-    SvcOps::Logged(*d, "RemoveAlarmSubType", result, QString::number(subType));
+    return SvcOps::Logged(*d, "RemoveAlarmSubType", result, QString::number(subType));
 }

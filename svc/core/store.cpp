@@ -75,18 +75,18 @@ thread_local VersionQuery t_channelQuery;
 const char kDeviceColumns[] =
     "id, org_id, name, ip, alt_addr, port, user_name, password, model, version, serial, description,"
     " dev_type, dev_class, dev_kind, dev_sub_type, is_decoder, protocol, status,"
-    " hw_alarm_src";
+    " EXISTS (SELECT 1 FROM alarm_hw_devices h WHERE h.device_id = devices.id)";
 
 // The channel's own columns, as the first thirteen of kChannelColumns.
 const char kChannelRowColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
     " c.interface_type, c.feature, c.ptz, c.out_formats,"
-    " c.ext_alarm_type";
+    " COALESCE((SELECT e.bell FROM alarm_ext_channels e WHERE e.chn_id = c.id), 0)";
 
 const char kChannelColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
     " c.interface_type, c.feature, c.ptz, c.out_formats,"
-    " c.ext_alarm_type,"
+    " COALESCE((SELECT e.bell FROM alarm_ext_channels e WHERE e.chn_id = c.id), 0),"
     " d.status, d.dev_type, c.input_cfg_off,"
     " EXISTS (SELECT 1 FROM org_channels fc JOIN organisations fo ON fo.id = fc.org_id"
     " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite'))";

@@ -653,15 +653,16 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
     QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
+    QSqlQuery hwAlarm(db), extAlarm(db);
     if (!org.prepare(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name, code, sort_order, logical)"
                                     " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?, ?)"))
         || !dev.prepare(QStringLiteral("INSERT INTO devices (id, org_id, name, ip, port, user_name, model, version,"
                                        " serial, description, dev_type, dev_class, dev_sub_type, is_decoder, protocol,"
-                                       " status, sort_order, hw_alarm_src) VALUES (?, ?, ?, COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''),"
-                                       " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                       " status, sort_order) VALUES (?, ?, ?, COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''),"
+                                       " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?)"))
         || !chn.prepare(QStringLiteral("INSERT INTO channels (id, device_id, chn_no, chn_type, name, status,"
                                        " signal_state, ability, privilege, interface_type, feature, ptz, sort_order,"
-                                       " audio_source, input_cfg_off, ext_alarm_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                       " audio_source, input_cfg_off) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         || !orgChn.prepare(QStringLiteral("INSERT INTO org_channels (org_id, chn_id, sort_order) VALUES (?, ?, ?)"))
         || !wall.prepare(QStringLiteral("INSERT INTO walls (id, name, wall_type, device_id, row_count, column_count,"
                                         " video_fmt, res_id, sort_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))
@@ -669,6 +670,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         || !user.prepare(QStringLiteral("INSERT INTO users (id, name, password_hash, user_level, role_id, role_name)"
                                         " VALUES (?, ?, ?, ?, ?, COALESCE(?, ''))"))
         || !setting.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))
+        || !hwAlarm.prepare(QStringLiteral("INSERT INTO alarm_hw_devices (device_id) VALUES (?)"))
+        || !extAlarm.prepare(QStringLiteral("INSERT INTO alarm_ext_channels (chn_id, bell) VALUES (?, ?)"))
         || !preset.prepare(QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order) VALUES (?, ?, COALESCE(?, ''), ?)"))) {
         error = db.lastError().text();
         return false;
@@ -682,14 +685,18 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     order = 0;
     for (const Device& d : site.devices) {
         if (!RunWithValues(dev, {d.id, d.org, d.name, d.ip, d.port, d.user, d.model, d.version, d.serial, d.description,
-                                 d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++, d.hwAlarmSrc}, error))
+                                 d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++}, error))
+            return false;
+        if (d.hwAlarmSrc && !RunWithValues(hwAlarm, {d.id}, error))
             return false;
         int chnOrder = 0;
         for (const Channel& c : d.channels) {
             if (!RunWithValues(chn, {MakeChnId(c.no, d.id), d.id, c.no, c.type, c.name, c.status, c.signal,
                                      static_cast<qint64>(c.ability), c.privilege, c.interfaceType,
                                      static_cast<qint64>(c.feature), c.ptz, chnOrder++, c.audioSource,
-                                     c.inputCfgOff, c.extAlarmType}, error))
+                                     c.inputCfgOff}, error))
+                return false;
+            if (c.type == CHANNEL_TYPE_EXT_ALARM && !RunWithValues(extAlarm, {MakeChnId(c.no, d.id), c.extAlarmType}, error))
                 return false;
             int presetOrder = 0;
             for (const Preset& p : c.presets) {
