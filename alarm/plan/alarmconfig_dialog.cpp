@@ -22,14 +22,16 @@ const char* const kStepName[] = {"btnGlobal", "btnSrc", "btnLink"};
 
 QString activeSheet(int step)
 {
-    return QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_active.png);border:none;}")
+    return QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_active.png);border:none;"
+                          "background-color:transparent;}")
         .arg(QLatin1String(kStepName[step]))
         .arg(step + 1);
 }
 
 QString normalSheet(int step)
 {
-    return QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_normal.png);border:none;}    "
+    return QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_normal.png);border:none;"
+                          "background-color:transparent;}    "
                           "#%1:hover{background-image:url(:/pic/wizard/%2_active.png);border:none;}")
         .arg(QLatin1String(kStepName[step]))
         .arg(step + 1);
@@ -152,7 +154,7 @@ bool AlarmConfigDialog::ShowStep(int step)
     for (int i = 0; i < 3; ++i) {
         m_pStepBtn[i]->setStyleSheet(i == step ? activeSheet(i) : normalSheet(i));
         m_pStepLabel[i]->setStyleSheet(i == step ? QStringLiteral("QLabel{color:#FF9933;}")
-                                                 : QStringLiteral("QLabel{color:#000000;}"));
+                                                 : QStringLiteral("QLabel{color:#C8CDD4;}"));
     }
     m_pStack->setCurrentIndex(step);
     return true;

@@ -342,6 +342,12 @@ void AlarmConfigSource::on_btnAdd_clicked()
                                          : m_pPanel->GetCheckedChnIds(lstId, true, true);
     if (!bFound)
         return;
+    AddSources(lstId);
+    m_pPanel->UncheckAll();
+}
+
+void AlarmConfigSource::AddSources(const QList<qint64>& lstId)
+{
     QList<CAlarmSrcBean> lstCur;
     m_pSrcList->GetAlarmSrcList(lstCur);
     int nCount = lstCur.size();
@@ -357,5 +363,4 @@ void AlarmConfigSource::on_btnAdd_clicked()
         lstKept.append(oSrc);
     }
     m_pSrcList->AddAlarmSrcList(lstKept);
-    m_pPanel->UncheckAll();
 }

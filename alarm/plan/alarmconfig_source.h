@@ -54,6 +54,9 @@ public:
     TreeViewEx* TypeTree() const { return m_pTypeTree; }
     AlarmSrcPanel* SrcPanel() const { return m_pPanel; }
     AlarmConfigSrcList* SrcList() const { return m_pSrcList; }
+    // Adds sources of the picked type for the ids, as Add does with them
+    // checked: within 128 sources, listed ones skipped.
+    void AddSources(const QList<qint64>& lstId);
     // Picks a type node as a press on it does.
     void PickType(int nGroup, int nAlarmType);
 
