@@ -2,6 +2,8 @@
 // the login dialog, then the home, live, wall, playback and administration
 // pages. Every shown label and button holds its text in full. With
 // WC_SHOT_DIR set it saves zh_<page>.png there.
+#include "alarm/config/voalarmconfig_form.h"
+#include "alarm/plan/alarmconfig_form.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
@@ -177,6 +179,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("schedule") << int(PAGE_BTN_REC_PLAN) << int(TAB_PAGE_REC_PLAN) << QStringLiteral("录像计划");
     QTest::newRow("log") << int(PAGE_BTN_LOG) << int(TAB_PAGE_LOG) << QStringLiteral("操作日志");
     QTest::newRow("screens") << int(PAGE_BTN_SCREEN_CTRL) << int(TAB_PAGE_WALL_CONFIG) << QStringLiteral("屏幕控制");
+    QTest::newRow("alarm_plans") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
 }
 
 void tst_ChineseE2e::pageInChinese()
@@ -196,6 +199,14 @@ void tst_ChineseE2e::pageInChinese()
     }
     QVERIFY(pPage);
     QTRY_VERIFY_WITH_TIMEOUT(pPage->isVisible(), 5000);
+    // The alarm plans: the third tab of page 10.
+    if (auto* pAlarmCfg = qobject_cast<VoAlarmConfigForm*>(pPage)) {
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("alarm_plans")) {
+            pAlarmCfg->TabWidget()->setCurrentIndex(2);
+            QCOMPARE(pAlarmCfg->TabWidget()->tabText(2), QStringLiteral("报警预案"));
+            QTRY_VERIFY(pAlarmCfg->PlanForm()->isVisible());
+        }
+    }
     QTest::qWait(300);
     // The page's tab carries its Chinese name.
     QVERIFY2(MainTabButton::TitleOf(TAB_PAGE_E(page)).startsWith(tabText),
