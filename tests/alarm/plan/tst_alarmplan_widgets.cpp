@@ -17,6 +17,8 @@
 #include "alarm/plan/alarmsrc_panel.h"
 #include "alarm/plan/soundtextedit.h"
 #include "framework/tableviewex.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -637,6 +639,84 @@ private slots:
         QCOMPARE(v.m_lstLinkLive.front().m_nPlayTime, 40);
         QVERIFY(!out.back().m_bLinkAlarmSrc);
         QVERIFY(out.back().m_lstLinkLive.empty());
+    }
+
+    void typeTreeGroups()
+    {
+        AlarmConfigSource step;
+        step.SetAlarmRules({});
+        TreeModel* pModel = step.TypeModel();
+        // The demo has an alarm panel, a door device and emergency bells.
+        for (int nGroup : {5000, 5002, 5003, 5004, 5005, 5006, 5007})
+            QVERIFY2(pModel->FindItem(nGroup, TREE_NODE_NONE), qPrintable(QString::number(nGroup)));
+        TreeItem* pBell = pModel->FindItem(1, TREE_NODE_ALARM_TYPE, pModel->FindItem(5007, TREE_NODE_NONE));
+        QVERIFY(pBell);
+        QCOMPARE(pBell->GetBean().strText, QStringLiteral("Hitec Emergency Bell"));
+        // Recovery types get no node.
+        QVERIFY(!pModel->FindItem(502, TREE_NODE_ALARM_TYPE));
+        QVERIFY(pModel->FindItem(501, TREE_NODE_ALARM_TYPE));
+    }
+
+    void subTypeInUseIsDeletedAfterAQuestion_data()
+    {
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("unused: no question") << false << true << 0 << true;
+        QTest::newRow("used, No") << true << false << 1 << false;
+        QTest::newRow("used, Yes") << true << true << 1 << true;
+    }
+
+    void subTypeInUseIsDeletedAfterAQuestion()
+    {
+        QFETCH(bool, used);
+        QFETCH(bool, yes);
+        QFETCH(int, questions);
+        QFETCH(bool, removed);
+        std::list<qint64> host = {1, 2, 3}, door = {100401};
+        svc()->InitAlarmSubType(host, door);
+        AlarmConfigSource step;
+        std::list<CAlarmLinkRule> rules;
+        if (used)
+            rules.push_back(ruleWith(src(701, MakeChnId(3, 480), 3), 0));
+        step.SetAlarmRules(rules);
+        QVERIFY(step.TypeModel()->SetCurrentItem(3, TREE_NODE_ALARM_TYPE));
+        MessageBoxWatcher oBox(yes);
+        QModelIndex idx;
+        step.OnClickAlarmTypeTree(AlarmConfigSource::kBtnDel, idx);
+        QCOMPARE(oBox.texts.size(), questions);
+        std::list<qint64> offered;
+        svc()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, offered);
+        QCOMPARE(std::find(offered.begin(), offered.end(), 3) == offered.end(), removed);
+        // The tree follows 500 ms later.
+        const auto panelType = [&step] {
+            TreeModel* pModel = step.TypeModel();
+            return pModel->FindItem(3, TREE_NODE_ALARM_TYPE, pModel->FindItem(5005, TREE_NODE_NONE));
+        };
+        QVERIFY(removed || panelType());
+        if (removed)
+            QTRY_VERIFY(!panelType());
+        QCOMPARE(step.SrcList()->Items().size(), used ? 1 : 0);
+    }
+
+    void treesFollowDeviceNotices()
+    {
+        AlarmConfigLinkLive tab;
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QTRY_VERIFY(alarmcfg_test::NodeOf(tab.Tree(), TREE_NODE_CAMERA, kA1).isValid());
+        std::list<CDeviceBean> lst(1);
+        lst.front().strName = "Gate camera";
+        lst.front().strIp = "192.0.2.77";
+        lst.front().nPort = 80;
+        lst.front().nDevType = 2;
+        QCOMPARE(svc()->DevAddElement(lst), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        const CHN_ID lNew = MakeChnId(1, lst.front().lDevId);
+        QTRY_VERIFY_WITH_TIMEOUT(alarmcfg_test::NodeOf(tab.Tree(), TREE_NODE_CAMERA, lNew).isValid(), 5000);
+        std::list<qint64> del = {lst.front().lDevId};
+        QCOMPARE(svc()->DevDelElements(del), 0);
     }
 
 private:
