@@ -23,7 +23,7 @@ const char* const kStepName[] = {"btnGlobal", "btnSrc", "btnLink"};
 QString activeSheet(int step)
 {
     return QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_active.png);border:none;"
-                          "background-color:transparent;}")
+                          "background-color:transparent;padding:0px;}")
         .arg(QLatin1String(kStepName[step]))
         .arg(step + 1);
 }
@@ -31,7 +31,7 @@ QString activeSheet(int step)
 QString normalSheet(int step)
 {
     return QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_normal.png);border:none;"
-                          "background-color:transparent;}    "
+                          "background-color:transparent;padding:0px;}    "
                           "#%1:hover{background-image:url(:/pic/wizard/%2_active.png);border:none;}")
         .arg(QLatin1String(kStepName[step]))
         .arg(step + 1);
