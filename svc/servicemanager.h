@@ -1066,6 +1066,37 @@ public:
     // else answers 2. Windows above 5000 records answer 2.
     int AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& total);
     int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& lstAlarm);
+    // Alarm plans. Changes need permission 2 (5070). AlarmAddPlan and
+    // AlarmModifyPlan check the whole plan: name 1..64 characters after
+    // trimming (2) and unique (2033), remarks and content at most 128 (2),
+    // an existing template (8), at most 128 rules (14) with distinct sources
+    // (2), at most 16 actions of a kind per rule and 256 per plan (14), a
+    // "Link Alarm Source" rule with exactly its own video channel (2), and
+    // existing channels, presets and outputs (8). Add assigns plan and rule
+    // ids; modify replaces the plan whole, kept sources keeping their rule
+    // ids. AlarmDelPlan and AlarmEnablePlan answer one code per item.
+    // Group 12 hears code 75 after add and delete, 76 after modify and
+    // enable. CheckAlarmNameExit: 0 when the name is free for the plan, 2033
+    // taken, 2 empty.
+    int AlarmGetAllPlans(std::list<CAlarmPlanInfo>& lstPlan);
+    int AlarmGetPlan(qint64 planId, CAlarmPlanBean& plan);
+    int AlarmAddPlan(CAlarmPlanBean& plan);
+    int AlarmModifyPlan(qint64 planId, CAlarmPlanBean& plan);
+    int AlarmDelPlan(std::list<CBatchTaskResult>& lstPlan);
+    int AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& lstPlan);
+    int CheckAlarmNameExit(const CAlarmPlanInfo& plan);
+    // Time templates of alarm plans: the recording schedules' templates,
+    // m_strDesc a summary of their week.
+    int TemplateGetAll(std::list<CPlanTemplateInfo>& lstTemplate);
+    int TempGetInfo(qint64 templateId, CPlanTemplateInfo& tpl);
+    // The sub-types groups 5005 and 5006 offer: InitAlarmSubType replaces
+    // both lists, CheckAlarmSubType adds a code to its family's list when
+    // missing, RemoveAlarmSubType takes one out. Door access codes are
+    // 100400..100999, every other code an alarm control panel's. Callers
+    // need not look at the answer (0, or 5070 without permission 2).
+    int InitAlarmSubType(std::list<qint64>& lstAlarmHost, std::list<qint64>& lstDoorAccess);
+    int CheckAlarmSubType(qint64 subType);
+    int RemoveAlarmSubType(qint64 subType);
     // Device management (encoders and decoders). Every change needs
     // permission 32 of the session's user (5070 otherwise) and checks each
     // record: name 1..64 characters (2), an IPv4 host address (5045), port

@@ -1,5 +1,7 @@
 #include "voalarmconfig_form.h"
 
+#include "alarm/plan/alarmconfig_form.h"
+
 #include "alarmcfg_camerapanel.h"
 #include "alarmcfg_devicepanel.h"
 #include "alarmconfig_linkcfg.h"
@@ -61,6 +63,8 @@ VoAlarmConfigForm::VoAlarmConfigForm(QWidget* parent) : PageForm(parent)
     m_pDeviceLinkCfg = new AlarmConfigLinkCfg(this);
     m_pTabWidget->addTab(makeTab(m_pTabWidget, tr("Camera"), m_pGroupPanel, m_pCameraLinkCfg), tr("Camera Alarm"));
     m_pTabWidget->addTab(makeTab(m_pTabWidget, tr("Device"), m_pDevicePanel, m_pDeviceLinkCfg), tr("Device Alarm"));
+    m_pPlanForm = new AlarmConfigForm(m_pTabWidget);
+    m_pTabWidget->addTab(m_pPlanForm, tr("Alarm Plan"));
     m_pTabWidget->setCurrentIndex(0);
 
     connect(m_pGroupPanel, &AlarmCfgCameraPanel::select_chn, m_pCameraLinkCfg, &AlarmConfigLinkCfg::OnSelCamera);
@@ -75,4 +79,5 @@ void VoAlarmConfigForm::InitPage()
     m_pDeviceLinkCfg->ClearSelection();
     m_pGroupPanel->RefreshTree();
     m_pDevicePanel->RefreshTree();
+    m_pPlanForm->InitPage();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The alarm configuration page (page 10): "Camera Alarm" and "Device
 // Alarm" tabs, each with a tree of alarm sources beside a linkage editor;
-// a click in a tree hands the source to the editor of the same tab.
+// a click in a tree hands the source to the editor of the same tab. The
+// "Alarm Plan" tab holds the alarm plans.
 
 #include "framework/pageform.h"
 
 class AlarmCfgCameraPanel;
+class AlarmConfigForm;
 class AlarmCfgDevicePanel;
 class AlarmConfigLinkCfg;
 class QTabWidget;
@@ -24,6 +26,7 @@ public:
     AlarmCfgDevicePanel* DevicePanel() const { return m_pDevicePanel; }
     AlarmConfigLinkCfg* CameraLinkCfg() const { return m_pCameraLinkCfg; }
     AlarmConfigLinkCfg* DeviceLinkCfg() const { return m_pDeviceLinkCfg; }
+    AlarmConfigForm* PlanForm() const { return m_pPlanForm; }
 
 private:
     QTabWidget* m_pTabWidget = nullptr;
@@ -31,4 +34,5 @@ private:
     AlarmCfgDevicePanel* m_pDevicePanel = nullptr;
     AlarmConfigLinkCfg* m_pCameraLinkCfg = nullptr;
     AlarmConfigLinkCfg* m_pDeviceLinkCfg = nullptr;
+    AlarmConfigForm* m_pPlanForm = nullptr;
 };

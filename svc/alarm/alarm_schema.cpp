@@ -115,5 +115,52 @@ std::vector<CSchema::Step> CSchema::AlarmSteps()
              QStringLiteral("DELETE FROM alarm_links WHERE alarm_type > 35 AND alarm_type NOT IN (601, 602)"
                             " AND link_id IN (SELECT id FROM devices)"),
          }},
+        {70,
+         QStringLiteral("external alarm channels, hardware alarm devices, door access sub-types"),
+         {
+             // The bell kind of each external alarm channel (type 9).
+             QStringLiteral("CREATE TABLE IF NOT EXISTS alarm_ext_channels ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " bell INTEGER NOT NULL CHECK (bell IN (0, 1)))"),
+             // Devices that raise their hardware alarms (temperature, fan) themselves.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS alarm_hw_devices ("
+                            " device_id INTEGER PRIMARY KEY REFERENCES devices(id) ON DELETE CASCADE)"),
+             // Door access sub-types moved from 101..104 to 100401..100404.
+             QStringLiteral("UPDATE alarms SET sub_type = sub_type + 100300"
+                            " WHERE alarm_type = 801 AND sub_type BETWEEN 101 AND 104"),
+         }},
+        {71,
+         QStringLiteral("alarm plans and the sub-types alarm plans offer"),
+         {
+             QStringLiteral("CREATE TABLE IF NOT EXISTS alarm_plans ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " name TEXT NOT NULL UNIQUE,"
+                            " template_id INTEGER NOT NULL,"
+                            " enable INTEGER NOT NULL CHECK (enable IN (0, 1)),"
+                            " sound_enable INTEGER NOT NULL CHECK (sound_enable IN (0, 1)),"
+                            " sound_text TEXT NOT NULL DEFAULT '',"
+                            " remark TEXT NOT NULL DEFAULT '')"),
+             // acts: the rule's four action lists as JSON, every field kept.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS alarm_plan_rules ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " plan_id INTEGER NOT NULL REFERENCES alarm_plans(id) ON DELETE CASCADE,"
+                            " pos INTEGER NOT NULL,"
+                            " alarm_type INTEGER NOT NULL,"
+                            " sub_type INTEGER NOT NULL,"
+                            " src_id INTEGER NOT NULL,"
+                            " link_src INTEGER NOT NULL CHECK (link_src IN (0, 1)),"
+                            " acts TEXT NOT NULL,"
+                            " UNIQUE (plan_id, alarm_type, sub_type, src_id))"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_alarm_plan_rules_src ON alarm_plan_rules(src_id, alarm_type)"),
+             // grp 5005 alarm control panels, 5006 door access.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS alarm_subtype_groups ("
+                            " grp INTEGER NOT NULL CHECK (grp IN (5005, 5006)),"
+                            " code INTEGER NOT NULL,"
+                            " pos INTEGER NOT NULL,"
+                            " PRIMARY KEY (grp, code))"),
+             QStringLiteral("INSERT OR IGNORE INTO alarm_subtype_groups (grp, code, pos) VALUES"
+                            " (5005, 1, 0), (5005, 2, 1), (5005, 3, 2), (5005, 4, 3), (5005, 5, 4), (5005, 6, 5),"
+                            " (5006, 100401, 0), (5006, 100402, 1), (5006, 100403, 2), (5006, 100404, 3)"),
+         }},
     };
 }

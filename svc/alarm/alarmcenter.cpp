@@ -1,6 +1,7 @@
 #include "alarmcenter.h"
 
 #include "alarmlinkage.h"
+#include "alarmplanrun.h"
 #include "alarmstore.h"
 #include "alarmtypes.h"
 
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -299,9 +301,14 @@ int CAlarmCenter::Raise(CServiceManagerPrivate& d, const svc_test::AlarmSpec& sp
     // A linkage stored for the source replaces the rule (and triggers its outputs).
     std::list<CLinkLiveBean> lstLinked;
     const bool bLinked = AlarmLinkage::Apply(d, spec.nAlarmType, spec.lSourceId, lstLinked);
+    // The enabled plans of the source apply beside its linkage and take the
+    // place of the default rule.
+    std::list<CLinkLiveBean> lstPlanLive;
+    std::list<std::string> lstPlanText;
+    const bool bPlan = AlarmPlanRun::Apply(d, alarm, now, lstPlanLive, lstPlanText);
     if (spec.bLinkLive && spec.nAlarmType != ALARM_TYPE_DEVICE_OFFLINE) {
         payload->lstLive = spec.lstLive.empty() && bLinked ? lstLinked : spec.lstLive;
-        if (payload->lstLive.empty() && !bLinked) {
+        if (payload->lstLive.empty() && !bLinked && !bPlan) {
             int n = 0;
             for (const CChannelBean& c : cameras) {
                 CLinkLiveBean live;
@@ -311,18 +318,25 @@ int CAlarmCenter::Raise(CServiceManagerPrivate& d, const svc_test::AlarmSpec& sp
             }
         }
     }
+    for (const CLinkLiveBean& live : lstPlanLive) {
+        if (std::none_of(payload->lstLive.begin(), payload->lstLive.end(),
+                         [&](const CLinkLiveBean& l) { return l.m_lChnId == live.m_lChnId; }))
+            payload->lstLive.push_back(live);
+    }
     if (spec.bLinkSound) {
         payload->lstText = spec.lstVoiceText;
-        if (payload->lstText.empty())
+        if (payload->lstText.empty() && lstPlanText.empty())
             payload->lstText.push_back(kVoiceTemplate);
     }
+    payload->lstText.insert(payload->lstText.end(), lstPlanText.begin(), lstPlanText.end());
+    const bool bSound = !payload->lstText.empty();
 
     m->alarmBus.Publish(alarm, {0});
     const qint64 pAlarm = reinterpret_cast<qint64>(&payload->alarm);
     if (!payload->lstLive.empty())
         d.bus.Publish(CEventBean(EVENT_ALARM_LINK_LIVE, pAlarm, reinterpret_cast<qint64>(&payload->lstLive), 0),
                       CEventRoutes::GroupsFor(EVENT_ALARM_LINK_LIVE, EVENT_GROUP_ALARM_POPUP), payload);
-    if (spec.bLinkSound)
+    if (bSound)
         d.bus.Publish(CEventBean(EVENT_ALARM_LINK_SOUND, pAlarm, reinterpret_cast<qint64>(&payload->lstText), 0),
                       CEventRoutes::GroupsFor(EVENT_ALARM_LINK_SOUND, EVENT_GROUP_ALARM_SOUND), payload);
     return SVC_OK;

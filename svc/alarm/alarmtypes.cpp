@@ -18,14 +18,14 @@ std::list<qint64> range(qint64 first, qint64 last, std::initializer_list<qint64>
     return out;
 }
 
-// Sub-types: alarm control panels 1..6, door access 101..104.
+// Sub-types: alarm control panels 1..6, door access 100401..100404.
 const std::map<qint64, std::string>& subTypeNames()
 {
     static const std::map<qint64, std::string> names = {
         {1, "Zone Alarm"},       {2, "Panic Alarm"},     {3, "Fire Alarm"},
         {4, "Panel Tamper"},     {5, "Low Battery"},     {6, "AC Power Loss"},
-        {101, "Door Forced Open"}, {102, "Door Held Open"}, {103, "Invalid Card"},
-        {104, "Duress Alarm"},
+        {100401, "Door Forced Open"}, {100402, "Door Held Open"}, {100403, "Invalid Card"},
+        {100404, "Duress Alarm"},
     };
     return names;
 }
@@ -50,14 +50,20 @@ std::list<qint64> GroupTypes(int group)
     case ALARM_GROUP_ALARM_PANEL:
         return range(1, 6);
     case ALARM_GROUP_DOOR:
-        return range(101, 104);
+        return range(100401, 100404);
     case ALARM_GROUP_EXTERNAL:
-        return {ALARM_TYPE_MANUAL};
+        // The bell kinds of external alarm channels.
+        return {EXT_ALARM_SEHO, EXT_ALARM_HITEC};
     case ALARM_GROUP_EVENT:
         return {ALARM_TYPE_ALARM_PANEL, ALARM_TYPE_DOOR_ACCESS};
     default:
         return {};
     }
+}
+
+bool IsDoorSubType(qint64 code)
+{
+    return code >= 100400 && code <= 100999;
 }
 
 bool IsKnownType(int type)

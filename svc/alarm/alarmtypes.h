@@ -12,6 +12,9 @@ namespace AlarmTypes {
 // The type codes of a group (5000..5008) in display order; empty for
 // another group. Groups 5005 and 5006 list sub-type codes.
 std::list<qint64> GroupTypes(int group);
+// True for the codes of the door access family, 100400..100999; every
+// other sub-type code is an alarm control panel's.
+bool IsDoorSubType(qint64 code);
 // True when the type is one the library raises or stores.
 bool IsKnownType(int type);
 // Non-zero when the source of an alarm of this type is a device: the

@@ -5,6 +5,7 @@
 
 #include <QMetaType>
 #include <QtGlobal>
+#include <list>
 #include <string>
 
 // One alarm as the alarm center hands it on.
@@ -108,12 +109,109 @@ public:
     std::string m_strText;
 };
 
-// One channel played live when an alarm fires, for m_nPlayTime seconds.
+// One channel played live when an alarm fires, for m_nPlayTime seconds
+// (-1: none given).
 class CLinkLiveBean : public CLinkActBean
 {
 public:
     qint64 m_lChnId = 0;
     int m_nPlayTime = 30;
+};
+
+// One PTZ camera turned to preset m_nPresetNo (0: none chosen).
+class CLinkPresetBean : public CLinkActBean
+{
+public:
+    qint64 m_lChnId = 0;
+    int m_nPresetNo = 0;
+    std::string m_strPresetText;
+};
+
+// One alarm output switched when an alarm fires.
+class CLinkSwitchBean : public CLinkActBean
+{
+public:
+    qint64 m_lChnId = 0;
+    int m_nSwitchValue = -1;
+    std::string m_strSwitchText;
+};
+
+// One alarm-to-wall task started when an alarm fires.
+class CLinkWallBean
+{
+public:
+    qint64 m_nTaskId = 0;
+    int m_nPlayTime = 30;
+};
+
+// An alarm source of a plan: type, sub-type (alarm control panel and door
+// access only, else 0) and a device or channel id (IsDeviceAlarm).
+class CAlarmSrcBean
+{
+public:
+    int nAlarmType = 0;
+    int nSubType = 0;
+    qint64 lSrcId = 0;
+
+    bool operator==(const CAlarmSrcBean& o) const
+    {
+        return nAlarmType == o.nAlarmType && nSubType == o.nSubType && lSrcId == o.lSrcId;
+    }
+    bool operator!=(const CAlarmSrcBean& o) const { return !(*this == o); }
+};
+
+// The actions an alarm of one source triggers within a plan.
+class CAlarmLinkRule
+{
+public:
+    qint64 m_lRuleId = -1;
+    CAlarmSrcBean m_oAlarmSrc;
+    std::list<CLinkWallBean> m_lstLinkWall;
+    std::list<CLinkPresetBean> m_lstLinkPreset;
+    std::list<CLinkLiveBean> m_lstLinkLive;
+    std::list<CLinkSwitchBean> m_lstLinkSwitch;
+    bool m_bLinkAlarmSrc = false;   // live view plays the source's own channel
+};
+
+// A plan's own fields (AlarmGetAllPlans, CheckAlarmNameExit).
+class CAlarmPlanInfo
+{
+public:
+    qint64 m_lPlanId = -1;
+    qint64 m_lTemplateId = 1;
+    int m_lEnable = 1;
+    int m_lSoundEnable = 0;
+    std::string m_strSoundText;     // "${0}".."${4}" for the expressions
+    std::string m_strName;
+    std::string m_strRemark;
+};
+
+// An alarm plan with one rule per source.
+class CAlarmPlanBean : public CAlarmPlanInfo
+{
+public:
+    std::list<CAlarmLinkRule> m_lstLinkRule;
+};
+
+// A time template of alarm plans: the recording schedules' templates.
+class CPlanTemplateInfo
+{
+public:
+    qint64 m_lId = 0;
+    std::string m_strName;
+    std::string m_strDesc;          // a readable summary of the week
+};
+
+// Bell kinds of external alarm channels (type 9, m_nExtAlarmType).
+enum tagExtAlarmType {
+    EXT_ALARM_SEHO = 0,
+    EXT_ALARM_HITEC = 1
+};
+
+// Group 12: the plans changed (75 add and delete, 76 modify and enable).
+enum {
+    EVENT_ALARM_PLAN_ADDED = 75,
+    EVENT_ALARM_PLAN_CHANGED = 76
 };
 
 // A linked snapshot of an alarm.

@@ -86,11 +86,6 @@ int CServiceManager::AlarmCheckRun(std::list<qint64>& ids, const char* remarks)
     return SVC_OK;
 }
 
-void CServiceManager::GetAlarmType(int group, std::list<qint64>& lstType)
-{
-    lstType = AlarmTypes::GroupTypes(group);
-}
-
 int CServiceManager::IsDeviceAlarm(int type, qint64 sourceId)
 {
     return AlarmTypes::IsDeviceAlarm(type, sourceId);

@@ -75,16 +75,20 @@ thread_local VersionQuery t_channelQuery;
 
 const char kDeviceColumns[] =
     "id, org_id, name, ip, alt_addr, port, user_name, password, model, version, serial, description,"
-    " dev_type, dev_class, dev_kind, dev_sub_type, is_decoder, protocol, status";
+    " dev_type, dev_class, dev_kind, dev_sub_type, is_decoder, protocol, status,"
+    " EXISTS (SELECT 1 FROM alarm_hw_devices h WHERE h.device_id = devices.id)";
 
-// The channel's own columns, as the first twelve of kChannelColumns.
+// The channel's own columns, as the first thirteen of kChannelColumns.
 const char kChannelRowColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
-    " c.interface_type, c.feature, c.ptz, c.out_formats";
+    " c.interface_type, c.feature, c.ptz, c.out_formats,"
+    " COALESCE((SELECT e.bell FROM alarm_ext_channels e WHERE e.chn_id = c.id), 0)";
 
 const char kChannelColumns[] =
     "c.id, c.device_id, c.chn_type, c.name, c.status, c.signal_state, c.ability, c.privilege,"
-    " c.interface_type, c.feature, c.ptz, c.out_formats, d.status, d.dev_type, c.input_cfg_off,"
+    " c.interface_type, c.feature, c.ptz, c.out_formats,"
+    " COALESCE((SELECT e.bell FROM alarm_ext_channels e WHERE e.chn_id = c.id), 0),"
+    " d.status, d.dev_type, c.input_cfg_off,"
     " EXISTS (SELECT 1 FROM org_channels fc JOIN organisations fo ON fo.id = fc.org_id"
     " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite')),"
     " COALESCE((SELECT v.ability_a FROM channel_vca v WHERE v.chn_id = c.id), 0),"
@@ -128,6 +132,7 @@ CDeviceBean deviceFrom(const QSqlQuery& q)
     d.bDecoder = q.value(16).toInt();
     d.nProtocol = q.value(17).toInt();
     d.nStatus = q.value(18).toInt();
+    d.bHwAlarmSrc = q.value(19).toInt();
     d.nOnline = d.nStatus == 1 ? 1 : 0;
     // Connection state: 1 online, 2 "Connecting..." while unreachable.
     d.nLoginState = d.nStatus == 1 ? 1 : 2;
@@ -155,6 +160,7 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
     c.nInterfaceType = q.value(8).toInt();
     c.nFeature = static_cast<quint32>(q.value(9).toLongLong());
     c.bPtz = q.value(10).toInt();
+    c.m_nExtAlarmType = q.value(12).toInt();
     c.bIpc = deviceType == 2 ? 1 : 0;
     if (c.nChnType == CHANNEL_TYPE_DECODER_OUTPUT) {
         c.lstOutFmt = CWallCfgStore::OutputFormats(q.value(11));
@@ -188,11 +194,11 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
 
 CChannelBean channelFrom(const QSqlQuery& q)
 {
-    CChannelBean c = channelFrom(q, q.value(12).toInt(), q.value(13).toInt());
-    c.nInputCfgOff = q.value(14).toInt();
-    c.bCollect = q.value(15).toInt() != 0 ? 1 : 0;
-    c.nVcaAbilityA = q.value(16).toInt();
-    c.nVcaAbilityB = q.value(17).toInt();
+    CChannelBean c = channelFrom(q, q.value(13).toInt(), q.value(14).toInt());
+    c.nInputCfgOff = q.value(15).toInt();
+    c.bCollect = q.value(16).toInt() != 0 ? 1 : 0;
+    c.nVcaAbilityA = q.value(17).toInt();
+    c.nVcaAbilityB = q.value(18).toInt();
     return c;
 }
 

@@ -27,6 +27,7 @@ enum tagChannelType {
     CHANNEL_TYPE_ALARM_POINT = 6,
     CHANNEL_TYPE_DOOR = 7,
     CHANNEL_TYPE_LOCAL_INPUT = 8,
+    CHANNEL_TYPE_EXT_ALARM = 9,     // external alarm (emergency bell)
     CHANNEL_TYPE_LOCAL_INPUT_2 = 10,
     CHANNEL_TYPE_SIGNAL_SOURCE = 11
 };
@@ -254,6 +255,7 @@ struct CChannelBean
     int nChnExtra = 0;          // carried, not interpreted
     int nInputCfgOff = 0;       // decoder local input: 1 withholds its input resolution configuration
     quint8 bCollect = 0;        // 1: filed in a favourite folder
+    int m_nExtAlarmType = 0;    // external alarm channel (type 9): its bell kind
 };
 
 // Audio source of a channel (GetChnAudioSourceInfo, SetChnAudioSourceInfo).

@@ -27,6 +27,8 @@ void OpLog::Classify(int code, int& type, int& module)
         {150, 150, 1, 1},
         // The network keyboard's cameras and walls.
         {210, 215, 1, 5},
+        // Alarm plans and their sub-types.
+        {220, 227, 1, 3},
     };
     type = 2;
     module = 5;

@@ -1,6 +1,7 @@
 #pragma once
 // Sessions, login, users, roles and version records.
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <list>
@@ -12,6 +13,8 @@ struct CDeviceVerInfo
 {
     std::string strVersion;
     int nInternational = 0;     // non-zero: international edition (LED fonts "Arial" only)
+    QList<int> m_lstFeature;    // 10 an alarm control panel, 14 a door access device is managed
+    int m_nExtAlarm = 0;        // non-zero: external alarm channels exist
 };
 
 // ---- sessions, users, settings records ----------------------------------------

@@ -122,6 +122,14 @@ const std::vector<OpRow>& table()
         row("BehaviorGetSearchPro", kBehaviour),
         row("BehaviorGetSearchData", kBehaviour),
         row("BehaviorSearchStop", kBehaviour),
+        // Alarm plans and the sub-types their groups offer.
+        row("AlarmAddPlan", kAlarmConfig, 220),
+        row("AlarmModifyPlan", kAlarmConfig, 221),
+        row("AlarmDelPlan", kAlarmConfig, 222),
+        row("AlarmEnablePlan", kAlarmConfig, 223),
+        row("InitAlarmSubType", kAlarmConfig, 225),
+        row("CheckAlarmSubType", kAlarmConfig, 226),
+        row("RemoveAlarmSubType", kAlarmConfig, 227),
         // Recording schedules.
         row("CameraSetLocalRecordPlan", kRecordSchedule, 79),
         row("CopyRecplan", kRecordSchedule, 79),

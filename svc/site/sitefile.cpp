@@ -4,6 +4,7 @@
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/behaviour/behaviourseed.h"
+#include "svc/alarm/alarmplanstore.h"
 #include "svc/cloud/cloudstore.h"
 #include "svc/device/discoverynet.h"
 #include "svc/netkb/netkbstore.h"
@@ -56,6 +57,7 @@ const char kAudioChecked[] = "site_audio_checked";
 // linkage come from the file's flags.
 constexpr quint32 kAbilityLive = 0x1;
 constexpr quint32 kAbilityPlayback = 0x2;
+constexpr quint32 kAbilityPresets = 0x8;
 constexpr quint32 kAbilityAlarmPoint = 0x40;
 constexpr quint32 kAbilityAudio = 0x200;
 constexpr quint32 kAbilityCameraLinkage = 0x2000;
@@ -98,6 +100,7 @@ struct Channel
     int vca = 0;                    // 1: analyses behaviour (intrusion, line crossing)
     bool audio = false;             // a video channel with audio: it gets an audio channel
     bool audioPlayback = true;      // that audio channel's device plays audio back
+    int extAlarmType = 0;           // external alarm channels: the bell kind
     std::vector<Preset> presets;    // PTZ channels only, in display order
 };
 
@@ -113,6 +116,7 @@ struct Device
     int protocol = 0;
     int status = 1;
     int port = 0;
+    int hwAlarmSrc = 0;             // 1: raises its own hardware alarms
     QString ip, user, model, version, serial, description;
     std::vector<Channel> channels;
 };
@@ -170,6 +174,7 @@ struct Site
     int vcaHistoryDays = 0;     // "vcaHistory": days of seeded behaviour alarms
     int vcaAlarmsPerDay = 0;    // and alarms of each type a day and camera
     CNetKBStore::Site netKeyboard; // "netKeyboard": the network keyboard's cameras and walls
+    CAlarmPlanStore::Site alarmPlans;
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -329,7 +334,8 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
             || !r.Int("feature", feature, 0, 0xffffffffLL, false)
             || !r.Int("audioSource", c.audioSource, 0, 2, false, 0)
             || !r.Int("inputConfigOff", c.inputCfgOff, 0, 1, false, 0)
-            || (obj.contains(QLatin1String("audioPlayback")) && !r.Flag("audioPlayback", c.audioPlayback)))
+            || (obj.contains(QLatin1String("audioPlayback")) && !r.Flag("audioPlayback", c.audioPlayback))
+            || !r.Int("bell", c.extAlarmType, 0, 1, false, 0))
             return false;
         bool vca = false;
         if (!r.Flag("vca", vca))
@@ -356,6 +362,9 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
             return r.Fail(QStringLiteral("%1.no %2 is too large for a channel with audio").arg(path).arg(c.no));
         if (cameraLinkage)
             ability |= kAbilityCameraLinkage;
+        // PTZ cameras with presets can be turned by alarm plans.
+        if (ptz && !c.presets.empty())
+            ability |= kAbilityPresets;
         if (deviceLinkage)
             ability |= kAbilityDeviceLinkage;
         c.ability = ability;
@@ -387,7 +396,8 @@ bool parseDevices(const QJsonArray& list, Site& site, const QHash<qint64, int>& 
             || !r.Int("status", d.status, 0, 1, false, 1) || !r.Int("port", d.port, 0, 65535, false)
             || !r.Text("ip", d.ip, false) || !r.Text("user", d.user, false) || !r.Text("model", d.model, false)
             || !r.Text("version", d.version, false) || !r.Text("serial", d.serial, false)
-            || !r.Text("description", d.description, false) || !r.Array("channels", channels, false))
+            || !r.Text("description", d.description, false) || !r.Array("channels", channels, false)
+            || !r.Int("hwAlarmSrc", d.hwAlarmSrc, 0, 1, false, 0))
             return false;
         if (!r.Int("class", d.devClass, 0, 1000, false, deviceClassOfKind(d.kind)))
             return false;
@@ -669,7 +679,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
            && CWallCfgStore::ParseSite(root, site.wallCfg, error)
            && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error)
-           && CNetKBStore::ParseSite(root, site.netKeyboard, error) && validAlarmRate(root, error)
+           && CNetKBStore::ParseSite(root, site.netKeyboard, error)
+           && CAlarmPlanStore::ParseSite(root, site.alarmPlans, error) && validAlarmRate(root, error)
            && parseVcaHistory(root, site, error);
 }
 
@@ -701,6 +712,7 @@ bool insertVca(QSqlDatabase& db, const Site& site, QString& error)
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
     QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
+    QSqlQuery hwAlarm(db), extAlarm(db);
     if (!org.prepare(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name, code, sort_order, logical)"
                                     " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?, ?)"))
         || !dev.prepare(QStringLiteral("INSERT INTO devices (id, org_id, name, ip, port, user_name, model, version,"
@@ -717,6 +729,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         || !user.prepare(QStringLiteral("INSERT INTO users (id, name, password_hash, user_level, role_id, role_name)"
                                         " VALUES (?, ?, ?, ?, ?, COALESCE(?, ''))"))
         || !setting.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))
+        || !hwAlarm.prepare(QStringLiteral("INSERT INTO alarm_hw_devices (device_id) VALUES (?)"))
+        || !extAlarm.prepare(QStringLiteral("INSERT INTO alarm_ext_channels (chn_id, bell) VALUES (?, ?)"))
         || !preset.prepare(QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order) VALUES (?, ?, COALESCE(?, ''), ?)"))) {
         error = db.lastError().text();
         return false;
@@ -731,6 +745,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     for (const Device& d : site.devices) {
         if (!RunWithValues(dev, {d.id, d.org, d.name, d.ip, d.port, d.user, d.model, d.version, d.serial, d.description,
                                  d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++}, error))
+            return false;
+        if (d.hwAlarmSrc && !RunWithValues(hwAlarm, {d.id}, error))
             return false;
         int chnOrder = 0;
         for (const Channel& c : d.channels) {
@@ -748,6 +764,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                                          static_cast<qint64>(ability), 1, 0, 0, 0, chnOrder++, 0, 0}, error))
                     return false;
             }
+            if (c.type == CHANNEL_TYPE_EXT_ALARM && !RunWithValues(extAlarm, {MakeChnId(c.no, d.id), c.extAlarmType}, error))
+                return false;
             int presetOrder = 0;
             for (const Preset& p : c.presets) {
                 if (!RunWithValues(preset, {MakeChnId(c.no, d.id), p.no, p.name, presetOrder++}, error))
@@ -841,6 +859,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!insertVca(db, site, error))
         return false;
     if (!CNetKBStore::InsertSite(db, site.netKeyboard, error))
+        return false;
+    if (!CAlarmPlanStore::InsertSite(db, site.alarmPlans, error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

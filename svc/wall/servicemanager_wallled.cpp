@@ -2,6 +2,7 @@
 // record that limits their fonts. Every stored change tells the observers
 // with code 50 (group 7) listing the LEDs and their wall.
 
+#include "svc/alarm/alarmplanstore.h"
 #include "svc/servicemanager.h"
 
 #include "svc/core/servicemanager_p.h"
@@ -91,5 +92,6 @@ int CServiceManager::GetDevVersion(CDeviceVerInfo& info)
     SVC_CALL("GetDevVersion");
     info.strVersion = QCoreApplication::applicationVersion().toStdString();
     info.nInternational = CSettingsRecords::Customized().strIntlOnly.empty() ? 0 : 1;
+    CAlarmPlanStore::Features(*d->store, info.m_lstFeature, info.m_nExtAlarm);
     return SVC_OK;
 }

@@ -81,7 +81,7 @@ void tst_AlarmRecordTexts::subTypeNames()
 {
     // The service's name, untranslated; the fixed text for an unknown one.
     QCOMPARE(AlarmRecordForm::GetAlarmTypeText(false, 701, 3), QStringLiteral("Fire Alarm"));
-    QCOMPARE(AlarmRecordForm::GetAlarmTypeText(false, 801, 101), QStringLiteral("Door Forced Open"));
+    QCOMPARE(AlarmRecordForm::GetAlarmTypeText(false, 801, 100401), QStringLiteral("Door Forced Open"));
     QCOMPARE(AlarmRecordForm::GetAlarmTypeText(false, 701, -1), QStringLiteral("Alarm Control Panel"));
     QCOMPARE(AlarmRecordForm::GetAlarmTypeText(true, 801, 5000), QStringLiteral("Door Access Control"));
 }

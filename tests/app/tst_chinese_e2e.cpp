@@ -4,6 +4,8 @@
 // WC_SHOT_DIR set it saves zh_<page>.png there.
 #include "keyboard/keyboard_widget.h"
 #include "wall/page/resorder_form.h"
+#include "alarm/config/voalarmconfig_form.h"
+#include "alarm/plan/alarmconfig_form.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
@@ -182,6 +184,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("behaviour") << int(PAGE_BTN_BEHAVIOR) << int(TAB_PAGE_BEHAVIOR) << QStringLiteral("行为搜索");
     QTest::newRow("audio") << int(PAGE_BTN_AUDIO) << int(TAB_PAGE_AUDIO) << QStringLiteral("音频");
     QTest::newRow("resource_numbers") << int(PAGE_BTN_RES_ORDER) << int(TAB_PAGE_RES_ORDER) << QStringLiteral("资源 ID");
+    QTest::newRow("alarm_plans") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
 }
 
 void tst_ChineseE2e::pageInChinese()
@@ -201,6 +204,14 @@ void tst_ChineseE2e::pageInChinese()
     }
     QVERIFY(pPage);
     QTRY_VERIFY_WITH_TIMEOUT(pPage->isVisible(), 5000);
+    // The alarm plans: the third tab of page 10.
+    if (auto* pAlarmCfg = qobject_cast<VoAlarmConfigForm*>(pPage)) {
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("alarm_plans")) {
+            pAlarmCfg->TabWidget()->setCurrentIndex(2);
+            QCOMPARE(pAlarmCfg->TabWidget()->tabText(2), QStringLiteral("报警预案"));
+            QTRY_VERIFY(pAlarmCfg->PlanForm()->isVisible());
+        }
+    }
     QTest::qWait(300);
     // The page's tab carries its Chinese name.
     QVERIFY2(MainTabButton::TitleOf(TAB_PAGE_E(page)).startsWith(tabText),

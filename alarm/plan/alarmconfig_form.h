@@ -1,0 +1,34 @@
+#pragma once
+// The alarm plans of the alarm configuration page: the "Alarm Plan" tab
+// with the plan list, refreshed when the service reports the plans changed
+// (group 12, codes 75 and 76).
+
+#include "framework/pageform.h"
+#include "svc/beans.h"
+#include "svc/observer.h"
+
+class AlarmConfigPlan;
+class QTabWidget;
+
+class AlarmConfigForm : public PageForm, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit AlarmConfigForm(QWidget* parent = nullptr);
+    ~AlarmConfigForm() override;
+
+    void InitPage() override;
+    void Update(CEventBean* pEvent) override;
+
+    AlarmConfigPlan* PlanList() const { return m_pPlan; }
+
+signals:
+    void report_event(CEventBean* pEvent);
+
+public slots:
+    void OnReportEvent(CEventBean* pEvent);
+
+private:
+    QTabWidget* m_pTabWidget = nullptr;
+    AlarmConfigPlan* m_pPlan = nullptr;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The plan list of "Alarm Plan": every plan with its template and status;
+// add and edit through the wizard, delete, enable and disable the checked
+// plans in one call each.
+
+#include "svc/beans.h"
+
+#include <QList>
+#include <QWidget>
+
+class AlarmConfigPlanModel;
+class CustomIconBtn;
+class QModelIndex;
+class SearchEdit;
+class TableViewEx;
+
+class AlarmConfigPlan : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AlarmConfigPlan(QWidget* parent = nullptr);
+    ~AlarmConfigPlan() override;
+
+    void Refresh();
+    void EnablePlans(int enable);
+
+    const QList<CAlarmPlanInfo>& Plans() const { return m_lstPlan; }
+    AlarmConfigPlanModel* Model() const { return m_pModel; }
+    TableViewEx* Table() const { return m_pTable; }
+    CustomIconBtn* Button(const char* name) const;
+
+public slots:
+    void onAlarmTableViewHeaderClicked(int column);
+    void mouseEnterEncView(QModelIndex index);
+    void onFilter(QString str);
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnDel_clicked();
+    void on_btnEnable_clicked();
+    void on_btnDisable_clicked();
+
+private:
+    // Runs the wizard for a plan (-1 a new one); refreshes when accepted.
+    void OpenWizard(qint64 lPlanId);
+    void ReportBatch(int nRet, std::list<CBatchTaskResult>& lstItem);
+
+    QList<CAlarmPlanInfo> m_lstPlan;
+    AlarmConfigPlanModel* m_pModel = nullptr;
+    TableViewEx* m_pTable = nullptr;
+    SearchEdit* m_pSearch = nullptr;
+};
