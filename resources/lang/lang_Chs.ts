@@ -358,6 +358,118 @@
     </message>
 </context>
 <context>
+    <name>AlarmCfgCopyTo</name>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Select Contents to Copy</source>
+        <translation>选择复制内容</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select alarm source(s) and contents to copy.</source>
+        <translation>请选择要复制的报警源和内容。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigDialog</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please add at least one alarm source.</source>
+        <translation>请至少添加一个报警源。</translation>
+    </message>
+    <message>
+        <source>Please select one time template.</source>
+        <translation>请选择一个时间模板。</translation>
+    </message>
+    <message>
+        <source>The time template has been deleted.</source>
+        <translation>该时间模板已被删除。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigForm</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkAction</name>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>%1 Second(s)</source>
@@ -466,6 +578,261 @@
     <message>
         <source>Please select the alarm-triggered action in row %1.</source>
         <translation>请选择第 %1 行的报警联动动作。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkInfo</name>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation>报警内容</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Plan</source>
+        <translation>启用报警预案</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Please enter text or select expression</source>
+        <translation>请输入文字或选择表达式</translation>
+    </message>
+    <message>
+        <source>Please enter alarm plan name.</source>
+        <translation>请输入报警预案名称。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkLive</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation>播放时长(秒)</translation>
+    </message>
+    <message>
+        <source>Link Alarm Source</source>
+        <translation>联动报警源</translation>
+    </message>
+    <message>
+        <source>Play Time(s) </source>
+        <translation>播放时长(秒) </translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkPreset</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkSwitch</name>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlan</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the plan(s) may affect existing services. Continue?</source>
+        <translation>删除预案可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlanModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSource</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Alarm sources of this plan use this alarm type. Delete it anyway?</source>
+        <translation>本预案的报警源正在使用此报警类型，确定删除吗？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Up to %1 alarm sources are allowed.</source>
+        <translation>最多允许%1个报警源。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSrcList</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>关键字</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSubType</name>
+    <message>
+        <source>Add Alarm Type</source>
+        <translation>添加报警类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -640,6 +1007,29 @@
     <message>
         <source>Video Channel</source>
         <translation>视频通道</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLinkTab</name>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation>一个报警预案中同类联动动作（实时预览、调用预置点或报警输出）最多允许%1个。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation>最多允许%1个联动动作。</translation>
+    </message>
+    <message>
+        <source>Unknown channel</source>
+        <translation>未知通道</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1809,21 @@
     <message>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSrcModel</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
     </message>
 </context>
 <context>
@@ -7601,6 +8006,13 @@
     </message>
 </context>
 <context>
+    <name>SoundTextEdit</name>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation>%1到%2个字符，不能包含%3</translation>
+    </message>
+</context>
+<context>
     <name>StatusWindowTK</name>
     <message>
         <source>Cancel</source>
@@ -9649,6 +10061,38 @@
         <source>remove network keyboard video wall(%1)(%2)</source>
         <translation>删除网络键盘电视墙(%1)(%2)</translation>
     </message>
+    <message>
+        <source>add alarm plan(%1)</source>
+        <translation>添加报警预案(%1)</translation>
+    </message>
+    <message>
+        <source>modify alarm plan(%1)</source>
+        <translation>修改报警预案(%1)</translation>
+    </message>
+    <message>
+        <source>delete alarm plan(%1)</source>
+        <translation>删除报警预案(%1)</translation>
+    </message>
+    <message>
+        <source>enable alarm plan(%1)</source>
+        <translation>启用报警预案(%1)</translation>
+    </message>
+    <message>
+        <source>disable alarm plan(%1)</source>
+        <translation>禁用报警预案(%1)</translation>
+    </message>
+    <message>
+        <source>modify alarm sub-types of alarm plans(%1)</source>
+        <translation>修改报警预案的报警子类型(%1)</translation>
+    </message>
+    <message>
+        <source>add alarm sub-type(%1) to alarm plans</source>
+        <translation>为报警预案添加报警子类型(%1)</translation>
+    </message>
+    <message>
+        <source>remove alarm sub-type(%1) from alarm plans</source>
+        <translation>从报警预案移除报警子类型(%1)</translation>
+    </message>
 </context>
 <context>
     <name>TxtRc</name>
@@ -10814,6 +11258,10 @@
     <message>
         <source>Device Alarm</source>
         <translation>设备报警</translation>
+    </message>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
     </message>
 </context>
 <context>
