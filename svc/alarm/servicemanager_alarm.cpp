@@ -5,6 +5,7 @@
 #include "alarmcenter.h"
 #include "alarmquery.h"
 #include "alarmstore.h"
+#include "svc/emap/emapalarms.h"
 #include "alarmtypes.h"
 
 #include "svc/commonutil.h"
@@ -82,6 +83,7 @@ int CServiceManager::AlarmCheckRun(std::list<qint64>& ids, const char* remarks)
                                   QStringLiteral("[%1 alarms]").arg(ids.size()));
     for (qint64 id : ids)
         d->Emit(EVENT_ALARM_CHECKED, EVENT_GROUP_ALARM_POPUP, id);
+    EmapAlarms::Checked(*d, ids);
     return SVC_OK;
 }
 

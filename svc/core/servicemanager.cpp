@@ -5,6 +5,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
+#include "svc/emap/emapalarms.h"
 #include "svc/download/downloadtasks.h"
 #include "svc/recplan/recplancopy.h"
 #include "eventroutes.h"
@@ -274,6 +275,7 @@ int CServiceManager::StartupService()
         d->knownStatus.swap(statuses);
     }
     d->treeCache.Clear();
+    EmapAlarms::Reset();
     d->store = std::move(store);
     d->powerPlanChecked = 0;
     d->bus.Start();
@@ -312,6 +314,7 @@ void CServiceManager::CleanupService()
     QWriteLocker lock(&d->lifecycle);
     d->session.Reset();
     d->treeCache.Clear();
+    EmapAlarms::Reset();
     if (d->store) {
         d->store->Close();
         d->store.reset();

@@ -101,6 +101,16 @@ const std::vector<OpRow>& table()
         row("ChnlResModifyElement", kDevManage),
         row("ChnlResDeleteElement", kDevManage),
         row("WallResModifylement", kWallManage),
+        // Electronic maps: element changes need the editing right; the view
+        // position and clearing alarms are review actions.
+        row("EmapAddElement", kEmapEdit, 95),
+        row("EmapModifyElement", kEmapEdit, 97),
+        row("EmapModifyMapPos", kEmapView),
+        row("EmapDelHotZones", kEmapEdit, 100),
+        row("EmapDelHotPoints", kEmapEdit, 96),
+        row("EmapClearAlarm", kEmapView, 98),
+        row("PicAddElement", kEmapEdit, 151),
+        row("PicDelElements", kEmapEdit, 153),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),
