@@ -73,12 +73,12 @@ void MapWidget::DelItems(std::list<CBatchTaskResult>& oZoneResult, std::list<CBa
     }
     if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
         return;
-    // Each call's code first, then what failed of its items.
+    // Each call's code first, then the summary of its items when any of
+    // them failed.
     auto report = [](int nRet, std::list<CBatchTaskResult>& lst) {
         if (nRet != 0)
             notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
-        else
-            PopInfo::GetInstance()->ShowErrCode(lst, false);
+        PopInfo::GetInstance()->ShowErrCode(lst, false);
     };
     if (!oZoneResult.empty())
         report(MapCalls::DelHotZones(oZoneResult), oZoneResult);
