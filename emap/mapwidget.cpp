@@ -342,10 +342,11 @@ void MapWidget::sliderValueChanged(int nSliderValue)
     scale(dFactor, dFactor);
     m_dScale = nSliderValue;
     if (m_oCurMap.lId != -1) {
-        const bool bChanged = m_oCurMap.nZoom != nSliderValue;
-        m_oCurMap.nZoom = nSliderValue;
-        if (!m_bRestoring && bChanged)
+        // While a map loads, its saved zoom stays as read.
+        if (!m_bRestoring && m_oCurMap.nZoom != nSliderValue) {
+            m_oCurMap.nZoom = nSliderValue;
             SavePos();
+        }
         UpdatePreviewRect();
     }
 }
