@@ -61,8 +61,8 @@ void MapAlarmDlg::setAlarmTxt()
     }
     while (lstLines.size() < kLines)
         lstLines << QString();
-    for (const QString& strLine : lstLines)
-        alarmTxt->append(strLine);
+    // Exactly these ten lines, alarm lines first.
+    alarmTxt->setPlainText(lstLines.join(QLatin1Char('\n')));
 }
 
 void MapAlarmDlg::closeEvent(QCloseEvent* event)
