@@ -552,7 +552,9 @@ void MapWidget::ConnectItem(MapGraphicsItem* pItem)
     connect(pItem, &MapGraphicsItem::deleteItemSelf, this, &MapWidget::onDelGrapItem, Qt::UniqueConnection);
     connect(pItem, &MapGraphicsItem::selectOne, this, &MapWidget::selectOneSlot, Qt::UniqueConnection);
     if (pItem->IsMap()) {
-        connect(pItem, &MapGraphicsItem::backToSlefMap, this, &MapWidget::goToSelfMap, Qt::UniqueConnection);
+        // Queued: the new map deletes the item whose double click asked for it.
+        connect(pItem, &MapGraphicsItem::backToSlefMap, this, &MapWidget::goToSelfMap,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         return;
     }
     connect(pItem, &MapGraphicsItem::closeAlarmSig, this, &MapWidget::closeAlarmDlg, Qt::UniqueConnection);

@@ -27,6 +27,18 @@ using namespace emap_test;
 
 namespace {
 
+// A double click as the window system gives it: press, release, double
+// click, release.
+void doubleClick(QWidget* pViewport, const QPoint& pt)
+{
+    for (QEvent::Type eType : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = eType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(pViewport, &oEvent);
+    }
+}
+
 const QSize kView(800, 600);
 
 void sendMouse(QGraphicsItem* pItem, QEvent::Type eType, const QPointF& ptItem, Qt::KeyboardModifiers mods = {})
@@ -399,6 +411,40 @@ private slots:
         QCOMPARE(pView->GetLiveWndCount(), 4);
         pView->closeAllLiveWdtSlot();
         QCOMPARE(pView->GetLiveWndCount(), 0);
+    }
+
+    void doubleClicks()
+    {
+        const qint64 lMap = m_pSite->AddMap(0, "Dbl", m_lPicBig);
+        const qint64 lSpot = m_pSite->AddSpot(lMap, Camera(2), 0, 0);
+        const qint64 lZone = m_pSite->AddMap(lMap, "Zone", m_lPicView, 200, 0);
+        QScopedPointer<MapWidget> pView(NewView());
+        QVERIFY(pView->LoadMap(lMap, true));
+        pView->LoadHotPoints();
+        pView->SetReviewMode(true);
+        pView->OnFilterMap();
+        MapGraphicsItem* pItem = pView->ItemOf(lSpot);
+        pView->FindItem(lSpot);
+        const QPoint pt = pView->mapFromScene(pItem->scenePos()) + pItem->IconRect().center();
+        QSignalSpy spyZone(pView->ItemOf(lZone), &MapGraphicsItem::backToSlefMap);
+        doubleClick(pView->viewport(), pt);
+        QVERIFY(pItem->HasLiveWnd());
+        QCOMPARE(spyZone.count(), 0);
+        pView->closeAllLiveWdtSlot();
+        // A zone's double click opens its map once the click is over.
+        MapGraphicsItem* pZone = pView->ItemOf(lZone);
+        doubleClick(pView->viewport(), pView->mapFromScene(pZone->scenePos()) + pZone->IconRect().center());
+        QCOMPARE(spyZone.count(), 1);
+        QCOMPARE(pView->CurrentMap().lId, lMap);
+        QTRY_COMPARE(pView->CurrentMap().lId, lZone);
+        // Spots of the new map answer double clicks again.
+        const qint64 lInner = m_pSite->AddSpot(lZone, Camera(3), 0, 0);
+        pView->RefreshMap(lZone, false);
+        MapGraphicsItem* pInner = pView->ItemOf(lInner);
+        QVERIFY(pInner);
+        doubleClick(pView->viewport(), pView->mapFromScene(pInner->scenePos()) + pInner->IconRect().center());
+        QVERIFY(pInner->HasLiveWnd());
+        pView->closeAllLiveWdtSlot();
     }
 
     void emptyChannelListsDoNothing()
