@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
@@ -210,10 +212,12 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bFit)
     CEmapPic oPic;
     if (pSvc->PicGetElement(oElement.lLinkId, oPic) != 0)
         return false;
-    // The last position of the map shown so far is written before another
-    // map takes its place.
-    if (m_oCurMap.lId != -1 && m_oCurMap.lId != lMapId)
+    // Pending positions are written before a map record is read again: the
+    // shown map's before another takes its place, the map's own before it
+    // reloads.
+    if (m_oCurMap.lId != -1)
         m_pPosSaver->Flush(m_oCurMap.lId);
+    m_pPosSaver->Flush(lMapId);
     ShowMapTools(true);
     const bool bSamePicture = lMapId == m_oCurMap.lId && oPic.lId == m_oCurMap.lPicId && !m_pixmap.isNull();
     if (!bSamePicture) {
@@ -703,8 +707,16 @@ void MapWidget::SetReviewMode(bool bReview)
 void MapWidget::showAlarmDlg(COMMON_ID itemId)
 {
     m_pAlarmDlg->SetPointId(itemId);
-    m_pAlarmDlg->move(QCursor::pos() - QPoint(20, 20));
+    // At the cursor, kept on the screen.
+    QPoint pt = QCursor::pos() - QPoint(20, 20);
+    if (QScreen* pScreen = QGuiApplication::screenAt(QCursor::pos())) {
+        const QRect rc = pScreen->availableGeometry();
+        pt.setX(qBound(rc.left(), pt.x(), qMax(rc.left(), rc.right() - m_pAlarmDlg->width())));
+        pt.setY(qBound(rc.top(), pt.y(), qMax(rc.top(), rc.bottom() - m_pAlarmDlg->height())));
+    }
+    m_pAlarmDlg->move(pt);
     m_pAlarmDlg->show();
+    m_pAlarmDlg->raise();
     m_bAlarmDlgPending = true;
     m_bAlarmDlgShown = true;
 }

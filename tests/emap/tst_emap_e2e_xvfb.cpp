@@ -361,7 +361,9 @@ void tst_EmapE2e::alarmBlinksListsAndClears()
     QVERIFY(pDlg->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!pDlg->AlarmText()->toPlainText().trimmed().isEmpty(), 2000);
     QTest::qWait(300);
-    Shot(QStringLiteral("11_alarm_info.png"));
+    // The pop-up is a window of its own over the main window.
+    if (!m_strShots.isEmpty())
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(m_strShots).filePath("11_alarm_info.png")));
     pView->closeAlarmDlg();
     // "Clear Alarm" on the selected spot stops the blink.
     pView->FindItem(pCam->GetId());
@@ -457,6 +459,7 @@ void tst_EmapE2e::editMovesAndDeletes()
     drag(pView->viewport(), ptFrom, ptFrom + QPoint(80, 40));
     QVERIFY(pCam->pos() != ptOld);
     const QPointF ptNew = pCam->pos();
+    const int nZoom = pView->ZoomValue();
     CEmapPointBean oStored;
     QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lId, oStored), 0);
     QCOMPARE(QPointF(oStored.dPosX, oStored.dPosY), ptNew);
@@ -465,6 +468,15 @@ void tst_EmapE2e::editMovesAndDeletes()
     QTest::qWait(700);
     QVERIFY(pView->ItemOf(lId));
     QCOMPARE(pView->ItemOf(lId)->pos(), ptNew);
+    QCOMPARE(pView->ZoomValue(), nZoom); // the reload keeps the zoom just set
+    MapWidget oFresh;
+    oFresh.resize(pView->size());
+    oFresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oFresh));
+    oFresh.goToSelfMap(pView->CurrentMap().lId);
+    QVERIFY(oFresh.ItemOf(lId));
+    QCOMPARE(oFresh.ItemOf(lId)->pos(), ptNew);
+    oFresh.hide();
     Shot(QStringLiteral("16_spot_moved.png"));
 
     // Deleted through its menu after the question.
