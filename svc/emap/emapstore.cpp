@@ -68,6 +68,9 @@ struct CEmapStore::Impl
     std::unordered_map<qint64, std::vector<qint64>> unacked;
     std::unordered_map<qint64, qint64> alarmSource;
     std::mutex fileMutex;
+    // The picture and icon folders by kind, found once.
+    std::mutex dirMutex;
+    QString dirs[PIC_TYPE_ACCESS + 1];
 
     int Load(CStore& store);
     int LoadAlarms(CStore& store);
@@ -289,6 +292,9 @@ void CEmapStore::Clear()
     m->alarmsLoaded = false;
     m->unacked.clear();
     m->alarmSource.clear();
+    std::lock_guard<std::mutex> dirLock(m->dirMutex);
+    for (QString& dir : m->dirs)
+        dir.clear();
 }
 
 QString CEmapStore::FileName(qint64 id, int kind)
@@ -298,9 +304,18 @@ QString CEmapStore::FileName(qint64 id, int kind)
 
 QString CEmapStore::FilePath(qint64 id, int kind)
 {
-    const QString dir = kind == PIC_TYPE_MAP ? CCommonUtil::GetPicTempDir()
-                                             : CCommonUtil::GetIconTempDir(static_cast<tagPicType>(kind));
-    return dir + FileName(id, kind);
+    return Instance().Folder(kind, false) + FileName(id, kind);
+}
+
+QString CEmapStore::Folder(int kind, bool make)
+{
+    kind = qBound(0, kind, int(PIC_TYPE_ACCESS));
+    std::lock_guard<std::mutex> lock(m->dirMutex);
+    QString& dir = m->dirs[kind];
+    if (dir.isEmpty() || make)
+        dir = kind == PIC_TYPE_MAP ? CCommonUtil::GetPicTempDir()
+                                   : CCommonUtil::GetIconTempDir(static_cast<tagPicType>(kind));
+    return dir;
 }
 
 // ---- settings ---------------------------------------------------------------
@@ -676,6 +691,8 @@ int CEmapStore::Picture(CStore& store, qint64 id, CEmapPic& out)
             }
             if (data.isEmpty())
                 return SVC_ERR_NO_PICTURE;
+            // The folder may have gone since it was found.
+            Folder(pic.nType, true);
             QSaveFile file(pic.strPath);
             if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
                 return SVC_ERR_IO;
