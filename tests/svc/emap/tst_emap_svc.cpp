@@ -58,6 +58,7 @@ private slots:
     void pictureFileWrittenAgain();
     void operatorRefused_data();
     void operatorRefused();
+    void operationLog();
 
 private:
     qint64 topMap(const char* name);
@@ -603,6 +604,41 @@ void tst_EmapSvc::operatorRefused()
         if (which >= 2 && which <= 4)
             QCOMPARE(items.front().nResult, rc);
     }
+}
+
+void tst_EmapSvc::operationLog()
+{
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    const qint64 campus = topMap("Headquarters Campus");
+    CEmapBean campusMap;
+    QCOMPARE(m_svc->EmapGetElement(campus, campusMap), 0);
+    CEmapPointBean zone;
+    zone.lParentId = campus;
+    zone.strName = "Garden";
+    zone.bMap = 1;
+    zone.lLinkId = campusMap.lPicId;
+    QCOMPARE(m_svc->EmapAddElement(zone), 0);
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = zone.lId;
+    QCOMPARE(m_svc->EmapDelHotZones(items), 0);
+    QCOMPARE(m_svc->EmapClearAlarm(child(campus, "Building B")), 0);
+    QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
+    CEmapPointBean refused = spot(child(campus, "Building A"), kCamB1, "Refused");
+    QCOMPARE(m_svc->EmapAddElement(refused), int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(demo_service::Relogin("admin", "123456"), 0);
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("", &count), 0);
+    std::list<CLogBean> lines;
+    QCOMPARE(m_svc->LogGetElement(0, 0, lines), 0);
+    QStringList found;
+    for (const CLogBean& l : lines) {
+        if ((l.nLogCode >= 92 && l.nLogCode <= 101) || (l.nLogCode >= 151 && l.nLogCode <= 155))
+            found << QStringLiteral("%1 %2 %3 %4").arg(l.nLogCode).arg(QString::fromStdString(l.strUserName))
+                         .arg(QString::fromStdString(l.strParam1)).arg(l.nResult);
+    }
+    // Newest first; a refusal is written when the call opens, without names.
+    QCOMPARE(found, QStringList({"95 operator  5070", "155 admin Building B 0", "100 admin Garden 0",
+                                 "99 admin Garden 0"}));
 }
 
 QTEST_GUILESS_MAIN(tst_EmapSvc)
