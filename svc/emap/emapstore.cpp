@@ -51,6 +51,25 @@ bool isIconKind(int kind)
     return kind >= PIC_TYPE_HOTZONE && kind <= PIC_TYPE_ACCESS;
 }
 
+// A map picture's file and its 174 x 120 thumbnail under the same name,
+// as the thumbnail folder keeps them; false when the file could
+// not be written.
+bool writePictureFile(const QString& path, int kind, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return false;
+    if (kind != PIC_TYPE_MAP)
+        return true;
+    const QString thumb = CCommonUtil::GetLitPicTempDir() + QFileInfo(path).fileName();
+    if (QFileInfo::exists(thumb))
+        return true;
+    const QImage image = QImage::fromData(data);
+    if (!image.isNull())
+        image.scaled(QSize(174, 120), Qt::IgnoreAspectRatio, Qt::FastTransformation).save(thumb);
+    return true;
+}
+
 } // namespace
 
 struct CEmapStore::Impl
@@ -693,8 +712,7 @@ int CEmapStore::Picture(CStore& store, qint64 id, CEmapPic& out)
                 return SVC_ERR_NO_PICTURE;
             // The folder may have gone since it was found.
             Folder(pic.nType, true);
-            QSaveFile file(pic.strPath);
-            if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+            if (!writePictureFile(pic.strPath, pic.nType, data))
                 return SVC_ERR_IO;
         }
     }
@@ -757,9 +775,8 @@ int CEmapStore::AddPicture(CStore& store, CEmapPic& pic)
     m->pics[newId] = stored;
     m->picHasData[newId] = true;
     stored.strPath = FilePath(newId, pic.nType);
-    QSaveFile file(stored.strPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
-        file.commit();
+    // Written again on the first read when this fails.
+    writePictureFile(stored.strPath, stored.nType, data);
     pic = stored;
     return SVC_OK;
 }
