@@ -12,7 +12,7 @@ std::vector<CSchema::Step> CSchema::EmapSteps()
          {
              // Pictures and icons: kind is tagPicType; data holds the image
              // bytes, plan the drawing of a floor plan made on first use.
-             QStringLiteral("CREATE TABLE emap_pictures ("
+             QStringLiteral("CREATE TABLE IF NOT EXISTS emap_pictures ("
                             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                             " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 5),"
                             " name TEXT NOT NULL,"
@@ -23,7 +23,7 @@ std::vector<CSchema::Step> CSchema::EmapSteps()
              // top-level map; link_id the picture of a map, the channel of a
              // spot; view_* the saved view of a map; alarm_floor the last
              // alarm id cleared on the element.
-             QStringLiteral("CREATE TABLE emap_elements ("
+             QStringLiteral("CREATE TABLE IF NOT EXISTS emap_elements ("
                             " id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id < 9007199254740992),"
                             " parent_id INTEGER NOT NULL DEFAULT 0,"
                             " name TEXT NOT NULL,"
@@ -38,24 +38,24 @@ std::vector<CSchema::Step> CSchema::EmapSteps()
                             " view_y INTEGER NOT NULL DEFAULT 0,"
                             " view_zoom INTEGER NOT NULL DEFAULT 0,"
                             " alarm_floor INTEGER NOT NULL DEFAULT 0)"),
-             QStringLiteral("CREATE INDEX idx_emap_elements_parent ON emap_elements(parent_id, id)"),
-             QStringLiteral("CREATE INDEX idx_emap_elements_link ON emap_elements(link_id) WHERE is_map = 0"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_emap_elements_parent ON emap_elements(parent_id, id)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_emap_elements_link ON emap_elements(link_id) WHERE is_map = 0"),
              // A channel is on a map once.
-             QStringLiteral("CREATE UNIQUE INDEX idx_emap_spot_once ON emap_elements(parent_id, link_id)"
+             QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_emap_spot_once ON emap_elements(parent_id, link_id)"
                             " WHERE is_map = 0"),
-             QStringLiteral("CREATE TABLE emap_config ("
+             QStringLiteral("CREATE TABLE IF NOT EXISTS emap_config ("
                             " id INTEGER PRIMARY KEY CHECK (id = 1),"
                             " map_type INTEGER NOT NULL DEFAULT 0,"
                             " center_lat REAL NOT NULL DEFAULT 0,"
                             " center_lon REAL NOT NULL DEFAULT 0,"
                             " init_level INTEGER NOT NULL DEFAULT 0,"
                             " point_level INTEGER NOT NULL DEFAULT 0)"),
-             QStringLiteral("INSERT INTO emap_config (id) VALUES (1)"),
+             QStringLiteral("INSERT OR IGNORE INTO emap_config (id) VALUES (1)"),
          }},
         {64,
          QStringLiteral("default map icons per user"),
          {
-             QStringLiteral("CREATE TABLE emap_default_icons ("
+             QStringLiteral("CREATE TABLE IF NOT EXISTS emap_default_icons ("
                             " server TEXT NOT NULL,"
                             " user_name TEXT NOT NULL,"
                             " kind INTEGER NOT NULL CHECK (kind BETWEEN 1 AND 5),"

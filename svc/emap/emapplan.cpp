@@ -140,10 +140,12 @@ QByteArray renderPlan(const QJsonObject& plan)
     drawLabel(p, QRectF(0, 0, w, unit * 6), title, static_cast<int>(unit * 3), QColor(30, 30, 30));
     drawNorthArrow(p, QPointF(w - unit * 8, unit * 9), unit * 5);
     // Scale bar.
+    // Scale bar in the bottom margin, its label beside it.
+    const double barY = h - unit * 1.6;
     p.setPen(QPen(QColor(40, 40, 40), unit * 0.4));
-    p.drawLine(QPointF(unit * 4, h - unit * 4), QPointF(unit * 24, h - unit * 4));
-    drawLabel(p, QRectF(unit * 4, h - unit * 9, unit * 20, unit * 4), QStringLiteral("20 m"),
-              static_cast<int>(unit * 2), QColor(40, 40, 40));
+    p.drawLine(QPointF(unit * 4, barY), QPointF(unit * 24, barY));
+    drawLabel(p, QRectF(unit * 25, barY - unit * 1.5, unit * 8, unit * 3), QStringLiteral("20 m"),
+              static_cast<int>(unit * 1.6), QColor(40, 40, 40));
     p.end();
 
     QByteArray out;

@@ -51,6 +51,25 @@ bool isIconKind(int kind)
     return kind >= PIC_TYPE_HOTZONE && kind <= PIC_TYPE_ACCESS;
 }
 
+// A map picture's file and its 174 x 120 thumbnail under the same name,
+// as the thumbnail folder keeps them; false when the file could
+// not be written.
+bool writePictureFile(const QString& path, int kind, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return false;
+    if (kind != PIC_TYPE_MAP)
+        return true;
+    const QString thumb = CCommonUtil::GetLitPicTempDir() + QFileInfo(path).fileName();
+    if (QFileInfo::exists(thumb))
+        return true;
+    const QImage image = QImage::fromData(data);
+    if (!image.isNull())
+        image.scaled(QSize(174, 120), Qt::IgnoreAspectRatio, Qt::FastTransformation).save(thumb);
+    return true;
+}
+
 } // namespace
 
 struct CEmapStore::Impl
@@ -68,6 +87,9 @@ struct CEmapStore::Impl
     std::unordered_map<qint64, std::vector<qint64>> unacked;
     std::unordered_map<qint64, qint64> alarmSource;
     std::mutex fileMutex;
+    // The picture and icon folders by kind, found once.
+    std::mutex dirMutex;
+    QString dirs[PIC_TYPE_ACCESS + 1];
 
     int Load(CStore& store);
     int LoadAlarms(CStore& store);
@@ -289,6 +311,9 @@ void CEmapStore::Clear()
     m->alarmsLoaded = false;
     m->unacked.clear();
     m->alarmSource.clear();
+    std::lock_guard<std::mutex> dirLock(m->dirMutex);
+    for (QString& dir : m->dirs)
+        dir.clear();
 }
 
 QString CEmapStore::FileName(qint64 id, int kind)
@@ -298,9 +323,18 @@ QString CEmapStore::FileName(qint64 id, int kind)
 
 QString CEmapStore::FilePath(qint64 id, int kind)
 {
-    const QString dir = kind == PIC_TYPE_MAP ? CCommonUtil::GetPicTempDir()
-                                             : CCommonUtil::GetIconTempDir(static_cast<tagPicType>(kind));
-    return dir + FileName(id, kind);
+    return Instance().Folder(kind, false) + FileName(id, kind);
+}
+
+QString CEmapStore::Folder(int kind, bool make)
+{
+    kind = qBound(0, kind, int(PIC_TYPE_ACCESS));
+    std::lock_guard<std::mutex> lock(m->dirMutex);
+    QString& dir = m->dirs[kind];
+    if (dir.isEmpty() || make)
+        dir = kind == PIC_TYPE_MAP ? CCommonUtil::GetPicTempDir()
+                                   : CCommonUtil::GetIconTempDir(static_cast<tagPicType>(kind));
+    return dir;
 }
 
 // ---- settings ---------------------------------------------------------------
@@ -676,8 +710,9 @@ int CEmapStore::Picture(CStore& store, qint64 id, CEmapPic& out)
             }
             if (data.isEmpty())
                 return SVC_ERR_NO_PICTURE;
-            QSaveFile file(pic.strPath);
-            if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+            // The folder may have gone since it was found.
+            Folder(pic.nType, true);
+            if (!writePictureFile(pic.strPath, pic.nType, data))
                 return SVC_ERR_IO;
         }
     }
@@ -740,9 +775,8 @@ int CEmapStore::AddPicture(CStore& store, CEmapPic& pic)
     m->pics[newId] = stored;
     m->picHasData[newId] = true;
     stored.strPath = FilePath(newId, pic.nType);
-    QSaveFile file(stored.strPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
-        file.commit();
+    // Written again on the first read when this fails.
+    writePictureFile(stored.strPath, stored.nType, data);
     pic = stored;
     return SVC_OK;
 }

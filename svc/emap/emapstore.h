@@ -74,6 +74,8 @@ public:
     // The file of a picture or icon in its folder ("<id>.jpg" or "<id>.png").
     static QString FileName(qint64 id, int kind);
     static QString FilePath(qint64 id, int kind);
+    // The folder of a kind (made again when make is set).
+    QString Folder(int kind, bool make);
 
 private:
     CEmapStore();

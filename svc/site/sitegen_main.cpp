@@ -2,6 +2,7 @@
 // hash form of a password read from standard input.
 //
 //   wallclient-sitegen --devices 10000 --channels-per-device 10 --seed 1 --out big_site.json
+//   wallclient-sitegen --devices 500 --channels-per-device 10 --map-spots 5000 --out map_site.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
 #include "svc/core/passwordhash.h"
@@ -21,7 +22,8 @@ int usage(const QString& problem)
     QTextStream err(stderr);
     if (!problem.isEmpty())
         err << "wallclient-sitegen: " << problem << "\n";
-    err << "usage: wallclient-sitegen --devices N --channels-per-device M [--seed S] --out FILE [--compact]\n"
+    err << "usage: wallclient-sitegen --devices N --channels-per-device M [--seed S] [--map-spots N [--map-zones Z]]\n"
+           "                          --out FILE [--compact]\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
 }
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    qint64 devices = -1, channels = -1, seed = 1;
+    qint64 devices = -1, channels = -1, seed = 1, mapSpots = -1, mapZones = 50;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -57,6 +59,12 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--seed")) {
             if (!number(args, i, 0, 0xffffffffLL, seed))
                 return usage(QStringLiteral("--seed needs a number from 0 to 4294967295"));
+        } else if (a == QLatin1String("--map-spots")) {
+            if (!number(args, i, 0, CSiteGenerator::kMaxMapSpots, mapSpots))
+                return usage(QStringLiteral("--map-spots needs a number from 0 to %1").arg(CSiteGenerator::kMaxMapSpots));
+        } else if (a == QLatin1String("--map-zones")) {
+            if (!number(args, i, 0, CSiteGenerator::kMaxMapZones, mapZones))
+                return usage(QStringLiteral("--map-zones needs a number from 0 to %1").arg(CSiteGenerator::kMaxMapZones));
         } else if (a == QLatin1String("--out")) {
             if (i + 1 >= args.size())
                 return usage(QStringLiteral("--out needs a file name"));
@@ -86,8 +94,10 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    const QJsonObject site = CSiteGenerator::Generate(int(devices), int(channels), quint32(seed));
+    QJsonObject site = CSiteGenerator::Generate(int(devices), int(channels), quint32(seed));
     QString error;
+    if (mapSpots >= 0 && !CSiteGenerator::AddMaps(site, int(mapSpots), int(mapZones), quint32(seed), error))
+        return usage(error);
     if (!CSiteFile::Save(site, out, error, !compact)) {
         QTextStream(stderr) << "wallclient-sitegen: cannot write " << out << ": " << error << "\n";
         return 1;

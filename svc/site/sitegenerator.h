@@ -5,6 +5,7 @@
 // gives the same document.
 
 #include <QJsonObject>
+#include <QString>
 
 class CSiteGenerator
 {
@@ -29,6 +30,14 @@ public:
     static constexpr qint64 kSmallWallId = 2;
     static constexpr qint64 kDecoderId = 900;
     static QJsonObject GenerateWallSite(int rows, int columns, int layout);
+    // Adds the electronic maps of a map benchmark to a site: the first
+    // top-level map, a 4000 x 3000 plan, holds spots hot spots (the site's
+    // channels in order, at most one each) and zones hot zones (each on a
+    // 2400 x 1600 plan); the icons of the demo. False with the error when
+    // the site has fewer channels than spots.
+    static constexpr int kMaxMapSpots = 200000;
+    static constexpr int kMaxMapZones = 1000;
+    static bool AddMaps(QJsonObject& site, int spots, int zones, quint32 seed, QString& error);
     // Sub-windows of the layouts GenerateWallSite knows (0 for others).
     static int SubWindowsOfLayout(int layout);
 };

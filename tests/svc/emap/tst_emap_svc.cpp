@@ -5,6 +5,7 @@
 #include "tests/svc/notices_fixture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QtTest>
 
@@ -58,6 +59,9 @@ private slots:
     void pictureFileWrittenAgain();
     void operatorRefused_data();
     void operatorRefused();
+    void operationLog();
+    void addPicture_data();
+    void addPicture();
 
 private:
     qint64 topMap(const char* name);
@@ -156,6 +160,7 @@ void tst_EmapSvc::demoPictures()
     QCOMPARE(m_svc->PicGetElement(campus.lPicId, plan), 0);
     QCOMPARE(plan.strPath, CCommonUtil::GetPicTempDir() + QString::number(plan.lId) + ".jpg");
     QCOMPARE(plan.strLitPicName, QString::number(plan.lId) + ".jpg");
+    QCOMPARE(QImageReader(CCommonUtil::GetLitPicTempDir() + plan.strLitPicName).size(), QSize(174, 120));
     const QSize size = QImageReader(plan.strPath).size();
     QVERIFY(size.width() >= 2400 && size.width() <= 4000);
     QVERIFY(size.height() >= 1600 && size.height() <= 2500);
@@ -602,6 +607,103 @@ void tst_EmapSvc::operatorRefused()
         QCOMPARE(m_events.Events().size(), 0);
         if (which >= 2 && which <= 4)
             QCOMPARE(items.front().nResult, rc);
+    }
+}
+
+void tst_EmapSvc::operationLog()
+{
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    const qint64 campus = topMap("Headquarters Campus");
+    CEmapBean campusMap;
+    QCOMPARE(m_svc->EmapGetElement(campus, campusMap), 0);
+    CEmapPointBean zone;
+    zone.lParentId = campus;
+    zone.strName = "Garden";
+    zone.bMap = 1;
+    zone.lLinkId = campusMap.lPicId;
+    QCOMPARE(m_svc->EmapAddElement(zone), 0);
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = zone.lId;
+    QCOMPARE(m_svc->EmapDelHotZones(items), 0);
+    QCOMPARE(m_svc->EmapClearAlarm(child(campus, "Building B")), 0);
+    QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
+    CEmapPointBean refused = spot(child(campus, "Building A"), kCamB1, "Refused");
+    QCOMPARE(m_svc->EmapAddElement(refused), int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(demo_service::Relogin("admin", "123456"), 0);
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("", &count), 0);
+    std::list<CLogBean> lines;
+    QCOMPARE(m_svc->LogGetElement(0, 0, lines), 0);
+    QStringList found;
+    for (const CLogBean& l : lines) {
+        if ((l.nLogCode >= 92 && l.nLogCode <= 101) || (l.nLogCode >= 151 && l.nLogCode <= 155))
+            found << QStringLiteral("%1 %2 %3 %4").arg(l.nLogCode).arg(QString::fromStdString(l.strUserName))
+                         .arg(QString::fromStdString(l.strParam1)).arg(l.nResult);
+    }
+    // Newest first; a refusal is written when the call opens, without names.
+    QCOMPARE(found, QStringList({"95 operator  5070", "155 admin Building B 0", "100 admin Garden 0",
+                                 "99 admin Garden 0"}));
+}
+
+void tst_EmapSvc::addPicture_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rc");
+    QTest::newRow("map picture from a PNG") << 0 << QSize(800, 600) << "Lobby plan" << 0;
+    QTest::newRow("icon") << 3 << QSize(24, 24) << "Dome" << 0;
+    QTest::newRow("icon over 100 KB") << 3 << QSize(400, 400) << "Huge" << int(SVC_ERR_PICTURE_SIZE);
+    QTest::newRow("empty name") << 0 << QSize(800, 600) << "" << 2;
+    QTest::newRow("kind 6") << 6 << QSize(24, 24) << "Other" << 2;
+}
+
+void tst_EmapSvc::addPicture()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QFETCH(QString, name);
+    QFETCH(int, rc);
+    // Noise does not compress: the 400 x 400 one is far over 100 KB.
+    QImage image(size, QImage::Format_ARGB32);
+    quint32 x = 12345;
+    for (int row = 0; row < size.height(); ++row)
+        for (int col = 0; col < size.width(); ++col) {
+            x = x * 1103515245u + 12345u;
+            image.setPixel(col, row, 0xff000000u | (x >> 8));
+        }
+    const QString file = m_dir->path() + QStringLiteral("/source.png");
+    QVERIFY(image.save(file, "PNG"));
+    CEmapPic pic;
+    pic.strName = name;
+    pic.strPath = file;
+    pic.nType = kind;
+    QCOMPARE(m_svc->PicAddElement(pic), rc);
+    if (rc != 0) {
+        QCOMPARE(pic.lId, qint64(-1));
+        return;
+    }
+    QVERIFY(pic.lId > 0);
+    QVERIFY(!pic.bSystem);
+    CEmapPic back;
+    QCOMPARE(m_svc->PicGetElement(pic.lId, back), 0);
+    QCOMPARE(back.strName, name);
+    QImageReader reader(back.strPath);
+    QCOMPARE(reader.format(), kind == 0 ? QByteArray("jpeg") : QByteArray("png"));
+    QCOMPARE(reader.size(), size);
+    // A deleted map picture takes its maps along.
+    if (kind == 0) {
+        CEmapPointBean map;
+        map.strName = "On the new picture";
+        map.bMap = 1;
+        map.lLinkId = pic.lId;
+        QCOMPARE(m_svc->EmapAddElement(map), 0);
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = pic.lId;
+        QCOMPARE(m_svc->PicDelElements(items), 0);
+        CEmapPointBean gone;
+        QCOMPARE(m_svc->EmapGetElement(map.lId, gone), int(SVC_ERR_NOT_FOUND));
+        QVERIFY(!QFile::exists(back.strPath));
     }
 }
 
