@@ -18,14 +18,28 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTimer>
 
 namespace {
 
 const int kIconSize = 24;
+
+// A built-in picture, loaded once.
+QPixmap builtIn(const QString& strPath)
+{
+    static QHash<QString, QPixmap> s_hash;
+    auto it = s_hash.constFind(strPath);
+    if (it != s_hash.constEnd())
+        return *it;
+    const QPixmap pix(strPath);
+    s_hash.insert(strPath, pix);
+    return pix;
+}
 
 void warn(const QString& strText)
 {
@@ -46,7 +60,7 @@ MapGraphicsItem::MapGraphicsItem(CEmapPointBean& oPoint)
     m_bReviewMode = false;
     m_pLiveWnd = nullptr;
     m_bLiveWndHidden = true;
-    m_pixAlarmDot.load(QStringLiteral(":/pic/status/alarm_dot.png"));
+    m_pixAlarmDot = builtIn(QStringLiteral(":/pic/status/alarm_dot.png"));
     m_pBlinkTimer = new QTimer(this);
     connect(m_pBlinkTimer, &QTimer::timeout, this, &MapGraphicsItem::ShowHideDot);
 }
@@ -82,39 +96,155 @@ void MapGraphicsItem::UpdateIcon()
     if (IsMap()) {
         CEmapPic oPic;
         if (pSvc->PicGetElement(m_oPoint.nIconId, oPic) != 0) {
-            m_pixIcon.load(QStringLiteral(":/pic/minibtn/hot_area.png"));
+            m_pixIcon = builtIn(QStringLiteral(":/pic/minibtn/hot_area.png"));
         } else {
-            QImage img(CCommonUtil::GetIconTempDir(PIC_TYPE_HOTZONE) + oPic.strLitPicName);
-            if (img.isNull())
+            const QPixmap pix = ScaledIcon(CCommonUtil::GetIconTempDir(PIC_TYPE_HOTZONE) + oPic.strLitPicName);
+            if (pix.isNull())
                 return;
-            m_pixIcon = QPixmap::fromImage(img.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            m_pixIcon = pix;
         }
     } else {
         CChannelBean oChn;
         if (pSvc->GetChnInfo(m_oPoint.lLinkId, oChn) != 0) {
-            m_pixIcon.load(QStringLiteral(":/pic/minibtn/hot_point.png"));
+            m_pixIcon = builtIn(QStringLiteral(":/pic/minibtn/hot_point.png"));
         } else {
             m_nChnType = oChn.nChnType;
             CEmapPic oPic;
             const int nPicRet = m_oPoint.nIconId == -1 ? -1 : pSvc->PicGetElement(m_oPoint.nIconId, oPic);
             if (m_oPoint.nIconId == -1 || nPicRet != 0 || oPic.lId == -1) {
-                m_pixIcon.load(TxtRc::ResourceIconPath(oChn));
+                m_pixIcon = builtIn(TxtRc::ResourceIconPath(oChn));
             } else {
-                QImage img(FindIconFile(oPic));
-                if (img.isNull())
+                // Pictures of the library are looked up once per id and file.
+                const QString strKey = QStringLiteral("emap_pic:%1:%2").arg(oPic.lId).arg(oPic.strLitPicName);
+                QPixmap pix;
+                if (!QPixmapCache::find(strKey, &pix)) {
+                    pix = ScaledIcon(FindIconFile(oPic));
+                    if (!pix.isNull())
+                        QPixmapCache::insert(strKey, pix);
+                }
+                if (pix.isNull())
                     return;
-                m_pixIcon = QPixmap::fromImage(
-                    img.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+                m_pixIcon = pix;
             }
             if (m_oPoint.bCloud != 0)
-                m_lstSigns << QPixmap(QStringLiteral(":/pic/status/cloud_sign.png"));
+                m_lstSigns << builtIn(QStringLiteral(":/pic/status/cloud_sign.png"));
             if (oChn.nStatus != 1)
-                m_lstSpotSigns << QPixmap(QStringLiteral(":/pic/status/map_offline.png"));
+                m_lstSpotSigns << builtIn(QStringLiteral(":/pic/status/map_offline.png"));
         }
     }
     prepareGeometryChange();
     m_rcIcon = QRect(QPoint(0, 0), m_pixIcon.size());
+    UpdateLook();
     update();
+}
+
+QPixmap MapGraphicsItem::ScaledIcon(const QString& strFile)
+{
+    if (strFile.isEmpty())
+        return QPixmap();
+    const QString strKey = QStringLiteral("emap_icon24:") + strFile;
+    QPixmap pix;
+    if (QPixmapCache::find(strKey, &pix))
+        return pix;
+    const QImage img(strFile);
+    if (img.isNull())
+        return QPixmap();
+    pix = QPixmap::fromImage(img.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QPixmapCache::insert(strKey, pix);
+    return pix;
+}
+
+QPainterPath MapGraphicsItem::OutlineOf(const QSize& szIcon, bool bMap)
+{
+    // One path per icon size and kind: a union of paths is slow to make.
+    static QHash<quint64, QPainterPath> s_hashPaths;
+    const quint64 lKey = (quint64(quint32(szIcon.width())) << 33) | (quint64(quint32(szIcon.height())) << 1) | (bMap ? 1 : 0);
+    auto it = s_hashPaths.constFind(lKey);
+    if (it != s_hashPaths.constEnd())
+        return *it;
+    const QRectF rcIcon(QPointF(0, 0), QSizeF(szIcon));
+    QPainterPath path;
+    if (bMap) {
+        const QRectF rc = rcIcon.adjusted(-3, -2, 3, 2);
+        path.addRect(rc);
+        QPolygonF tri;
+        const double cx = rc.center().x();
+        tri << QPointF(cx + 6, rc.bottom() - 1) << QPointF(cx, rc.bottom() + 5) << QPointF(cx - 6, rc.bottom() - 1);
+        QPainterPath triPath;
+        triPath.addPolygon(tri);
+        triPath.closeSubpath();
+        path = path.united(triPath);
+    } else {
+        const QRectF rc = rcIcon.adjusted(-3, -3, 3, 3);
+        path.addEllipse(rc);
+        const QPointF c = rc.center();
+        const double W = rc.width();
+        const double H = rc.height();
+        QPolygonF pin;
+        pin << c << QPointF(c.x() + W / 2.828, c.y() + H / 2.828) << QPointF(c.x(), c.y() + H / 1.414)
+            << QPointF(c.x() - W / 2.828, c.y() + H / 2.828) << c;
+        QPainterPath pinPath;
+        pinPath.addPolygon(pin);
+        path = path.united(pinPath);
+    }
+    s_hashPaths.insert(lKey, path);
+    return path;
+}
+
+void MapGraphicsItem::UpdateLook()
+{
+    const QPainterPath path = OutlineOf(m_rcIcon.size(), IsMap());
+    m_pathOutline = path;
+    m_arrBody[0] = m_arrBody[1] = QPixmap();
+    static QFont s_font;
+    static QFontMetrics s_fm(s_font);
+    if (!(QApplication::font() == s_font)) {
+        s_font = QApplication::font();
+        s_fm = QFontMetrics(s_font);
+    }
+    const QFontMetrics& fm = s_fm;
+    m_strElided = fm.elidedText(QString::fromStdString(m_oPoint.strName), Qt::ElideRight, m_rcIcon.width() + 40);
+}
+
+QPixmap MapGraphicsItem::Body(bool bSelected) const
+{
+    // Items that look alike share one picture: same icon, signs, colour,
+    // kind and selection.
+    QString strKey = QStringLiteral("emap_body:%1:%2:%3:%4")
+                         .arg(m_pixIcon.cacheKey())
+                         .arg(m_oPoint.nColor)
+                         .arg(IsMap() ? 1 : 0)
+                         .arg(bSelected ? 1 : 0);
+    for (const QPixmap& pix : m_lstSigns)
+        strKey += QLatin1Char(':') + QString::number(pix.cacheKey());
+    if (!IsMap()) {
+        for (const QPixmap& pix : m_lstSpotSigns)
+            strKey += QLatin1Char(';') + QString::number(pix.cacheKey());
+    }
+    QPixmap pixBody;
+    if (QPixmapCache::find(strKey, &pixBody))
+        return pixBody;
+    const QRect rcBody = BodyRect();
+    pixBody = QPixmap(rcBody.size());
+    pixBody.fill(Qt::transparent);
+    QPainter painter(&pixBody);
+    painter.translate(-rcBody.topLeft());
+    QColor penNormal, fillNormal, penSel, fillSel;
+    GetMapColor(m_oPoint.nColor, penNormal, fillNormal, penSel, fillSel);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(bSelected ? penSel : penNormal);
+    painter.setBrush(QBrush(bSelected ? fillSel : fillNormal, Qt::SolidPattern));
+    painter.drawPath(m_pathOutline);
+    painter.drawPixmap(m_rcIcon, m_pixIcon);
+    for (const QPixmap& pix : m_lstSigns)
+        painter.drawPixmap(m_rcIcon, pix);
+    if (!IsMap()) {
+        for (const QPixmap& pix : m_lstSpotSigns)
+            painter.drawPixmap(m_rcIcon, pix);
+    }
+    painter.end();
+    QPixmapCache::insert(strKey, pixBody);
+    return pixBody;
 }
 
 QRectF MapGraphicsItem::boundingRect() const
@@ -131,57 +261,18 @@ QPainterPath MapGraphicsItem::shape() const
 
 void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    const bool bSel = isSelected();
+    const QRect rcBody = BodyRect();
+    QPixmap& pixBody = m_arrBody[bSel ? 1 : 0];
+    if (pixBody.isNull())
+        pixBody = Body(bSel);
+    painter->drawPixmap(rcBody.topLeft(), pixBody);
+    if (m_bDotShown)
+        painter->drawPixmap(m_rcIcon.width(), -5, m_pixAlarmDot);
     QColor penNormal, fillNormal, penSel, fillSel;
     GetMapColor(m_oPoint.nColor, penNormal, fillNormal, penSel, fillSel);
-    const bool bSel = isSelected();
     painter->setPen(bSel ? penSel : penNormal);
-    painter->setBrush(QBrush(bSel ? fillSel : fillNormal, Qt::SolidPattern));
-    painter->setRenderHint(QPainter::Antialiasing);
-
-    const int w = m_rcIcon.width();
-    const int h = m_rcIcon.height();
-    QPainterPath path;
-    if (IsMap()) {
-        const QRectF rc = QRectF(m_rcIcon).adjusted(-3, -2, 3, 2);
-        path.addRect(rc);
-        QPolygonF tri;
-        const double cx = rc.center().x();
-        tri << QPointF(cx + 6, rc.bottom() - 1) << QPointF(cx, rc.bottom() + 5) << QPointF(cx - 6, rc.bottom() - 1);
-        QPainterPath triPath;
-        triPath.addPolygon(tri);
-        triPath.closeSubpath();
-        path = path.united(triPath);
-        painter->drawPath(path);
-        painter->drawPixmap(m_rcIcon, m_pixIcon);
-        for (const QPixmap& pix : qAsConst(m_lstSigns))
-            painter->drawPixmap(m_rcIcon, pix);
-    } else {
-        const QRectF rc = QRectF(m_rcIcon).adjusted(-3, -3, 3, 3);
-        path.addEllipse(rc);
-        const QPointF c = rc.center();
-        const double W = rc.width();
-        const double H = rc.height();
-        QPolygonF pin;
-        pin << c << QPointF(c.x() + W / 2.828, c.y() + H / 2.828) << QPointF(c.x(), c.y() + H / 1.414)
-            << QPointF(c.x() - W / 2.828, c.y() + H / 2.828) << c;
-        QPainterPath pinPath;
-        pinPath.addPolygon(pin);
-        path = path.united(pinPath);
-        painter->drawPath(path);
-        painter->drawPixmap(m_rcIcon, m_pixIcon);
-        for (const QPixmap& pix : qAsConst(m_lstSigns))
-            painter->drawPixmap(m_rcIcon, pix);
-        for (const QPixmap& pix : qAsConst(m_lstSpotSigns))
-            painter->drawPixmap(m_rcIcon, pix);
-    }
-    if (m_bDotShown)
-        painter->drawPixmap(w, -5, m_pixAlarmDot);
-
-    const QFontMetrics fm(QApplication::font());
-    const QString strName =
-        fm.elidedText(QString::fromStdString(m_oPoint.strName), Qt::ElideRight, w + 40);
-    painter->setPen(bSel ? penSel : penNormal);
-    painter->drawText(QRect(-20, h + 10, w + 40, 15), Qt::AlignCenter, strName);
+    painter->drawText(QRect(-20, m_rcIcon.height() + 10, m_rcIcon.width() + 40, 15), Qt::AlignCenter, m_strElided);
 }
 
 QPointF MapGraphicsItem::ClampedPos(const QRectF& rcScene, const QPointF& ptItem, const QPointF& ptPointer,

@@ -8,6 +8,7 @@
 
 #include <QGraphicsItem>
 #include <QObject>
+#include <QPainterPath>
 #include <QPixmap>
 
 #include "svc/beans.h"
@@ -103,6 +104,15 @@ private:
     // refused it, after the item went back.
     bool StorePosition(const QPointF& ptOld);
     static QString FindIconFile(const CEmapPic& oPic);
+    // An icon file as a 24 x 24 picture, loaded once per file.
+    static QPixmap ScaledIcon(const QString& strFile);
+    // The outline, icon and signs in one picture, shared by every item that
+    // looks the same; the name is drawn apart.
+    QPixmap Body(bool bSelected) const;
+    // Where the body picture lies in item coordinates: the outline's box.
+    QRect BodyRect() const { return m_pathOutline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1); }
+    void UpdateLook();
+    static QPainterPath OutlineOf(const QSize& szIcon, bool bMap);
 
     bool m_bReviewMode = false;
     bool m_bDotShown = false;
@@ -120,6 +130,9 @@ private:
     QMenu* m_pEditMenu = nullptr;
     QMenu* m_pReviewMenu = nullptr;
     bool m_bAlarm = false;
+    QPainterPath m_pathOutline; // in item coordinates
+    QString m_strElided;        // the name cut to the icon width + 40
+    mutable QPixmap m_arrBody[2]; // Body(false), Body(true) once made
     QPointF m_ptPress; // position at the left press, to tell a move
     bool m_bPressed = false;
 };

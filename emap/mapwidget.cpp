@@ -524,17 +524,21 @@ void MapWidget::LoadHotPoints()
         MAP_LOG(3, logText(QStringLiteral("Invalid hot point [%1]").arg(QString::fromStdString(m_oCurMap.strName))));
         return;
     }
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    for (CEmapPointBean& oPoint : m_oCurMap.lstPoints) {
-        if (pSvc->EmapCheckLinkChannel(oPoint) == 1)
-            AddGraphicsItem(oPoint);
-    }
+    // An element may be shown when it is a zone or its channel exists (the
+    // service's EmapCheckLinkChannel); the spot's item reads its channel
+    // anyway, so that read answers it instead of a second call per spot.
+    for (CEmapPointBean& oPoint : m_oCurMap.lstPoints)
+        AddGraphicsItem(oPoint);
     ApplyFilter();
 }
 
 void MapWidget::AddGraphicsItem(CEmapPointBean& oPoint)
 {
     auto* pItem = new MapGraphicsItem(oPoint);
+    if (!pItem->IsMap() && pItem->GetChnType() == MapGraphicsItem::kNoChannel) {
+        delete pItem; // its channel is gone
+        return;
+    }
     pItem->setPos(oPoint.dPosX, oPoint.dPosY);
     pItem->SetMapView(this);
     pItem->setReviewMode(m_bReviewMode);
@@ -544,7 +548,7 @@ void MapWidget::AddGraphicsItem(CEmapPointBean& oPoint)
     auto it = std::upper_bound(m_lstItems.begin(), m_lstItems.end(), pItem,
                                [](const MapGraphicsItem* a, const MapGraphicsItem* b) { return a->GetId() < b->GetId(); });
     m_lstItems.insert(it, pItem);
-    connect(pItem, &MapGraphicsItem::wdtStatusChanged, this, &MapWidget::OnUpdateCloseAll, Qt::UniqueConnection);
+    connect(pItem, &MapGraphicsItem::wdtStatusChanged, this, &MapWidget::OnUpdateCloseAll);
 }
 
 void MapWidget::ConnectItem(MapGraphicsItem* pItem)
@@ -568,7 +572,8 @@ void MapWidget::ConnectItem(MapGraphicsItem* pItem)
     connect(pItem, &MapGraphicsItem::playbackSig, this, &MapWidget::playbackVideo, Qt::UniqueConnection);
     connect(pItem, &MapGraphicsItem::sig_playLiveToTVWall, this, &MapWidget::slot_playLiveToTVWall,
             Qt::UniqueConnection);
-    connect(this, &MapWidget::show_video, pItem, &MapGraphicsItem::showVideoSlot, Qt::UniqueConnection);
+    // The item is new: a unique connection would search the view's list.
+    connect(this, &MapWidget::show_video, pItem, &MapGraphicsItem::showVideoSlot);
 }
 
 void MapWidget::goToSelfMap(COMMON_ID lHotzoneId)
@@ -671,6 +676,7 @@ void MapWidget::DelayRefreshAlarm()
 void MapWidget::OnRefreshChn()
 {
     m_bChnRefreshPending = false;
+    ++m_nChnRefreshes;
     for (MapGraphicsItem* pItem : qAsConst(m_lstItems))
         pItem->UpdateIcon();
     ApplyFilter();

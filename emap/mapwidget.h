@@ -67,6 +67,8 @@ public:
     int ZoomValue() const;
     double AppliedZoom() const { return m_dScale; }
     int FitZoom() const { return m_nFitZoom; }
+    // Icon refreshes run so far (OnRefreshChn), for tests and the benchmark.
+    int ChnRefreshCount() const { return m_nChnRefreshes; }
     bool IsReviewMode() const { return m_bReviewMode; }
     bool IsSelectMode() const { return m_bSelectMode; }
     const QList<CHN_TYPE_E>& FilterTypes() const { return m_lstFilterTypes; }
@@ -204,4 +206,5 @@ private:
     MapPreviewPanel* m_pPreviewPanel = nullptr;
     MapPlaybackDlg* m_pPlaybackDlg = nullptr;
     MapPosSaver* m_pPosSaver = nullptr;
+    int m_nChnRefreshes = 0;
 };
