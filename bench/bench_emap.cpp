@@ -131,17 +131,27 @@ int main(int argc, char** argv)
                         | QGraphicsItem::ItemIgnoresTransformations);
         pItem->setPos(p.dPosX, p.dPosY);
     }
-    oPlain.scale(std::pow(1.02, -50), std::pow(1.02, -50));
+    // Opened at the map view's fit of this picture, then zoomed and panned
+    // at the same values as the map view below (380 and 420, 400 = 1:1).
+    const double dFit = std::pow(1.02, MapWidget::FitZoomOf(pixPlain.width(), pixPlain.height(), kView.width(),
+                                                            kView.height(), 1) - 400);
+    oPlain.scale(dFit, dFit);
     frame(&oPlain);
     const double dPlainOpen = bench::MsSince(t);
+    oPlain.resetTransform();
+    oPlain.scale(std::pow(1.02, -20), std::pow(1.02, -20));
+    frame(&oPlain);
     bench::Figures oPlainZoom, oPlainPan;
     for (int i = 0; i < 50; ++i) {
-        const double f = std::pow(1.02, (i % 2) ? -40 : 40);
+        const double f = std::pow(1.02, (i % 2) ? -40 : 40); // 380 <-> 420
         t.start();
         oPlain.scale(f, f);
         frame(&oPlain);
         oPlainZoom.Add(bench::MsSince(t));
     }
+    oPlain.resetTransform();
+    oPlain.scale(std::pow(1.02, 20), std::pow(1.02, 20));
+    frame(&oPlain);
     for (int i = 0; i < 50; ++i) {
         t.start();
         oPlain.horizontalScrollBar()->setValue(oPlain.horizontalScrollBar()->value() + ((i % 2) ? -50 : 50));

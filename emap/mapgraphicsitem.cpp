@@ -204,6 +204,12 @@ void MapGraphicsItem::UpdateLook()
     }
     const QFontMetrics& fm = s_fm;
     m_strElided = fm.elidedText(QString::fromStdString(m_oPoint.strName), Qt::ElideRight, m_rcIcon.width() + 40);
+    // Centred in (-20, h + 10, w + 40, 15).
+    // Laid out when first drawn: most items of a large map are off the view.
+    m_oName.setText(m_strElided);
+    m_oName.setTextFormat(Qt::PlainText);
+    m_ptName = QPointF(-20 + (m_rcIcon.width() + 40 - fm.horizontalAdvance(m_strElided)) / 2.0,
+                       m_rcIcon.height() + 10 + (15 - fm.height()) / 2.0);
 }
 
 QPixmap MapGraphicsItem::Body(bool bSelected) const
@@ -272,7 +278,8 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     QColor penNormal, fillNormal, penSel, fillSel;
     GetMapColor(m_oPoint.nColor, penNormal, fillNormal, penSel, fillSel);
     painter->setPen(bSel ? penSel : penNormal);
-    painter->drawText(QRect(-20, m_rcIcon.height() + 10, m_rcIcon.width() + 40, 15), Qt::AlignCenter, m_strElided);
+    painter->setFont(QApplication::font());
+    painter->drawStaticText(m_ptName, m_oName);
 }
 
 QPointF MapGraphicsItem::ClampedPos(const QRectF& rcScene, const QPointF& ptItem, const QPointF& ptPointer,

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStaticText>
 
 #include "svc/beans.h"
 
@@ -132,6 +133,8 @@ private:
     bool m_bAlarm = false;
     QPainterPath m_pathOutline; // in item coordinates
     QString m_strElided;        // the name cut to the icon width + 40
+    QStaticText m_oName;        // m_strElided laid out once
+    QPointF m_ptName;           // its top-left, centred under the icon
     mutable QPixmap m_arrBody[2]; // Body(false), Body(true) once made
     QPointF m_ptPress; // position at the left press, to tell a move
     bool m_bPressed = false;

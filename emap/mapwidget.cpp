@@ -53,6 +53,8 @@ MapWidget::MapWidget(QWidget* parent)
     m_dScale = kZoomOne;
     setScene(m_pScene);
     setFrameShape(QFrame::NoFrame);
+    // Items set their own pen and brush: no painter state kept per item.
+    setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
 
     m_pBtnReset = new QPushButton();
     m_pBtnReset->setToolTip(tr("Reset"));
