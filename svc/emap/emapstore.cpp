@@ -32,6 +32,27 @@ bool emapExec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariant
     return RunLoggedSql(db, q, sql, values, kSource, line, "e-map query");
 }
 
+// Runs one bound statement in a write transaction of its own.
+int writeOne(CStore& store, const QString& sql, const QVariantList& values, int line)
+{
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        QSqlQuery q;
+        return emapExec(db, q, sql, values, line) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+    });
+}
+
+// Deletes elements in the open transaction, the last listed first (lists
+// hold parents before children): an element never stays without its parent.
+bool deleteElements(QSqlDatabase& db, const std::vector<qint64>& ids)
+{
+    for (auto e = ids.rbegin(); e != ids.rend(); ++e) {
+        QSqlQuery q;
+        if (!emapExec(db, q, QStringLiteral("DELETE FROM emap_elements WHERE id = ?"), {*e}, __LINE__))
+            return false;
+    }
+    return true;
+}
+
 QString text(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -93,6 +114,16 @@ struct CEmapStore::Impl
 
     int Load(CStore& store);
     int LoadAlarms(CStore& store);
+    // The element in the loaded copy; null with rc the load's code or 8.
+    Node* Loaded(CStore& store, qint64 id, int& rc)
+    {
+        rc = Load(store);
+        if (rc != SVC_OK)
+            return nullptr;
+        auto it = nodes.find(id);
+        rc = it == nodes.end() ? int(SVC_ERR_NOT_FOUND) : int(SVC_OK);
+        return it == nodes.end() ? nullptr : &it->second;
+    }
     void Forget()
     {
         loaded = false;
@@ -349,28 +380,6 @@ int CEmapStore::Config(CStore& store, CEmapConfigBean& out)
     return SVC_OK;
 }
 
-int CEmapStore::SetConfig(CStore& store, const CEmapConfigBean& config)
-{
-    if (!std::isfinite(config.dCenterLat) || !std::isfinite(config.dCenterLon) || config.dCenterLat < -90
-        || config.dCenterLat > 90 || config.dCenterLon < -180 || config.dCenterLon > 180)
-        return SVC_ERR_INVALID_PARAM;
-    std::lock_guard<std::mutex> lock(m->mutex);
-    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        QSqlQuery q;
-        return emapExec(db, q,
-                        QStringLiteral("UPDATE emap_config SET map_type = ?, center_lat = ?, center_lon = ?,"
-                                       " init_level = ?, point_level = ? WHERE id = 1"),
-                        {config.nMapType, config.dCenterLat, config.dCenterLon, config.nInitLevel,
-                         config.nPointLevel},
-                        __LINE__)
-                   ? int(SVC_OK)
-                   : int(SVC_ERR_DB_OPERATE);
-    });
-    if (rc == SVC_OK && m->loaded)
-        m->config = config;
-    return rc;
-}
-
 // ---- elements ---------------------------------------------------------------
 
 int CEmapStore::Children(CStore& store, qint64 parentId, std::list<CEmapPointBean>& out)
@@ -396,27 +405,21 @@ int CEmapStore::Element(CStore& store, qint64 id, CEmapPointBean& out)
 {
     out = CEmapPointBean();
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto n = m->nodes.find(id);
-    if (n == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    out = n->second.p;
-    return SVC_OK;
+    int rc = SVC_OK;
+    if (const Node* n = m->Loaded(store, id, rc))
+        out = n->p;
+    return rc;
 }
 
 int CEmapStore::Map(CStore& store, qint64 id, CEmapBean& out)
 {
     out = CEmapBean();
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto n = m->nodes.find(id);
-    if (n == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    const Node& node = n->second;
-    if (!node.p.bMap)
-        return SVC_ERR_NOT_FOUND;
+    int rc = SVC_OK;
+    const Node* found = m->Loaded(store, id, rc);
+    if (!found || !found->p.bMap)
+        return found ? int(SVC_ERR_NOT_FOUND) : rc;
+    const Node& node = *found;
     CEmapBean map;
     map.lId = node.p.lId;
     map.lParentId = node.p.lParentId;
@@ -553,12 +556,11 @@ int CEmapStore::Modify(CStore& store, const CEmapPointBean& point, qint64& oldPa
 {
     oldParent = 0;
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto it = m->nodes.find(point.lId);
-    if (it == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    Node n = it->second;
+    int found = SVC_OK;
+    const Node* old = m->Loaded(store, point.lId, found);
+    if (!old)
+        return found;
+    Node n = *old;
     oldParent = n.p.lParentId;
     n.p = point;
     if (n.p.nIconId <= 0)
@@ -584,22 +586,15 @@ int CEmapStore::Modify(CStore& store, const CEmapPointBean& point, qint64& oldPa
 int CEmapStore::SetView(CStore& store, qint64 mapId, int x, int y, int zoom)
 {
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto it = m->nodes.find(mapId);
-    if (it == m->nodes.end() || !it->second.p.bMap)
-        return SVC_ERR_NOT_FOUND;
-    Node& n = it->second;
+    int found = SVC_OK;
+    Node* map = m->Loaded(store, mapId, found);
+    if (!map || !map->p.bMap)
+        return map ? int(SVC_ERR_NOT_FOUND) : found;
+    Node& n = *map;
     if (n.viewX == x && n.viewY == y && n.viewZoom == zoom)
         return SVC_OK;
-    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        QSqlQuery q;
-        return emapExec(db, q,
-                        QStringLiteral("UPDATE emap_elements SET view_x = ?, view_y = ?, view_zoom = ? WHERE id = ?"),
-                        {x, y, zoom, mapId}, __LINE__)
-                   ? int(SVC_OK)
-                   : int(SVC_ERR_DB_OPERATE);
-    });
+    const int rc = writeOne(store, QStringLiteral("UPDATE emap_elements SET view_x = ?, view_y = ?, view_zoom = ? WHERE id = ?"),
+                            {x, y, zoom, mapId}, __LINE__);
     if (rc != SVC_OK)
         return rc;
     n.viewX = x;
@@ -612,25 +607,17 @@ int CEmapStore::Delete(CStore& store, qint64 id, bool wantMap, qint64& parent)
 {
     parent = 0;
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto it = m->nodes.find(id);
-    if (it == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    if ((it->second.p.bMap != 0) != wantMap)
+    int found = SVC_OK;
+    const Node* n = m->Loaded(store, id, found);
+    if (!n)
+        return found;
+    if ((n->p.bMap != 0) != wantMap)
         return SVC_ERR_INVALID_PARAM;
-    parent = it->second.p.lParentId;
+    parent = n->p.lParentId;
     std::vector<qint64> ids;
     m->Subtree(id, ids);
-    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        // Children first: an element is never left without its parent.
-        for (auto e = ids.rbegin(); e != ids.rend(); ++e) {
-            QSqlQuery q;
-            if (!emapExec(db, q, QStringLiteral("DELETE FROM emap_elements WHERE id = ?"), {*e}, __LINE__))
-                return int(SVC_ERR_DB_OPERATE);
-        }
-        return int(SVC_OK);
-    });
+    const int rc = RunInWriteTx(
+        store, [&](QSqlDatabase& db) { return deleteElements(db, ids) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE); });
     if (rc != SVC_OK)
         return rc;
     for (auto e = ids.rbegin(); e != ids.rend(); ++e)
@@ -698,13 +685,10 @@ int CEmapStore::Picture(CStore& store, qint64 id, CEmapPic& out)
                 if (data.isEmpty())
                     return SVC_ERR_FAILED;
                 // Kept only when drawn with its labels.
-                const int rc = !CEmapPlan::CanDrawText() ? int(SVC_OK) : RunInWriteTx(store, [&](QSqlDatabase& wdb) {
-                    QSqlQuery w;
-                    return emapExec(wdb, w, QStringLiteral("UPDATE emap_pictures SET data = ? WHERE id = ?"),
-                                    {data, id}, __LINE__)
-                               ? int(SVC_OK)
-                               : int(SVC_ERR_DB_OPERATE);
-                });
+                const int rc = !CEmapPlan::CanDrawText()
+                                   ? int(SVC_OK)
+                                   : writeOne(store, QStringLiteral("UPDATE emap_pictures SET data = ? WHERE id = ?"),
+                                              {data, id}, __LINE__);
                 if (rc != SVC_OK)
                     return rc;
             }
@@ -807,11 +791,8 @@ int CEmapStore::DeletePicture(CStore& store, qint64 id, std::vector<qint64>& par
         m->Subtree(root, gone);
     }
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        for (auto e = gone.rbegin(); e != gone.rend(); ++e) {
-            QSqlQuery q;
-            if (!emapExec(db, q, QStringLiteral("DELETE FROM emap_elements WHERE id = ?"), {*e}, __LINE__))
-                return int(SVC_ERR_DB_OPERATE);
-        }
+        if (!deleteElements(db, gone))
+            return int(SVC_ERR_DB_OPERATE);
         QSqlQuery icons, defaults, pic;
         if (!emapExec(db, icons, QStringLiteral("UPDATE emap_elements SET icon_id = -1 WHERE icon_id = ?"), {id},
                       __LINE__)
@@ -860,12 +841,11 @@ int CEmapStore::ClearAlarms(CStore& store, qint64 id, qint64& holder)
 {
     holder = 0;
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto it = m->nodes.find(id);
-    if (it == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    holder = it->second.p.lParentId;
+    int found = SVC_OK;
+    const Node* n = m->Loaded(store, id, found);
+    if (!n)
+        return found;
+    holder = n->p.lParentId;
     std::vector<qint64> ids;
     m->Subtree(id, ids);
     // Each element's floor rises to its newest alarm so far.
