@@ -1,6 +1,7 @@
 #include "emapstore.h"
 
 #include "emapplan.h"
+#include "svc/alarm/alarmstore.h"
 #include "svc/commonutil.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -106,7 +107,7 @@ struct CEmapStore::Impl
     CEmapConfigBean config;
     // Unacknowledged alarms by source, ascending id, and each one's source.
     std::unordered_map<qint64, std::vector<qint64>> unacked;
-    std::unordered_map<qint64, qint64> alarmSource;
+    std::map<qint64, qint64> alarmSource;
     std::mutex fileMutex;
     // The picture and icon folders by kind, found once.
     std::mutex dirMutex;
@@ -114,6 +115,37 @@ struct CEmapStore::Impl
 
     int Load(CStore& store);
     int LoadAlarms(CStore& store);
+    // Forgets an unacknowledged alarm; false when it is not held.
+    bool DropAlarm(qint64 alarmId, qint64& source)
+    {
+        auto a = alarmSource.find(alarmId);
+        if (a == alarmSource.end())
+            return false;
+        source = a->second;
+        alarmSource.erase(a);
+        auto u = unacked.find(source);
+        if (u != unacked.end()) {
+            auto pos = std::lower_bound(u->second.begin(), u->second.end(), alarmId);
+            if (pos != u->second.end() && *pos == alarmId)
+                u->second.erase(pos);
+            if (u->second.empty())
+                unacked.erase(u);
+        }
+        return true;
+    }
+    // The spots of a source for which the alarm counted, once each.
+    void SpotsOf(qint64 source, qint64 alarmId, std::set<std::pair<qint64, qint64>>& seen,
+                 std::vector<std::pair<qint64, qint64>>& changed) const
+    {
+        auto s = spots.find(source);
+        if (s == spots.end())
+            return;
+        for (qint64 spot : s->second) {
+            const Node& n = nodes.at(spot);
+            if (alarmId > n.floor && seen.emplace(n.p.lParentId, spot).second)
+                changed.emplace_back(n.p.lParentId, spot);
+        }
+    }
     // The element in the loaded copy; null with rc the load's code or 8.
     Node* Loaded(CStore& store, qint64 id, int& rc)
     {
@@ -892,11 +924,16 @@ void CEmapStore::AlarmRaised(CStore& store, qint64 alarmId, qint64 sourceId,
         list.insert(std::upper_bound(list.begin(), list.end(), alarmId), alarmId);
         m->alarmSource[alarmId] = sourceId;
     }
-    auto s = m->spots.find(sourceId);
-    if (s == m->spots.end())
-        return;
-    for (qint64 spot : s->second)
-        changed.emplace_back(m->nodes.at(spot).p.lParentId, spot);
+    std::set<std::pair<qint64, qint64>> seen;
+    m->SpotsOf(sourceId, alarmId, seen, changed);
+    // The store keeps the newest alarms only: the older ones are gone.
+    const qint64 oldest = alarmId - CAlarmStore::Retention();
+    while (!m->alarmSource.empty() && m->alarmSource.begin()->first <= oldest) {
+        const qint64 gone = m->alarmSource.begin()->first;
+        qint64 source = 0;
+        m->DropAlarm(gone, source);
+        m->SpotsOf(source, gone, seen, changed);
+    }
 }
 
 void CEmapStore::AlarmsChecked(CStore& store, const std::list<qint64>& alarmIds,
@@ -908,27 +945,9 @@ void CEmapStore::AlarmsChecked(CStore& store, const std::list<qint64>& alarmIds,
         return;
     std::set<std::pair<qint64, qint64>> seen;
     for (qint64 alarmId : alarmIds) {
-        auto a = m->alarmSource.find(alarmId);
-        if (a == m->alarmSource.end())
-            continue;
-        const qint64 source = a->second;
-        m->alarmSource.erase(a);
-        auto u = m->unacked.find(source);
-        if (u != m->unacked.end()) {
-            auto pos = std::lower_bound(u->second.begin(), u->second.end(), alarmId);
-            if (pos != u->second.end() && *pos == alarmId)
-                u->second.erase(pos);
-            if (u->second.empty())
-                m->unacked.erase(u);
-        }
-        auto s = m->spots.find(source);
-        if (s == m->spots.end())
-            continue;
-        for (qint64 spot : s->second) {
-            const Node& n = m->nodes.at(spot);
-            if (alarmId > n.floor && seen.emplace(n.p.lParentId, spot).second)
-                changed.emplace_back(n.p.lParentId, spot);
-        }
+        qint64 source = 0;
+        if (m->DropAlarm(alarmId, source))
+            m->SpotsOf(source, alarmId, seen, changed);
     }
 }
 

@@ -55,6 +55,7 @@ private slots:
     void zoneAlarmsIncludeSpots();
     void clearAlarm();
     void acknowledgeEndsAlarm();
+    void purgedAlarmsGo();
     void checkLinkChannel_data();
     void checkLinkChannel();
     void pictureFileWrittenAgain();
@@ -494,6 +495,25 @@ void tst_EmapSvc::acknowledgeEndsAlarm()
     QVERIFY(alarms.empty());
     QVERIFY(svc_test::WaitForEvents());
     QCOMPARE(m_events.Count(EVENT_EMAP_ALARM_CHANGED), 1);
+}
+
+void tst_EmapSvc::purgedAlarmsGo()
+{
+    // The store keeps the newest three alarms; the map keeps no others.
+    svc_test::SetAlarmRetention(3);
+    const qint64 spotId = spotOf(kCamA2).lId;
+    svc_test::AlarmSpec spec;
+    spec.lSourceId = kCamA2;
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+    std::list<qint64> alarms;
+    m_svc->EmapGetRelatedAlarm(spotId, alarms);
+    svc_test::SetAlarmRetention(0);
+    QCOMPARE(int(alarms.size()), 3);
+    for (qint64 id : alarms) {
+        CAlarmBean alarm;
+        QCOMPARE(m_svc->AlarmGetElement(id, alarm), 0);
+    }
 }
 
 void tst_EmapSvc::checkLinkChannel_data()
