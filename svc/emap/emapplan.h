@@ -19,10 +19,6 @@ public:
     // Checks a description as the site file gives it; false with the error.
     static bool Validate(const QJsonObject& plan, int kind, const QString& path, QString& error);
 
-    // Plan limits.
-    static constexpr int kMinWidth = 2400;
-    static constexpr int kMaxWidth = 4000;
-    static constexpr int kMinHeight = 1600;
-    static constexpr int kMaxHeight = 2500;
+    // Side of a drawn icon in pixels.
     static constexpr int kIconSize = 24;
 };

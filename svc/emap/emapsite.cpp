@@ -74,8 +74,9 @@ bool checkMap(const QJsonObject& m, const QString& path, int depth, const Refs& 
     const QJsonValue view = m.value(QStringLiteral("view"));
     if (!view.isUndefined()) {
         const QJsonArray a = view.toArray();
-        if (a.size() != 3 || !a[0].isDouble() || !a[1].isDouble() || !a[2].isDouble())
-            return fail(error, QStringLiteral("%1.view must be [x, y, zoom]").arg(path));
+        if (a.size() != 3 || !a[0].isDouble() || !a[1].isDouble() || !a[2].isDouble() || a[2].toInt() < 300
+            || a[2].toInt() > 450)
+            return fail(error, QStringLiteral("%1.view must be [x, y, zoom] with a zoom of 300..450").arg(path));
     }
     if (depth > 0) {
         double x = 0, y = 0;

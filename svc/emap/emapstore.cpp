@@ -1,6 +1,7 @@
 #include "emapstore.h"
 
 #include "emapplan.h"
+#include "svc/alarm/alarmstore.h"
 #include "svc/commonutil.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -30,6 +31,27 @@ const qint64 kMaxIconBytes = 102400;
 bool emapExec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
 {
     return RunLoggedSql(db, q, sql, values, kSource, line, "e-map query");
+}
+
+// Runs one bound statement in a write transaction of its own.
+int writeOne(CStore& store, const QString& sql, const QVariantList& values, int line)
+{
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        QSqlQuery q;
+        return emapExec(db, q, sql, values, line) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+    });
+}
+
+// Deletes elements in the open transaction, the last listed first (lists
+// hold parents before children): an element never stays without its parent.
+bool deleteElements(QSqlDatabase& db, const std::vector<qint64>& ids)
+{
+    for (auto e = ids.rbegin(); e != ids.rend(); ++e) {
+        QSqlQuery q;
+        if (!emapExec(db, q, QStringLiteral("DELETE FROM emap_elements WHERE id = ?"), {*e}, __LINE__))
+            return false;
+    }
+    return true;
 }
 
 QString text(const std::string& s)
@@ -85,7 +107,7 @@ struct CEmapStore::Impl
     CEmapConfigBean config;
     // Unacknowledged alarms by source, ascending id, and each one's source.
     std::unordered_map<qint64, std::vector<qint64>> unacked;
-    std::unordered_map<qint64, qint64> alarmSource;
+    std::map<qint64, qint64> alarmSource;
     std::mutex fileMutex;
     // The picture and icon folders by kind, found once.
     std::mutex dirMutex;
@@ -93,6 +115,47 @@ struct CEmapStore::Impl
 
     int Load(CStore& store);
     int LoadAlarms(CStore& store);
+    // Forgets an unacknowledged alarm; false when it is not held.
+    bool DropAlarm(qint64 alarmId, qint64& source)
+    {
+        auto a = alarmSource.find(alarmId);
+        if (a == alarmSource.end())
+            return false;
+        source = a->second;
+        alarmSource.erase(a);
+        auto u = unacked.find(source);
+        if (u != unacked.end()) {
+            auto pos = std::lower_bound(u->second.begin(), u->second.end(), alarmId);
+            if (pos != u->second.end() && *pos == alarmId)
+                u->second.erase(pos);
+            if (u->second.empty())
+                unacked.erase(u);
+        }
+        return true;
+    }
+    // The spots of a source for which the alarm counted, once each.
+    void SpotsOf(qint64 source, qint64 alarmId, std::set<std::pair<qint64, qint64>>& seen,
+                 std::vector<std::pair<qint64, qint64>>& changed) const
+    {
+        auto s = spots.find(source);
+        if (s == spots.end())
+            return;
+        for (qint64 spot : s->second) {
+            const Node& n = nodes.at(spot);
+            if (alarmId > n.floor && seen.emplace(n.p.lParentId, spot).second)
+                changed.emplace_back(n.p.lParentId, spot);
+        }
+    }
+    // The element in the loaded copy; null with rc the load's code or 8.
+    Node* Loaded(CStore& store, qint64 id, int& rc)
+    {
+        rc = Load(store);
+        if (rc != SVC_OK)
+            return nullptr;
+        auto it = nodes.find(id);
+        rc = it == nodes.end() ? int(SVC_ERR_NOT_FOUND) : int(SVC_OK);
+        return it == nodes.end() ? nullptr : &it->second;
+    }
     void Forget()
     {
         loaded = false;
@@ -349,28 +412,6 @@ int CEmapStore::Config(CStore& store, CEmapConfigBean& out)
     return SVC_OK;
 }
 
-int CEmapStore::SetConfig(CStore& store, const CEmapConfigBean& config)
-{
-    if (!std::isfinite(config.dCenterLat) || !std::isfinite(config.dCenterLon) || config.dCenterLat < -90
-        || config.dCenterLat > 90 || config.dCenterLon < -180 || config.dCenterLon > 180)
-        return SVC_ERR_INVALID_PARAM;
-    std::lock_guard<std::mutex> lock(m->mutex);
-    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        QSqlQuery q;
-        return emapExec(db, q,
-                        QStringLiteral("UPDATE emap_config SET map_type = ?, center_lat = ?, center_lon = ?,"
-                                       " init_level = ?, point_level = ? WHERE id = 1"),
-                        {config.nMapType, config.dCenterLat, config.dCenterLon, config.nInitLevel,
-                         config.nPointLevel},
-                        __LINE__)
-                   ? int(SVC_OK)
-                   : int(SVC_ERR_DB_OPERATE);
-    });
-    if (rc == SVC_OK && m->loaded)
-        m->config = config;
-    return rc;
-}
-
 // ---- elements ---------------------------------------------------------------
 
 int CEmapStore::Children(CStore& store, qint64 parentId, std::list<CEmapPointBean>& out)
@@ -396,27 +437,21 @@ int CEmapStore::Element(CStore& store, qint64 id, CEmapPointBean& out)
 {
     out = CEmapPointBean();
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto n = m->nodes.find(id);
-    if (n == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    out = n->second.p;
-    return SVC_OK;
+    int rc = SVC_OK;
+    if (const Node* n = m->Loaded(store, id, rc))
+        out = n->p;
+    return rc;
 }
 
 int CEmapStore::Map(CStore& store, qint64 id, CEmapBean& out)
 {
     out = CEmapBean();
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto n = m->nodes.find(id);
-    if (n == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    const Node& node = n->second;
-    if (!node.p.bMap)
-        return SVC_ERR_NOT_FOUND;
+    int rc = SVC_OK;
+    const Node* found = m->Loaded(store, id, rc);
+    if (!found || !found->p.bMap)
+        return found ? int(SVC_ERR_NOT_FOUND) : rc;
+    const Node& node = *found;
     CEmapBean map;
     map.lId = node.p.lId;
     map.lParentId = node.p.lParentId;
@@ -553,12 +588,11 @@ int CEmapStore::Modify(CStore& store, const CEmapPointBean& point, qint64& oldPa
 {
     oldParent = 0;
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto it = m->nodes.find(point.lId);
-    if (it == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    Node n = it->second;
+    int found = SVC_OK;
+    const Node* old = m->Loaded(store, point.lId, found);
+    if (!old)
+        return found;
+    Node n = *old;
     oldParent = n.p.lParentId;
     n.p = point;
     if (n.p.nIconId <= 0)
@@ -584,22 +618,15 @@ int CEmapStore::Modify(CStore& store, const CEmapPointBean& point, qint64& oldPa
 int CEmapStore::SetView(CStore& store, qint64 mapId, int x, int y, int zoom)
 {
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto it = m->nodes.find(mapId);
-    if (it == m->nodes.end() || !it->second.p.bMap)
-        return SVC_ERR_NOT_FOUND;
-    Node& n = it->second;
+    int found = SVC_OK;
+    Node* map = m->Loaded(store, mapId, found);
+    if (!map || !map->p.bMap)
+        return map ? int(SVC_ERR_NOT_FOUND) : found;
+    Node& n = *map;
     if (n.viewX == x && n.viewY == y && n.viewZoom == zoom)
         return SVC_OK;
-    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        QSqlQuery q;
-        return emapExec(db, q,
-                        QStringLiteral("UPDATE emap_elements SET view_x = ?, view_y = ?, view_zoom = ? WHERE id = ?"),
-                        {x, y, zoom, mapId}, __LINE__)
-                   ? int(SVC_OK)
-                   : int(SVC_ERR_DB_OPERATE);
-    });
+    const int rc = writeOne(store, QStringLiteral("UPDATE emap_elements SET view_x = ?, view_y = ?, view_zoom = ? WHERE id = ?"),
+                            {x, y, zoom, mapId}, __LINE__);
     if (rc != SVC_OK)
         return rc;
     n.viewX = x;
@@ -612,25 +639,17 @@ int CEmapStore::Delete(CStore& store, qint64 id, bool wantMap, qint64& parent)
 {
     parent = 0;
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto it = m->nodes.find(id);
-    if (it == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    if ((it->second.p.bMap != 0) != wantMap)
+    int found = SVC_OK;
+    const Node* n = m->Loaded(store, id, found);
+    if (!n)
+        return found;
+    if ((n->p.bMap != 0) != wantMap)
         return SVC_ERR_INVALID_PARAM;
-    parent = it->second.p.lParentId;
+    parent = n->p.lParentId;
     std::vector<qint64> ids;
     m->Subtree(id, ids);
-    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        // Children first: an element is never left without its parent.
-        for (auto e = ids.rbegin(); e != ids.rend(); ++e) {
-            QSqlQuery q;
-            if (!emapExec(db, q, QStringLiteral("DELETE FROM emap_elements WHERE id = ?"), {*e}, __LINE__))
-                return int(SVC_ERR_DB_OPERATE);
-        }
-        return int(SVC_OK);
-    });
+    const int rc = RunInWriteTx(
+        store, [&](QSqlDatabase& db) { return deleteElements(db, ids) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE); });
     if (rc != SVC_OK)
         return rc;
     for (auto e = ids.rbegin(); e != ids.rend(); ++e)
@@ -698,13 +717,10 @@ int CEmapStore::Picture(CStore& store, qint64 id, CEmapPic& out)
                 if (data.isEmpty())
                     return SVC_ERR_FAILED;
                 // Kept only when drawn with its labels.
-                const int rc = !CEmapPlan::CanDrawText() ? int(SVC_OK) : RunInWriteTx(store, [&](QSqlDatabase& wdb) {
-                    QSqlQuery w;
-                    return emapExec(wdb, w, QStringLiteral("UPDATE emap_pictures SET data = ? WHERE id = ?"),
-                                    {data, id}, __LINE__)
-                               ? int(SVC_OK)
-                               : int(SVC_ERR_DB_OPERATE);
-                });
+                const int rc = !CEmapPlan::CanDrawText()
+                                   ? int(SVC_OK)
+                                   : writeOne(store, QStringLiteral("UPDATE emap_pictures SET data = ? WHERE id = ?"),
+                                              {data, id}, __LINE__);
                 if (rc != SVC_OK)
                     return rc;
             }
@@ -807,11 +823,8 @@ int CEmapStore::DeletePicture(CStore& store, qint64 id, std::vector<qint64>& par
         m->Subtree(root, gone);
     }
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        for (auto e = gone.rbegin(); e != gone.rend(); ++e) {
-            QSqlQuery q;
-            if (!emapExec(db, q, QStringLiteral("DELETE FROM emap_elements WHERE id = ?"), {*e}, __LINE__))
-                return int(SVC_ERR_DB_OPERATE);
-        }
+        if (!deleteElements(db, gone))
+            return int(SVC_ERR_DB_OPERATE);
         QSqlQuery icons, defaults, pic;
         if (!emapExec(db, icons, QStringLiteral("UPDATE emap_elements SET icon_id = -1 WHERE icon_id = ?"), {id},
                       __LINE__)
@@ -860,12 +873,11 @@ int CEmapStore::ClearAlarms(CStore& store, qint64 id, qint64& holder)
 {
     holder = 0;
     std::lock_guard<std::mutex> lock(m->mutex);
-    if (int rc = m->Load(store))
-        return rc;
-    auto it = m->nodes.find(id);
-    if (it == m->nodes.end())
-        return SVC_ERR_NOT_FOUND;
-    holder = it->second.p.lParentId;
+    int found = SVC_OK;
+    const Node* n = m->Loaded(store, id, found);
+    if (!n)
+        return found;
+    holder = n->p.lParentId;
     std::vector<qint64> ids;
     m->Subtree(id, ids);
     // Each element's floor rises to its newest alarm so far.
@@ -912,11 +924,16 @@ void CEmapStore::AlarmRaised(CStore& store, qint64 alarmId, qint64 sourceId,
         list.insert(std::upper_bound(list.begin(), list.end(), alarmId), alarmId);
         m->alarmSource[alarmId] = sourceId;
     }
-    auto s = m->spots.find(sourceId);
-    if (s == m->spots.end())
-        return;
-    for (qint64 spot : s->second)
-        changed.emplace_back(m->nodes.at(spot).p.lParentId, spot);
+    std::set<std::pair<qint64, qint64>> seen;
+    m->SpotsOf(sourceId, alarmId, seen, changed);
+    // The store keeps the newest alarms only: the older ones are gone.
+    const qint64 oldest = alarmId - CAlarmStore::Retention();
+    while (!m->alarmSource.empty() && m->alarmSource.begin()->first <= oldest) {
+        const qint64 gone = m->alarmSource.begin()->first;
+        qint64 source = 0;
+        m->DropAlarm(gone, source);
+        m->SpotsOf(source, gone, seen, changed);
+    }
 }
 
 void CEmapStore::AlarmsChecked(CStore& store, const std::list<qint64>& alarmIds,
@@ -928,27 +945,9 @@ void CEmapStore::AlarmsChecked(CStore& store, const std::list<qint64>& alarmIds,
         return;
     std::set<std::pair<qint64, qint64>> seen;
     for (qint64 alarmId : alarmIds) {
-        auto a = m->alarmSource.find(alarmId);
-        if (a == m->alarmSource.end())
-            continue;
-        const qint64 source = a->second;
-        m->alarmSource.erase(a);
-        auto u = m->unacked.find(source);
-        if (u != m->unacked.end()) {
-            auto pos = std::lower_bound(u->second.begin(), u->second.end(), alarmId);
-            if (pos != u->second.end() && *pos == alarmId)
-                u->second.erase(pos);
-            if (u->second.empty())
-                m->unacked.erase(u);
-        }
-        auto s = m->spots.find(source);
-        if (s == m->spots.end())
-            continue;
-        for (qint64 spot : s->second) {
-            const Node& n = m->nodes.at(spot);
-            if (alarmId > n.floor && seen.emplace(n.p.lParentId, spot).second)
-                changed.emplace_back(n.p.lParentId, spot);
-        }
+        qint64 source = 0;
+        if (m->DropAlarm(alarmId, source))
+            m->SpotsOf(source, alarmId, seen, changed);
     }
 }
 

@@ -25,7 +25,6 @@ public:
     void Clear();
 
     int Config(CStore& store, CEmapConfigBean& out);
-    int SetConfig(CStore& store, const CEmapConfigBean& config);
 
     // The elements whose parent is parentId, ascending id.
     int Children(CStore& store, qint64 parentId, std::list<CEmapPointBean>& out);

@@ -3,6 +3,7 @@
 // placed channels, pictures and rights.
 
 #include "tests/svc/notices_fixture.h"
+#include "tests/svc/raw_store.h"
 
 #include <QFile>
 #include <QImage>
@@ -54,6 +55,7 @@ private slots:
     void zoneAlarmsIncludeSpots();
     void clearAlarm();
     void acknowledgeEndsAlarm();
+    void purgedAlarmsGo();
     void checkLinkChannel_data();
     void checkLinkChannel();
     void pictureFileWrittenAgain();
@@ -62,6 +64,7 @@ private slots:
     void operationLog();
     void addPicture_data();
     void addPicture();
+    void defaultIcons();
 
 private:
     qint64 topMap(const char* name);
@@ -494,6 +497,25 @@ void tst_EmapSvc::acknowledgeEndsAlarm()
     QCOMPARE(m_events.Count(EVENT_EMAP_ALARM_CHANGED), 1);
 }
 
+void tst_EmapSvc::purgedAlarmsGo()
+{
+    // The store keeps the newest three alarms; the map keeps no others.
+    svc_test::SetAlarmRetention(3);
+    const qint64 spotId = spotOf(kCamA2).lId;
+    svc_test::AlarmSpec spec;
+    spec.lSourceId = kCamA2;
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+    std::list<qint64> alarms;
+    m_svc->EmapGetRelatedAlarm(spotId, alarms);
+    svc_test::SetAlarmRetention(0);
+    QCOMPARE(int(alarms.size()), 3);
+    for (qint64 id : alarms) {
+        CAlarmBean alarm;
+        QCOMPARE(m_svc->AlarmGetElement(id, alarm), 0);
+    }
+}
+
 void tst_EmapSvc::checkLinkChannel_data()
 {
     QTest::addColumn<int>("bMap");
@@ -705,6 +727,35 @@ void tst_EmapSvc::addPicture()
         QCOMPARE(m_svc->EmapGetElement(map.lId, gone), int(SVC_ERR_NOT_FOUND));
         QVERIFY(!QFile::exists(back.strPath));
     }
+}
+
+void tst_EmapSvc::defaultIcons()
+{
+    for (int kind = 1; kind <= 5; ++kind)
+        QVERIFY(CCommonUtil::GetIconTempDir(static_cast<tagPicType>(kind)).endsWith(QLatin1Char('/')));
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    CUserBean admin;
+    QCOMPARE(m_svc->SessionQueryUserInfo(admin), 0);
+    QString id = QStringLiteral("stale");
+    CCommonUtil::GetDefaultIconList(PIC_TYPE_CAMERA, admin, id);
+    QVERIFY(id.isEmpty());
+    // A default stored for the user and kind is read back; other kinds and users have none.
+    std::list<CEmapPic> pics;
+    m_svc->PicQueryElement(pics);
+    const qint64 camIcon = std::find_if(pics.begin(), pics.end(), [](const CEmapPic& p) { return p.nType == 3; })->lId;
+    m_svc->CleanupService();
+    QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                       {QStringLiteral("INSERT INTO emap_default_icons (server, user_name, kind, pic_id) VALUES ('%1', 'admin', 3, %2)")
+                            .arg(QString::fromStdString(admin.strServerIp)).arg(camIcon)}));
+    QCOMPARE(m_svc->StartupService(), 0);
+    CCommonUtil::GetDefaultIconList(PIC_TYPE_CAMERA, admin, id);
+    QCOMPARE(id, QString::number(camIcon));
+    CCommonUtil::GetDefaultIconList(PIC_TYPE_PTZ_CAMERA, admin, id);
+    QVERIFY(id.isEmpty());
+    CUserBean other = admin;
+    other.strUserName = "operator";
+    CCommonUtil::GetDefaultIconList(PIC_TYPE_CAMERA, other, id);
+    QVERIFY(id.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_EmapSvc)

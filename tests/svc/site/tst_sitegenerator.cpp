@@ -158,6 +158,7 @@ void tst_SiteGenerator::demoMapsRefused_data()
     QTest::newRow("colour 7") << 4 << "zones[0].color";
     QTest::newRow("seven layers below the top") << 5 << "deeper than 6 levels";
     QTest::newRow("unknown icon") << 6 << "zones[0].spots[0].icon";
+    QTest::newRow("zoom 500") << 7 << "zones[0].view";
 }
 
 void tst_SiteGenerator::demoMapsRefused()
@@ -187,6 +188,7 @@ void tst_SiteGenerator::demoMapsRefused()
         break;
     }
     case 6: spot.insert(QStringLiteral("icon"), QStringLiteral("nothing")); break;
+    case 7: zone.insert(QStringLiteral("view"), QJsonArray{0, 0, 500}); break;
     }
     spots.replace(0, spot);
     zone.insert(QStringLiteral("spots"), spots);
