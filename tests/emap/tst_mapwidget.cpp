@@ -167,6 +167,17 @@ private slots:
         CEmapBean oMap;
         QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(m_lMap, oMap), 0);
         QCOMPARE(oMap.nZoom, 450);
+        // A burst of steps is one write, the last step waits; another map
+        // loading writes it.
+        const int nWrites = oCalls.nMapPos;
+        pView->ZoomSlider()->setValue(440);
+        pView->ZoomSlider()->setValue(430);
+        pView->ZoomSlider()->setValue(410);
+        QVERIFY(oCalls.nMapPos <= nWrites + 1);
+        const qint64 lOther = m_pSite->AddMap(0, "Other", m_lPicView);
+        pView->goToSelfMap(lOther);
+        QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(m_lMap, oMap), 0);
+        QCOMPARE(oMap.nZoom, 410);
     }
 
     void eagleEyeFollowsAndMoves()
