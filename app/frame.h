@@ -177,6 +177,9 @@ public slots:
     void showAlarmViewSlot();
     void OnShowAlarmPage();
     void slotShowView(bool bEnable);
+    // The alarm view's locate button: page 6 comes forward when the channel
+    // lies on a map.
+    void OnLocateChnOnMap(qint64 lChnId);
 
     void slotDecompression();
     void slotDecompressionFilesFinish();

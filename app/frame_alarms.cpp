@@ -9,6 +9,7 @@
 #include "alarm/alarm_linksound.h"
 #include "alarm/alarm_viewwidget.h"
 #include "alarm/alarmrecord_form.h"
+#include "emap/mapform.h"
 
 #include <QPushButton>
 
@@ -23,6 +24,7 @@ void Frame::InitAlarmParts()
     connect(m_pStatus->AlarmButton(), &QPushButton::clicked, this, &Frame::slotResetAlarmRecordTab);
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot, Qt::QueuedConnection);
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::slotResetAlarmRecordTab);
+    connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
     m_pAlarmSound = new AlarmLinkSound(this);
 }
 
@@ -61,4 +63,11 @@ void Frame::slotShowView(bool bEnable)
     m_bAlarmPopup = bEnable;
     m_pAlarmView->m_bShowView = bEnable;
     m_pAlarmView->hide();
+}
+
+void Frame::OnLocateChnOnMap(qint64 lChnId)
+{
+    auto* pMap = qobject_cast<MapForm*>(GetPage(TAB_PAGE_EMAP));
+    if (pMap && pMap->LocateChannel(lChnId))
+        GotoPage(TAB_PAGE_EMAP);
 }

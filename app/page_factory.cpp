@@ -10,6 +10,7 @@
 #include "alarm/host/alarmhost_form.h"
 #include "behaviour/behavior_form.h"
 #include "devmgr/devmanage_form.h"
+#include "emap/mapform.h"
 #include "framework/pageform.h"
 #include "live/live_form.h"
 #include "live/view/viewconfig_form.h"
@@ -81,6 +82,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
                  QObject::connect(pPage, &AlarmRecordForm::sigShowAlarmLive, pFrame, &Frame::slotShowView);
              return pPage;
          }},
+        {TAB_PAGE_EMAP, [](Frame*) -> PageForm* { return new MapForm(nullptr); }},
         {TAB_PAGE_ALARM_CONFIG, [](Frame*) -> PageForm* { return new VoAlarmConfigForm(nullptr); }},
         {TAB_PAGE_ALARM_HOST, [](Frame*) -> PageForm* { return new AlarmHostForm(nullptr); }},
         {TAB_PAGE_DEV_MANAGE, [](Frame*) -> PageForm* { return new DevManageForm(nullptr); }},

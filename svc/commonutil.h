@@ -27,6 +27,11 @@ public:
     // directly.
     static QString GetPicTempDir();
     static QString GetLitPicTempDir();
+    // Icon files of a picture kind: data path + "icon_temp/<kind>/", created
+    // on demand, ending with a separator.
+    static QString GetIconTempDir(tagPicType type);
+    // The user's default icon of a kind as decimal id text, empty for none.
+    static void GetDefaultIconList(tagPicType type, CUserBean& user, QString& strId);
     // Names (without folder, in name order) of the picture files in a
     // folder: regular files, not links, ending in .jpg, .jpeg, .png, .bmp or
     // .gif (any case). names is cleared first; empty for a missing folder.

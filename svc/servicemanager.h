@@ -1189,6 +1189,54 @@ public:
     int TempGetElement(qint64 templateId, CPlanTemplateBean& tpl) const;
     int TempModifyElement(CPlanTemplateBean& tpl);
 
+    // ---- electronic maps (svc/emap) ----
+    // Maps, hot zones (bMap 1) and hot spots (bMap 0) form one tree of
+    // elements below the top-level maps (lParentId 0); ids stay below 2^53.
+    // EmapGetConfigure: the geographic map settings (value-initialised on
+    // failure). EmapGetHotZone: the elements whose parent is the id in id
+    // order (0: the top-level maps). EmapGetElement: one element, or one map
+    // with its elements in id order, its saved view position and its depth
+    // (nLevel). EmapGetRelatedPoint: the channel's hot spot of lowest id (8
+    // when it has none). EmapAddElement / EmapModifyElement check a name of
+    // 1..64 characters (2), a parent that exists and is a map (8, 2), a
+    // depth of at most 6 (14), a map's picture (8), a spot's channel (2019)
+    // not yet on that map (7), a colour 0..6 (2); an add fills lId. They
+    // report group 9 code 57 with the map holding the element (0 for a
+    // top-level map). EmapModifyMapPos stores a view position and reports
+    // nothing. EmapDelHotZones deletes each map or zone with everything
+    // below it, EmapDelHotPoints hot spots: one code per item (all or
+    // nothing per item), 0 overall only when every item went.
+    // EmapCheckLinkChannel: 1 for a map or zone and for a spot whose
+    // channel exists, else 0. EmapGetRelatedAlarm: the unacknowledged
+    // alarms of the spot's channel (of every spot below a map or zone)
+    // raised since its last EmapClearAlarm, newest first; code 58 follows
+    // when they change.
+    int EmapGetConfigure(CEmapConfigBean& config);
+    int EmapGetHotZone(qint64 lParentId, std::list<CEmapPointBean>& lstPoint);
+    int EmapGetElement(qint64 lId, CEmapPointBean& point);
+    int EmapGetElement(qint64 lId, CEmapBean& map);
+    int EmapGetRelatedPoint(qint64 lChnId, CEmapPointBean& point);
+    int EmapAddElement(CEmapPointBean& point);
+    int EmapModifyElement(CEmapPointBean& point);
+    int EmapModifyMapPos(qint64 lMapId, int nPosX, int nPosY, int nZoom);
+    int EmapDelHotZones(std::list<CBatchTaskResult>& lstItem);
+    int EmapDelHotPoints(std::list<CBatchTaskResult>& lstItem);
+    int EmapCheckLinkChannel(CEmapPointBean& point);
+    void EmapGetRelatedAlarm(qint64 lId, std::list<qint64>& lstAlarmId);
+    // Callers may ignore the result: 0, 8 unknown element, 5070 refused.
+    int EmapClearAlarm(qint64 lId);
+    // Map pictures and icons. PicQueryElement: all of them in id order;
+    // PicGetElement: one (lId -1 on failure), its file (GetPicTempDir or
+    // GetIconTempDir, "<id>.jpg" or "<id>.png") written again when missing.
+    // PicAddElement stores the file strPath under strName (1..64
+    // characters) as a picture of kind nType and fills lId, strLitPicName,
+    // strPath and bSystem. PicDelElements: one code per item (4 for a
+    // system icon); the maps and zones using a deleted picture go too.
+    int PicQueryElement(std::list<CEmapPic>& lstPic);
+    int PicGetElement(qint64 lId, CEmapPic& pic);
+    int PicAddElement(CEmapPic& pic);
+    int PicDelElements(std::list<CBatchTaskResult>& lstItem);
+
     // ---- operation log (svc/oplog) ----
     // Every changing operation writes one record. LogQueryElement reads the
     // condition (the TxtRc fragments, also "col IN ('a','b')") against a

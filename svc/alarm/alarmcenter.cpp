@@ -8,6 +8,7 @@
 #include "svc/commonutil.h"
 #include "svc/core/eventbus.h"
 #include "svc/core/eventroutes.h"
+#include "svc/emap/emapalarms.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
@@ -297,6 +298,7 @@ int CAlarmCenter::Raise(CServiceManagerPrivate& d, const svc_test::AlarmSpec& sp
         return rc;
     if (pAlarmId)
         *pAlarmId = alarm.lAlarmId;
+    EmapAlarms::Raised(d, alarm.lAlarmId, alarm.lSourceId);
 
     // A linkage stored for the source replaces the rule (and triggers its outputs).
     std::list<CLinkLiveBean> lstLinked;

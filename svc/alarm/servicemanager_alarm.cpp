@@ -6,6 +6,7 @@
 #include "alarmquery.h"
 #include "alarmsnapshot.h"
 #include "alarmstore.h"
+#include "svc/emap/emapalarms.h"
 #include "alarmtypes.h"
 
 #include "svc/commonutil.h"
@@ -83,6 +84,7 @@ int CServiceManager::AlarmCheckRun(std::list<qint64>& ids, const char* remarks)
                                   QStringLiteral("[%1 alarms]").arg(ids.size()));
     for (qint64 id : ids)
         d->Emit(EVENT_ALARM_CHECKED, EVENT_GROUP_ALARM_POPUP, id);
+    EmapAlarms::Checked(*d, ids);
     return SVC_OK;
 }
 

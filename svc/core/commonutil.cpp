@@ -447,6 +447,11 @@ QString CCommonUtil::GetLitPicTempDir()
     return cacheFolder("litpic_temp");
 }
 
+QString CCommonUtil::GetIconTempDir(tagPicType type)
+{
+    return cacheFolder(QStringLiteral("icon_temp/%1").arg(static_cast<int>(type)).toLatin1().constData());
+}
+
 bool CCommonUtil::IsPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")

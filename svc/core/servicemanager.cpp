@@ -6,6 +6,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
+#include "svc/emap/emapalarms.h"
 #include "svc/download/downloadtasks.h"
 #include "svc/recplan/recplancopy.h"
 #include "eventroutes.h"
@@ -281,6 +282,7 @@ int CServiceManager::StartupService()
         d->knownStatus.swap(statuses);
     }
     d->treeCache.Clear();
+    EmapAlarms::Reset();
     d->store = std::move(store);
     d->powerPlanChecked = 0;
     d->bus.Start();
@@ -322,6 +324,7 @@ void CServiceManager::CleanupService()
     QWriteLocker lock(&d->lifecycle);
     d->session.Reset();
     d->treeCache.Clear();
+    EmapAlarms::Reset();
     if (d->store) {
         d->store->Close();
         d->store.reset();
@@ -563,7 +566,24 @@ int CServiceManager::GetChnInfo(CHN_ID chnId, CChannelBean& chn)
         return call.rc;
     if (DevIdOfChn(chnId) <= 0)
         return SVC_ERR_NOT_FOUND;
-    const int rc = d->store->Channel(chnId, chn);
+    // Channels are answered from the tree's copy in memory while it holds
+    // the store's version; a device's own record from the store.
+    int rc = SVC_ERR_NOT_FOUND;
+    if (ChnNoOfChn(chnId) != 0) {
+        int cacheRc = SVC_OK;
+        const std::shared_ptr<const CTreeSnapshot> snap = d->treeCache.Get(*d->store, cacheRc);
+        const auto list = snap ? snap->channels.constFind(DevIdOfChn(chnId)) : QHash<DEV_ID, std::vector<CChannelBean>>::const_iterator();
+        if (snap && list != snap->channels.constEnd()) {
+            const auto it = std::find_if(list->begin(), list->end(),
+                                         [chnId](const CChannelBean& c) { return c.lChnId == chnId; });
+            if (it != list->end()) {
+                chn = *it;
+                rc = SVC_OK;
+            }
+        }
+    }
+    if (rc != SVC_OK)
+        rc = d->store->Channel(chnId, chn);
     if (rc == SVC_OK)
         CAlarmCfgStore::Fill(*d->store, chn);
     // Recorded video channels play frame by frame.

@@ -1,5 +1,9 @@
 #include "store.h"
 
+#include <QSqlDriver>
+#include <sqlite3.h>
+#include <atomic>
+
 #include "privatefiles.h"
 #include "queryrun.h"
 #include "svc/audio/voice_talk.h"
@@ -275,6 +279,37 @@ bool CStore::IsOpen() const
     return !m_registry->closed && !m_registry->names.isEmpty();
 }
 
+namespace {
+
+std::atomic<quint64> g_commits{0};
+
+// Called after each commit of a connection in WAL mode; checkpoints as
+// SQLite's own hook does, which this one replaces.
+int walCommitted(void*, sqlite3* db, const char* name, int pages)
+{
+    g_commits.fetch_add(1);
+    if (pages >= 1000)
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+void countCommits(QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3* p = *static_cast<sqlite3* const*>(handle.data());
+    if (p)
+        sqlite3_wal_hook(p, walCommitted, nullptr);
+}
+
+} // namespace
+
+quint64 CStore::Commits()
+{
+    return g_commits.load();
+}
+
 QSqlDatabase CStore::Connection()
 {
     {
@@ -307,6 +342,8 @@ QSqlDatabase CStore::Connection()
                  && q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
             if (!ok)
                 STORE_LOG(4, QStringLiteral("Cannot set up %1: %2").arg(m_file, q.lastError().text()));
+            else
+                countCommits(db);
         } else {
             STORE_LOG(4, QStringLiteral("Cannot open %1: %2").arg(m_file, db.lastError().text()));
         }

@@ -34,6 +34,9 @@ public:
 
     // This thread's connection; invalid when the store is closed.
     QSqlDatabase Connection();
+    // Commits of the store's connections so far, counted after each one
+    // has taken place (any store of the process).
+    static quint64 Commits();
 
     int SchemaVersion();
 

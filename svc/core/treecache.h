@@ -7,6 +7,7 @@
 
 #include "svc/beans.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <memory>
@@ -40,4 +41,8 @@ public:
 private:
     QMutex m_mutex;
     std::shared_ptr<const CTreeSnapshot> m_snapshot;
+    // When the copy was last found current, and the commits by then.
+    bool m_checked = false;
+    quint64 m_checkedCommits = 0;
+    QElapsedTimer m_checkedAt;
 };

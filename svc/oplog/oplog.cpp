@@ -22,13 +22,15 @@ void OpLog::Classify(int code, int& type, int& module)
         {61, 76, 2, 8},   {77, 83, 1, 2},   {84, 89, 1, 9},   {90, 91, 2, 9},  {92, 101, 1, 10},
         {102, 113, 1, 5}, {114, 116, 1, 3}, {117, 117, 2, 9}, {118, 120, 1, 3}, {121, 121, 2, 9},
         // Roles, passwords and locks; channels, encoders, OSD; alarm inputs,
-        // points and outputs; views and sequences; group members.
+        // points and outputs; views and sequences; group members; map
+        // pictures, icons and zone alarms.
         {122, 127, 1, 4}, {128, 135, 1, 1}, {136, 137, 1, 3}, {138, 143, 2, 3}, {144, 149, 1, 0},
         {150, 150, 1, 1},
         // The network keyboard's cameras and walls.
         {210, 215, 1, 5},
         // Alarm plans and their sub-types.
         {220, 227, 1, 3},
+        {150, 150, 1, 1}, {151, 155, 1, 10},
     };
     type = 2;
     module = 5;

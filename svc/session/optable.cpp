@@ -108,6 +108,16 @@ const std::vector<OpRow>& table()
         row("NetKBSetTKWall", kClientConfig, 213),
         row("NetKBModifyTKWall", kClientConfig, 214),
         row("NetKBRemoveTKWall", kClientConfig, 215),
+        // Electronic maps: element changes need the editing right; the view
+        // position and clearing alarms are review actions.
+        row("EmapAddElement", kEmapEdit, 95),
+        row("EmapModifyElement", kEmapEdit, 97),
+        row("EmapModifyMapPos", kEmapView),
+        row("EmapDelHotZones", kEmapEdit, 100),
+        row("EmapDelHotPoints", kEmapEdit, 96),
+        row("EmapClearAlarm", kEmapView, 98),
+        row("PicAddElement", kEmapEdit, 151),
+        row("PicDelElements", kEmapEdit, 153),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),

@@ -6,6 +6,7 @@
 #include "svc/behaviour/behaviourseed.h"
 #include "svc/alarm/alarmplanstore.h"
 #include "svc/cloud/cloudstore.h"
+#include "svc/emap/emapsite.h"
 #include "svc/device/discoverynet.h"
 #include "svc/netkb/netkbstore.h"
 
@@ -175,6 +176,7 @@ struct Site
     int vcaAlarmsPerDay = 0;    // and alarms of each type a day and camera
     CNetKBStore::Site netKeyboard; // "netKeyboard": the network keyboard's cameras and walls
     CAlarmPlanStore::Site alarmPlans;
+    CEmapSite::Site emap;       // "maps" and "emap"
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -681,7 +683,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error)
            && CNetKBStore::ParseSite(root, site.netKeyboard, error)
            && CAlarmPlanStore::ParseSite(root, site.alarmPlans, error) && validAlarmRate(root, error)
-           && parseVcaHistory(root, site, error);
+           && parseVcaHistory(root, site, error) && CEmapSite::ParseSite(root, site.emap, error);
 }
 
 // The analysing cameras and their seeded behaviour alarms.
@@ -861,6 +863,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CNetKBStore::InsertSite(db, site.netKeyboard, error))
         return false;
     if (!CAlarmPlanStore::InsertSite(db, site.alarmPlans, error))
+        return false;
+    if (!CEmapSite::InsertSite(db, site.emap, error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

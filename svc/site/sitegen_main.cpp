@@ -3,6 +3,7 @@
 //
 //   wallclient-sitegen --devices 10000 --channels-per-device 10 --seed 1 --out big_site.json
 //   wallclient-sitegen --devices 2000 --channels-per-device 10 --netkb-cameras 20000 --groups 50 --out kb.json
+//   wallclient-sitegen --devices 500 --channels-per-device 10 --map-spots 5000 --out map_site.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
 #include "svc/core/passwordhash.h"
@@ -25,6 +26,7 @@ int usage(const QString& problem)
         err << "wallclient-sitegen: " << problem << "\n";
     err << "usage: wallclient-sitegen --devices N --channels-per-device M [--seed S] --out FILE [--compact]\n"
            "                          [--netkb-cameras N [--groups G]]   (camera groups and the network keyboard)\n"
+           "                          [--map-spots N [--map-zones Z]]    (a first map of N spots)\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
 }
@@ -44,7 +46,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50;
+    qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50, mapSpots = -1, mapZones = 50;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -66,6 +68,12 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--groups")) {
             if (!number(args, i, 1, 1000, groups))
                 return usage(QStringLiteral("--groups needs a number from 1 to 1000"));
+        } else if (a == QLatin1String("--map-spots")) {
+            if (!number(args, i, 0, CSiteGenerator::kMaxMapSpots, mapSpots))
+                return usage(QStringLiteral("--map-spots needs a number from 0 to %1").arg(CSiteGenerator::kMaxMapSpots));
+        } else if (a == QLatin1String("--map-zones")) {
+            if (!number(args, i, 0, CSiteGenerator::kMaxMapZones, mapZones))
+                return usage(QStringLiteral("--map-zones needs a number from 0 to %1").arg(CSiteGenerator::kMaxMapZones));
         } else if (a == QLatin1String("--out")) {
             if (i + 1 >= args.size())
                 return usage(QStringLiteral("--out needs a file name"));
@@ -99,6 +107,8 @@ int main(int argc, char** argv)
     if (kbCameras >= 0)
         CSiteGenerator::AddNetKeyboard(site, int(kbCameras), int(groups));
     QString error;
+    if (mapSpots >= 0 && !CSiteGenerator::AddMaps(site, int(mapSpots), int(mapZones), quint32(seed), error))
+        return usage(error);
     if (!CSiteFile::Save(site, out, error, !compact)) {
         QTextStream(stderr) << "wallclient-sitegen: cannot write " << out << ": " << error << "\n";
         return 1;

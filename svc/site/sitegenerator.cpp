@@ -337,3 +337,106 @@ void CSiteGenerator::AddNetKeyboard(QJsonObject& site, int cameras, int groups)
     }
     site.insert(QStringLiteral("netKeyboard"), QJsonObject{{QStringLiteral("cameras"), kbCameras}});
 }
+
+namespace {
+
+QJsonArray rect(int x, int y, int w, int h)
+{
+    return QJsonArray{x, y, w, h};
+}
+
+// A floor plan of rows x columns rooms with corridors between the rows.
+QJsonObject gridPlan(const QString& key, const QString& name, int w, int h, int rows, int columns)
+{
+    QJsonArray rooms, corridors;
+    const int margin = 100;
+    const int corridor = 120;
+    const int roomW = (w - 2 * margin) / columns;
+    const int roomH = (h - 2 * margin - (rows - 1) * corridor) / rows;
+    for (int r = 0; r < rows; ++r) {
+        const int y = margin + r * (roomH + corridor);
+        if (r > 0)
+            corridors.append(rect(margin, y - corridor, w - 2 * margin, corridor));
+        for (int c = 0; c < columns; ++c)
+            rooms.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("Room %1%2").arg(QChar('A' + r)).arg(c + 1)},
+                                     {QStringLiteral("rect"), rect(margin + c * roomW, y, roomW, roomH)}});
+    }
+    return QJsonObject{{QStringLiteral("key"), key},
+                       {QStringLiteral("name"), name},
+                       {QStringLiteral("size"), QJsonArray{w, h}},
+                       {QStringLiteral("title"), name},
+                       {QStringLiteral("outline"), rect(margin, margin, w - 2 * margin, h - 2 * margin)},
+                       {QStringLiteral("rooms"), rooms},
+                       {QStringLiteral("corridors"), corridors}};
+}
+
+} // namespace
+
+bool CSiteGenerator::AddMaps(QJsonObject& site, int spots, int zones, quint32 seed, QString& error)
+{
+    spots = qBound(0, spots, kMaxMapSpots);
+    zones = qBound(0, zones, kMaxMapZones);
+    QRandomGenerator rng(seed ^ 0x5eed3a9u);
+    QJsonArray channels;
+    for (const QJsonValue& d : site.value(QStringLiteral("devices")).toArray()) {
+        const QJsonObject dev = d.toObject();
+        for (const QJsonValue& c : dev.value(QStringLiteral("channels")).toArray()) {
+            if (channels.size() >= spots)
+                break;
+            channels.append(QJsonArray{dev.value(QStringLiteral("id")), c.toObject().value(QStringLiteral("no"))});
+        }
+    }
+    if (channels.size() < spots) {
+        error = QStringLiteral("%1 spots need as many channels; the site has %2").arg(spots).arg(channels.size());
+        return false;
+    }
+    const int w = 4000, h = 3000;
+    const QJsonArray maps{gridPlan(QStringLiteral("big"), QStringLiteral("Benchmark Floor"), w, h, 6, 8),
+                          gridPlan(QStringLiteral("zone"), QStringLiteral("Benchmark Zone"), 2400, 1600, 3, 4)};
+    const QStringList keys{QStringLiteral("zone"), QStringLiteral("ptz"), QStringLiteral("cam"),
+                           QStringLiteral("det"), QStringLiteral("door")};
+    QJsonArray icons;
+    for (int kind = 1; kind <= 5; ++kind) {
+        for (int variant = 0; variant < 2; ++variant)
+            icons.append(QJsonObject{{QStringLiteral("key"), QStringLiteral("%1%2").arg(keys[kind - 1]).arg(variant)},
+                                     {QStringLiteral("kind"), kind},
+                                     {QStringLiteral("name"), QStringLiteral("Icon %1.%2").arg(kind).arg(variant + 1)},
+                                     {QStringLiteral("color"), variant ? QStringLiteral("#e8892b") : QStringLiteral("#2d7dd2")},
+                                     {QStringLiteral("variant"), variant}});
+    }
+    QJsonArray spotList;
+    for (int i = 0; i < spots; ++i) {
+        const QJsonArray chn = channels.at(i).toArray();
+        spotList.append(QJsonObject{{QStringLiteral("device"), chn.at(0)},
+                                    {QStringLiteral("no"), chn.at(1)},
+                                    {QStringLiteral("pos"), QJsonArray{20 + static_cast<int>(rng.bounded(w - 40)),
+                                                                       20 + static_cast<int>(rng.bounded(h - 40))}},
+                                    {QStringLiteral("icon"), rng.bounded(10) == 0 ? QStringLiteral("ptz0")
+                                                                                   : QStringLiteral("cam0")},
+                                    {QStringLiteral("color"), static_cast<int>(rng.bounded(7))}});
+    }
+    QJsonArray zoneList;
+    for (int i = 0; i < zones; ++i)
+        zoneList.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("Zone %1").arg(i + 1)},
+                                    {QStringLiteral("map"), QStringLiteral("zone")},
+                                    {QStringLiteral("pos"), QJsonArray{40 + static_cast<int>(rng.bounded(w - 80)),
+                                                                       40 + static_cast<int>(rng.bounded(h - 80))}},
+                                    {QStringLiteral("icon"), QStringLiteral("zone0")},
+                                    {QStringLiteral("color"), i % 7},
+                                    {QStringLiteral("view"), QJsonArray{0, 0, 400}}});
+    const QJsonObject first{{QStringLiteral("name"), QStringLiteral("Benchmark Map")},
+                            {QStringLiteral("map"), QStringLiteral("big")},
+                            {QStringLiteral("view"), QJsonArray{0, 0, 400}},
+                            {QStringLiteral("spots"), spotList},
+                            {QStringLiteral("zones"), zoneList}};
+    site.insert(QStringLiteral("maps"), maps);
+    site.insert(QStringLiteral("emap"),
+                QJsonObject{{QStringLiteral("settings"), QJsonObject{{QStringLiteral("mapType"), 0},
+                                                                     {QStringLiteral("centerLon"), 116.3974},
+                                                                     {QStringLiteral("centerLat"), 39.9087},
+                                                                     {QStringLiteral("initLevel"), 4},
+                                                                     {QStringLiteral("pointLevel"), 6}}},
+                            {QStringLiteral("icons"), icons},
+                            {QStringLiteral("elements"), QJsonArray{first}}});
+    return true;
+}

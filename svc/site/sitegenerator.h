@@ -5,6 +5,7 @@
 // gives the same document.
 
 #include <QJsonObject>
+#include <QString>
 
 class CSiteGenerator
 {
@@ -37,6 +38,14 @@ public:
     // the first cameras of them on the keyboard, numbered 1..cameras, every
     // third on the sub stream.
     static void AddNetKeyboard(QJsonObject& site, int cameras, int groups);
+    // Adds the electronic maps of a map benchmark to a site: the first
+    // top-level map, a 4000 x 3000 plan, holds spots hot spots (the site's
+    // channels in order, at most one each) and zones hot zones (each on a
+    // 2400 x 1600 plan); the icons of the demo. False with the error when
+    // the site has fewer channels than spots.
+    static constexpr int kMaxMapSpots = 200000;
+    static constexpr int kMaxMapZones = 1000;
+    static bool AddMaps(QJsonObject& site, int spots, int zones, quint32 seed, QString& error);
     // Sub-windows of the layouts GenerateWallSite knows (0 for others).
     static int SubWindowsOfLayout(int layout);
 };

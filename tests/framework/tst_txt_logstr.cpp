@@ -99,6 +99,8 @@ void tst_TxtLogStr::codesZeroTo121()
     QCOMPARE(lstCodes.first(), 0);
     for (int n = 190; n <= 195; ++n)        // audio
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
+    for (int n = 151; n <= 155; ++n)        // e-map
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.contains(200));        // behaviour search
     for (int n = 220; n <= 227; ++n)        // alarm plans
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
@@ -153,7 +155,7 @@ void tst_TxtLogStr::unknownCode_data()
 {
     QTest::addColumn<int>("code");
     QTest::newRow("-1") << -1;
-    QTest::newRow("151") << 151;
+    QTest::newRow("300") << 300;
     QTest::newRow("1000") << 1000;
     QTest::newRow("INT_MIN") << INT_MIN;
     QTest::newRow("INT_MAX") << INT_MAX;

@@ -1,0 +1,267 @@
+// The picture map view on a generated site whose first map, a 4000 x 3000
+// plan, holds 5,000 hot spots and 50 hot zones, against a plain
+// QGraphicsView over the same picture with 5,000 QGraphicsPixmapItems of the
+// same icons, measured in the same run:
+//   - opening (LoadMap + RestoreMapPos + LoadHotPoints to the first frame):
+//     under 500 ms and within 3x of the baseline;
+//   - one zoom step and one pan step, each with its frame: under 20 ms
+//     (median of 50);
+//   - OnRefreshAlarm with 500 spots in alarm: under 30 ms; while they blink,
+//     no event-loop gap over 50 ms in 10 s;
+//   - the resource tree rebuilt with the 5,000 spots: under 300 ms;
+//   - 100 channel notices within 500 ms: one icon refresh.
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_emap [spots] [blink seconds]
+
+#include "bench_demo_site.h"
+#include "bench_timing.h"
+
+#include "emap/mapgraphicsitem.h"
+#include "emap/maprelation.h"
+#include "emap/mapwidget.h"
+#include "svc/commonutil.h"
+#include "trees/treemodel.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHash>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QSize kView(1280, 800);
+
+const char* verdict(bool b)
+{
+    return b ? "ok" : "MISSED";
+}
+
+// Paints the widget's viewport now, as the first frame after a change.
+void frame(QGraphicsView* pView)
+{
+    pView->viewport()->repaint();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::BenchApp app(argc, argv);
+    const int nSpots = argc > 1 ? std::max(100, atoi(argv[1])) : 5000;
+    const int nBlinkS = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+    const int nAlarmed = nSpots / 10;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    QJsonObject site = CSiteGenerator::Generate((nSpots + 9) / 10, 10, 1);
+    QString error;
+    const QString sitePath = dir.path() + QStringLiteral("/site.json");
+    if (!CSiteGenerator::AddMaps(site, nSpots, 50, 1, error) || !CSiteFile::Save(site, sitePath, error, false)) {
+        std::fprintf(stderr, "cannot write the site: %s\n", qPrintable(error));
+        return 1;
+    }
+    svc_test::SetSiteFile(sitePath);
+    svc_test::SetAlarmRate(0);
+    if (!bench::StartService(dir.path() + QStringLiteral("/data"))) {
+        std::fprintf(stderr, "the service did not start\n");
+        return 1;
+    }
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::list<CEmapPointBean> lstTop;
+    pSvc->EmapGetHotZone(0, lstTop);
+    if (lstTop.empty())
+        return 1;
+    const qint64 lMap = lstTop.front().lId;
+    CEmapBean oMap;
+    pSvc->EmapGetElement(lMap, oMap);
+    std::vector<CEmapPointBean> vecSpots;
+    for (const CEmapPointBean& p : oMap.lstPoints) {
+        if (!p.bMap)
+            vecSpots.push_back(p);
+    }
+    for (int i = 0; i < nAlarmed; ++i) {
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = vecSpots[static_cast<size_t>(i) * 10 % vecSpots.size()].lLinkId;
+        spec.bLinkLive = false;
+        spec.bLinkSound = false;
+        if (svc_test::FireAlarm(spec) != 0)
+            return 1;
+    }
+    svc_test::WaitForEvents();
+    CEmapPointBean oMapElement;
+    pSvc->EmapGetElement(lMap, oMapElement);
+    CEmapPic oPic;
+    pSvc->PicGetElement(oMapElement.lLinkId, oPic);
+    std::printf("map \"%s\": %zu spots, %zu elements, picture %s\n", oMap.strName.c_str(), vecSpots.size(),
+                oMap.lstPoints.size(), qPrintable(oPic.strPath));
+    // Icon files are written on first use; both sides find them present.
+    QHash<qint64, QPixmap> hashIcons;
+    for (const CEmapPointBean& p : vecSpots) {
+        if (hashIcons.contains(p.nIconId))
+            continue;
+        CEmapPic oIcon;
+        pSvc->PicGetElement(p.nIconId, oIcon);
+        QPixmap pix(oIcon.strPath);
+        hashIcons.insert(p.nIconId, pix.isNull() ? QPixmap(24, 24) : pix.scaled(24, 24));
+    }
+
+    // ---- the baseline: a plain view over the same picture and icons ----
+    QGraphicsView oPlain;
+    QGraphicsScene oPlainScene;
+    oPlain.setScene(&oPlainScene);
+    oPlain.resize(kView);
+    oPlain.show();
+    bench::Drain();
+    QElapsedTimer t;
+    t.start();
+    QPixmap pixPlain(oPic.strPath);
+    oPlainScene.addPixmap(pixPlain)->setPos(-pixPlain.width() / 2.0, -pixPlain.height() / 2.0);
+    oPlainScene.setSceneRect(-pixPlain.width() / 2.0, -pixPlain.height() / 2.0, pixPlain.width(), pixPlain.height());
+    for (const CEmapPointBean& p : vecSpots) {
+        auto* pItem = oPlainScene.addPixmap(hashIcons.value(p.nIconId));
+        pItem->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                        | QGraphicsItem::ItemIgnoresTransformations);
+        pItem->setPos(p.dPosX, p.dPosY);
+    }
+    // Opened at the map view's fit of this picture, then zoomed and panned
+    // at the same values as the map view below (380 and 420, 400 = 1:1).
+    const double dFit = std::pow(1.02, MapWidget::FitZoomOf(pixPlain.width(), pixPlain.height(), kView.width(),
+                                                            kView.height(), 1) - 400);
+    oPlain.scale(dFit, dFit);
+    frame(&oPlain);
+    const double dPlainOpen = bench::MsSince(t);
+    oPlain.resetTransform();
+    oPlain.scale(std::pow(1.02, -20), std::pow(1.02, -20));
+    frame(&oPlain);
+    bench::Figures oPlainZoom, oPlainPan;
+    for (int i = 0; i < 50; ++i) {
+        const double f = std::pow(1.02, (i % 2) ? -40 : 40); // 380 <-> 420
+        t.start();
+        oPlain.scale(f, f);
+        frame(&oPlain);
+        oPlainZoom.Add(bench::MsSince(t));
+    }
+    oPlain.resetTransform();
+    oPlain.scale(std::pow(1.02, 20), std::pow(1.02, 20));
+    frame(&oPlain);
+    for (int i = 0; i < 50; ++i) {
+        t.start();
+        oPlain.horizontalScrollBar()->setValue(oPlain.horizontalScrollBar()->value() + ((i % 2) ? -50 : 50));
+        frame(&oPlain);
+        oPlainPan.Add(bench::MsSince(t));
+    }
+    oPlain.hide();
+
+    // ---- the map view ----
+    MapWidget oView;
+    oView.resize(kView);
+    oView.show();
+    oView.SetReviewMode(true);
+    bench::Drain();
+    t.start();
+    const bool bLoaded = oView.LoadMap(lMap, true);
+    const double dLoadMap = bench::MsSince(t);
+    oView.RestoreMapPos();
+    oView.LoadHotPoints();
+    const double dPoints = bench::MsSince(t) - dLoadMap;
+    frame(&oView);
+    const double dOpen = bench::MsSince(t);
+    std::printf("opening: LoadMap %.1f ms, RestoreMapPos + LoadHotPoints %.1f ms, first frame %.1f ms\n", dLoadMap,
+                dPoints, dOpen - dLoadMap - dPoints);
+    const int nItems = oView.Items().size();
+    // Zoom and pan from the middle of the range.
+    oView.ZoomSlider()->setValue(380);
+    frame(&oView);
+    bench::Figures oZoom, oPan;
+    for (int i = 0; i < 50; ++i) {
+        t.start();
+        if (i % 2)
+            oView.OnZoomout();
+        else
+            oView.OnZoomin();
+        frame(&oView);
+        oZoom.Add(bench::MsSince(t));
+    }
+    oView.ZoomSlider()->setValue(420);
+    frame(&oView);
+    for (int i = 0; i < 50; ++i) {
+        t.start();
+        oView.horizontalScrollBar()->setValue(oView.horizontalScrollBar()->value() + ((i % 2) ? -50 : 50));
+        frame(&oView);
+        oPan.Add(bench::MsSince(t));
+    }
+    oView.FlushMapPos();
+
+    // Alarms: one refresh, then the blinking event loop.
+    bench::Figures oAlarm;
+    int nInAlarm = 0;
+    for (int i = 0; i < 5; ++i) {
+        t.start();
+        oView.OnRefreshAlarm();
+        oAlarm.Add(bench::MsSince(t));
+    }
+    for (MapGraphicsItem* p : oView.Items())
+        nInAlarm += p->IsAlarm() ? 1 : 0;
+    bench::Drain();
+    bench::App()->ResetLongest();
+    bench::RunFor(nBlinkS * 1000);
+    const double dGap = bench::App()->Longest();
+
+    // The resource tree with every spot (edit mode reads them all).
+    MapRelation oTree;
+    oTree.resize(300, 800);
+    oTree.show();
+    bench::Figures oTreeBuild;
+    for (int i = 0; i < 3; ++i) {
+        t.start();
+        oTree.SetReviewMode(false);
+        oTreeBuild.Add(bench::MsSince(t));
+    }
+    int nTreeNodes = oTree.Model()->rowCount();
+
+    // 100 channel notices within 500 ms, as the page hands them on.
+    const int nRefreshStart = oView.ChnRefreshCount();
+    const int nRebuildStart = oTree.RebuildCount();
+    for (int i = 0; i < 100; ++i) {
+        oView.DelayRefreshChn();
+        oTree.RefreshLater();
+        bench::RunFor(4);
+    }
+    bench::RunFor(900);
+    const int nIconRefreshes = oView.ChnRefreshCount() - nRefreshStart;
+    const int nTreeRebuilds = oTree.RebuildCount() - nRebuildStart;
+
+    const double dRatio = dOpen / std::max(0.001, dPlainOpen);
+    std::printf("\n%d spots, view %dx%d                  map view   baseline   ratio   target\n", nSpots,
+                kView.width(), kView.height());
+    std::printf("  opening to the first frame (ms)   %8.1f   %8.1f   %5.2f   < 500 ms, < 3x  %s\n", dOpen, dPlainOpen,
+                dRatio, verdict(dOpen < 500 && dRatio < 3));
+    std::printf("  zoom step, median of 50 (ms)      %8.2f   %8.2f   %5.2f   < 20 ms         %s\n", oZoom.Median(),
+                oPlainZoom.Median(), oZoom.Median() / std::max(0.001, oPlainZoom.Median()),
+                verdict(oZoom.Median() < 20));
+    std::printf("  pan step, median of 50 (ms)       %8.2f   %8.2f   %5.2f   < 20 ms         %s\n", oPan.Median(),
+                oPlainPan.Median(), oPan.Median() / std::max(0.001, oPlainPan.Median()), verdict(oPan.Median() < 20));
+    std::printf("  OnRefreshAlarm, %d in alarm (ms) %8.2f                      < 30 ms         %s\n", nAlarmed,
+                oAlarm.Median(), verdict(oAlarm.Median() < 30));
+    std::printf("  longest event-loop gap, %d s blink (ms) %6.2f                 < 50 ms         %s\n", nBlinkS, dGap,
+                verdict(dGap < 50));
+    std::printf("  resource tree rebuild (ms)        %8.1f                      < 300 ms        %s\n",
+                oTreeBuild.Median(), verdict(oTreeBuild.Median() < 300));
+    std::printf("  100 channel notices: icon refreshes %d, tree rebuilds %d     1               %s\n", nIconRefreshes,
+                nTreeRebuilds, verdict(nIconRefreshes == 1 && nTreeRebuilds == 1));
+    const bool bRight = bLoaded && nItems == int(oMap.lstPoints.size()) && nInAlarm == nAlarmed && nTreeNodes >= 1;
+    std::printf("check: %d items shown of %zu elements, %d in alarm, %d top-level tree nodes: %s\n", nItems,
+                oMap.lstPoints.size(), nInAlarm, nTreeNodes, bRight ? "right" : "WRONG");
+    oView.hide();
+    oTree.hide();
+    pSvc->CleanupService();
+    return bRight ? 0 : 1;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The e-map page (page 6): the map resource tree on the left, on the right
+// an operation bar over the picture map view. "Map" (permission 4) is the
+// review mode, "Edit Map" (permission 3) the edit mode; a user with both
+// starts in edit mode. The service's map notices become coalesced refreshes
+// of the view and the tree; LocateChannel shows a channel's spot.
+
+#include "framework/pageform.h"
+#include "svc/beans.h"
+#include "svc/observer.h"
+
+#include <atomic>
+#include <list>
+
+class CustomCheck;
+class CustomIconBtn;
+class MapRelation;
+class MapWidget;
+class QButtonGroup;
+class QFrame;
+class QPushButton;
+class QWidget;
+class WidgetForm;
+
+class MapForm : public PageForm, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit MapForm(QWidget* parent = nullptr);
+    ~MapForm() override;
+
+    bool LocateChannel(CHN_ID lChnId);
+
+    void InitPage() override;
+    void OnPageClose() override;
+    void Update(CEventBean* pEvent) override;
+
+    bool IsReviewMode() const { return m_bReviewMode; }
+    MapWidget* MapView() const { return widget; }
+    MapRelation* Relation() const { return mapRelation; }
+    QPushButton* ReviewButton() const { return reviewMapBtn; }
+    QPushButton* EditButton() const { return editMapBtn; }
+    QWidget* EditPanel() const { return editPanel; }
+    QWidget* PreviewPanel() const { return previewPanel; }
+    CustomIconBtn* DeleteButton() const { return btnDel; }
+    CustomIconBtn* SelectButton() const { return btnSel; }
+    CustomIconBtn* CloseAllButton() const { return btnClearSel; }
+    CustomIconBtn* ClearAlarmButton() const { return btnClearAlarm; }
+    CustomCheck* VideoCheck() const { return cbVideo; }
+    CustomCheck* AlarmCheck() const { return cbAlarm; }
+    CustomCheck* DoorCheck() const { return cbDoor; }
+    COMMON_ID CurrentMapId() const { return m_lCurMapId; }
+
+public slots:
+    void reviewClicked();
+    void editClicked();
+    void slotSelectMap(COMMON_ID lHotzoneId);
+    void setBtnState(bool enabled);
+    void OnReportEvent(CEventBean* pEvent);
+    void openVideoSlot(WidgetForm* pPlayWdt, QPoint p);
+    void OnSetBtnVisible(bool bVisible);
+    void OnUpdateCloseAllStatus(bool enabled);
+    void OnSelChecked(bool bChecked);
+    void OnAlarmCheck(bool bChecked);
+    void OnDoorCheck(bool bChecked);
+    void OnVideoCheck(bool bChecked);
+
+signals:
+    void closeAllLiveWdt();
+    void close_playback();
+    void report_event(CEventBean* pEvent);
+    void sel_map(COMMON_ID lMapId);
+    void find_point(COMMON_ID lId);
+    void sigModeSwitch(bool isReviewMode);
+    void sigSaveMapZoomCenter();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void SetupForm();
+    void LoadPage();
+    void LoadEmapConfig();
+    void ChooseView();
+
+    std::atomic<bool> m_bShown{false};
+    bool m_bReviewMode = false;
+    bool m_bNoRootMap = true;
+    QButtonGroup* m_pModeGroup = nullptr;
+    std::list<tagEventGroup> m_lstEventGroup;
+    CEmapConfigBean m_oEmapConfig;
+    COMMON_ID m_lCurMapId = 0;
+
+    QFrame* frame = nullptr;
+    QFrame* frameMapRightTop = nullptr;
+    QPushButton* reviewMapBtn = nullptr;
+    QPushButton* editMapBtn = nullptr;
+    QFrame* frameLeft = nullptr;
+    MapRelation* mapRelation = nullptr;
+    QFrame* mapSplitterRight = nullptr;
+    QFrame* OperBtnFrame = nullptr;
+    QWidget* editPanel = nullptr;
+    QWidget* previewPanel = nullptr;
+    CustomIconBtn* btnDel = nullptr;
+    CustomIconBtn* btnSel = nullptr;
+    CustomIconBtn* btnClearSel = nullptr;
+    CustomIconBtn* btnClearAlarm = nullptr;
+    CustomCheck* cbVideo = nullptr;
+    CustomCheck* cbAlarm = nullptr;
+    CustomCheck* cbDoor = nullptr;
+    MapWidget* widget = nullptr;
+};

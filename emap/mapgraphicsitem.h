@@ -1,0 +1,141 @@
+#pragma once
+// One element on a picture map: a hot zone (leads into its sub-map) or a hot
+// spot (a camera, alarm input or door). It draws its icon in its colour, its
+// name and, while the element has alarms in review mode, a blinking dot. In
+// edit mode it is dragged within the scene and stores its new position; in
+// review mode it offers live view, playback, the wall and the alarm actions
+// and opens a small live window of its camera.
+
+#include <QGraphicsItem>
+#include <QObject>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStaticText>
+
+#include "svc/beans.h"
+
+class MapWidget;
+class QAction;
+class QMenu;
+class QTimer;
+class WidgetForm;
+
+class MapGraphicsItem : public QObject, public QGraphicsItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+public:
+    enum
+    {
+        kNoChannel = 11,
+        kBlinkMs = 600
+    };
+
+    explicit MapGraphicsItem(CEmapPointBean& oPoint);
+    ~MapGraphicsItem() override;
+
+    bool IsMap() const { return m_oPoint.bMap != 0; }
+    COMMON_ID GetId() const { return m_oPoint.lId; }
+    COMMON_ID GetLinkId() const { return m_oPoint.lLinkId; }
+    const CEmapPointBean& GetPointBean() const { return m_oPoint; }
+    int GetChnType() const { return m_nChnType; }
+    bool IsAlarm() const { return m_bAlarm; }
+    bool IsDotShown() const { return m_bDotShown; }
+    bool HasLiveWnd() const { return m_pLiveWnd != nullptr; }
+    bool IsLiveWndHidden() const { return m_bLiveWndHidden; }
+    WidgetForm* LiveWnd() const { return m_pLiveWnd; }
+    bool IsReviewMode() const { return m_bReviewMode; }
+    void SetMapView(MapWidget* pView) { m_pMapView = pView; }
+    const QRect& IconRect() const { return m_rcIcon; }
+    // The context menus, built on first use.
+    QMenu* EditMenu();
+    QMenu* ReviewMenu();
+    int SignCount() const { return m_lstSigns.size(); }
+    int SpotSignCount() const { return m_lstSpotSigns.size(); }
+
+    void SetAlarm(bool bAlarm);
+    void UpdateIcon();
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // Where a drag to pointer (in item coordinates) leaves the item: inside
+    // the scene rectangle it follows the pointer; beyond an edge it is held
+    // inside. bInside tells which.
+    static QPointF ClampedPos(const QRectF& rcScene, const QPointF& ptItem, const QPointF& ptPointer,
+                              const QSize& szIcon, bool& bInside);
+
+public slots:
+    void setReviewMode(bool isReviewMode);
+    void ShowHideDot();
+    void preview();
+    void playback();
+    void slot_liveView2TVWall();
+    void showAlarmActionTriggered();
+    void clearAlarmActionTriggered();
+    void deleteActionTriggered();
+    void wdtClosedSlot(WidgetForm* pForm);
+    void showVideoSlot(bool bShow);
+    void closePlayView();
+
+signals:
+    void backToSlefMap(COMMON_ID lId);
+    void clearAlarmSig(MapGraphicsItem* pItem, bool bShowMsg);
+    void deleteItemSelf(MapGraphicsItem* pItem);
+    void showAlarmDlgSig(COMMON_ID lId);
+    void playbackSig(COMMON_ID lChnId);
+    void sig_playLiveToTVWall(COMMON_ID lChnId);
+    void openVideo(WidgetForm* pWnd, MapGraphicsItem* pItem);
+    void closeAlarmSig();
+    void selectOne(MapGraphicsItem* pItem);
+    void selectOrignals();
+    void wdtStatusChanged();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void SetPointBean(const CEmapPointBean& oPoint);
+    void CreateMenus();
+    // Stores a dropped position; false (with the notice) when the service
+    // refused it, after the item went back.
+    bool StorePosition(const QPointF& ptOld);
+    static QString FindIconFile(const CEmapPic& oPic);
+    // An icon file as a 24 x 24 picture, loaded once per file.
+    static QPixmap ScaledIcon(const QString& strFile);
+    // The outline, icon and signs in one picture, shared by every item that
+    // looks the same; the name is drawn apart.
+    QPixmap Body(bool bSelected) const;
+    // Where the body picture lies in item coordinates: the outline's box.
+    QRect BodyRect() const { return m_pathOutline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1); }
+    void UpdateLook();
+    static QPainterPath OutlineOf(const QSize& szIcon, bool bMap);
+
+    bool m_bReviewMode = false;
+    bool m_bDotShown = false;
+    QRect m_rcIcon;
+    QPixmap m_pixIcon;
+    QPixmap m_pixAlarmDot;
+    QList<QPixmap> m_lstSigns;
+    QList<QPixmap> m_lstSpotSigns;
+    QTimer* m_pBlinkTimer = nullptr;
+    CEmapPointBean m_oPoint;
+    int m_nChnType = kNoChannel;
+    WidgetForm* m_pLiveWnd = nullptr;
+    MapWidget* m_pMapView = nullptr;
+    bool m_bLiveWndHidden = true;
+    QMenu* m_pEditMenu = nullptr;
+    QMenu* m_pReviewMenu = nullptr;
+    bool m_bAlarm = false;
+    QPainterPath m_pathOutline; // in item coordinates
+    QString m_strElided;        // the name cut to the icon width + 40
+    QStaticText m_oName;        // m_strElided laid out once
+    QPointF m_ptName;           // its top-left, centred under the icon
+    mutable QPixmap m_arrBody[2]; // Body(false), Body(true) once made
+    QPointF m_ptPress; // position at the left press, to tell a move
+    bool m_bPressed = false;
+};

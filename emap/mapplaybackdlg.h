@@ -1,0 +1,37 @@
+#pragma once
+// "Playback" over a map: a framed dialog hosting a playback page of its own
+// (screen 11) for the cameras chosen on the map. Kept by its map view and
+// shown again for each request.
+
+#include "framework/dialogex.h"
+#include "framework/tab_page.h"
+
+#include <QList>
+
+class PlayBackForm;
+
+class MapPlaybackDlg : public DialogEx
+{
+    Q_OBJECT
+public:
+    enum
+    {
+        kScreen = 11
+    };
+
+    explicit MapPlaybackDlg(QWidget* parent = nullptr);
+    ~MapPlaybackDlg() override;
+
+    // Ticks the channels in the page's tree and queries their records,
+    // unless the page's task is still running.
+    void PlayChannels(QList<qint64>& lstChnId);
+    void ClosePage();
+    PlayBackForm* Page() const { return m_pPlayBackForm; }
+
+public slots:
+    void OnVideoFullScreen(TAB_PAGE_E nFormId, bool bFullScreen);
+    void OnCloseWindow() override;
+
+private:
+    PlayBackForm* m_pPlayBackForm = nullptr;
+};

@@ -1,0 +1,210 @@
+#pragma once
+// The picture map view: one map picture in a graphics view with the map's
+// hot zones and hot spots as items on top. It fits, zooms and pans the
+// picture, keeps each map's zoom and scroll position in the service (at most
+// one write per 250 ms per map), drives the eagle-eye thumbnail, filters
+// hot spots by channel kind, follows channel and alarm notices, switches its
+// items between review and edit mode, and carries the map's actions:
+// deleting and finding elements, clearing alarms, selection, live windows,
+// playback and the video wall.
+
+#include <QGraphicsView>
+#include <QList>
+#include <QPixmap>
+
+#include <list>
+
+#include "map_types.h"
+#include "svc/beans.h"
+
+class MapAlarmDlg;
+class MapGraphicsItem;
+class MapPlaybackDlg;
+class MapPosSaver;
+class MapPreviewPanel;
+class MapScene;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class WallSelect;
+class WidgetForm;
+
+class MapWidget : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    enum
+    {
+        kZoomMin = 300,
+        kZoomMax = 450,
+        kZoomOne = 400,
+        kZoomStep = 40,
+        kDelayMs = 500,
+        kMaxLayer = 5
+    };
+
+    explicit MapWidget(QWidget* parent = nullptr);
+    ~MapWidget() override;
+
+    bool LoadRootMap();
+    bool LoadMap(COMMON_ID lMapId, bool bFit);
+    void RestoreMapPos();
+    void LoadHotPoints();
+    void ClearMap();
+    void RefreshMap(COMMON_ID lMapId, bool bReload);
+    void SetReviewMode(bool bReview);
+    void ShowMapTools(bool bShow);
+    COMMON_ID GetGisMapId() const { return m_lGisMapId; }
+    void DelayRefreshChn();
+    void DelayRefreshAlarm();
+    int GetLiveWndCount() const;
+    void ApplyFilter();
+
+    // State, for the page and tests.
+    const CEmapBean& CurrentMap() const { return m_oCurMap; }
+    const QList<MapGraphicsItem*>& Items() const { return m_lstItems; }
+    MapGraphicsItem* ItemOf(COMMON_ID lId) const;
+    int ZoomValue() const;
+    double AppliedZoom() const { return m_dScale; }
+    int FitZoom() const { return m_nFitZoom; }
+    // Icon refreshes run so far (OnRefreshChn), for tests and the benchmark.
+    int ChnRefreshCount() const { return m_nChnRefreshes; }
+    bool IsReviewMode() const { return m_bReviewMode; }
+    bool IsSelectMode() const { return m_bSelectMode; }
+    const QList<CHN_TYPE_E>& FilterTypes() const { return m_lstFilterTypes; }
+    QSlider* ZoomSlider() const { return m_pSlider; }
+    QWidget* ToolPanel() const { return m_pToolPanel; }
+    QPushButton* ResetButton() const { return m_pBtnReset; }
+    QPushButton* ZoomInButton() const { return m_pBtnZoomIn; }
+    QPushButton* ZoomOutButton() const { return m_pBtnZoomOut; }
+    MapPreviewPanel* PreviewPanel() const { return m_pPreviewPanel; }
+    MapAlarmDlg* AlarmDlg() const { return m_pAlarmDlg; }
+    MapPlaybackDlg* PlaybackDlg() const { return m_pPlaybackDlg; }
+    WallSelect* WallPicker() const { return m_pWallSelect; }
+    MapPosSaver* PosSaver() const { return m_pPosSaver; }
+    double ThumbWidth() const { return m_dThumbWidth; }
+    double ThumbHeight() const { return m_dThumbHeight; }
+    // The fit zoom of a picture in a view: 400 - n for the smallest n >=
+    // nMinSteps with 1.02^n >= max(W / view width, H / view height).
+    static int FitZoomOf(double dPicW, double dPicH, int nViewW, int nViewH, int nMinSteps, double* pFactor = nullptr);
+
+public slots:
+    void OnZoomin();
+    void OnZoomout();
+    void OnReset();
+    void sliderValueChanged(int nSliderValue);
+    void hScrollBarValueChanged(int hVar);
+    void vScrollBarValueChanged(int vVar);
+    void resetPos(int w, int h, bool isShow);
+    void moveMapSlot(double startX, double startY, double width, double height);
+    void OnFilterMap();
+    void OnFilterMap(QList<CHN_TYPE_E>& lstTypes);
+    void OnAlarmFilter(bool bAlarm);
+    void OnVideoFilter(bool bVideo);
+    void OnDoorFilter(bool bDoor);
+    void goToSelfMap(COMMON_ID lHotzoneId);
+    void backParentMapSlot(COMMON_ID mapId);
+    void OnRefreshChn();
+    void OnRefreshAlarm();
+    void showAlarmDlg(COMMON_ID itemId);
+    void closeAlarmDlg();
+    // Writes the pending view positions now (the page closes).
+    void FlushMapPos();
+
+    // Actions on the map.
+    void onDel();
+    void onDelGrapItem(MapGraphicsItem* grapItem);
+    void DelItems(std::list<CBatchTaskResult>& oZoneResult, std::list<CBatchTaskResult>& oPointResult);
+    void OnClearAlarm();
+    void clearAlarmSlot(MapGraphicsItem* pMapGraphicsItem, bool isShowMsg);
+    void FindItem(COMMON_ID lId);
+    void OnSelect(bool bSel);
+    void RubberBandDragMode();
+    void ScrollHandDragMode();
+    void selectOneSlot(MapGraphicsItem* pItem);
+    void OnClearSel();
+    void closeAllLiveWdtSlot();
+    void OnUpdateCloseAll();
+    void openVideoSlot(WidgetForm* liveWdt, MapGraphicsItem* grapItem);
+    void playbackVideo(CHN_ID lItemId);
+    void slot_playLiveToTVWall(CHN_ID lItemId);
+    void showplayLiveOnTVWallDlg(QList<CHN_ID>& oChnList);
+    void ClosePlaybackSlot();
+    // Live windows for the selected camera spots ids, at most 4 open in all.
+    void OpenLiveWindows(const QList<qint64>& lstIds);
+
+signals:
+    void drawRectSig(double x, double y, double w, double h);
+    void root_map_exist(bool bExist);
+    void show_video(bool bShow);
+    void openVideo(WidgetForm* pWnd, QPoint pt);
+    void current_map(CEmapBean& oMap);
+    void updateCloseAll(bool bEnabled);
+    void setBtnVisible(bool bVisible);
+    void setSelChecked(bool bChecked);
+    void setAlarmCheck(bool bChecked);
+    void setVideoCheck(bool bChecked);
+    void setDoorCheck(bool bChecked);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    void AddGraphicsItem(CEmapPointBean& oPoint);
+    void ConnectItem(MapGraphicsItem* pItem);
+    void ClearItems();
+    void CreateThumbnail();
+    void UpdatePreviewRect();
+    void RestorePreviewState();
+    void RaiseTools();
+    void SavePos();
+    void PlaybackChannels(QList<CHN_ID>& lstChn);
+
+    QPixmap m_pixmap;
+    double m_dScale = kZoomOne;
+    MapScene* m_pScene = nullptr;
+    QSlider* m_pSlider = nullptr;
+    QScrollBar* m_pHScrollBar = nullptr;
+    QScrollBar* m_pVScrollBar = nullptr;
+    QPushButton* m_pBtnReset = nullptr;
+    QPushButton* m_pBtnZoomIn = nullptr;
+    QPushButton* m_pBtnZoomOut = nullptr;
+    QWidget* m_pToolPanel = nullptr;
+    int m_nFitZoom = kZoomOne;
+    double m_dPicWidth = 0;
+    double m_dPicHeight = 0;
+    bool m_bAlarmDlgPending = false;
+    bool m_bAlarmDlgShown = false;
+    double m_dFitWidth = 0;
+    double m_dFitHeight = 0;
+    bool m_bRefitPending = false;
+    bool m_bSyncFromPreview = false;
+    double m_dThumbWidth = 0;
+    double m_dThumbHeight = 0;
+    bool m_bPreviewShown = true;
+    bool m_bRestoring = false;
+    bool m_bReviewMode = false;
+    bool m_bChnRefreshPending = false;
+    bool m_bAlarmRefreshPending = false;
+    bool m_bAlarmFilter = true;
+    bool m_bDoorFilter = true;
+    bool m_bVideoFilter = true;
+    bool m_bSelectMode = false;
+    CEmapBean m_oCurMap;
+    COMMON_ID m_lGisMapId = -1;
+    QList<MapGraphicsItem*> m_lstItems; // ascending element id
+    QList<CHN_TYPE_E> m_lstFilterTypes;
+    WallSelect* m_pWallSelect = nullptr;
+    MapAlarmDlg* m_pAlarmDlg = nullptr;
+    MapPreviewPanel* m_pPreviewPanel = nullptr;
+    MapPlaybackDlg* m_pPlaybackDlg = nullptr;
+    MapPosSaver* m_pPosSaver = nullptr;
+    int m_nChnRefreshes = 0;
+};

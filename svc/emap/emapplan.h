@@ -1,0 +1,24 @@
+#pragma once
+// Pictures drawn by the service: the demo site's floor plans (walls,
+// labelled rooms, corridors, north arrow) as JPEG and its icons as PNG,
+// from a small JSON description kept in the store.
+
+#include <QByteArray>
+#include <QString>
+
+class QJsonObject;
+
+class CEmapPlan
+{
+public:
+    // The image of a description: JPEG for a map picture (kind 0), PNG for
+    // an icon; empty when the description cannot be read.
+    static QByteArray Render(const QString& description, int kind);
+    // Whether drawn labels come out (text needs the GUI application).
+    static bool CanDrawText();
+    // Checks a description as the site file gives it; false with the error.
+    static bool Validate(const QJsonObject& plan, int kind, const QString& path, QString& error);
+
+    // Side of a drawn icon in pixels.
+    static constexpr int kIconSize = 24;
+};
