@@ -6067,6 +6067,211 @@
     </message>
 </context>
 <context>
+    <name>MapForm</name>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation>编辑地图</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图。</translation>
+    </message>
+</context>
+<context>
+    <name>MapGraphicsItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Show Alarm Info</source>
+        <translation>查看报警信息</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation>最多允许%1路实时视频。</translation>
+    </message>
+    <message>
+        <source>%1 is disconnected from the network.</source>
+        <translation>%1 已断开网络连接。</translation>
+    </message>
+</context>
+<context>
+    <name>MapPlaybackDlg</name>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>MapPointEdit</name>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+</context>
+<context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation>地图资源</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation>请先选择一个地图。</translation>
+    </message>
+    <message>
+        <source>GIS map cannot be deleted.</source>
+        <translation>GIS地图不能删除。</translation>
+    </message>
+    <message>
+        <source>Deleting the map will remove all items on it. Continue?</source>
+        <translation>删除地图将同时删除其上的所有元素，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>MapSelList</name>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>MapWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation>图片加载失败：%1。</translation>
+    </message>
+    <message>
+        <source>Please select at least one hot zone or spot.</source>
+        <translation>请至少选择一个热区或热点。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation>报警清除成功。</translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation>请选择正在报警的热点。</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图。</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation>最多允许%1路实时视频。</translation>
+    </message>
+</context>
+<context>
     <name>MenuWdt</name>
     <message>
         <source>MenuWdt</source>
@@ -10092,6 +10297,26 @@
     <message>
         <source>remove alarm sub-type(%1) from alarm plans</source>
         <translation>从报警预案移除报警子类型(%1)</translation>
+    </message>
+    <message>
+        <source>add map picture(%1)</source>
+        <translation>添加地图图片(%1)</translation>
+    </message>
+    <message>
+        <source>add map icon(%1)</source>
+        <translation>添加地图图标(%1)</translation>
+    </message>
+    <message>
+        <source>delete map picture(%1)</source>
+        <translation>删除地图图片(%1)</translation>
+    </message>
+    <message>
+        <source>delete map icon(%1)</source>
+        <translation>删除地图图标(%1)</translation>
+    </message>
+    <message>
+        <source>clear hot zone(%1) alarm</source>
+        <translation>清除热区(%1)报警</translation>
     </message>
 </context>
 <context>
