@@ -8,6 +8,7 @@
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/host/alarmhost_form.h"
 #include "devmgr/devmanage_form.h"
+#include "face/face_form.h"
 #include "framework/pageform.h"
 #include "live/live_form.h"
 #include "live/view/viewconfig_form.h"
@@ -85,6 +86,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_USER_MANAGE, [](Frame*) -> PageForm* { return new CUserManageForm(nullptr); }},
         {TAB_PAGE_REC_PLAN, [](Frame*) -> PageForm* { return new RecPlanForm(nullptr); }},
         {TAB_PAGE_LOG, [](Frame*) -> PageForm* { return new LogForm(nullptr); }},
+        {TAB_PAGE_FACE, [](Frame*) -> PageForm* { return new FaceForm(nullptr); }},
     };
 }
 
