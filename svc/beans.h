@@ -35,3 +35,4 @@
 #include "svc/download/beans_download.h"
 #include "svc/oplog/beans_oplog.h"
 #include "svc/recplan/beans_recplan.h"
+#include "svc/face/beans_face.h"

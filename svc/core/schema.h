@@ -38,6 +38,7 @@ public:
     static std::vector<Step> AlarmSteps();
     static std::vector<Step> EncodeSteps();
     static std::vector<Step> RecplanSteps();
+    static std::vector<Step> FaceSteps();
 
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);

@@ -25,6 +25,8 @@ void OpLog::Classify(int code, int& type, int& module)
         // points and outputs; views and sequences; group members.
         {122, 127, 1, 4}, {128, 135, 1, 1}, {136, 137, 1, 3}, {138, 143, 2, 3}, {144, 149, 1, 0},
         {150, 150, 1, 1},
+        // Face libraries, members and attributes.
+        {170, 189, 1, 5},
     };
     type = 2;
     module = 5;

@@ -34,6 +34,11 @@ enum Right {
     kDevManage = 32,
     kUserManage = 33,
     kRecordSchedule = 34,
+    kFaceLib = 20,          // face libraries, members, attributes
+    kFaceTask = 21,
+    kFaceLive = 22,
+    kFaceAlarmRecord = 23,
+    kFacePassRecord = 24,
     kAlarmAck = 35,
     kClientConfig = 36,
     kBehaviour = 38,
@@ -43,6 +48,7 @@ enum Join {
     kAlone,     // right only
     kOr,        // right or second
     kAnd,       // right and second
+    kAnyOf,     // any right from right to second
 };
 
 struct OpRow
