@@ -177,6 +177,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("schedule") << int(PAGE_BTN_REC_PLAN) << int(TAB_PAGE_REC_PLAN) << QStringLiteral("录像计划");
     QTest::newRow("log") << int(PAGE_BTN_LOG) << int(TAB_PAGE_LOG) << QStringLiteral("操作日志");
     QTest::newRow("screens") << int(PAGE_BTN_SCREEN_CTRL) << int(TAB_PAGE_WALL_CONFIG) << QStringLiteral("屏幕控制");
+    QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
 }
 
 void tst_ChineseE2e::pageInChinese()

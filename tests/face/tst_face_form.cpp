@@ -2,6 +2,7 @@
 // each shown tab is reset, and that building the tabs twice repeats none.
 #include "face/face_form.h"
 #include "face/lib/face_libform.h"
+#include "framework/user_rights.h"
 
 #include "tests/face/face_test_site.h"
 
@@ -22,6 +23,7 @@ private slots:
     void initTwiceKeepsOneTab();
     void permissionOrder();
     void closeKeepsLibraryState();
+    void withoutRight20NothingChanges();
 
 private:
     Site m_site;
@@ -97,6 +99,35 @@ void tst_FaceForm::closeKeepsLibraryState()
     form.LibForm()->OnQueryLib(1);
     form.OnPageClose();
     QCOMPARE(form.LibForm()->CurrentLibId(), COMMON_ID(1));
+}
+
+// A role without permission 20 (tasks and records only): no library tab,
+// the delete button guarded, and the service refuses every change.
+void tst_FaceForm::withoutRight20NothingChanges()
+{
+    QCOMPARE(svc_test::SetRolePermissions(1, {20}), 0);
+    const qint64 lLib = AddLib(QStringLiteral("Guarded"));
+    QVERIFY(lLib > 1);
+    QCOMPARE(svc_test::SeedFaceMembers(lLib, 2, 8), 0);
+    const QList<qint64> ids = MemberIds(lLib);
+    QCOMPARE(svc_test::SetRolePermissions(1, {21, 22, 23, 24}), 0);
+    FaceForm form;
+    form.InitPage();
+    QCOMPARE(form.TabWidget()->count(), 0);
+    QVERIFY(!UserRights::MayCall("BatchFaceDelete"));
+    QVERIFY(!UserRights::MayCall("FaceAddLib"));
+    std::list<qint64> lstIds(ids.begin(), ids.end());
+    std::list<CBatchTaskResult> results;
+    QCOMPARE(Svc()->BatchFaceDelete(lLib, lstIds, results), 5070);
+    CFaceLibInfo lib;
+    lib.m_strLibName = QStringLiteral("Refused");
+    QCOMPARE(Svc()->FaceAddLib(lib), 5070);
+    QCOMPARE(Svc()->FaceDeleteLib(lLib, 1), 5070);
+    CCustomProperty p;
+    QCOMPARE(Svc()->FaceGetPropertyInfo(1, p), 0); // reads stay allowed
+    QCOMPARE(Svc()->FaceEditProperty(p), 5070);
+    QCOMPARE(MemberIds(lLib), ids);
+    QCOMPARE(svc_test::SetRolePermissions(1, {20, 21, 22, 23, 24}), 0);
 }
 
 QTEST_MAIN(tst_FaceForm)
