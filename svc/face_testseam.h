@@ -17,3 +17,12 @@ int SeedFaceMembers(qint64 lib, int count, quint64 seed);
 void SetFaceLimits(qint64 perLibrary, qint64 total);
 
 } // namespace svc_test
+
+namespace svc_test {
+
+// Simulation: a monitoring task goes in use (1) or out of use (0) as a
+// deployment would leave it; group 21 hears code 95. 0, 1 before start-up,
+// 8 for an unknown task.
+int SetFaceTaskStatus(qint64 taskId, int status);
+
+} // namespace svc_test

@@ -154,8 +154,8 @@ void drawFace(QPainter& p, const Face& f)
                 p.drawEllipse(QPointF(-hw + i * hw / 4, -hh * 0.8 + (i % 2) * 8), 18, 16);
         }
     } else {
-        p.drawEllipse(QPointF(-hw * 0.95, -hh * 0.1), 8, 24);
-        p.drawEllipse(QPointF(hw * 0.95, -hh * 0.1), 8, 24);
+        p.drawEllipse(QPointF(-hw * 0.9, -hh * 0.3), 5, 14);
+        p.drawEllipse(QPointF(hw * 0.9, -hh * 0.3), 5, 14);
     }
     // Eyes.
     const double ex = hw * f.eyeGap * 2.2, ey = -hh * 0.08;
@@ -310,7 +310,7 @@ QByteArray Render(quint64 identity, quint64 rendering, int gender)
     const int bgTone = static_cast<int>(r.Range(150, 235));
     const QColor bg = QColor::fromHsv(r.Pick(360), static_cast<int>(r.Range(10, 60)), bgTone);
     const int blurPasses = r.Chance(live ? 0.6 : 0.3) ? 1 + (live ? r.Pick(2) : 0) : 0;
-    const double noise = r.Range(2, live ? 9 : 5);
+    const double noise = r.Range(9, live ? 16 : 13);
     const int quality = 75 + r.Pick(18);
 
     QImage img(kWidth, kHeight, QImage::Format_RGB32);

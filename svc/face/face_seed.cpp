@@ -126,3 +126,22 @@ void svc_test::SetFaceLimits(qint64 perLibrary, qint64 total)
 {
     CFaceStore::SetLimits(perLibrary, total);
 }
+
+int svc_test::SetFaceTaskStatus(qint64 taskId, int status)
+{
+    return svc_test::WithRunning([&](CServiceManagerPrivate& d) {
+        const int rc = RunInWriteTx(*d.store, [&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            if (!q.prepare(QStringLiteral("UPDATE face_tasks SET status = ? WHERE id = ?")))
+                return int(SVC_ERR_DB_OPERATE);
+            q.addBindValue(status ? 1 : 0);
+            q.addBindValue(taskId);
+            if (!q.exec())
+                return int(SVC_ERR_DB_OPERATE);
+            return q.numRowsAffected() > 0 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+        });
+        if (rc == SVC_OK)
+            d.Emit(95, EVENT_GROUP_FACE_TASK, -1, 0, -1);
+        return rc;
+    });
+}

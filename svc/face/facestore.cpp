@@ -56,6 +56,16 @@ QString containsPattern(const QString& text)
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
+// Text for a NOT NULL column: never a null QString.
+QString text(const QString& t)
+{
+    return t.isNull() ? QStringLiteral("") : t;
+}
+QString text(const std::string& t)
+{
+    return text(QString::fromStdString(t));
+}
+
 QString nameKey(const QString& name)
 {
     return name.toCaseFolded();
@@ -338,7 +348,7 @@ bool writeValues(QSqlDatabase& db, qint64 memberId, const std::map<qint64, std::
         QSqlQuery ins(db);
         if (!run(db, ins,
                  QStringLiteral("INSERT INTO face_member_values (member_id, property_id, value) VALUES (?, ?, ?)"),
-                 {memberId, v.first, QString::fromStdString(v.second)}, __LINE__, "face value"))
+                 {memberId, v.first, text(v.second)}, __LINE__, "face value"))
             return false;
     }
     return true;
@@ -605,9 +615,8 @@ int CFaceStore::EditMember(CStore& store, const CFaceInfo& face)
         if (!run(db, q,
                  QStringLiteral("UPDATE face_members SET name = ?, name_key = ?, gender = ?, birthday = ?,"
                                 " nationality = ?, province = ?, city = ?, pic_name = ?, pic_id = ? WHERE id = ?"),
-                 {name, nameKey(name), face.m_nGender, QString::fromStdString(face.m_strBirthday),
-                  QString::fromStdString(face.m_strNationality), QString::fromStdString(face.m_strProvince),
-                  QString::fromStdString(face.m_strCity), face.m_strPicName, pictureId, face.m_lFaceId},
+                 {name, nameKey(name), face.m_nGender, text(face.m_strBirthday), text(face.m_strNationality),
+                  text(face.m_strProvince), text(face.m_strCity), text(face.m_strPicName), pictureId, face.m_lFaceId},
                  __LINE__, "face member edit"))
             return int(SVC_ERR_DB_OPERATE);
         if (!writeValues(db, face.m_lFaceId, face.m_mapCustomValue))
@@ -960,7 +969,7 @@ int CFaceStore::InitProperties(CStore& store, const std::list<CCustomProperty>& 
                 name = QStringLiteral("Attribute%1").arg(p.m_lPropertyId);
             QSqlQuery q(db);
             if (!run(db, q, QStringLiteral("INSERT OR IGNORE INTO face_properties (id, enable, name) VALUES (?, ?, ?)"),
-                     {p.m_lPropertyId, p.m_nEnable ? 1 : 0, name}, __LINE__, "face attribute init"))
+                     {p.m_lPropertyId, p.m_nEnable ? 1 : 0, text(name)}, __LINE__, "face attribute init"))
                 return int(SVC_ERR_DB_OPERATE);
             if (q.numRowsAffected() > 0)
                 done.push_back(p.m_lPropertyId);
@@ -1090,10 +1099,9 @@ bool CFaceStore::InsertMember(QSqlDatabase& db, const SeedMember& member, QStrin
                                   " province, city, id_type, id_no, pic_name, pic_id, poor_picture)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         || !RunWithValues(q,
-                          {f.m_lFaceId, name, nameKey(name), f.m_nGender, QString::fromStdString(f.m_strBirthday),
-                           QString::fromStdString(f.m_strNationality), QString::fromStdString(f.m_strProvince),
-                           QString::fromStdString(f.m_strCity), f.m_nIdType, QString::fromStdString(f.m_strIdNo),
-                           f.m_strPicName,
+                          {f.m_lFaceId, name, nameKey(name), f.m_nGender, text(f.m_strBirthday),
+                           text(f.m_strNationality), text(f.m_strProvince), text(f.m_strCity), f.m_nIdType,
+                           text(f.m_strIdNo), text(f.m_strPicName),
                            member.lPictureId > 0 ? QVariant(member.lPictureId) : QVariant(QVariant::LongLong),
                            member.bPoorPicture ? 1 : 0},
                           error))
@@ -1111,7 +1119,7 @@ bool CFaceStore::InsertMember(QSqlDatabase& db, const SeedMember& member, QStrin
             continue;
         QSqlQuery val(db);
         if (!val.prepare(QStringLiteral("INSERT INTO face_member_values (member_id, property_id, value) VALUES (?, ?, ?)"))
-            || !RunWithValues(val, {f.m_lFaceId, v.first, QString::fromStdString(v.second)}, error))
+            || !RunWithValues(val, {f.m_lFaceId, v.first, text(v.second)}, error))
             return false;
     }
     return true;

@@ -8,10 +8,13 @@
 #include "svc/beans.h"
 
 #include <QByteArray>
+#include <QString>
 #include <list>
 #include <set>
+#include <vector>
 
 class CStore;
+class QJsonObject;
 class QSqlDatabase;
 
 // What a change touched, for its notices.
@@ -97,4 +100,26 @@ public:
                               int gender, const QByteArray& feature, qint64& pictureId, QString& error);
     // The next free member id (above 2^32).
     static bool NextMemberId(QSqlDatabase& db, qint64& id, QString& error);
+
+    // The site file's "faces" section: attributes, libraries, members with
+    // generated portraits (identity and rendering seeds), tasks with their
+    // deployment states.
+    struct SitePerson
+    {
+        CFaceInfo face;
+        quint64 identity = 0;       // 0: no picture
+        quint64 rendering = 1;
+        bool poor = false;          // a poor picture: its deployments fail
+    };
+    struct Site
+    {
+        bool present = false;
+        bool renderPictures = false;    // draw the portraits at seeding (else when read)
+        std::vector<CCustomProperty> attributes;
+        std::vector<std::pair<qint64, QString>> libraries;
+        std::vector<SitePerson> members;
+        std::vector<CFaceTaskInfo> tasks;
+    };
+    static bool ParseSite(const QJsonObject& root, Site& out, QString& error);
+    static bool InsertSite(QSqlDatabase& db, const Site& site, QString& error);
 };

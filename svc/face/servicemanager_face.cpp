@@ -111,7 +111,10 @@ int CServiceManager::FaceDeleteLib(qint64 libId, int withFaces)
 bool CServiceManager::isFaceLibMonitor(qint64 libId)
 {
     CServiceManagerPrivate::Call call(*d, "isFaceLibMonitor");
-    if (call.rc)
+    // Answers false, not a code: the right is asked here.
+    static const SvcOps::OpRow anyFaceRight{"isFaceLibMonitor", SvcOps::kFaceLib, SvcOps::kFacePassRecord,
+                                            SvcOps::kAnyOf, -1, false};
+    if (call.rc || SvcOps::Require(*d, anyFaceRight) != SVC_OK)
         return false;
     bool inUse = false;
     return CFaceStore::LibraryInUse(*d->store, libId, inUse) == SVC_OK && inUse;

@@ -283,7 +283,7 @@ const std::vector<OpRow>& table()
         byArgs("InitCustomProperty", kFaceLib, -1, 180),
         anyOf("FaceGetAllLib", kFaceLib, kFacePassRecord),
         anyOf("FaceGetLibInfo", kFaceLib, kFacePassRecord),
-        anyOf("isFaceLibMonitor", kFaceLib, kFacePassRecord),
+        byArgs("isFaceLibMonitor", kFaceLib, kFacePassRecord),
         anyOf("FaceQueryLib", kFaceLib, kFacePassRecord),
         anyOf("FaceQueryElement", kFaceLib, kFacePassRecord),
         anyOf("FaceGetElement", kFaceLib, kFacePassRecord),

@@ -4,6 +4,7 @@
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/cloud/cloudstore.h"
 #include "svc/device/discoverynet.h"
+#include "svc/face/facestore.h"
 
 #include "svc/session/logindevstore.h"
 #include "svc/session/rightsstore.h"
@@ -160,6 +161,7 @@ struct Site
     CWallAudioStore::Site wallAudio; // audio outputs of the decoders in "devices"
     CWallCfgStore::Site wallCfg; // decoder wall limits, output formats and limits, operator wall groups
     CAlarmCfgStore::Site alarmCfg; // alarm control panels and their points
+    CFaceStore::Site faces;     // "faces": face libraries, members and tasks
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -636,7 +638,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
            && CWallCfgStore::ParseSite(root, site.wallCfg, error)
-           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error) && validAlarmRate(root, error);
+           && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error) && validAlarmRate(root, error)
+           && CFaceStore::ParseSite(root, site.faces, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -769,6 +772,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CWallCfgStore::InsertSite(db, site.wallCfg, error))
         return false;
     if (!CAlarmCfgStore::InsertSite(db, site.alarmCfg, error))
+        return false;
+    if (!CFaceStore::InsertSite(db, site.faces, error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);
