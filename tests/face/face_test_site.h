@@ -63,6 +63,30 @@ inline CFaceLibInfo LibInfo(qint64 lLibId)
     return lib;
 }
 
+// The id of the library of that name, or -1.
+inline qint64 LibByName(const QString& strName)
+{
+    std::list<CFaceLibInfo> lst;
+    Svc()->FaceGetAllLib(lst);
+    for (const CFaceLibInfo& lib : lst) {
+        if (lib.m_strLibName == strName)
+            return lib.m_lLibId;
+    }
+    return -1;
+}
+
+// Takes every monitoring task out of use (or back in use with 1).
+inline bool SetAllTasks(int nStatus)
+{
+    std::list<CFaceTaskInfo> lst;
+    Svc()->FaceGetTaskListAll(lst);
+    for (const CFaceTaskInfo& task : lst) {
+        if (svc_test::SetFaceTaskStatus(task.m_lTaskId, nStatus) != 0)
+            return false;
+    }
+    return true;
+}
+
 class Site
 {
 public:

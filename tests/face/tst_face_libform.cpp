@@ -67,6 +67,8 @@ private slots:
     void libraryNoticeDuringImport();
     void rowDeleteAsksAndDeletes();
     void deleteButtonNeedsChecks();
+    void inUseLibraryAsksFirst();
+    void rootClearRefusedWhileInUse();
     void removeNotOfferedOnRoot();
     void deleteLibrary_data();
     void deleteLibrary();
@@ -464,6 +466,62 @@ void tst_FaceLibForm::deleteButtonNeedsChecks()
     Settle();
     QCOMPARE(m_pForm->TotalNum(), 66);
     QVERIFY(MemberIds(1).contains(lOne));
+}
+
+// "Delete" with three members checked in a library a task uses: the
+// in-use question first; "No" deletes nothing, "Yes" deletes the three
+// without another question. A row's delete asks the same question first.
+void tst_FaceLibForm::inUseLibraryAsksFirst()
+{
+    const QString strInUse = QStringLiteral(
+        "This library is already in use, and operations (add, delete, import, remove) to its member(s) will be "
+        "synced to the library on the monitoring device and affect the related monitoring task(s). Continue?");
+    const qint64 lWatch = LibByName(QStringLiteral("Watch List"));
+    QVERIFY(Svc()->isFaceLibMonitor(lWatch));
+    Show(lWatch);
+    const int nBefore = m_pForm->TotalNum();
+    QVERIFY(nBefore >= 4);
+    const QList<qint64> ids{m_pForm->Members().at(0).m_lFaceId, m_pForm->Members().at(1).m_lFaceId,
+                            m_pForm->Members().at(2).m_lFaceId};
+    m_pForm->MemberModel()->CheckedIds() = ids;
+    {
+        MessageBoxWatcher no(false);
+        m_pForm->on_btnDel_clicked();
+        QCOMPARE(no.texts, QStringList{strInUse});
+    }
+    Settle();
+    QCOMPARE(m_pForm->TotalNum(), nBefore);
+    {
+        MessageBoxWatcher yes(true);
+        m_pForm->on_btnDel_clicked();
+        QCOMPARE(yes.texts, QStringList{strInUse});
+    }
+    Settle();
+    QCOMPARE(m_pForm->TotalNum(), nBefore - 3);
+    {
+        MessageBoxWatcher no(false);
+        m_pForm->OnDelMember(0);
+        QCOMPARE(no.texts, QStringList{strInUse});
+    }
+    MessageBoxWatcher yes(true);
+    m_pForm->OnDelMember(0);
+    QCOMPARE(yes.texts, (QStringList{strInUse, QStringLiteral("Are you sure you want to delete it?")}));
+    Settle();
+    QCOMPARE(m_pForm->TotalNum(), nBefore - 4);
+}
+
+// The service refuses to empty the root while a task uses some of its
+// members; the page shows the refusal and deletes nothing.
+void tst_FaceLibForm::rootClearRefusedWhileInUse()
+{
+    test_notices::Notices notices;
+    const int nBefore = LibInfo(1).m_nFaceCount;
+    m_pForm->slot_OnDelLib(1);
+    QCOMPARE(notices.Texts().size(), 1);
+    QCOMPARE(LibInfo(1).m_nFaceCount, nBefore);
+    QVERIFY(SetAllTasks(0));
+    m_pForm->slot_OnDelLib(1);
+    QCOMPARE(LibInfo(1).m_nFaceCount, 0);
 }
 
 void tst_FaceLibForm::removeNotOfferedOnRoot()

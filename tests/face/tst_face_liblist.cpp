@@ -49,6 +49,7 @@ private slots:
     void otherCodesDoNothing();
     void selectionModeHasNoButtons();
     void clearAllOnEmptyRootAsksNothing();
+    void clearAllAsksInUseFirst();
     void deleteAsksThenSignals();
     void dialogTitles_data();
     void dialogTitles();
@@ -258,10 +259,9 @@ void tst_FaceLibList::selectionModeHasNoButtons()
 
 void tst_FaceLibList::clearAllOnEmptyRootAsksNothing()
 {
-    if (LibInfo(1).m_nFaceCount != 0) {
-        QCOMPARE(Svc()->FaceDeleteLib(1, 1), 0);
-        Settle();
-    }
+    QVERIFY(SetAllTasks(0)); // nothing in use: the root may be emptied
+    QCOMPARE(Svc()->FaceDeleteLib(1, 1), 0);
+    Settle();
     MessageBoxWatcher watcher(true);
     QSignalSpy delSpy(m_pList, &FaceLibList::sig_del_lib);
     QModelIndex root = IndexOfLib(1);
@@ -276,6 +276,36 @@ void tst_FaceLibList::clearAllOnEmptyRootAsksNothing()
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("Clear all the faces in the library?")});
     QCOMPARE(delSpy.count(), 1);
     QCOMPARE(delSpy.at(0).at(0).value<COMMON_ID>(), COMMON_ID(1));
+}
+
+// Clearing the root deletes the members of every library: with a library
+// in use the in-use question comes first, and "No" there ends it.
+void tst_FaceLibList::clearAllAsksInUseFirst()
+{
+    const QString strInUse = QStringLiteral(
+        "This library is already in use, and operations (add, delete, import, remove) to its member(s) will be "
+        "synced to the library on the monitoring device and affect the related monitoring task(s). Continue?");
+    QVERIFY(LibInfo(LibByName(QStringLiteral("Watch List"))).m_bMonitor);
+    QSignalSpy delSpy(m_pList, &FaceLibList::sig_del_lib);
+    {
+        MessageBoxWatcher no(false);
+        QModelIndex root = IndexOfLib(1);
+        m_pList->on_pushTreeItemButton(FaceLibList::BTN_CLEAR, root);
+        QCOMPARE(no.texts, QStringList{strInUse});
+    }
+    QCOMPARE(delSpy.count(), 0);
+    MessageBoxWatcher yes(true);
+    QModelIndex root = IndexOfLib(1);
+    m_pList->on_pushTreeItemButton(FaceLibList::BTN_CLEAR, root);
+    QCOMPARE(yes.texts, (QStringList{strInUse, QStringLiteral("Clear all the faces in the library?")}));
+    QCOMPARE(delSpy.count(), 1);
+    // A library in use cannot be deleted from the tree.
+    const qint64 lWatch = LibByName(QStringLiteral("Watch List"));
+    yes.texts.clear();
+    QModelIndex watch = IndexOfLib(lWatch);
+    m_pList->on_pushTreeItemButton(FaceLibList::BTN_DELETE, watch);
+    QCOMPARE(yes.texts, QStringList{QStringLiteral("This face library is in use for monitoring and cannot be edited.")});
+    QCOMPARE(delSpy.count(), 1);
 }
 
 void tst_FaceLibList::deleteAsksThenSignals()

@@ -331,7 +331,7 @@ void tst_FaceLibMemberDlg::pictureChecks()
 
 void tst_FaceLibMemberDlg::editSavesThroughTheService()
 {
-    const qint64 lLib = AddLib(QStringLiteral("Visitors"));
+    const qint64 lLib = AddLib(QStringLiteral("Test Guests"));
     QCOMPARE(svc_test::SeedFaceMembers(lLib, 1, 3), 0);
     const QList<qint64> ids = MemberIds(lLib);
     QCOMPARE(ids.size(), 1);
