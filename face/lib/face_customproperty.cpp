@@ -1,5 +1,6 @@
 #include "face/lib/face_customproperty.h"
 
+#include "face/face_texts.h"
 #include "face/lib/customtreemodel.h"
 #include "face/lib/face_custompropertydlg.h"
 #include "face/lib/face_notice.h"
@@ -57,7 +58,7 @@ void FaceCustomProperty::LoadProperties()
     for (const CCustomProperty& property : lstProperty) {
         CTreeItemBean bean;
         bean.varId = QVariant::fromValue<qlonglong>(property.m_lPropertyId);
-        bean.strText = QString::fromStdString(property.m_strName);
+        bean.strText = FaceLibTexts::CustomAttributeText(QString::fromStdString(property.m_strName));
         bean.nState = property.m_nEnable;
         TreeItem proto;
         proto.SetBean(bean);

@@ -81,15 +81,21 @@ void FaceLibForm::InitForm()
     m_pPageEdit->setValidator(new QIntValidator(m_pPageEdit));
     m_pPageEdit->setText(QStringLiteral("1"));
     m_pPageEdit->setMinimumWidth(40);
+    m_pPageEdit->setMaximumWidth(60);
 
     m_pModel = new FaceLibMemeberModel(m_pTableView, &m_listMember);
     m_pTableView->setModel(m_pModel);
     m_pDelegate = new FaceLibMemberDelegate(m_pTableView, this);
     m_pTableView->setItemDelegate(m_pDelegate);
     m_pTableView->horizontalHeader()->setStretchLastSection(true);
-    const int kWidths[][2] = {{0, 20}, {1, 100}, {2, 80}, {3, 120}, {8, 150}, {10, 150}};
+    const int kWidths[][2] = {{0, 20}, {1, 100}, {2, 80}, {3, 110}, {7, 100}, {8, 130}, {9, 100}, {10, 90}};
     for (const auto& w : kWidths)
         m_pTableView->setColumnWidth(w[0], w[1]);
+    // The place columns share what is left, so that the Operation column
+    // stays in view.
+    m_pTableView->horizontalHeader()->setMinimumSectionSize(20);
+    for (int nColumn : {4, 5, 6})
+        m_pTableView->horizontalHeader()->setSectionResizeMode(nColumn, QHeaderView::Stretch);
 
     m_pBtnTable->setCheckable(true);
     m_pBtnPic->setCheckable(true);

@@ -110,6 +110,7 @@ void FaceLibMemberDlg::BuildForm()
     m_pGrid->addWidget(m_pBirth, 1, 5);
 
     auto* pGender = new QHBoxLayout;
+    pGender->setSpacing(12);
     m_pMale = new QRadioButton(tr("Male"), pFrame);
     m_pMale->setObjectName(QStringLiteral("radioMale"));
     m_pFemale = new QRadioButton(tr("Female"), pFrame);
@@ -324,7 +325,7 @@ void FaceLibMemberDlg::PlaceAttributes()
             pEdit->hide();
             continue;
         }
-        pLabel->setText(QString::fromStdString(property.m_strName));
+        pLabel->setText(FaceLibTexts::CustomAttributeText(QString::fromStdString(property.m_strName)));
         if (m_nMode != MODE_NEW && m_pFace) {
             const auto it = m_pFace->m_mapCustomValue.find(lId);
             if (it != m_pFace->m_mapCustomValue.end())

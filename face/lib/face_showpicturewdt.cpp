@@ -124,8 +124,12 @@ QPixmap FaceShowPictrueWdt::MemberPixmap(const CFaceInfo& face)
 
 void FaceShowPictrueWdt::slot_OnFaceInfoEdit(CFaceInfo& face)
 {
-    if (!face.m_strName.empty())
-        m_pLabName->setText(QString::fromStdString(face.m_strName));
+    if (!face.m_strName.empty()) {
+        // Long names are elided; the tool tip holds the whole name.
+        const QString strName = QString::fromStdString(face.m_strName);
+        m_pLabName->setText(m_pLabName->fontMetrics().elidedText(strName, Qt::ElideRight, PIC_WIDTH - 52));
+        m_pLabName->setToolTip(strName);
+    }
     if (!face.m_strIdNo.empty())
         m_pLabId->setText(QString::fromStdString(face.m_strIdNo));
     m_pLabPic->setPixmap(MemberPixmap(face));

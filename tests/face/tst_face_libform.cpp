@@ -9,6 +9,7 @@
 #include "face/lib/face_libmembermodel.h"
 #include "face/lib/face_libmemberview.h"
 #include "face/lib/face_showpicturewdt.h"
+#include "trees/treeitem.h"
 #include "widgets/customcheck.h"
 #include "widgets/pictablewidget.h"
 
@@ -580,7 +581,19 @@ void tst_FaceLibForm::resetKeepsRenamedAttribute()
     QCOMPARE(p.m_strName, std::string("Employee No."));
     QCOMPARE(p.m_nEnable, 1);
     Settle();
-    QCOMPARE(m_pForm->PropertyPanel()->Model()->rowCount(), 5);
+    CustomTreeModel* pModel = m_pForm->PropertyPanel()->Model();
+    QCOMPARE(pModel->rowCount(), 5);
+    // The demo's attribute 3 kept its initial label and is off: shown as
+    // "Custom Attribute 3", grey, with the enable button.
+    const QModelIndex third = pModel->index(2, 0);
+    QCOMPARE(TreeModel::ItemOf(third)->Record().varId.toLongLong(), qint64(3));
+    QCOMPARE(pModel->data(third, Qt::DisplayRole).toString(), QStringLiteral("Custom Attribute 3"));
+    QCOMPARE(pModel->data(third, Qt::ForegroundRole).value<QColor>(), QColor(0x66, 0x66, 0x66));
+    QCOMPARE(TreeModel::ItemOf(third)->GetButtons().at(1).first, int(FaceCustomProperty::BTN_ENABLE));
+    const QModelIndex second = pModel->index(1, 0);
+    QCOMPARE(pModel->data(second, Qt::DisplayRole).toString(), QStringLiteral("Employee No."));
+    QVERIFY(pModel->data(second, Qt::ForegroundRole).value<QColor>() != QColor(0x66, 0x66, 0x66));
+    QCOMPARE(TreeModel::ItemOf(second)->GetButtons().at(1).first, int(FaceCustomProperty::BTN_DISABLE));
 }
 
 void tst_FaceLibForm::selectionMode()

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -156,7 +157,7 @@ void tst_FacePageE2e::adminOpensFacePage()
 {
     Frame* pFrame = LoginAs(QStringLiteral("admin"), QStringLiteral("123456"));
     QVERIFY(pFrame);
-    pFrame->resize(1600, 900);
+    pFrame->resize(pFrame->screen()->availableGeometry().size());
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_FACE), 1);
     QVERIFY(app_test::OpenFromHome<FaceForm>(pFrame, PAGE_BTN_FACE, TAB_PAGE_FACE));
     QTabWidget* pTabs = Page()->TabWidget();
@@ -212,7 +213,7 @@ void tst_FacePageE2e::staffPortraits()
     QTRY_VERIFY(Lib()->PicTable()->isVisible());
     auto* pTile = qobject_cast<FaceShowPictrueWdt*>(Lib()->PicTable()->cellWidget(0, 0));
     QVERIFY(pTile);
-    QCOMPARE(pTile->NameLabel()->text(), QString::fromStdString(Lib()->Members().first().m_strName));
+    QCOMPARE(pTile->NameLabel()->toolTip(), QString::fromStdString(Lib()->Members().first().m_strName));
     // A generated portrait, not the load-failed picture.
     const QImage shown = pTile->PicLabel()->pixmap(Qt::ReturnByValue).toImage();
     const QImage failed = QPixmap(QStringLiteral(":/pic/status/load_pic_fail_2.png")).scaled(154, 186).toImage();
