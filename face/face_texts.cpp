@@ -83,8 +83,10 @@ QString FaceLibTexts::TemplateColumnText(int nColumn)
 
 QString FaceLibTexts::CustomAttributeText(const QString& strLabel)
 {
+    // The initial label may have been stored in another language than the
+    // one shown: the English source counts as kept too.
     for (int i = 0; i < 5; ++i) {
-        if (strLabel == tr(kAttributeNames[i]))
+        if (strLabel == tr(kAttributeNames[i]) || strLabel == QLatin1String(kAttributeNames[i]))
             return tr(kCustomAttributeNames[i]);
     }
     return strLabel;
