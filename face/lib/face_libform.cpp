@@ -33,6 +33,18 @@
 
 namespace {
 
+// One result per id, in the same order, for a batch call to fill in.
+std::list<CBatchTaskResult> resultsFor(const std::list<qint64>& lstIds)
+{
+    std::list<CBatchTaskResult> lstResult;
+    for (qint64 lId : lstIds) {
+        CBatchTaskResult result;
+        result.lId = lId;
+        lstResult.push_back(result);
+    }
+    return lstResult;
+}
+
 QSpacerItem* hSpacer(int w = 40)
 {
     return new QSpacerItem(w, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -870,12 +882,7 @@ void FaceLibForm::DeleteMembers(const std::list<qint64>& lstIds)
     if (lstIds.empty())
         return;
     std::list<qint64> ids = lstIds;
-    std::list<CBatchTaskResult> lstResult;
-    for (qint64 lId : ids) {
-        CBatchTaskResult result;
-        result.lId = lId;
-        lstResult.push_back(result);
-    }
+    std::list<CBatchTaskResult> lstResult = resultsFor(ids);
     const int nRet = CServiceManager::GetInstance()->BatchFaceDelete(m_lCurLibId, ids, lstResult);
     if (nRet == 0)
         PopInfo::GetInstance()->ShowErrCode(lstResult, false);
@@ -894,12 +901,7 @@ void FaceLibForm::on_btnRemove_clicked()
         return;
     }
     std::list<qint64> ids(lstIds.begin(), lstIds.end());
-    std::list<CBatchTaskResult> lstResult;
-    for (qint64 lId : ids) {
-        CBatchTaskResult result;
-        result.lId = lId;
-        lstResult.push_back(result);
-    }
+    std::list<CBatchTaskResult> lstResult = resultsFor(ids);
     const int nRet = CServiceManager::GetInstance()->FaceWipeFaceCancel(ids, m_lCurLibId, lstResult);
     if (nRet != 0)
         FaceNotice::Error(nRet);
