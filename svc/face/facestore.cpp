@@ -309,7 +309,8 @@ bool deleteMembersTx(QSqlDatabase& db, const std::vector<qint64>& ids, CFaceChan
         }
         change.members.push_back(id);
     }
-    change.libs.insert(CFaceStore::kRootLib);
+    if (!ids.empty())
+        change.libs.insert(CFaceStore::kRootLib);
     QSqlQuery gc(db);
     return run(db, gc,
                QStringLiteral("DELETE FROM face_pictures WHERE NOT EXISTS"
