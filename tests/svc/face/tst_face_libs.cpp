@@ -34,11 +34,7 @@ private slots:
     void init()
     {
         QVERIFY(UseDemoSite());
-        svc_test::StartLogCapture();
-        const int rc = m_svc->StartupService();
-        for (const svc_test::LogLine& l : svc_test::CapturedLog())
-            if (l.level >= 4) qWarning("%s", qPrintable(l.text));
-        QCOMPARE(rc, 0);
+        QCOMPARE(m_svc->StartupService(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
     }
     void cleanup()
