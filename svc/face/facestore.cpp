@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -319,6 +320,8 @@ bool deleteMembersTx(QSqlDatabase& db, const std::vector<qint64>& ids, CFaceChan
             QSqlQuery q(db);
             if (!run(db, q, QLatin1String(sql), {id}, __LINE__, "face member delete"))
                 return false;
+            if (std::strstr(sql, "face_task_") && q.numRowsAffected() > 0)
+                change.tasks = true;
         }
         change.members.push_back(id);
     }

@@ -23,6 +23,7 @@ struct CFaceChange
 {
     std::list<qint64> members;      // members added, changed or deleted
     std::set<qint64> libs;          // libraries whose members changed
+    bool tasks = false;             // monitoring tasks lost members
 };
 
 class CFaceStore

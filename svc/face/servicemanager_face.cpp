@@ -21,6 +21,7 @@ enum
     kEventAttributes = 89,
     kEventMembers = 90,
     kEventLibraryMembers = 91,
+    kEventTasks = 95,
 };
 
 // A notice whose lParam1 points to a list of ids, kept alive until delivered.
@@ -38,6 +39,8 @@ void emitChange(CServiceManagerPrivate& d, const CFaceChange& change, qint64 kin
         emitIds(d, kEventMembers, change.members, kind);
     if (!change.libs.empty())
         emitIds(d, kEventLibraryMembers, std::list<qint64>(change.libs.begin(), change.libs.end()), 0);
+    if (change.tasks)
+        d.Emit(kEventTasks, EVENT_GROUP_FACE_TASK, -1, 0, -1);
 }
 
 int faceLogged(int rc, int line, const char* operation, const QString& subject = QString())

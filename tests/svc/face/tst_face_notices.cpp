@@ -1,5 +1,6 @@
-// The face libraries' notices: codes 88 to 91 with their payloads, each once
-// to an observer of groups 18 and 21, the caller's own changes included.
+// The face libraries' notices: codes 88 to 91 (and 95 when tasks lose
+// members) with their payloads, each once to an observer of groups 18 and
+// 21, the caller's own changes included.
 
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/face/face_test_util.h"
@@ -133,7 +134,7 @@ private slots:
             QCOMPARE(m_svc->FaceDeleteLib(kVisitors, 1), 0);
             expected << QStringLiteral("88(%1,1)").arg(kVisitors)
                      << QStringLiteral("90[%1](1)").arg(memberRange(37, 56))
-                     << QStringLiteral("91[%1](0)").arg(ids({kRoot, kWatch}));
+                     << QStringLiteral("91[%1](0)").arg(ids({kRoot, kWatch})) << QStringLiteral("95(-1,0)");
             break;
         case 4:
             QCOMPARE(svc_test::SetFaceTaskStatus(kTaskWatch, 0), 0);
@@ -142,7 +143,8 @@ private slots:
             QCOMPARE(m_recorder.Take(), (QStringList{"95(-1,0)", "95(-1,0)"}));
             QCOMPARE(m_svc->FaceDeleteLib(kRoot, 1), 0);
             expected << QStringLiteral("88(1,1)") << QStringLiteral("90[%1](1)").arg(memberRange(1, 68))
-                     << QStringLiteral("91[%1](0)").arg(ids({kRoot, kStaff, kVisitors, kWatch}));
+                     << QStringLiteral("91[%1](0)").arg(ids({kRoot, kStaff, kVisitors, kWatch}))
+                     << QStringLiteral("95(-1,0)");
             break;
         case 5: {
             std::list<CFaceInfo> faces{Person("Notice A", "NOTE01"), Person("  ", "NOTE02"), Person("Notice C", "NOTE03")};
@@ -155,7 +157,7 @@ private slots:
             std::list<qint64> faces{Member(52), Member(900)};
             QCOMPARE(m_svc->BatchFaceDelete(kVisitors, faces, results), int(SVC_ERR_NOT_FOUND));
             expected << QStringLiteral("90[%1](1)").arg(Member(52))
-                     << QStringLiteral("91[%1](0)").arg(ids({kRoot, kVisitors, kWatch}));
+                     << QStringLiteral("91[%1](0)").arg(ids({kRoot, kVisitors, kWatch})) << QStringLiteral("95(-1,0)");
             break;
         }
         case 7: {
