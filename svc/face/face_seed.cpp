@@ -9,6 +9,7 @@
 #include "svc/face_testseam.h"
 #include "svc/resultcode.h"
 
+#include <QJsonArray>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -74,6 +75,7 @@ bool FaceSeed::InsertMembers(QSqlDatabase& db, qint64 lib, int count, quint64 se
     if (!CFaceStore::NextMemberId(db, nextId, error))
         return false;
     std::vector<qint64> pictureIds(kPoolSize, 0);
+    CFaceStore::MemberWriter writer(db);
     for (int n = 0; n < count; ++n) {
         const quint64 h = mix(seed * 1000003u + quint64(n));
         const int slot = static_cast<int>(h % kPoolSize);
@@ -98,10 +100,48 @@ bool FaceSeed::InsertMembers(QSqlDatabase& db, qint64 lib, int count, quint64 se
         if (lib != CFaceStore::kRootLib)
             f.m_listLibId.push_back(lib);
         m.lPictureId = pictureIds[slot];
-        if (!CFaceStore::InsertMember(db, m, error))
+        if (!writer.Write(m, error))
             return false;
     }
     return true;
+}
+
+QJsonObject FaceSeed::SiteSection(int count, quint32 seed)
+{
+    constexpr int kPerLibrary = 100000;
+    constexpr qint64 kFirstLib = (qint64(1) << 31) + 1;
+    constexpr qint64 kFirstMember = (qint64(1) << 32) + 1;
+    QJsonArray libraries, members;
+    const int libraryCount = (count + kPerLibrary - 1) / kPerLibrary;
+    for (int l = 0; l < libraryCount; ++l) {
+        libraries.append(QJsonObject{{QStringLiteral("id"), double(kFirstLib + l)},
+                                     {QStringLiteral("name"), QStringLiteral("Generated %1").arg(l + 1)}});
+    }
+    for (int n = 0; n < count; ++n) {
+        const quint64 h = mix(quint64(seed) * 1000003u + quint64(n));
+        const int slot = static_cast<int>(h % kPoolSize);
+        const int gender = slot % 2 ? 2 : 1;
+        const char* given = gender == 1 ? kGivenMale[(h >> 8) % 10] : kGivenFemale[(h >> 8) % 10];
+        QJsonObject m{
+            {QStringLiteral("id"), double(kFirstMember + n)},
+            {QStringLiteral("name"), QStringLiteral("%1 %2 %3").arg(QLatin1String(given), QLatin1String(kFamily[(h >> 16) % 8])).arg(n + 1)},
+            {QStringLiteral("gender"), gender},
+            {QStringLiteral("birthday"), QStringLiteral("%1%2%3")
+                                             .arg(1950 + int((h >> 24) % 55))
+                                             .arg(1 + int((h >> 32) % 12), 2, 10, QLatin1Char('0'))
+                                             .arg(1 + int((h >> 40) % 28), 2, 10, QLatin1Char('0'))},
+            {QStringLiteral("idType"), 99},
+            {QStringLiteral("idNo"), QStringLiteral("GEN%1N%2").arg(seed).arg(n + 1)},
+            {QStringLiteral("identity"), double(0x706f6f6cLL * 100000 + slot * 7919LL)},
+            {QStringLiteral("rendering"), slot + 1},
+            {QStringLiteral("pictureName"), QStringLiteral("gen_%1.jpg").arg(n + 1)},
+            {QStringLiteral("libraries"), QJsonArray{double(kFirstLib + n / kPerLibrary)}},
+        };
+        members.append(m);
+    }
+    return QJsonObject{{QStringLiteral("renderPictures"), true},
+                       {QStringLiteral("libraries"), libraries},
+                       {QStringLiteral("members"), members}};
 }
 
 int svc_test::SeedFaceMembers(qint64 lib, int count, quint64 seed)

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -210,19 +211,29 @@ bool CFaceStore::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
             return false;
     }
     std::map<qint64, bool> poor;
+    // Members showing the same portrait share its picture: drawn once.
+    std::map<std::tuple<quint64, quint64, int>, qint64> pictures;
+    MemberWriter writer(db);
     for (const SitePerson& p : site.members) {
         SeedMember m;
         m.face = p.face;
         m.bPoorPicture = p.poor;
         poor[p.face.m_lFaceId] = p.poor;
         if (p.identity) {
-            const QByteArray feature = FaceFeature::Pack(FaceFeature::OfGenerated(p.identity, p.rendering));
-            const QByteArray data =
-                site.renderPictures ? FacePortrait::Render(p.identity, p.rendering, p.face.m_nGender) : QByteArray();
-            if (!InsertPicture(db, data, p.identity, p.rendering, p.face.m_nGender, feature, m.lPictureId, error))
-                return false;
+            const auto key = std::make_tuple(p.identity, p.rendering, p.face.m_nGender);
+            auto known = pictures.find(key);
+            if (known != pictures.end()) {
+                m.lPictureId = known->second;
+            } else {
+                const QByteArray feature = FaceFeature::Pack(FaceFeature::OfGenerated(p.identity, p.rendering));
+                const QByteArray data =
+                    site.renderPictures ? FacePortrait::Render(p.identity, p.rendering, p.face.m_nGender) : QByteArray();
+                if (!InsertPicture(db, data, p.identity, p.rendering, p.face.m_nGender, feature, m.lPictureId, error))
+                    return false;
+                pictures.emplace(key, m.lPictureId);
+            }
         }
-        if (!InsertMember(db, m, error))
+        if (!writer.Write(m, error))
             return false;
     }
     for (const CFaceTaskInfo& t : site.tasks) {

@@ -9,10 +9,12 @@
 #include <QCache>
 #include <QCryptographicHash>
 #include <QMutex>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -224,17 +226,16 @@ int readMembers(QSqlDatabase& db, const std::vector<qint64>& ids, std::list<CFac
 }
 
 // The query over the members of a library with the criteria: FROM and
-// WHERE clauses and their values. 2 for a bad criterion.
-int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVariantList& values)
+// WHERE clauses, their values and the member id column (ordered by the
+// index the query walks). 2 for a bad criterion.
+int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVariantList& values, QString& idColumn)
 {
     values.clear();
-    if (libId == CFaceStore::kRootLib) {
-        from = QStringLiteral(" FROM face_members m WHERE 1 = 1");
-    } else {
-        from = QStringLiteral(" FROM face_lib_members lm JOIN face_members m ON m.id = lm.member_id"
-                              " WHERE lm.lib_id = ?");
-        values << libId;
-    }
+    const bool root = libId == CFaceStore::kRootLib;
+    idColumn = root ? QStringLiteral("m.id") : QStringLiteral("lm.member_id");
+    QString where;
+    QVariantList whereValues;
+    bool memberColumns = false;
     for (const CAlarmQueryCondItem& item : cond.lstItem) {
         const QString value = QString::fromStdString(item.strValue);
         switch (item.nKey) {
@@ -244,9 +245,10 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
             if (!ok)
                 return SVC_ERR_INVALID_PARAM;
             if (other != CFaceStore::kRootLib && other != libId) {
-                from += QStringLiteral(" AND EXISTS (SELECT 1 FROM face_lib_members k"
-                                       " WHERE k.member_id = m.id AND k.lib_id = ?)");
-                values << other;
+                where += QStringLiteral(" AND EXISTS (SELECT 1 FROM face_lib_members k"
+                                        " WHERE k.lib_id = ? AND k.member_id = %1)")
+                             .arg(idColumn);
+                whereValues << other;
             }
             break;
         }
@@ -257,12 +259,13 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
             const QString column = item.nKey == 1 ? QStringLiteral("m.name_key") : QStringLiteral("m.id_no");
             const QString text = item.nKey == 1 ? nameKey(value) : value;
             if (item.nOperator == 0) {
-                from += QStringLiteral(" AND %1 = ?").arg(column);
-                values << text;
+                where += QStringLiteral(" AND %1 = ?").arg(column);
+                whereValues << text;
             } else {
-                from += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(column);
-                values << containsPattern(text);
+                where += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(column);
+                whereValues << containsPattern(text);
             }
+            memberColumns = true;
             break;
         }
         case 16: {
@@ -276,14 +279,25 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
                 gender = 0;
             else
                 return SVC_ERR_INVALID_PARAM;
-            from += QStringLiteral(" AND m.gender = ?");
-            values << gender;
+            where += QStringLiteral(" AND m.gender = ?");
+            whereValues << gender;
+            memberColumns = true;
             break;
         }
         default:
             break;      // the closing item and keys of other searches
         }
     }
+    if (root) {
+        from = QStringLiteral(" FROM face_members m WHERE 1 = 1");
+    } else {
+        from = memberColumns ? QStringLiteral(" FROM face_lib_members lm JOIN face_members m ON m.id = lm.member_id"
+                                              " WHERE lm.lib_id = ?")
+                             : QStringLiteral(" FROM face_lib_members lm WHERE lm.lib_id = ?");
+        values << libId;
+    }
+    from += where;
+    values << whereValues;
     return SVC_OK;
 }
 
@@ -306,10 +320,13 @@ bool deleteMembersTx(QSqlDatabase& db, const std::vector<qint64>& ids, CFaceChan
             QSqlQuery q(db);
             if (!run(db, q, QLatin1String(sql), {id}, __LINE__, "face member delete"))
                 return false;
+            if (std::strstr(sql, "face_task_") && q.numRowsAffected() > 0)
+                change.tasks = true;
         }
         change.members.push_back(id);
     }
-    change.libs.insert(CFaceStore::kRootLib);
+    if (!ids.empty())
+        change.libs.insert(CFaceStore::kRootLib);
     QSqlQuery gc(db);
     return run(db, gc,
                QStringLiteral("DELETE FROM face_pictures WHERE NOT EXISTS"
@@ -544,9 +561,9 @@ int CFaceStore::Query(CStore& store, qint64 libId, const CAlarmQueryCond& cond, 
         return SVC_ERR_DB_OPERATE;
     if (!exists)
         return SVC_ERR_NOT_FOUND;
-    QString from;
+    QString from, idColumn;
     QVariantList values;
-    const int rc = memberFilter(libId, cond, from, values);
+    const int rc = memberFilter(libId, cond, from, values, idColumn);
     if (rc != SVC_OK)
         return rc;
     qint64 count = 0;
@@ -558,7 +575,8 @@ int CFaceStore::Query(CStore& store, qint64 libId, const CAlarmQueryCond& cond, 
         QSqlQuery q(db);
         QVariantList pageValues = values;
         pageValues << want << qint64(cond.nStart);
-        if (!run(db, q, QStringLiteral("SELECT m.id") + from + QStringLiteral(" ORDER BY m.id LIMIT ? OFFSET ?"),
+        if (!run(db, q,
+                 QStringLiteral("SELECT %1%2 ORDER BY %1 LIMIT ? OFFSET ?").arg(idColumn, from),
                  pageValues, __LINE__, "face member page"))
             return SVC_ERR_DB_OPERATE;
         std::vector<qint64> ids;
@@ -1090,37 +1108,56 @@ bool CFaceStore::NextMemberId(QSqlDatabase& db, qint64& id, QString& error)
     return true;
 }
 
-bool CFaceStore::InsertMember(QSqlDatabase& db, const SeedMember& member, QString& error)
+struct CFaceStore::MemberWriter::Queries
 {
+    explicit Queries(QSqlDatabase& db) : member(db), link(db), value(db) {}
+    QSqlQuery member, link, value;
+    bool prepared = false;
+};
+
+CFaceStore::MemberWriter::MemberWriter(QSqlDatabase& db) : m_q(new Queries(db))
+{
+    m_q->prepared =
+        m_q->member.prepare(QStringLiteral("INSERT INTO face_members (id, name, name_key, gender, birthday, nationality,"
+                                           " province, city, id_type, id_no, pic_name, pic_id, poor_picture)"
+                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        && m_q->link.prepare(QStringLiteral("INSERT OR IGNORE INTO face_lib_members (lib_id, member_id) VALUES (?, ?)"))
+        && m_q->value.prepare(
+            QStringLiteral("INSERT INTO face_member_values (member_id, property_id, value) VALUES (?, ?, ?)"));
+}
+
+CFaceStore::MemberWriter::~MemberWriter() = default;
+
+bool CFaceStore::MemberWriter::Write(const SeedMember& member, QString& error)
+{
+    if (!m_q->prepared) {
+        error = m_q->member.lastError().text();
+        return false;
+    }
     const CFaceInfo& f = member.face;
     const QString name = QString::fromStdString(f.m_strName);
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("INSERT INTO face_members (id, name, name_key, gender, birthday, nationality,"
-                                  " province, city, id_type, id_no, pic_name, pic_id, poor_picture)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        || !RunWithValues(q,
-                          {f.m_lFaceId, name, nameKey(name), f.m_nGender, text(f.m_strBirthday),
-                           text(f.m_strNationality), text(f.m_strProvince), text(f.m_strCity), f.m_nIdType,
-                           text(f.m_strIdNo), text(f.m_strPicName),
-                           member.lPictureId > 0 ? QVariant(member.lPictureId) : QVariant(QVariant::LongLong),
-                           member.bPoorPicture ? 1 : 0},
-                          error))
+    if (!RunWithValues(m_q->member,
+                       {f.m_lFaceId, name, nameKey(name), f.m_nGender, text(f.m_strBirthday), text(f.m_strNationality),
+                        text(f.m_strProvince), text(f.m_strCity), f.m_nIdType, text(f.m_strIdNo),
+                        text(f.m_strPicName),
+                        member.lPictureId > 0 ? QVariant(member.lPictureId) : QVariant(QVariant::LongLong),
+                        member.bPoorPicture ? 1 : 0},
+                       error))
         return false;
     for (qint64 lib : f.m_listLibId) {
-        if (lib == kRootLib)
-            continue;
-        QSqlQuery link(db);
-        if (!link.prepare(QStringLiteral("INSERT OR IGNORE INTO face_lib_members (lib_id, member_id) VALUES (?, ?)"))
-            || !RunWithValues(link, {lib, f.m_lFaceId}, error))
+        if (lib != kRootLib && !RunWithValues(m_q->link, {lib, f.m_lFaceId}, error))
             return false;
     }
     for (const auto& v : f.m_mapCustomValue) {
         if (v.first < 1 || v.first > 5 || v.second.empty())
             continue;
-        QSqlQuery val(db);
-        if (!val.prepare(QStringLiteral("INSERT INTO face_member_values (member_id, property_id, value) VALUES (?, ?, ?)"))
-            || !RunWithValues(val, {f.m_lFaceId, v.first, text(v.second)}, error))
+        if (!RunWithValues(m_q->value, {f.m_lFaceId, v.first, text(v.second)}, error))
             return false;
     }
     return true;
+}
+
+bool CFaceStore::InsertMember(QSqlDatabase& db, const SeedMember& member, QString& error)
+{
+    return MemberWriter(db).Write(member, error);
 }

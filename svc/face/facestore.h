@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <list>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct CFaceChange
 {
     std::list<qint64> members;      // members added, changed or deleted
     std::set<qint64> libs;          // libraries whose members changed
+    bool tasks = false;             // monitoring tasks lost members
 };
 
 class CFaceStore
@@ -92,6 +94,18 @@ public:
         bool bPoorPicture = false;
     };
     static bool InsertMember(QSqlDatabase& db, const SeedMember& member, QString& error);
+    // InsertMember for many members: its statements prepared once.
+    class MemberWriter
+    {
+    public:
+        explicit MemberWriter(QSqlDatabase& db);
+        ~MemberWriter();
+        bool Write(const SeedMember& member, QString& error);
+
+    private:
+        struct Queries;
+        std::unique_ptr<Queries> m_q;
+    };
     // Writes a picture (shared by digest); its id.
     static bool InsertPicture(QSqlDatabase& db, const QByteArray& data, quint64 identity, quint64 rendering,
                               const QByteArray& feature, qint64& pictureId, QString& error);

@@ -21,6 +21,7 @@ enum
     kEventAttributes = 89,
     kEventMembers = 90,
     kEventLibraryMembers = 91,
+    kEventTasks = 95,
 };
 
 // A notice whose lParam1 points to a list of ids, kept alive until delivered.
@@ -38,6 +39,8 @@ void emitChange(CServiceManagerPrivate& d, const CFaceChange& change, qint64 kin
         emitIds(d, kEventMembers, change.members, kind);
     if (!change.libs.empty())
         emitIds(d, kEventLibraryMembers, std::list<qint64>(change.libs.begin(), change.libs.end()), 0);
+    if (change.tasks)
+        d.Emit(kEventTasks, EVENT_GROUP_FACE_TASK, -1, 0, -1);
 }
 
 int faceLogged(int rc, int line, const char* operation, const QString& subject = QString())
@@ -46,6 +49,13 @@ int faceLogged(int rc, int line, const char* operation, const QString& subject =
 }
 
 // Member ids for a log line: the first 20 and how many more.
+// Reads answered by a bool or deciding their right themselves ask this.
+int requireAnyFaceRight(CServiceManagerPrivate& d, const char* op)
+{
+    const SvcOps::OpRow row{op, SvcOps::kFaceLib, SvcOps::kFacePassRecord, SvcOps::kAnyOf, -1, false};
+    return SvcOps::Require(d, row);
+}
+
 QString idsText(const std::list<qint64>& ids)
 {
     constexpr size_t kShown = 20;
@@ -112,9 +122,7 @@ bool CServiceManager::isFaceLibMonitor(qint64 libId)
 {
     CServiceManagerPrivate::Call call(*d, "isFaceLibMonitor");
     // Answers false, not a code: the right is asked here.
-    static const SvcOps::OpRow anyFaceRight{"isFaceLibMonitor", SvcOps::kFaceLib, SvcOps::kFacePassRecord,
-                                            SvcOps::kAnyOf, -1, false};
-    if (call.rc || SvcOps::Require(*d, anyFaceRight) != SVC_OK)
+    if (call.rc || requireAnyFaceRight(*d, "isFaceLibMonitor") != SVC_OK)
         return false;
     bool inUse = false;
     return CFaceStore::LibraryInUse(*d->store, libId, inUse) == SVC_OK && inUse;
@@ -282,8 +290,11 @@ int CServiceManager::InitCustomProperty(std::list<CCustomProperty> lstProperty)
 {
     SVC_CALL("InitCustomProperty");
     // A read while every attribute is stored; adding needs permission 20.
+    int rc = requireAnyFaceRight(*d, "InitCustomProperty");
+    if (rc != SVC_OK)
+        return rc;
     bool missing = false;
-    int rc = CFaceStore::MissingProperties(*d->store, lstProperty, missing);
+    rc = CFaceStore::MissingProperties(*d->store, lstProperty, missing);
     if (rc != SVC_OK || !missing)
         return rc;
     rc = SvcOps::RequireRight(*d, "InitCustomProperty", SvcOps::kFaceLib);

@@ -2,9 +2,11 @@
 // hash form of a password read from standard input.
 //
 //   wallclient-sitegen --devices 10000 --channels-per-device 10 --seed 1 --out big_site.json
+//   wallclient-sitegen --devices 10 --channels-per-device 4 --face-members 100000 --out faces_site.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
 #include "svc/core/passwordhash.h"
+#include "svc/face/face_seed.h"
 #include "sitefile.h"
 #include "sitegenerator.h"
 
@@ -21,7 +23,8 @@ int usage(const QString& problem)
     QTextStream err(stderr);
     if (!problem.isEmpty())
         err << "wallclient-sitegen: " << problem << "\n";
-    err << "usage: wallclient-sitegen --devices N --channels-per-device M [--seed S] --out FILE [--compact]\n"
+    err << "usage: wallclient-sitegen --devices N --channels-per-device M [--face-members K] [--seed S] --out FILE"
+           " [--compact]\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
 }
@@ -41,7 +44,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    qint64 devices = -1, channels = -1, seed = 1;
+    qint64 devices = -1, channels = -1, seed = 1, faceMembers = 0;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -54,6 +57,9 @@ int main(int argc, char** argv)
             if (!number(args, i, 1, CSiteGenerator::kMaxChannelsPerDevice, channels))
                 return usage(QStringLiteral("--channels-per-device needs a number from 1 to %1")
                                  .arg(CSiteGenerator::kMaxChannelsPerDevice));
+        } else if (a == QLatin1String("--face-members")) {
+            if (!number(args, i, 0, FaceSeed::kMaxSiteMembers, faceMembers))
+                return usage(QStringLiteral("--face-members needs a number from 0 to %1").arg(FaceSeed::kMaxSiteMembers));
         } else if (a == QLatin1String("--seed")) {
             if (!number(args, i, 0, 0xffffffffLL, seed))
                 return usage(QStringLiteral("--seed needs a number from 0 to 4294967295"));
@@ -86,13 +92,15 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    const QJsonObject site = CSiteGenerator::Generate(int(devices), int(channels), quint32(seed));
+    QJsonObject site = CSiteGenerator::Generate(int(devices), int(channels), quint32(seed));
+    if (faceMembers > 0)
+        site.insert(QStringLiteral("faces"), FaceSeed::SiteSection(int(faceMembers), quint32(seed)));
     QString error;
     if (!CSiteFile::Save(site, out, error, !compact)) {
         QTextStream(stderr) << "wallclient-sitegen: cannot write " << out << ": " << error << "\n";
         return 1;
     }
-    QTextStream(stdout) << "wrote " << out << ": " << devices << " devices, " << devices * channels << " channels in "
-                        << timer.elapsed() << " ms\n";
+    QTextStream(stdout) << "wrote " << out << ": " << devices << " devices, " << devices * channels << " channels, "
+                        << faceMembers << " face members in " << timer.elapsed() << " ms\n";
     return 0;
 }

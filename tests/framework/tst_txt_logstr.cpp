@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <climits>
 
 namespace {
@@ -92,10 +94,14 @@ void tst_TxtLogStr::codesZeroTo121()
     for (int n = -1000; n <= 1000; ++n)
         if (!pTable->GetLogStr(n).isEmpty())
             lstCodes.append(n);
-    // 0..121 and the service's own 122..150, without gaps.
-    QCOMPARE(lstCodes.size(), 151);
-    QCOMPARE(lstCodes.first(), 0);
-    QCOMPARE(lstCodes.last(), 150);
+    // 0..121 and the service's own 122..150, without gaps; the face
+    // libraries' 170..180.
+    QList<int> lstWanted;
+    for (int n = 0; n <= 150; ++n)
+        lstWanted.append(n);
+    for (int n = 170; n <= 180; ++n)
+        lstWanted.append(n);
+    QCOMPARE(lstCodes, lstWanted);
 }
 
 void tst_TxtLogStr::text_data()
@@ -166,9 +172,14 @@ void tst_TxtLogStr::placeholders_data()
                                     {114, 116}, {118, 120}, {130, 131}});
     QTest::addColumn<int>("code");
     QTest::addColumn<QList<int>>("numbers");
-    for (int n = 0; n <= 150; ++n) {
+    const QSet<int> setFaceTwo = Codes({{174, 174}, {177, 178}});
+    QList<int> lstCodes = Codes({{0, 150}, {170, 180}}).values();
+    std::sort(lstCodes.begin(), lstCodes.end());
+    for (int n : lstCodes) {
         QList<int> lstNumbers;
-        if (n == 45)
+        if (setFaceTwo.contains(n))
+            lstNumbers = {1, 2};
+        else if (n == 45)
             lstNumbers = {1, 2, 3, 4, 5};
         else if (setTwo.contains(n))
             lstNumbers = {1, 2};

@@ -5,8 +5,11 @@
 #include "tests/svc/face/face_test_util.h"
 
 #include "svc/commonutil.h"
+#include "svc/face/face_seed.h"
 #include "svc/face_testseam.h"
+#include "svc/site/sitegenerator.h"
 #include "svc/resultcode.h"
+#include "svc/site/sitefile.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -34,11 +37,7 @@ private slots:
     void init()
     {
         QVERIFY(UseDemoSite());
-        svc_test::StartLogCapture();
-        const int rc = m_svc->StartupService();
-        for (const svc_test::LogLine& l : svc_test::CapturedLog())
-            if (l.level >= 4) qWarning("%s", qPrintable(l.text));
-        QCOMPARE(rc, 0);
+        QCOMPARE(m_svc->StartupService(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
     }
     void cleanup()
@@ -560,6 +559,33 @@ private slots:
         QCOMPARE(int(props.size()), 5);
         QCOMPARE(m_svc->FaceGetPropertyInfo(4, p), 0);
         QCOMPARE(p.m_strName, std::string("Plate"));
+    }
+
+    void generatedSite()
+    {
+        // The site generator's face members, seeded in one go.
+        LeaveDemoSite();
+        QVERIFY(UseDemoSite());
+        QJsonObject site = CSiteGenerator::Generate(2, 2, 7);
+        site.insert(QStringLiteral("faces"), FaceSeed::SiteSection(1500, 7));
+        const QString file = m_dir->filePath(QStringLiteral("faces.json"));
+        QString error;
+        QVERIFY2(CSiteFile::Save(site, file, error, false), qPrintable(error));
+        svc_test::SetSiteFile(file);
+        QCOMPARE(m_svc->StartupService(), 0);
+        std::list<CFaceLibInfo> libs;
+        QCOMPARE(m_svc->FaceGetAllLib(libs), 0);
+        QCOMPARE(int(libs.size()), 2);
+        QCOMPARE(libs.front().m_nFaceCount, 1500);
+        QCOMPARE(libs.back().m_nFaceCount, 1500);
+        QCOMPARE(libs.back().m_strLibName, QStringLiteral("Generated 1"));
+        std::list<CFaceInfo> page;
+        QCOMPARE(m_svc->FaceGetElement(libs.back().m_lLibId, 1480, 32, page), 0);
+        QCOMPARE(int(page.size()), 20);
+        QVERIFY(page.front().m_lFaceId > (qint64(1) << 32));
+        QImage picture;
+        QVERIFY(picture.loadFromData(page.front().m_byPicData, "JPG"));
+        QCOMPARE(picture.width(), 300);
     }
 
     void dateOfBirth_data()
