@@ -2,7 +2,9 @@
 
 #include "widgets/customlabel.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImageReader>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -109,10 +111,22 @@ QLabel* FaceShowPictrueWdt::PicLabel() const
 
 QPixmap FaceShowPictrueWdt::MemberPixmap(const CFaceInfo& face)
 {
-    QPixmap pix;
-    if (face.m_byPicData.isEmpty() || !pix.loadFromData(face.m_byPicData))
-        pix.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
-    pix = pix.scaled(PIC_WIDTH, PIC_HEIGHT, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Decoded straight at the tile's size: the JPEG decoder scales while
+    // it reads, much cheaper than decoding the whole picture.
+    QImage img;
+    if (!face.m_byPicData.isEmpty()) {
+        QBuffer buffer;
+        buffer.setData(face.m_byPicData);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setScaledSize(QSize(PIC_WIDTH, PIC_HEIGHT));
+        img = reader.read();
+    }
+    if (img.isNull())
+        img.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+    if (img.size() != QSize(PIC_WIDTH, PIC_HEIGHT))
+        img = img.scaled(PIC_WIDTH, PIC_HEIGHT, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pix = QPixmap::fromImage(img);
     if (face.m_nMonitor != 0) {
         static const QPixmap s_arm(QStringLiteral(":/pic/button/arm_normal.png"));
         QPainter painter(&pix);
