@@ -10,6 +10,7 @@
 #include "trees/treeviewex.h"
 
 #include <QCursor>
+#include <QItemSelectionModel>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -65,6 +66,8 @@ void FaceLibList::InitLibList()
 {
     RefreshLibList(false);
     m_lCurLibId = -1;
+    if (m_pTree->selectionModel())
+        m_pTree->selectionModel()->clear();
 }
 
 void FaceLibList::SetManageMode(bool bManage)
@@ -258,5 +261,8 @@ void FaceLibList::OnReportEvent(CEventBean* pEvent)
         }
     }
     RefreshLibList(true);
+    // With no library current, no node looks current either.
+    if (m_lCurLibId == -1 && m_pTree->selectionModel())
+        m_pTree->selectionModel()->clear();
     delete pEvent;
 }

@@ -6,6 +6,7 @@
 #include "framework/dialogtitle.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
+#include "trees/treeviewex.h"
 #include "widgets/customedit.h"
 
 #include "tests/face/face_test_site.h"
@@ -214,8 +215,10 @@ void tst_FaceLibList::notices()
         got << (id == -1 ? -1 : id == 1 ? 0 : id == lLib ? 1 : 2);
     }
     QCOMPARE(got, queries);
-    if (queries == QList<int>{-1})
+    if (queries == QList<int>{-1}) {
         QCOMPARE(m_pList->CurrentLibId(), COMMON_ID(-1));
+        QVERIFY(!m_pList->View()->currentIndex().isValid());
+    }
 }
 
 void tst_FaceLibList::otherCodesDoNothing()

@@ -329,6 +329,7 @@ void tst_FacePageE2e::libraryAddedRenamedDeleted()
     QVERIFY(Press(QStringLiteral("Night Shift"), FaceLibList::BTN_DELETE));
     QTRY_VERIFY(!LibNode(QStringLiteral("Night Shift")));
     QCOMPARE(Lib()->CurrentLibId(), COMMON_ID(-1));
+    QVERIFY(!Lib()->LibList()->View()->currentIndex().isValid()); // no node looks current
 }
 
 void tst_FacePageE2e::attributeSwitchedOnAndRenamed()
