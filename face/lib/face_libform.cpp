@@ -665,8 +665,10 @@ void FaceLibForm::on_lastBtn_clicked()
 
 void FaceLibForm::OnCurrentPageChanged()
 {
-    if (!ConfirmDropSelection())
+    if (!ConfirmDropSelection()) {
+        m_pPageEdit->setText(QString::number(m_nCurPage)); // the shown page stays
         return;
+    }
     int nPage = PageEditNumber();
     if (nPage < 1)
         nPage = 1;

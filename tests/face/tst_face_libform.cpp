@@ -621,6 +621,9 @@ void tst_FaceLibForm::selectionGuard()
         MessageBoxWatcher cancel(false);
         m_pForm->on_nextBtn_clicked();
         QCOMPARE(cancel.texts.size(), 1);
+        TypePage(QStringLiteral("3"));
+        QCOMPARE(cancel.texts.size(), 2);
+        QCOMPARE(child<QLineEdit>(m_pForm, "pageEdit")->text(), QStringLiteral("1")); // the shown page stays
     }
     QCOMPARE(m_pForm->CurrentPage(), 1);
     QCOMPARE(m_pForm->MemberModel()->CheckedIds().size(), 1);
