@@ -1179,6 +1179,12 @@ public:
     // Face monitoring tasks (read side); the faces' names filled in.
     int FaceGetTaskListAll(std::list<CFaceTaskInfo>& lstTask);
     int FaceGetTaskInfo(qint64 taskId, CFaceTaskInfo& task);
+    // The members a task monitors (its library's or its own faces) by id,
+    // each with the task's devices and the state of its last deployment
+    // there (a member active on every device is active). 8 unknown task.
+    int FaceTaskConfigQueryElement(const CAlarmQueryCond& cond, const tagMonitorType& type, qint64 taskId, int& total);
+    int FaceTaskConfigGetElement(int start, int count, const tagMonitorType& type, qint64 taskId,
+                                 std::list<CFaceTaskConfigMemberInfo>& lstMember);
 
 private:
     // The operations whose results go into the operation log

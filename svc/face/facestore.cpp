@@ -1063,6 +1063,73 @@ int CFaceStore::Task(CStore& store, qint64 taskId, CFaceTaskInfo& out)
     return OnlyRecord(readTasks(store, QStringLiteral("WHERE id = ?"), {taskId}, found), found, out);
 }
 
+int CFaceStore::TaskMembers(CStore& store, qint64 taskId, int start, int count, int& total,
+                            std::list<CFaceTaskConfigMemberInfo>* out)
+{
+    total = 0;
+    if (out)
+        out->clear();
+    CFaceTaskInfo task;
+    int rc = Task(store, taskId, task);
+    if (rc != SVC_OK)
+        return rc;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    // A library task monitors the library's members now, a face task its faces.
+    QString from;
+    QVariantList values;
+    if (task.m_lLibId == kRootLib) {
+        from = QStringLiteral(" FROM face_members m");
+    } else if (task.m_lLibId > 0) {
+        from = QStringLiteral(" FROM face_lib_members lm JOIN face_members m ON m.id = lm.member_id WHERE lm.lib_id = ?");
+        values << task.m_lLibId;
+    } else {
+        from = QStringLiteral(" FROM face_task_faces f JOIN face_members m ON m.id = f.member_id WHERE f.task_id = ?");
+        values << taskId;
+    }
+    qint64 n = 0;
+    if (!countOf(db, QStringLiteral("SELECT COUNT(*)") + from, values, n, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    total = static_cast<int>(std::min<qint64>(n, INT_MAX));
+    if (!out || count <= 0 || start >= total)
+        return SVC_OK;
+    QSqlQuery q(db);
+    QVariantList pageValues = values;
+    pageValues << std::min(count, int(kMaxPageCount)) << start;
+    if (!run(db, q, QStringLiteral("SELECT m.id, m.name%1 ORDER BY m.id LIMIT ? OFFSET ?").arg(from), pageValues,
+             __LINE__, "face task members"))
+        return SVC_ERR_DB_OPERATE;
+    std::list<CFaceTaskConfigMemberInfo> members;
+    while (q.next()) {
+        CFaceTaskConfigMemberInfo m;
+        m.m_lMemberId = q.value(0).toLongLong();
+        m.m_strMemberName = q.value(1).toString().toStdString();
+        members.push_back(m);
+    }
+    for (CFaceTaskConfigMemberInfo& m : members) {
+        bool allActive = !task.m_listDevId.empty();
+        for (qint64 devId : task.m_listDevId) {
+            CFaceTaskConfigDevInfo dev;
+            dev.m_lDevId = devId;
+            CDeviceBean bean;
+            if (store.Device(devId, bean) == SVC_OK)
+                dev.m_strDevName = bean.strName;
+            QSqlQuery st(db);
+            if (!run(db, st,
+                     QStringLiteral("SELECT status FROM face_task_states WHERE task_id = ? AND member_id = ? AND dev_id = ?"),
+                     {taskId, m.m_lMemberId, devId}, __LINE__, "face task state"))
+                return SVC_ERR_DB_OPERATE;
+            dev.m_nStatus = st.next() ? st.value(0).toInt() : 0;
+            allActive = allActive && dev.m_nStatus != 0;
+            m.m_listDevInfo.push_back(dev);
+        }
+        m.m_nStatus = allActive ? 1 : 0;
+    }
+    out->swap(members);
+    return SVC_OK;
+}
+
 bool CFaceStore::InsertPicture(QSqlDatabase& db, const QByteArray& data, quint64 identity, quint64 rendering,
                                const QByteArray& feature, qint64& pictureId, QString& error)
 {

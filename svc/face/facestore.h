@@ -83,6 +83,10 @@ public:
     // Monitoring tasks by id, the faces' names filled in.
     static int Tasks(CStore& store, std::list<CFaceTaskInfo>& out);
     static int Task(CStore& store, qint64 taskId, CFaceTaskInfo& out);
+    // The monitored members of a task by id: their count and the window
+    // start..start+count with per-device deployment states.
+    static int TaskMembers(CStore& store, qint64 taskId, int start, int count, int& total,
+                           std::list<CFaceTaskConfigMemberInfo>* out);
 
     // Writing inside a transaction (seeding): one member with its picture
     // (picture null: none; data null and identity set: a generated

@@ -321,3 +321,25 @@ int CServiceManager::FaceGetTaskInfo(qint64 taskId, CFaceTaskInfo& task)
     SVC_CALL("FaceGetTaskInfo");
     return CFaceStore::Task(*d->store, taskId, task);
 }
+
+int CServiceManager::FaceTaskConfigQueryElement(const CAlarmQueryCond& cond, const tagMonitorType& type, qint64 taskId,
+                                                int& total)
+{
+    Q_UNUSED(cond);
+    Q_UNUSED(type);
+    total = 0;
+    SVC_CALL("FaceTaskConfigQueryElement");
+    return CFaceStore::TaskMembers(*d->store, taskId, 0, 0, total, nullptr);
+}
+
+int CServiceManager::FaceTaskConfigGetElement(int start, int count, const tagMonitorType& type, qint64 taskId,
+                                              std::list<CFaceTaskConfigMemberInfo>& lstMember)
+{
+    Q_UNUSED(type);
+    lstMember.clear();
+    SVC_CALL("FaceTaskConfigGetElement");
+    if (start < 0 || count < 0)
+        return SVC_ERR_INVALID_PARAM;
+    int total = 0;
+    return CFaceStore::TaskMembers(*d->store, taskId, start, count, total, &lstMember);
+}

@@ -292,6 +292,8 @@ const std::vector<OpRow>& table()
         anyOf("FaceGetPropertyInfo", kFaceLib, kFacePassRecord),
         anyOf("FaceGetTaskListAll", kFaceLib, kFacePassRecord),
         anyOf("FaceGetTaskInfo", kFaceLib, kFacePassRecord),
+        anyOf("FaceTaskConfigQueryElement", kFaceLib, kFacePassRecord),
+        anyOf("FaceTaskConfigGetElement", kFaceLib, kFacePassRecord),
     };
     return rows;
 }

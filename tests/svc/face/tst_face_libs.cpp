@@ -128,6 +128,36 @@ private slots:
         QCOMPARE(m_svc->FaceGetTaskInfo(kTaskVip & 0xffff, none), int(SVC_ERR_NOT_FOUND));
     }
 
+    void taskDeploymentStates()
+    {
+        int total = 0;
+        QCOMPARE(m_svc->FaceTaskConfigQueryElement(Cond(0, 32), MONITOR_TYPE_FACE, kTaskWatch, total), 0);
+        QCOMPARE(total, 12);
+        std::list<CFaceTaskConfigMemberInfo> members;
+        QCOMPARE(m_svc->FaceTaskConfigGetElement(0, 32, MONITOR_TYPE_FACE, kTaskWatch, members), 0);
+        QCOMPARE(int(members.size()), 12);
+        QList<qint64> ids;
+        int active = 0;
+        for (const CFaceTaskConfigMemberInfo& m : members) {
+            ids << m.m_lMemberId;
+            QCOMPARE(int(m.m_listDevInfo.size()), 1);
+            QCOMPARE(m.m_listDevInfo.front().m_lDevId, qint64(101));
+            QCOMPARE(m.m_listDevInfo.front().m_strDevName, std::string("NVR Building A"));
+            active += m.m_nStatus;
+        }
+        QVERIFY(std::is_sorted(ids.begin(), ids.end()));
+        // Two poor pictures (58 and 61) failed on the device.
+        QCOMPARE(active, 10);
+        QCOMPARE(m_svc->FaceTaskConfigGetElement(0, 32, MONITOR_TYPE_FACE, kTaskVip, members), 0);
+        QCOMPARE(int(members.size()), 4);
+        QCOMPARE(members.front().m_strMemberName, std::string("Quentin Mockery"));
+        QCOMPARE(members.front().m_nStatus, 0);
+        QCOMPARE(m_svc->FaceTaskConfigGetElement(10, 32, MONITOR_TYPE_FACE, kTaskStaff, members), 0);
+        QCOMPARE(int(members.size()), 26);
+        QCOMPARE(m_svc->FaceTaskConfigQueryElement(Cond(0, 32), MONITOR_TYPE_FACE, kTaskVip + 100, total),
+                 int(SVC_ERR_NOT_FOUND));
+    }
+
     void libraryNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -586,6 +616,42 @@ private slots:
         QImage picture;
         QVERIFY(picture.loadFromData(page.front().m_byPicData, "JPG"));
         QCOMPARE(picture.width(), 300);
+    }
+
+    void operationLogNamesMembersById()
+    {
+        CFaceLibInfo lib;
+        lib.m_strLibName = QStringLiteral("Log Lib");
+        QCOMPARE(m_svc->FaceAddLib(lib), 0);
+        QCOMPARE(m_svc->FaceAddLib(lib), int(SVC_ERR_NAME_EXISTS));
+        std::list<CFaceInfo> faces{Person("Secret Person", "SECRET01")};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddFace(lib.m_lLibId, faces, results), 0);
+        const qint64 id = results.front().lResultId;
+        CFaceInfo f;
+        QCOMPARE(m_svc->FaceGetMemberInfo(id, f), 0);
+        f.m_strName = "Secret Renamed";
+        QCOMPARE(m_svc->FaceEditInfo(f), 0);
+        std::list<qint64> ids{id};
+        QCOMPARE(m_svc->BatchFaceDelete(lib.m_lLibId, ids, results), 0);
+        unsigned count = 0;
+        QCOMPARE(m_svc->LogQueryElement("fl_log_user = 'admin' ", &count), 0);
+        std::list<CLogBean> records;
+        QCOMPARE(m_svc->LogGetElement(0, 0, records), 0);
+        QStringList lines;
+        for (const CLogBean& r : records) {
+            if (r.nLogCode < 170 || r.nLogCode > 189)
+                continue;
+            QVERIFY(r.strParam1.find("Secret") == std::string::npos);
+            QVERIFY(r.strParam2.find("Secret") == std::string::npos);
+            lines.prepend(QStringLiteral("%1 %2 %3 %4")
+                              .arg(r.nLogCode)
+                              .arg(r.nResult)
+                              .arg(QString::fromStdString(r.strParam1), QString::fromStdString(r.strParam2)));
+        }
+        const QString libId = QString::number(lib.m_lLibId);
+        QCOMPARE(lines, (QStringList{"170 0 Log Lib ", "170 2033 Log Lib ", QStringLiteral("174 0 %1 %2").arg(id).arg(libId),
+                                     QStringLiteral("175 0 %1 ").arg(id), QStringLiteral("176 0 %1 ").arg(id)}));
     }
 
     void dateOfBirth_data()
