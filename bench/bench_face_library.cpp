@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -101,6 +102,12 @@ void row(const char* pszStep, double dBig, double dSmall, double dTarget)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The program's style sheet, as every widget of the page is styled by it.
+    QFile oSheet(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_wall.qss"));
+    if (oSheet.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(oSheet.readAll()));
+    else
+        std::fprintf(stderr, "no style sheet beside the program: tiles measured unstyled\n");
     const int nBig = argc > 1 ? std::max(2000, atoi(argv[1])) : 100000;
     const int nSmall = 1000;
     QTemporaryDir dir;

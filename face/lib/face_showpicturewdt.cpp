@@ -79,7 +79,9 @@ FaceShowPictrueWdt::FaceShowPictrueWdt(COMMON_ID id, bool bCheckable, bool bEdit
     connect(m_pBtnEdit, &QPushButton::clicked, this, &FaceShowPictrueWdt::on_btnEdit_clicked);
     connect(m_pBtnDel, &QPushButton::clicked, this, &FaceShowPictrueWdt::on_btnDel_clicked);
 
-    setStyleSheet(kGreyFrame);
+    // The resting grey frame comes from the application's style sheet
+    // ("FaceShowPictrueWdt #picFrame"): a style sheet of each tile's own
+    // would cost a third of building a page of tiles. SetSelected sets one.
     if (bCheckable) {
         m_pCheck = new QCheckBox(this);
         m_pCheck->setStyleSheet(QStringLiteral("QCheckBox::indicator{subcontrol-position: left top}"));

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -167,7 +168,13 @@ void tst_FaceShowPictrueWdt::notEditableHidesButtons()
 void tst_FaceShowPictrueWdt::selectionFrame()
 {
     FaceShowPictrueWdt tile(1, true, true, 0);
-    QVERIFY(tile.styleSheet().contains(QStringLiteral("rgb(224, 227, 230)")));
+    // At rest the application's style sheet frames the tile in grey.
+    QVERIFY(tile.styleSheet().isEmpty());
+    QFile oSheet(QStringLiteral(WC_SOURCE_DIR "/resources/res/style_wall.qss"));
+    QVERIFY(oSheet.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(oSheet.readAll())
+                .contains(QStringLiteral("FaceShowPictrueWdt #picFrame { border: 2px solid rgb(224, 227, 230); "
+                                         "background-color: #ffffff; }")));
     tile.SetSelected(true);
     QCOMPARE(tile.styleSheet(),
              QStringLiteral("#picFrame{border:2px solid rgb(255, 153, 51); background-color: #ffffff;}"));
