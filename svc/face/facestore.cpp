@@ -77,7 +77,7 @@ QString nameKey(const QString& name)
 QByteArray portraitBytes(quint64 identity, quint64 rendering, int gender)
 {
     static QMutex mutex;
-    static QCache<QString, QByteArray> cache(2000);
+    static QCache<QString, QByteArray> cache(600);
     const QString key = QStringLiteral("%1:%2:%3").arg(identity).arg(rendering).arg(gender);
     {
         QMutexLocker lock(&mutex);
@@ -690,8 +690,6 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
             if (code == SVC_OK && all >= TotalLimit())
                 code = SVC_ERR_FACES_FULL;
             if (code == SVC_OK && libId != kRootLib && inLib >= LibraryLimit())
-                code = SVC_ERR_LIBRARY_FULL;
-            if (code == SVC_OK && libId == kRootLib && all >= LibraryLimit())
                 code = SVC_ERR_LIBRARY_FULL;
             qint64 pictureId = 0;
             if (code == SVC_OK && !face.m_byPicData.isEmpty())
