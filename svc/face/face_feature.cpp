@@ -1,6 +1,7 @@
 #include "face_feature.h"
 
 #include "face_portrait.h"
+#include "face_rng.h"
 #include "svc/resultcode.h"
 
 #include <QBuffer>
@@ -16,26 +17,7 @@ namespace FaceFeature {
 
 namespace {
 
-// splitmix64: a small, fixed generator (the same sequence on every build).
-struct Rng
-{
-    explicit Rng(quint64 seed) : s(seed) {}
-    quint64 Next()
-    {
-        quint64 z = (s += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
-    double Uniform() { return (static_cast<double>(Next() >> 11) + 0.5) / 9007199254740992.0; }
-    double Normal()
-    {
-        const double u1 = Uniform();
-        const double u2 = Uniform();
-        return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
-    }
-    quint64 s;
-};
+using Rng = CFaceRng;
 
 using Work = std::array<double, kSize>;
 
@@ -82,7 +64,7 @@ constexpr double kLookAlikeOffset = 0.95;
 
 quint64 mix(quint64 x)
 {
-    return Rng(x).Next();
+    return CFaceRng::Mix(x);
 }
 
 Work baseOf(quint64 identity)

@@ -1,5 +1,7 @@
 #include "face_portrait.h"
 
+#include "face_rng.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QLinearGradient>
@@ -12,22 +14,7 @@ namespace FacePortrait {
 
 namespace {
 
-struct Rng
-{
-    explicit Rng(quint64 seed) : s(seed) {}
-    quint64 Next()
-    {
-        quint64 z = (s += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
-    double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
-    double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
-    int Pick(int n) { return static_cast<int>(Next() % static_cast<quint64>(n)); }
-    bool Chance(double p) { return Unit() < p; }
-    quint64 s;
-};
+using Rng = CFaceRng;
 
 const QColor kSkins[] = {{255, 224, 196}, {241, 194, 160}, {224, 172, 130}, {198, 134, 92},
                          {160, 102, 66},  {120, 74, 46},   {250, 210, 180}, {233, 185, 148}};

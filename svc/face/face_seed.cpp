@@ -2,6 +2,7 @@
 
 #include "face_feature.h"
 #include "face_portrait.h"
+#include "face_rng.h"
 #include "facestore.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
@@ -53,10 +54,7 @@ const PoolEntry& poolEntry(int i)
 
 quint64 mix(quint64 x)
 {
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
+    return CFaceRng::Mix(x);
 }
 
 } // namespace

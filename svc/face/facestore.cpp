@@ -77,7 +77,7 @@ QString nameKey(const QString& name)
 QByteArray portraitBytes(quint64 identity, quint64 rendering, int gender)
 {
     static QMutex mutex;
-    static QCache<QString, QByteArray> cache(2000);
+    static QCache<QString, QByteArray> cache(600);
     const QString key = QStringLiteral("%1:%2:%3").arg(identity).arg(rendering).arg(gender);
     {
         QMutexLocker lock(&mutex);
@@ -389,6 +389,31 @@ int storePicture(QSqlDatabase& db, const QByteArray& data, qint64& pictureId)
 
 } // namespace
 
+int CFaceStore::FailAll(const std::list<qint64>& ids, int rc, std::list<CBatchTaskResult>& results)
+{
+    results.clear();
+    for (qint64 id : ids) {
+        CBatchTaskResult res;
+        res.lId = id;
+        res.nResult = rc;
+        results.push_back(res);
+    }
+    return rc;
+}
+
+int CFaceStore::FailAll(const std::list<CFaceInfo>& faces, int rc, std::list<CBatchTaskResult>& results)
+{
+    results.clear();
+    for (const CFaceInfo& face : faces) {
+        CBatchTaskResult res;
+        res.lIndex = face.m_lIndex;
+        res.strName = face.m_strName;
+        res.nResult = rc;
+        results.push_back(res);
+    }
+    return rc;
+}
+
 void CFaceStore::SetLimits(qint64 perLibrary, qint64 total)
 {
     g_libLimit = perLibrary > 0 ? perLibrary : 100000;
@@ -691,8 +716,6 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
                 code = SVC_ERR_FACES_FULL;
             if (code == SVC_OK && libId != kRootLib && inLib >= LibraryLimit())
                 code = SVC_ERR_LIBRARY_FULL;
-            if (code == SVC_OK && libId == kRootLib && all >= LibraryLimit())
-                code = SVC_ERR_LIBRARY_FULL;
             qint64 pictureId = 0;
             if (code == SVC_OK && !face.m_byPicData.isEmpty())
                 code = storePicture(db, face.m_byPicData, pictureId);
@@ -721,16 +744,8 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
         }
         return int(SVC_OK);
     });
-    if (rc != SVC_OK) {
-        for (const CFaceInfo& face : faces) {
-            CBatchTaskResult res;
-            res.lIndex = face.m_lIndex;
-            res.strName = face.m_strName;
-            res.nResult = rc;
-            results.push_back(res);
-        }
-        return rc;
-    }
+    if (rc != SVC_OK)
+        return FailAll(faces, rc, results);
     results.swap(answers);
     change.members = added;
     if (!added.empty()) {
@@ -773,13 +788,7 @@ int CFaceStore::DeleteMembers(CStore& store, const std::list<qint64>& ids, std::
     });
     if (rc != SVC_OK) {
         change = CFaceChange();
-        for (qint64 id : ids) {
-            CBatchTaskResult res;
-            res.lId = id;
-            res.nResult = rc;
-            results.push_back(res);
-        }
-        return rc;
+        return CFaceStore::FailAll(ids, rc, results);
     }
     results.swap(answers);
     if (change.members.empty())
@@ -849,13 +858,7 @@ int changeLinks(CStore& store, const std::list<qint64>& ids, qint64 libId, bool 
     });
     if (rc != SVC_OK) {
         change = CFaceChange();
-        for (qint64 id : ids) {
-            CBatchTaskResult res;
-            res.lId = id;
-            res.nResult = rc;
-            results.push_back(res);
-        }
-        return rc;
+        return CFaceStore::FailAll(ids, rc, results);
     }
     results.swap(answers);
     if (!change.members.empty())
@@ -896,14 +899,7 @@ int CFaceStore::UnassignMembers(CStore& store, const std::list<qint64>& ids, qin
     if (libId == kRootLib) {
         // Leaving the root is deletion: BatchFaceDelete.
         change = CFaceChange();
-        results.clear();
-        for (qint64 id : ids) {
-            CBatchTaskResult res;
-            res.lId = id;
-            res.nResult = SVC_ERR_INVALID_PARAM;
-            results.push_back(res);
-        }
-        return SVC_ERR_INVALID_PARAM;
+        return FailAll(ids, SVC_ERR_INVALID_PARAM, results);
     }
     return changeLinks(store, ids, libId, false, results, change);
 }

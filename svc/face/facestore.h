@@ -36,6 +36,10 @@ public:
         kMaxPageCount = 1000,       // members answered by one page at most
     };
 
+    // One result of code rc per item (refused or failed batches); answers rc.
+    static int FailAll(const std::list<qint64>& ids, int rc, std::list<CBatchTaskResult>& results);
+    static int FailAll(const std::list<CFaceInfo>& faces, int rc, std::list<CBatchTaskResult>& results);
+
     // Member limits (the test seam may lower them).
     static void SetLimits(qint64 perLibrary, qint64 total);
     static qint64 LibraryLimit();

@@ -181,15 +181,8 @@ int CServiceManager::BatchAddFace(qint64 libId, std::list<CFaceInfo>& lstFace, s
 {
     lstResult.clear();
     CServiceManagerPrivate::Call call(*d, "BatchAddFace");
-    if (call.rc) {
-        for (const CFaceInfo& face : lstFace) {
-            CBatchTaskResult res;
-            res.lIndex = face.m_lIndex;
-            res.nResult = call.rc;
-            lstResult.push_back(res);
-        }
-        return call.rc;
-    }
+    if (call.rc)
+        return CFaceStore::FailAll(lstFace, call.rc, lstResult);
     CFaceChange change;
     const int rc = CFaceStore::AddMembers(*d->store, libId, lstFace, lstResult, change);
     SvcOps::Log(*d, "BatchAddFace", change.members.empty() ? rc : SVC_OK, idsText(change.members),
@@ -203,15 +196,8 @@ int CServiceManager::BatchFaceDelete(qint64 libId, std::list<qint64>& lstFaceId,
     Q_UNUSED(libId);
     lstResult.clear();
     CServiceManagerPrivate::Call call(*d, "BatchFaceDelete");
-    if (call.rc) {
-        for (qint64 id : lstFaceId) {
-            CBatchTaskResult res;
-            res.lId = id;
-            res.nResult = call.rc;
-            lstResult.push_back(res);
-        }
-        return call.rc;
-    }
+    if (call.rc)
+        return CFaceStore::FailAll(lstFaceId, call.rc, lstResult);
     CFaceChange change;
     const int rc = CFaceStore::DeleteMembers(*d->store, lstFaceId, lstResult, change);
     SvcOps::Log(*d, "BatchFaceDelete", change.members.empty() ? rc : SVC_OK, idsText(change.members));
@@ -227,15 +213,8 @@ int linkOperation(CServiceManagerPrivate& d, const char* op, std::list<qint64>& 
 {
     results.clear();
     CServiceManagerPrivate::Call call(d, op);
-    if (call.rc) {
-        for (qint64 id : ids) {
-            CBatchTaskResult res;
-            res.lId = id;
-            res.nResult = call.rc;
-            results.push_back(res);
-        }
-        return call.rc;
-    }
+    if (call.rc)
+        return CFaceStore::FailAll(ids, call.rc, results);
     CFaceChange change;
     const int rc = runStore(change);
     CFaceLibInfo lib;

@@ -3,7 +3,8 @@
 // logged-in user must hold and the operation-log code of its line. Every
 // operation opens its call with its name (SVC_CALL); a call whose row asks a
 // right the session's user lacks answers 5070 before the operation runs.
-// Operations without a row read or change nothing of the installation.
+// Operations without a row read or change nothing of the installation; the
+// reads of the face libraries have rows too (any face right).
 
 #include <QString>
 #include <vector>

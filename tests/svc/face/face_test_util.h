@@ -41,6 +41,19 @@ inline CFaceInfo Person(const std::string& name, const std::string& idNo, int ge
     return f;
 }
 
+// The attributes as the member page initialises them ("Attribute<id>").
+inline std::list<CCustomProperty> DefaultAttributes(std::initializer_list<qint64> ids)
+{
+    std::list<CCustomProperty> out;
+    for (qint64 id : ids) {
+        CCustomProperty p;
+        p.m_lPropertyId = id;
+        p.m_strName = "Attribute" + std::to_string(id);
+        out.push_back(p);
+    }
+    return out;
+}
+
 inline QList<qint64> IdsOf(const std::list<CFaceInfo>& faces)
 {
     QList<qint64> out;

@@ -181,6 +181,9 @@ private slots:
         QCOMPARE(m_svc->FaceWipeFaceInfo(ids, kStaff, results), int(SVC_ERR_LIBRARY_FULL));
         QCOMPARE(CodesOf(results), (QList<int>{2105}));
         QCOMPARE(m_svc->FaceWipeFaceInfo(ids, kWatch, results), 0);
+        // The root holds everyone: only the total limits it.
+        std::list<CFaceInfo> one{Person("Root Limit", "LIMROOT")};
+        QCOMPARE(m_svc->BatchAddFace(kRoot, one, results), 0);
     }
 
     void totalLimit()

@@ -516,13 +516,7 @@ private slots:
 
     void initKeepsRenamedAttributes()
     {
-        std::list<CCustomProperty> defaults;
-        for (int id = 1; id <= 5; ++id) {
-            CCustomProperty p;
-            p.m_lPropertyId = id;
-            p.m_strName = "Attribute" + std::to_string(id);
-            defaults.push_back(p);
-        }
+        const std::list<CCustomProperty> defaults = DefaultAttributes({1, 2, 3, 4, 5});
         CCustomProperty renamed;
         QCOMPARE(m_svc->FaceGetPropertyInfo(2, renamed), 0);
         renamed.m_strName = "Badge";
@@ -563,28 +557,14 @@ private slots:
         QCOMPARE(m_svc->FaceGetAllLib(libs), 0);
         QCOMPARE(int(libs.size()), 1);
         QCOMPARE(libs.front().m_nFaceCount, 0);
-        std::list<CCustomProperty> some;
-        for (qint64 id : {2, 9, 4}) {
-            CCustomProperty p;
-            p.m_lPropertyId = id;
-            p.m_strName = "Attribute" + std::to_string(id);
-            some.push_back(p);
-        }
-        QCOMPARE(m_svc->InitCustomProperty(some), 0);
+        QCOMPARE(m_svc->InitCustomProperty(DefaultAttributes({2, 9, 4})), 0);
         QCOMPARE(m_svc->GetAllCustomProperty(props), 0);
         QCOMPARE(int(props.size()), 2);
         CCustomProperty p;
         QCOMPARE(m_svc->FaceGetPropertyInfo(4, p), 0);
         p.m_strName = "Plate";
         QCOMPARE(m_svc->FaceEditProperty(p), 0);
-        std::list<CCustomProperty> all;
-        for (qint64 id = 1; id <= 5; ++id) {
-            CCustomProperty q;
-            q.m_lPropertyId = id;
-            q.m_strName = "Attribute" + std::to_string(id);
-            all.push_back(q);
-        }
-        QCOMPARE(m_svc->InitCustomProperty(all), 0);
+        QCOMPARE(m_svc->InitCustomProperty(DefaultAttributes({1, 2, 3, 4, 5})), 0);
         QCOMPARE(m_svc->GetAllCustomProperty(props), 0);
         QCOMPARE(int(props.size()), 5);
         QCOMPARE(m_svc->FaceGetPropertyInfo(4, p), 0);

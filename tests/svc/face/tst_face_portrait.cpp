@@ -3,6 +3,7 @@
 
 #include "svc/face/face_feature.h"
 #include "svc/face/face_portrait.h"
+#include "svc/face/face_rng.h"
 #include "svc/resultcode.h"
 
 #include <QBuffer>
@@ -15,10 +16,7 @@ namespace {
 
 quint64 mix(quint64 x)
 {
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
+    return CFaceRng::Mix(x);
 }
 
 QByteArray reencode(const QByteArray& jpeg, int quality, double scale = 1.0)

@@ -93,13 +93,7 @@ const QList<Operation>& operations()
              return s->GetAllCustomProperty(props);
          }},
         {"InitCustomProperty, nothing missing", false, [](CServiceManager* s) {
-             std::list<CCustomProperty> props(5);
-             qint64 id = 1;
-             for (CCustomProperty& p : props) {
-                 p.m_lPropertyId = id;
-                 p.m_strName = "Attribute" + std::to_string(id++);
-             }
-             return s->InitCustomProperty(props);
+             return s->InitCustomProperty(DefaultAttributes({1, 2, 3, 4, 5}));
          }},
         {"FaceGetTaskListAll", false, [](CServiceManager* s) {
              std::list<CFaceTaskInfo> tasks;
