@@ -11,6 +11,7 @@
 #include "behaviour/behavior_form.h"
 #include "devmgr/devmanage_form.h"
 #include "emap/mapform.h"
+#include "face/face_form.h"
 #include "framework/pageform.h"
 #include "live/live_form.h"
 #include "live/view/viewconfig_form.h"
@@ -91,6 +92,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_LOG, [](Frame*) -> PageForm* { return new LogForm(nullptr); }},
         {TAB_PAGE_BEHAVIOR, [](Frame*) -> PageForm* { return new BehaviorForm(nullptr); }},
         {TAB_PAGE_AUDIO, [](Frame*) -> PageForm* { return new AudioForm(nullptr); }},
+        {TAB_PAGE_FACE, [](Frame*) -> PageForm* { return new FaceForm(nullptr); }},
     };
 }
 

@@ -9,7 +9,7 @@ import re
 import sys
 hdr=open('svc/servicemanager.h').read()
 tab=open('svc/session/optable.cpp').read()
-rows=[(m.group(1),m.group(2),m.group(3)) for m in re.finditer(r'\b(row|either|both|byArgs)\("(\w+)", (\w+)',tab)]
+rows=[(m.group(1),m.group(2),m.group(3)) for m in re.finditer(r'\b(row|either|both|byArgs|anyOf)\("(\w+)", (\w+)',tab)]
 # declarations
 decls={}
 for m in re.finditer(r'^\s*(?:virtual\s+)?(int|bool|void|unsigned)\s+(\w+)\(([^;{]*?)\)\s*(const)?\s*;',hdr,re.M|re.S):

@@ -39,3 +39,4 @@
 #include "svc/audio/beans_audio.h"
 #include "svc/netkb/beans_netkb.h"
 #include "svc/emap/beans_emap.h"
+#include "svc/face/beans_face.h"

@@ -95,6 +95,10 @@ public:
     static QString AscLocalTime2SysTime(const QString& localTime);
     static int TimeStringToSecCount2(const char* hhmmss);
     static void SecCountToString2(int seconds, std::string& out);
+    // A date of birth as the face records keep it: "yyyyMMdd", "yyyy/M/d"
+    // or "yyyy-M-d"; any other text (or an impossible day) is an invalid date.
+    static QDate GetDateByStr(const QString& text);
+    static QDate GetDateByStr(const std::string& text) { return GetDateByStr(QString::fromStdString(text)); }
 
     // Playback speed codes: the factor of a code (1.0 for normal, 0.0 for an
     // unknown code) and its direction (1 forward, 0 backward or unknown).

@@ -25,8 +25,16 @@ enum SvcResult {
     SVC_ERR_USER_LOCKED = 2065,
     SVC_ERR_PICTURE_COUNT = 2068,
     SVC_ERR_PICTURE_SIZE = 2099,
+    SVC_ERR_PICTURE_LOAD = 2100,        // "Failed to load the image."
     SVC_ERR_LIBRARY_FULL = 2105,        // "No more members allowed in this library."
+    SVC_ERR_EMPTY_ID_NO = 2106,         // "Empty ID number."
+    SVC_ERR_ID_NO_EXISTS = 2107,        // "The ID number already exists."
+    SVC_ERR_LIBRARY_IN_USE = 2109,      // "The face library is in use by a monitoring task."
+    SVC_ERR_PICTURE_FORMAT = 2127,      // "Invalid image format. Only JPG is allowed."
+    SVC_ERR_MEMBERS_IN_USE = 2132,      // clearing a library some of whose members are monitored
+    SVC_ERR_NO_FACE = 2135,             // "No face detected in the image."
     SVC_ERR_PICTURE_RESOLUTION = 2144,
+    SVC_ERR_FACES_FULL = 2146,          // "The total number of faces has reached the upper limit."
     SVC_ERR_WRONG_LOGIN = 5013,         // incorrect user name or password
     SVC_ERR_ROUTE_NOT_FOUND = 5040,     // "The route does not exist."
     SVC_ERR_INVALID_IP = 5045,          // "Invalid IP"

@@ -1269,6 +1269,63 @@ public:
     int BehaviorGetSearchData(tagAlarmType type, const CBehaviorSearchInfo& info, CBehaviorSearchResult& result);
     int BehaviorSearchStop(tagAlarmType type, unsigned handle);
 
+    // ---- face libraries (svc/face) ----
+    // Library 1 is the root: it holds every member and is only emptied.
+    // Changes need permission 20, reads any of 20 to 24 (else 5070).
+    // Notices (groups 18 and 21, each once to an observer of both): 88
+    // (library, kind 0 added / 1 removed / 2 renamed; the root emptied is
+    // (1, 1)), 89 attributes, 90 (lParam1 -> std::list<qint64> member ids,
+    // lParam2 0 added / 1 changed or deleted), 91 (lParam1 ->
+    // std::list<qint64> libraries whose members changed).
+    // FaceAddLib / FaceEditLib: 1 for a name empty after trimming or over
+    // 20 characters, 2033 a name another library has; FaceAddLib writes the
+    // new id into the record. FaceDeleteLib: 2109 while a task in use names
+    // the library; withFaces 1 deletes its members everywhere; the root is
+    // emptied (2132 while a task in use names any of its members).
+    int FaceGetAllLib(std::list<CFaceLibInfo>& lstLib);
+    int FaceGetLibInfo(qint64 libId, CFaceLibInfo& lib);
+    int FaceAddLib(CFaceLibInfo& lib);
+    int FaceEditLib(CFaceLibInfo& lib);
+    int FaceDeleteLib(qint64 libId, int withFaces);
+    bool isFaceLibMonitor(qint64 libId);
+    // Members of a library by id ascending. Keys: 24 library (operator 0),
+    // 1 name and 15 ID number (operator 5, contains), 16 gender ("0" male,
+    // "1" female, "2" unidentified). total counts every match.
+    int FaceQueryLib(qint64 libId, const CAlarmQueryCond& cond, int& total, std::list<CFaceInfo>& lstFace);
+    int FaceQueryElement(qint64 libId, const CAlarmQueryCond& cond, int& total);
+    int FaceGetElement(qint64 libId, int start, int count, std::list<CFaceInfo>& lstFace);
+    int FaceGetMemberInfo(qint64 faceId, CFaceInfo& face);
+    // Saves name, gender, birthday, native place, picture and custom
+    // values; ID type and number stay as stored.
+    int FaceEditInfo(CFaceInfo face);
+    // Adds each member to the root and to libId: one result per member
+    // (lIndex its m_lIndex, lId and lResultId the new id). Per member: 1
+    // empty name, 2106 empty ID number, 2107 an ID type and number another
+    // member holds, 2100 an undecodable picture, 2127 not JPEG, 2099 over
+    // 524,288 bytes, 2144 over 1920 x 1080, 2135 no usable face, 2105 the
+    // library full, 2146 the installation full.
+    int BatchAddFace(qint64 libId, std::list<CFaceInfo>& lstFace, std::list<CBatchTaskResult>& lstResult);
+    // Deletes members everywhere (also out of the tasks naming them).
+    int BatchFaceDelete(qint64 libId, std::list<qint64>& lstFaceId, std::list<CBatchTaskResult>& lstResult);
+    // Assigns members to a library / takes them out of it (not the root).
+    int FaceWipeFaceInfo(std::list<qint64>& lstFaceId, qint64 libId, std::list<CBatchTaskResult>& lstResult);
+    int FaceWipeFaceCancel(std::list<qint64>& lstFaceId, qint64 libId, std::list<CBatchTaskResult>& lstResult);
+    // The five custom attributes 1..5. InitCustomProperty adds only the ids
+    // not stored yet: names and switches already set stay.
+    int GetAllCustomProperty(std::list<CCustomProperty>& lstProperty);
+    int FaceGetPropertyInfo(qint64 propertyId, CCustomProperty& property);
+    int FaceEditProperty(CCustomProperty& property);
+    int InitCustomProperty(std::list<CCustomProperty> lstProperty);
+    // Face monitoring tasks (read side); the faces' names filled in.
+    int FaceGetTaskListAll(std::list<CFaceTaskInfo>& lstTask);
+    int FaceGetTaskInfo(qint64 taskId, CFaceTaskInfo& task);
+    // The members a task monitors (its library's or its own faces) by id,
+    // each with the task's devices and the state of its last deployment
+    // there (a member active on every device is active). 8 unknown task.
+    int FaceTaskConfigQueryElement(const CAlarmQueryCond& cond, const tagMonitorType& type, qint64 taskId, int& total);
+    int FaceTaskConfigGetElement(int start, int count, const tagMonitorType& type, qint64 taskId,
+                                 std::list<CFaceTaskConfigMemberInfo>& lstMember);
+
 private:
     // The operations whose results go into the operation log
     // (OpLog::Logged), by the public operation of the same name.

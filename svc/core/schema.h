@@ -42,6 +42,7 @@ public:
     static std::vector<Step> AudioSteps();
     static std::vector<Step> NetkbSteps();
     static std::vector<Step> EmapSteps();
+    static std::vector<Step> FaceSteps();
 
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);

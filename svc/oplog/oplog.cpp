@@ -25,12 +25,13 @@ void OpLog::Classify(int code, int& type, int& module)
         // points and outputs; views and sequences; group members; map
         // pictures, icons and zone alarms.
         {122, 127, 1, 4}, {128, 135, 1, 1}, {136, 137, 1, 3}, {138, 143, 2, 3}, {144, 149, 1, 0},
-        {150, 150, 1, 1},
+        {150, 150, 1, 1}, {151, 155, 1, 10},
         // The network keyboard's cameras and walls.
         {210, 215, 1, 5},
         // Alarm plans and their sub-types.
         {220, 227, 1, 3},
-        {150, 150, 1, 1}, {151, 155, 1, 10},
+        // Face libraries, members and attributes.
+        {170, 189, 1, 5},
     };
     type = 2;
     module = 5;

@@ -28,6 +28,11 @@ constexpr OpRow both(const char* op, int right, int second, int logCode = -1)
 {
     return {op, right, second, kAnd, logCode, false};
 }
+// Any of the rights first..last.
+constexpr OpRow anyOf(const char* op, int first, int last)
+{
+    return {op, first, last, kAnyOf, -1, false};
+}
 // The operation asks right (or second) itself, as its arguments decide.
 constexpr OpRow byArgs(const char* op, int right, int second = -1, int logCode = -1)
 {
@@ -299,6 +304,30 @@ const std::vector<OpRow>& table()
         row("ScenePlanModifyElement", kScenePlan),
         row("ScenePlanDeleteElement", kScenePlan),
         both("ScenePlanCtrled", kWallOperate, kScenePlan),
+        // Face libraries: changes ask permission 20, reads any face right.
+        row("FaceAddLib", kFaceLib, 170),
+        row("FaceEditLib", kFaceLib, 171),
+        row("FaceDeleteLib", kFaceLib, 172),
+        row("BatchAddFace", kFaceLib, 174),
+        row("FaceEditInfo", kFaceLib, 175),
+        row("BatchFaceDelete", kFaceLib, 176),
+        row("FaceWipeFaceInfo", kFaceLib, 177),
+        row("FaceWipeFaceCancel", kFaceLib, 178),
+        row("FaceEditProperty", kFaceLib, 179),
+        byArgs("InitCustomProperty", kFaceLib, -1, 180),
+        anyOf("FaceGetAllLib", kFaceLib, kFacePassRecord),
+        anyOf("FaceGetLibInfo", kFaceLib, kFacePassRecord),
+        byArgs("isFaceLibMonitor", kFaceLib, kFacePassRecord),
+        anyOf("FaceQueryLib", kFaceLib, kFacePassRecord),
+        anyOf("FaceQueryElement", kFaceLib, kFacePassRecord),
+        anyOf("FaceGetElement", kFaceLib, kFacePassRecord),
+        anyOf("FaceGetMemberInfo", kFaceLib, kFacePassRecord),
+        anyOf("GetAllCustomProperty", kFaceLib, kFacePassRecord),
+        anyOf("FaceGetPropertyInfo", kFaceLib, kFacePassRecord),
+        anyOf("FaceGetTaskListAll", kFaceLib, kFacePassRecord),
+        anyOf("FaceGetTaskInfo", kFaceLib, kFacePassRecord),
+        anyOf("FaceTaskConfigQueryElement", kFaceLib, kFacePassRecord),
+        anyOf("FaceTaskConfigGetElement", kFaceLib, kFacePassRecord),
     };
     return rows;
 }
@@ -360,6 +389,12 @@ int Require(CServiceManagerPrivate& d, const OpRow& r)
         if (!first)
             return refuse(r.op, user, r.right);
         return SvcRights::Holds(*d.store, user, r.second) ? SVC_OK : refuse(r.op, user, r.second);
+    case kAnyOf:
+        for (int right = r.right; right <= r.second; ++right) {
+            if (SvcRights::Holds(*d.store, user, right))
+                return SVC_OK;
+        }
+        return refuse(r.op, user, r.right);
     }
     return SVC_OK;
 }

@@ -3,7 +3,8 @@
 // logged-in user must hold and the operation-log code of its line. Every
 // operation opens its call with its name (SVC_CALL); a call whose row asks a
 // right the session's user lacks answers 5070 before the operation runs.
-// Operations without a row read or change nothing of the installation.
+// Operations without a row read or change nothing of the installation; the
+// reads of the face libraries have rows too (any face right).
 
 #include <QString>
 #include <vector>
@@ -34,6 +35,11 @@ enum Right {
     kDevManage = 32,
     kUserManage = 33,
     kRecordSchedule = 34,
+    kFaceLib = 20,          // face libraries, members, attributes
+    kFaceTask = 21,
+    kFaceLive = 22,
+    kFaceAlarmRecord = 23,
+    kFacePassRecord = 24,
     kAlarmAck = 35,
     kClientConfig = 36,
     kBehaviour = 38,
@@ -43,6 +49,7 @@ enum Join {
     kAlone,     // right only
     kOr,        // right or second
     kAnd,       // right and second
+    kAnyOf,     // any right from right to second
 };
 
 struct OpRow

@@ -9,6 +9,7 @@
 #include "svc/emap/emapsite.h"
 #include "svc/device/discoverynet.h"
 #include "svc/netkb/netkbstore.h"
+#include "svc/face/facestore.h"
 
 #include "svc/session/logindevstore.h"
 #include "svc/session/rightsstore.h"
@@ -177,6 +178,7 @@ struct Site
     CNetKBStore::Site netKeyboard; // "netKeyboard": the network keyboard's cameras and walls
     CAlarmPlanStore::Site alarmPlans;
     CEmapSite::Site emap;       // "maps" and "emap"
+    CFaceStore::Site faces;     // "faces": face libraries, members and tasks
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -683,7 +685,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error)
            && CNetKBStore::ParseSite(root, site.netKeyboard, error)
            && CAlarmPlanStore::ParseSite(root, site.alarmPlans, error) && validAlarmRate(root, error)
-           && parseVcaHistory(root, site, error) && CEmapSite::ParseSite(root, site.emap, error);
+           && parseVcaHistory(root, site, error) && CEmapSite::ParseSite(root, site.emap, error)
+           && CFaceStore::ParseSite(root, site.faces, error);
 }
 
 // The analysing cameras and their seeded behaviour alarms.
@@ -865,6 +868,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CAlarmPlanStore::InsertSite(db, site.alarmPlans, error))
         return false;
     if (!CEmapSite::InsertSite(db, site.emap, error))
+        return false;
+    if (!CFaceStore::InsertSite(db, site.faces, error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

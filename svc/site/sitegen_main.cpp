@@ -4,9 +4,11 @@
 //   wallclient-sitegen --devices 10000 --channels-per-device 10 --seed 1 --out big_site.json
 //   wallclient-sitegen --devices 2000 --channels-per-device 10 --netkb-cameras 20000 --groups 50 --out kb.json
 //   wallclient-sitegen --devices 500 --channels-per-device 10 --map-spots 5000 --out map_site.json
+//   wallclient-sitegen --devices 10 --channels-per-device 4 --face-members 100000 --out faces_site.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
 #include "svc/core/passwordhash.h"
+#include "svc/face/face_seed.h"
 #include "sitefile.h"
 #include "sitegenerator.h"
 #include "svc/beans.h"
@@ -27,6 +29,7 @@ int usage(const QString& problem)
     err << "usage: wallclient-sitegen --devices N --channels-per-device M [--seed S] --out FILE [--compact]\n"
            "                          [--netkb-cameras N [--groups G]]   (camera groups and the network keyboard)\n"
            "                          [--map-spots N [--map-zones Z]]    (a first map of N spots)\n"
+                          [--face-members K]                 (face library members)
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
 }
@@ -46,7 +49,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50, mapSpots = -1, mapZones = 50;
+    qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50, mapSpots = -1, mapZones = 50,
+           faceMembers = 0;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -59,6 +63,9 @@ int main(int argc, char** argv)
             if (!number(args, i, 1, CSiteGenerator::kMaxChannelsPerDevice, channels))
                 return usage(QStringLiteral("--channels-per-device needs a number from 1 to %1")
                                  .arg(CSiteGenerator::kMaxChannelsPerDevice));
+        } else if (a == QLatin1String("--face-members")) {
+            if (!number(args, i, 0, FaceSeed::kMaxSiteMembers, faceMembers))
+                return usage(QStringLiteral("--face-members needs a number from 0 to %1").arg(FaceSeed::kMaxSiteMembers));
         } else if (a == QLatin1String("--seed")) {
             if (!number(args, i, 0, 0xffffffffLL, seed))
                 return usage(QStringLiteral("--seed needs a number from 0 to 4294967295"));
@@ -106,6 +113,8 @@ int main(int argc, char** argv)
     QJsonObject site = CSiteGenerator::Generate(int(devices), int(channels), quint32(seed));
     if (kbCameras >= 0)
         CSiteGenerator::AddNetKeyboard(site, int(kbCameras), int(groups));
+    if (faceMembers > 0)
+        site.insert(QStringLiteral("faces"), FaceSeed::SiteSection(int(faceMembers), quint32(seed)));
     QString error;
     if (mapSpots >= 0 && !CSiteGenerator::AddMaps(site, int(mapSpots), int(mapZones), quint32(seed), error))
         return usage(error);
@@ -113,7 +122,7 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "wallclient-sitegen: cannot write " << out << ": " << error << "\n";
         return 1;
     }
-    QTextStream(stdout) << "wrote " << out << ": " << devices << " devices, " << devices * channels << " channels in "
-                        << timer.elapsed() << " ms\n";
+    QTextStream(stdout) << "wrote " << out << ": " << devices << " devices, " << devices * channels << " channels, "
+                        << faceMembers << " face members in " << timer.elapsed() << " ms\n";
     return 0;
 }

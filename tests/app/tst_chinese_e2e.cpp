@@ -186,6 +186,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("resource_numbers") << int(PAGE_BTN_RES_ORDER) << int(TAB_PAGE_RES_ORDER) << QStringLiteral("资源 ID");
     QTest::newRow("alarm_plans") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("emap") << int(PAGE_BTN_EMAP) << int(TAB_PAGE_EMAP) << QStringLiteral("电子地图");
+    QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
 }
 
 void tst_ChineseE2e::pageInChinese()

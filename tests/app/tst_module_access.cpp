@@ -194,7 +194,9 @@ void tst_ModuleAccess::pageAccess_data()
     QTest::newRow("live view 3 not built, live view 1 built") << 3 << L{1} << L{0} << 0 << false;
     QTest::newRow("screen control page 8") << 8 << L{8} << L() << 1 << false;
     QTest::newRow("access control page 16 is invalid") << 16 << L{16} << L{16} << 0 << true;
-    QTest::newRow("face page 17 is invalid") << 17 << L{17} << L{20} << 0 << true;
+    QTest::newRow("face page 17 by permission 20") << 17 << L{17} << L{20} << 1 << false;
+    QTest::newRow("face page 17 by permission 23") << 17 << L{17} << L{23} << 1 << false;
+    QTest::newRow("face page 17 without 20 to 24") << 17 << L{17} << L{19} << 0 << false;
     QTest::newRow("alarm panel page 15 by permission 14") << 15 << L{15} << L{14} << 1 << false;
     QTest::newRow("page 28 is invalid") << 28 << L() << L() << 0 << true;
     QTest::newRow("user management without 33") << 21 << L{21} << L{32} << 0 << false;

@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <climits>
 
 namespace {
@@ -106,6 +108,8 @@ void tst_TxtLogStr::codesZeroTo121()
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     for (int n = 210; n <= 215; ++n)        // network keyboard
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
+    for (int n = 170; n <= 180; ++n)        // face libraries
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.last() <= 299);
 }
 
@@ -177,9 +181,14 @@ void tst_TxtLogStr::placeholders_data()
                                     {114, 116}, {118, 120}, {130, 131}});
     QTest::addColumn<int>("code");
     QTest::addColumn<QList<int>>("numbers");
-    for (int n = 0; n <= 150; ++n) {
+    const QSet<int> setFaceTwo = Codes({{174, 174}, {177, 178}});
+    QList<int> lstCodes = Codes({{0, 150}, {170, 180}}).values();
+    std::sort(lstCodes.begin(), lstCodes.end());
+    for (int n : lstCodes) {
         QList<int> lstNumbers;
-        if (n == 45)
+        if (setFaceTwo.contains(n))
+            lstNumbers = {1, 2};
+        else if (n == 45)
             lstNumbers = {1, 2, 3, 4, 5};
         else if (setTwo.contains(n))
             lstNumbers = {1, 2};

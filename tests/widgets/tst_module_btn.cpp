@@ -179,6 +179,7 @@ void tst_ModuleBtn::buttonActions_data()
     QTest::newRow("23 resource id") << 23 << page << 25;
     QTest::newRow("25 environment") << 25 << page << 27;
     QTest::newRow("12 alarm control panel") << 12 << page << 15;
+    QTest::newRow("14 face recognition") << 14 << page << 17;
     QTest::newRow("15 no action") << 15 << none << int(TAB_PAGE_COUNT);
     QTest::newRow("22 no action") << 22 << none << int(TAB_PAGE_COUNT);
     QTest::newRow("26 outside") << 26 << none << int(TAB_PAGE_COUNT);
@@ -204,6 +205,7 @@ void tst_ModuleBtn::pageButtons_data()
     QTest::newRow("8 screen control") << 8 << 20;
     QTest::newRow("13 audio") << 13 << 10;
     QTest::newRow("15 alarm control panel") << 15 << 12;
+    QTest::newRow("17 face recognition") << 17 << 14;
     QTest::newRow("18 none") << 18 << -1;
     QTest::newRow("19 behaviour") << 19 << 21;
     QTest::newRow("24 mixed traffic") << 24 << 22;

@@ -1,0 +1,67 @@
+#include "face/face_form.h"
+
+#include "face/lib/face_libform.h"
+#include "svc/servicemanager.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+FaceForm::FaceForm(QWidget* parent)
+    : PageForm(parent)
+{
+    setObjectName(QStringLiteral("FaceForm"));
+    resize(400, 300);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setObjectName(QStringLiteral("verticalLayout"));
+    pLayout->setContentsMargins(5, 5, 5, 5);
+    m_pTabWidget = new QTabWidget(this);
+    m_pTabWidget->setObjectName(QStringLiteral("tabWidget"));
+    pLayout->addWidget(m_pTabWidget);
+
+    m_pLibForm = new FaceLibForm(m_pTabWidget);
+    m_pLibForm->hide();
+    m_vecTabs.push_back({20, m_pLibForm, [this]() { m_pLibForm->ResetPage(); },
+                         QT_TR_NOOP("Face Library Management")});
+}
+
+FaceForm::~FaceForm()
+{
+    for (const Tab& tab : m_vecTabs)
+        delete tab.pPage;
+}
+
+const std::vector<int>& FaceForm::QueriedPermissions()
+{
+    // Library management, monitoring tasks, alarm records, realtime
+    // monitoring, pass-thru records.
+    static const std::vector<int> s_permissions{20, 21, 23, 22, 24};
+    return s_permissions;
+}
+
+void FaceForm::InitPage()
+{
+    while (m_pTabWidget->count() > 0)
+        m_pTabWidget->removeTab(0);
+    std::map<int, bool> granted;
+    for (int nPermission : QueriedPermissions())
+        granted[nPermission] = CServiceManager::GetInstance()->SessionQueryUserPermission(nPermission) != 0;
+    for (const Tab& tab : m_vecTabs) {
+        if (!granted[tab.nPermission]) {
+            tab.pPage->hide();
+            continue;
+        }
+        tab.pPage->show();
+        tab.fnReset();
+        m_pTabWidget->addTab(tab.pPage, tr(tab.pszTitle));
+    }
+    if (m_pTabWidget->count() > 0)
+        m_pTabWidget->setCurrentIndex(0);
+}
+
+void FaceForm::OnPageClose()
+{
+    // The realtime monitoring tab, which stops its subscriptions here, is
+    // not part of this build; the library tabs keep their state.
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The face recognition page (page 17): a tab widget holding the face tabs
+// this build has, each shown only to a user with its permission. Today
+// that is "Face Library Management" (permission 20); the monitoring task,
+// realtime monitoring and record tabs join the table of tabs as they come.
+
+#include "framework/pageform.h"
+
+#include <functional>
+#include <vector>
+
+class FaceLibForm;
+class QTabWidget;
+
+class FaceForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit FaceForm(QWidget* parent = nullptr);
+    ~FaceForm() override;
+
+    void InitPage() override;
+    void OnPageClose() override;
+
+    QTabWidget* TabWidget() const { return m_pTabWidget; }
+    FaceLibForm* LibForm() const { return m_pLibForm; }
+
+    // The menu permissions InitPage asks for, in the order it asks.
+    static const std::vector<int>& QueriedPermissions();
+
+private:
+    struct Tab
+    {
+        int nPermission;
+        QWidget* pPage;
+        std::function<void()> fnReset;
+        const char* pszTitle;
+    };
+
+    QTabWidget* m_pTabWidget = nullptr;
+    FaceLibForm* m_pLibForm = nullptr;
+    std::vector<Tab> m_vecTabs; // in tab order
+};

@@ -1,0 +1,262 @@
+#include "face_feature.h"
+
+#include "face_portrait.h"
+#include "face_rng.h"
+#include "svc/resultcode.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace FaceFeature {
+
+namespace {
+
+using Rng = CFaceRng;
+
+using Work = std::array<double, kSize>;
+
+Work normalVector(quint64 seed)
+{
+    Rng rng(seed);
+    Work w;
+    for (double& x : w)
+        x = rng.Normal();
+    return w;
+}
+
+void normalise(Work& w)
+{
+    double n = 0;
+    for (double x : w)
+        n += x * x;
+    n = std::sqrt(n);
+    if (n <= 0)
+        return;
+    for (double& x : w)
+        x /= n;
+}
+
+Vector toVector(const Work& w)
+{
+    Vector v;
+    for (int i = 0; i < kSize; ++i)
+        v[i] = static_cast<float>(w[i]);
+    return v;
+}
+
+constexpr quint64 kIdentitySalt = 0x6964656e74697479ull;
+constexpr quint64 kRenderSalt = 0x72656e6465726e67ull;
+constexpr quint64 kLookSalt = 0x6c6f6f6b616c696bull;
+constexpr quint64 kProjectionSeed = 0x70726f6a65637431ull;
+// One identity in kLookAlikeEvery is a look-alike of another.
+constexpr quint64 kLookAlikeEvery = 40;
+// Lengths of the noise added to the unit vector.
+constexpr double kLibraryNoise = 0.42;
+constexpr double kLiveNoise = 0.62;
+// Length of the offset that makes a look-alike.
+constexpr double kLookAlikeOffset = 0.95;
+
+quint64 mix(quint64 x)
+{
+    return CFaceRng::Mix(x);
+}
+
+Work baseOf(quint64 identity)
+{
+    Work w = normalVector(identity ^ kIdentitySalt);
+    normalise(w);
+    return w;
+}
+
+} // namespace
+
+bool IsLookAlike(quint64 identity, quint64* original)
+{
+    const quint64 h = mix(identity ^ kLookSalt);
+    if (h % kLookAlikeEvery != 0)
+        return false;
+    if (original)
+        *original = mix(h ^ identity);
+    return true;
+}
+
+Vector OfIdentity(quint64 identity)
+{
+    Work w = baseOf(identity);
+    quint64 original = 0;
+    if (IsLookAlike(identity, &original)) {
+        Work o = baseOf(original);
+        for (int i = 0; i < kSize; ++i)
+            o[i] += kLookAlikeOffset * w[i];
+        normalise(o);
+        w = o;
+    }
+    return toVector(w);
+}
+
+Vector OfGenerated(quint64 identity, quint64 rendering)
+{
+    const Vector base = OfIdentity(identity);
+    Work noise = normalVector(rendering ^ kRenderSalt ^ (identity * 0x9e3779b97f4a7c15ull));
+    normalise(noise);
+    const double length = (rendering & FacePortrait::kLiveRendering) ? kLiveNoise : kLibraryNoise;
+    Work w;
+    for (int i = 0; i < kSize; ++i)
+        w[i] = base[i] + length * noise[i];
+    normalise(w);
+    return toVector(w);
+}
+
+Vector OfImage(const QImage& image)
+{
+    // Grey central square at 32 x 32.
+    const int side = std::min(image.width(), image.height());
+    QImage square = image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side)
+                        .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_Grayscale8);
+    double px[32][32];
+    for (int y = 0; y < 32; ++y) {
+        const uchar* line = square.constScanLine(y);
+        for (int x = 0; x < 32; ++x)
+            px[y][x] = line[x] / 255.0;
+    }
+    // Low-frequency 8 x 8 cosine coefficients without the constant term.
+    std::array<double, 63> coeff{};
+    int k = 0;
+    for (int v = 0; v < 8; ++v) {
+        for (int u = 0; u < 8; ++u) {
+            if (u == 0 && v == 0)
+                continue;
+            double sum = 0;
+            for (int y = 0; y < 32; ++y) {
+                const double cy = std::cos((2 * y + 1) * v * 3.141592653589793 / 64.0);
+                for (int x = 0; x < 32; ++x)
+                    sum += px[y][x] * cy * std::cos((2 * x + 1) * u * 3.141592653589793 / 64.0);
+            }
+            coeff[k++] = sum;
+        }
+    }
+    // A fixed seeded projection to 128 values.
+    static const std::vector<double> projection = [] {
+        Rng rng(kProjectionSeed);
+        std::vector<double> m(kSize * 63);
+        for (double& x : m)
+            x = rng.Normal();
+        return m;
+    }();
+    Work w{};
+    for (int i = 0; i < kSize; ++i) {
+        double s = 0;
+        for (int j = 0; j < 63; ++j)
+            s += projection[i * 63 + j] * coeff[j];
+        w[i] = s;
+    }
+    normalise(w);
+    return toVector(w);
+}
+
+int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* identity, quint64* rendering)
+{
+    out.fill(0);
+    if (generated)
+        *generated = false;
+    if (jpeg.size() > kMaxBytes)
+        return 2099;
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format.isEmpty())
+        return 2100;
+    const bool jpegContent = jpeg.size() >= 3 && static_cast<uchar>(jpeg[0]) == 0xff
+                             && static_cast<uchar>(jpeg[1]) == 0xd8 && static_cast<uchar>(jpeg[2]) == 0xff;
+    if (format != "jpeg" || !jpegContent)
+        return reader.canRead() ? 2127 : 2100;
+    const QSize size = reader.size();
+    if (size.width() > kMaxWidth || size.height() > kMaxHeight)
+        return 2144;
+    const QImage image = reader.read();
+    if (image.isNull())
+        return 2100;
+    if (image.width() > kMaxWidth || image.height() > kMaxHeight)
+        return 2144;
+    // A flat picture shows no face.
+    const QImage grey = image.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0, sum2 = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            sum += line[x];
+            sum2 += double(line[x]) * line[x];
+        }
+    }
+    const double n = double(grey.width()) * grey.height();
+    const double variance = sum2 / n - (sum / n) * (sum / n);
+    if (variance < 16.0)
+        return 2135;
+    quint64 id = 0, r = 0;
+    if (FacePortrait::ReadComment(jpeg, id, r)) {
+        out = OfGenerated(id, r);
+        if (generated)
+            *generated = true;
+        if (identity)
+            *identity = id;
+        if (rendering)
+            *rendering = r;
+    } else {
+        out = OfImage(image);
+    }
+    return SVC_OK;
+}
+
+double Cosine(const Vector& a, const Vector& b)
+{
+    double s = 0, na = 0, nb = 0;
+    for (int i = 0; i < kSize; ++i) {
+        s += double(a[i]) * b[i];
+        na += double(a[i]) * a[i];
+        nb += double(b[i]) * b[i];
+    }
+    if (na <= 0 || nb <= 0)
+        return 0;
+    return s / std::sqrt(na * nb);
+}
+
+int Similarity(const Vector& a, const Vector& b)
+{
+    const double p = 30.0 + 70.0 * Cosine(a, b);
+    return static_cast<int>(std::lround(std::max(0.0, std::min(100.0, p))));
+}
+
+QByteArray Pack(const Vector& v)
+{
+    QByteArray out(kSize * 4, Qt::Uninitialized);
+    for (int i = 0; i < kSize; ++i) {
+        quint32 bits;
+        std::memcpy(&bits, &v[i], 4);
+        qToLittleEndian(bits, out.data() + i * 4);
+    }
+    return out;
+}
+
+bool Unpack(const QByteArray& data, Vector& out)
+{
+    out.fill(0);
+    if (data.size() != kSize * 4)
+        return false;
+    for (int i = 0; i < kSize; ++i) {
+        const quint32 bits = qFromLittleEndian<quint32>(data.constData() + i * 4);
+        std::memcpy(&out[i], &bits, 4);
+    }
+    return true;
+}
+
+} // namespace FaceFeature

@@ -1,0 +1,96 @@
+#include "svc/core/schema.h"
+
+#include <QString>
+#include <QStringList>
+
+// The face libraries' steps in the store's one version history
+// (CSchema::Steps). They may run again over their own tables.
+std::vector<CSchema::Step> CSchema::FaceSteps()
+{
+    return {
+        {65,
+         QStringLiteral("face libraries, members, attributes and monitoring tasks"),
+         {
+             // Library 1 is the root: it holds every member without rows of
+             // its own in face_lib_members.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_libs ("
+                            " id INTEGER PRIMARY KEY,"
+                            " name TEXT NOT NULL)"),
+             QStringLiteral("INSERT OR IGNORE INTO face_libs (id, name) VALUES (1, 'Root Library')"),
+             // Pictures are shared by content; a generated portrait may be
+             // kept as its seeds alone (data NULL) and drawn when read.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_pictures ("
+                            " id INTEGER PRIMARY KEY,"
+                            " digest BLOB NOT NULL UNIQUE,"
+                            " data BLOB,"
+                            " identity INTEGER,"
+                            " rendering INTEGER,"
+                            " gender INTEGER NOT NULL DEFAULT 0,"
+                            " feature BLOB NOT NULL)"),
+             // name_key: the name folded for the contains search.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_members ("
+                            " id INTEGER PRIMARY KEY,"
+                            " name TEXT NOT NULL,"
+                            " name_key TEXT NOT NULL,"
+                            " gender INTEGER NOT NULL DEFAULT 0,"
+                            " birthday TEXT NOT NULL DEFAULT '',"
+                            " nationality TEXT NOT NULL DEFAULT '',"
+                            " province TEXT NOT NULL DEFAULT '',"
+                            " city TEXT NOT NULL DEFAULT '',"
+                            " id_type INTEGER NOT NULL DEFAULT 0,"
+                            " id_no TEXT NOT NULL,"
+                            " pic_name TEXT NOT NULL DEFAULT '',"
+                            " pic_id INTEGER REFERENCES face_pictures (id),"
+                            " poor_picture INTEGER NOT NULL DEFAULT 0,"
+                            " UNIQUE (id_type, id_no))"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_lib_members ("
+                            " lib_id INTEGER NOT NULL,"
+                            " member_id INTEGER NOT NULL,"
+                            " PRIMARY KEY (lib_id, member_id)) WITHOUT ROWID"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_properties ("
+                            " id INTEGER PRIMARY KEY,"
+                            " enable INTEGER NOT NULL DEFAULT 0,"
+                            " name TEXT NOT NULL)"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_member_values ("
+                            " member_id INTEGER NOT NULL,"
+                            " property_id INTEGER NOT NULL,"
+                            " value TEXT NOT NULL,"
+                            " PRIMARY KEY (member_id, property_id)) WITHOUT ROWID"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_tasks ("
+                            " id INTEGER PRIMARY KEY,"
+                            " name TEXT NOT NULL,"
+                            " remarks TEXT NOT NULL DEFAULT '',"
+                            " status INTEGER NOT NULL DEFAULT 1,"
+                            " alarm_type INTEGER NOT NULL DEFAULT 0,"
+                            " start_time INTEGER NOT NULL DEFAULT 0,"
+                            " end_time INTEGER NOT NULL DEFAULT 0,"
+                            " lib_id INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_task_faces ("
+                            " task_id INTEGER NOT NULL,"
+                            " member_id INTEGER NOT NULL,"
+                            " PRIMARY KEY (task_id, member_id)) WITHOUT ROWID"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_task_devices ("
+                            " task_id INTEGER NOT NULL,"
+                            " dev_id INTEGER NOT NULL,"
+                            " sort_order INTEGER NOT NULL,"
+                            " PRIMARY KEY (task_id, dev_id)) WITHOUT ROWID"),
+             // The deployment state of each member of a task on each device:
+             // status 0 inactive, 1 active; result the device's code.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_task_states ("
+                            " task_id INTEGER NOT NULL,"
+                            " member_id INTEGER NOT NULL,"
+                            " dev_id INTEGER NOT NULL,"
+                            " status INTEGER NOT NULL DEFAULT 0,"
+                            " result INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (task_id, member_id, dev_id)) WITHOUT ROWID"),
+         }},
+        {66,
+         QStringLiteral("face member search indexes"),
+         {
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_lib_members_member ON face_lib_members (member_id, lib_id)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_members_gender ON face_members (gender, id)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_faces_member ON face_task_faces (member_id)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_states_member ON face_task_states (member_id)"),
+         }},
+    };
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Seams into the face libraries for tests and benchmarks only.
+
+#include <QtGlobal>
+
+namespace svc_test {
+
+// Writes count generated members into library lib (and the root) in one
+// transaction, straight into the store: names, genders, ID numbers
+// ("SEED<seed>N<n>") and pictures from a pool of 500 generated portraits,
+// drawn from the seed; no notice is sent. 0, 1 before start-up, 2 for a
+// negative count, 8 for an unknown library, 1001 when writing failed.
+int SeedFaceMembers(qint64 lib, int count, quint64 seed);
+
+// The member limits: per library (default 100,000) and in all (300,000);
+// 0 or less restores the default.
+void SetFaceLimits(qint64 perLibrary, qint64 total);
+
+} // namespace svc_test
+
+namespace svc_test {
+
+// Simulation: a monitoring task goes in use (1) or out of use (0) as a
+// deployment would leave it; group 21 hears code 95. 0, 1 before start-up,
+// 8 for an unknown task.
+int SetFaceTaskStatus(qint64 taskId, int status);
+
+} // namespace svc_test

@@ -1,0 +1,104 @@
+#pragma once
+// The face tests' service: the demo site in a fresh folder, logged in as
+// its administrator, with helpers that add libraries and members and wait
+// until the notices of a change have reached the pages.
+
+#include "svc/face_testseam.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include "tests/demo_service.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+
+namespace face_test {
+
+inline CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Delivers the notices sent so far and the queued signals they caused.
+inline void Settle()
+{
+    svc_test::WaitForEvents();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A new library's id, or -1.
+inline qint64 AddLib(const QString& strName)
+{
+    CFaceLibInfo lib;
+    lib.m_strLibName = strName;
+    if (Svc()->FaceAddLib(lib) != 0)
+        return -1;
+    return lib.m_lLibId;
+}
+
+// The ids of a library's members, id ascending (at most 1000).
+inline QList<qint64> MemberIds(qint64 lLibId)
+{
+    CAlarmQueryCond cond;
+    cond.nCount = 1000;
+    CAlarmQueryCondItem item;
+    item.nKey = 24;
+    item.strValue = std::to_string(lLibId);
+    cond.lstItem.push_back(item);
+    int nTotal = 0;
+    std::list<CFaceInfo> lst;
+    Svc()->FaceQueryLib(lLibId, cond, nTotal, lst);
+    QList<qint64> ids;
+    for (const CFaceInfo& f : lst)
+        ids << f.m_lFaceId;
+    return ids;
+}
+
+inline CFaceLibInfo LibInfo(qint64 lLibId)
+{
+    CFaceLibInfo lib;
+    Svc()->FaceGetLibInfo(lLibId, lib);
+    return lib;
+}
+
+// The id of the library of that name, or -1.
+inline qint64 LibByName(const QString& strName)
+{
+    std::list<CFaceLibInfo> lst;
+    Svc()->FaceGetAllLib(lst);
+    for (const CFaceLibInfo& lib : lst) {
+        if (lib.m_strLibName == strName)
+            return lib.m_lLibId;
+    }
+    return -1;
+}
+
+// Takes every monitoring task out of use (or back in use with 1).
+inline bool SetAllTasks(int nStatus)
+{
+    std::list<CFaceTaskInfo> lst;
+    Svc()->FaceGetTaskListAll(lst);
+    for (const CFaceTaskInfo& task : lst) {
+        if (svc_test::SetFaceTaskStatus(task.m_lTaskId, nStatus) != 0)
+            return false;
+    }
+    return true;
+}
+
+class Site
+{
+public:
+    int Start()
+    {
+        const int nRet = m_fixture.Start();
+        return nRet != 0 ? nRet : demo_service::LoginAdmin();
+    }
+    void Stop() { m_fixture.Stop(); }
+
+private:
+    demo_service::Fixture m_fixture;
+};
+
+} // namespace face_test

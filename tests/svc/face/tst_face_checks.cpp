@@ -1,0 +1,203 @@
+// The service's checks of face members: pictures, names, ID numbers and
+// the member limits.
+
+#include "tests/svc/demosite_fixture.h"
+#include "tests/svc/face/face_test_util.h"
+
+#include "svc/face/face_feature.h"
+#include "svc/face_testseam.h"
+#include "svc/resultcode.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using namespace face_test;
+
+namespace {
+
+QByteArray encode(const QImage& image, const char* format, int quality = 85)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+QImage gradient(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, Qt::darkBlue);
+    g.setColorAt(1, Qt::yellow);
+    p.fillRect(image.rect(), g);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRect(w / 4, h / 4, w / 2, h / 2));
+    return image;
+}
+
+QImage noise(int w, int h, int amplitude, int base = 128)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    quint32 x = 12345;
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int i = 0; i < w; ++i) {
+            x = x * 1664525u + 1013904223u;
+            const int v = qBound(0, base + int((x >> 24) % (2 * amplitude + 1)) - amplitude, 255);
+            line[i] = qRgb(v, (v * 7) % 256, 255 - v);
+        }
+    }
+    return image;
+}
+
+QImage flat(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(120, 120, 120));
+    return image;
+}
+
+} // namespace
+
+class tst_FaceChecks : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+
+    int addOne(CFaceInfo face, qint64 lib = kContractors)
+    {
+        std::list<CFaceInfo> faces{face};
+        std::list<CBatchTaskResult> results;
+        const int rc = m_svc->BatchAddFace(lib, faces, results);
+        if (results.size() != 1 || results.front().nResult != rc)
+            return -1;
+        return rc;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(UseDemoSite());
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+    }
+    void cleanup()
+    {
+        svc_test::SetFaceLimits(0, 0);
+        LeaveDemoSite();
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<int>("rc");
+        const QByteArray portrait = FacePortrait::Render(31, 4, 1);
+        QTest::newRow("generated portrait") << portrait << 0;
+        QTest::newRow("drawn photo") << encode(gradient(640, 480), "JPG") << 0;
+        QTest::newRow("at the resolution limit") << encode(gradient(1920, 1080), "JPG", 60) << 0;
+        QTest::newRow("no picture") << QByteArray() << 0;
+        QTest::newRow("text") << QByteArray("not a picture at all") << 2100;
+        QTest::newRow("JPEG start, then nothing") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF garbage", 20) << 2100;
+        QTest::newRow("cut short") << portrait.left(200) << 2100;
+        QTest::newRow("PNG") << encode(gradient(300, 370), "PNG") << 2127;
+        QTest::newRow("BMP") << encode(gradient(300, 370), "BMP") << 2127;
+        QTest::newRow("over 524,288 bytes") << encode(noise(1200, 1000, 120), "JPG", 100) << 2099;
+        QTest::newRow("wider than 1920") << encode(gradient(1921, 1000), "JPG", 60) << 2144;
+        QTest::newRow("taller than 1080") << encode(gradient(800, 1081), "JPG", 60) << 2144;
+        QTest::newRow("flat") << encode(flat(300, 370), "JPG") << 2135;
+        QTest::newRow("nearly flat") << encode(noise(300, 370, 2), "JPG") << 2135;
+    }
+    void pictures()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(int, rc);
+        if (rc == 2099)
+            QVERIFY(picture.size() > FaceFeature::kMaxBytes);
+        else if (rc != 2100)
+            QVERIFY(picture.size() <= FaceFeature::kMaxBytes);
+        CFaceInfo face = Person("Picture Test", "PIC0001");
+        face.m_byPicData = picture;
+        QCOMPARE(addOne(face), rc);
+        QCOMPARE(CountOf(m_svc, kContractors), rc == 0 ? 1 : 0);
+        QCOMPARE(CountOf(m_svc, kRoot), rc == 0 ? 69 : 68);
+        // The same check guards a changed picture.
+        CFaceInfo member;
+        QCOMPARE(m_svc->FaceGetMemberInfo(Member(40), member), 0);
+        const QByteArray before = member.m_byPicData;
+        member.m_byPicData = picture;
+        QCOMPARE(m_svc->FaceEditInfo(member), rc);
+        QCOMPARE(m_svc->FaceGetMemberInfo(Member(40), member), 0);
+        QCOMPARE(member.m_byPicData, rc == 0 && !picture.isNull() ? picture : before);
+    }
+
+    void fields_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("idNo");
+        QTest::addColumn<int>("idType");
+        QTest::addColumn<int>("rc");
+        QTest::newRow("plain") << "Field Test" << "FIELD0001" << 0 << 0;
+        QTest::newRow("empty name") << "" << "FIELD0001" << 0 << 1;
+        QTest::newRow("blank name") << "   " << "FIELD0001" << 0 << 1;
+        QTest::newRow("empty ID number") << "Field Test" << "" << 0 << 2106;
+        QTest::newRow("blank ID number") << "Field Test" << "  " << 0 << 2106;
+        QTest::newRow("ID of another member") << "Field Test" << "TEST000101" << 0 << 2107;
+        QTest::newRow("ID of another member, blanks") << "Field Test" << " TEST000101 " << 0 << 2107;
+        QTest::newRow("same number, other type") << "Field Test" << "TEST000101" << 2 << 0;
+    }
+    void fields()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, idNo);
+        QFETCH(int, idType);
+        QFETCH(int, rc);
+        QCOMPARE(addOne(Person(name.toStdString(), idNo.toStdString(), 1, 7, idType)), rc);
+        QCOMPARE(CountOf(m_svc, kRoot), rc == 0 ? 69 : 68);
+    }
+
+    void duplicateWithinOneBatch()
+    {
+        std::list<CFaceInfo> faces{Person("Twin A", "TWIN01"), Person("Twin B", "TWIN01")};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddFace(kContractors, faces, results), int(SVC_ERR_ID_NO_EXISTS));
+        QCOMPARE(CodesOf(results), (QList<int>{0, 2107}));
+    }
+
+    void libraryLimit()
+    {
+        svc_test::SetFaceLimits(38, 0);
+        std::list<CFaceInfo> faces;
+        for (int i = 0; i < 4; ++i)
+            faces.push_back(Person("Limit " + std::to_string(i), "LIM" + std::to_string(i)));
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddFace(kStaff, faces, results), int(SVC_ERR_LIBRARY_FULL));
+        QCOMPARE(CodesOf(results), (QList<int>{0, 0, 2105, 2105}));
+        QCOMPARE(CountOf(m_svc, kStaff), 38);
+        // Assigning counts too.
+        std::list<qint64> ids{Member(40)};
+        QCOMPARE(m_svc->FaceWipeFaceInfo(ids, kStaff, results), int(SVC_ERR_LIBRARY_FULL));
+        QCOMPARE(CodesOf(results), (QList<int>{2105}));
+        QCOMPARE(m_svc->FaceWipeFaceInfo(ids, kWatch, results), 0);
+        // The root holds everyone: only the total limits it.
+        std::list<CFaceInfo> one{Person("Root Limit", "LIMROOT")};
+        QCOMPARE(m_svc->BatchAddFace(kRoot, one, results), 0);
+    }
+
+    void totalLimit()
+    {
+        svc_test::SetFaceLimits(0, 70);
+        std::list<CFaceInfo> faces;
+        for (int i = 0; i < 3; ++i)
+            faces.push_back(Person("Total " + std::to_string(i), "TOT" + std::to_string(i)));
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddFace(kVisitors, faces, results), int(SVC_ERR_FACES_FULL));
+        QCOMPARE(CodesOf(results), (QList<int>{0, 0, 2146}));
+        QCOMPARE(CountOf(m_svc, kRoot), 70);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FaceChecks)
+#include "tst_face_checks.moc"
