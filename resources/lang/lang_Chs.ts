@@ -4374,6 +4374,516 @@
     </message>
 </context>
 <context>
+    <name>FaceCustomProperty</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomPropertyDlg</name>
+    <message>
+        <source>Custom Attribute</source>
+        <translation>自定义属性</translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation>属性名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceForm</name>
+    <message>
+        <source>Face Library Management</source>
+        <translation>人脸库管理</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Vehicle Library</source>
+        <translation>车辆库</translation>
+    </message>
+    <message>
+        <source> Library Name</source>
+        <translation> 库名称</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Library Name</source>
+        <translation>库名称</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibForm</name>
+    <message>
+        <source>Attribute1</source>
+        <translation>属性1</translation>
+    </message>
+    <message>
+        <source>Attribute2</source>
+        <translation>属性2</translation>
+    </message>
+    <message>
+        <source>Attribute3</source>
+        <translation>属性3</translation>
+    </message>
+    <message>
+        <source>Attribute4</source>
+        <translation>属性4</translation>
+    </message>
+    <message>
+        <source>Attribute5</source>
+        <translation>属性5</translation>
+    </message>
+    <message>
+        <source>Custom Attribute 1</source>
+        <translation>自定义属性1</translation>
+    </message>
+    <message>
+        <source>Custom Attribute 2</source>
+        <translation>自定义属性2</translation>
+    </message>
+    <message>
+        <source>Custom Attribute 3</source>
+        <translation>自定义属性3</translation>
+    </message>
+    <message>
+        <source>Custom Attribute 4</source>
+        <translation>自定义属性4</translation>
+    </message>
+    <message>
+        <source>Custom Attribute 5</source>
+        <translation>自定义属性5</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender (Unidentified Male Female)</source>
+        <translation>性别（未知 男 女）</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type (ID Card Passport Driver&apos;s License Other)</source>
+        <translation>证件类型（身份证 护照 驾驶证 其他）</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation>共 0 条</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Custom Attribute</source>
+        <translation>自定义属性</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation> 查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>尾页</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3 条</translation>
+    </message>
+    <message>
+        <source>The selected face(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation>所选人脸尚未加入布控列表。是否取消选择并继续当前操作？</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Do you also want to delete all the faces in the library?</source>
+        <translation>是否同时删除该库中的所有人脸？</translation>
+    </message>
+    <message>
+        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
+        <translation>该库正在布控中，对其成员的操作（添加、删除、导入、移出）将同步到布控设备上的库，并影响相关布控任务。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibList</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>New Library</source>
+        <translation>新建库</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Root Library</source>
+        <translation>根库</translation>
+    </message>
+    <message>
+        <source>Clear all the faces in the library?</source>
+        <translation>确定清空该库中的所有人脸吗？</translation>
+    </message>
+    <message>
+        <source>This face library is in use for monitoring and cannot be edited.</source>
+        <translation>该人脸库正在布控中，不可编辑。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemberDlg</name>
+    <message>
+        <source>Person Info</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>所属库</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Note: This face is in use for monitoring and cannot be edited.</source>
+        <translation>注意：该人脸正在布控中，不可编辑。</translation>
+    </message>
+    <message>
+        <source>Note: To continue editing, click Next.</source>
+        <translation>注意：如需继续编辑，请点击下一步。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1 到 %2 个字符</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation>请输入证件号。</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemberViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemeberModel</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>已布控</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未布控</translation>
+    </message>
+</context>
+<context>
+    <name>FaceShowPictrueWdt</name>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation>&lt;姓名&gt;</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>&lt;ID No.&gt;</source>
+        <translation>&lt;证件号&gt;</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>Failed to unpack the project file.</source>
@@ -10317,6 +10827,50 @@
     <message>
         <source>clear hot zone(%1) alarm</source>
         <translation>清除热区(%1)报警</translation>
+    </message>
+    <message>
+        <source>add face library(%1)</source>
+        <translation>添加人脸库(%1)</translation>
+    </message>
+    <message>
+        <source>rename face library(%1)</source>
+        <translation>重命名人脸库(%1)</translation>
+    </message>
+    <message>
+        <source>delete face library(%1)</source>
+        <translation>删除人脸库(%1)</translation>
+    </message>
+    <message>
+        <source>clear root face library(%1)</source>
+        <translation>清空根人脸库(%1)</translation>
+    </message>
+    <message>
+        <source>add face members(%1) to library(%2)</source>
+        <translation>添加人脸成员(%1)到人脸库(%2)</translation>
+    </message>
+    <message>
+        <source>modify face member(%1)</source>
+        <translation>修改人脸成员(%1)</translation>
+    </message>
+    <message>
+        <source>delete face members(%1)</source>
+        <translation>删除人脸成员(%1)</translation>
+    </message>
+    <message>
+        <source>assign face members(%1) to library(%2)</source>
+        <translation>分配人脸成员(%1)到人脸库(%2)</translation>
+    </message>
+    <message>
+        <source>remove face members(%1) from library(%2)</source>
+        <translation>从人脸库(%2)移除人脸成员(%1)</translation>
+    </message>
+    <message>
+        <source>modify face custom attribute(%1)</source>
+        <translation>修改人脸自定义属性(%1)</translation>
+    </message>
+    <message>
+        <source>initialise face custom attributes(%1)</source>
+        <translation>初始化人脸自定义属性(%1)</translation>
     </message>
 </context>
 <context>
