@@ -29,7 +29,7 @@ int usage(const QString& problem)
     err << "usage: wallclient-sitegen --devices N --channels-per-device M [--seed S] --out FILE [--compact]\n"
            "                          [--netkb-cameras N [--groups G]]   (camera groups and the network keyboard)\n"
            "                          [--map-spots N [--map-zones Z]]    (a first map of N spots)\n"
-                          [--face-members K]                 (face library members)
+           "                          [--face-members K]                 (face library members)\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
 }
