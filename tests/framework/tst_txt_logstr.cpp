@@ -100,7 +100,7 @@ void tst_TxtLogStr::codesZeroTo121()
     for (int n = 190; n <= 195; ++n)        // audio
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.contains(200));        // behaviour search
-    for (int n = 220; n <= 227; ++n)        // alarm plans
+    for (int n = 220; n <= 230; ++n)        // alarm plans and alarm-to-wall tasks
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     for (int n = 210; n <= 215; ++n)        // network keyboard
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
