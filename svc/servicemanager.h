@@ -1085,6 +1085,23 @@ public:
     int AlarmDelPlan(std::list<CBatchTaskResult>& lstPlan);
     int AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& lstPlan);
     int CheckAlarmNameExit(const CAlarmPlanInfo& plan);
+    // Alarm-to-wall tasks, kept apart from the walls' saved scenes. Changes
+    // need permission 2 (5070). AlarmAddTask (m_lSceneId -1; the temporary
+    // negative window ids get free ones) and AlarmModifyTask (a whole
+    // replacement) check the task: a known wall (8) whose device decodes
+    // (4), windows on the wall (whole screens unless it roams) with its
+    // layouts, existing video channels and streams 0, 1, 2, 10 (2, 8), a
+    // name of 1..64 characters after trimming, remarks up to 128, an alarm
+    // text within 127 units (3 a character; ${0} 50, ${1} 20, ${2} 38; no
+    // other "${"), font 0 or 48..1024, position 0..2 and no LEDs (2).
+    // AlarmGetTask: 8 for an unknown id. AlarmDelTask answers one code per
+    // item; the deleted tasks leave the plans (code 76). Group 12 hears code
+    // 77 after every change.
+    int AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& lstTask);
+    int AlarmGetTask(qint64 taskId, CVideoWallScene& task);
+    int AlarmAddTask(CVideoWallScene& task);
+    int AlarmModifyTask(CVideoWallScene& task);
+    int AlarmDelTask(std::list<CBatchTaskResult>& lstTask);
     // Time templates of alarm plans: the recording schedules' templates,
     // m_strDesc a summary of their week.
     int TemplateGetAll(std::list<CPlanTemplateInfo>& lstTemplate);

@@ -82,6 +82,11 @@ void SetClock(std::function<N_TIME_T()> clock);
 // the clock's present time, as the library does each second. 0, 1 before
 // start-up.
 int StepScenePlans();
+// Alarm-to-wall tasks: restores the walls whose task play time is over at
+// the clock's present time, as the library does each second (0, 1 before
+// start-up); the task a wall shows now, 0 for none.
+int StepAlarmTasks();
+qint64 AlarmTaskOnWall(WALL_ID wallId);
 // View plans: switches the live pages whose running plan is due another
 // view at the clock's present time, as the library does each second.
 int StepViewPlans();

@@ -45,9 +45,7 @@ AlarmCfgCopyTo::AlarmCfgCopyTo(const QList<CAlarmSrcBean>& lstSrc, QWidget* pare
     m_pLive = box(tr("Live View"), "checkLive");
     m_pPreset = box(tr("Goto Preset"), "checkGoPre");
     m_pSwitch = box(tr("Alarm Output"), "checkOutput");
-    m_pWall = new CustomCheck(pFrame);
-    m_pWall->setObjectName(QStringLiteral("checkWall"));
-    m_pWall->hide();
+    m_pWall = box(tr("Alarm to Video Wall"), "checkWall");
     pChecks->addStretch(1);
     pLeft->addWidget(pFrame, 1);
     pBody->addLayout(pLeft);

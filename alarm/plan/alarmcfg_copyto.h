@@ -35,6 +35,5 @@ private:
     CustomCheck* m_pLive = nullptr;
     CustomCheck* m_pPreset = nullptr;
     CustomCheck* m_pSwitch = nullptr;
-    // Alarm-to-wall tasks come later; the box is not offered yet.
     CustomCheck* m_pWall = nullptr;
 };

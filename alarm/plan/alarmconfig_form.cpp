@@ -1,6 +1,7 @@
 #include "alarmconfig_form.h"
 
 #include "alarmconfig_plan.h"
+#include "alarmconfig_wall.h"
 
 #include "svc/servicemanager.h"
 
@@ -23,6 +24,8 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
     m_pPlan = new AlarmConfigPlan(m_pTabWidget);
     m_pTabWidget->addTab(m_pPlan, tr("Alarm Plan"));
     m_pPlan->Refresh();
+    m_pWall = new AlarmConfigWall(m_pTabWidget);
+    m_pTabWidget->addTab(m_pWall, tr("Alarm to Video Wall Task"));
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
 }
 
@@ -37,7 +40,9 @@ void AlarmConfigForm::InitPage()
 
 void AlarmConfigForm::Update(CEventBean* pEvent)
 {
-    if (!pEvent || (pEvent->nType != EVENT_ALARM_PLAN_ADDED && pEvent->nType != EVENT_ALARM_PLAN_CHANGED))
+    if (!pEvent
+        || (pEvent->nType != EVENT_ALARM_PLAN_ADDED && pEvent->nType != EVENT_ALARM_PLAN_CHANGED
+            && pEvent->nType != EVENT_ALARM_TASKS_CHANGED))
         return;
     emit report_event(new CEventBean(*pEvent));
 }
@@ -48,5 +53,7 @@ void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
         return;
     if (pEvent->nType == EVENT_ALARM_PLAN_ADDED || pEvent->nType == EVENT_ALARM_PLAN_CHANGED)
         m_pPlan->Refresh();
+    else if (pEvent->nType == EVENT_ALARM_TASKS_CHANGED)
+        m_pWall->Refresh();
     delete pEvent;
 }

@@ -2,6 +2,7 @@
 
 #include "alarmcfg_copyto.h"
 #include "alarmconfig_linklive.h"
+#include "alarmconfig_linkwall.h"
 #include "alarmconfig_linkpreset.h"
 #include "alarmconfig_linkswitch.h"
 #include "alarmconfig_srclist.h"
@@ -62,9 +63,12 @@ AlarmConfigLinkAction::AlarmConfigLinkAction(QWidget* parent) : QWidget(parent)
     m_pPreset->setObjectName(QStringLiteral("oLinkPreset"));
     m_pSwitch = new AlarmConfigLinkSwitch(m_pTabs);
     m_pSwitch->setObjectName(QStringLiteral("oLinkSwitch"));
+    m_pWall = new AlarmConfigLinkWall(m_pTabs);
+    m_pWall->setObjectName(QStringLiteral("oLinkWall"));
     m_pTabs->addTab(m_pLive, tr("Live View"));
     m_pTabs->addTab(m_pPreset, tr("Goto Preset"));
     m_pTabs->addTab(m_pSwitch, tr("Alarm Output"));
+    m_pTabs->addTab(m_pWall, tr("Alarm to Video Wall"));
     pTabLayout->addWidget(m_pTabs);
     pRightLayout->addWidget(pTabFrame, 1);
     auto* pBottom = new QFrame(pRight);
@@ -139,6 +143,7 @@ void AlarmConfigLinkAction::ShowLinkRule(const CAlarmLinkRule& oRule)
     m_pLive->SetLinkActions(oRule.m_lstLinkLive, oRule.m_bLinkAlarmSrc);
     m_pPreset->SetLinkActions(oRule.m_lstLinkPreset);
     m_pSwitch->SetLinkActions(oRule.m_lstLinkSwitch);
+    m_pWall->SetLinkActions(oRule.m_lstLinkWall);
 }
 
 void AlarmConfigLinkAction::StoreLinkRule(CAlarmLinkRule& oRule)
@@ -146,6 +151,7 @@ void AlarmConfigLinkAction::StoreLinkRule(CAlarmLinkRule& oRule)
     m_pLive->GetLinkActions(oRule.m_lstLinkLive, oRule.m_oAlarmSrc.lSrcId, oRule.m_bLinkAlarmSrc);
     m_pPreset->GetLinkActions(oRule.m_lstLinkPreset);
     m_pSwitch->GetLinkActions(oRule.m_lstLinkSwitch);
+    m_pWall->GetLinkActions(oRule.m_lstLinkWall);
 }
 
 void AlarmConfigLinkAction::OnSelAlarmSrc(CAlarmSrcBean& oAlarmSrc)
@@ -206,9 +212,6 @@ void AlarmConfigLinkAction::CopyLinkActions(const QList<CAlarmSrcItem>& lstTarge
     CAlarmLinkRule oContent;
     oContent.m_oAlarmSrc = m_oCurAlarmSrc;
     StoreLinkRule(oContent);
-    // Alarm-to-wall actions have no tab yet: the stored ones are the content.
-    if (const CAlarmLinkRule* pShown = RuleOf(m_oCurAlarmSrc))
-        oContent.m_lstLinkWall = pShown->m_lstLinkWall;
     const auto fits = [this](size_t nCopied, size_t nReplaced, qint32 nOthers) {
         // The target's own actions of the kind are replaced, not kept.
         return qint64(nOthers) - qint64(nReplaced) + 2 * qint64(nCopied) <= AlarmLinkTab::kMaxPerPlan;

@@ -12,6 +12,7 @@
 class AlarmConfigLinkLive;
 class AlarmConfigLinkPreset;
 class AlarmConfigLinkSwitch;
+class AlarmConfigLinkWall;
 class AlarmConfigSrcList;
 class QPushButton;
 class QTabWidget;
@@ -35,6 +36,7 @@ public:
     AlarmConfigLinkLive* LiveTab() const { return m_pLive; }
     AlarmConfigLinkPreset* PresetTab() const { return m_pPreset; }
     AlarmConfigLinkSwitch* SwitchTab() const { return m_pSwitch; }
+    AlarmConfigLinkWall* WallTab() const { return m_pWall; }
     QTabWidget* Tabs() const { return m_pTabs; }
     QPushButton* CopyButton() const { return m_pBtnCopy; }
     const CAlarmSrcBean& CurrentSource() const { return m_oCurAlarmSrc; }
@@ -62,5 +64,6 @@ private:
     AlarmConfigLinkLive* m_pLive = nullptr;
     AlarmConfigLinkPreset* m_pPreset = nullptr;
     AlarmConfigLinkSwitch* m_pSwitch = nullptr;
+    AlarmConfigLinkWall* m_pWall = nullptr;
     QPushButton* m_pBtnCopy = nullptr;
 };

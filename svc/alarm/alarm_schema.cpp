@@ -162,5 +162,16 @@ std::vector<CSchema::Step> CSchema::AlarmSteps()
                             " (5005, 1, 0), (5005, 2, 1), (5005, 3, 2), (5005, 4, 3), (5005, 5, 4), (5005, 6, 5),"
                             " (5006, 100401, 0), (5006, 100402, 1), (5006, 100403, 2), (5006, 100404, 3)"),
          }},
+        {78,
+         QStringLiteral("alarm-to-wall tasks"),
+         {
+             // body: the whole task scene as JSON, every field kept.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS alarm_tasks ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " wall_id INTEGER NOT NULL,"
+                            " name TEXT NOT NULL,"
+                            " body TEXT NOT NULL)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_alarm_tasks_wall ON alarm_tasks(wall_id)"),
+         }},
     };
 }

@@ -2,6 +2,7 @@
 
 #include "alarmlinkage.h"
 #include "alarmplanrun.h"
+#include "alarmtaskrun.h"
 #include "alarmstore.h"
 #include "alarmtypes.h"
 
@@ -308,6 +309,7 @@ int CAlarmCenter::Raise(CServiceManagerPrivate& d, const svc_test::AlarmSpec& sp
     std::list<CLinkLiveBean> lstPlanLive;
     std::list<std::string> lstPlanText;
     const bool bPlan = AlarmPlanRun::Apply(d, alarm, now, lstPlanLive, lstPlanText);
+    AlarmTaskRun::Apply(d, alarm, now, AlarmPlanRun::WallActions(d, alarm, now));
     if (spec.bLinkLive && spec.nAlarmType != ALARM_TYPE_DEVICE_OFFLINE) {
         payload->lstLive = spec.lstLive.empty() && bLinked ? lstLinked : spec.lstLive;
         if (payload->lstLive.empty() && !bLinked && !bPlan) {

@@ -159,4 +159,21 @@ bool Apply(CServiceManagerPrivate& d, const CAlarmBean& alarm, qint64 now, std::
     return any;
 }
 
+std::list<CLinkWallBean> WallActions(CServiceManagerPrivate& d, const CAlarmBean& alarm, qint64 now)
+{
+    std::list<CLinkWallBean> out;
+    std::list<CAlarmPlanStore::Match> matches;
+    if (CAlarmPlanStore::EnabledRules(*d.store, alarm.nAlarmType, alarm.nSubType, alarm.lSourceId, matches) != SVC_OK)
+        return out;
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(now);
+    for (const CAlarmPlanStore::Match& m : matches) {
+        CPlanTemplateBean bean;
+        if (m.rule.m_lstLinkWall.empty() || CRecPlanStore::Template(*d.store, m.plan.m_lTemplateId, bean) != SVC_OK
+            || !Covers(bean.oPlan, local))
+            continue;
+        out.insert(out.end(), m.rule.m_lstLinkWall.begin(), m.rule.m_lstLinkWall.end());
+    }
+    return out;
+}
+
 } // namespace AlarmPlanRun

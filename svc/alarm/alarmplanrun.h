@@ -42,4 +42,8 @@ bool Covers(const CPlanBean& plan, const QDateTime& local);
 bool Apply(CServiceManagerPrivate& d, const CAlarmBean& alarm, qint64 now, std::list<CLinkLiveBean>& lstLive,
            std::list<std::string>& lstText);
 
+// The alarm-to-wall actions of the rules Apply would use (those of
+// plans whose template covers the time), in plan order.
+std::list<CLinkWallBean> WallActions(CServiceManagerPrivate& d, const CAlarmBean& alarm, qint64 now);
+
 } // namespace AlarmPlanRun

@@ -1,4 +1,5 @@
 #include "alarmplanstore.h"
+#include "alarmtaskstore.h"
 
 #include "svc/core/jsonitems.h"
 #include "svc/core/queryrun.h"
@@ -11,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -412,6 +414,8 @@ bool CAlarmPlanStore::ParseSite(const QJsonObject& root, Site& out, QString& err
         return false;
     const QHash<qint64, int> channels = SiteChannelTypes(root);
     Site site;
+    if (!CAlarmTaskStore::ParseSite(root, site.tasks, error))
+        return false;
     for (int i = 0; i < plans.size(); ++i) {
         const QString path = QStringLiteral("alarmPlans[%1]").arg(i);
         QJsonObject o;
@@ -434,7 +438,7 @@ bool CAlarmPlanStore::ParseSite(const QJsonObject& root, Site& out, QString& err
             CAlarmLinkRule rule;
             qint64 dev = 0, no = 0;
             int link = 0;
-            QJsonArray live, presets, outputs;
+            QJsonArray live, presets, outputs, walls;
             if (!JsonObjectAt(rules, j, rpath, r, error)
                 || !JsonInt(r, "type", rpath, 1, 100000, true, 0, rule.m_oAlarmSrc.nAlarmType, error)
                 || !JsonInt(r, "subType", rpath, 0, 0x7fffffff, false, 0, rule.m_oAlarmSrc.nSubType, error)
@@ -442,7 +446,8 @@ bool CAlarmPlanStore::ParseSite(const QJsonObject& root, Site& out, QString& err
                 || !JsonInt(r, "no", rpath, qint64(0), qint64(0x7fffffff), false, 0, no, error)
                 || !JsonInt(r, "linkSource", rpath, 0, 1, false, 0, link, error)
                 || !JsonList(r, "live", rpath, false, live, error) || !JsonList(r, "presets", rpath, false, presets, error)
-                || !JsonList(r, "outputs", rpath, false, outputs, error))
+                || !JsonList(r, "outputs", rpath, false, outputs, error)
+                || !JsonList(r, "walls", rpath, false, walls, error))
                 return false;
             rule.m_oAlarmSrc.lSrcId = no > 0 ? MakeChnId(no, dev) : dev;
             if (no > 0 && !channels.contains(rule.m_oAlarmSrc.lSrcId))
@@ -477,6 +482,19 @@ bool CAlarmPlanStore::ParseSite(const QJsonObject& root, Site& out, QString& err
                     return false;
                 rule.m_lstLinkSwitch.push_back(b);
             }
+            for (int k = 0; k < walls.size(); ++k) {
+                const QString apath = QStringLiteral("%1.walls[%2]").arg(rpath).arg(k);
+                QJsonObject a;
+                CLinkWallBean b;
+                if (!JsonObjectAt(walls, k, apath, a, error)
+                    || !JsonInt(a, "task", apath, qint64(1), qint64(0x7fffffff), true, 0, b.m_nTaskId, error)
+                    || !JsonInt(a, "time", apath, 5, 3600, false, 30, b.m_nPlayTime, error))
+                    return false;
+                if (std::none_of(site.tasks.begin(), site.tasks.end(),
+                                 [&](const CVideoWallScene& t) { return t.m_lSceneId == b.m_nTaskId; }))
+                    return JsonFail(error, QStringLiteral("%1 names no alarm task of the site").arg(apath));
+                rule.m_lstLinkWall.push_back(b);
+            }
             plan.m_lstLinkRule.push_back(rule);
         }
         site.plans << plan;
@@ -487,6 +505,8 @@ bool CAlarmPlanStore::ParseSite(const QJsonObject& root, Site& out, QString& err
 
 bool CAlarmPlanStore::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
 {
+    if (!CAlarmTaskStore::InsertSite(db, site.tasks, error))
+        return false;
     for (const CAlarmPlanBean& plan : site.plans) {
         qint64 id = -1;
         if (writePlan(db, id, plan) != SVC_OK) {

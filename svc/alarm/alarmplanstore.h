@@ -55,6 +55,7 @@ public:
     struct Site
     {
         QList<CAlarmPlanBean> plans;
+        QList<CVideoWallScene> tasks;   // "alarmTasks", stored first
     };
     static bool ParseSite(const QJsonObject& root, Site& out, QString& error);
     static bool InsertSite(QSqlDatabase& db, const Site& site, QString& error);

@@ -208,10 +208,12 @@ enum tagExtAlarmType {
     EXT_ALARM_HITEC = 1
 };
 
-// Group 12: the plans changed (75 add and delete, 76 modify and enable).
+// Group 12: the plans changed (75 add and delete, 76 modify and enable),
+// the alarm-to-wall tasks changed (77).
 enum {
     EVENT_ALARM_PLAN_ADDED = 75,
-    EVENT_ALARM_PLAN_CHANGED = 76
+    EVENT_ALARM_PLAN_CHANGED = 76,
+    EVENT_ALARM_TASKS_CHANGED = 77
 };
 
 // A linked snapshot of an alarm.

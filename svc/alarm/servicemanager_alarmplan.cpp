@@ -3,6 +3,7 @@
 
 #include "alarmplanrun.h"
 #include "alarmplanstore.h"
+#include "alarmtaskstore.h"
 #include "alarmtypes.h"
 
 #include "svc/core/servicemanager_p.h"
@@ -73,6 +74,17 @@ int checkRule(CStore& store, const CAlarmLinkRule& rule)
             || std::none_of(presets.begin(), presets.end(),
                             [&](const CResourceBean& p) { return p.lId == a.m_nPresetNo; }))
             return SVC_ERR_NOT_FOUND;
+    }
+    if (int(rule.m_lstLinkWall.size()) > AlarmPlanRun::kMaxActsPerRule)
+        return SVC_ERR_RANGE;
+    std::set<qint64> walls;
+    for (const CLinkWallBean& a : rule.m_lstLinkWall) {
+        CVideoWallScene task;
+        if (const int rc = CAlarmTaskStore::Task(store, a.m_nTaskId, task))
+            return rc;
+        // One task per wall and rule.
+        if (a.m_nPlayTime < 5 || a.m_nPlayTime > 3600 || !walls.insert(task.m_lWallId).second)
+            return SVC_ERR_INVALID_PARAM;
     }
     for (const CLinkSwitchBean& a : rule.m_lstLinkSwitch) {
         CChannelBean chn;

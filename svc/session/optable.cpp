@@ -145,6 +145,9 @@ const std::vector<OpRow>& table()
         row("InitAlarmSubType", kAlarmConfig, 225),
         row("CheckAlarmSubType", kAlarmConfig, 226),
         row("RemoveAlarmSubType", kAlarmConfig, 227),
+        row("AlarmAddTask", kAlarmConfig, 228),
+        row("AlarmModifyTask", kAlarmConfig, 229),
+        row("AlarmDelTask", kAlarmConfig, 230),
         // Recording schedules.
         row("CameraSetLocalRecordPlan", kRecordSchedule, 79),
         row("CopyRecplan", kRecordSchedule, 79),

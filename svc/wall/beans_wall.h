@@ -289,6 +289,7 @@ struct CRXCCapability
     quint8 bWeekPlan = 0;       // weekly screen power plan
     quint8 bAudioPort = 0;      // audio outputs reported as named ports
     quint8 bDecodeSupport = 0;  // decoding status per sub-window
+    quint8 bDecodes = 0;        // the wall's device decodes (alarm-to-wall tasks)
     quint8 bPreview = 0;        // local preview of a sub-window
     int nMaxPatrol = 0;         // sequence bindings per wall
     int nMaxPatrolChn = 0;

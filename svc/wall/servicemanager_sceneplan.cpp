@@ -24,6 +24,8 @@
 void ScreenPowerStep(CServiceManagerPrivate& d);
 // Views switched by running view plans (servicemanager_viewplanrun.cpp).
 void ViewPlanStep(CServiceManagerPrivate& d);
+// Walls whose alarm-to-wall task is over (servicemanager_alarmtask.cpp).
+void AlarmTaskStep(CServiceManagerPrivate& d);
 
 namespace {
 
@@ -87,6 +89,7 @@ void scenePlanTick()
         scenePlanStep(*d, -1);
         ScreenPowerStep(*d);
         ViewPlanStep(*d);
+        AlarmTaskStep(*d);
     }
 }
 

@@ -497,6 +497,7 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
     cap.lstDisplayProtocol = {"ZE", "ZE-A", "MODBUS", "HIKVISION", "DAHUA", "LG"};
     cap.bDecodeSupport = 1;
     cap.bPreview = 1;
+    cap.bDecodes = wallType == VIDEOWALL_TYPE_KVM ? 0 : 1;
     cap.nMaxPatrol = 16;
     cap.nMaxPatrolChn = 64;
     cap.nMaxScene = 32;

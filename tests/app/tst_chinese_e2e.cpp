@@ -6,6 +6,7 @@
 #include "wall/page/resorder_form.h"
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/plan/alarmconfig_form.h"
+#include "alarm/plan/alarmconfig_wall.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
@@ -187,6 +188,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("alarm_plans") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("emap") << int(PAGE_BTN_EMAP) << int(TAB_PAGE_EMAP) << QStringLiteral("电子地图");
     QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
+    QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
 }
 
 void tst_ChineseE2e::pageInChinese()
@@ -212,6 +214,15 @@ void tst_ChineseE2e::pageInChinese()
             pAlarmCfg->TabWidget()->setCurrentIndex(2);
             QCOMPARE(pAlarmCfg->TabWidget()->tabText(2), QStringLiteral("报警预案"));
             QTRY_VERIFY(pAlarmCfg->PlanForm()->isVisible());
+        }
+        // The alarm-to-wall tasks: the second tab of the alarm plans.
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("alarm_wall_tasks")) {
+            pAlarmCfg->TabWidget()->setCurrentIndex(2);
+            auto* pPlanTabs = pAlarmCfg->PlanForm()->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+            QVERIFY(pPlanTabs);
+            pPlanTabs->setCurrentIndex(1);
+            QCOMPARE(pPlanTabs->tabText(1), QStringLiteral("报警联动上墙任务"));
+            QTRY_VERIFY(pAlarmCfg->PlanForm()->TaskList()->isVisible());
         }
     }
     QTest::qWait(300);

@@ -104,7 +104,7 @@ void tst_TxtLogStr::codesZeroTo121()
     for (int n = 151; n <= 155; ++n)        // e-map
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.contains(200));        // behaviour search
-    for (int n = 220; n <= 227; ++n)        // alarm plans
+    for (int n = 220; n <= 230; ++n)        // alarm plans and alarm-to-wall tasks
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     for (int n = 210; n <= 215; ++n)        // network keyboard
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));

@@ -167,7 +167,7 @@ private slots:
         preset.m_strPresetText = "service";
         p.m_lstLinkRule.front().m_lstLinkPreset.push_back(preset);
         CLinkWallBean wall;
-        wall.m_nTaskId = 0x123456789LL;
+        wall.m_nTaskId = 2;
         p.m_lstLinkRule.back().m_lstLinkWall.push_back(wall);
         p.m_lSoundEnable = 1;
         p.m_strSoundText = "${1}: ${4}";
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(first.m_lstLinkLive.front().m_lKey1, qint64(7));
         QCOMPARE(first.m_lstLinkLive.front().m_strText, std::string("kept"));
         QCOMPARE(first.m_lstLinkPreset.front().m_strPresetText, std::string("service"));
-        QCOMPARE(back.m_lstLinkRule.back().m_lstLinkWall.front().m_nTaskId, 0x123456789LL);
+        QCOMPARE(back.m_lstLinkRule.back().m_lstLinkWall.front().m_nTaskId, qint64(2));
         QCOMPARE(back.m_strSoundText, std::string("${1}: ${4}"));
 
         // Whole replacement: the kept source keeps its rule id.

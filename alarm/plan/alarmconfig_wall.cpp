@@ -1,0 +1,198 @@
+#include "alarmconfig_wall.h"
+
+#include "alarmconfig_walldlg.h"
+#include "alarmconfig_wallmodel.h"
+#include "plan_notice.h"
+
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/tableviewex.h"
+#include "framework/user_rights.h"
+#include "svc/servicemanager.h"
+#include "trees/searchedit.h"
+#include "widgets/customiconbtn.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+struct ButtonSpec
+{
+    const char* name;
+    const char* text;
+    const char* icon;
+    const char* op;
+};
+
+const ButtonSpec kButtons[] = {
+    {"btnAdd", QT_TRANSLATE_NOOP("AlarmConfigWall", "Add"), "add", "AlarmAddTask"},
+    {"btnEdit", QT_TRANSLATE_NOOP("AlarmConfigWall", "Edit"), "edit", "AlarmModifyTask"},
+    {"btnDel", QT_TRANSLATE_NOOP("AlarmConfigWall", "Delete"), "del", "AlarmDelTask"},
+};
+
+} // namespace
+
+AlarmConfigWall::AlarmConfigWall(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AlarmConfigWall"));
+    resize(862, 611);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins(10, 10, 10, 10);
+    auto* pTool = new QFrame(this);
+    pTool->setObjectName(QStringLiteral("ToolPanel"));
+    auto* pRow = new QHBoxLayout(pTool);
+    pRow->setSpacing(6);
+    pRow->setContentsMargins(0, 0, 0, 10);
+    for (const ButtonSpec& b : kButtons) {
+        auto* pBtn = new CustomIconBtn(pTool);
+        pBtn->setObjectName(QLatin1String(b.name));
+        pBtn->setText(tr(b.text));
+        pBtn->setFixedHeight(30);
+        pBtn->setIconSize(QSize(24, 24));
+        pBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        pBtn->SetIconFiles(QStringLiteral(":/pic/button/%1_normal.png").arg(QLatin1String(b.icon)),
+                           QStringLiteral(":/pic/button/%1_active.png").arg(QLatin1String(b.icon)), QString());
+        pRow->addWidget(pBtn);
+    }
+    pRow->addStretch(1);
+    m_pSearch = new SearchEdit(pTool);
+    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
+    m_pSearch->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_pSearch->setFixedSize(180, 30);
+    pRow->addWidget(m_pSearch);
+    pLayout->addWidget(pTool);
+    m_pTable = new TableViewEx(this);
+    m_pTable->setObjectName(QStringLiteral("oTableView"));
+    m_pTable->setFrameShape(QFrame::NoFrame);
+    pLayout->addWidget(m_pTable, 1);
+    QMetaObject::connectSlotsByName(this);
+    pTool->setObjectName(QStringLiteral("frame_bkg_white"));
+    for (const ButtonSpec& b : kButtons)
+        UserRights::Guard(Button(b.name), b.op);
+
+    m_pModel = new AlarmConfigWallModel(m_pTable, &m_lstTask);
+    m_pTable->setModel(m_pModel);
+    m_pTable->setColumnWidth(0, 20);
+    m_pTable->setColumnWidth(1, 150);
+    m_pTable->setColumnWidth(2, 150);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    connect(m_pTable, &QAbstractItemView::entered, this, &AlarmConfigWall::mouseEnterEncView);
+    connect(m_pTable->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &AlarmConfigWall::onAlarmTableViewHeaderClicked);
+    connect(m_pSearch, &SearchEdit::input_changed, this, &AlarmConfigWall::onFilter);
+    Refresh();
+}
+
+AlarmConfigWall::~AlarmConfigWall()
+{
+    m_pTable->setModel(nullptr);
+    delete m_pModel;
+}
+
+CustomIconBtn* AlarmConfigWall::Button(const char* name) const
+{
+    return findChild<CustomIconBtn*>(QLatin1String(name));
+}
+
+void AlarmConfigWall::Refresh()
+{
+    const int nScroll = m_pTable->verticalScrollBar()->value();
+    m_lstTask.clear();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::list<CVideoWallSceneInfo> lstTask;
+    const int nRet = pSvc->AlarmGetAllTasks(lstTask);
+    if (nRet != 0) {
+        // Nothing is shown, so nothing stays checked either.
+        m_pModel->Checked().clear();
+        m_pModel->Refresh();
+        PlanNotice::WarnCode(nRet);
+        return;
+    }
+    // The wall names once per refresh, not per painted cell.
+    QHash<qint64, QString> mapWall;
+    std::list<CVideoWallInfo> lstWall;
+    if (pSvc->VideoWallGetList(lstWall) == 0) {
+        for (const CVideoWallInfo& oWall : lstWall)
+            mapWall.insert(oWall.lWallId, QString::fromStdString(oWall.strName));
+    }
+    m_lstTask = QList<CVideoWallSceneInfo>(lstTask.begin(), lstTask.end());
+    m_pModel->SetWallNames(mapWall);
+    m_pModel->Refresh();
+    m_pModel->Checked().clear();
+    m_pTable->verticalScrollBar()->setValue(nScroll);
+}
+
+void AlarmConfigWall::onAlarmTableViewHeaderClicked(int column)
+{
+    if (column == 0)
+        m_pModel->CheckAll();
+}
+
+void AlarmConfigWall::mouseEnterEncView(QModelIndex index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void AlarmConfigWall::onFilter(QString str)
+{
+    m_pModel->Filter(str);
+}
+
+void AlarmConfigWall::OpenEditor(qint64 lTaskId)
+{
+    AlarmConfigWallDlg oDlg(lTaskId, -1, this);
+    if (oDlg.LoadResult() != 0) {
+        PlanNotice::WarnCode(oDlg.LoadResult());
+        return;
+    }
+    if (oDlg.exec() == QDialog::Accepted)
+        Refresh();
+}
+
+void AlarmConfigWall::on_btnAdd_clicked()
+{
+    OpenEditor(-1);
+}
+
+void AlarmConfigWall::on_btnEdit_clicked()
+{
+    if (m_pModel->Checked().size() != 1) {
+        PlanNotice::Warn(tr("Please select one item."));
+        return;
+    }
+    for (const CVideoWallSceneInfo& oTask : m_lstTask) {
+        if (m_pModel->Checked().contains(oTask.m_lSceneId)) {
+            OpenEditor(oTask.m_lSceneId);
+            return;
+        }
+    }
+}
+
+void AlarmConfigWall::on_btnDel_clicked()
+{
+    if (m_pModel->Checked().isEmpty()) {
+        PlanNotice::Warn(tr("Please select at least one item."));
+        return;
+    }
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,
+                             tr("Deleting the task(s) may affect existing services. Continue?"))
+        != 1)
+        return;
+    std::list<CBatchTaskResult> lstItem;
+    for (qint64 lId : m_pModel->Checked()) {
+        CBatchTaskResult oItem;
+        oItem.lId = lId;
+        lstItem.push_back(oItem);
+    }
+    const int nRet = CServiceManager::GetInstance()->AlarmDelTask(lstItem);
+    if (nRet != 0)
+        PlanNotice::WarnCode(nRet);
+    else
+        PopInfo::GetInstance()->ShowErrCode(lstItem, false);
+    Refresh();
+}

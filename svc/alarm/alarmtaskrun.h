@@ -1,0 +1,34 @@
+#pragma once
+// Alarm-to-wall tasks running on their walls. An alarm whose plan rules
+// name tasks puts each task on its wall for the rule's play time: the
+// wall's windows are kept aside, the task's windows open with their cameras
+// playing and the alarm text shows as a temporary text LED of the wall;
+// when the time is over the kept windows come back. Another alarm during
+// the play time extends it (a different task of the same wall takes over,
+// the windows kept aside stay those from before the first task).
+
+#include "svc/beans.h"
+
+#include <QString>
+
+#include <list>
+
+class CServiceManagerPrivate;
+
+namespace AlarmTaskRun {
+
+// The alarm text with ${0} the alarm source, ${1} the alarm time, ${2}
+// the alarm type.
+QString Expand(const QString& text, const QString& source, const QString& time, const QString& type);
+
+// The tasks of the alarm's matching rules, started or extended.
+void Apply(CServiceManagerPrivate& d, const CAlarmBean& alarm, N_TIME_T now,
+           const std::list<CLinkWallBean>& lstWall);
+
+// Restores the walls whose play time is over (all of them with force).
+void Step(CServiceManagerPrivate& d, N_TIME_T now, bool force = false);
+
+// The wall a task is shown on now, or 0.
+qint64 RunningTask(WALL_ID wallId);
+
+} // namespace AlarmTaskRun

@@ -1,0 +1,240 @@
+// Alarm-to-wall tasks in the whole program, in a real X server (xvfb-run):
+// "Alarm Configuration", "Alarm Plan", "Alarm to Video Wall Task", "Add"
+// opens the task editor; a task is composed on the Main Wall (windows by
+// the splice result, cameras by "Play on Wall", text with an expression,
+// font "Custom" 96, "Top") and saved; the list shows it with its wall and
+// "Edit" reopens it. The demo plan's intrusion alarm on the lobby camera
+// puts the demo task on the Main Wall for its 20 s, then the previous
+// windows come back. An operator has no alarm configuration tile and the
+// service refuses the operator's task changes.
+//
+//   WC_SHOT_DIR=/work/shots/walltask xvfb-run -a tst_alarmtask_e2e_xvfb
+
+#include "app/frame.h"
+#include "app/login_dlg.h"
+#include "framework/popinfo.h"
+
+#include "alarm/config/voalarmconfig_form.h"
+#include "alarm/plan/alarmconfig_form.h"
+#include "alarm/plan/alarmconfig_wall.h"
+#include "alarm/plan/alarmconfig_walldlg.h"
+#include "alarm/plan/alarmconfig_wallmodel.h"
+#include "alarm/plan/soundtextedit.h"
+#include "platform/alarm_sound.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/page/wall_operateform.h"
+#include "widgets/customedit.h"
+#include "widgets/customiconbtn.h"
+
+#include "tests/alarm/quiet_sound_player.h"
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+#include "tests/wall/page/modal_answer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const WALL_ID kMainWall = 1;
+const CHN_ID kLobby = MakeChnId(1, 201);
+
+CVideoWallSceneWndBean window(int id, int no, const QRectF& area, CHN_ID chn)
+{
+    CVideoWallSceneWndBean w;
+    w.m_nWndId = id;
+    w.m_nWndNo = no;
+    w.m_rcWnd = area;
+    w.m_lSeqId = 0;
+    CVideoWallSceneSubWndInfo s;
+    s.lChnId = chn;
+    w.m_mapSubWnd[0] = s;
+    return w;
+}
+
+} // namespace
+
+class tst_AlarmTaskE2e : public QObject, private app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void taskAddedThroughTheEditor();
+    void editReopensTheTask();
+    void alarmPutsTheTaskOnTheWall();
+    void operatorHasNoTasks();
+
+private:
+    AlarmConfigWall* OpenTaskTab();
+};
+
+void tst_AlarmTaskE2e::initTestCase()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    QVERIFY(m_oDir.isValid());
+    AlarmSound::SetSoundPlayerFactory([](QObject* parent) { return new QuietSoundPlayer(parent); });
+    QVERIFY(StartProgram());
+    svc_test::SetAlarmRate(0);
+    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
+}
+
+void tst_AlarmTaskE2e::cleanupTestCase()
+{
+    svc_test::SetClock(nullptr);
+    PopInfo::ReleaseInstance();
+    EndProgram();
+    AlarmSound::SetSoundPlayerFactory(nullptr);
+    svc_test::SetAlarmRate(-1);
+}
+
+AlarmConfigWall* tst_AlarmTaskE2e::OpenTaskTab()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    if (QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_ALARM_CONFIG))
+        pTile->click();
+    else
+        pFrame->showTab_slot(PAGE_BTN_ALARM_CONFIG);
+    auto* pPage = qobject_cast<VoAlarmConfigForm*>(pFrame->GetPage(TAB_PAGE_ALARM_CONFIG));
+    if (!pPage)
+        return nullptr;
+    pPage->TabWidget()->setCurrentIndex(2);
+    auto* pTabs = pPage->PlanForm()->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    if (!pTabs || pTabs->tabText(1) != QLatin1String("Alarm to Video Wall Task"))
+        return nullptr;
+    pTabs->setCurrentIndex(1);
+    return pPage->PlanForm()->TaskList();
+}
+
+void tst_AlarmTaskE2e::taskAddedThroughTheEditor()
+{
+    AlarmConfigWall* pList = OpenTaskTab();
+    QVERIFY(pList);
+    QTRY_VERIFY(pList->isVisible());
+    QCOMPARE(pList->Tasks().size(), 2);
+    bool bDone = false;
+    ModalAnswer oEditor("AlarmConfigWallDlg", [&](QDialog* p) {
+        auto* pDlg = static_cast<AlarmConfigWallDlg*>(p);
+        QVERIFY(QTest::qWaitForWindowExposed(pDlg, 5000));
+        QComboBox* pWalls = pDlg->WallBox();
+        const int nMain = pWalls->findData(QVariant(qint64(kMainWall)));
+        QVERIFY(nMain >= 0);
+        pWalls->setCurrentIndex(nMain);
+        pDlg->OnSelWall(nMain);
+        QCOMPARE(pDlg->ShownWall(), qint64(kMainWall));
+        // The windows as the splice dialog hands them back, with cameras put in.
+        CVideoWallScene oScene = pDlg->Canvas()->GetCurScene();
+        oScene.m_lstWnd.clear();
+        oScene.m_lstWnd.push_back(window(-1, 1, QRectF(0, 0, 10080, 10080), kLobby));
+        oScene.m_lstWnd.push_back(window(-2, 2, QRectF(10080, 0, 10080, 10080), MakeChnId(4, 101)));
+        oScene.m_lstWnd.push_back(window(-3, 3, QRectF(0, 10080, 20160, 10080), MakeChnId(5, 101)));
+        pDlg->Canvas()->SetScene(oScene);
+        pDlg->Canvas()->FinishBuild();
+        pDlg->findChild<CustomEdit*>(QStringLiteral("oNameEdit"))->setText(QStringLiteral("Gate alarm"));
+        for (QAction* pAction : pDlg->ExprMenu()->actions()) {
+            if (pAction->text() == QLatin1String("${Alarm Source}"))
+                pDlg->slotTriggered(pAction);
+        }
+        pDlg->TextEdit()->setText(pDlg->TextEdit()->text() + QStringLiteral(" at the gate"));
+        pDlg->findChild<QComboBox*>(QStringLiteral("cbxFoSizChoice"))->setCurrentIndex(1);
+        pDlg->findChild<CustomEdit*>(QStringLiteral("EditFontsize"))->setText(QStringLiteral("96"));
+        pDlg->findChild<QComboBox*>(QStringLiteral("cbxFontPosition"))->setCurrentIndex(0);
+        QTest::qWait(300);
+        Shot(pDlg, QStringLiteral("walltask_editor.png"));
+        pDlg->on_btnOK_clicked();
+        bDone = pDlg->result() == QDialog::Accepted;
+        if (!bDone)
+            pDlg->reject();
+    });
+    pList->Button("btnAdd")->click();
+    QVERIFY(bDone);
+    QTRY_COMPARE(pList->Tasks().size(), 3);
+    const QModelIndex oName = pList->Model()->index(2, 1);
+    QCOMPARE(oName.data().toString(), QStringLiteral("Gate alarm"));
+    QCOMPARE(pList->Model()->index(2, 2).data().toString(), QStringLiteral("Main Wall"));
+    QTest::qWait(200);
+    Shot(QStringLiteral("walltask_list.png"));
+}
+
+void tst_AlarmTaskE2e::editReopensTheTask()
+{
+    AlarmConfigWall* pList = OpenTaskTab();
+    QVERIFY(pList);
+    pList->Model()->Checked().clear();
+    pList->Model()->Checked() << pList->Tasks().last().m_lSceneId;
+    CVideoWallScene oSeen;
+    QString strText;
+    ModalAnswer oEditor("AlarmConfigWallDlg", [&](QDialog* p) {
+        auto* pDlg = static_cast<AlarmConfigWallDlg*>(p);
+        oSeen = pDlg->ComposedTask();
+        strText = pDlg->TextEdit()->text();
+        pDlg->reject();
+    });
+    pList->Button("btnEdit")->click();
+    QCOMPARE(oEditor.Shown(), 1);
+    QCOMPARE(int(oSeen.m_lstWnd.size()), 3);
+    QCOMPARE(oSeen.m_nFontSize, 96);
+    QCOMPARE(oSeen.m_nTextPos, 0);
+    QCOMPARE(strText, QStringLiteral("${Alarm Source} at the gate"));
+}
+
+void tst_AlarmTaskE2e::alarmPutsTheTaskOnTheWall()
+{
+    N_TIME_T now = 1800000000;
+    svc_test::SetClock([&now] { return now; });
+    Frame* pFrame = m_pDlg->GetFrame();
+    pFrame->showTab_slot(PAGE_BTN_WALL);
+    auto* pWallPage = qobject_cast<WallOperateForm*>(pFrame->GetPage(TAB_PAGE_WALL_OPERATE));
+    QVERIFY(pWallPage);
+    QTRY_VERIFY(pWallPage->isVisible());
+    std::list<CVideoWallSceneWndBean> lstBefore;
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWndList(kMainWall, lstBefore), 0);
+    svc_test::AlarmSpec spec;
+    spec.nAlarmType = 904;
+    spec.lSourceId = kLobby;
+    QCOMPARE(svc_test::FireAlarm(spec), 0);
+    QVERIFY(svc_test::WaitForEvents());
+    QCOMPARE(svc_test::AlarmTaskOnWall(kMainWall), qint64(1));
+    std::list<CVideoWallSceneWndBean> lstDuring;
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWndList(kMainWall, lstDuring), 0);
+    QCOMPARE(int(lstDuring.size()), 4);
+    QTest::qWait(1500);
+    Shot(QStringLiteral("walltask_wall_during_alarm.png"));
+    now += 21;
+    QCOMPARE(svc_test::StepAlarmTasks(), 0);
+    QCOMPARE(svc_test::AlarmTaskOnWall(kMainWall), qint64(0));
+    std::list<CVideoWallSceneWndBean> lstAfter;
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWndList(kMainWall, lstAfter), 0);
+    QCOMPARE(lstAfter.size(), lstBefore.size());
+    QTest::qWait(1000);
+    Shot(QStringLiteral("walltask_wall_after_alarm.png"));
+    svc_test::SetClock(nullptr);
+}
+
+void tst_AlarmTaskE2e::operatorHasNoTasks()
+{
+    m_pDlg->Logout(true);
+    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("operator"), QStringLiteral("Operator@123")));
+    Frame* pFrame = m_pDlg->GetFrame();
+    QVERIFY(pFrame);
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_ALARM_CONFIG);
+    QVERIFY(!pTile || pTile->isHidden());
+    CVideoWallScene task;
+    task.m_lSceneId = -1;
+    task.m_lWallId = kMainWall;
+    task.m_strName = "Operator's";
+    QCOMPARE(CServiceManager::GetInstance()->AlarmAddTask(task), 5070);
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = 1;
+    QCOMPARE(CServiceManager::GetInstance()->AlarmDelTask(items), 5070);
+}
+
+QTEST_MAIN(tst_AlarmTaskE2e)
+#include "tst_alarmtask_e2e_xvfb.moc"
