@@ -139,6 +139,7 @@ DevCloudList::DevCloudList(Kind eKind, QWidget* parent)
     m_pTable->setFrameShape(QFrame::NoFrame);
     m_pTable->setModel(m_pProxy);
     m_pTable->setSortingEnabled(true);
+    m_pTable->sortByColumn(0, Qt::AscendingOrder);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
@@ -219,7 +220,8 @@ void DevCloudList::Fill()
     int nNo = 0;
     for (const CDeviceBean& dev : m_lstDev) {
         QList<QStandardItem*> row;
-        auto* pFirst = new QStandardItem(QString::number(++nNo));
+        auto* pFirst = new QStandardItem;
+        pFirst->setData(++nNo, Qt::DisplayRole);
         pFirst->setCheckable(true);
         pFirst->setCheckState(m_lstChecked.contains(dev.lDevId) ? Qt::Checked : Qt::Unchecked);
         pFirst->setData(QVariant::fromValue<qint64>(dev.lDevId), kIdRole);
