@@ -153,8 +153,16 @@ DevCloud::DevCloud(QWidget* parent)
     m_pRefreshTimer = new QTimer(this);
     m_pRefreshTimer->setSingleShot(true);
     connect(m_pRefreshTimer, &QTimer::timeout, this, &DevCloud::OnRefreshDevStatus);
-    if (pAutoLogin)
+    if (pAutoLogin) {
         StartTask(pAutoLogin);
+    } else {
+        // A page made again while the account is still logged in shows it.
+        std::string strUser;
+        if (CServiceManager::GetInstance()->MyCloudGetLoginUser(strUser) == 0) {
+            ShowRegPanel(true);
+            m_pAccount->setText(QString::fromUtf8(strUser.c_str()));
+        }
+    }
 }
 
 DevCloud::~DevCloud()

@@ -27,6 +27,7 @@
 #include "user/usermanage_form.h"
 #include "wall/page/wall_operateform.h"
 #include "widgets/module_btn.h"
+#include "svc/servicemanager.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"
@@ -228,7 +229,7 @@ void tst_ChineseE2e::dialogInChinese_data()
     const char* const names[] = {"about", "add_user", "add_device", "device_discovery", "add_preset",
                                  "sequence",  "tag", "lock", "holiday", "cloud_panel"};
     const char* const texts[] = {"确定", "用户信息", "添加设备", "设备发现配置", "添加预置点",
-                                 "轮巡资源信息", "添加标签", "取消", "假日", "注册"};
+                                 "轮巡资源信息", "添加标签", "取消", "假日", "云账号"};
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         QTest::newRow(names[i]) << i << QString::fromUtf8(texts[i]);
 }
@@ -252,7 +253,12 @@ void tst_ChineseE2e::dialogInChinese()
     case 6: pDlg.reset(new PlaybackCustomTag(pFrame)); break;
     case 7: pDlg.reset(new PlaybackLockDetail(pFrame)); break;
     case 8: pDlg.reset(new AddHolidayDlg(pFrame)); break;
-    default: pDlg.reset(new DevCloud(nullptr)); break;
+    default:
+        // The cloud panel with the demo account logged in.
+        QCOMPARE(CServiceManager::GetInstance()->MyCloudLogin("demo@cloud.example", "Cloud@123"), 0);
+        pDlg.reset(new DevCloud(nullptr));
+        pDlg->resize(1000, 560);
+        break;
     }
     pDlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(pDlg.get(), 5000));
