@@ -345,6 +345,28 @@ private slots:
         QCOMPARE(oDlg.RightsBox()->count(), entries.size());
     }
 
+    void statusTexts_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("online");
+        QTest::newRow("online") << 1 << "Online" << true;
+        QTest::newRow("server mode") << 2014 << "Online(server mode)" << true;
+        QTest::newRow("bind alarm fail") << 5095 << "Online(bind alarm fail)" << true;
+        QTest::newRow("offline") << 2035 << "Offline" << false;
+        QTest::newRow("never connected") << 0 << "Offline" << false;
+    }
+    void statusTexts()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        QFETCH(bool, online);
+        CDeviceBean dev;
+        dev.nStatus = status;
+        QCOMPARE(DevCloudList::StatusText(dev), text);
+        QCOMPARE(DevCloudList::IsOnline(status), online);
+    }
+
     // Failures are counted; a stop between devices ends the run.
     void timeSyncThread()
     {
