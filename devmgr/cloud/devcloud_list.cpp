@@ -1,6 +1,8 @@
 #include "devcloud_list.h"
 
+#include "decode_manager_viewex.h"
 #include "devcloud_info.h"
+#include "devmgr/dev_opdelegate.h"
 #include "devcloud_records.h"
 #include "devcloud_sharedlg.h"
 #include "devmgr/encode/devencodecfg.h"
@@ -131,10 +133,13 @@ DevCloudList::DevCloudList(Kind eKind, QWidget* parent)
         headers << tr("Owner") << tr("Valid Until");
     if (eKind == kAllOwn || eKind == kAllShared)
         headers << tr("Managed");
+    headers << tr("Operation");
+    m_nOpColumn = headers.size() - 1;
     m_pModel->setHorizontalHeaderLabels(headers);
     m_pProxy = new StatusProxy(this);
     m_pProxy->setSourceModel(m_pModel);
-    m_pTable = new QTableView(this);
+    auto* pView = new DecodeManagerViewEx(this);
+    m_pTable = pView;
     m_pTable->setObjectName(QStringLiteral("oTableView"));
     m_pTable->setFrameShape(QFrame::NoFrame);
     m_pTable->setModel(m_pProxy);
@@ -146,6 +151,11 @@ DevCloudList::DevCloudList(Kind eKind, QWidget* parent)
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTable, &QWidget::customContextMenuRequested, this, &DevCloudList::OnContextMenu);
+    m_pTable->setItemDelegateForColumn(m_nOpColumn, new DevOpDelegate(pView, m_nOpColumn, this));
+    // The row's painted buttons: the press has made it the one checked row.
+    connect(pView, &DevOpTableView::sigDevEdit, this, &DevCloudList::OnEdit);
+    connect(pView, &DevOpTableView::sigDelDlg, this, &DevCloudList::OnRelease);
+    connect(pView, &DevOpTableView::sigRemote, this, &DevCloudList::OnRemote);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &DevCloudList::OnItemChanged);
     pMain->addWidget(m_pTable, 1);
 }
@@ -240,6 +250,7 @@ void DevCloudList::Fill()
         }
         if (m_eKind == kAllOwn || m_eKind == kAllShared)
             row << new QStandardItem(dev.nManaged ? tr("Yes") : tr("No"));
+        row << new QStandardItem;
         m_pModel->appendRow(row);
     }
     m_bFilling = false;
@@ -447,6 +458,19 @@ void DevCloudList::OnCancelShare()
         Warn(TxtErrCode::GetInstance()->GetErrText(nLast));
     else if (nFailed > 0)
         Warn(tr("Result: %1 succeeded, %2 failed.").arg(nOk).arg(nFailed));
+}
+
+void DevCloudList::OnRemote()
+{
+    if (m_lstChecked.size() != 1)
+        return;
+    const CDeviceBean* pDev = Find(m_lstChecked.front());
+    if (!pDev)
+        return;
+    const int nRet = pDev->lRelateId > 0 ? CServiceManager::GetInstance()->DevGotoRemoteConfig(pDev->lRelateId, 0)
+                                         : int(2035);
+    if (nRet != 0)
+        Warn(TxtErrCode::GetInstance()->GetErrText(nRet));
 }
 
 void DevCloudList::OnContextMenu(const QPoint& pos)

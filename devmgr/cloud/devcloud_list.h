@@ -81,6 +81,7 @@ private slots:
     void OnRecords();
     void OnCancelShare();
     void OnContextMenu(const QPoint& pos);
+    void OnRemote();
 
 private:
     QPushButton* AddButton(const QString& strName, const QString& strText, const char* slot);
@@ -98,5 +99,6 @@ private:
     std::list<CDeviceBean> m_lstDev;
     QList<DEV_ID> m_lstChecked;
     int m_nManaged = 0;
+    int m_nOpColumn = 0;
     bool m_bFilling = false;
 };
