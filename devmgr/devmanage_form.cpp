@@ -2,6 +2,7 @@
 
 #include "devdecoder.h"
 #include "devmanage_tk_form.h"
+#include "devmgr/cloud/devcloud.h"
 #include "dev_formdlg.h"
 #include "devmgr/encode/devencodecfg.h"
 #include "devmgr/group/groupchn_manage.h"
@@ -25,6 +26,7 @@ DevManageForm::DevManageForm(QWidget* parent)
     m_pKinds->addItem(tr("IPC/NVR"));
     m_pKinds->addItem(tr("Output Node"));
     m_pKinds->addItem(tr("Channel Group"));
+    m_pKinds->addItem(tr("Cloud Device"));
     pMain->addWidget(m_pKinds);
     m_pStack = new QStackedWidget(this);
     m_pStack->setObjectName(QStringLiteral("oPageStack"));
@@ -38,6 +40,12 @@ DevManageForm::DevManageForm(QWidget* parent)
     m_pGroupPage->setObjectName(QStringLiteral("oPageGroup"));
     m_pStack->addWidget(m_pGroupPage);
     connect(m_pGroupPage->ChannelTable(), &GroupShowDev::config_channel, this, &DevManageForm::OnConfigChannel);
+    // The cloud page is made when its entry is first chosen (it may log in).
+    m_pCloudHolder = new QWidget(m_pStack);
+    m_pCloudHolder->setObjectName(QStringLiteral("oPageCloud"));
+    auto* pCloudLayout = new QHBoxLayout(m_pCloudHolder);
+    pCloudLayout->setContentsMargins(0, 0, 0, 0);
+    m_pStack->addWidget(m_pCloudHolder);
     pMain->addWidget(m_pStack, 1);
     connect(m_pKinds, &QListWidget::currentRowChanged, this, &DevManageForm::ShowKind);
     m_pKinds->setCurrentRow(0);
@@ -47,6 +55,10 @@ void DevManageForm::ShowKind(int nRow)
 {
     if (nRow < 0 || nRow >= m_pStack->count())
         return;
+    if (nRow == 3 && !m_pCloudPage) {
+        m_pCloudPage = new DevCloud(m_pCloudHolder);
+        m_pCloudHolder->layout()->addWidget(m_pCloudPage);
+    }
     m_pStack->setCurrentIndex(nRow);
     if (m_pKinds->currentRow() != nRow)
         m_pKinds->setCurrentRow(nRow);

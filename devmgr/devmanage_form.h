@@ -7,6 +7,7 @@
 #include "framework/pageform.h"
 #include "svc/beans.h"
 
+class DevCloud;
 class DevDecoder;
 class DevManageTKForm;
 class GroupChnManage;
@@ -27,8 +28,10 @@ public:
     GroupChnManage* GroupPage() const { return m_pGroupPage; }
     QListWidget* KindList() const { return m_pKinds; }
     QStackedWidget* Stack() const { return m_pStack; }
+    // The cloud device page, null until "Cloud Device" was first chosen.
+    DevCloud* CloudPage() const { return m_pCloudPage; }
     // Shows the page of entry nRow (0 "IPC/NVR", 1 "Output Node", 2
-    // "Channel Group").
+    // "Channel Group", 3 "Cloud Device").
     void ShowKind(int nRow);
 
 private slots:
@@ -38,6 +41,8 @@ private slots:
 private:
     QListWidget* m_pKinds;
     QStackedWidget* m_pStack;
+    QWidget* m_pCloudHolder = nullptr;
+    DevCloud* m_pCloudPage = nullptr;
     DevManageTKForm* m_pTKPage;
     DevDecoder* m_pDecoder;
     GroupChnManage* m_pGroupPage;

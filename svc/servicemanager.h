@@ -1147,6 +1147,48 @@ public:
     // platform's browser; 8 unknown device, 2035 offline, 4 without an
     // address.
     int DevGotoRemoteConfig(qint64 devId, int nKind);
+    // Cloud devices of the device management page, through one cloud account
+    // of the site. MyCloudLogin: 0, 5013 wrong name or password. Without a
+    // logged-in account the other operations answer 5010. MyCloudGetLoginUser:
+    // 0 and the name. MyCloudRefresh reads the cloud states again (a moment)
+    // and sends notice 2. MyCloudGotoWebUrl: 0 registration, 1 password page.
+    int MyCloudLogin(const char* user, const char* password);
+    void MyCloudLogout();
+    int MyCloudRefresh();
+    int MyCloudGetLoginUser(std::string& user);
+    void MyCloudGotoWebUrl(int page);
+    // The local name of a cloud device ('' when none).
+    std::string MyCloudGetAlias(qint64 devId);
+    // Local name (1 to 64 characters); sync 1 renames it on the cloud too
+    // (own devices).
+    int MyCloudRenameDevice(qint64 devId, const char* name, int sync);
+    // Shares an own device: 2052 with the account itself, 5012 unknown
+    // account, 2 rights not one entry of strShareRights, an end not after
+    // now or remarks beyond 30 characters. Notice 2.
+    int MyCloudShareDevice(qint64 devId, const CShareDevInfo& share);
+    // Withdraws the listed share (found by its id); the other form every
+    // share of the device granted by or to the account.
+    int MyCloudUnShareDevice(const CShareDevInfo& share);
+    int MyCloudUnShareDevice(qint64 devId);
+    // The shares the account granted.
+    int MyCloudGetShareList(std::list<CShareDevInfo>& lstShare);
+    // The four device sets of tagDevCloudType from one snapshot, or one set.
+    int DevGetCloudDeviceList(std::list<CDeviceBean>& lstAll, std::list<CDeviceBean>& lstShared,
+                              std::list<CDeviceBean>& lstManaged, std::list<CDeviceBean>& lstSharedManaged);
+    int DevGetCloudDeviceList(tagDevCloudType type, std::list<CDeviceBean>& lstDev);
+    // Takes cloud devices into (1) or out of (0) this client's management:
+    // at most 64 (11605, nothing changed). A managed device joins the
+    // installation's encoders with its cameras. Notice 2.
+    int DevUpdateManageState(std::list<qint64>& lstDevId, int manage);
+    // Adds a cloud device to the account by its register code (strRegCode,
+    // up to 30 characters; strName its name): 2037 unknown code, 2070 added
+    // already, 11605 beyond 1024 devices. Notice 33 with the new id.
+    int DevAddElement(CDeviceBean& dev, int nOrgId);
+    // Restarts a cloud device: offline for a moment, then online (notices 0).
+    int DevRebootSystem(qint64 devId);
+    // Sets the device's clock to the PC's: 4 without the capability, 2035
+    // offline.
+    int DevSyncTime(qint64 devId);
     // Users and roles. Every right is the session's: user and role changes
     // need the user management right (5070 otherwise); a caller grants no
     // level, role, system group, resource level or permission it does not
@@ -1356,6 +1398,10 @@ private:
     int DevAddElementRun(std::list<CDeviceBean>& lstDev);
     int DevModifyElementRun(CDeviceBean& dev);
     int DevDelElementsRun(std::list<qint64>& lstDevId);
+    bool MyCloudOwnsAll(const std::list<qint64>& lstDevId);
+    int MyCloudDelDevices(std::list<qint64>& lstDevId);
+    int MyCloudJoin(const QString& account, qint64 devId);
+    int MyCloudLeave(const QString& account, qint64 devId, qint64 installId = 0);
     int AlarmCheckRun(std::list<qint64>& ids, const char* remarks);
     int BehaviorSearchStartRun(tagAlarmType type, const CBehaviorStartCond& cond, unsigned& handle);
     int VideoWallAddWallRun(CVideoWallInfo& wall);

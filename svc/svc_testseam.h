@@ -253,4 +253,10 @@ QList<OperationRow> OperationRows();
 // nothing was changed. Empty before start-up.
 QByteArray StoreFingerprint();
 
+// Cloud devices of the device management page: the delays of MyCloudRefresh
+// and of a restart's return online (ms); count devices of owner ('' = not
+// yet added register codes), managed or not. 1 before start-up.
+void SetMyCloudDelays(int refreshMs, int rebootMs);
+int SeedMyCloudDevices(const std::string& owner, int count, int managed);
+
 } // namespace svc_test

@@ -10,6 +10,8 @@
 
 #include <QMutex>
 #include <QReadWriteLock>
+#include <QString>
+#include <QUrl>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -82,6 +84,10 @@ public:
     QMutex wndCodeMutex;
     std::map<WALL_ID, tagOsdContent> wndCodes;
 
+    // The cloud account logged in on the device management page ('' none).
+    QMutex myCloudMutex;
+    QString myCloudUser;
+
     // The background searches of the logins (behaviour, people counting).
     CAsyncSearches searches;
 };
@@ -104,6 +110,10 @@ inline int WndIdOf(qint64 id)
 // names what it acted on; may be empty), and passes its code on.
 int LogOperationResult(int rc, const char* source, int line, const char* operation,
                        const QString& subject = QString());
+
+// Opens a web address through the platform's browser (the test seam's opener
+// when one is set); false when nothing opened it.
+bool SvcOpenUrl(const QUrl& url);
 
 // LogOperationResult for an operation on one wall sub-window.
 int LogSubWndResult(int rc, const char* source, int line, const char* operation, WALL_ID wallId, int wndId,

@@ -115,6 +115,7 @@ struct CDeviceBean
     std::string strOwner;
     N_TIME_T nValidUntil = 0;
     std::string strRegCode;
+    std::string strShareRights;     // rights a share may grant, ";"-separated
     int bNodeDev = 0;           // a node of a splicing system
     int bOperatorNode = 0;      // with bNodeDev: an operator node, else a splicing node
 };

@@ -83,6 +83,11 @@ bool openUrl(const QUrl& url)
 
 } // namespace
 
+bool SvcOpenUrl(const QUrl& url)
+{
+    return openUrl(url);
+}
+
 int CServiceManager::DevAddElement(std::list<CDeviceBean>& lstDev)
 {
     return SvcOps::Logged(*d, "DevAddElement", DevAddElementRun(lstDev), OpLog::NamesText(lstDev),
@@ -157,6 +162,9 @@ int CServiceManager::DevModifyElementRun(CDeviceBean& dev)
 
 int CServiceManager::DevDelElements(std::list<qint64>& lstDevId)
 {
+    // Cloud devices of the logged-in cloud account go back to the cloud.
+    if (MyCloudOwnsAll(lstDevId))
+        return MyCloudDelDevices(lstDevId);
     // The names and addresses of the devices, read before they go.
     QStringList names, addresses;
     {

@@ -7,6 +7,7 @@
 #include "svc/alarm/alarmplanstore.h"
 #include "svc/cloud/cloudstore.h"
 #include "svc/emap/emapsite.h"
+#include "svc/cloud/mycloudstore.h"
 #include "svc/device/discoverynet.h"
 #include "svc/netkb/netkbstore.h"
 #include "svc/face/facestore.h"
@@ -168,6 +169,7 @@ struct Site
     QJsonArray loginDevices;    // "login_devices": devices of the simulated network
     QJsonArray discovery;       // "discovery": what a device discovery finds
     CCloudStore::Site cloudAccounts; // "cloudAccounts"
+    CMyCloudStore::Site myCloud;     // "myCloud": cloud devices of device management
     CViewStore::Site views;     // "groups", "views", "customLayouts", "sequences"
     CWallStore::Site wallExtras; // screen sizes, login state and windows of "walls"
     CWallAudioStore::Site wallAudio; // audio outputs of the decoders in "devices"
@@ -679,6 +681,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CLoginDevStore::ValidateSeed(site.loginDevices, error)
            && r.Array("discovery", site.discovery, false) && CDiscoveryNet::ValidateSeed(site.discovery, error)
            && CCloudStore::ParseSite(root, site.cloudAccounts, error)
+           && CMyCloudStore::ParseSite(root, site.myCloud, error)
            && CViewStore::ParseSite(root, site.views, error) && CWallStore::ParseSite(root, site.wallExtras, error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
            && CWallCfgStore::ParseSite(root, site.wallCfg, error)
@@ -850,6 +853,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CDiscoveryNet::InsertSeed(db, site.discovery, error))
         return false;
     if (!CCloudStore::InsertSite(db, site.cloudAccounts, error))
+        return false;
+    if (!CMyCloudStore::InsertSite(db, site.myCloud, error))
         return false;
     if (!CViewStore::InsertSite(db, site.views, error))
         return false;

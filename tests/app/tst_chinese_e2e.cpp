@@ -13,6 +13,7 @@
 #include "app/maintabbutton.h"
 
 #include "app/aboutdlg.h"
+#include "devmgr/cloud/devcloud.h"
 #include "devmgr/devaddinfo.h"
 #include "devmgr/discovery/devsearch_config.h"
 #include "devmgr/devmanage_form.h"
@@ -29,6 +30,7 @@
 #include "user/usermanage_form.h"
 #include "wall/page/wall_operateform.h"
 #include "widgets/module_btn.h"
+#include "svc/servicemanager.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"
@@ -249,9 +251,9 @@ void tst_ChineseE2e::dialogInChinese_data()
     QTest::addColumn<int>("dialog");
     QTest::addColumn<QString>("text");
     const char* const names[] = {"about", "add_user", "add_device", "device_discovery", "add_preset",
-                                 "sequence",  "tag", "lock", "holiday"};
+                                 "sequence",  "tag", "lock", "holiday", "cloud_panel"};
     const char* const texts[] = {"确定", "用户信息", "添加设备", "设备发现配置", "添加预置点",
-                                 "轮巡资源信息", "添加标签", "取消", "假日"};
+                                 "轮巡资源信息", "添加标签", "取消", "假日", "云账号"};
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         QTest::newRow(names[i]) << i << QString::fromUtf8(texts[i]);
 }
@@ -274,7 +276,13 @@ void tst_ChineseE2e::dialogInChinese()
     case 5: pDlg.reset(new PatrolDlg(nullptr, pFrame)); break;
     case 6: pDlg.reset(new PlaybackCustomTag(pFrame)); break;
     case 7: pDlg.reset(new PlaybackLockDetail(pFrame)); break;
-    default: pDlg.reset(new AddHolidayDlg(pFrame)); break;
+    case 8: pDlg.reset(new AddHolidayDlg(pFrame)); break;
+    default:
+        // The cloud panel with the demo account logged in.
+        QCOMPARE(CServiceManager::GetInstance()->MyCloudLogin("demo@cloud.example", "Cloud@123"), 0);
+        pDlg.reset(new DevCloud(nullptr));
+        pDlg->resize(1000, 560);
+        break;
     }
     pDlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(pDlg.get(), 5000));

@@ -110,6 +110,8 @@ void tst_TxtLogStr::codesZeroTo121()
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     for (int n = 170; n <= 180; ++n)        // face libraries
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
+    for (int n = 270; n <= 280; ++n)        // cloud devices
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.last() <= 299);
 }
 

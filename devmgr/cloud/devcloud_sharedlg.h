@@ -1,0 +1,40 @@
+#pragma once
+// Shares an own cloud device with another account: rights, end and remarks.
+
+#include "framework/dialogex.h"
+#include "svc/beans.h"
+
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+
+class DevCloudShareDlg : public DialogEx
+{
+    Q_OBJECT
+public:
+    DevCloudShareDlg(const CDeviceBean& dev, QWidget* parent = nullptr);
+
+    // The entries of a rights text ("a;b;" gives a and b).
+    static QStringList SplitRights(const QString& strRights);
+    // One month after a date, at the end of a shorter month its last day.
+    static QDateTime DefaultEnd(const QDateTime& now);
+
+    QLineEdit* ShareToEdit() const { return m_pTo; }
+    QComboBox* RightsBox() const { return m_pRights; }
+    QDateTimeEdit* EndEdit() const { return m_pEnd; }
+    QLineEdit* RemarksEdit() const { return m_pRemarks; }
+    // The share record the dialog sends.
+    CShareDevInfo Record() const;
+
+    static constexpr int kMaxRemarks = 30;
+
+private slots:
+    void OnOk();
+
+private:
+    CDeviceBean m_oDev;
+    QLineEdit* m_pTo;
+    QComboBox* m_pRights;
+    QDateTimeEdit* m_pEnd;
+    QLineEdit* m_pRemarks;
+};

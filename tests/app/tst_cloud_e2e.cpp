@@ -1,0 +1,270 @@
+// The cloud device entry of device management in the whole program in a
+// real X server, as admin: login with "Auto Login", the account bar and the
+// two managed lists, the details window (management, the status filter, add
+// by register code, rename with sync, share and the sharing records), time
+// sync on the page, the managed devices among the installation's encoders,
+// and the automatic login of a new page. With WC_SHOT_DIR set: cloud_*.png.
+
+#include "app/frame.h"
+#include "app/login_dlg.h"
+#include "devmgr/cloud/devcloud.h"
+#include "devmgr/cloud/devcloud_detail.h"
+#include "devmgr/cloud/devcloud_info.h"
+#include "devmgr/cloud/devcloud_list.h"
+#include "devmgr/cloud/devcloud_login.h"
+#include "devmgr/cloud/devcloud_records.h"
+#include "devmgr/cloud/devcloud_sharedlg.h"
+#include "devmgr/devmanage_form.h"
+#include "framework/tab_page.h"
+#include "widgets/module_btn.h"
+
+#include "svc/resultcode.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+#include "tests/wall/page/modal_answer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kLobby = 7700000001;
+constexpr qint64 kDock = 7700000004;
+constexpr qint64 kOffice = 7700000005;
+
+void yes(QDialog* pDlg)
+{
+    pDlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+}
+
+int visibleRows(DevCloudList* pList)
+{
+    return pList->Proxy()->rowCount();
+}
+
+bool managed(DevCloudList* pList, qint64 id)
+{
+    for (const CDeviceBean& d : pList->Devices()) {
+        if (d.lDevId == id)
+            return d.nManaged != 0;
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_CloudE2e : public QObject, private app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("needs a real X server (xvfb-run)");
+        QVERIFY(m_oDir.isValid());
+        QVERIFY(StartProgram());
+        svc_test::SetAlarmRate(0);
+        svc_test::SetMyCloudDelays(100, 500);
+        QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
+    }
+    void cleanupTestCase()
+    {
+        EndProgram();
+        svc_test::SetAlarmRate(-1);
+    }
+
+    void loginShowsManagedLists()
+    {
+        auto* pForm = app_test::OpenFromHome<DevManageForm>(m_pDlg->GetFrame(), PAGE_BTN_DEV_MANAGE,
+                                                            TAB_PAGE_DEV_MANAGE);
+        QVERIFY(pForm);
+        QCOMPARE(pForm->KindList()->item(3)->text(), QStringLiteral("Cloud Device"));
+        QVERIFY(!pForm->CloudPage());
+        pForm->KindList()->setCurrentRow(3);
+        m_pPage = pForm->CloudPage();
+        QVERIFY(m_pPage);
+        QTRY_VERIFY(m_pPage->isVisible());
+        QVERIFY(!m_pPage->IsRegistered());
+        Shot(QStringLiteral("cloud_unregistered.png"));
+
+        ModalAnswer oLogin("DevCloudLogin", [this](QDialog* pDlg) {
+            auto* pLogin = static_cast<DevCloudLogin*>(pDlg);
+            pLogin->NameEdit()->setText(QStringLiteral("demo@cloud.example"));
+            pLogin->PasswordEdit()->setText(QStringLiteral("Cloud@123"));
+            pLogin->RememberCheck()->setChecked(true);
+            QTest::qWait(100);
+            Shot(pDlg, QStringLiteral("cloud_login.png"));
+            pLogin->LoginButton()->click();
+        });
+        m_pPage->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+        QCOMPARE(oLogin.Shown(), 1);
+        QTRY_VERIFY(m_pPage->IsRegistered());
+        QCOMPARE(m_pPage->AccountLabel()->text(), QStringLiteral("demo@cloud.example"));
+        QCOMPARE(visibleRows(m_pPage->MineList()), 2);
+        QCOMPARE(visibleRows(m_pPage->ShareList()), 0);
+        // The password is kept only in its protected form.
+        QSettings oSet(DevCloudLogin::SettingsFile(), QSettings::IniFormat);
+        const QString strStored = oSet.value(QStringLiteral("DevCloudUser/Password")).toString();
+        QVERIFY(!strStored.isEmpty());
+        QVERIFY(!strStored.contains(QStringLiteral("Cloud@123")));
+        QCOMPARE(oSet.value(QStringLiteral("DevCloudUser/RememberPassword")).toBool(), true);
+        QTest::qWait(200);
+        Shot(QStringLiteral("cloud_page.png"));
+    }
+
+    void detailsWindow()
+    {
+        QVERIFY(m_pPage);
+        ModalAnswer oDetail("DevCloudDetail", [this](QDialog* pDlg) {
+            auto* pDetail = static_cast<DevCloudDetail*>(pDlg);
+            DevCloudList* pOwn = pDetail->OwnList();
+            QCOMPARE(visibleRows(pOwn), 6);
+            QCOMPARE(visibleRows(pDetail->SharedList()), 3);
+            // "Add Manage" of two.
+            pOwn->SetChecked(kDock, true);
+            pOwn->SetChecked(kOffice, true);
+            QCOMPARE(pOwn->CheckedIds(), (QList<DEV_ID>{kDock, kOffice}));
+            pOwn->Button(QStringLiteral("btnManage"))->click();
+            QVERIFY(QTest::qWaitFor([pOwn] { return managed(pOwn, kDock) && managed(pOwn, kOffice); }, 5000));
+            // Checks survive the refresh.
+            QCOMPARE(pOwn->CheckedIds(), (QList<DEV_ID>{kDock, kOffice}));
+            // "Cancel" of one.
+            pOwn->SetChecked(kDock, false);
+            {
+                ModalAnswer oYes("MyMessagBox", yes);
+                pOwn->Button(QStringLiteral("btnRelease"))->click();
+            }
+            QVERIFY(QTest::qWaitFor([pOwn] { return !managed(pOwn, kOffice); }, 5000));
+            // The status filter.
+            auto* pFilter = pOwn->findChild<QComboBox*>(QStringLiteral("oStatusCbx"));
+            pFilter->setCurrentIndex(2);
+            QCOMPARE(visibleRows(pOwn), 1);
+            pFilter->setCurrentIndex(0);
+            // "Add" by register code.
+            {
+                ModalAnswer oAdd("DevCloudInfo", [](QDialog* p) {
+                    auto* pInfo = static_cast<DevCloudInfo*>(p);
+                    pInfo->NameEdit()->setText(QStringLiteral("Porch Cloud IPC"));
+                    pInfo->CodeEdit()->setText(QStringLiteral("CLDNEW000201"));
+                    pInfo->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                });
+                pOwn->Button(QStringLiteral("btnAdd"))->click();
+            }
+            QVERIFY(QTest::qWaitFor([pOwn] { return visibleRows(pOwn) == 7; }, 5000));
+            // "Edit" with "Sync to Cloud".
+            pOwn->SetChecked(kOffice, false);
+            pOwn->SetChecked(kDock, true);
+            {
+                ModalAnswer oEdit("DevCloudInfo", [this](QDialog* p) {
+                    auto* pInfo = static_cast<DevCloudInfo*>(p);
+                    QVERIFY(!pInfo->CodeEdit()->isEnabled());
+                    pInfo->NameEdit()->setText(QStringLiteral("Dock East IPC"));
+                    pInfo->SyncCheck()->setChecked(true);
+                    Shot(p, QStringLiteral("cloud_name_dialog.png"));
+                    pInfo->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                });
+                pOwn->Button(QStringLiteral("btnEdit"))->click();
+            }
+            QCOMPARE(QString::fromStdString(CServiceManager::GetInstance()->MyCloudGetAlias(kDock)),
+                     QStringLiteral("Dock East IPC"));
+            // "Share" to the partner.
+            {
+                ModalAnswer oShare("DevCloudShareDlg", [this](QDialog* p) {
+                    auto* pShare = static_cast<DevCloudShareDlg*>(p);
+                    pShare->ShareToEdit()->setText(QStringLiteral("partner@cloud.example"));
+                    pShare->RightsBox()->setCurrentText(QStringLiteral("PTZ"));
+                    pShare->RemarksEdit()->setText(QStringLiteral("Dock for the partner"));
+                    Shot(p, QStringLiteral("cloud_share_dialog.png"));
+                    pShare->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                });
+                pOwn->Button(QStringLiteral("btnShare"))->click();
+                QCOMPARE(oShare.Shown(), 1);
+            }
+            // "Sharing Records" lists it and withdraws it after the question.
+            {
+                ModalAnswer oRecords("DevCloudRecords", [this](QDialog* p) {
+                    auto* pRecords = static_cast<DevCloudRecords*>(p);
+                    QTableWidget* pTable = pRecords->Table();
+                    QCOMPARE(pTable->rowCount(), 2);
+                    QCOMPARE(pTable->item(1, 1)->text(), QStringLiteral("partner@cloud.example"));
+                    Shot(p, QStringLiteral("cloud_records.png"));
+                    {
+                        ModalAnswer oYes("MyMessagBox", yes);
+                        static_cast<QPushButton*>(pTable->cellWidget(1, 5))->click();
+                        QCOMPARE(oYes.Shown(), 1);
+                    }
+                    QCOMPARE(pTable->rowCount(), 1);
+                    p->reject();
+                });
+                pOwn->Button(QStringLiteral("btnRecords"))->click();
+                QCOMPARE(oRecords.Shown(), 1);
+            }
+            QTest::qWait(600);
+            Shot(pDlg, QStringLiteral("cloud_details.png"));
+            pDlg->reject();
+        });
+        m_pPage->findChild<QPushButton*>(QStringLiteral("CommandLinkBtn"), Qt::FindChildrenRecursively);
+        for (QPushButton* p : m_pPage->findChildren<QPushButton*>(QStringLiteral("CommandLinkBtn"))) {
+            if (p->text() == QStringLiteral("Device Details"))
+                p->click();
+        }
+        QCOMPARE(oDetail.Shown(), 1);
+        // The page follows: the Lobby, the Yard and the Dock are managed.
+        QTRY_COMPARE(visibleRows(m_pPage->MineList()), 3);
+    }
+
+    void timeSyncAndInstallation()
+    {
+        DevCloudList* pMine = m_pPage->MineList();
+        pMine->SetChecked(kLobby, true);
+        {
+            ModalAnswer oYes("MyMessagBox", yes);
+            pMine->Button(QStringLiteral("btnTimeSync"))->click();
+            QCOMPARE(oYes.Shown(), 1);
+        }
+        QTRY_VERIFY(!m_pPage->IsTaskRunning());
+        QVERIFY(pMine->CheckedIds().isEmpty());
+        // A managed device is an encoder of the installation with its camera.
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        for (const CDeviceBean& d : pMine->Devices()) {
+            CDeviceBean inst;
+            QCOMPARE(pSvc->DevGetElement(d.lRelateId, inst), 0);
+            QVERIFY(IsCloudDevType(inst.nDevType));
+            std::list<CChannelBean> chns;
+            pSvc->DevGetChannelList(d.lRelateId, CHANNEL_TYPE_VIDEO, 0, chns);
+            QVERIFY(!chns.empty());
+        }
+    }
+
+    // A new page logs in by itself with the remembered account.
+    void automaticLogin()
+    {
+        CServiceManager::GetInstance()->MyCloudLogout();
+        DevCloud oPage;
+        oPage.resize(900, 560);
+        oPage.show();
+        QTRY_VERIFY(oPage.IsRegistered());
+        QCOMPARE(oPage.AccountLabel()->text(), QStringLiteral("demo@cloud.example"));
+        QTest::qWait(200);
+        Shot(&oPage, QStringLiteral("cloud_autologin.png"));
+    }
+
+private:
+    DevCloud* m_pPage = nullptr;
+};
+
+QTEST_MAIN(tst_CloudE2e)
+#include "tst_cloud_e2e.moc"
