@@ -391,6 +391,10 @@
         <source>Please select alarm source(s) and contents to copy.</source>
         <translation>请选择要复制的报警源和内容。</translation>
     </message>
+    <message>
+        <source>Alarm to Video Wall</source>
+        <translation>报警联动上墙</translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigDialog</name>
@@ -445,6 +449,10 @@
         <source>Alarm Plan</source>
         <translation>报警预案</translation>
     </message>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警联动上墙任务</translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigLinkAction</name>
@@ -467,6 +475,10 @@
     <message>
         <source>Copy To</source>
         <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall</source>
+        <translation>报警联动上墙</translation>
     </message>
 </context>
 <context>
@@ -685,6 +697,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkWall</name>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警联动上墙任务</translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation>播放时长(秒)</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigPlan</name>
     <message>
         <source>Add</source>
@@ -833,6 +856,155 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWall</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the task(s) may affect existing services. Continue?</source>
+        <translation>删除任务可能会影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallDlg</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall Task Info</source>
+        <translation>报警联动上墙任务信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation>播放到屏幕</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>播放到墙</translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation>报警内容</translation>
+    </message>
+    <message>
+        <source>Please enter alarm text or select expression</source>
+        <translation>请输入报警文字或选择表达式</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Text Position</source>
+        <translation>文字位置</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>顶部</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中间</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Changing the video wall discards the windows of the task. Continue?</source>
+        <translation>更换电视墙将丢弃任务中的窗口，是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择窗口。</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation>%1 到 %2 个字符，不能包含 %3</translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation>请选择电视墙。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +2027,17 @@
     <message>
         <source>The number of selected alarm sub types reached the upper limit.</source>
         <translation>所选报警子类型数量已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTaskPanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
     </message>
 </context>
 <context>
@@ -3695,6 +3878,403 @@
     </message>
 </context>
 <context>
+    <name>DevCloud</name>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>Cloud Account:</source>
+        <translation>云账号：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+    <message>
+        <source>Switch Account</source>
+        <translation>切换账号</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation>结果：%1个成功，%2个失败。</translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudDetail</name>
+    <message>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+    <message>
+        <source>My Cloud Devices</source>
+        <translation>我的云设备</translation>
+    </message>
+    <message>
+        <source>Shared Devices</source>
+        <translation>分享的设备</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudInfo</name>
+    <message>
+        <source>Sync to Cloud</source>
+        <translation>同步到云端</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Register Code</source>
+        <translation>注册码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Cloud Device</source>
+        <translation>添加云设备</translation>
+    </message>
+    <message>
+        <source>Edit Cloud Device</source>
+        <translation>编辑云设备</translation>
+    </message>
+    <message>
+        <source>Please enter the device name.</source>
+        <translation>请输入设备名称。</translation>
+    </message>
+    <message>
+        <source>The device name can have up to %1 characters.</source>
+        <translation>设备名称最多%1个字符。</translation>
+    </message>
+    <message>
+        <source>Please enter the register code.</source>
+        <translation>请输入注册码。</translation>
+    </message>
+    <message>
+        <source>The register code can have up to %1 characters.</source>
+        <translation>注册码最多%1个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudList</name>
+    <message>
+        <source>Shared Devices</source>
+        <translation>分享的设备</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Cancel Manage</source>
+        <translation>取消管理</translation>
+    </message>
+    <message>
+        <source>Time Sync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <source>Add Manage</source>
+        <translation>添加管理</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Managed</source>
+        <translation>已管理</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation>在线(服务器模式)</translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(绑定报警失败)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Please select at least one device.</source>
+        <translation>请至少选择一个设备。</translation>
+    </message>
+    <message>
+        <source>The selected devices are already managed.</source>
+        <translation>所选设备已在管理中。</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices can be managed.</source>
+        <translation>最多可管理%1个设备。</translation>
+    </message>
+    <message>
+        <source>The selected devices are not managed.</source>
+        <translation>所选设备未被管理。</translation>
+    </message>
+    <message>
+        <source>Cancel managing the selected device(s)?</source>
+        <translation>确定取消管理所选设备？</translation>
+    </message>
+    <message>
+        <source>Synchronize the time of the selected device(s) with this PC?</source>
+        <translation>确定将所选设备的时间与本机同步？</translation>
+    </message>
+    <message>
+        <source>Please select only one device.</source>
+        <translation>请只选择一个设备。</translation>
+    </message>
+    <message>
+        <source>Delete the selected device(s)?</source>
+        <translation>确定删除所选设备？</translation>
+    </message>
+    <message>
+        <source>Cancel sharing the device?</source>
+        <translation>确定取消分享该设备？</translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation>结果：%1个成功，%2个失败。</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Channel Configuration</source>
+        <translation>通道配置</translation>
+    </message>
+    <message>
+        <source>Restart the device?</source>
+        <translation>确定重启该设备？</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudLogin</name>
+    <message>
+        <source>Cloud Login</source>
+        <translation>云登录</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1到%2个字符</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Apply for a new account</source>
+        <translation>申请新账号</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudRecords</name>
+    <message>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <source>Cancel sharing the device?</source>
+        <translation>确定取消分享该设备？</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareDlg</name>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter the account to share with.</source>
+        <translation>请输入分享对象账号。</translation>
+    </message>
+    <message>
+        <source>Please select the user permissions.</source>
+        <translation>请选择用户权限。</translation>
+    </message>
+    <message>
+        <source>The end time must be later than now.</source>
+        <translation>截止时间必须晚于当前时间。</translation>
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Auto Search</source>
@@ -3913,6 +4493,10 @@
     <message>
         <source>Channel Group</source>
         <translation>通道分组</translation>
+    </message>
+    <message>
+        <source>Cloud Device</source>
+        <translation>云设备</translation>
     </message>
 </context>
 <context>
@@ -10871,6 +11455,62 @@
     <message>
         <source>initialise face custom attributes(%1)</source>
         <translation>初始化人脸自定义属性(%1)</translation>
+    </message>
+    <message>
+        <source>add alarm-to-wall task(%1)</source>
+        <translation>添加报警联动上墙任务(%1)</translation>
+    </message>
+    <message>
+        <source>modify alarm-to-wall task(%1)</source>
+        <translation>修改报警联动上墙任务(%1)</translation>
+    </message>
+    <message>
+        <source>delete alarm-to-wall task(%1)</source>
+        <translation>删除报警联动上墙任务(%1)</translation>
+    </message>
+    <message>
+        <source>log in to cloud account(%1)</source>
+        <translation>登录云账号(%1)</translation>
+    </message>
+    <message>
+        <source>log out of cloud account(%1)</source>
+        <translation>退出云账号(%1)</translation>
+    </message>
+    <message>
+        <source>take %1 cloud devices into management</source>
+        <translation>将%1个云设备加入管理</translation>
+    </message>
+    <message>
+        <source>release %1 cloud devices from management</source>
+        <translation>将%1个云设备取消管理</translation>
+    </message>
+    <message>
+        <source>add cloud device(%1)</source>
+        <translation>添加云设备(%1)</translation>
+    </message>
+    <message>
+        <source>delete cloud device(%1)</source>
+        <translation>删除云设备(%1)</translation>
+    </message>
+    <message>
+        <source>rename cloud device(%1) to %2</source>
+        <translation>将云设备(%1)重命名为%2</translation>
+    </message>
+    <message>
+        <source>restart cloud device(%1)</source>
+        <translation>重启云设备(%1)</translation>
+    </message>
+    <message>
+        <source>synchronize time of cloud device(%1)</source>
+        <translation>云设备(%1)校时</translation>
+    </message>
+    <message>
+        <source>share cloud device(%1) with %2</source>
+        <translation>将云设备(%1)分享给%2</translation>
+    </message>
+    <message>
+        <source>cancel sharing of cloud device(%1)</source>
+        <translation>取消云设备(%1)的分享</translation>
     </message>
 </context>
 <context>

@@ -391,6 +391,10 @@
         <source>Please select alarm source(s) and contents to copy.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Alarm to Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigDialog</name>
@@ -445,6 +449,10 @@
         <source>Alarm Plan</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigLinkAction</name>
@@ -466,6 +474,10 @@
     </message>
     <message>
         <source>Copy To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -685,6 +697,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkWall</name>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigPlan</name>
     <message>
         <source>Add</source>
@@ -833,6 +856,155 @@
     <message>
         <source>Cancel</source>
         <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWall</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the task(s) may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallDlg</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall Task Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter alarm text or select expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Changing the video wall discards the windows of the task. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1854,6 +2026,17 @@
     </message>
     <message>
         <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTaskPanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3695,6 +3878,403 @@
     </message>
 </context>
 <context>
+    <name>DevCloud</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished">Login</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudDetail</name>
+    <message>
+        <source>Device Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Cloud Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudInfo</name>
+    <message>
+        <source>Sync to Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Add Cloud Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Cloud Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the device name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device name can have up to %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the register code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The register code can have up to %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudList</name>
+    <message>
+        <source>Shared Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Managed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Please select at least one device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected devices are already managed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 devices can be managed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected devices are not managed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel managing the selected device(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize the time of the selected device(s) with this PC?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select only one device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected device(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel sharing the device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart the device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudLogin</name>
+    <message>
+        <source>Cloud Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation type="unfinished">Auto Login</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished">Login</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply for a new account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished">Please enter the username.</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudRecords</name>
+    <message>
+        <source>Sharing Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel sharing the device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareDlg</name>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter the account to share with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the user permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end time must be later than now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Auto Search</source>
@@ -3912,6 +4492,10 @@
     </message>
     <message>
         <source>Channel Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10870,6 +11454,62 @@
     </message>
     <message>
         <source>initialise face custom attributes(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add alarm-to-wall task(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify alarm-to-wall task(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete alarm-to-wall task(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log in to cloud account(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log out of cloud account(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take %1 cloud devices into management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>release %1 cloud devices from management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add cloud device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete cloud device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename cloud device(%1) to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restart cloud device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>synchronize time of cloud device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>share cloud device(%1) with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel sharing of cloud device(%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
