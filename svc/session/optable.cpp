@@ -122,6 +122,11 @@ const std::vector<OpRow>& table()
         row("BehaviorGetSearchPro", kBehaviour),
         row("BehaviorGetSearchData", kBehaviour),
         row("BehaviorSearchStop", kBehaviour),
+        // People counting.
+        row("AvSearchPassengerFlow", kPeopleCounting, 260),
+        row("AvGetTreafficSearchPro", kPeopleCounting),
+        row("AvGetTrafficData", kPeopleCounting),
+        row("AvStopTrafficSearch", kPeopleCounting),
         // Recording schedules.
         row("CameraSetLocalRecordPlan", kRecordSchedule, 79),
         row("CopyRecplan", kRecordSchedule, 79),

@@ -100,6 +100,7 @@ void tst_TxtLogStr::codesZeroTo121()
     for (int n = 190; n <= 195; ++n)        // audio
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.contains(200));        // behaviour search
+    QVERIFY(lstCodes.contains(260));        // people counting
     for (int n = 210; n <= 215; ++n)        // network keyboard
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.last() <= 299);
