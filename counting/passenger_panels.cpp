@@ -13,6 +13,7 @@ PassengerRealChnPanel::PassengerRealChnPanel(QWidget* parent) : LiveVideoBasePan
 {
     SetModel(new LiveTreeModel(findChild<TreeViewEx*>(), &m_mapPlaying, true, this));
     connect(PlayingChannels::Instance(), &PlayingChannels::changed, this, &PassengerRealChnPanel::OnPlayingChanged);
+    SetChnType(static_cast<tagChannelType>(0), 1);
     InitTree(true, true, false, true);
 }
 
@@ -24,6 +25,11 @@ bool PassengerRealChnPanel::FilterChannel(const CChannelBean& oChn, QStringList&
     if (m_lstCountChnId.contains(oChn.lChnId))
         lstStatusIcon.append(QStringLiteral(":/pic/status/chn_counting.png"));
     return DevicePanel::FilterChannel(oChn, lstStatusIcon);
+}
+
+void PassengerRealChnPanel::BuildTree()
+{
+    DevicePanel::BuildTree();
 }
 
 void PassengerRealChnPanel::GetDevChannels(const QSet<qint64>&, std::map<qint64, std::list<CChannelBean>>&) {}

@@ -22,6 +22,9 @@ public:
     const QList<qint64>& CountingChannels() const { return m_lstCountChnId; }
 
 protected:
+    // The organisation tree, whose domain organisations hold channels
+    // directly, even where the service also reports logical organisations.
+    void BuildTree() override;
     bool FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon) override;
     void GetDevChannels(const QSet<qint64>& setDevId, std::map<qint64, std::list<CChannelBean>>& mapChn) override;
     void GetLogicOrgChannels(qint64 lOrgId, std::list<CChannelBean>& lstChn) override;

@@ -9,6 +9,7 @@
 #include "framework/superexportthread.h"
 #include "framework/tableviewex.h"
 #include "framework/txt_errcode.h"
+#include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "widgets/customcheck.h"
 #include "widgets/customdatetimeedit.h"
@@ -566,7 +567,9 @@ void PassengerReport::StartQuick(int nButton)
     m_stCond.lstChnId.assign(ids.begin(), ids.end());
     m_stCond.nStatMode = 2;
     int type = 0;
-    QuickRange(nButton, QDateTime::currentSecsSinceEpoch(), m_stCond.nStartTime, m_stCond.nEndTime, type,
+    N_TIME_T now = 0;
+    CCommonUtil::GetCurTime(now);
+    QuickRange(nButton, now, m_stCond.nStartTime, m_stCond.nEndTime, type,
                m_nUnitCount);
     m_stCond.nReportType = type;
     cbx_Formtype->setCurrentIndex(cbx_Formtype->findData(type));
@@ -755,7 +758,9 @@ void PassengerReport::ExportTo(const QString& strFile)
 void PassengerReport::OnCustomSearchType(int nIndex)
 {
     const int type = cbx_Formtype->itemData(nIndex).toInt();
-    const QDate today = QDate::currentDate();
+    N_TIME_T now = 0;
+    CCommonUtil::GetCurTime(now);
+    const QDate today = local(now).date();
     const QDateTime start = midnight(today);
     QDateTime from, to;
     for (CustomDateTimeEdit* e : {oDateTimeBegin, oDateTimeEnd}) {
@@ -785,7 +790,7 @@ void PassengerReport::OnCustomSearchType(int nIndex)
     case 1: from = start; to = midnight(today.addDays(1)); break;
     case 2: from = midnight(today.addDays(-6)); to = start; break;
     case 3: from = midnight(QDate(today.year(), 1, 1)); to = midnight(QDate(today.year(), 12, 1)); break;
-    default: from = to = QDateTime::currentDateTime(); break;
+    default: from = to = local(now); break;
     }
     oDateTimeBegin->setDateTime(from);
     oDateTimeEnd->setDateTime(to);
