@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -435,17 +436,30 @@ QString PassengerReport::ExportTitle(int nType, N_TIME_T nStart, N_TIME_T nEnd)
 
 namespace {
 
-CPassengerInfo rowOf(const CTrafficStatisticsData& rec, int nType, int i, N_TIME_T nStart)
+// The texts every row of a report shares: unit times and result words.
+struct RowTexts
 {
-    CPassengerInfo row;
-    row.strChnName = rec.strChnName;
-    row.strResult = (rec.nResult == 1 ? PassengerReport::tr("Succeeded") : PassengerReport::tr("Failed")).toStdString();
-    row.strStatTime = CustomPlotEx::XAxisText(nType, i + 1, nStart, false).toStdString();
-    const bool inside = i >= 0 && i < kMaxUnits;
-    row.strEnterNum = std::to_string(inside ? rec.nEnterNum[i] : 0u);
-    row.strLeftNum = std::to_string(inside ? rec.nLeftNum[i] : 0u);
-    return row;
-}
+    RowTexts(int nType, int nCount, N_TIME_T nStart)
+        : succeeded(PassengerReport::tr("Succeeded").toStdString()), failed(PassengerReport::tr("Failed").toStdString())
+    {
+        for (int i = 0; i < nCount; ++i)
+            times.push_back(CustomPlotEx::XAxisText(nType, i + 1, nStart, false).toStdString());
+    }
+
+    CPassengerInfo Row(const CTrafficStatisticsData& rec, int i) const
+    {
+        CPassengerInfo row;
+        row.strChnName = rec.strChnName;
+        row.strResult = rec.nResult == 1 ? succeeded : failed;
+        row.strStatTime = times[static_cast<size_t>(i)];
+        row.strEnterNum = std::to_string(rec.nEnterNum[i]);
+        row.strLeftNum = std::to_string(rec.nLeftNum[i]);
+        return row;
+    }
+
+    std::string succeeded, failed;
+    std::vector<std::string> times;
+};
 
 } // namespace
 
@@ -453,11 +467,13 @@ QList<CPassengerInfo> PassengerReport::RowsByChannel(int nType, int nCount, std:
                                                      N_TIME_T nStart, const NameOf& nameOf)
 {
     QList<CPassengerInfo> rows;
-    nCount = std::min(nCount, int(kMaxUnits));
+    nCount = std::max(0, std::min(nCount, int(kMaxUnits)));
+    const RowTexts texts(nType, nCount, nStart);
+    rows.reserve(nCount * static_cast<int>(records.size()));
     for (CTrafficStatisticsData& rec : records) {
         rec.strChnName = nameOf(rec.lChnId);
         for (int i = 0; i < nCount; ++i)
-            rows.append(rowOf(rec, nType, i, nStart));
+            rows.append(texts.Row(rec, i));
     }
     return rows;
 }
@@ -466,10 +482,12 @@ QList<CPassengerInfo> PassengerReport::RowsByTime(int nType, int nCount,
                                                   const std::list<CTrafficStatisticsData>& records, N_TIME_T nStart)
 {
     QList<CPassengerInfo> rows;
-    nCount = std::min(nCount, int(kMaxUnits));
+    nCount = std::max(0, std::min(nCount, int(kMaxUnits)));
+    const RowTexts texts(nType, nCount, nStart);
+    rows.reserve(nCount * static_cast<int>(records.size()));
     for (int i = 0; i < nCount; ++i)
         for (const CTrafficStatisticsData& rec : records)
-            rows.append(rowOf(rec, nType, i, nStart));
+            rows.append(texts.Row(rec, i));
     return rows;
 }
 
