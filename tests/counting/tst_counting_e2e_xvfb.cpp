@@ -137,6 +137,12 @@ void tst_CountingE2e::countsInRealTime()
     // The counting icons follow after the tree's delayed rebuild.
     QTRY_COMPARE(pReal->Panel()->CountingChannels().size(), 2);
     QTest::qWait(800);
+    auto* pView = pReal->Panel()->findChild<TreeViewEx*>();
+    QVERIFY(pView);
+    for (TreeItem* pChn = pReal->Panel()->GetModel()->FindItem(QVariant(MakeChnId(1, 101)), TREE_NODE_CAMERA); pChn;
+         pChn = pChn->Parent())
+        pView->expand(pReal->Panel()->GetModel()->IndexOf(pChn));
+    QTest::qWait(200);
     Shot(QStringLiteral("counting_1_realtime_seven_samples.png"));
 }
 
