@@ -24,6 +24,7 @@
 #include "trees/treeviewex.h"
 #include "video/live_video_manager.h"
 #include "video/playctrl_layout.h"
+#include "video/playing_channels.h"
 #include "widgets/cinfornote.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/module_btn.h"
@@ -158,7 +159,9 @@ void tst_CountingE2e::playsAndGoesFullScreen()
     pView->scrollTo(index);
     const QRect r = pView->visualRect(index);
     QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTRY_VERIFY_WITH_TIMEOUT(PlayingChannels::Instance()->IsPlaying(7, MakeChnId(1, 101)), 5000);
     QTest::qWait(500);
+    Shot(QStringLiteral("counting_0_realtime_playing.png"));
     PassengerRealPlayCtrl* pCtrl = pReal->PlayCtrl();
     pCtrl->OnBtnLayoutClicked();
     QVERIFY(pCtrl->LayoutChooser()->isVisible());
