@@ -9,6 +9,7 @@
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/host/alarmhost_form.h"
 #include "behaviour/behavior_form.h"
+#include "counting/passenger_form.h"
 #include "devmgr/devmanage_form.h"
 #include "emap/mapform.h"
 #include "face/face_form.h"
@@ -91,6 +92,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_REC_PLAN, [](Frame*) -> PageForm* { return new RecPlanForm(nullptr); }},
         {TAB_PAGE_LOG, [](Frame*) -> PageForm* { return new LogForm(nullptr); }},
         {TAB_PAGE_BEHAVIOR, [](Frame*) -> PageForm* { return new BehaviorForm(nullptr); }},
+        {TAB_PAGE_PASSENGER, [](Frame*) -> PageForm* { return new PassengerForm(nullptr); }},
         {TAB_PAGE_AUDIO, [](Frame*) -> PageForm* { return new AudioForm(nullptr); }},
         {TAB_PAGE_FACE, [](Frame*) -> PageForm* { return new FaceForm(nullptr); }},
     };

@@ -40,3 +40,4 @@
 #include "svc/netkb/beans_netkb.h"
 #include "svc/emap/beans_emap.h"
 #include "svc/face/beans_face.h"
+#include "svc/counting/beans_counting.h"

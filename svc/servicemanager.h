@@ -1384,6 +1384,21 @@ public:
     int FaceTaskConfigQueryElement(const CAlarmQueryCond& cond, const tagMonitorType& type, qint64 taskId, int& total);
     int FaceTaskConfigGetElement(int start, int count, const tagMonitorType& type, qint64 taskId,
                                  std::list<CFaceTaskConfigMemberInfo>& lstMember);
+    // ---- people counting (svc/counting) ----
+    // A search sums the stored per-minute counts of the listed channels by
+    // units of the local calendar (nReportType 0 minutes, 1 hours, 2 days,
+    // 3 months) from nStartTime up to nEndTime (excluded; the last unit is
+    // cut there), at most 60 units. It runs in the background as the
+    // behaviour searches do: AvGetTreafficSearchPro climbs to 100, then
+    // AvGetTrafficData answers one record per listed channel in order
+    // (nResult 1 and its counts for a counting channel of an online device,
+    // else 0 and no counts). 2 for no channel, more than 512, another type,
+    // an empty or reversed range or more than 60 units; 8 for an unknown or
+    // stopped id; 14 beyond 16 open searches. Permission 13 (5070).
+    int AvSearchPassengerFlow(CTrafficStatisticsCond& cond, qint64& lSearchId);
+    int AvGetTreafficSearchPro(qint64 lSearchId, unsigned& progress);
+    int AvGetTrafficData(qint64 lSearchId, std::list<CTrafficStatisticsData>& lstData);
+    int AvStopTrafficSearch(qint64 lSearchId);
 
 private:
     // The operations whose results go into the operation log
@@ -1404,6 +1419,7 @@ private:
     int MyCloudLeave(const QString& account, qint64 devId, qint64 installId = 0);
     int AlarmCheckRun(std::list<qint64>& ids, const char* remarks);
     int BehaviorSearchStartRun(tagAlarmType type, const CBehaviorStartCond& cond, unsigned& handle);
+    int AvSearchPassengerFlowRun(const CTrafficStatisticsCond& cond, qint64& lSearchId);
     int VideoWallAddWallRun(CVideoWallInfo& wall);
     int VideoWallEditWallRun(CVideoWallInfo& wall);
     int VideoWallDelWallRun(std::list<CBatchTaskResult>& lstWall);

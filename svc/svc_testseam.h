@@ -226,6 +226,15 @@ int StoreAlarms(int count, N_TIME_T from, N_TIME_T to, unsigned int seed = 1, do
 // Whether a site file's "vcaHistory" is seeded while a test has pointed
 // the service at a site file (off by default: tests count their alarms).
 void SeedVcaHistory(bool on);
+// Whether a site file's counting channels get their history of days days
+// (0: the default of 90) of per-minute counts while a test has pointed the
+// service at a site file (off by default). The days also bound how far back
+// a search adds the counts of minutes that passed.
+void SeedCountingHistory(bool on, int days = 0);
+// Marks the channels as counting and writes their per-minute counts of
+// from..to (whole minutes) in one transaction: 0, 1 before start-up, 2 for
+// to < from.
+int StoreCounts(const std::list<qint64>& chnIds, N_TIME_T from, N_TIME_T to);
 // The most alarms the store keeps (the oldest go first); 0 or less
 // restores the default of 2,000,000.
 void SetAlarmRetention(qint64 maxAlarms);

@@ -43,6 +43,7 @@ public:
     static std::vector<Step> NetkbSteps();
     static std::vector<Step> EmapSteps();
     static std::vector<Step> FaceSteps();
+    static std::vector<Step> CountingSteps();
 
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);

@@ -96,7 +96,8 @@ const char kChannelColumns[] =
     " EXISTS (SELECT 1 FROM org_channels fc JOIN organisations fo ON fo.id = fc.org_id"
     " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite')),"
     " COALESCE((SELECT v.ability_a FROM channel_vca v WHERE v.chn_id = c.id), 0),"
-    " COALESCE((SELECT v.ability_b FROM channel_vca v WHERE v.chn_id = c.id), 0)";
+    " COALESCE((SELECT v.ability_b FROM channel_vca v WHERE v.chn_id = c.id), 0),"
+    " EXISTS (SELECT 1 FROM channel_counting k WHERE k.chn_id = c.id)";
 
 std::string utf8(const QVariant& v)
 {
@@ -203,6 +204,7 @@ CChannelBean channelFrom(const QSqlQuery& q)
     c.bCollect = q.value(16).toInt() != 0 ? 1 : 0;
     c.nVcaAbilityA = q.value(17).toInt();
     c.nVcaAbilityB = q.value(18).toInt();
+    c.nCountAbility = q.value(19).toInt();
     return c;
 }
 

@@ -157,6 +157,11 @@ const std::vector<OpRow>& table()
         row("AlarmAddTask", kAlarmConfig, 228),
         row("AlarmModifyTask", kAlarmConfig, 229),
         row("AlarmDelTask", kAlarmConfig, 230),
+        // People counting.
+        row("AvSearchPassengerFlow", kPeopleCounting, 260),
+        row("AvGetTreafficSearchPro", kPeopleCounting),
+        row("AvGetTrafficData", kPeopleCounting),
+        row("AvStopTrafficSearch", kPeopleCounting),
         // Recording schedules.
         row("CameraSetLocalRecordPlan", kRecordSchedule, 79),
         row("CopyRecplan", kRecordSchedule, 79),

@@ -5,6 +5,7 @@
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/behaviour/behaviourseed.h"
 #include "svc/alarm/alarmplanstore.h"
+#include "svc/counting/countingdata.h"
 #include "svc/cloud/cloudstore.h"
 #include "svc/emap/emapsite.h"
 #include "svc/cloud/mycloudstore.h"
@@ -101,6 +102,7 @@ struct Channel
     int audioSource = 0;            // 0 none, 1 independent, 2 HDMI
     int inputCfgOff = 0;            // 1: no input resolution configuration
     int vca = 0;                    // 1: analyses behaviour (intrusion, line crossing)
+    int count = 0;                  // 1: counts people entering and leaving
     bool audio = false;             // a video channel with audio: it gets an audio channel
     bool audioPlayback = true;      // that audio channel's device plays audio back
     int extAlarmType = 0;           // external alarm channels: the bell kind
@@ -347,6 +349,10 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
         if (!r.Flag("vca", vca))
             return false;
         c.vca = vca && c.type == CHANNEL_TYPE_VIDEO ? 1 : 0;
+        bool counting = false;
+        if (!r.Flag("count", counting))
+            return false;
+        c.count = counting && c.type == CHANNEL_TYPE_VIDEO ? 1 : 0;
         if (numbers.contains(c.no))
             return r.Fail(QStringLiteral("%1.no %2 is used twice in the device").arg(path).arg(c.no));
         numbers.insert(c.no);
@@ -717,6 +723,20 @@ bool insertVca(QSqlDatabase& db, const Site& site, QString& error)
                                         CSvcConfig::Instance().Now(), error);
 }
 
+// The people counting cameras and their history of counts.
+bool insertCounting(QSqlDatabase& db, const Site& site, QString& error)
+{
+    std::vector<qint64> cameras;
+    for (const Device& d : site.devices)
+        for (const Channel& c : d.channels)
+            if (c.count)
+                cameras.push_back(MakeChnId(c.no, d.id));
+    if (cameras.empty())
+        return true;
+    const int days = CountingData::SeedWanted() ? CountingData::HistoryDays() : 0;
+    return CountingData::Seed(db, cameras, days, CSvcConfig::Instance().Now(), error);
+}
+
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
     QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
@@ -867,6 +887,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CAlarmCfgStore::InsertSite(db, site.alarmCfg, error))
         return false;
     if (!insertVca(db, site, error))
+        return false;
+    if (!insertCounting(db, site, error))
         return false;
     if (!CNetKBStore::InsertSite(db, site.netKeyboard, error))
         return false;

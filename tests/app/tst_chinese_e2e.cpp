@@ -186,6 +186,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("screens") << int(PAGE_BTN_SCREEN_CTRL) << int(TAB_PAGE_WALL_CONFIG) << QStringLiteral("屏幕控制");
     QTest::newRow("behaviour") << int(PAGE_BTN_BEHAVIOR) << int(TAB_PAGE_BEHAVIOR) << QStringLiteral("行为搜索");
     QTest::newRow("audio") << int(PAGE_BTN_AUDIO) << int(TAB_PAGE_AUDIO) << QStringLiteral("音频");
+    QTest::newRow("people_counting") << int(PAGE_BTN_PASSENGER) << int(TAB_PAGE_PASSENGER) << QStringLiteral("人数统计");
     QTest::newRow("resource_numbers") << int(PAGE_BTN_RES_ORDER) << int(TAB_PAGE_RES_ORDER) << QStringLiteral("资源 ID");
     QTest::newRow("alarm_plans") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("emap") << int(PAGE_BTN_EMAP) << int(TAB_PAGE_EMAP) << QStringLiteral("电子地图");

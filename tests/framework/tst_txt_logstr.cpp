@@ -106,6 +106,7 @@ void tst_TxtLogStr::codesZeroTo121()
     QVERIFY(lstCodes.contains(200));        // behaviour search
     for (int n = 220; n <= 230; ++n)        // alarm plans and alarm-to-wall tasks
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
+    QVERIFY(lstCodes.contains(260));        // people counting
     for (int n = 210; n <= 215; ++n)        // network keyboard
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     for (int n = 170; n <= 180; ++n)        // face libraries

@@ -212,7 +212,7 @@ QStringList DemoVideoTree()
                          QStringLiteral("走廊东"), QStringLiteral("走廊西"), QStringLiteral("机房"),
                          QStringLiteral("停车场入口"), QStringLiteral("周界")};
     QStringList lst;
-    lst << "Headquarters(33/44)"
+    lst << "Headquarters(37/48)"
         << "  Building A(8/9)" << "    Lobby(1/1)" << "      Lobby PTZ [3]" << "    NVR Building A(7/8) [2]";
     lst << Cameras(QString(), a, 3);
     lst << "  Building B(8/8)" << "    NVR Building B(8/8) [2]";
@@ -225,6 +225,9 @@ QStringList DemoVideoTree()
     lst << Cameras(QString(), bj, 3);
     lst << QStringLiteral("  上海分部(7/8)") << QStringLiteral("    上海录像机(7/8) [2]");
     lst << Cameras(QString(), sh, 3);
+    // The domain holds its counting cameras directly.
+    lst << "  Remote Domain(4/4)";
+    lst << "    A Entrance [3]" << "    B Entrance [3]" << "    B Back Door [3]" << QStringLiteral("    大门 [3]");
     lst << "  Roof Overview [3]";
     return lst;
 }
@@ -368,7 +371,7 @@ void tst_DevicePanel::demoTreeWithOutputsAndInputs()
     QVERIFY(m_svc->Start());
     TestPanel panel({CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_DECODER_OUTPUT, CHANNEL_TYPE_LOCAL_INPUT_2});
     const TreeModel& model = *panel.Model();
-    QVERIFY(FindText(model, "Headquarters(48/60)"));
+    QVERIFY(FindText(model, "Headquarters(52/64)"));
     QVERIFY(FindText(model, "Control Room(15/16)"));
     // The offline input with no signal state is left out and not counted.
     TreeItem* pDec1 = FindText(model, "Decoder 1(5/6)");
@@ -492,7 +495,7 @@ void tst_DevicePanel::channelIconsAndAddresses()
         QCOMPARE(p->GetBean().varExtra.toString(), QString::fromStdString(dev.strIp));
         QCOMPARE(p->GetBean().nState, chn.nStatus);
     }
-    QCOMPARE(nChannels, 44);
+    QCOMPARE(nChannels, 48); // 4 of them twice: the domain holds them too
     // Offline and PTZ channels have icons of their own.
     QCOMPARE(FindText(*panel.Model(), "A Roof")->GetIcon(), QStringLiteral(":/pic/tree_node/chn_video_offline.png"));
     QCOMPARE(FindText(*panel.Model(), "A Entrance")->GetIcon(), QStringLiteral(":/pic/tree_node/chn_video_ptz.png"));
@@ -598,7 +601,7 @@ void tst_DevicePanel::serviceChangeReachesTree()
     // The parking recorder comes online: the library reports 33 and 34.
     QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
     QTRY_VERIFY_WITH_TIMEOUT(FindText(*panel.Model(), "NVR Parking(8/8)"), 4000);
-    QVERIFY(FindText(*panel.Model(), "Headquarters(41/44)"));
+    QVERIFY(FindText(*panel.Model(), "Headquarters(45/48)"));
     QCOMPARE(FindText(*panel.Model(), "NVR Parking(8/8)")->GetIcon(), QStringLiteral(":/pic/tree_node/dev_nvr.png"));
 }
 
@@ -626,7 +629,7 @@ void tst_DevicePanel::keywordSurvivesRebuild()
     // New channel kinds start afresh: empty box, whole tree.
     panel.SetChnType(CHANNEL_TYPE_VIDEO, 0);
     QVERIFY(panel.findChild<SearchEdit*>()->GetText().isEmpty());
-    QCOMPARE(VisibleCameraIds(*panel.Model()).size(), 44);
+    QCOMPARE(VisibleCameraIds(*panel.Model()).size(), 48);
 }
 
 // ---------------------------------------------------------------- failures
@@ -666,6 +669,7 @@ void tst_DevicePanel::oneFailingQueryShowsItsText()
 
     // Channel queries fail silently: the devices then have no channels.
     svc_test::FailOperation("DevGetChannelList", SVC_ERR_TIMEOUT);
+    svc_test::FailOperation("OrgGetExtChnList", SVC_ERR_TIMEOUT); // the domain's own channels
     panel.ResetTree();
     QVERIFY(Dump(*panel.Model()).isEmpty());
     QCOMPARE(notices.Count(), 1);
@@ -999,7 +1003,7 @@ void tst_DevicePanel::newerRequestSupersedesRunningBuild()
     QCOMPARE(ready.count(), 1);
     QVERIFY(!panel.IsBuilding());
     QVERIFY(FindText(*panel.Model(), "NVR Parking(8/8)"));
-    QVERIFY(FindText(*panel.Model(), "Headquarters(41/44)"));
+    QVERIFY(FindText(*panel.Model(), "Headquarters(45/48)"));
 }
 
 void tst_DevicePanel::noticesDuringBuildEndInOneRebuild()

@@ -210,7 +210,8 @@ void tst_Store::firstStartSeedsDemoSite()
     // Ten organisations and two operator wall (KVM) groups.
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 0")), 10 + 2);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 1")), 12);
-    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM org_channels")), 2 + 5 * 8 + 2 + 4 + 4 + 1 + 5 + 2 + 13);
+    // ... and the four counting cameras of "Remote Domain".
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM org_channels")), 2 + 5 * 8 + 2 + 4 + 4 + 1 + 5 + 2 + 13 + 4);
     // Encoders, decoders, the alarm host and the door controller.
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 + 1);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 0")), 5 * 8 + 4);
