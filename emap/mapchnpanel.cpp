@@ -31,6 +31,14 @@ void MapChnPanel::SetTypeFilter(const QSet<int>& setDevType, QList<CHN_TYPE_E>& 
     SetChnTypes(setType, 0);
 }
 
+void MapChnPanel::BuildTree()
+{
+    if (m_lstChnType.contains(CHN_TYPE_VIDEO))
+        LogicDevicePanel::BuildTree();
+    else
+        DevicePanel::BuildTree();
+}
+
 void MapChnPanel::SetDragEnabled(bool b)
 {
     InitTree(false, b, b, b);

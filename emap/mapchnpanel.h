@@ -24,6 +24,9 @@ public:
     const QList<CHN_TYPE_E>& ChnTypes() const { return m_lstChnType; }
 
 protected:
+    // Video channels by the logical organisations they are filed in; alarm
+    // inputs and doors, which are not filed, below their devices.
+    void BuildTree() override;
     bool FilterDevice(const CDeviceBean& oDev, bool& bShowDevNode) override;
     bool FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon) override;
     void GetOrgChannels(qint64 lOrgId, std::list<CChannelBean>& lstChn) override;
