@@ -3,6 +3,7 @@
 #include "emap/mapchnpanel.h"
 #include "emap/maptreewdt.h"
 #include "framework/color_define.h"
+#include "trees/treeviewex.h"
 
 #include "emap_test_util.h"
 
@@ -66,6 +67,18 @@ private slots:
         QVERIFY(oTree.VideoButton()->isChecked());
         QCOMPARE(lstEmitted, (QList<QList<int>>{{0}}));
         oTree.hide();
+    }
+
+    void dragFollowsTopLevelMap()
+    {
+        MapTreeWdt oTree;
+        auto* pView = oTree.Tree()->findChild<TreeViewEx*>();
+        QVERIFY(pView);
+        QCOMPARE(pView->dragDropMode(), QAbstractItemView::DragDrop);
+        oTree.SetDragEnabled(false);
+        QCOMPARE(pView->dragDropMode(), QAbstractItemView::NoDragDrop);
+        oTree.SetDragEnabled(true);
+        QCOMPARE(pView->dragDropMode(), QAbstractItemView::DragDrop);
     }
 };
 
