@@ -5,8 +5,10 @@
 // plays cameras live (a fifth window refused), follows an alarm to its
 // blink, list and clearing, sends a rubber band of cameras to playback and
 // to the wall picker, locates a spot from the tree and from the alarm
-// pop-up view, and in edit mode moves and deletes spots. The operator is
-// offered "Map" alone and the service refuses its changes. With
+// pop-up view, and in edit mode moves and deletes spots, and drops a camera
+// and a channel group from the channel tree onto "Parking". The operator is
+// offered "Map" alone and the service refuses its changes (pictures and
+// default icons included). With
 // WC_SHOT_DIR set, each step leaves a picture.
 #include "emap/map_sellist.h"
 #include "emap/mapalarmdlg.h"

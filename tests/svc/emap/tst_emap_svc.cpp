@@ -1,6 +1,8 @@
 // The e-map operations of the service on the demo site: the seeded maps,
 // adds and their refusals, recursive deletes, view positions, alarms of
-// placed channels, pictures and rights.
+// placed channels, pictures and rights; the picture and icon limits, wide
+// picture ids, default icons, spot icon kinds, group cameras and device
+// channels.
 
 #include "tests/svc/notices_fixture.h"
 #include "tests/svc/raw_store.h"
