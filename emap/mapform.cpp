@@ -1,6 +1,7 @@
 #include "mapform.h"
 
 #include "maprelation.h"
+#include "maptreewdt.h"
 #include "mapwidget.h"
 
 #include "framework/popinfo.h"
@@ -61,6 +62,8 @@ MapForm::MapForm(QWidget* parent)
     connect(mapRelation, &MapRelation::sig_livetowall, widget, &MapWidget::slot_playLiveToTVWall);
     connect(this, &MapForm::find_point, widget, &MapWidget::FindItem);
     connect(this, &MapForm::sel_map, widget, &MapWidget::goToSelfMap);
+    connect(mapTreeWdt, &MapTreeWdt::filter_map, widget,
+            static_cast<void (MapWidget::*)(QList<CHN_TYPE_E>&)>(&MapWidget::OnFilterMap));
     connect(widget, &MapWidget::root_map_exist, this, &MapForm::setBtnState);
     connect(widget, &MapWidget::openVideo, this, &MapForm::openVideoSlot);
     connect(widget, &MapWidget::current_map, mapRelation, &MapRelation::OnSetCurrentMap);
@@ -153,6 +156,10 @@ void MapForm::SetupForm()
     mapRelation = new MapRelation(frameLeft);
     mapRelation->setObjectName(QStringLiteral("mapRelation"));
     pLeftInner->addWidget(mapRelation);
+    mapTreeWdt = new MapTreeWdt(frameLeft);
+    mapTreeWdt->setObjectName(QStringLiteral("mapTreeWdt"));
+    mapTreeWdt->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    pLeftInner->addWidget(mapTreeWdt);
     pSplitter->addWidget(pLeftHost);
 
     mapSplitterRight = new QFrame(pSplitter);
@@ -279,6 +286,11 @@ void MapForm::ChooseView()
 void MapForm::reviewClicked()
 {
     m_bReviewMode = true;
+    mapTreeWdt->hide();
+    widget->setAcceptDrops(false);
+    widget->viewport()->setAcceptDrops(false);
+    // The review check boxes decide again which spots show.
+    widget->OnFilterMap();
     widget->SetReviewMode(true);
     mapRelation->SetReviewMode(true);
     if (m_bNoRootMap)
@@ -290,12 +302,15 @@ void MapForm::reviewClicked()
 void MapForm::editClicked()
 {
     m_bReviewMode = false;
+    widget->setAcceptDrops(true);
+    widget->viewport()->setAcceptDrops(true);
     widget->SetReviewMode(false);
     mapRelation->SetReviewMode(false);
     widget->closeAlarmDlg();
     if (m_bNoRootMap)
         widget->ShowMapTools(false);
     ChooseView();
+    mapTreeWdt->show();
     emit sigModeSwitch(false);
 }
 
@@ -308,6 +323,8 @@ void MapForm::slotSelectMap(COMMON_ID lHotzoneId)
 void MapForm::setBtnState(bool enabled)
 {
     m_bNoRootMap = !enabled;
+    // Channels are placed only once a top-level map exists.
+    mapTreeWdt->SetDragEnabled(enabled);
     editMapBtn->setEnabled(enabled);
     reviewMapBtn->setEnabled(enabled);
     if (enabled)

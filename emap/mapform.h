@@ -15,6 +15,7 @@
 class CustomCheck;
 class CustomIconBtn;
 class MapRelation;
+class MapTreeWdt;
 class MapWidget;
 class QButtonGroup;
 class QFrame;
@@ -38,6 +39,7 @@ public:
     bool IsReviewMode() const { return m_bReviewMode; }
     MapWidget* MapView() const { return widget; }
     MapRelation* Relation() const { return mapRelation; }
+    MapTreeWdt* ChannelTree() const { return mapTreeWdt; }
     QPushButton* ReviewButton() const { return reviewMapBtn; }
     QPushButton* EditButton() const { return editMapBtn; }
     QWidget* EditPanel() const { return editPanel; }
@@ -98,6 +100,7 @@ private:
     QPushButton* editMapBtn = nullptr;
     QFrame* frameLeft = nullptr;
     MapRelation* mapRelation = nullptr;
+    MapTreeWdt* mapTreeWdt = nullptr;
     QFrame* mapSplitterRight = nullptr;
     QFrame* OperBtnFrame = nullptr;
     QWidget* editPanel = nullptr;

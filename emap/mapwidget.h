@@ -86,6 +86,16 @@ public:
     double ThumbHeight() const { return m_dThumbHeight; }
     // The fit zoom of a picture in a view: 400 - n for the smallest n >=
     // nMinSteps with 1.02^n >= max(W / view width, H / view height).
+    // The icon kind of a spot of the channel (tagPicType), -1 none.
+    static int GetIconType(const CChannelBean& oChn);
+    // A default icon text as an id: -1 for empty or non-decimal text.
+    static qint64 ParseIconId(const QString& strId);
+    // The logged-in user's default icon for the channel's kind, -1 none.
+    static qint64 GetDefaultIconId(const CChannelBean& oChn);
+    // A tree node dropped at a scene point: channel nodes (3, 5, 8, 9),
+    // camera groups (0, 19) and devices (2); false when nothing was tried
+    // or a single channel was not added.
+    bool DropNode(const QPointF& ptScene, int nNodeType, qint64 lId);
     static int FitZoomOf(double dPicW, double dPicH, int nViewW, int nViewH, int nMinSteps, double* pFactor = nullptr);
 
 public slots:
@@ -155,6 +165,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void AddGraphicsItem(CEmapPointBean& oPoint);
@@ -166,6 +179,10 @@ private:
     void RaiseTools();
     void SavePos();
     void PlaybackChannels(QList<CHN_ID>& lstChn);
+    bool AddHotPoint(QPointF pt, qint64 lChnId, bool bSilent);
+    void AddGroupCameras(QPointF pt, qint64 lGroupId);
+    void AddDeviceChannels(QPointF pt, qint64 lDevId);
+    void AddChannelsInRow(QPointF pt, const QList<qint64>& lstChnId);
 
     QPixmap m_pixmap;
     double m_dScale = kZoomOne;

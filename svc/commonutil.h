@@ -32,6 +32,9 @@ public:
     static QString GetIconTempDir(tagPicType type);
     // The user's default icon of a kind as decimal id text, empty for none.
     static void GetDefaultIconList(tagPicType type, CUserBean& user, QString& strId);
+    // Stores it (empty text: none); text that is no icon id of the kind is
+    // refused and changes nothing. Needs the map editing right.
+    static void SetDefaultIconList(tagPicType type, CUserBean& user, QString& strId);
     // Names (without folder, in name order) of the picture files in a
     // folder: regular files, not links, ending in .jpg, .jpeg, .png, .bmp or
     // .gif (any case). names is cleared first; empty for a missing folder.

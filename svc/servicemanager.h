@@ -1295,6 +1295,14 @@ public:
     int PicGetElement(qint64 lId, CEmapPic& pic);
     int PicAddElement(CEmapPic& pic);
     int PicDelElements(std::list<CBatchTaskResult>& lstItem);
+    // The video channels of a channel group or a logical organisation in
+    // their order (lChnId the channel; flag 1, other flags 2; 8 unknown id).
+    int GroupGetCameraList(qint64 lId, std::list<CCameraBean>& lstCamera, int flag);
+    // A device's channels, each record's lDevId a channel id (8 unknown device).
+    int GetSubDevList(qint64 lDevId, std::list<CDeviceBean>& lstDev);
+    // The user's default icon of kind nType (decimal id text, empty none):
+    // 2 bad text, kind or an icon of another kind, 8 unknown icon.
+    int EmapSetDefaultIcon(int nType, CUserBean& user, QString& strId);
 
     // ---- operation log (svc/oplog) ----
     // Every changing operation writes one record. LogQueryElement reads the

@@ -6,6 +6,7 @@
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/servicemanager.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -27,6 +28,8 @@ namespace {
 const char kSource[] = "emapstore";
 const qint64 kMaxMapPictureBytes = 20971520;
 const qint64 kMaxIconBytes = 102400;
+const int kMaxMapPictureSide = 5000;
+const int kMaxOwnIcons = 10;
 
 bool emapExec(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line)
 {
@@ -73,6 +76,23 @@ bool isIconKind(int kind)
     return kind >= PIC_TYPE_HOTZONE && kind <= PIC_TYPE_ACCESS;
 }
 
+// The icon kinds of a spot's channel: cameras either camera kind, alarm
+// inputs the detector icons, doors the access control icons.
+bool spotIconFits(const CChannelBean& chn, int kind)
+{
+    switch (chn.nChnType) {
+    case 0:
+        return kind == PIC_TYPE_PTZ_CAMERA || kind == PIC_TYPE_CAMERA;
+    case 2:
+    case 6:
+        return kind == PIC_TYPE_DETECTOR;
+    case 7:
+        return kind == PIC_TYPE_ACCESS;
+    default:
+        return false;
+    }
+}
+
 // A map picture's file and its 174 x 120 thumbnail under the same name,
 // as the thumbnail folder keeps them; false when the file could
 // not be written.
@@ -87,8 +107,10 @@ bool writePictureFile(const QString& path, int kind, const QByteArray& data)
     if (QFileInfo::exists(thumb))
         return true;
     const QImage image = QImage::fromData(data);
-    if (!image.isNull())
-        image.scaled(QSize(174, 120), Qt::IgnoreAspectRatio, Qt::FastTransformation).save(thumb);
+    if (!image.isNull()
+        && !image.scaled(QSize(174, 120), Qt::IgnoreAspectRatio, Qt::FastTransformation).save(thumb))
+        CServiceManager::SysLog(0, nullptr, 3, kSource, __LINE__,
+                                QStringLiteral("Thumbnail %1 not written").arg(QFileInfo(thumb).fileName()));
     return true;
 }
 
@@ -496,8 +518,8 @@ int CEmapStore::Validate(CStore& store, const CEmapPointBean& point, bool isNew)
         return SVC_ERR_INVALID_PARAM;
     if (point.lParentId < 0)
         return SVC_ERR_INVALID_PARAM;
+    CChannelBean chn;
     if (!point.bMap) {
-        CChannelBean chn;
         if (point.lLinkId <= 0 || store.Channel(point.lLinkId, chn) != SVC_OK || ChnNoOfChn(point.lLinkId) == 0)
             return SVC_ERR_NO_CAMERA;
     }
@@ -549,6 +571,9 @@ int CEmapStore::Validate(CStore& store, const CEmapPointBean& point, bool isNew)
         auto icon = m->pics.find(point.nIconId);
         if (icon == m->pics.end() || !isIconKind(icon->second.nType))
             return SVC_ERR_NOT_FOUND;
+        // A spot's icon is one of its channel's kind.
+        if (!point.bMap && !spotIconFits(chn, icon->second.nType))
+            return SVC_ERR_INVALID_PARAM;
     }
     return SVC_OK;
 }
@@ -748,14 +773,28 @@ int CEmapStore::AddPicture(CStore& store, CEmapPic& pic)
     const qint64 limit = pic.nType == PIC_TYPE_MAP ? kMaxMapPictureBytes : kMaxIconBytes;
     if (in.size() > limit)
         return SVC_ERR_PICTURE_SIZE;
-    const QByteArray raw = in.readAll();
+    // Read once; the operator's path is not kept.
+    const QByteArray raw = in.read(limit + 1);
+    in.close();
+    if (raw.size() > limit)
+        return SVC_ERR_PICTURE_SIZE;
     QBuffer buffer;
     buffer.setData(raw);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
+    if (format != "jpeg" && format != "png" && format != "bmp")
+        return SVC_ERR_INVALID_PARAM;
+    if (pic.nType == PIC_TYPE_MAP) {
+        const QSize side = reader.size();
+        if (side.width() > kMaxMapPictureSide || side.height() > kMaxMapPictureSide)
+            return SVC_ERR_PICTURE_SIZE;
+    }
     QImage image = reader.read();
     if (image.isNull())
         return SVC_ERR_INVALID_PARAM;
+    if (pic.nType == PIC_TYPE_MAP
+        && (image.width() > kMaxMapPictureSide || image.height() > kMaxMapPictureSide))
+        return SVC_ERR_PICTURE_SIZE;
     // Kept as JPEG (maps) or PNG (icons), so that the file name tells its format.
     QByteArray data = raw;
     const QByteArray wanted = pic.nType == PIC_TYPE_MAP ? QByteArray("jpeg") : QByteArray("png");
@@ -771,6 +810,13 @@ int CEmapStore::AddPicture(CStore& store, CEmapPic& pic)
     std::lock_guard<std::mutex> lock(m->mutex);
     if (int rc = m->Load(store))
         return rc;
+    if (pic.nType != PIC_TYPE_MAP) {
+        const auto own = std::count_if(m->pics.begin(), m->pics.end(), [&](const std::pair<const qint64, CEmapPic>& p) {
+            return p.second.nType == pic.nType && !p.second.bSystem;
+        });
+        if (own >= kMaxOwnIcons)
+            return SVC_ERR_PICTURE_COUNT;
+    }
     qint64 newId = 0;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
         QSqlQuery q;
@@ -949,6 +995,31 @@ void CEmapStore::AlarmsChecked(CStore& store, const std::list<qint64>& alarmIds,
         if (m->DropAlarm(alarmId, source))
             m->SpotsOf(source, alarmId, seen, changed);
     }
+}
+
+int CEmapStore::SetDefaultIcon(CStore& store, const std::string& server, const std::string& user, int kind,
+                               qint64 picId)
+{
+    if (!isIconKind(kind) || picId < 0)
+        return SVC_ERR_INVALID_PARAM;
+    if (picId > 0) {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        if (int rc = m->Load(store))
+            return rc;
+        auto pic = m->pics.find(picId);
+        if (pic == m->pics.end())
+            return SVC_ERR_NOT_FOUND;
+        if (pic->second.nType != kind)
+            return SVC_ERR_INVALID_PARAM;
+    }
+    if (picId == 0)
+        return writeOne(store,
+                        QStringLiteral("DELETE FROM emap_default_icons WHERE server = ? AND user_name = ? AND kind = ?"),
+                        {text(server), text(user), kind}, __LINE__);
+    return writeOne(store,
+                    QStringLiteral("INSERT OR REPLACE INTO emap_default_icons (server, user_name, kind, pic_id)"
+                                   " VALUES (?, ?, ?, ?)"),
+                    {text(server), text(user), kind, picId}, __LINE__);
 }
 
 int CEmapStore::DefaultIcon(CStore& store, const std::string& server, const std::string& user, int kind,

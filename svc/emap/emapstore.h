@@ -67,6 +67,9 @@ public:
     void AlarmsChecked(CStore& store, const std::list<qint64>& alarmIds,
                        std::vector<std::pair<qint64, qint64>>& changed);
 
+    // Stores the user's default icon of a kind (0 none): 2 bad kind or an
+    // icon of another kind, 8 unknown icon.
+    int SetDefaultIcon(CStore& store, const std::string& server, const std::string& user, int kind, qint64 picId);
     // The user's default icon of a kind, 0 for none.
     int DefaultIcon(CStore& store, const std::string& server, const std::string& user, int kind, qint64& picId);
 

@@ -9,6 +9,7 @@
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
+#include "svc/view/viewstore.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -38,6 +39,7 @@ const int kLogAddIcon = 152;
 const int kLogDelPicture = 153;
 const int kLogDelIcon = 154;
 const int kLogClearZone = 155;
+const int kLogDefaultIcon = 156;
 
 int addCode(const CEmapPointBean& p)
 {
@@ -278,9 +280,75 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& lstItem)
         else if (overall == SVC_OK)
             overall = item.nResult;
     }
+    // The tree reloads from the top when maps went.
+    if (!changed.empty())
+        changed.insert(0);
     for (qint64 map : changed)
         d->Emit(EVENT_EMAP_CHANGED, EVENT_GROUP_EMAP, map, 0);
     return overall;
+}
+
+int CServiceManager::GroupGetCameraList(qint64 lId, std::list<CCameraBean>& lstCamera, int flag)
+{
+    lstCamera.clear();
+    SVC_CALL("GroupGetCameraList");
+    if (flag != 1)
+        return SVC_ERR_INVALID_PARAM;
+    std::list<CCameraBean> cameras;
+    CGroupBean group;
+    if (CViewStore::Group(*d->store, lId, group) == SVC_OK) {
+        for (CHN_ID chn : group.lstChnId) {
+            CChannelBean bean;
+            if (d->store->Channel(chn, bean) != SVC_OK || bean.nChnType != 0)
+                continue;
+            CCameraBean camera;
+            camera.lId = chn;
+            camera.lChnId = chn;
+            camera.strName = bean.strName;
+            cameras.push_back(camera);
+        }
+    } else {
+        bool logical = false;
+        if (d->store->OrgIsLogical(lId, logical) != SVC_OK || !logical)
+            return SVC_ERR_NOT_FOUND;
+        std::list<CChannelBean> channels;
+        if (int rc = d->store->OrgChannels(lId, 0, 0, channels))
+            return rc;
+        for (const CChannelBean& bean : channels) {
+            CCameraBean camera;
+            camera.lId = bean.lChnId;
+            camera.lChnId = bean.lChnId;
+            camera.strName = bean.strName;
+            cameras.push_back(camera);
+        }
+    }
+    lstCamera.swap(cameras);
+    return SVC_OK;
+}
+
+int CServiceManager::GetSubDevList(qint64 lDevId, std::list<CDeviceBean>& lstDev)
+{
+    lstDev.clear();
+    SVC_CALL("GetSubDevList");
+    CDeviceBean device;
+    if (int rc = d->store->Device(lDevId, device))
+        return rc;
+    std::list<CDeviceBean> subs;
+    for (int type : {0, 2, 6, 7}) {
+        std::list<CChannelBean> channels;
+        if (int rc = d->store->Channels(lDevId, type, 0, channels))
+            return rc;
+        for (const CChannelBean& bean : channels) {
+            CDeviceBean sub;
+            sub.lDevId = bean.lChnId;
+            sub.strName = bean.strName;
+            sub.nDevClass = device.nDevClass;
+            sub.nDevSubType = device.nDevSubType;
+            subs.push_back(sub);
+        }
+    }
+    lstDev.swap(subs);
+    return SVC_OK;
 }
 
 // ---- alarms of placed channels ---------------------------------------------------
@@ -321,4 +389,30 @@ void CCommonUtil::GetDefaultIconList(tagPicType type, CUserBean& user, QString& 
     if (CEmapStore::Instance().DefaultIcon(*d->store, user.strServerIp, user.strUserName, type, picId) == SVC_OK
         && picId > 0)
         strId = QString::number(picId);
+}
+
+int CServiceManager::EmapSetDefaultIcon(int nType, CUserBean& user, QString& strId)
+{
+    const QString text = strId.trimmed();
+    const int result = [&]() -> int {
+        SVC_CALL("EmapSetDefaultIcon");
+        qint64 picId = 0;
+        if (!text.isEmpty()) {
+            bool ok = false;
+            picId = text.toLongLong(&ok);
+            if (!ok || picId <= 0)
+                return SVC_ERR_INVALID_PARAM;
+        }
+        return CEmapStore::Instance().SetDefaultIcon(*d->store, user.strServerIp, user.strUserName, nType, picId);
+    }();
+    if (result != SVC_OK)
+        EMAP_LOG(3, QStringLiteral("Default icon of kind %1 not stored: %2").arg(nType).arg(result));
+    return SvcOps::Logged(*d, "EmapSetDefaultIcon", result, text.isEmpty() ? QStringLiteral("-") : text, QString(),
+                          QString(), kLogDefaultIcon);
+}
+
+void CCommonUtil::SetDefaultIconList(tagPicType type, CUserBean& user, QString& strId)
+{
+    if (CServiceManagerPrivate::Current())
+        CServiceManager::GetInstance()->EmapSetDefaultIcon(type, user, strId);
 }

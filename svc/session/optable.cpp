@@ -132,6 +132,7 @@ const std::vector<OpRow>& table()
         row("EmapClearAlarm", kEmapView, 98),
         row("PicAddElement", kEmapEdit, 151),
         row("PicDelElements", kEmapEdit, 153),
+        row("EmapSetDefaultIcon", kEmapEdit, 156),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),

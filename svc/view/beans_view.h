@@ -39,6 +39,7 @@ struct CCameraBean
 {
     qint64 lId = 0;
     std::string strName;
+    qint64 lChnId = 0;          // the real channel id (GroupGetCameraList)
 };
 
 // A channel group: its video channels in the group's order, once as ids

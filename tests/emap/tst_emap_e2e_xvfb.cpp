@@ -5,17 +5,21 @@
 // plays cameras live (a fifth window refused), follows an alarm to its
 // blink, list and clearing, sends a rubber band of cameras to playback and
 // to the wall picker, locates a spot from the tree and from the alarm
-// pop-up view, and in edit mode moves and deletes spots. The operator is
-// offered "Map" alone and the service refuses its changes. With
+// pop-up view, and in edit mode moves and deletes spots, and drops a camera
+// and a channel group from the channel tree onto "Parking". The operator is
+// offered "Map" alone and the service refuses its changes (pictures and
+// default icons included). With
 // WC_SHOT_DIR set, each step leaves a picture.
 #include "emap/map_sellist.h"
 #include "emap/mapalarmdlg.h"
 #include "emap/mapform.h"
+#include "emap/mapchnpanel.h"
 #include "emap/mapgraphicsitem.h"
 #include "emap/mapplaybackdlg.h"
 #include "emap/mappreviewpanel.h"
 #include "emap/mapprevwdt.h"
 #include "emap/maprelation.h"
+#include "emap/maptreewdt.h"
 #include "emap/mapwidget.h"
 
 #include "alarm/alarm_viewwidget.h"
@@ -36,6 +40,7 @@
 #include "tests/message_box_watcher.h"
 
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -124,6 +129,7 @@ private slots:
     void rubberBandToPlaybackAndWall();
     void locateFromTreeAndAlarmView();
     void editMovesAndDeletes();
+    void channelTreeDropsOntoMap();
     void operatorOfferedMapOnly();
 
 private:
@@ -492,6 +498,59 @@ void tst_EmapE2e::editMovesAndDeletes()
     Shot(QStringLiteral("17_spot_deleted.png"));
 }
 
+void tst_EmapE2e::channelTreeDropsOntoMap()
+{
+    MapForm* pPage = Page();
+    QVERIFY(pPage);
+    pPage->EditButton()->click();
+    MapTreeWdt* pTree = pPage->ChannelTree();
+    QVERIFY(pTree->isVisible());
+    QVERIFY(pTree->VideoButton()->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(pTree->Tree()->GetModel()->rowCount() > 0, 3000);
+    Shot(QStringLiteral("19_channel_tree_video.png"));
+    pTree->AlarmButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(pTree->Tree()->GetModel()->rowCount() > 0, 3000);
+    Shot(QStringLiteral("20_channel_tree_alarm_inputs.png"));
+    pTree->VideoButton()->click();
+
+    // "Parking": a camera node dropped onto the plan, then a channel group.
+    MapWidget* pView = pPage->MapView();
+    CEmapPointBean oCampus;
+    std::list<CEmapPointBean> lstTop;
+    CServiceManager::GetInstance()->EmapGetHotZone(0, lstTop);
+    std::list<CEmapPointBean> lstZones;
+    CServiceManager::GetInstance()->EmapGetHotZone(lstTop.front().lId, lstZones);
+    qint64 lParking = -1;
+    for (const CEmapPointBean& p : lstZones) {
+        if (p.strName == "Parking")
+            lParking = p.lId;
+    }
+    QVERIFY(lParking > 0);
+    pView->goToSelfMap(lParking);
+    QCOMPARE(pView->CurrentMap().lId, lParking);
+    const int nBefore = pView->Items().size();
+    const CHN_ID lCamera = MakeChnId(1, 104);
+    QMimeData oData;
+    oData.setProperty("lNodeType", 3);
+    oData.setProperty("id", qint64(lCamera));
+    const QPoint pt(pView->viewport()->width() / 2, pView->viewport()->height() / 2);
+    QDragEnterEvent oEnter(pt, Qt::MoveAction, &oData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pView->viewport(), &oEnter);
+    QVERIFY(oEnter.isAccepted());
+    QDropEvent oDrop(pt, Qt::MoveAction, &oData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pView->viewport(), &oDrop);
+    QVERIFY(oDrop.isAccepted());
+    // The map reloads after the service's notice.
+    QTRY_COMPARE_WITH_TIMEOUT(pView->Items().size(), nBefore + 1, 3000);
+    CEmapPointBean oSpot;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(lCamera, oSpot), 0);
+    QVERIFY(pView->ItemOf(oSpot.lId));
+    // A group of Building B's cameras, 50 units apart.
+    QVERIFY(pView->DropNode(pView->mapToScene(pt + QPoint(0, 60)), 0, 1003));
+    QTRY_VERIFY_WITH_TIMEOUT(pView->Items().size() > nBefore + 1, 3000);
+    Shot(QStringLiteral("21_channels_dropped_on_parking.png"));
+}
+
 void tst_EmapE2e::operatorOfferedMapOnly()
 {
     Frame* pFrame = LoginAs(QStringLiteral("operator"), QStringLiteral("Operator@123"));
@@ -517,6 +576,16 @@ void tst_EmapE2e::operatorOfferedMapOnly()
     oNew.strName = "x";
     oNew.lLinkId = MakeChnId(7, 104);
     QCOMPARE(CServiceManager::GetInstance()->EmapAddElement(oNew), 5070);
+    // Pictures, icons and defaults are refused too.
+    CEmapPic oPic;
+    oPic.strName = QStringLiteral("Refused");
+    oPic.strPath = QStringLiteral("/nonexistent.png");
+    oPic.nType = PIC_TYPE_MAP;
+    QCOMPARE(CServiceManager::GetInstance()->PicAddElement(oPic), 5070);
+    CUserBean oUser;
+    QCOMPARE(CServiceManager::GetInstance()->SessionQueryUserInfo(oUser), 0);
+    QString strId = QStringLiteral("1");
+    QCOMPARE(CServiceManager::GetInstance()->EmapSetDefaultIcon(PIC_TYPE_CAMERA, oUser, strId), 5070);
     // Review actions stay allowed: a view position is stored.
     QCOMPARE(CServiceManager::GetInstance()->EmapModifyMapPos(oPoint.lParentId, 0, 0, 400), 0);
     Shot(QStringLiteral("18_operator_map_only.png"));

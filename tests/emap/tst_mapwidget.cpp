@@ -62,7 +62,7 @@ class tst_MapWidget : public QObject
 private:
     Site* m_pSite = nullptr;
     qint64 m_lPicView = -1;  // the view's size
-    qint64 m_lPicWide = -1;  // 10 x the view's width
+    qint64 m_lPicWide = -1;  // 5000 wide, shown in a view at its least width
     qint64 m_lPicBig = -1;   // 2000 x 1500
     qint64 m_lMap = -1;      // on the big picture
 
@@ -82,7 +82,8 @@ private slots:
         m_pSite = new Site();
         QVERIFY(m_pSite->IsOk());
         m_lPicView = m_pSite->AddPicture(kView.width(), kView.height());
-        m_lPicWide = m_pSite->AddPicture(kView.width() * 10, kView.height());
+        // The widest map picture the service takes.
+        m_lPicWide = m_pSite->AddPicture(5000, kView.height());
         m_lPicBig = m_pSite->AddPicture(2000, 1500);
         QVERIFY(m_lPicView > 0 && m_lPicWide > 0 && m_lPicBig > 0);
         m_lMap = m_pSite->AddMap(0, "Test plan", m_lPicBig);
@@ -97,7 +98,8 @@ private slots:
         QTest::addColumn<int>("afterReset");
         QTest::addColumn<int>("slider");
         QTest::newRow("view size") << "view" << 400 << 399 << 399;
-        QTest::newRow("10x the width") << "wide" << 283 << 283 << 300;
+        // 5000 / 1.02^108 is below the view's least width (about 600).
+        QTest::newRow("over 8x the width") << "wide" << 292 << 292 << 300;
     }
     void fitAndZoom()
     {
@@ -107,6 +109,8 @@ private slots:
         QFETCH(int, slider);
         const qint64 lMap = m_pSite->AddMap(0, ("Fit " + picture).toStdString(), picture == "view" ? m_lPicView : m_lPicWide);
         QScopedPointer<MapWidget> pView(NewView());
+        if (picture == "wide")
+            pView->resize(500, kView.height());
         QVERIFY(pView->LoadMap(lMap, false));
         QCOMPARE(pView->FitZoom(), fitWhileLoading);
         pView->OnReset();

@@ -101,7 +101,7 @@ void tst_TxtLogStr::codesZeroTo121()
     QCOMPARE(lstCodes.first(), 0);
     for (int n = 190; n <= 195; ++n)        // audio
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
-    for (int n = 151; n <= 155; ++n)        // e-map
+    for (int n = 151; n <= 156; ++n)        // e-map
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.contains(200));        // behaviour search
     for (int n = 220; n <= 230; ++n)        // alarm plans and alarm-to-wall tasks

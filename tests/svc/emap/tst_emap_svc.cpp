@@ -1,10 +1,13 @@
 // The e-map operations of the service on the demo site: the seeded maps,
 // adds and their refusals, recursive deletes, view positions, alarms of
-// placed channels, pictures and rights.
+// placed channels, pictures and rights; the picture and icon limits, wide
+// picture ids, default icons, spot icon kinds, group cameras and device
+// channels.
 
 #include "tests/svc/notices_fixture.h"
 #include "tests/svc/raw_store.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -65,8 +68,21 @@ private slots:
     void addPicture_data();
     void addPicture();
     void defaultIcons();
+    void pictureLimits_data();
+    void pictureLimits();
+    void ownIconsPerKind();
+    void picDeleteWideIds();
+    void setDefaultIcon_data();
+    void setDefaultIcon();
+    void spotIconKind_data();
+    void spotIconKind();
+    void groupCameraList_data();
+    void groupCameraList();
+    void subDevList();
 
 private:
+    qint64 systemIcon(int kind);
+    QString writeFile(const QString& name, const QByteArray& bytes);
     qint64 topMap(const char* name);
     qint64 child(qint64 parent, const char* name);
     CEmapPointBean spotOf(qint64 chn);
@@ -571,6 +587,7 @@ void tst_EmapSvc::operatorRefused_data()
     QTest::newRow("delete zones") << 2 << 5070;
     QTest::newRow("delete spots") << 3 << 5070;
     QTest::newRow("delete pictures") << 4 << 5070;
+    QTest::newRow("add picture") << 7 << 5070;
     // Review actions: the operator holds permission 4.
     QTest::newRow("view position") << 5 << 0;
     QTest::newRow("clear alarm") << 6 << 0;
@@ -621,6 +638,18 @@ void tst_EmapSvc::operatorRefused()
     case 6:
         answer = m_svc->EmapClearAlarm(a);
         break;
+    case 7: {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString file = m_dir->path() + QStringLiteral("/refused.png");
+        QVERIFY(image.save(file, "PNG"));
+        CEmapPic pic;
+        pic.strName = QStringLiteral("Refused");
+        pic.strPath = file;
+        pic.nType = PIC_TYPE_MAP;
+        answer = m_svc->PicAddElement(pic);
+        break;
+    }
     }
     QCOMPARE(answer, rc);
     if (rc != 0) {
@@ -756,6 +785,305 @@ void tst_EmapSvc::defaultIcons()
     other.strUserName = "operator";
     CCommonUtil::GetDefaultIconList(PIC_TYPE_CAMERA, other, id);
     QVERIFY(id.isEmpty());
+}
+
+qint64 tst_EmapSvc::systemIcon(int kind)
+{
+    std::list<CEmapPic> pics;
+    m_svc->PicQueryElement(pics);
+    for (const CEmapPic& p : pics) {
+        if (p.nType == kind && p.bSystem)
+            return p.lId;
+    }
+    return -1;
+}
+
+QString tst_EmapSvc::writeFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir->path() + QLatin1Char('/') + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+namespace {
+
+// An encoded image padded after its end marker to exactly bytes (readers
+// stop at the marker), or unpadded when bytes is 0.
+QByteArray imageBytes(const QSize& size, const char* format, qint64 bytes = 0)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    image.save(&buf, format);
+    if (bytes > data.size())
+        data.append(QByteArray(int(bytes - data.size()), '\0'));
+    return data;
+}
+
+} // namespace
+
+void tst_EmapSvc::pictureLimits_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<int>("rc");
+    const QByteArray jpeg = imageBytes(QSize(64, 48), "JPEG");
+    QTest::newRow("map 20971520 bytes") << 0 << imageBytes(QSize(64, 48), "JPEG", 20971520) << 8 << 0;
+    QTest::newRow("map one byte more") << 0 << imageBytes(QSize(64, 48), "JPEG", 20971521) << 8
+                                       << int(SVC_ERR_PICTURE_SIZE);
+    QTest::newRow("map 5000 wide") << 0 << imageBytes(QSize(5000, 8), "JPEG") << 8 << 0;
+    QTest::newRow("map 5001 wide") << 0 << imageBytes(QSize(5001, 8), "JPEG") << 8 << int(SVC_ERR_PICTURE_SIZE);
+    QTest::newRow("map 5001 high") << 0 << imageBytes(QSize(8, 5001), "PNG") << 8 << int(SVC_ERR_PICTURE_SIZE);
+    QTest::newRow("map from BMP") << 0 << imageBytes(QSize(64, 48), "BMP") << 8 << 0;
+    QTest::newRow("name of 64") << 0 << jpeg << 64 << 0;
+    QTest::newRow("name of 65") << 0 << jpeg << 65 << 2;
+    QTest::newRow("icon 102400 bytes") << 3 << imageBytes(QSize(24, 24), "PNG", 102400) << 8 << 0;
+    QTest::newRow("icon one byte more") << 3 << imageBytes(QSize(24, 24), "PNG", 102401) << 8
+                                        << int(SVC_ERR_PICTURE_SIZE);
+    QTest::newRow("undecodable") << 0 << QByteArray("not a picture at all") << 8 << 2;
+    QTest::newRow("PPM is not taken") << 3 << imageBytes(QSize(24, 24), "PPM") << 8 << 2;
+}
+
+void tst_EmapSvc::pictureLimits()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, nameLength);
+    QFETCH(int, rc);
+    if (bytes.isEmpty())
+        QSKIP("no writer for this format");
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    const QString file = writeFile(QStringLiteral("chosen.bin"), bytes);
+    QVERIFY(!file.isEmpty());
+    CEmapPic pic;
+    pic.strName = QString(nameLength, QLatin1Char('p'));
+    pic.strPath = file;
+    pic.nType = kind;
+    QCOMPARE(m_svc->PicAddElement(pic), rc);
+    if (rc != 0) {
+        QCOMPARE(pic.lId, qint64(-1));
+        return;
+    }
+    // The service's own plain file name, never the operator's path.
+    QVERIFY(pic.lId > 0);
+    QVERIFY(!pic.bSystem);
+    QVERIFY(CCommonUtil::IsPlainFileName(pic.strLitPicName));
+    QVERIFY(pic.strPath != file);
+    QVERIFY(QFile::remove(file));
+    CEmapPic back;
+    QCOMPARE(m_svc->PicGetElement(pic.lId, back), 0);
+    QVERIFY(QFile::exists(back.strPath));
+}
+
+void tst_EmapSvc::ownIconsPerKind()
+{
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    const QString file = writeFile(QStringLiteral("icon.png"), imageBytes(QSize(24, 24), "PNG"));
+    std::list<CEmapPic> pics;
+    m_svc->PicQueryElement(pics);
+    int own = 0;
+    for (const CEmapPic& p : pics)
+        own += p.nType == PIC_TYPE_PTZ_CAMERA && !p.bSystem;
+    for (; own < 10; ++own) {
+        CEmapPic pic;
+        pic.strName = QStringLiteral("Own %1").arg(own);
+        pic.strPath = file;
+        pic.nType = PIC_TYPE_PTZ_CAMERA;
+        QCOMPARE(m_svc->PicAddElement(pic), 0);
+    }
+    CEmapPic eleventh;
+    eleventh.strName = QStringLiteral("Eleventh");
+    eleventh.strPath = file;
+    eleventh.nType = PIC_TYPE_PTZ_CAMERA;
+    QCOMPARE(m_svc->PicAddElement(eleventh), int(SVC_ERR_PICTURE_COUNT));
+    // Another kind still has room.
+    eleventh.nType = PIC_TYPE_CAMERA;
+    QCOMPARE(m_svc->PicAddElement(eleventh), 0);
+}
+
+void tst_EmapSvc::picDeleteWideIds()
+{
+    // Two pictures whose ids differ only above 32 bits, each under a map.
+    const qint64 low = 77;
+    const qint64 wide = (qint64(1) << 32) + low;
+    m_svc->CleanupService();
+    QStringList sql;
+    for (qint64 id : {low, wide}) {
+        sql << QStringLiteral("INSERT INTO emap_pictures (id, kind, name, system, data) VALUES (%1, 0, 'P%1', 0, NULL)")
+                   .arg(id)
+            << QStringLiteral("INSERT INTO emap_elements (parent_id, name, is_map, link_id) VALUES (0, 'M%1', 1, %1)")
+                   .arg(id);
+    }
+    QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")), sql));
+    QCOMPARE(m_svc->StartupService(), 0);
+    m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_EMAP);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    QVERIFY(topMap(qPrintable(QStringLiteral("M%1").arg(wide))) > 0);
+    QVERIFY(svc_test::WaitForEvents());
+    m_events.Clear();
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = wide;
+    QCOMPARE(m_svc->PicDelElements(items), 0);
+    QCOMPARE(items.front().lId, wide);
+    QCOMPARE(items.front().nResult, 0);
+    CEmapPic pic;
+    QCOMPARE(m_svc->PicGetElement(wide, pic), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(topMap(qPrintable(QStringLiteral("M%1").arg(wide))), qint64(-1));
+    // The picture of the truncated id and its map stay.
+    QVERIFY(topMap(qPrintable(QStringLiteral("M%1").arg(low))) > 0);
+    std::list<CEmapPic> pics;
+    m_svc->PicQueryElement(pics);
+    QVERIFY(std::any_of(pics.begin(), pics.end(), [&](const CEmapPic& p) { return p.lId == low; }));
+    // The tree hears of it from the top.
+    QVERIFY(svc_test::WaitForEvents());
+    bool top = false;
+    for (const CEventBean& e : m_events.Events())
+        top = top || (e.nType == EVENT_EMAP_CHANGED && e.lParam1 == 0);
+    QVERIFY(top);
+}
+
+void tst_EmapSvc::setDefaultIcon_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("iconKind");  // -1 empty text, -2 not a number
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("icon of the kind") << "admin" << 3 << 3 << true;
+    QTest::newRow("empty text clears") << "admin" << 3 << -1 << true;
+    QTest::newRow("icon of another kind") << "admin" << 3 << 2 << false;
+    QTest::newRow("no decimal id") << "admin" << 3 << -2 << false;
+    QTest::newRow("map picture kind") << "admin" << 0 << 0 << false;
+    QTest::newRow("operator refused") << "operator" << 3 << 3 << false;
+}
+
+void tst_EmapSvc::setDefaultIcon()
+{
+    QFETCH(QString, user);
+    QFETCH(int, kind);
+    QFETCH(int, iconKind);
+    QFETCH(bool, stored);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    CUserBean admin;
+    QCOMPARE(m_svc->SessionQueryUserInfo(admin), 0);
+    const QString file = writeFile(QStringLiteral("icon.png"), imageBytes(QSize(24, 24), "PNG"));
+    CEmapPic own;
+    own.strName = QStringLiteral("Own");
+    own.strPath = file;
+    own.nType = kind == 0 ? PIC_TYPE_CAMERA : kind;
+    QCOMPARE(m_svc->PicAddElement(own), 0);
+    QString before = QString::number(own.lId);
+    CCommonUtil::SetDefaultIconList(static_cast<tagPicType>(own.nType), admin, before);
+    if (user != QLatin1String("admin"))
+        QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
+    QString text = iconKind == -1 ? QString() : iconKind == -2 ? QStringLiteral("12abc")
+                                                             : QString::number(systemIcon(iconKind));
+    if (iconKind == 0) {
+        std::list<CEmapPic> pics;
+        m_svc->PicQueryElement(pics);
+        text = QString::number(std::find_if(pics.begin(), pics.end(), [](const CEmapPic& p) { return p.nType == 0; })->lId);
+    }
+    CCommonUtil::SetDefaultIconList(static_cast<tagPicType>(kind), admin, text);
+    QString now = QStringLiteral("stale");
+    CCommonUtil::GetDefaultIconList(static_cast<tagPicType>(own.nType), admin, now);
+    QCOMPARE(now, stored ? text : before);
+}
+
+void tst_EmapSvc::spotIconKind_data()
+{
+    QTest::addColumn<qint64>("chn");
+    QTest::addColumn<int>("iconKind");
+    QTest::addColumn<int>("rc");
+    QTest::newRow("camera, fixed icon") << kCamB1 << 3 << 0;
+    QTest::newRow("camera, PTZ icon") << kCamB1 << 2 << 0;
+    QTest::newRow("camera, detector icon") << kCamB1 << 4 << 2;
+    QTest::newRow("camera, zone icon") << kCamB1 << 1 << 2;
+    QTest::newRow("camera, no icon") << kCamB1 << -1 << 0;
+    QTest::newRow("alarm input, detector icon") << MakeChnId(9, 102) << 4 << 0;
+    QTest::newRow("alarm input, camera icon") << MakeChnId(9, 102) << 3 << 2;
+    QTest::newRow("alarm point, detector icon") << MakeChnId(2, 480) << 4 << 0;
+    QTest::newRow("alarm point, PTZ icon") << MakeChnId(2, 480) << 2 << 2;
+}
+
+void tst_EmapSvc::spotIconKind()
+{
+    QFETCH(qint64, chn);
+    QFETCH(int, iconKind);
+    QFETCH(int, rc);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    CChannelBean bean;
+    QCOMPARE(m_svc->GetChnInfo(chn, bean), 0);
+    if (chn != kCamB1)
+        QVERIFY(bean.nChnType == 2 || bean.nChnType == 6);
+    const qint64 campus = topMap("Headquarters Campus");
+    const qint64 parking = child(campus, "Parking");
+    CEmapPointBean p = spot(parking, chn);
+    p.nIconId = iconKind < 0 ? -1 : systemIcon(iconKind);
+    QCOMPARE(m_svc->EmapAddElement(p), rc);
+}
+
+void tst_EmapSvc::groupCameraList_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("rc");
+    QTest::newRow("logical organisation") << qint64(1002) << 1 << 0;
+    QTest::newRow("flag 0") << qint64(1002) << 0 << 2;
+    QTest::newRow("unknown") << qint64(987654) << 1 << 8;
+}
+
+void tst_EmapSvc::groupCameraList()
+{
+    QFETCH(qint64, id);
+    QFETCH(int, flag);
+    QFETCH(int, rc);
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    std::list<CCameraBean> cameras(1);
+    QCOMPARE(m_svc->GroupGetCameraList(id, cameras, flag), rc);
+    if (rc != 0) {
+        QVERIFY(cameras.empty());
+        return;
+    }
+    QVERIFY(!cameras.empty());
+    for (const CCameraBean& c : cameras) {
+        CChannelBean bean;
+        QCOMPARE(m_svc->GetChnInfo(c.lChnId, bean), 0);
+        QCOMPARE(bean.nChnType, 0);
+        QCOMPARE(c.strName, bean.strName);
+    }
+    QCOMPARE(cameras.front().lChnId, kCamA1);
+    // A channel group answers its members in the group's order.
+    std::list<CGroupBean> groups;
+    QCOMPARE(m_svc->GroupQueryElement(groups, 1), 0);
+    for (const CGroupBean& g : groups) {
+        std::list<CCameraBean> members;
+        QCOMPARE(m_svc->GroupGetCameraList(g.lGroupId, members, 1), 0);
+        std::list<CHN_ID> ids;
+        for (const CCameraBean& c : members)
+            ids.push_back(c.lChnId);
+        QCOMPARE(ids, g.lstChnId);
+    }
+}
+
+void tst_EmapSvc::subDevList()
+{
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    std::list<CDeviceBean> subs;
+    QCOMPARE(m_svc->GetSubDevList(101, subs), 0);
+    QVERIFY(!subs.empty());
+    bool first = false;
+    for (const CDeviceBean& s : subs) {
+        CChannelBean bean;
+        QCOMPARE(m_svc->GetChnInfo(s.lDevId, bean), 0);
+        first = first || s.lDevId == kCamA1;
+    }
+    QVERIFY(first);
+    QCOMPARE(m_svc->GetSubDevList(987654, subs), int(SVC_ERR_NOT_FOUND));
+    QVERIFY(subs.empty());
 }
 
 QTEST_GUILESS_MAIN(tst_EmapSvc)
