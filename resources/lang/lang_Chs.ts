@@ -2784,6 +2784,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation>统计时间</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordWdt</name>
     <message>
         <source>CPasswordWdt</source>
@@ -3699,6 +3722,21 @@
     <message>
         <source>Add To Face Lib</source>
         <translation>添加到人脸库</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>People</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation>进入总人数：%1</translation>
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
+        <translation>离开总人数：%1</translation>
     </message>
 </context>
 <context>
@@ -7323,6 +7361,21 @@
     </message>
 </context>
 <context>
+    <name>MapTreeWdt</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+</context>
+<context>
     <name>MapWidget</name>
     <message>
         <source>Reset</source>
@@ -7363,6 +7416,10 @@
     <message>
         <source>Up to %1 channels of live video are allowed.</source>
         <translation>最多允许%1路实时视频。</translation>
+    </message>
+    <message>
+        <source>The channel already exists on the map.</source>
+        <translation>该通道已在地图上。</translation>
     </message>
 </context>
 <context>
@@ -7798,6 +7855,169 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerForm</name>
+    <message>
+        <source>Realtime Statistics</source>
+        <translation>实时统计</translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation>报表统计</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation>滞留人数</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation>统计类型</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation>切换为折线图</translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation>切换为柱状图</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation>按分钟</translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation>按小时</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>按天</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation>请至少选择一个视频通道。</translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>csv Files(*.csv)</source>
+        <translation>csv 文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
+        <translation>客流统计导出成功。</translation>
     </message>
 </context>
 <context>
@@ -11511,6 +11731,14 @@
     <message>
         <source>cancel sharing of cloud device(%1)</source>
         <translation>取消云设备(%1)的分享</translation>
+    </message>
+    <message>
+        <source>set default map icon(%1)</source>
+        <translation>设置默认地图图标(%1)</translation>
+    </message>
+    <message>
+        <source>count people on %1 channels</source>
+        <translation>统计%1个通道的客流</translation>
     </message>
 </context>
 <context>

@@ -2784,6 +2784,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPasswordWdt</name>
     <message>
         <source>CPasswordWdt</source>
@@ -3698,6 +3721,21 @@
     <name>CustomLabel</name>
     <message>
         <source>Add To Face Lib</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7323,6 +7361,21 @@
     </message>
 </context>
 <context>
+    <name>MapTreeWdt</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MapWidget</name>
     <message>
         <source>Reset</source>
@@ -7362,6 +7415,10 @@
     </message>
     <message>
         <source>Up to %1 channels of live video are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel already exists on the map.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7798,6 +7855,169 @@
     <message>
         <source>No</source>
         <translation type="unfinished">No</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerForm</name>
+    <message>
+        <source>Realtime Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csv Files(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11510,6 +11730,14 @@
     </message>
     <message>
         <source>cancel sharing of cloud device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set default map icon(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count people on %1 channels</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
