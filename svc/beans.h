@@ -38,3 +38,4 @@
 #include "svc/behaviour/beans_behaviour.h"
 #include "svc/audio/beans_audio.h"
 #include "svc/netkb/beans_netkb.h"
+#include "svc/access/beans_access.h"

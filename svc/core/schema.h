@@ -41,6 +41,7 @@ public:
     static std::vector<Step> BehaviourSteps();
     static std::vector<Step> AudioSteps();
     static std::vector<Step> NetkbSteps();
+    static std::vector<Step> AccessSteps();
 
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);

@@ -108,6 +108,10 @@ const std::vector<OpRow>& table()
         row("NetKBSetTKWall", kClientConfig, 213),
         row("NetKBModifyTKWall", kClientConfig, 214),
         row("NetKBRemoveTKWall", kClientConfig, 215),
+        // Door access control.
+        byArgs("DoorSetCommand", kDoorControl, -1, 290),
+        row("AcsFindInoutRecord", kAcsRecords),
+        row("AcsQueryAttendanceRecord", kAcsRecords),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),

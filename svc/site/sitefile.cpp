@@ -7,6 +7,7 @@
 #include "svc/cloud/cloudstore.h"
 #include "svc/device/discoverynet.h"
 #include "svc/netkb/netkbstore.h"
+#include "svc/access/accessstore.h"
 
 #include "svc/session/logindevstore.h"
 #include "svc/session/rightsstore.h"
@@ -170,6 +171,7 @@ struct Site
     int vcaHistoryDays = 0;     // "vcaHistory": days of seeded behaviour alarms
     int vcaAlarmsPerDay = 0;    // and alarms of each type a day and camera
     CNetKBStore::Site netKeyboard; // "netKeyboard": the network keyboard's cameras and walls
+    CAccessStore::Site access;  // "access": departments, persons, door states, passages
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -669,7 +671,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CWallAudioStore::ParseSite(root, site.wallAudio, error)
            && CWallCfgStore::ParseSite(root, site.wallCfg, error)
            && CAlarmCfgStore::ParseSite(root, site.alarmCfg, error)
-           && CNetKBStore::ParseSite(root, site.netKeyboard, error) && validAlarmRate(root, error)
+           && CNetKBStore::ParseSite(root, site.netKeyboard, error)
+           && CAccessStore::ParseSite(root, site.access, error) && validAlarmRate(root, error)
            && parseVcaHistory(root, site, error);
 }
 
@@ -841,6 +844,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!insertVca(db, site, error))
         return false;
     if (!CNetKBStore::InsertSite(db, site.netKeyboard, error))
+        return false;
+    if (!CAccessStore::InsertSite(db, site.access, CSvcConfig::Instance().Now(), error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

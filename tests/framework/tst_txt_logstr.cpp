@@ -102,6 +102,8 @@ void tst_TxtLogStr::codesZeroTo121()
     QVERIFY(lstCodes.contains(200));        // behaviour search
     for (int n = 210; n <= 215; ++n)        // network keyboard
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
+    for (int n = 290; n <= 291; ++n)        // door access control
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.last() <= 299);
 }
 
