@@ -118,7 +118,8 @@ const std::vector<CreateStep>& createSteps()
           {17, TAB_PAGE_LOG},
           {23, TAB_PAGE_RES_ORDER},
           {24, TAB_PAGE_KVM_WALL},
-          {21, TAB_PAGE_BEHAVIOR}}},
+          {21, TAB_PAGE_BEHAVIOR},
+          {14, TAB_PAGE_ACCESS_CTRL}}},
         {16, {{27, TAB_PAGE_CENTRAL_CONTROL}}},
     };
     return steps;

@@ -419,7 +419,7 @@ void tst_Frame::dispatch_data()
     QTest::newRow("playback opens page 5") << 2 << L{1} << 5 << "";
     QTest::newRow("screen control opens page 8") << 20 << L{} << 8 << "";
     QTest::newRow("playback without permission opens nothing") << 2 << L{0} << 0 << "No access to btn [2]";
-    QTest::newRow("door access has no action") << 13 << L{16, 17, 18, 19} << 0 << "Invalid btn [13]";
+    QTest::newRow("door access opens page 16") << 13 << L{16, 17, 18, 19} << 16 << "";
     QTest::newRow("mixed traffic has no action") << 22 << L{30} << 0 << "Invalid btn [22]";
     QTest::newRow("client configuration not built") << 8 << L{36} << 0 << "No access to btn [8]";
     QTest::newRow("outside the table") << 40 << L{} << 0 << "Invalid btn [40]";

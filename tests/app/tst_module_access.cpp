@@ -109,7 +109,7 @@ void tst_ModuleAccess::moduleAccess_data()
     QTest::newRow("client configuration without permission 36") << 8 << L() << L{0} << L() << true << 0 << 0;
     QTest::newRow("client configuration, capability 13 withheld") << 8 << L{13} << L{36} << L() << true << 0 << 0;
     QTest::newRow("client configuration granted") << 8 << L() << L{36} << L() << true << 1 << 1;
-    QTest::newRow("door access has no page") << 13 << L() << L{17} << L{16} << false << 1 << 0;
+    QTest::newRow("door access with page 16") << 13 << L() << L{17} << L{16} << false << 1 << 1;
     QTest::newRow("mixed traffic has no action") << 22 << L() << L{30} << L{24} << false << 1 << 0;
     QTest::newRow("behaviour search page not built") << 21 << L() << L{38} << L() << false << 1 << 0;
     QTest::newRow("behaviour search page built") << 21 << L() << L{38} << L{19} << false << 1 << 1;
