@@ -22,6 +22,9 @@
 
 namespace {
 
+// Button id of "All" in the direction and type groups.
+constexpr int kAll = 99;
+
 enum { kRecColCheck, kRecColDoor, kRecColDirection, kRecColName, kRecColType, kRecColTime, kRecColPhone, kRecColDept, kRecColCaptured,
        kRecColRegistered, kRecColCount };
 
@@ -132,14 +135,14 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
     pGrid->addWidget(new QLabel(tr("Direction"), pMore), 1, 0);
     m_pDirectionGroup = new QButtonGroup(this);
     auto* pDir = new QHBoxLayout;
-    pDir->addWidget(groupButton(tr("All"), m_pDirectionGroup, -1, pMore));
+    pDir->addWidget(groupButton(tr("All"), m_pDirectionGroup, kAll, pMore));
     pDir->addWidget(groupButton(tr("In"), m_pDirectionGroup, 0, pMore));
     pDir->addWidget(groupButton(tr("Out"), m_pDirectionGroup, 1, pMore));
     pGrid->addLayout(pDir, 1, 1);
     pGrid->addWidget(new QLabel(tr("Type"), pMore), 1, 2);
     m_pPersonTypeGroup = new QButtonGroup(this);
     auto* pType = new QHBoxLayout;
-    pType->addWidget(groupButton(tr("All"), m_pPersonTypeGroup, -1, pMore));
+    pType->addWidget(groupButton(tr("All"), m_pPersonTypeGroup, kAll, pMore));
     pType->addWidget(groupButton(tr("Employee"), m_pPersonTypeGroup, 1, pMore));
     pType->addWidget(groupButton(tr("Visitor"), m_pPersonTypeGroup, 0, pMore));
     pType->addWidget(groupButton(tr("Unidentified"), m_pPersonTypeGroup, 2, pMore));
@@ -207,8 +210,8 @@ void AccessCtrlInoutRecord::on_btnReset_clicked()
     slotBtnTodayClicked();
     m_pDoor->clear();
     m_pName->clear();
-    m_pDirectionGroup->button(-1)->setChecked(true);
-    m_pPersonTypeGroup->button(-1)->setChecked(true);
+    m_pDirectionGroup->button(kAll)->setChecked(true);
+    m_pPersonTypeGroup->button(kAll)->setChecked(true);
 }
 
 void AccessCtrlInoutRecord::QuickRange(int nType, QPushButton* pBtn)
@@ -249,9 +252,9 @@ void AccessCtrlInoutRecord::BuildQueryCond(CAlarmQueryCond& cond) const
         cond.lstItem.push_back(item(ACS_KEY_DOOR, ACS_OP_CONTAINS, m_pDoor->text()));
     if (!m_pName->text().isEmpty())
         cond.lstItem.push_back(item(ACS_KEY_NAME, ACS_OP_CONTAINS, m_pName->text()));
-    if (m_pDirectionGroup->checkedId() >= 0)
+    if (m_pDirectionGroup->checkedId() != kAll)
         cond.lstItem.push_back(item(ACS_KEY_DIRECTION, ACS_OP_EQUAL, QString::number(m_pDirectionGroup->checkedId())));
-    if (m_pPersonTypeGroup->checkedId() >= 0)
+    if (m_pPersonTypeGroup->checkedId() != kAll)
         cond.lstItem.push_back(item(ACS_KEY_PERSON_TYPE, ACS_OP_EQUAL, QString::number(m_pPersonTypeGroup->checkedId())));
     if (end.isValid())
         cond.lstItem.push_back(item(ACS_KEY_TIME, ACS_OP_END, strEnd));

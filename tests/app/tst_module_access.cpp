@@ -193,7 +193,8 @@ void tst_ModuleAccess::pageAccess_data()
     QTest::newRow("live view 3 without permission 0") << 3 << L{3} << L{1} << 0 << false;
     QTest::newRow("live view 3 not built, live view 1 built") << 3 << L{1} << L{0} << 0 << false;
     QTest::newRow("screen control page 8") << 8 << L{8} << L() << 1 << false;
-    QTest::newRow("access control page 16 is invalid") << 16 << L{16} << L{16} << 0 << true;
+    QTest::newRow("access control page 16 by permission 16") << 16 << L{16} << L{16} << 1 << false;
+    QTest::newRow("access control page 16 without 16 to 19") << 16 << L{16} << L{0, 20} << 0 << false;
     QTest::newRow("face page 17 is invalid") << 17 << L{17} << L{20} << 0 << true;
     QTest::newRow("alarm panel page 15 by permission 14") << 15 << L{15} << L{14} << 1 << false;
     QTest::newRow("page 28 is invalid") << 28 << L() << L() << 0 << true;
