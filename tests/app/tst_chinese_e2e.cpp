@@ -182,6 +182,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("behaviour") << int(PAGE_BTN_BEHAVIOR) << int(TAB_PAGE_BEHAVIOR) << QStringLiteral("行为搜索");
     QTest::newRow("audio") << int(PAGE_BTN_AUDIO) << int(TAB_PAGE_AUDIO) << QStringLiteral("音频");
     QTest::newRow("resource_numbers") << int(PAGE_BTN_RES_ORDER) << int(TAB_PAGE_RES_ORDER) << QStringLiteral("资源 ID");
+    QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
 }
 
 void tst_ChineseE2e::pageInChinese()
