@@ -292,8 +292,12 @@ int CAccessStore::Attendance(CStore& store, const CAlarmQueryCond& cond, unsigne
                                 " FROM acs_passages p JOIN acs_persons s ON s.id = p.person_id"
                                 " LEFT JOIN acs_departments d ON d.id = s.dept_id")
                             + w.Sql() + QStringLiteral(" GROUP BY p.person_id, day");
+    // The count needs the groups only.
+    const QString groups = QStringLiteral("SELECT 1 FROM acs_passages p JOIN acs_persons s ON s.id = p.person_id"
+                                          " LEFT JOIN acs_departments d ON d.id = s.dept_id")
+                           + w.Sql() + QStringLiteral(" GROUP BY p.person_id, date(p.time, 'unixepoch', 'localtime')");
     QSqlQuery q;
-    if (!acsExec(store, q, QStringLiteral("SELECT COUNT(*) FROM (") + grouped + QLatin1Char(')'), w.values) || !q.next())
+    if (!acsExec(store, q, QStringLiteral("SELECT COUNT(*) FROM (") + groups + QLatin1Char(')'), w.values) || !q.next())
         return SVC_ERR_DB_OPERATE;
     total = unsigned(q.value(0).toLongLong());
     q.finish();
