@@ -3,6 +3,7 @@
 //
 //   wallclient-sitegen --devices 10000 --channels-per-device 10 --seed 1 --out big_site.json
 //   wallclient-sitegen --devices 2000 --channels-per-device 10 --netkb-cameras 20000 --groups 50 --out kb.json
+//   wallclient-sitegen --devices 100 --channels-per-device 4 --access-persons 2000 --access-records 1000000 --out acs.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
 #include "svc/core/passwordhash.h"
@@ -25,6 +26,7 @@ int usage(const QString& problem)
         err << "wallclient-sitegen: " << problem << "\n";
     err << "usage: wallclient-sitegen --devices N --channels-per-device M [--seed S] --out FILE [--compact]\n"
            "                          [--netkb-cameras N [--groups G]]   (camera groups and the network keyboard)\n"
+           "                          [--access-persons M --access-records N]   (door access: persons, passages)\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
 }
@@ -44,7 +46,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50;
+    qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50, acsPersons = -1, acsRecords = 0;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -66,6 +68,12 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--groups")) {
             if (!number(args, i, 1, 1000, groups))
                 return usage(QStringLiteral("--groups needs a number from 1 to 1000"));
+        } else if (a == QLatin1String("--access-persons")) {
+            if (!number(args, i, 0, 1000000, acsPersons))
+                return usage(QStringLiteral("--access-persons needs a number from 0 to 1000000"));
+        } else if (a == QLatin1String("--access-records")) {
+            if (!number(args, i, 0, 100000000, acsRecords))
+                return usage(QStringLiteral("--access-records needs a number from 0 to 100000000"));
         } else if (a == QLatin1String("--out")) {
             if (i + 1 >= args.size())
                 return usage(QStringLiteral("--out needs a file name"));
@@ -98,6 +106,8 @@ int main(int argc, char** argv)
     QJsonObject site = CSiteGenerator::Generate(int(devices), int(channels), quint32(seed));
     if (kbCameras >= 0)
         CSiteGenerator::AddNetKeyboard(site, int(kbCameras), int(groups));
+    if (acsPersons >= 0 || acsRecords > 0)
+        CSiteGenerator::AddAccess(site, int(qMax<qint64>(acsPersons, 0)), int(acsRecords), quint32(seed));
     QString error;
     if (!CSiteFile::Save(site, out, error, !compact)) {
         QTextStream(stderr) << "wallclient-sitegen: cannot write " << out << ": " << error << "\n";

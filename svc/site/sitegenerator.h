@@ -37,6 +37,10 @@ public:
     // the first cameras of them on the keyboard, numbered 1..cameras, every
     // third on the sub stream.
     static void AddNetKeyboard(QJsonObject& site, int cameras, int groups);
+    // Door access control: an access controller with four doors in the first
+    // organisation, persons employees in six departments and records
+    // passages over the last year.
+    static void AddAccess(QJsonObject& site, int persons, int records, quint32 seed);
     // Sub-windows of the layouts GenerateWallSite knows (0 for others).
     static int SubWindowsOfLayout(int layout);
 };

@@ -7,6 +7,7 @@
 
 #include "svc/access/accessstore.h"
 #include "svc/commonutil.h"
+#include "svc/site/sitegenerator.h"
 #include "svc/resultcode.h"
 
 #include <QImage>
@@ -400,6 +401,20 @@ private slots:
         QString got;
         QCOMPARE(CAccessStore::ParseSite(root, site, got), error.isEmpty());
         QVERIFY2(error.isEmpty() ? got.isEmpty() : got.contains(error), qPrintable(got));
+    }
+
+    // The generator's access part is a site the service takes.
+    void generatedSite()
+    {
+        QJsonObject site = CSiteGenerator::Generate(5, 2, 1);
+        CSiteGenerator::AddAccess(site, 20, 500, 3);
+        CAccessStore::Site acs;
+        QString error;
+        QVERIFY2(CAccessStore::ParseSite(site, acs, error), qPrintable(error));
+        QCOMPARE(int(acs.persons.size()), 20);
+        QCOMPARE(int(acs.doors.size()), 4);
+        QCOMPARE(acs.passageCount, 500);
+        QCOMPARE(acs.passageDays, 365);
     }
 
     void quickRanges_data()
