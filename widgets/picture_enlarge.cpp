@@ -85,6 +85,7 @@ PictureFullScreen::PictureFullScreen(const QPixmap& pixmap, QWidget* parent) : Q
     pLayout->addWidget(m_pView);
     auto* pClose = new QPushButton(this);
     pClose->setObjectName(QStringLiteral("btnClose"));
+    pClose->setText(QStringLiteral("\u2715"));
     pClose->setToolTip(tr("Close"));
     pClose->setFixedSize(36, 36);
     pClose->raise();
