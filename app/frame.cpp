@@ -119,7 +119,8 @@ const std::vector<CreateStep>& createSteps()
           {23, TAB_PAGE_RES_ORDER},
           {24, TAB_PAGE_KVM_WALL},
           {21, TAB_PAGE_BEHAVIOR},
-          {18, TAB_PAGE_FACE}}},
+          {18, TAB_PAGE_FACE},
+          {14, TAB_PAGE_ACCESS_CTRL}}},
         {16, {{27, TAB_PAGE_CENTRAL_CONTROL}}},
     };
     return steps;

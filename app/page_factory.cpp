@@ -4,6 +4,7 @@
 #include "frame.h"
 #include "login_dlg.h"
 
+#include "access/accessctrl_form.h"
 #include "alarm/alarmrecord_form.h"
 #include "audio/audio_form.h"
 #include "alarm/config/voalarmconfig_form.h"
@@ -95,6 +96,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_PASSENGER, [](Frame*) -> PageForm* { return new PassengerForm(nullptr); }},
         {TAB_PAGE_AUDIO, [](Frame*) -> PageForm* { return new AudioForm(nullptr); }},
         {TAB_PAGE_FACE, [](Frame*) -> PageForm* { return new FaceForm(nullptr); }},
+        {TAB_PAGE_ACCESS_CTRL, [](Frame*) -> PageForm* { return new AccessCtrlForm(nullptr); }},
     };
 }
 

@@ -41,3 +41,4 @@
 #include "svc/emap/beans_emap.h"
 #include "svc/face/beans_face.h"
 #include "svc/counting/beans_counting.h"
+#include "svc/access/beans_access.h"

@@ -4,6 +4,7 @@
 #include "beans.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -93,6 +94,12 @@ public:
     // First and last second of a local day (days last 23 to 25 hours where
     // the clocks change); both -1 for an invalid date.
     static void GetDayBeginEndTime(const QDate& date, N_TIME_T& begin, N_TIME_T& end);
+    // Quick ranges of the access-control searches, local time: 0 today, 2 the
+    // last 7 days, 3 the last 30 days (today included), from 00:00:00 of the
+    // first day to 23:59:59 today. Other types leave both unchanged.
+    static void SetDateTimeByType(int type, QDateTime& start, QDateTime& end);
+    // Local "yyyy-MM-dd HH:mm:ss" of a second count.
+    static std::string GetLocalTimeString3(N_TIME_T t);
     // Local "yyyy-MM-dd hh:mm:ss" to the service's time text, the same
     // instant in UTC in the same format; empty for text that is not such a time.
     static QString AscLocalTime2SysTime(const QString& localTime);

@@ -971,6 +971,25 @@ public:
     int DevGetMaxStreamNum(CHN_ID chnId, int& nStreams);
     int VideoWallGetListOfDev(DEV_ID devId, std::list<CVideoWallInfo>& lstWall);
 
+    // ---- door access control (svc/access) ----
+    // DoorSetCommand opens (0) or closes (1) each door of the list (door
+    // channel ids) and fills each item's result: 8 no door, 2035 the door or
+    // its controller offline. Changed doors give group 0 code 34. Right 16.
+    // AcsFindInoutRecord: passages newest first, at most nCount from nStart,
+    // with the total; keys (5: 3 from, 4 to, 7 closing to, 6 oldest first
+    // with an empty value), (4, 5) door, (1, 5) name, (28, 0) direction,
+    // (26, 0) person type (2 unidentified), (25, 0 or 5) person number;
+    // anything else answers 2. Right 18. AcsQueryAttendanceRecord: per
+    // employee and local day, keys (5, 3/4), (2, 9) department names,
+    // (1, 5) name, (25, 5) person number. Right 18.
+    // GetDeptRoot / GetSubDeptOrgList(id, 6, list): the department tree
+    // (direct sub-departments, 2 for another organisation type).
+    int DoorSetCommand(tagDoorAction action, std::list<CBatchTaskResult>& lstDoor);
+    int AcsFindInoutRecord(const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& lstRecord, unsigned& total);
+    int AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned& total, std::list<CAttendanceRecord>& lstRecord);
+    int GetDeptRoot(COrgBean& root);
+    int GetSubDeptOrgList(qint64 deptId, int orgType, std::list<COrgBean>& lstDept);
+
     // ---- favourite folders and organisation groups (svc/favourite) ----
     // AddOrgInfo adds org below org.lParentId and writes its id: type 3 a
     // favourite folder below the favourites root or another folder (2

@@ -267,5 +267,21 @@ QByteArray StoreFingerprint();
 // yet added register codes), managed or not. 1 before start-up.
 void SetMyCloudDelays(int refreshMs, int rebootMs);
 int SeedMyCloudDevices(const std::string& owner, int count, int managed);
+// Door access control: renames a department (group 0 code 35 follows; 2
+// for a name with ",").
+int SetDepartmentName(qint64 deptId, const QString& name);
+// Replaces every passage with these, in order: personNo names a person of
+// the store (empty: unidentified).
+struct AcsPassage
+{
+    N_TIME_T time = 0;
+    CHN_ID door = 0;
+    int direction = 0;
+    QString personNo;
+};
+int SetAcsPassages(const std::list<AcsPassage>& passages);
+// Replaces persons and passages with count generated passages of persons
+// generated employees over the days before now (for benchmarks).
+int GenerateAcsPassages(int persons, int count, int days, N_TIME_T now, quint32 seed = 1);
 
 } // namespace svc_test

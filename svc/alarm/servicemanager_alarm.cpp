@@ -11,6 +11,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
 #include "svc/session/optable.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"

@@ -80,7 +80,8 @@ std::vector<CSchema::Step> allSteps()
           &CSchema::CloudSteps, &CSchema::VideoSteps, &CSchema::ViewSteps, &CSchema::ResnumSteps,
           &CSchema::SequenceSteps, &CSchema::HistorySteps, &CSchema::AlarmSteps, &CSchema::EncodeSteps,
           &CSchema::RecplanSteps, &CSchema::BehaviourSteps, &CSchema::AudioSteps, &CSchema::NetkbSteps,
-          &CSchema::EmapSteps, &CSchema::FaceSteps, &CSchema::CountingSteps})
+          &CSchema::EmapSteps, &CSchema::FaceSteps, &CSchema::CountingSteps,
+          &CSchema::AccessSteps})
         for (CSchema::Step& step : part())
             steps.push_back(std::move(step));
     std::stable_sort(steps.begin(), steps.end(),

@@ -44,6 +44,7 @@ public:
     static std::vector<Step> EmapSteps();
     static std::vector<Step> FaceSteps();
     static std::vector<Step> CountingSteps();
+    static std::vector<Step> AccessSteps();
 
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);

@@ -17,6 +17,7 @@
 #include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
 #include "svc/netkb/netkbnotices.h"
+#include "svc/access/accessstore.h"
 #include "svc/oplog/oplog.h"
 #include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
@@ -524,6 +525,7 @@ int CServiceManager::DevGetChannelList(DEV_ID devId, tagChannelType type, unsign
     const int rc = d->store->Channels(devId, type, DownloadMaskToAbility(mask), lstChn);
     SvcRights::KeepVisibleChannels(*d, lstChn);
     CAlarmCfgStore::Fill(*d->store, lstChn);
+    CAccessStore::Fill(*d->store, lstChn);
     return rc;
 }
 
@@ -554,6 +556,10 @@ int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelT
         }
     }
     SvcRights::KeepVisibleChannels(*d, result);
+    if (type == CHANNEL_TYPE_DOOR) {
+        for (auto& entry : result)
+            CAccessStore::Fill(*d->store, entry.second);
+    }
     mapChn.swap(result);
     return SVC_OK;
 }
@@ -584,8 +590,10 @@ int CServiceManager::GetChnInfo(CHN_ID chnId, CChannelBean& chn)
     }
     if (rc != SVC_OK)
         rc = d->store->Channel(chnId, chn);
-    if (rc == SVC_OK)
+    if (rc == SVC_OK) {
         CAlarmCfgStore::Fill(*d->store, chn);
+        CAccessStore::Fill(*d->store, chn);
+    }
     // Recorded video channels play frame by frame.
     if (rc == SVC_OK)
         chn.bFrameStep = chn.nChnType == CHANNEL_TYPE_VIDEO ? 1 : 0;

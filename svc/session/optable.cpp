@@ -133,6 +133,10 @@ const std::vector<OpRow>& table()
         row("PicAddElement", kEmapEdit, 151),
         row("PicDelElements", kEmapEdit, 153),
         row("EmapSetDefaultIcon", kEmapEdit, 156),
+        // Door access control.
+        byArgs("DoorSetCommand", kDoorControl, -1, 290),
+        row("AcsFindInoutRecord", kAcsRecords),
+        row("AcsQueryAttendanceRecord", kAcsRecords),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),

@@ -32,6 +32,8 @@ enum Right {
     kPeopleCounting = 13,
     kPartition = 14,        // arm, disarm; alarm outputs
     kZone = 15,             // bypass
+    kDoorControl = 16,      // open and close doors
+    kAcsRecords = 18,       // passage and attendance searches
     kDevManage = 32,
     kUserManage = 33,
     kRecordSchedule = 34,

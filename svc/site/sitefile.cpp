@@ -12,6 +12,7 @@
 #include "svc/device/discoverynet.h"
 #include "svc/netkb/netkbstore.h"
 #include "svc/face/facestore.h"
+#include "svc/access/accessstore.h"
 
 #include "svc/session/logindevstore.h"
 #include "svc/session/rightsstore.h"
@@ -183,6 +184,7 @@ struct Site
     CAlarmPlanStore::Site alarmPlans;
     CEmapSite::Site emap;       // "maps" and "emap"
     CFaceStore::Site faces;     // "faces": face libraries, members and tasks
+    CAccessStore::Site access;  // "access": departments, persons, door states, passages
 };
 
 // Reads the members of one JSON object, collecting the first error with the
@@ -695,7 +697,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CNetKBStore::ParseSite(root, site.netKeyboard, error)
            && CAlarmPlanStore::ParseSite(root, site.alarmPlans, error) && validAlarmRate(root, error)
            && parseVcaHistory(root, site, error) && CEmapSite::ParseSite(root, site.emap, error)
-           && CFaceStore::ParseSite(root, site.faces, error);
+           && CFaceStore::ParseSite(root, site.faces, error)
+           && CAccessStore::ParseSite(root, site.access, error);
 }
 
 // The analysing cameras and their seeded behaviour alarms.
@@ -897,6 +900,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CEmapSite::InsertSite(db, site.emap, error))
         return false;
     if (!CFaceStore::InsertSite(db, site.faces, error))
+        return false;
+    if (!CAccessStore::InsertSite(db, site.access, CSvcConfig::Instance().Now(), error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

@@ -5,6 +5,7 @@
 //   wallclient-sitegen --devices 2000 --channels-per-device 10 --netkb-cameras 20000 --groups 50 --out kb.json
 //   wallclient-sitegen --devices 500 --channels-per-device 10 --map-spots 5000 --out map_site.json
 //   wallclient-sitegen --devices 10 --channels-per-device 4 --face-members 100000 --out faces_site.json
+//   wallclient-sitegen --devices 100 --channels-per-device 4 --access-persons 2000 --access-records 1000000 --out acs.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
 #include "svc/core/passwordhash.h"
@@ -30,6 +31,7 @@ int usage(const QString& problem)
            "                          [--netkb-cameras N [--groups G]]   (camera groups and the network keyboard)\n"
            "                          [--map-spots N [--map-zones Z]]    (a first map of N spots)\n"
            "                          [--face-members K]                 (face library members)\n"
+           "                          [--access-persons M --access-records N]   (door access: persons, passages)\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
 }
@@ -50,7 +52,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50, mapSpots = -1, mapZones = 50,
-           faceMembers = 0;
+           faceMembers = 0, acsPersons = -1, acsRecords = 0;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -81,6 +83,12 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--map-zones")) {
             if (!number(args, i, 0, CSiteGenerator::kMaxMapZones, mapZones))
                 return usage(QStringLiteral("--map-zones needs a number from 0 to %1").arg(CSiteGenerator::kMaxMapZones));
+        } else if (a == QLatin1String("--access-persons")) {
+            if (!number(args, i, 0, 1000000, acsPersons))
+                return usage(QStringLiteral("--access-persons needs a number from 0 to 1000000"));
+        } else if (a == QLatin1String("--access-records")) {
+            if (!number(args, i, 0, 100000000, acsRecords))
+                return usage(QStringLiteral("--access-records needs a number from 0 to 100000000"));
         } else if (a == QLatin1String("--out")) {
             if (i + 1 >= args.size())
                 return usage(QStringLiteral("--out needs a file name"));
@@ -115,6 +123,8 @@ int main(int argc, char** argv)
         CSiteGenerator::AddNetKeyboard(site, int(kbCameras), int(groups));
     if (faceMembers > 0)
         site.insert(QStringLiteral("faces"), FaceSeed::SiteSection(int(faceMembers), quint32(seed)));
+    if (acsPersons >= 0 || acsRecords > 0)
+        CSiteGenerator::AddAccess(site, int(qMax<qint64>(acsPersons, 0)), int(acsRecords), quint32(seed));
     QString error;
     if (mapSpots >= 0 && !CSiteGenerator::AddMaps(site, int(mapSpots), int(mapZones), quint32(seed), error))
         return usage(error);

@@ -46,6 +46,10 @@ public:
     static constexpr int kMaxMapSpots = 200000;
     static constexpr int kMaxMapZones = 1000;
     static bool AddMaps(QJsonObject& site, int spots, int zones, quint32 seed, QString& error);
+    // Door access control: an access controller with four doors in the first
+    // organisation, persons employees in six departments and records
+    // passages over the last year.
+    static void AddAccess(QJsonObject& site, int persons, int records, quint32 seed);
     // Sub-windows of the layouts GenerateWallSite knows (0 for others).
     static int SubWindowsOfLayout(int layout);
 };

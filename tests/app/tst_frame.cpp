@@ -55,7 +55,7 @@ public:
 };
 
 // Pages the main window creates with every capability present.
-const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23, 25, 26, 27};
+const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 25, 26, 27};
 
 // Empty when every built page sits in at most one stack, has a tab exactly
 // in the bar of that stack and is marked opened exactly then; a page not
@@ -392,8 +392,8 @@ void tst_Frame::gotoPrefersAuxiliaryWindow()
     QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), nCurrent);
     QCOMPARE(m_pFrame->GetAuxWindows().first()->GetCurrentPage(), int(TAB_PAGE_VIEW_CONFIG));
     // A page that does not exist is opened nowhere.
-    m_pFrame->GotoPage(TAB_PAGE_ACCESS_CTRL);
-    QVERIFY(!m_pFrame->GetTabWidget()->GetOpenPages().contains(TAB_PAGE_ACCESS_CTRL));
+    m_pFrame->GotoPage(TAB_PAGE_VEHICLE);
+    QVERIFY(!m_pFrame->GetTabWidget()->GetOpenPages().contains(TAB_PAGE_VEHICLE));
 }
 
 void tst_Frame::liveViewInTurn()
@@ -422,7 +422,7 @@ void tst_Frame::dispatch_data()
     QTest::newRow("face recognition opens page 17") << 14 << L{20} << 17 << "";
     QTest::newRow("face recognition by the record permission alone") << 14 << L{24} << 17 << "";
     QTest::newRow("face recognition without 20 to 24 opens nothing") << 14 << L{19, 25} << 0 << "No access to btn [14]";
-    QTest::newRow("door access has no action") << 13 << L{16, 17, 18, 19} << 0 << "Invalid btn [13]";
+    QTest::newRow("door access opens page 16") << 13 << L{16, 17, 18, 19} << 16 << "";
     QTest::newRow("mixed traffic has no action") << 22 << L{30} << 0 << "Invalid btn [22]";
     QTest::newRow("client configuration not built") << 8 << L{36} << 0 << "No access to btn [8]";
     QTest::newRow("outside the table") << 40 << L{} << 0 << "Invalid btn [40]";

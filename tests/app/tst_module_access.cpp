@@ -109,7 +109,7 @@ void tst_ModuleAccess::moduleAccess_data()
     QTest::newRow("client configuration without permission 36") << 8 << L() << L{0} << L() << true << 0 << 0;
     QTest::newRow("client configuration, capability 13 withheld") << 8 << L{13} << L{36} << L() << true << 0 << 0;
     QTest::newRow("client configuration granted") << 8 << L() << L{36} << L() << true << 1 << 1;
-    QTest::newRow("door access has no page") << 13 << L() << L{17} << L{16} << false << 1 << 0;
+    QTest::newRow("door access with page 16") << 13 << L() << L{17} << L{16} << false << 1 << 1;
     QTest::newRow("mixed traffic has no action") << 22 << L() << L{30} << L{24} << false << 1 << 0;
     QTest::newRow("behaviour search page not built") << 21 << L() << L{38} << L() << false << 1 << 0;
     QTest::newRow("behaviour search page built") << 21 << L() << L{38} << L{19} << false << 1 << 1;
@@ -193,7 +193,8 @@ void tst_ModuleAccess::pageAccess_data()
     QTest::newRow("live view 3 without permission 0") << 3 << L{3} << L{1} << 0 << false;
     QTest::newRow("live view 3 not built, live view 1 built") << 3 << L{1} << L{0} << 0 << false;
     QTest::newRow("screen control page 8") << 8 << L{8} << L() << 1 << false;
-    QTest::newRow("access control page 16 is invalid") << 16 << L{16} << L{16} << 0 << true;
+    QTest::newRow("access control page 16 by permission 16") << 16 << L{16} << L{16} << 1 << false;
+    QTest::newRow("access control page 16 without 16 to 19") << 16 << L{16} << L{0, 20} << 0 << false;
     QTest::newRow("face page 17 by permission 20") << 17 << L{17} << L{20} << 1 << false;
     QTest::newRow("face page 17 by permission 23") << 17 << L{17} << L{23} << 1 << false;
     QTest::newRow("face page 17 without 20 to 24") << 17 << L{17} << L{19} << 0 << false;

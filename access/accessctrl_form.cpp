@@ -1,0 +1,74 @@
+#include "accessctrl_form.h"
+
+#include "accessctrl_chnform.h"
+#include "accessctrl_inoutrecord.h"
+
+#include "svc/servicemanager.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+AccessCtrlRecordForm::AccessCtrlRecordForm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AccessCtrlRecordForm"));
+    auto* pLayout = new QVBoxLayout(this);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    pLayout->addWidget(m_pTabs);
+    m_pInout = new AccessCtrlInoutRecord(m_pTabs);
+    m_pTabs->addTab(m_pInout, tr("Entry/Exit Records"));
+    m_pTabs->setCurrentIndex(0);
+}
+
+void AccessCtrlRecordForm::ResetData()
+{
+    m_pInout->ResetSearch();
+    m_pTabs->setCurrentIndex(0);
+}
+
+AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
+{
+    setObjectName(QStringLiteral("AccessCtrlForm"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(5, 5, 5, 5);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    pLayout->addWidget(m_pTabs);
+    m_pChnForm = new AccessCtrlChnForm(m_pTabs);
+    m_pRecordForm = new AccessCtrlRecordForm(m_pTabs);
+    m_pChnForm->hide();
+    m_pRecordForm->hide();
+}
+
+AccessCtrlForm::~AccessCtrlForm()
+{
+    delete m_pChnForm;
+    delete m_pRecordForm;
+}
+
+void AccessCtrlForm::ResetTabs()
+{
+    m_pRecordForm->ResetData();
+}
+
+void AccessCtrlForm::InitPage()
+{
+    ResetTabs();
+    m_pTabs->clear();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    const bool bRecords = pSvc->SessionQueryUserPermission(18) != 0;
+    const bool bManual = pSvc->SessionQueryUserPermission(16) != 0;
+    struct Tab
+    {
+        bool granted;
+        QWidget* widget;
+        QString text;
+    };
+    const Tab tabs[] = {{bManual, m_pChnForm, tr("Manual Control")}, {bRecords, m_pRecordForm, tr("Records Search")}};
+    for (const Tab& t : tabs) {
+        t.widget->setVisible(t.granted);
+        if (t.granted)
+            m_pTabs->addTab(t.widget, t.text);
+    }
+    m_pTabs->setCurrentIndex(0);
+}

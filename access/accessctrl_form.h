@@ -1,0 +1,41 @@
+#pragma once
+// Page 16, door access control: "Manual Control" (right 16) and "Records
+// Search" (right 18), rebuilt from the user's rights at every InitPage.
+
+#include "framework/pageform.h"
+
+#include <QWidget>
+
+class AccessCtrlChnForm;
+class AccessCtrlInoutRecord;
+class QTabWidget;
+
+class AccessCtrlRecordForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AccessCtrlRecordForm(QWidget* parent = nullptr);
+    void ResetData();
+    AccessCtrlInoutRecord* InoutRecord() const { return m_pInout; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+private:
+    QTabWidget* m_pTabs = nullptr;
+    AccessCtrlInoutRecord* m_pInout = nullptr;
+};
+
+class AccessCtrlForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit AccessCtrlForm(QWidget* parent = nullptr);
+    ~AccessCtrlForm() override;
+    void InitPage() override;
+    QTabWidget* Tabs() const { return m_pTabs; }
+    AccessCtrlChnForm* ChnForm() const { return m_pChnForm; }
+    AccessCtrlRecordForm* RecordForm() const { return m_pRecordForm; }
+private:
+    void ResetTabs();
+    QTabWidget* m_pTabs = nullptr;
+    AccessCtrlChnForm* m_pChnForm = nullptr;
+    AccessCtrlRecordForm* m_pRecordForm = nullptr;
+};

@@ -1,0 +1,320 @@
+#include "accessctrl_inoutrecord.h"
+
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "svc/commonutil.h"
+#include "svc/servicemanager.h"
+#include "widgets/commondatetimeedit.h"
+#include "widgets/commonpagecontrolwdt.h"
+#include "widgets/customtablewdt.h"
+#include "widgets/picture_enlarge.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Button id of "All" in the direction and type groups.
+constexpr int kAll = 99;
+
+enum { kRecColCheck, kRecColDoor, kRecColDirection, kRecColName, kRecColType, kRecColTime, kRecColPhone, kRecColDept, kRecColCaptured,
+       kRecColRegistered, kRecColCount };
+
+QPushButton* groupButton(const QString& text, QButtonGroup* pGroup, int id, QWidget* parent)
+{
+    auto* pBtn = new QPushButton(text, parent);
+    pBtn->setObjectName(QStringLiteral("GroupBtn"));
+    pBtn->setCheckable(true);
+    pGroup->addButton(pBtn, id);
+    return pBtn;
+}
+
+CAlarmQueryCondItem item(int key, int op, const QString& value)
+{
+    CAlarmQueryCondItem i;
+    i.nKey = key;
+    i.nOperator = op;
+    i.strValue = value.toStdString();
+    return i;
+}
+
+// A photo cell: the picture scaled to the width, the placeholder without one.
+QWidget* photoCell(const QByteArray& data, int width)
+{
+    auto* pCell = new QWidget;
+    auto* pLayout = new QHBoxLayout(pCell);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setAlignment(Qt::AlignCenter);
+    auto* pPic = new PictureEnlarge(pCell);
+    QPixmap pix;
+    if (!pix.loadFromData(data) || pix.width() <= 0) {
+        pix.load(QStringLiteral(":/pic/bigbtn/no_facepic.png"));
+        pPic->SetEnlargeEnabled(false);
+    }
+    pPic->SetPixMapFixedWidth(pix, width);
+    pLayout->addWidget(pPic);
+    return pCell;
+}
+
+} // namespace
+
+void GetDirectionText(int nDirection, QString& strText)
+{
+    switch (nDirection) {
+    case 0:
+        strText = QCoreApplication::translate("AccessCtrlInoutRecord", "In");
+        break;
+    case 1:
+        strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Out");
+        break;
+    default:
+        strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Unknown");
+    }
+}
+
+void GetPersonTypeText(int nType, QString& strText)
+{
+    switch (nType) {
+    case 0:
+        strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Visitor");
+        break;
+    case 1:
+        strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Employee");
+        break;
+    default:
+        strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Unidentified");
+    }
+}
+
+AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AccessCtrlInoutRecord"));
+    auto* pOuter = new QVBoxLayout(this);
+    auto* pTime = new QHBoxLayout;
+    pTime->addWidget(new QLabel(tr("Start and End Time"), this));
+    m_pStart = new CommonDateTimeEdit(this);
+    m_pEnd = new CommonDateTimeEdit(this);
+    for (CommonDateTimeEdit* p : {m_pStart, m_pEnd}) {
+        p->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
+        p->setFixedWidth(220);
+    }
+    pTime->addWidget(m_pStart);
+    pTime->addWidget(new QLabel(QStringLiteral("~"), this));
+    pTime->addWidget(m_pEnd);
+    m_pBtnToday = new QPushButton(tr("Today"), this);
+    m_pBtnSeven = new QPushButton(tr("Last 7 days"), this);
+    m_pBtnThirty = new QPushButton(tr("Last 30 days"), this);
+    for (QPushButton* p : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty}) {
+        p->setObjectName(QStringLiteral("QuickSearchBtn"));
+        p->setCheckable(true);
+        pTime->addWidget(p);
+    }
+    pTime->addStretch(1);
+    pOuter->addLayout(pTime);
+
+    auto* pMore = new QWidget(this);
+    pMore->setObjectName(QStringLiteral("PanelBackground8"));
+    auto* pGrid = new QGridLayout(pMore);
+    pGrid->addWidget(new QLabel(tr("Door"), pMore), 0, 0);
+    m_pDoor = new QLineEdit(pMore);
+    m_pDoor->setMinimumWidth(200);
+    pGrid->addWidget(m_pDoor, 0, 1);
+    pGrid->addWidget(new QLabel(tr("Name"), pMore), 0, 2);
+    m_pName = new QLineEdit(pMore);
+    m_pName->setMaxLength(20);
+    m_pName->setToolTip(tr("%1 to %2 characters").arg(0).arg(20));
+    pGrid->addWidget(m_pName, 0, 3, 1, 4);
+    pGrid->addWidget(new QLabel(tr("Direction"), pMore), 1, 0);
+    m_pDirectionGroup = new QButtonGroup(this);
+    auto* pDir = new QHBoxLayout;
+    pDir->addWidget(groupButton(tr("All"), m_pDirectionGroup, kAll, pMore));
+    pDir->addWidget(groupButton(tr("In"), m_pDirectionGroup, 0, pMore));
+    pDir->addWidget(groupButton(tr("Out"), m_pDirectionGroup, 1, pMore));
+    pGrid->addLayout(pDir, 1, 1);
+    pGrid->addWidget(new QLabel(tr("Type"), pMore), 1, 2);
+    m_pPersonTypeGroup = new QButtonGroup(this);
+    auto* pType = new QHBoxLayout;
+    pType->addWidget(groupButton(tr("All"), m_pPersonTypeGroup, kAll, pMore));
+    pType->addWidget(groupButton(tr("Employee"), m_pPersonTypeGroup, 1, pMore));
+    pType->addWidget(groupButton(tr("Visitor"), m_pPersonTypeGroup, 0, pMore));
+    pType->addWidget(groupButton(tr("Unidentified"), m_pPersonTypeGroup, 2, pMore));
+    pGrid->addLayout(pType, 1, 3);
+    pGrid->setColumnStretch(6, 1);
+    pOuter->addWidget(pMore);
+
+    auto* pActions = new QHBoxLayout;
+    pActions->addStretch(1);
+    auto* pQuery = new QPushButton(tr("Search"), this);
+    pQuery->setObjectName(QStringLiteral("btnFirst"));
+    auto* pReset = new QPushButton(tr("Reset"), this);
+    pReset->setObjectName(QStringLiteral("btnFour"));
+    pActions->addWidget(pQuery);
+    pActions->addWidget(pReset);
+    pOuter->addLayout(pActions);
+
+    m_pTable = new CustomTableWdt(this);
+    m_pTable->setObjectName(QStringLiteral("tableWidgetRcd"));
+    m_pTable->setColumnCount(kRecColCount);
+    m_pTable->setHorizontalHeaderLabels({QStringLiteral("\u221a"), tr("Door"), tr("Direction"), tr("Name"), tr("Type"),
+                                         tr("Entry/Exit Time"), tr("Phone No."), tr("Department"), tr("Captured Photo"),
+                                         tr("Registered Photo")});
+    const int widths[] = {20, 180, 100, 160, 100, 160, 160, 200, 120, 120};
+    for (int i = 0; i < kRecColCount; ++i)
+        m_pTable->setColumnWidth(i, widths[i]);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->verticalHeader()->setVisible(false);
+    m_pTable->verticalHeader()->setDefaultSectionSize(100);
+    pOuter->addWidget(m_pTable, 1);
+    m_pPageBar = new CommonPageControlWdt(this);
+    m_pPageBar->setObjectName(QStringLiteral("widget_bottom"));
+    m_pPageBar->SetPerPageItems({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
+    pOuter->addWidget(m_pPageBar);
+
+    connect(pQuery, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnQuery_clicked);
+    connect(pReset, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnReset_clicked);
+    connect(m_pBtnToday, &QPushButton::clicked, this, &AccessCtrlInoutRecord::slotBtnTodayClicked);
+    connect(m_pBtnSeven, &QPushButton::clicked, this, &AccessCtrlInoutRecord::slotbtnLastSevenClicked);
+    connect(m_pBtnThirty, &QPushButton::clicked, this, &AccessCtrlInoutRecord::slotbtnLastThirtyClicked);
+    connect(m_pPageBar, &CommonPageControlWdt::page_search, this, &AccessCtrlInoutRecord::OnPageChangeSearch);
+    // A typed time is no quick range any more.
+    for (CommonDateTimeEdit* p : {m_pStart, m_pEnd}) {
+        connect(p, &QDateTimeEdit::editingFinished, this, [this] {
+            for (QPushButton* b : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty})
+                b->setChecked(false);
+        });
+    }
+    ResetSearch();
+}
+
+void AccessCtrlInoutRecord::ResetSearch()
+{
+    on_btnReset_clicked();
+    m_queryCond = CAlarmQueryCond();
+    m_pTable->clearContents();
+    m_pTable->setRowCount(0);
+    m_pPageBar->Reset();
+}
+
+void AccessCtrlInoutRecord::on_btnReset_clicked()
+{
+    slotBtnTodayClicked();
+    m_pDoor->clear();
+    m_pName->clear();
+    m_pDirectionGroup->button(kAll)->setChecked(true);
+    m_pPersonTypeGroup->button(kAll)->setChecked(true);
+}
+
+void AccessCtrlInoutRecord::QuickRange(int nType, QPushButton* pBtn)
+{
+    QDateTime start = m_pStart->dateTime(), end = m_pEnd->dateTime();
+    CCommonUtil::SetDateTimeByType(nType, start, end);
+    m_pStart->setDateTime(start);
+    m_pEnd->setDateTime(end);
+    for (QPushButton* b : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty})
+        b->setChecked(b == pBtn);
+}
+
+void AccessCtrlInoutRecord::slotBtnTodayClicked()
+{
+    QuickRange(0, m_pBtnToday);
+}
+
+void AccessCtrlInoutRecord::slotbtnLastSevenClicked()
+{
+    QuickRange(2, m_pBtnSeven);
+}
+
+void AccessCtrlInoutRecord::slotbtnLastThirtyClicked()
+{
+    QuickRange(3, m_pBtnThirty);
+}
+
+void AccessCtrlInoutRecord::BuildQueryCond(CAlarmQueryCond& cond) const
+{
+    cond.lstItem.clear();
+    const QDateTime start = m_pStart->dateTime(), end = m_pEnd->dateTime();
+    const QString strEnd = QString::number(end.toSecsSinceEpoch());
+    if (start.isValid())
+        cond.lstItem.push_back(item(ACS_KEY_TIME, ACS_OP_FROM, QString::number(start.toSecsSinceEpoch())));
+    if (end.isValid())
+        cond.lstItem.push_back(item(ACS_KEY_TIME, ACS_OP_TO, strEnd));
+    if (!m_pDoor->text().isEmpty())
+        cond.lstItem.push_back(item(ACS_KEY_DOOR, ACS_OP_CONTAINS, m_pDoor->text()));
+    if (!m_pName->text().isEmpty())
+        cond.lstItem.push_back(item(ACS_KEY_NAME, ACS_OP_CONTAINS, m_pName->text()));
+    if (m_pDirectionGroup->checkedId() != kAll)
+        cond.lstItem.push_back(item(ACS_KEY_DIRECTION, ACS_OP_EQUAL, QString::number(m_pDirectionGroup->checkedId())));
+    if (m_pPersonTypeGroup->checkedId() != kAll)
+        cond.lstItem.push_back(item(ACS_KEY_PERSON_TYPE, ACS_OP_EQUAL, QString::number(m_pPersonTypeGroup->checkedId())));
+    if (end.isValid())
+        cond.lstItem.push_back(item(ACS_KEY_TIME, ACS_OP_END, strEnd));
+    cond.nCount = m_pPageBar->GetPerPageNum();
+    cond.nStart = 0;
+}
+
+void AccessCtrlInoutRecord::on_btnQuery_clicked()
+{
+    if (m_pStart->dateTime() >= m_pEnd->dateTime()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        return;
+    }
+    BuildQueryCond(m_queryCond);
+    QueryRecords();
+}
+
+void AccessCtrlInoutRecord::OnPageChangeSearch(uint ulStartNum, uint ulPageNumber)
+{
+    m_queryCond.nStart = ulStartNum;
+    m_queryCond.nCount = ulPageNumber;
+    QueryRecords();
+}
+
+void AccessCtrlInoutRecord::QueryRecords()
+{
+    std::list<CAcsPersonInoutRrecord> lstRecord;
+    unsigned total = 0;
+    const int nRet = CServiceManager::GetInstance()->AcsFindInoutRecord(m_queryCond, lstRecord, total);
+    if (nRet != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        return;
+    }
+    m_pTable->clearContents();
+    m_pTable->setRowCount(int(lstRecord.size()));
+    int nRow = 0;
+    for (const CAcsPersonInoutRrecord& r : lstRecord)
+        AddRecordRow(nRow++, r);
+    m_pPageBar->SetPageInfo(m_queryCond.nStart, uint(lstRecord.size()), total);
+}
+
+void AccessCtrlInoutRecord::AddRecordRow(int nRow, const CAcsPersonInoutRrecord& record)
+{
+    auto text = [&](int col, const QString& s) {
+        auto* p = new QTableWidgetItem(s);
+        p->setTextAlignment(Qt::AlignCenter);
+        m_pTable->setItem(nRow, col, p);
+    };
+    m_pTable->setCellWidget(nRow, kRecColCheck, new QCheckBox);
+    QString strDir, strType;
+    GetDirectionText(record.nDirection, strDir);
+    GetPersonTypeText(record.nPersonType, strType);
+    text(kRecColDoor, QString::fromStdString(record.strDoorName));
+    text(kRecColDirection, strDir);
+    text(kRecColName, QString::fromStdString(record.strName));
+    text(kRecColType, strType);
+    text(kRecColTime, QDateTime::fromSecsSinceEpoch(record.uTime).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    text(kRecColPhone, QString::fromStdString(record.strPhone));
+    text(kRecColDept, QString::fromStdString(record.strDepartment));
+    m_pTable->setCellWidget(nRow, kRecColCaptured, photoCell(record.baCapturedPhoto, 80));
+    m_pTable->setCellWidget(nRow, kRecColRegistered, photoCell(record.baRegisteredPhoto, 80));
+    m_pTable->setRowHeight(nRow, 100);
+}

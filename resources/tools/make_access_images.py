@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the door access page and writes resources/access.qrc.
+
+Pictures (relative to the resources folder), light grey at rest and blue
+#62A8F6 when active:
+  pic/button/open_door_normal.png, open_door_active.png    24x24 door ajar
+  pic/button/close_door_normal.png, close_door_active.png  24x24 door shut
+  pic/button/action_open_*.png, action_close_*.png          20x20 row buttons
+
+The status pictures (status_open/close), the face placeholder and the export
+icons exist already. Python 3 standard library only; deterministic output.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_images import draw_layers, poly, rect, circle, write_png, write_qrc  # noqa: E402
+
+LIGHT = (0xC8, 0xCE, 0xD6)
+BLUE = (0x62, 0xA8, 0xF6)
+
+
+def door_open(c):
+    # frame, a door leaf swung open, its knob
+    return [(rect(4, 3, 6, 21), c), (rect(4, 19, 20, 21), c), (rect(18, 3, 20, 21), c), (rect(4, 3, 20, 5), c),
+            (poly((6, 5), (13, 7.5), (13, 21), (6, 19)), c), (circle(11.5, 14, 1), (0x2B, 0x31, 0x3B))]
+
+
+def door_closed(c):
+    return [(rect(4, 3, 20, 21, 1), c), (rect(6, 5, 18, 19), (0x2B, 0x31, 0x3B)), (rect(7, 6, 17, 19), c),
+            (circle(15, 13, 1.2), (0x2B, 0x31, 0x3B))]
+
+
+def pictures():
+    out = {}
+    for name, glyph in (("open_door", door_open), ("close_door", door_closed)):
+        out["pic/button/%s_normal.png" % name] = (24, 24, draw_layers(glyph(LIGHT), 24, 24))
+        out["pic/button/%s_active.png" % name] = (24, 24, draw_layers(glyph(BLUE), 24, 24))
+    for name, glyph in (("action_open", door_open), ("action_close", door_closed)):
+        out["pic/button/%s_normal.png" % name] = (20, 20, draw_layers(glyph(LIGHT), 20, 24))
+        out["pic/button/%s_active.png" % name] = (20, 20, draw_layers(glyph(BLUE), 20, 24))
+    return out
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else os.path.dirname(HERE)
+    files = []
+    for rel, (width, height, rgba) in sorted(pictures().items()):
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        write_png(path, width, height, rgba)
+        files.append(rel)
+    write_qrc(os.path.join(root, "access.qrc"), files)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

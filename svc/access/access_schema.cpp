@@ -1,0 +1,52 @@
+#include "svc/core/schema.h"
+
+#include <QString>
+#include <QStringList>
+
+// Door access control's steps in the store's one version history (CSchema::Steps).
+std::vector<CSchema::Step> CSchema::AccessSteps()
+{
+    return {
+        {76,
+         QStringLiteral("access-control departments, persons and door states"),
+         {
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_departments ("
+                            " id INTEGER PRIMARY KEY,"
+                            " parent_id INTEGER NOT NULL DEFAULT 0,"
+                            " name TEXT NOT NULL CHECK (length(name) > 0 AND instr(name, ',') = 0))"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_persons ("
+                            " id INTEGER PRIMARY KEY,"
+                            " number TEXT NOT NULL UNIQUE,"
+                            " name TEXT NOT NULL,"
+                            " person_type INTEGER NOT NULL DEFAULT 1,"
+                            " dept_id INTEGER NOT NULL DEFAULT 0,"
+                            " phone TEXT NOT NULL DEFAULT '',"
+                            " id_type INTEGER NOT NULL DEFAULT 0,"
+                            " id_no TEXT NOT NULL DEFAULT '',"
+                            " photo BLOB)"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_door_states ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " state INTEGER NOT NULL)"),
+         }},
+        {77,
+         QStringLiteral("access-control passages"),
+         {
+             // Names, number, phone and department as they were at the passage.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_passages ("
+                            " id INTEGER PRIMARY KEY,"
+                            " time INTEGER NOT NULL,"
+                            " door_id INTEGER NOT NULL,"
+                            " door_name TEXT NOT NULL,"
+                            " device_name TEXT NOT NULL DEFAULT '',"
+                            " direction INTEGER NOT NULL,"
+                            " person_id INTEGER NOT NULL DEFAULT 0,"
+                            " person_type INTEGER NOT NULL,"
+                            " name TEXT NOT NULL DEFAULT '',"
+                            " person_no TEXT NOT NULL DEFAULT '',"
+                            " phone TEXT NOT NULL DEFAULT '',"
+                            " dept_name TEXT NOT NULL DEFAULT '')"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_acs_passages_time ON acs_passages(time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_acs_passages_person ON acs_passages(person_id, time)"),
+         }},
+    };
+}

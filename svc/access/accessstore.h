@@ -1,0 +1,93 @@
+#pragma once
+// Door access control in the store: departments, persons, door states and
+// passages, and the searches over them.
+
+#include "svc/access/beans_access.h"
+#include "svc/device/beans_device.h"
+
+#include <QJsonObject>
+#include <QSqlDatabase>
+
+#include <list>
+#include <vector>
+
+class CStore;
+
+class CAccessStore
+{
+public:
+    // The door states of the door channels of a list.
+    static void Fill(CStore& store, std::list<CChannelBean>& lstChn);
+    static void Fill(CStore& store, CChannelBean& chn);
+    static int SetDoorState(CStore& store, CHN_ID chnId, int state, bool& changed);
+
+    // Passages matching cond, newest first (or oldest first with (5,6)):
+    // at most nCount from nStart, and the number of all matches. An unknown
+    // key, operator or value answers SVC_ERR_INVALID_PARAM.
+    static int FindInout(CStore& store, const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& out,
+                         unsigned& total);
+    // Attendance per employee and local day, newest day first.
+    static int Attendance(CStore& store, const CAlarmQueryCond& cond, unsigned& total,
+                          std::list<CAttendanceRecord>& out);
+
+    static int DeptRoot(CStore& store, COrgBean& root);
+    static int SubDepts(CStore& store, qint64 deptId, std::list<COrgBean>& out);
+    static int RenameDept(CStore& store, qint64 deptId, const QString& name);
+
+    static int Person(CStore& store, qint64 personId, CAcsPersonRecord& out);
+
+    // The site file's "access" (see svc/data/README.md).
+    struct SiteDept
+    {
+        qint64 id = 0;
+        qint64 parent = 0;
+        QString name;
+    };
+    struct SitePerson
+    {
+        QString number, name, phone, idNo;
+        int type = ACS_PERSON_EMPLOYEE;
+        qint64 dept = 0;
+    };
+    struct SiteDoor
+    {
+        CHN_ID chnId = 0;
+        int state = DOOR_STATE_CLOSED;
+    };
+    struct Site
+    {
+        std::vector<SiteDept> depts;
+        std::vector<SitePerson> persons;
+        std::vector<SiteDoor> doors;
+        int passageDays = 0;
+        int passageCount = 0;   // > 0: that many passages spread over passageDays
+        quint32 seed = 1;
+    };
+    static bool ParseSite(const QJsonObject& root, Site& out, QString& error);
+    static bool InsertSite(QSqlDatabase& db, const Site& site, N_TIME_T now, QString& error);
+    // Passages of the employees of a site: working days of the days before
+    // now (today included), entries 07:30-09:30 and exits 16:30-19:00
+    // through the given doors, some unidentified passages and visitors.
+    struct Door
+    {
+        CHN_ID id = 0;
+        QString name, device;
+    };
+    static bool InsertPassages(QSqlDatabase& db, const std::vector<Door>& doors, int days, quint32 seed, N_TIME_T now,
+                               QString& error);
+    // count passages of the stored persons through the doors, spread over
+    // the days before now.
+    static bool InsertCountedPassages(QSqlDatabase& db, const std::vector<Door>& doors, int count, int days, quint32 seed,
+                                      N_TIME_T now, QString& error);
+    // Replaces persons and passages: persons generated employees (E00001...)
+    // in the stored departments, count passages through every door channel.
+    static bool GeneratePassages(QSqlDatabase& db, int persons, int count, int days, N_TIME_T now, quint32 seed,
+                                 QString& error);
+};
+
+namespace AcsPhotos {
+// A JPEG portrait: silhouette, initials and the department's colour.
+QByteArray Portrait(const QString& name, qint64 deptId);
+// A door-camera frame of a passage, made from its record id.
+QByteArray Captured(qint64 recordId, const QString& name, const QString& door, N_TIME_T time);
+} // namespace AcsPhotos

@@ -1,0 +1,110 @@
+#pragma once
+// Door access control: doors, persons, passages and the attendance derived
+// from them.
+
+#include "svc/core/beans_core.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+// DoorSetCommand.
+enum tagDoorAction {
+    DOOR_ACTION_OPEN = 0,
+    DOOR_ACTION_CLOSE = 1
+};
+
+// Door states of a door channel (CChannelBean::nDoorState); others show "--".
+enum {
+    DOOR_STATE_OPEN = 0,
+    DOOR_STATE_CLOSED = 1
+};
+
+// Person types of the person store and of passages.
+enum {
+    ACS_PERSON_VISITOR = 0,
+    ACS_PERSON_EMPLOYEE = 1,
+    ACS_PERSON_UNIDENTIFIED = 2
+};
+
+// Passage directions.
+enum {
+    ACS_DIRECTION_IN = 0,
+    ACS_DIRECTION_OUT = 1
+};
+
+// Search keys and operators of the access-control searches.
+enum {
+    ACS_KEY_NAME = 1,
+    ACS_KEY_DEPARTMENT = 2,
+    ACS_KEY_DOOR = 4,
+    ACS_KEY_TIME = 5,
+    ACS_KEY_PERSON_NO = 25,
+    ACS_KEY_PERSON_TYPE = 26,
+    ACS_KEY_DIRECTION = 28
+};
+enum {
+    ACS_OP_EQUAL = 0,
+    ACS_OP_FROM = 3,        // time >= value
+    ACS_OP_TO = 4,          // time <= value
+    ACS_OP_CONTAINS = 5,
+    ACS_OP_OLDEST_FIRST = 6, // time key, empty value: oldest passage first
+    ACS_OP_END = 7,         // time key: closing item, time <= value
+    ACS_OP_IN_LIST = 9      // comma-separated names
+};
+
+// One picture file.
+struct CPicFile
+{
+    std::string strFileName;
+    QByteArray baData;
+};
+
+// One person of the access-control store (employees; visitors build on it).
+struct CAcsPersonRecord
+{
+    qint64 lPersonId = 0;
+    std::string strNumber;      // "E0012"
+    std::string strName;
+    int nPersonType = ACS_PERSON_EMPLOYEE;
+    qint64 lDeptId = 0;
+    std::string strPhone;
+    int nIdType = 0;
+    std::string strIdNo;
+    QByteArray baPhoto;         // registered photo (JPEG)
+};
+
+// One passage through a door.
+struct CAcsPersonInoutRrecord
+{
+    std::string strDoorName;
+    std::string strDeviceName;
+    int nDirection = ACS_DIRECTION_IN;
+    std::string strName;
+    int nPersonType = ACS_PERSON_UNIDENTIFIED;
+    qint64 lPersonId = 0;
+    N_TIME_T uTime = 0;
+    std::string strPersonNo;
+    std::string strPhone;
+    std::string strDepartment;
+    std::string strIdNo;
+    std::string strCardNo;
+    qint64 lRecordId = 0;
+    QByteArray baCapturedPhoto;
+    CHN_ID lDoorId = 0;
+    QByteArray baRegisteredPhoto;
+};
+
+// One person's attendance on one local day.
+struct CAttendanceRecord
+{
+    QString strDate;            // yyyy-MM-dd
+    QString strName;
+    QString strPersonId;        // the person's number
+    QString strDepartment;
+    QString strDoor;            // door of the first entry
+    QString strFirstIn;         // HH:mm:ss, empty without an entry
+    QString strLastOut;         // HH:mm:ss, empty without an exit
+    int nDuration = 0;          // seconds
+};

@@ -1,0 +1,84 @@
+// Door access control in the facade: door commands, passage and attendance
+// searches, departments.
+
+#include "accessstore.h"
+
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/session/optable.h"
+#include "svc/resultcode.h"
+#include "svc/servicemanager.h"
+
+int CServiceManager::DoorSetCommand(tagDoorAction action, std::list<CBatchTaskResult>& lstDoor)
+{
+    SVC_CALL_ITEMS("DoorSetCommand", lstDoor);
+    if (action != DOOR_ACTION_OPEN && action != DOOR_ACTION_CLOSE)
+        return SVC_ERR_INVALID_PARAM;
+    const int state = action == DOOR_ACTION_OPEN ? DOOR_STATE_OPEN : DOOR_STATE_CLOSED;
+    // One line per door: open 290, close 291.
+    const int code = action == DOOR_ACTION_OPEN ? 290 : 291;
+    const auto logDoor = [&](const CBatchTaskResult& item) {
+        QString devName;
+        const QString name = SvcOps::ChannelName(*d, item.lId, &devName);
+        SvcOps::Log(*d, "DoorSetCommand", item.nResult, name, QString(), devName, code);
+    };
+    if (const int rightRc = SvcOps::RequireRight(*d, "DoorSetCommand", SvcOps::kDoorControl)) {
+        RefusedItems(rightRc, lstDoor);
+        for (const CBatchTaskResult& item : lstDoor)
+            logDoor(item);
+        return rightRc;
+    }
+    bool anyChanged = false;
+    for (CBatchTaskResult& item : lstDoor) {
+        CChannelBean chn;
+        CDeviceBean dev;
+        item.nResult = ChnNoOfChn(item.lId) > 0 ? d->store->Channel(item.lId, chn) : int(SVC_ERR_NOT_FOUND);
+        if (item.nResult == SVC_OK && chn.nChnType != CHANNEL_TYPE_DOOR)
+            item.nResult = SVC_ERR_NOT_FOUND;
+        if (item.nResult == SVC_OK
+            && (chn.nStatus != 1 || d->store->Device(DevIdOfChn(item.lId), dev) != SVC_OK || dev.nStatus != 1))
+            item.nResult = SVC_ERR_NETWORK;
+        bool changed = false;
+        if (item.nResult == SVC_OK)
+            item.nResult = CAccessStore::SetDoorState(*d->store, item.lId, state, changed);
+        anyChanged = anyChanged || changed;
+        logDoor(item);
+    }
+    if (anyChanged)
+        d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE);
+    return SVC_OK;
+}
+
+int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& lstRecord,
+                                        unsigned& total)
+{
+    lstRecord.clear();
+    total = 0;
+    SVC_CALL("AcsFindInoutRecord");
+    return CAccessStore::FindInout(*d->store, cond, lstRecord, total);
+}
+
+int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned& total,
+                                              std::list<CAttendanceRecord>& lstRecord)
+{
+    lstRecord.clear();
+    total = 0;
+    SVC_CALL("AcsQueryAttendanceRecord");
+    return CAccessStore::Attendance(*d->store, cond, total, lstRecord);
+}
+
+int CServiceManager::GetDeptRoot(COrgBean& root)
+{
+    root = COrgBean();
+    SVC_CALL("GetDeptRoot");
+    return CAccessStore::DeptRoot(*d->store, root);
+}
+
+int CServiceManager::GetSubDeptOrgList(qint64 deptId, int orgType, std::list<COrgBean>& lstDept)
+{
+    lstDept.clear();
+    SVC_CALL("GetSubDeptOrgList");
+    if (orgType != ORG_TYPE_DEPARTMENT)
+        return SVC_ERR_INVALID_PARAM;
+    return CAccessStore::SubDepts(*d->store, deptId, lstDept);
+}
