@@ -54,13 +54,6 @@ enum {
     ACS_OP_IN_LIST = 9      // comma-separated names
 };
 
-// One picture file.
-struct CPicFile
-{
-    std::string strFileName;
-    QByteArray baData;
-};
-
 // One person of the access-control store (employees; visitors build on it).
 struct CAcsPersonRecord
 {

@@ -2,7 +2,9 @@
 // Ids, event groups and the records every domain shares: events,
 // search conditions, batch results.
 
+#include <QByteArray>
 #include <QMetaType>
+#include <QString>
 #include <QtGlobal>
 #include <list>
 #include <string>
@@ -109,6 +111,14 @@ struct CBatchTaskResult
     int nResult = 0;        // 0 = ok
     qint64 lResultId = 0;   // the new id after an add
     std::string strName;
+};
+
+// One picture file: a face snapshot, a member or person photo, a captured
+// passage photo.
+struct CPicFile
+{
+    QString strFileName;
+    QByteArray baData;
 };
 
 // Queued signals carry events by value.

@@ -10,13 +10,6 @@
 
 #include "svc/core/beans_core.h"
 
-// A picture of the library (a face snapshot, a member photo).
-struct CPicFile
-{
-    QString strFileName;
-    QByteArray baData;      // JPEG
-};
-
 // One face library. Library 1 is the root: it holds every member.
 struct CFaceLibInfo
 {
