@@ -247,5 +247,7 @@ QList<OperationRow> OperationRows();
 // A digest of every stored table but the operation log: equal digests mean
 // nothing was changed. Empty before start-up.
 QByteArray StoreFingerprint();
+// SetGpuMode answers no codec for the GPU (true) or the site file's flags.
+void SetNoGpu(bool none);
 
 } // namespace svc_test

@@ -79,7 +79,7 @@ std::vector<CSchema::Step> allSteps()
          {&CSchema::DeviceSteps, &CSchema::WallSteps, &CSchema::PtzSteps, &CSchema::SessionSteps,
           &CSchema::CloudSteps, &CSchema::VideoSteps, &CSchema::ViewSteps, &CSchema::ResnumSteps,
           &CSchema::SequenceSteps, &CSchema::HistorySteps, &CSchema::AlarmSteps, &CSchema::EncodeSteps,
-          &CSchema::RecplanSteps, &CSchema::BehaviourSteps})
+          &CSchema::RecplanSteps, &CSchema::BehaviourSteps, &CSchema::SettingsSteps})
         for (CSchema::Step& step : part())
             steps.push_back(std::move(step));
     std::stable_sort(steps.begin(), steps.end(),

@@ -39,6 +39,7 @@ public:
     static std::vector<Step> EncodeSteps();
     static std::vector<Step> RecplanSteps();
     static std::vector<Step> BehaviourSteps();
+    static std::vector<Step> SettingsSteps();
 
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);
