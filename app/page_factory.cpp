@@ -16,6 +16,7 @@
 #include "recplan/recplan_form.h"
 #include "playback/page/playback_form.h"
 #include "sequence/patrol_form.h"
+#include "sysconfig/tksysconfigdlg.h"
 #include "user/usermanage_form.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/resorder_form.h"
@@ -93,7 +94,12 @@ std::map<int, PageFactory::PageCreator> builtInPages()
 // The module dialogs built so far (button 8: the client configuration).
 std::map<int, PageFactory::DialogRunner> builtInDialogs()
 {
-    return {};
+    return {
+        {PAGE_BTN_CLIENT_CONFIG, [](QWidget* pParent) {
+             TKSysConfigDlg oDlg(pParent);
+             oDlg.exec();
+         }},
+    };
 }
 
 struct Registry

@@ -31,6 +31,7 @@ void SetEncodeRecords(CHN_ID chnId, const tagVideoCapabilityInfo* cap, const tag
 
 // Failure injection: the named operation (e.g. "OrgGetOrgList") answers the
 // code, leaving its outputs empty, until cleared. times < 0: until cleared.
+// "GetSysConfig.<type>" and "SetSysConfig.<type>" fail one settings record.
 void FailOperation(const char* operation, int code, int times = -1);
 void ClearFailures();
 

@@ -177,7 +177,10 @@ int CServiceManager::GetSysConfigOf(int type, void* rec, const std::type_info* r
 {
     // Not through Call: records 13 and 14 are served before start-up too.
     QReadLocker lock(&d->lifecycle);
-    if (int rc = CFailureInjector::Take("GetSysConfig")) {
+    int injected = CFailureInjector::Take("GetSysConfig");
+    if (!injected)
+        injected = CFailureInjector::Take(QStringLiteral("GetSysConfig.%1").arg(type).toLatin1().constData());
+    if (int rc = injected) {
         CSettingsRecords::Clear(type, rec, recType);
         return rc;
     }
@@ -200,7 +203,10 @@ int CServiceManager::SetSysConfigOf(int type, const void* rec, const std::type_i
         if (const int rightRc = SvcOps::RequireRight(*d, "SetSysConfig", SvcOps::kClientConfig))
             return SvcOps::Log(*d, "SetSysConfig", rightRc, QString(), QString(), QString(), code);
     }
-    const int rc = CSettingsRecords::Set(*d->store, type, rec, recType);
+    // Tests fail one record type alone ("SetSysConfig.<type>").
+    int rc = CFailureInjector::Take(QStringLiteral("SetSysConfig.%1").arg(type).toLatin1().constData());
+    if (rc == SVC_OK)
+        rc = CSettingsRecords::Set(*d->store, type, rec, recType);
     if (rc == SVC_OK && type == SYSCFG_ALARM)
         CAlarmCenter::Instance().SettingsChanged(*d, static_cast<const CAlarmParam*>(rec)->bEnableSound);
     return SvcOps::Log(*d, "SetSysConfig", rc, QString(), QString(), QString(), code);
