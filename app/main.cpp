@@ -2,7 +2,6 @@
 
 #include "app/login_dlg.h"
 #include "app/module_access.h"
-#include "app/page_factory.h"
 #include "app/startup.h"
 #include "framework/modelex.h"
 #include "live/view/view_customlayoutdlg.h"
@@ -13,7 +12,6 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/pinyin_manager.h"
-#include "video/grid_panels.h"
 #include "wall/page/wall_picker_hook.h"
 #include "devmgr/encode/devencodecfg_hook.h"
 
@@ -62,8 +60,7 @@ int main(int argc, char* argv[])
     AlarmOutCtrlDlg::InstallPaneHook();
     WallPickerHook::Install();
     DevEncodeCfgHook::Install();
-    GridPanels::SetSysConfigDialog([](QWidget* pParent) { PageFactory::RunDialog(PAGE_BTN_CLIENT_CONFIG, pParent); });
-    GridPanels::SetSysConfigOffered([] { return ModuleAccess::CheckModuleAccess(PAGE_BTN_CLIENT_CONFIG) == 1; });
+    ModuleAccess::InstallSysConfigPaneHook();
     ViewCustomLayoutdlg::InstallAsEditor();
     QCoreApplication::processEvents();
     ShowPendingCrashReport();
