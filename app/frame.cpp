@@ -1,5 +1,7 @@
 #include "frame.h"
 
+#include "central/centralcontrol_form.h"
+
 #include "auxiliarymonitorform.h"
 #include "checkinput_thread.h"
 #include "customform.h"
@@ -586,6 +588,8 @@ void Frame::ShowFrame(bool bShow)
         StartUnpack();
         return;
     }
+    if (eDecision == DecompreFileThread::ShowAndReload)
+        ReloadCentralProject();
     ShowNow();
 }
 
@@ -859,16 +863,27 @@ void Frame::SaveProjectTime()
 
 void Frame::StartUnpack()
 {
-    // A run in progress reports when it ends; no wait on this thread.
-    if (m_pUnpackThread->isRunning())
+    // A run in progress reports when it ends; no wait on this thread. One
+    // more run follows it.
+    if (m_pUnpackThread->isRunning()) {
+        m_bUnpackQueued = true;
         return;
+    }
     m_pUnpackThread->SetPaths(ProjectDir() + QStringLiteral("project.zip"), ProjectDir());
     m_pUnpackThread->start(QThread::InheritPriority);
 }
 
 void Frame::slotDecompression()
 {
+    if (auto* pPage = qobject_cast<CentralControlForm*>(FindPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->ShowUnpacking();
     StartUnpack();
+}
+
+void Frame::ReloadCentralProject()
+{
+    if (auto* pPage = qobject_cast<CentralControlForm*>(FindPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->ReloadProject();
 }
 
 void Frame::slotDecompressionFilesFinish()
@@ -883,6 +898,13 @@ void Frame::slotDecompressionFilesFinish()
             PopMsg(0, m_pUnpackThread->OverLimit()
                           ? tr("The project file was refused: it unpacks to too many files or too much data.")
                           : tr("Failed to unpack the project file.")));
+    }
+    // After a failed run too: the old project stayed in place.
+    ReloadCentralProject();
+    if (m_bUnpackQueued) {
+        m_bUnpackQueued = false;
+        StartUnpack();
+        return;
     }
     if (m_bShowAfterUnpack && isHidden()) {
         m_bShowAfterUnpack = false;
@@ -902,12 +924,16 @@ void Frame::slotOnManualImport()
     // The central-control page runs the import itself; without it the
     // choice only closes the form.
     m_pReimportForm->close();
+    if (auto* pPage = qobject_cast<CentralControlForm*>(GetPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->OnpbManualImport();
     GotoPage(TAB_PAGE_CENTRAL_CONTROL);
 }
 
 void Frame::slotOnNetworkImport()
 {
     m_pReimportForm->close();
+    if (auto* pPage = qobject_cast<CentralControlForm*>(GetPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->OnpbNetworkImport();
     GotoPage(TAB_PAGE_CENTRAL_CONTROL);
 }
 

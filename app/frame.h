@@ -214,6 +214,8 @@ private:
     bool ConfirmSessionChange();
     void ShowNow();
     void StartUnpack();
+    // The central-control page's ReloadProject, when the page exists.
+    void ReloadCentralProject();
     // Saves the screen layout a moment after a change, while shown.
     void ScheduleLayoutSave();
     void SaveLayoutIfShown();
@@ -241,6 +243,7 @@ private:
     LoginDlg* m_pLoginDlg = nullptr;
     DecompreFileThread* m_pUnpackThread = nullptr;
     bool m_bShowAfterUnpack = false;
+    bool m_bUnpackQueued = false;
     ReimportForm* m_pReimportForm = nullptr;
     QRecursiveMutex m_oThreadMutex;         // guards m_lstTransfer
     QList<QThread*> m_lstTransfer;

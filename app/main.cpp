@@ -49,6 +49,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
 #endif
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    // The central-control page's web view.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("wallclient"));

@@ -8,6 +8,7 @@
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/host/alarmhost_form.h"
 #include "behaviour/behavior_form.h"
+#include "central/centralcontrol_form.h"
 #include "devmgr/devmanage_form.h"
 #include "framework/pageform.h"
 #include "live/live_form.h"
@@ -88,6 +89,15 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_REC_PLAN, [](Frame*) -> PageForm* { return new RecPlanForm(nullptr); }},
         {TAB_PAGE_LOG, [](Frame*) -> PageForm* { return new LogForm(nullptr); }},
         {TAB_PAGE_BEHAVIOR, [](Frame*) -> PageForm* { return new BehaviorForm(nullptr); }},
+        {TAB_PAGE_CENTRAL_CONTROL, [](Frame* pFrame) -> PageForm* {
+             auto* pPage = new CentralControlForm(nullptr);
+             pPage->SetProjectDir(&Frame::ProjectDir);
+             if (pFrame) {
+                 QObject::connect(pPage, &CentralControlForm::sigCanDecompression, pFrame, &Frame::slotDecompression);
+                 pPage->ReloadProject();
+             }
+             return pPage;
+         }},
     };
 }
 
