@@ -233,6 +233,7 @@ Frame::Frame(QWidget* parent)
     m_pUnpackThread = new DecompreFileThread;
     connect(m_pUnpackThread, &DecompreFileThread::decompressionFinish, this, &Frame::slotDecompressionFilesFinish,
             Qt::QueuedConnection);
+    connect(m_pUnpackThread, &QThread::finished, this, &Frame::OnUnpackEnded, Qt::QueuedConnection);
 
     // Asked for from the title bar; hidden until then.
     m_pReimportForm = new ReimportForm(this);
@@ -873,6 +874,16 @@ void Frame::StartUnpack()
     m_pUnpackThread->start(QThread::InheritPriority);
 }
 
+void Frame::OnUnpackEnded()
+{
+    if (!m_bUnpackQueued || m_pUnpackThread->isRunning())
+        return;
+    m_bUnpackQueued = false;
+    if (auto* pPage = qobject_cast<CentralControlForm*>(FindPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->ShowUnpacking();
+    StartUnpack();
+}
+
 void Frame::slotDecompression()
 {
     if (auto* pPage = qobject_cast<CentralControlForm*>(FindPage(TAB_PAGE_CENTRAL_CONTROL)))
@@ -901,11 +912,9 @@ void Frame::slotDecompressionFilesFinish()
     }
     // After a failed run too: the old project stayed in place.
     ReloadCentralProject();
-    if (m_bUnpackQueued) {
-        m_bUnpackQueued = false;
-        StartUnpack();
+    // A queued run starts once this one's thread has ended (OnUnpackEnded).
+    if (m_bUnpackQueued)
         return;
-    }
     if (m_bShowAfterUnpack && isHidden()) {
         m_bShowAfterUnpack = false;
         ShowNow();

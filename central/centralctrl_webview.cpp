@@ -1,11 +1,21 @@
 #include "centralctrl_webview.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 
 CentralCtrlWebView::CentralCtrlWebView(QWidget* parent)
     : QWebEngineView(parent)
 {
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &CentralCtrlWebView::ReleasePage);
+}
+
+void CentralCtrlWebView::ReleasePage()
+{
+    if (m_bReleased)
+        return;
+    m_bReleased = true;
+    delete page();
 }
 
 QMenu* CentralCtrlWebView::BuildMenu()

@@ -12,8 +12,14 @@ public:
 
     // The menu the context menu shows (tests read its entries).
     QMenu* BuildMenu();
+    // Deletes the web page before the application ends (the engine's
+    // profile must outlive its pages); the view stays empty.
+    void ReleasePage();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
+
+private:
+    bool m_bReleased = false;
 };
