@@ -59,6 +59,7 @@ void tst_CentralE2e::initTestCase()
 void tst_CentralE2e::cleanupTestCase()
 {
     FileDialogs::SetHook(nullptr);
+    // The program does this when its event loop ends.
     if (CentralControlForm* pPage = Page())
         pPage->WebView()->ReleasePage();
     EndProgram();

@@ -178,6 +178,8 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("log") << int(PAGE_BTN_LOG) << int(TAB_PAGE_LOG) << QStringLiteral("操作日志");
     QTest::newRow("screens") << int(PAGE_BTN_SCREEN_CTRL) << int(TAB_PAGE_WALL_CONFIG) << QStringLiteral("屏幕控制");
     QTest::newRow("behaviour") << int(PAGE_BTN_BEHAVIOR) << int(TAB_PAGE_BEHAVIOR) << QStringLiteral("行为搜索");
+    QTest::newRow("central") << int(PAGE_BTN_CENTRAL_CONTROL) << int(TAB_PAGE_CENTRAL_CONTROL)
+                             << QStringLiteral("环境控制");
 }
 
 void tst_ChineseE2e::pageInChinese()
