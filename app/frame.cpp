@@ -1,5 +1,7 @@
 #include "frame.h"
 
+#include "central/centralcontrol_form.h"
+
 #include "auxiliarymonitorform.h"
 #include "checkinput_thread.h"
 #include "customform.h"
@@ -233,6 +235,7 @@ Frame::Frame(QWidget* parent)
     m_pUnpackThread = new DecompreFileThread;
     connect(m_pUnpackThread, &DecompreFileThread::decompressionFinish, this, &Frame::slotDecompressionFilesFinish,
             Qt::QueuedConnection);
+    connect(m_pUnpackThread, &QThread::finished, this, &Frame::OnUnpackEnded, Qt::QueuedConnection);
 
     // Asked for from the title bar; hidden until then.
     m_pReimportForm = new ReimportForm(this);
@@ -588,6 +591,8 @@ void Frame::ShowFrame(bool bShow)
         StartUnpack();
         return;
     }
+    if (eDecision == DecompreFileThread::ShowAndReload)
+        ReloadCentralProject();
     ShowNow();
 }
 
@@ -861,16 +866,37 @@ void Frame::SaveProjectTime()
 
 void Frame::StartUnpack()
 {
-    // A run in progress reports when it ends; no wait on this thread.
-    if (m_pUnpackThread->isRunning())
+    // A run in progress reports when it ends; no wait on this thread. One
+    // more run follows it.
+    if (m_pUnpackThread->isRunning()) {
+        m_bUnpackQueued = true;
         return;
+    }
     m_pUnpackThread->SetPaths(ProjectDir() + QStringLiteral("project.zip"), ProjectDir());
     m_pUnpackThread->start(QThread::InheritPriority);
 }
 
+void Frame::OnUnpackEnded()
+{
+    if (!m_bUnpackQueued || m_pUnpackThread->isRunning())
+        return;
+    m_bUnpackQueued = false;
+    if (auto* pPage = qobject_cast<CentralControlForm*>(FindPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->ShowUnpacking();
+    StartUnpack();
+}
+
 void Frame::slotDecompression()
 {
+    if (auto* pPage = qobject_cast<CentralControlForm*>(FindPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->ShowUnpacking();
     StartUnpack();
+}
+
+void Frame::ReloadCentralProject()
+{
+    if (auto* pPage = qobject_cast<CentralControlForm*>(FindPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->ReloadProject();
 }
 
 void Frame::slotDecompressionFilesFinish()
@@ -886,6 +912,11 @@ void Frame::slotDecompressionFilesFinish()
                           ? tr("The project file was refused: it unpacks to too many files or too much data.")
                           : tr("Failed to unpack the project file.")));
     }
+    // After a failed run too: the old project stayed in place.
+    ReloadCentralProject();
+    // A queued run starts once this one's thread has ended (OnUnpackEnded).
+    if (m_bUnpackQueued)
+        return;
     if (m_bShowAfterUnpack && isHidden()) {
         m_bShowAfterUnpack = false;
         ShowNow();
@@ -904,12 +935,16 @@ void Frame::slotOnManualImport()
     // The central-control page runs the import itself; without it the
     // choice only closes the form.
     m_pReimportForm->close();
+    if (auto* pPage = qobject_cast<CentralControlForm*>(GetPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->OnpbManualImport();
     GotoPage(TAB_PAGE_CENTRAL_CONTROL);
 }
 
 void Frame::slotOnNetworkImport()
 {
     m_pReimportForm->close();
+    if (auto* pPage = qobject_cast<CentralControlForm*>(GetPage(TAB_PAGE_CENTRAL_CONTROL)))
+        pPage->OnpbNetworkImport();
     GotoPage(TAB_PAGE_CENTRAL_CONTROL);
 }
 

@@ -129,6 +129,7 @@ public:
     FrameTitle* GetTitle() const { return m_pTitle; }
     FrameStatue* GetStatus() const { return m_pStatus; }
     FrameCentral* GetCentral() const { return m_pCentral; }
+    DecompreFileThread* GetUnpackThread() const { return m_pUnpackThread; }
     CCustomTabWidget* GetTabWidget() const;
     const QList<AuxiliaryMonitorForm*>& GetAuxWindows() const { return m_lstAux; }
     bool IsMaxState() const { return m_bMax; }
@@ -217,6 +218,10 @@ private:
     bool ConfirmSessionChange();
     void ShowNow();
     void StartUnpack();
+    // The central-control page's ReloadProject, when the page exists.
+    void ReloadCentralProject();
+    // The unpack thread ended: a queued run starts.
+    void OnUnpackEnded();
     // Saves the screen layout a moment after a change, while shown.
     void ScheduleLayoutSave();
     void SaveLayoutIfShown();
@@ -244,6 +249,7 @@ private:
     LoginDlg* m_pLoginDlg = nullptr;
     DecompreFileThread* m_pUnpackThread = nullptr;
     bool m_bShowAfterUnpack = false;
+    bool m_bUnpackQueued = false;
     ReimportForm* m_pReimportForm = nullptr;
     QRecursiveMutex m_oThreadMutex;         // guards m_lstTransfer
     QList<QThread*> m_lstTransfer;

@@ -1,6 +1,7 @@
 // wallclient: the operator's client of the video-wall installation.
 
 #include "app/login_dlg.h"
+#include "app/module_access.h"
 #include "app/startup.h"
 #include "framework/modelex.h"
 #include "live/view/view_customlayoutdlg.h"
@@ -48,6 +49,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
 #endif
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    // The central-control page's web view.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("wallclient"));
@@ -59,6 +62,7 @@ int main(int argc, char* argv[])
     AlarmOutCtrlDlg::InstallPaneHook();
     WallPickerHook::Install();
     DevEncodeCfgHook::Install();
+    ModuleAccess::InstallSysConfigPaneHook();
     ViewCustomLayoutdlg::InstallAsEditor();
     QCoreApplication::processEvents();
     ShowPendingCrashReport();

@@ -3,6 +3,7 @@
 #include "page_factory.h"
 
 #include "svc/servicemanager.h"
+#include "video/grid_panels.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -78,6 +79,12 @@ int ModuleAccess::CheckModuleRule(PAGE_BTN_E eBtn)
             return 1;
     }
     return 0;
+}
+
+void ModuleAccess::InstallSysConfigPaneHook()
+{
+    GridPanels::SetSysConfigDialog([](QWidget* pParent) { PageFactory::RunDialog(PAGE_BTN_CLIENT_CONFIG, pParent); });
+    GridPanels::SetSysConfigOffered([] { return CheckModuleAccess(PAGE_BTN_CLIENT_CONFIG) == 1; });
 }
 
 bool ModuleAccess::IsModuleBuilt(PAGE_BTN_E eBtn)

@@ -26,4 +26,7 @@ public:
     // Whether the button's page (any live view page for button 1) or dialog
     // exists in this build.
     static bool IsModuleBuilt(PAGE_BTN_E eBtn);
+    // The panes' "Client Configuration" entry: button 8's dialog, offered
+    // under button 8's access.
+    static void InstallSysConfigPaneHook();
 };

@@ -11,6 +11,7 @@
 #include "alarm/host/alarmhost_form.h"
 #include "behaviour/behavior_form.h"
 #include "counting/passenger_form.h"
+#include "central/centralcontrol_form.h"
 #include "devmgr/devmanage_form.h"
 #include "emap/mapform.h"
 #include "face/face_form.h"
@@ -21,6 +22,7 @@
 #include "recplan/recplan_form.h"
 #include "playback/page/playback_form.h"
 #include "sequence/patrol_form.h"
+#include "sysconfig/tksysconfigdlg.h"
 #include "user/usermanage_form.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/resorder_form.h"
@@ -97,13 +99,27 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_AUDIO, [](Frame*) -> PageForm* { return new AudioForm(nullptr); }},
         {TAB_PAGE_FACE, [](Frame*) -> PageForm* { return new FaceForm(nullptr); }},
         {TAB_PAGE_ACCESS_CTRL, [](Frame*) -> PageForm* { return new AccessCtrlForm(nullptr); }},
+        {TAB_PAGE_CENTRAL_CONTROL, [](Frame* pFrame) -> PageForm* {
+             auto* pPage = new CentralControlForm(nullptr);
+             pPage->SetProjectDir(&Frame::ProjectDir);
+             if (pFrame) {
+                 QObject::connect(pPage, &CentralControlForm::sigCanDecompression, pFrame, &Frame::slotDecompression);
+                 pPage->ReloadProject();
+             }
+             return pPage;
+         }},
     };
 }
 
 // The module dialogs built so far (button 8: the client configuration).
 std::map<int, PageFactory::DialogRunner> builtInDialogs()
 {
-    return {};
+    return {
+        {PAGE_BTN_CLIENT_CONFIG, [](QWidget* pParent) {
+             TKSysConfigDlg oDlg(pParent);
+             oDlg.exec();
+         }},
+    };
 }
 
 struct Registry

@@ -1,4 +1,4 @@
-# wc_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [ALONE])
+# wc_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [ALONE] [WEB])
 # Adds one Qt Test case and registers it with CTest under <name>. Tests run
 # headless on the offscreen platform; XVFB runs the test in a real X server,
 # once bare and once (<name>_wm) under the openbox window manager.
@@ -15,11 +15,12 @@
 # definitions, include folders, options, dependencies) compile in batches of
 # WC_TEST_BATCH_SIZE sources per translation unit (see _wc_batch_tests); a
 # case with settings of its own compiles alone. ALONE keeps a case out of the
-# batches whatever its settings.
+# batches whatever its settings. WEB: the case shows QtWebEngine pages
+# (no sandbox as root, the software scene graph offscreen).
 set(WC_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per translation unit (1: each alone)")
 
 function(wc_add_test name)
-  cmake_parse_arguments(ARG "XVFB;ALONE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;ALONE;WEB" "" "SOURCES;LIBS" ${ARGN})
   set(standalone OFF)
   foreach(src ${ARG_SOURCES})
     get_filename_component(abs "${src}" ABSOLUTE)
@@ -82,6 +83,12 @@ function(wc_add_test name)
   else()
     add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(ARG_WEB)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1" "QT_QUICK_BACKEND=software")
+    if(ARG_XVFB)
+      set_property(TEST ${name}_wm APPEND PROPERTY ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1")
+    endif()
   endif()
   if(WC_SANITIZE)
     # Sanitized code runs a few times slower.

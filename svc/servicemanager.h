@@ -533,6 +533,14 @@ public:
     // The entries of the templates; recType null = unchecked.
     int GetSysConfigOf(int type, void* rec, const std::type_info* recType);
     int SetSysConfigOf(int type, const void* rec, const std::type_info* recType);
+    // The whole client configuration to and from a zip file (passwords only
+    // sealed). An import is checked whole and takes effect at the next login;
+    // a password sealed on another workstation leaves this one's in place.
+    int ExportSysConfig(const QString& file);
+    int ImportSysConfig(const QString& file);
+    // Switches GPU decoding on (enable 1) and answers the codecs the GPU
+    // decodes (the site file's "gpu" flags).
+    int SetGpuMode(int enable, tagGpuAbleState& state);
 
     // Rights. GetUiCapability: non-zero when the installation offers the
     // module (capabilities 0..27; all offered unless the site withholds

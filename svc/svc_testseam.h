@@ -31,6 +31,7 @@ void SetEncodeRecords(CHN_ID chnId, const tagVideoCapabilityInfo* cap, const tag
 
 // Failure injection: the named operation (e.g. "OrgGetOrgList") answers the
 // code, leaving its outputs empty, until cleared. times < 0: until cleared.
+// "GetSysConfig.<type>" and "SetSysConfig.<type>" fail one settings record.
 void FailOperation(const char* operation, int code, int times = -1);
 void ClearFailures();
 
@@ -261,6 +262,8 @@ QList<OperationRow> OperationRows();
 // A digest of every stored table but the operation log: equal digests mean
 // nothing was changed. Empty before start-up.
 QByteArray StoreFingerprint();
+// SetGpuMode answers no codec for the GPU (true) or the site file's flags.
+void SetNoGpu(bool none);
 
 // Cloud devices of the device management page: the delays of MyCloudRefresh
 // and of a restart's return online (ms); count devices of owner ('' = not

@@ -6,11 +6,15 @@
 include_guard(GLOBAL)
 
 function(wc_add_program_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WEB" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
     set(ARG_SOURCES ${name}.cpp)
   endif()
-  wc_add_test(${name} SOURCES ${ARG_SOURCES} LIBS wallclient_app ${ARG_LIBS} wc_resources XVFB)
+  set(web)
+  if(ARG_WEB)
+    set(web WEB)
+  endif()
+  wc_add_test(${name} SOURCES ${ARG_SOURCES} LIBS wallclient_app ${ARG_LIBS} wc_resources XVFB ${web})
   target_compile_definitions(${name} PRIVATE WC_DEMO_SITE="${PROJECT_SOURCE_DIR}/svc/data/demo_site.json"
                                              WC_BIN_DIR="${WC_BIN_DIR}")
   set_target_properties(${name} PROPERTIES AUTOUIC OFF)

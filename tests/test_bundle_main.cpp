@@ -5,6 +5,8 @@
 
 #include "test_registry.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +45,9 @@ Registrar::Registrar(const char* pszSourceFile, MainFn fn)
 
 int main(int argc, char* argv[])
 {
+    // The web views of the cases share their OpenGL contexts (set before any
+    // application object).
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const auto& cases = wc_test::Cases();
     const bool bList = argc >= 2 && std::strcmp(argv[1], "--list") == 0;
     if (argc < 2 || bList || argv[1][0] == '-') {

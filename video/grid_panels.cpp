@@ -14,7 +14,26 @@ GridPanels::SysConfigDialog& SysConfigHook()
     return s_fn;
 }
 
+GridPanels::SysConfigOfferedFn& SysConfigOfferedHook()
+{
+    static GridPanels::SysConfigOfferedFn s_fn;
+    return s_fn;
+}
+
 } // namespace
+
+void GridPanels::SetSysConfigOffered(SysConfigOfferedFn fn)
+{
+    SysConfigOfferedHook() = std::move(fn);
+}
+
+bool GridPanels::SysConfigOffered()
+{
+    if (!SysConfigHook())
+        return false;
+    const SysConfigOfferedFn& fn = SysConfigOfferedHook();
+    return !fn || fn();
+}
 
 void GridPanels::SetPtzPanelFactory(PtzPanelFactory fn)
 {
@@ -40,4 +59,5 @@ void GridPanels::Reset()
 {
     PtzFactoryHook() = nullptr;
     SysConfigHook() = nullptr;
+    SysConfigOfferedHook() = nullptr;
 }

@@ -54,6 +54,11 @@ public:
 
     static void SetPtzPanelFactory(PtzPanelFactory fn);
     static void SetSysConfigDialog(SysConfigDialog fn);
+    // Whether the pane offers the dialog to the logged-in user; none set:
+    // offered whenever the dialog hook is.
+    using SysConfigOfferedFn = std::function<bool()>;
+    static void SetSysConfigOffered(SysConfigOfferedFn fn);
+    static bool SysConfigOffered();
     static const PtzPanelFactory& PtzPanel();
     static const SysConfigDialog& SysConfig();
 

@@ -4,6 +4,7 @@
 #include "video/video_play.h"
 
 #include "video/action_manager.h"
+#include "video/grid_panels.h"
 #include "video/pane_dialogs.h"
 #include "video/pane_mouseptz.h"
 #include "video/pane_smartsearch.h"
@@ -271,7 +272,7 @@ void VideoPlay::BuildContextMenu(QMenu* pMenu)
     QList<QAction*> lstHidden;
     if (unheard(&VideoPlay::full_screen))
         lstHidden << a->m_actFullScreen;
-    if (unheard(&VideoPlay::sys_config))
+    if (unheard(&VideoPlay::sys_config) || !GridPanels::SysConfigOffered())
         lstHidden << a->m_actSysConfig;
     if (unheard(&VideoPlay::close_all_inthread))
         lstHidden << a->m_actCloseAll;

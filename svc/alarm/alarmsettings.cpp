@@ -65,11 +65,11 @@ CAlarmParam Read(const QString* stored)
     p.strSoundFile = text(o, "file", def.strSoundFile);
     p.nSoundMode = number(o, "mode", def.nSoundMode, isFlag);
     p.nRepeatTimes = number(o, "repeat", def.nRepeatTimes, isRepeat);
-    p.strMotionSound = text(o, "motionFile", def.strMotionSound);
-    p.strOfflineSound = text(o, "offlineFile", def.strOfflineSound);
-    p.strTamperSound = text(o, "tamperFile", def.strTamperSound);
-    p.strInputSound = text(o, "inputFile", def.strInputSound);
-    p.strOtherSound = text(o, "otherFile", def.strOtherSound);
+    p.strMotionDetectSound = text(o, "motionFile", def.strMotionDetectSound);
+    p.strDeviceOfflineSound = text(o, "offlineFile", def.strDeviceOfflineSound);
+    p.strTamperingSound = text(o, "tamperFile", def.strTamperingSound);
+    p.strAlarmInputSound = text(o, "inputFile", def.strAlarmInputSound);
+    p.strOtherAlarmSound = text(o, "otherFile", def.strOtherAlarmSound);
     return p;
 }
 
@@ -85,11 +85,11 @@ bool Write(const CAlarmParam& p, QString& value)
     o.insert(QStringLiteral("file"), qs(p.strSoundFile));
     o.insert(QStringLiteral("mode"), p.nSoundMode);
     o.insert(QStringLiteral("repeat"), p.nRepeatTimes);
-    o.insert(QStringLiteral("motionFile"), qs(p.strMotionSound));
-    o.insert(QStringLiteral("offlineFile"), qs(p.strOfflineSound));
-    o.insert(QStringLiteral("tamperFile"), qs(p.strTamperSound));
-    o.insert(QStringLiteral("inputFile"), qs(p.strInputSound));
-    o.insert(QStringLiteral("otherFile"), qs(p.strOtherSound));
+    o.insert(QStringLiteral("motionFile"), qs(p.strMotionDetectSound));
+    o.insert(QStringLiteral("offlineFile"), qs(p.strDeviceOfflineSound));
+    o.insert(QStringLiteral("tamperFile"), qs(p.strTamperingSound));
+    o.insert(QStringLiteral("inputFile"), qs(p.strAlarmInputSound));
+    o.insert(QStringLiteral("otherFile"), qs(p.strOtherAlarmSound));
     value = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
     return true;
 }

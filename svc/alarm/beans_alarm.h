@@ -90,12 +90,22 @@ struct CAlarmParam
     std::string strSoundFile;       // UTF-8 path of the sound to play
     int nSoundMode = 0;             // 0 sound file, 1 speak the alarm texts
     int nRepeatTimes = 1;           // 1, 3, 5 or 10
-    std::string strMotionSound;
-    std::string strOfflineSound;
-    std::string strTamperSound;
-    std::string strInputSound;
-    std::string strOtherSound;
+    std::string strMotionDetectSound;
+    std::string strDeviceOfflineSound;
+    std::string strTamperingSound;
+    std::string strAlarmInputSound;
+    std::string strOtherAlarmSound;
 };
+inline bool operator==(const CAlarmParam& a, const CAlarmParam& b)
+{
+    return a.bEnableSound == b.bEnableSound && a.nReserved1 == b.nReserved1 && a.nReserved2 == b.nReserved2
+           && a.nPlaybackBeforeSec == b.nPlaybackBeforeSec && a.nPlaybackAfterSec == b.nPlaybackAfterSec
+           && a.strSoundFile == b.strSoundFile && a.nSoundMode == b.nSoundMode && a.nRepeatTimes == b.nRepeatTimes
+           && a.strMotionDetectSound == b.strMotionDetectSound && a.strDeviceOfflineSound == b.strDeviceOfflineSound
+           && a.strTamperingSound == b.strTamperingSound && a.strAlarmInputSound == b.strAlarmInputSound
+           && a.strOtherAlarmSound == b.strOtherAlarmSound;
+}
+inline bool operator!=(const CAlarmParam& a, const CAlarmParam& b) { return !(a == b); }
 
 // Base of the action records of alarm plans.
 class CLinkActBean

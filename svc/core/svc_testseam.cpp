@@ -1,3 +1,4 @@
+#include "svc/settings/settingsrecords.h"
 #include "svc/svc_testseam.h"
 #include "svc/core/passwordhash.h"
 #include "svc/encode/encodestore.h"
@@ -225,6 +226,11 @@ int SetLoginDevStatus(const std::string& ip, int port, int status)
 void SetLoginDevDelay(int ms)
 {
     CLoginDevStore::SetConnectDelay(ms);
+}
+
+void SetNoGpu(bool none)
+{
+    CSettingsRecords::SetNoGpu(none);
 }
 
 } // namespace svc_test

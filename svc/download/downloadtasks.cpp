@@ -283,7 +283,7 @@ QString CDownloadTasks::FileNameFor(const QString& folder, CHN_ID chnId, const Q
                              .arg(ChannelFilePart(chnName, chnId))
                              .arg(QDateTime::fromSecsSinceEpoch(begin).toString(stamp),
                                   QDateTime::fromSecsSinceEpoch(end).toString(stamp));
-    const QString ext = format == 1 ? QStringLiteral(".mp4") : QStringLiteral(".ts");
+    const QString ext = format == 3 ? QStringLiteral(".avi") : QStringLiteral(".mp4");
     QString name = base + ext;
     for (int n = 1; QFileInfo::exists(folder + name); ++n)
         name = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(ext);

@@ -23,7 +23,7 @@ public:
         QString strFolder;          // the download folder, ending with "/"
         QString strChnName;
         int nStream = 0;
-        int nFormat = 0;            // 0 ".ts", 1 ".mp4"
+        int nFormat = 0;            // 0 ".mp4", 3 ".avi"
     };
 
     static CDownloadTasks& Instance();

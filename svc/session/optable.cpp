@@ -67,6 +67,9 @@ const std::vector<OpRow>& table()
         // Settings: the login form and language records are the client's own.
         byArgs("SetSysConfig", kClientConfig),
         byArgs("ResetSysConfig", kClientConfig),
+        row("ExportSysConfig", kClientConfig, 240),
+        row("ImportSysConfig", kClientConfig, 241),
+        row("SetGpuMode", kOwn),
         row("SetLastScreenState", kOwn),
         // Devices and channels.
         row("DevAddElement", kDevManage, 3),

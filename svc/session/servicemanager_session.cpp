@@ -1,4 +1,5 @@
 // CServiceManager: sessions and settings records.
+#include "svc/settings/settingsarchive.h"
 #include "svc/oplog/oplog.h"
 #include "svc/session/optable.h"
 #include "svc/servicemanager.h"
@@ -12,6 +13,7 @@
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
 
+#include <QFileInfo>
 #include <QThread>
 
 // ---- sessions -----------------------------------------------------------------
@@ -33,9 +35,13 @@ int CServiceManager::SessionLoginRun(const std::string& address, int port, const
     CServiceManagerPrivate* priv = d.get();
     if (mode == LOGIN_FORM_FULL_DEVICE)
         return LoginDevSession(address, port, user, password, text);
-    return d->session.Login(*d->store, address, port, user, password, mode, text, [priv](int step) {
+    const int rc = d->session.Login(*d->store, address, port, user, password, mode, text, [priv](int step) {
         priv->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, step);
     });
+    // An imported configuration takes effect with this session.
+    if (rc == SVC_OK)
+        CSettingsRecords::ApplyStaged(*d->store);
+    return rc;
 }
 
 int CServiceManager::LoginDevSession(const std::string& address, int port, const std::string& user,
@@ -171,7 +177,10 @@ int CServiceManager::GetSysConfigOf(int type, void* rec, const std::type_info* r
 {
     // Not through Call: records 13 and 14 are served before start-up too.
     QReadLocker lock(&d->lifecycle);
-    if (int rc = CFailureInjector::Take("GetSysConfig")) {
+    int injected = CFailureInjector::Take("GetSysConfig");
+    if (!injected)
+        injected = CFailureInjector::Take(QStringLiteral("GetSysConfig.%1").arg(type).toLatin1().constData());
+    if (int rc = injected) {
         CSettingsRecords::Clear(type, rec, recType);
         return rc;
     }
@@ -194,7 +203,10 @@ int CServiceManager::SetSysConfigOf(int type, const void* rec, const std::type_i
         if (const int rightRc = SvcOps::RequireRight(*d, "SetSysConfig", SvcOps::kClientConfig))
             return SvcOps::Log(*d, "SetSysConfig", rightRc, QString(), QString(), QString(), code);
     }
-    const int rc = CSettingsRecords::Set(*d->store, type, rec, recType);
+    // Tests fail one record type alone ("SetSysConfig.<type>").
+    int rc = CFailureInjector::Take(QStringLiteral("SetSysConfig.%1").arg(type).toLatin1().constData());
+    if (rc == SVC_OK)
+        rc = CSettingsRecords::Set(*d->store, type, rec, recType);
     if (rc == SVC_OK && type == SYSCFG_ALARM)
         CAlarmCenter::Instance().SettingsChanged(*d, static_cast<const CAlarmParam*>(rec)->bEnableSound);
     return SvcOps::Log(*d, "SetSysConfig", rc, QString(), QString(), QString(), code);
@@ -214,4 +226,32 @@ int CServiceManager::ResetSysConfig(int type)
     if (rc == SVC_OK && type == SYSCFG_ALARM)
         CAlarmCenter::Instance().SettingsChanged(*d, CAlarmParam().bEnableSound);
     return SvcOps::Log(*d, "ResetSysConfig", rc, QString(), QString(), QString(), code);
+}
+
+int CServiceManager::ExportSysConfig(const QString& file)
+{
+    CServiceManagerPrivate::Call call(*d, "ExportSysConfig");
+    if (call.rc)
+        return call.rc;
+    return SvcOps::Log(*d, "ExportSysConfig", CSettingsArchive::Export(*d->store, file), QFileInfo(file).fileName());
+}
+
+int CServiceManager::ImportSysConfig(const QString& file)
+{
+    CServiceManagerPrivate::Call call(*d, "ImportSysConfig");
+    if (call.rc)
+        return call.rc;
+    return SvcOps::Log(*d, "ImportSysConfig", CSettingsArchive::Import(*d->store, file), QFileInfo(file).fileName());
+}
+
+int CServiceManager::SetGpuMode(int enable, tagGpuAbleState& state)
+{
+    state = tagGpuAbleState();
+    CServiceManagerPrivate::Call call(*d, "SetGpuMode");
+    if (call.rc)
+        return call.rc;
+    if (enable != 1)
+        return SVC_ERR_INVALID_PARAM;
+    state = CSettingsRecords::GpuState();
+    return SVC_OK;
 }

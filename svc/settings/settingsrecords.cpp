@@ -12,6 +12,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,18 +35,6 @@ const int kMaxLockMinutes = 1440;   // record 5: at most a day
 QString keyOf(int type)
 {
     return QStringLiteral("sysconfig.%1").arg(type);
-}
-
-bool knownUnsupported(int type)
-{
-    switch (type) {
-    case SYSCFG_LOG:
-    case SYSCFG_SERVICE:
-    case SYSCFG_EMAIL:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // The record class of a served type.
@@ -74,6 +63,12 @@ const std::type_info* recordClass(int type)
         return &typeid(CWallParam);
     case SYSCFG_ALARM:
         return &typeid(CAlarmParam);
+    case SYSCFG_LOG:
+        return &typeid(CLogParam);
+    case SYSCFG_SERVICE:
+        return &typeid(CServiceParam);
+    case SYSCFG_EMAIL:
+        return &typeid(CEmailParam);
     default:
         return nullptr;
     }
@@ -82,8 +77,6 @@ const std::type_info* recordClass(int type)
 // 0 when the type is served and the class fits (or is not told).
 int checkType(int type, const void* rec, const std::type_info* recType)
 {
-    if (knownUnsupported(type))
-        return SVC_ERR_NOT_SUPPORTED;
     const std::type_info* expected = recordClass(type);
     if (!expected || !rec)
         return SVC_ERR_INVALID_PARAM;
@@ -188,7 +181,27 @@ bool isStream(int v)
 
 bool isSampleRate(int v)
 {
-    return v == 8000 || v == 16000 || v == 32000 || v == 44100 || v == 48000;
+    return v == 0 || v == 1;
+}
+
+bool isAudioCodec(int v)
+{
+    return v == 1 || v == 2 || v == 6;
+}
+
+bool isRecFormat(int v)
+{
+    return v == 0 || v == 3;
+}
+
+bool isProcessMode(int v)
+{
+    return v == 0 || v == 1 || v == 3;
+}
+
+bool isDisplayMode(int v)
+{
+    return v >= 0 && v <= 2;
 }
 
 // A folder as stored: absolute, "/" separators, ending with "/"; empty when
@@ -231,8 +244,8 @@ CVideoParam defaultVideo()
 CAudioParam defaultAudio()
 {
     CAudioParam p;
-    p.nAudioCodec = 0;
-    p.nSampleRate = 8000;
+    p.nAudioCodec = 2;
+    p.nSampleRate = 0;
     return p;
 }
 
@@ -258,13 +271,14 @@ CRecordCfgParam defaultRecordCfg()
 
 bool validVideo(const CVideoParam& p)
 {
-    return isStream(p.nStreamType) && isFlag(p.nTransProtocol) && isFlag(p.bMaxWndMainStream) && isFlag(p.bGpuMode)
+    return isProcessMode(p.nProcessMode) && isDisplayMode(p.nDisplayMode) && isFlag(p.nStreamPolicy)
+           && isStream(p.nStreamType) && isFlag(p.nTransProtocol) && isFlag(p.bMaxWndMainStream) && isFlag(p.bGpuMode)
            && isFlag(p.bShowVcaRule) && isFlag(p.bShortPtzCtrl);
 }
 
 bool validAudio(const CAudioParam& p)
 {
-    return p.nAudioCodec >= 0 && p.nAudioCodec <= 2 && isSampleRate(p.nSampleRate);
+    return isAudioCodec(p.nAudioCodec) && isSampleRate(p.nSampleRate);
 }
 
 bool validSnapCount(int v)
@@ -285,7 +299,7 @@ bool validSnapshot(const CSnapshotParam& p)
 
 bool validRecordCfg(const CRecordCfgParam& p)
 {
-    return isFlag(p.nLocalRecFormat) && isFlag(p.nDownloadFormat) && p.nDownloadSpeed >= 0 && p.nDownloadSpeed <= 2
+    return isRecFormat(p.nLocalRecFormat) && isRecFormat(p.nDownloadFormat) && p.nDownloadSpeed >= 0 && p.nDownloadSpeed <= 2
            && isFlag(p.nFastCode)
            && !folderOf(p.strLocalRecPath).isEmpty() && !folderOf(p.strDownloadPath).isEmpty();
 }
@@ -306,6 +320,9 @@ void readMediaRecord(int type, const QString* stored, void* rec)
     case SYSCFG_VIDEO: {
         const CVideoParam def = defaultVideo();
         CVideoParam p;
+        p.nProcessMode = checked(o, "processMode", def.nProcessMode, isProcessMode);
+        p.nDisplayMode = checked(o, "displayMode", def.nDisplayMode, isDisplayMode);
+        p.nStreamPolicy = checked(o, "streamPolicy", def.nStreamPolicy, isFlag);
         p.nStreamType = checked(o, "stream", def.nStreamType, isStream);
         p.nTransProtocol = checked(o, "transport", def.nTransProtocol, isFlag);
         p.bMaxWndMainStream = checked(o, "maxWndMainStream", def.bMaxWndMainStream, isFlag);
@@ -318,7 +335,7 @@ void readMediaRecord(int type, const QString* stored, void* rec)
     case SYSCFG_AUDIO: {
         const CAudioParam def = defaultAudio();
         CAudioParam p;
-        p.nAudioCodec = checked(o, "codec", def.nAudioCodec, [](int v) { return v >= 0 && v <= 2; });
+        p.nAudioCodec = checked(o, "codec", def.nAudioCodec, isAudioCodec);
         p.nSampleRate = checked(o, "sampleRate", def.nSampleRate, isSampleRate);
         *static_cast<CAudioParam*>(rec) = p;
         break;
@@ -337,8 +354,9 @@ void readMediaRecord(int type, const QString* stored, void* rec)
     default: {
         const CRecordCfgParam def = defaultRecordCfg();
         CRecordCfgParam p;
-        p.nLocalRecFormat = checked(o, "localFormat", def.nLocalRecFormat, isFlag);
-        p.nDownloadFormat = checked(o, "downloadFormat", def.nDownloadFormat, isFlag);
+        p.nLocalRecFormat = checked(o, "localFormat", def.nLocalRecFormat, isRecFormat);
+        p.nDownloadFormat = checked(o, "downloadFormat", def.nDownloadFormat, isRecFormat);
+        p.nReserved = number(o, "reserved", def.nReserved);
         p.strLocalRecPath = textOr(o, "localPath", def.strLocalRecPath);
         p.strDownloadPath = textOr(o, "downloadPath", def.strDownloadPath);
         p.nDownloadSpeed = checked(o, "downloadSpeed", def.nDownloadSpeed, [](int v) { return v >= 0 && v <= 2; });
@@ -358,6 +376,9 @@ bool writeMediaRecord(int type, const void* rec, QString& value)
         const CVideoParam& p = *static_cast<const CVideoParam*>(rec);
         if (!validVideo(p))
             return false;
+        o.insert(QStringLiteral("processMode"), p.nProcessMode);
+        o.insert(QStringLiteral("displayMode"), p.nDisplayMode);
+        o.insert(QStringLiteral("streamPolicy"), p.nStreamPolicy);
         o.insert(QStringLiteral("stream"), p.nStreamType);
         o.insert(QStringLiteral("transport"), p.nTransProtocol);
         o.insert(QStringLiteral("maxWndMainStream"), p.bMaxWndMainStream);
@@ -391,6 +412,7 @@ bool writeMediaRecord(int type, const void* rec, QString& value)
             return false;
         o.insert(QStringLiteral("localFormat"), p.nLocalRecFormat);
         o.insert(QStringLiteral("downloadFormat"), p.nDownloadFormat);
+        o.insert(QStringLiteral("reserved"), p.nReserved);
         o.insert(QStringLiteral("localPath"), folderOf(p.strLocalRecPath));
         o.insert(QStringLiteral("downloadPath"), folderOf(p.strDownloadPath));
         o.insert(QStringLiteral("downloadSpeed"), p.nDownloadSpeed);
@@ -435,6 +457,52 @@ std::string languageBeforeStart()
     return isLanguage(code) ? code : std::string(kDefaultLanguage);
 }
 
+bool isRetention(int v)
+{
+    return v >= 0 && v <= 3;
+}
+
+bool isSyncInterval(int v)
+{
+    switch (v) {
+    case 5: case 15: case 30: case 60: case 120: case 240: case 480: case 720: case 1440:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool fitsText(const std::string& v, int maxChars)
+{
+    return QString::fromStdString(v).size() <= maxChars;
+}
+
+bool validEmail(const CEmailParam& p)
+{
+    if (p.nSmtpPort < 0 || p.nSmtpPort > 65535 || !isFlag(p.bEnableSsl) || !isFlag(p.bEnableAuth))
+        return false;
+    for (const std::string* f : {&p.strSmtpServer, &p.strMailUser, &p.strSender, &p.strReceiver1, &p.strReceiver2,
+                                 &p.strReceiver3})
+        if (!fitsText(*f, 32))
+            return false;
+    return true;
+}
+
+QString compact(const QJsonObject& o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject objectOf(const QString* stored, int type)
+{
+    if (!stored)
+        return QJsonObject();
+    const QJsonDocument doc = QJsonDocument::fromJson(stored->toUtf8());
+    if (!doc.isObject())
+        RECORDS_LOG(3, QStringLiteral("The stored settings record %1 is damaged; using the defaults").arg(type));
+    return doc.object();
+}
+
 } // namespace
 
 CCustomizedInfo CSettingsRecords::Customized()
@@ -445,87 +513,110 @@ CCustomizedInfo CSettingsRecords::Customized()
     info.mapLanguage = {{"Eng", "English"}, {"Chs", "简体中文"}};
     info.strLanguage = kDefaultLanguage;
     info.nShowProgress = 1;
+    info.strClientName = "Video Wall Client";
     return info;
 }
 
-int CSettingsRecords::Get(CStore* store, int type, void* rec, const std::type_info* recType)
+QString CSettingsRecords::KeyOf(int type)
 {
-    if (int rc = checkType(type, rec, recType))
-        return rc;
-    switch (type) {
-    case SYSCFG_CUSTOMIZED:
-        *static_cast<CCustomizedInfo*>(rec) = Customized();
-        return SVC_OK;
-    case SYSCFG_LANGUAGE: {
-        std::string& out = *static_cast<std::string*>(rec);
-        if (!store) {
-            out = languageBeforeStart();
-            return SVC_OK;
-        }
-        QString value;
-        const std::string code = store->ReadSetting(keyOf(type), value) ? value.toStdString() : std::string();
-        out = isLanguage(code) ? code : std::string(kDefaultLanguage);
-        return SVC_OK;
-    }
-    default:
-        break;
-    }
-    if (!store)
-        return SVC_ERR_FAILED;
-    QString value;
-    const bool stored = store->ReadSetting(keyOf(type), value);
+    return keyOf(type);
+}
+
+QString CSettingsRecords::StagedKeyOf(int type)
+{
+    return QStringLiteral("sysconfig.staged.%1").arg(type);
+}
+
+bool CSettingsRecords::IsServed(int type)
+{
+    return recordClass(type) != nullptr;
+}
+
+int CSettingsRecords::Decode(int type, const QString* stored, void* rec)
+{
+    if (!rec || !recordClass(type) || type == SYSCFG_CUSTOMIZED)
+        return SVC_ERR_INVALID_PARAM;
     if (isMediaRecord(type)) {
-        readMediaRecord(type, stored ? &value : nullptr, rec);
+        readMediaRecord(type, stored, rec);
         return SVC_OK;
     }
-    if (type == SYSCFG_LOCK) {
+    switch (type) {
+    case SYSCFG_LANGUAGE: {
+        const std::string code = stored ? stored->toStdString() : std::string();
+        *static_cast<std::string*>(rec) = isLanguage(code) ? code : std::string(kDefaultLanguage);
+        return SVC_OK;
+    }
+    case SYSCFG_LOCK: {
         CLockAppParam& out = *static_cast<CLockAppParam*>(rec);
         out = CLockAppParam();
-        const QJsonObject o = stored ? QJsonDocument::fromJson(value.toUtf8()).object() : QJsonObject();
+        const QJsonObject o = objectOf(stored, type);
         out.bLockApp = number(o, "lock", out.bLockApp) != 0 ? 1 : 0;
         const int minutes = number(o, "minutes", static_cast<int>(out.nLockMinutes));
         out.nLockMinutes = minutes >= 0 && minutes <= kMaxLockMinutes ? static_cast<unsigned>(minutes) : 5u;
         return SVC_OK;
     }
-    if (type == SYSCFG_ALARM) {
-        *static_cast<CAlarmParam*>(rec) = AlarmSettings::Read(stored ? &value : nullptr);
+    case SYSCFG_ALARM:
+        *static_cast<CAlarmParam*>(rec) = AlarmSettings::Read(stored);
         return SVC_OK;
-    }
-    if (type == SYSCFG_WALL) {
+    case SYSCFG_WALL: {
         // Record 16: {"selWndOnTop": 0/1}; anything else reads as the default.
         CWallParam& out = *static_cast<CWallParam*>(rec);
         out = CWallParam();
-        const QJsonObject o = stored ? QJsonDocument::fromJson(value.toUtf8()).object() : QJsonObject();
-        out.bSelWndOnTop = checked(o, "selWndOnTop", out.bSelWndOnTop, isFlag);
+        out.bSelWndOnTop = checked(objectOf(stored, type), "selWndOnTop", out.bSelWndOnTop, isFlag);
         return SVC_OK;
     }
-    if (type == SYSCFG_LOGIN_FORM_MODE) {
+    case SYSCFG_LOGIN_FORM_MODE: {
         bool ok = false;
-        const int mode = stored ? value.toInt(&ok) : 0;
+        const int mode = stored ? stored->toInt(&ok) : 0;
         *static_cast<int*>(rec) = ok && isFlag(mode) ? mode : 0;
         return SVC_OK;
     }
-    // SYSCFG_STARTUP
-    CStartupParam& out = *static_cast<CStartupParam*>(rec);
-    if (!stored) {
-        out = defaultStartup();
+    case SYSCFG_LOG: {
+        CLogParam& out = *static_cast<CLogParam*>(rec);
+        out = CLogParam();
+        const QJsonObject o = objectOf(stored, type);
+        out.nOpLogRetention = checked(o, "opLog", out.nOpLogRetention, isRetention);
+        out.nAlarmLogRetention = checked(o, "alarmLog", out.nAlarmLogRetention, isRetention);
         return SVC_OK;
     }
-    const QJsonDocument doc = QJsonDocument::fromJson(value.toUtf8());
-    if (!doc.isObject()) {
-        RECORDS_LOG(3, QStringLiteral("The stored start-up record is damaged; using the defaults"));
-        out = defaultStartup();
+    case SYSCFG_SERVICE: {
+        CServiceParam& out = *static_cast<CServiceParam*>(rec);
+        out = CServiceParam();
+        const QJsonObject o = objectOf(stored, type);
+        out.bAutoTimeSync = checked(o, "autoTimeSync", out.bAutoTimeSync, isFlag);
+        out.nSyncInterval = checked(o, "syncInterval", out.nSyncInterval, isSyncInterval);
         return SVC_OK;
     }
-    out = startupFromJson(doc.object());
-    return SVC_OK;
+    case SYSCFG_EMAIL: {
+        CEmailParam& out = *static_cast<CEmailParam*>(rec);
+        out = CEmailParam();
+        const QJsonObject o = objectOf(stored, type);
+        out.strSmtpServer = text(o, "server");
+        out.nSmtpPort = checked(o, "port", out.nSmtpPort, [](int v) { return v >= 0 && v <= 65535; });
+        out.bEnableSsl = checked(o, "ssl", out.bEnableSsl, isFlag);
+        out.bEnableAuth = checked(o, "auth", out.bEnableAuth, isFlag);
+        out.strMailUser = text(o, "user");
+        out.strMailPassword = text(o, "password");
+        out.strSender = text(o, "sender");
+        out.strReceiver1 = text(o, "receiver1");
+        out.strReceiver2 = text(o, "receiver2");
+        out.strReceiver3 = text(o, "receiver3");
+        return SVC_OK;
+    }
+    default: {
+        // SYSCFG_STARTUP
+        CStartupParam& out = *static_cast<CStartupParam*>(rec);
+        const QJsonObject o = objectOf(stored, type);
+        out = stored && !o.isEmpty() ? startupFromJson(o) : defaultStartup();
+        return SVC_OK;
+    }
+    }
 }
 
-int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::type_info* recType)
+int CSettingsRecords::Encode(int type, const void* rec, QString& value)
 {
-    if (int rc = checkType(type, rec, recType))
-        return rc;
-    QString value;
+    if (!rec || !recordClass(type))
+        return SVC_ERR_INVALID_PARAM;
     switch (type) {
     case SYSCFG_CUSTOMIZED:
         return SVC_ERR_NOT_SUPPORTED;
@@ -534,7 +625,7 @@ int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::t
         if (!isLanguage(code))
             return SVC_ERR_INVALID_PARAM;
         value = QString::fromStdString(code);
-        break;
+        return SVC_OK;
     }
     case SYSCFG_LOCK: {
         const CLockAppParam& p = *static_cast<const CLockAppParam*>(rec);
@@ -543,15 +634,15 @@ int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::t
         QJsonObject o;
         o.insert(QStringLiteral("lock"), p.bLockApp != 0 ? 1 : 0);
         o.insert(QStringLiteral("minutes"), static_cast<int>(p.nLockMinutes));
-        value = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-        break;
+        value = compact(o);
+        return SVC_OK;
     }
     case SYSCFG_LOGIN_FORM_MODE: {
         const int mode = *static_cast<const int*>(rec);
         if (!isFlag(mode))
             return SVC_ERR_INVALID_PARAM;
         value = QString::number(mode);
-        break;
+        return SVC_OK;
     }
     case SYSCFG_WALL: {
         const CWallParam& p = *static_cast<const CWallParam*>(rec);
@@ -559,20 +650,58 @@ int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::t
             return SVC_ERR_INVALID_PARAM;
         QJsonObject o;
         o.insert(QStringLiteral("selWndOnTop"), p.bSelWndOnTop);
-        value = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-        break;
+        value = compact(o);
+        return SVC_OK;
     }
     case SYSCFG_ALARM:
-        if (!AlarmSettings::Write(*static_cast<const CAlarmParam*>(rec), value))
-            return SVC_ERR_INVALID_PARAM;
-        break;
+        return AlarmSettings::Write(*static_cast<const CAlarmParam*>(rec), value) ? SVC_OK : SVC_ERR_INVALID_PARAM;
     case SYSCFG_VIDEO:
     case SYSCFG_AUDIO:
     case SYSCFG_SNAPSHOT:
     case SYSCFG_RECORD:
-        if (!writeMediaRecord(type, rec, value))
+        return writeMediaRecord(type, rec, value) ? SVC_OK : SVC_ERR_INVALID_PARAM;
+    case SYSCFG_LOG: {
+        const CLogParam& p = *static_cast<const CLogParam*>(rec);
+        if (!isRetention(p.nOpLogRetention) || !isRetention(p.nAlarmLogRetention))
             return SVC_ERR_INVALID_PARAM;
-        break;
+        QJsonObject o;
+        o.insert(QStringLiteral("opLog"), p.nOpLogRetention);
+        o.insert(QStringLiteral("alarmLog"), p.nAlarmLogRetention);
+        value = compact(o);
+        return SVC_OK;
+    }
+    case SYSCFG_SERVICE: {
+        const CServiceParam& p = *static_cast<const CServiceParam*>(rec);
+        if (!isFlag(p.bAutoTimeSync) || !isSyncInterval(p.nSyncInterval))
+            return SVC_ERR_INVALID_PARAM;
+        QJsonObject o;
+        o.insert(QStringLiteral("autoTimeSync"), p.bAutoTimeSync);
+        o.insert(QStringLiteral("syncInterval"), p.nSyncInterval);
+        value = compact(o);
+        return SVC_OK;
+    }
+    case SYSCFG_EMAIL: {
+        const CEmailParam& p = *static_cast<const CEmailParam*>(rec);
+        if (!validEmail(p))
+            return SVC_ERR_INVALID_PARAM;
+        std::string sealed;
+        if (int rc = sealField(p.strMailPassword, sealed))
+            return rc;
+        auto qs = [](const std::string& v) { return QString::fromStdString(v); };
+        QJsonObject o;
+        o.insert(QStringLiteral("server"), qs(p.strSmtpServer));
+        o.insert(QStringLiteral("port"), p.nSmtpPort);
+        o.insert(QStringLiteral("ssl"), p.bEnableSsl);
+        o.insert(QStringLiteral("auth"), p.bEnableAuth);
+        o.insert(QStringLiteral("user"), qs(p.strMailUser));
+        o.insert(QStringLiteral("password"), qs(sealed));
+        o.insert(QStringLiteral("sender"), qs(p.strSender));
+        o.insert(QStringLiteral("receiver1"), qs(p.strReceiver1));
+        o.insert(QStringLiteral("receiver2"), qs(p.strReceiver2));
+        o.insert(QStringLiteral("receiver3"), qs(p.strReceiver3));
+        value = compact(o);
+        return SVC_OK;
+    }
     default: {
         CStartupParam p = *static_cast<const CStartupParam*>(rec);
         if (!isFlag(p.nAutoLogin) || !isFlag(p.nSavePwd) || !isFlag(p.bWinAutoLogin) || !isFlag(p.nLoginType)
@@ -584,10 +713,38 @@ int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::t
                 return rc;
             field->swap(sealed);
         }
-        value = QString::fromUtf8(QJsonDocument(startupToJson(p)).toJson(QJsonDocument::Compact));
-        break;
+        value = compact(startupToJson(p));
+        return SVC_OK;
     }
     }
+}
+
+int CSettingsRecords::Get(CStore* store, int type, void* rec, const std::type_info* recType)
+{
+    if (int rc = checkType(type, rec, recType))
+        return rc;
+    if (type == SYSCFG_CUSTOMIZED) {
+        *static_cast<CCustomizedInfo*>(rec) = Customized();
+        return SVC_OK;
+    }
+    if (type == SYSCFG_LANGUAGE && !store) {
+        *static_cast<std::string*>(rec) = languageBeforeStart();
+        return SVC_OK;
+    }
+    if (!store)
+        return SVC_ERR_FAILED;
+    QString value;
+    const bool stored = store->ReadSetting(keyOf(type), value);
+    return Decode(type, stored ? &value : nullptr, rec);
+}
+
+int CSettingsRecords::Set(CStore& store, int type, const void* rec, const std::type_info* recType)
+{
+    if (int rc = checkType(type, rec, recType))
+        return rc;
+    QString value;
+    if (int rc = Encode(type, rec, value))
+        return rc;
     return store.WriteSetting(keyOf(type), value) ? SVC_OK : SVC_ERR_DB_OPERATE;
 }
 
@@ -596,51 +753,75 @@ void CSettingsRecords::Clear(int type, void* rec, const std::type_info* recType)
     if (checkType(type, rec, recType) != SVC_OK)
         return;
     switch (type) {
-    case SYSCFG_STARTUP:
-        *static_cast<CStartupParam*>(rec) = CStartupParam();
-        break;
-    case SYSCFG_CUSTOMIZED:
-        *static_cast<CCustomizedInfo*>(rec) = CCustomizedInfo();
-        break;
-    case SYSCFG_LANGUAGE:
-        static_cast<std::string*>(rec)->clear();
-        break;
-    case SYSCFG_LOGIN_FORM_MODE:
-        *static_cast<int*>(rec) = 0;
-        break;
-    case SYSCFG_WALL:
-        *static_cast<CWallParam*>(rec) = CWallParam();
-        break;
-    case SYSCFG_LOCK:
-        *static_cast<CLockAppParam*>(rec) = CLockAppParam();
-        break;
-    case SYSCFG_VIDEO:
-        *static_cast<CVideoParam*>(rec) = CVideoParam();
-        break;
-    case SYSCFG_AUDIO:
-        *static_cast<CAudioParam*>(rec) = CAudioParam();
-        break;
-    case SYSCFG_SNAPSHOT:
-        *static_cast<CSnapshotParam*>(rec) = CSnapshotParam();
-        break;
-    case SYSCFG_RECORD:
-        *static_cast<CRecordCfgParam*>(rec) = CRecordCfgParam();
-        break;
-    case SYSCFG_ALARM:
-        *static_cast<CAlarmParam*>(rec) = CAlarmParam();
-        break;
-    default:
-        break;
+    case SYSCFG_STARTUP: *static_cast<CStartupParam*>(rec) = CStartupParam(); break;
+    case SYSCFG_CUSTOMIZED: *static_cast<CCustomizedInfo*>(rec) = CCustomizedInfo(); break;
+    case SYSCFG_LANGUAGE: static_cast<std::string*>(rec)->clear(); break;
+    case SYSCFG_LOGIN_FORM_MODE: *static_cast<int*>(rec) = 0; break;
+    case SYSCFG_WALL: *static_cast<CWallParam*>(rec) = CWallParam(); break;
+    case SYSCFG_LOCK: *static_cast<CLockAppParam*>(rec) = CLockAppParam(); break;
+    case SYSCFG_VIDEO: *static_cast<CVideoParam*>(rec) = CVideoParam(); break;
+    case SYSCFG_AUDIO: *static_cast<CAudioParam*>(rec) = CAudioParam(); break;
+    case SYSCFG_SNAPSHOT: *static_cast<CSnapshotParam*>(rec) = CSnapshotParam(); break;
+    case SYSCFG_RECORD: *static_cast<CRecordCfgParam*>(rec) = CRecordCfgParam(); break;
+    case SYSCFG_ALARM: *static_cast<CAlarmParam*>(rec) = CAlarmParam(); break;
+    case SYSCFG_LOG: *static_cast<CLogParam*>(rec) = CLogParam(); break;
+    case SYSCFG_SERVICE: *static_cast<CServiceParam*>(rec) = CServiceParam(); break;
+    case SYSCFG_EMAIL: *static_cast<CEmailParam*>(rec) = CEmailParam(); break;
+    default: break;
     }
 }
 
 int CSettingsRecords::Reset(CStore& store, int type)
 {
-    if (knownUnsupported(type))
-        return SVC_ERR_NOT_SUPPORTED;
     if (!recordClass(type))
         return SVC_ERR_INVALID_PARAM;
     if (type == SYSCFG_CUSTOMIZED)
         return SVC_OK;
     return store.RemoveSetting(keyOf(type)) ? SVC_OK : SVC_ERR_DB_OPERATE;
+}
+
+int CSettingsRecords::ApplyStaged(CStore& store)
+{
+    int rc = SVC_OK;
+    for (int type : ArchiveTypes()) {
+        QString value;
+        if (!store.ReadSetting(StagedKeyOf(type), value))
+            continue;
+        if (!store.WriteSetting(keyOf(type), value) || !store.RemoveSetting(StagedKeyOf(type))) {
+            RECORDS_LOG(3, QStringLiteral("The imported settings record %1 could not be applied").arg(type));
+            rc = SVC_ERR_DB_OPERATE;
+        }
+    }
+    return rc;
+}
+
+const std::vector<int>& CSettingsRecords::ArchiveTypes()
+{
+    static const std::vector<int> types = {SYSCFG_VIDEO,  SYSCFG_AUDIO,   SYSCFG_SNAPSHOT, SYSCFG_RECORD, SYSCFG_STARTUP,
+                                           SYSCFG_LOCK,   SYSCFG_LOG,     SYSCFG_ALARM,    SYSCFG_SERVICE, SYSCFG_EMAIL,
+                                           SYSCFG_LANGUAGE, SYSCFG_WALL,  SYSCFG_LOGIN_FORM_MODE};
+    return types;
+}
+
+namespace {
+QAtomicInt g_noGpu;
+}
+
+void CSettingsRecords::SetNoGpu(bool none)
+{
+    g_noGpu.storeRelaxed(none ? 1 : 0);
+}
+
+tagGpuAbleState CSettingsRecords::GpuState()
+{
+    tagGpuAbleState state;
+    if (g_noGpu.loadRelaxed())
+        return state;
+    QFile f(CCommonUtil::GetSiteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return state;
+    const QJsonObject gpu = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("gpu")).toObject();
+    state.bH264 = gpu.value(QStringLiteral("h264")).toInt() == 1 ? 1 : 0;
+    state.bH265 = gpu.value(QStringLiteral("h265")).toInt() == 1 ? 1 : 0;
+    return state;
 }

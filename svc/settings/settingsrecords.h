@@ -6,12 +6,14 @@
 // CSnapshotParam, CRecordCfgParam; 9 CAlarmParam; folders stored absolute with a trailing
 // "/", by default under the data folder) are served; the other known
 // types answer 4, unknown types 2. A record class that does not match the
-// type answers 2. Passwords of record 4 are stored only sealed.
+// type answers 2. Records 7 (CLogParam), 10 (CServiceParam) and 11 (CEmailParam)
+// too. Passwords of records 4 and 11 are stored only sealed.
 
 #include "svc/beans.h"
 
 #include <QString>
 #include <typeinfo>
+#include <vector>
 
 class CStore;
 
@@ -25,6 +27,23 @@ public:
     static int Reset(CStore& store, int type);
     // Value-initialises a record whose class fits the type (failed reads).
     static void Clear(int type, void* rec, const std::type_info* recType);
+
+    // The stored text of a record and back, without a store. Decode gives
+    // the defaults for what is missing or damaged; Encode checks every
+    // field and seals passwords (a sealed one must open here).
+    static int Decode(int type, const QString* stored, void* rec);
+    static int Encode(int type, const void* rec, QString& value);
+    static bool IsServed(int type);
+    static QString KeyOf(int type);
+    // Imported records wait under this key until the next login.
+    static QString StagedKeyOf(int type);
+    static int ApplyStaged(CStore& store);
+    // The records an export writes (13 is read only).
+    static const std::vector<int>& ArchiveTypes();
+
+    // The codecs the GPU decodes, from the site file's "gpu" object.
+    static tagGpuAbleState GpuState();
+    static void SetNoGpu(bool none);
 
     // The edition's read-only customisation record.
     static CCustomizedInfo Customized();

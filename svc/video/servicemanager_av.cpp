@@ -798,7 +798,7 @@ int CServiceManager::AvStartRecord(void* hwnd)
         AV_LOG(4, QStringLiteral("Cannot create the local recording folder %1").arg(cfg.strLocalRecPath));
         return ERR_WRITE_FILE;
     }
-    const QString ext = cfg.nLocalRecFormat == 1 ? QStringLiteral("mp4") : QStringLiteral("ts");
+    const QString ext = cfg.nLocalRecFormat == 3 ? QStringLiteral("avi") : QStringLiteral("mp4");
     CPlayEngine& e = engine();
     const qint64 now = e.NowMs();
     const qint64 wall = e.WallMs();

@@ -313,6 +313,25 @@ void tst_MainWindowE2e::everyPageOpensFromHomeOrMenu()
             QVERIFY2(pHome->GetTile(nBtn)->isHidden() && pHome->GetSmallTile(nBtn)->isHidden(), qPrintable(strBtn));
             continue;
         }
+        // A module of a dialog: it opens modal and is closed again.
+        if (ModuleBtn::GetBtnAction(static_cast<PAGE_BTN_E>(nBtn)) == ModuleBtn::ActionDialog) {
+            bool bOpened = false;
+            QTimer::singleShot(500, [&bOpened] {
+                if (QWidget* pModal = QApplication::activeModalWidget()) {
+                    bOpened = true;
+                    QMetaObject::invokeMethod(pModal, "reject");
+                }
+            });
+            QTest::mouseClick(pTab->GetTab(TAB_PAGE_HOME), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(pHome->isVisible(), 5000);
+            QWidget* pTile = pHome->GetTile(nBtn)->isHidden() ? static_cast<QWidget*>(pHome->GetSmallTile(nBtn))
+                                                             : pHome->GetTile(nBtn);
+            pScroll->ensureWidgetVisible(pTile);
+            QApplication::processEvents();
+            QTest::mouseClick(pTile, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(bOpened, 5000);
+            continue;
+        }
         // Each press of Live View opens the next live view page.
         for (int k = 0; k < (nBtn == PAGE_BTN_LIVE ? 4 : 1); ++k) {
             QTest::mouseClick(pTab->GetTab(TAB_PAGE_HOME), Qt::LeftButton);

@@ -48,6 +48,7 @@ private:
     // Creators replaced by a row, put back afterwards.
     QList<QPair<int, PageFactory::PageCreator>> m_lstReplaced;
     bool m_bDialog = false;
+    PageFactory::DialogRunner m_fnDialog;
 };
 
 void tst_ModuleAccess::initTestCase()
@@ -71,7 +72,8 @@ void tst_ModuleAccess::cleanup()
         PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(oPair.first), oPair.second);
     m_lstReplaced.clear();
     if (m_bDialog)
-        PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, nullptr);
+        PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, m_fnDialog);
+    m_fnDialog = nullptr;
     app_test::OfferAllCapabilities();
     app_test::GrantAllPermissions();
     svc_test::ClearFailures();
@@ -148,8 +150,10 @@ void tst_ModuleAccess::moduleAccess()
         PageFactory::SetPageCreator(static_cast<TAB_PAGE_E>(nPage), [](Frame*) { return new FakePage; });
         m_lstRegistered << nPage;
     }
-    if (dialog) {
-        PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG, [](QWidget*) {});
+    // The client configuration dialog is built by default: replaced either way.
+    if (dialog || button == PAGE_BTN_CLIENT_CONFIG) {
+        m_fnDialog = PageFactory::SetDialogRunner(PAGE_BTN_CLIENT_CONFIG,
+                                                  dialog ? PageFactory::DialogRunner([](QWidget*) {}) : nullptr);
         m_bDialog = true;
     }
     const PAGE_BTN_E eBtn = static_cast<PAGE_BTN_E>(button);

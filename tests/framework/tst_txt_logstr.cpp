@@ -113,6 +113,8 @@ void tst_TxtLogStr::codesZeroTo121()
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     for (int n = 270; n <= 280; ++n)        // cloud devices
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
+    for (int n = 240; n <= 241; ++n)        // configuration export and import
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     for (int n = 290; n <= 291; ++n)        // door access control
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.last() <= 299);

@@ -8,6 +8,7 @@
 #include "tests/popup_picker.h"
 #include "video/pane_dialogs.h"
 #include "video/video_label.h"
+#include "video/grid_panels.h"
 #include "video/video_play.h"
 #include "video/video_playctrl.h"
 #include "video/video_playstatusbean.h"
@@ -281,9 +282,20 @@ void tst_VideoPlayInput::idleMenuOnlyReachableEntries()
     QObject oGrid;
     connect(&oPane, &VideoPlay::double_click_pane, &oGrid, [] {});
     connect(&oPane, &VideoPlay::sys_config, &oGrid, [] {});
+    // The configuration entry also needs the dialog, offered to the user.
+    GridPanels::SetSysConfigDialog([](QWidget*) {});
+    bool bOffered = true;
+    GridPanels::SetSysConfigOffered([&bOffered] { return bOffered; });
+    {
+        QMenu oMenu;
+        oPane.BuildContextMenu(&oMenu);
+        QCOMPARE(MenuTexts(oMenu), (QStringList{"Maximize", "-", "Client Configuration"}));
+    }
+    bOffered = false;
     QMenu oMenu;
     oPane.BuildContextMenu(&oMenu);
-    QCOMPARE(MenuTexts(oMenu), (QStringList{"Maximize", "-", "Client Configuration"}));
+    GridPanels::Reset();
+    QCOMPARE(MenuTexts(oMenu), (QStringList{"Maximize"}));
 }
 
 void tst_VideoPlayInput::playingMenuHidesMissingDialogs_data()

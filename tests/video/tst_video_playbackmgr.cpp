@@ -580,7 +580,7 @@ void tst_VideoPlaybackMgr::playLocalFile()
     QCOMPARE(pSvc->AvStartRecord(hWnd), 0);
     svc_test::AdvanceClock(20000);
     QCOMPARE(pSvc->AvStopRecord(hWnd), 0);
-    const QStringList lstFiles = QDir(oRecDir.path()).entryList({QStringLiteral("*.ts")}, QDir::Files);
+    const QStringList lstFiles = QDir(oRecDir.path()).entryList({QStringLiteral("*.mp4")}, QDir::Files);
     QCOMPARE(lstFiles.size(), 1);
 
     m_pState->Status().nPlayType = PLAYTYPE_FILE;

@@ -457,7 +457,7 @@ void tst_OpLog::moreOperationsWriteTheirLines_data()
     // The client configuration right is the operator's to lack.
     QTest::newRow("video settings, no right") << int(OpSetVideoConfig) << op << int(SVC_ERR_NO_PERMISSION) << 102
                                               << "" << "" << "";
-    QTest::newRow("log settings reset") << int(OpResetLogConfig) << admin << int(SVC_ERR_NOT_SUPPORTED) << 108 << ""
+    QTest::newRow("log settings reset") << int(OpResetLogConfig) << admin << 0 << 108 << ""
                                         << "" << "";
     QTest::newRow("audio settings reset") << int(OpResetAudioConfig) << admin << 0 << 103 << "" << "" << "";
     QTest::newRow("audio settings reset, no right") << int(OpResetAudioConfig) << op << int(SVC_ERR_NO_PERMISSION)

@@ -10,7 +10,10 @@ namespace {
 
 QString describe(const CVideoParam& p)
 {
-    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+        .arg(p.nProcessMode)
+        .arg(p.nDisplayMode)
+        .arg(p.nStreamPolicy)
         .arg(p.nStreamType)
         .arg(p.nTransProtocol)
         .arg(p.bMaxWndMainStream)
@@ -36,11 +39,12 @@ QString describe(const CSnapshotParam& p)
 
 QString describe(const CRecordCfgParam& p)
 {
-    return QStringLiteral("%1 %2 %3 %4 %5")
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
         .arg(p.nLocalRecFormat)
         .arg(p.nDownloadFormat)
         .arg(p.strLocalRecPath, p.strDownloadPath)
-        .arg(p.nDownloadSpeed);
+        .arg(p.nDownloadSpeed)
+        .arg(p.nReserved);
 }
 
 } // namespace
@@ -96,8 +100,13 @@ void tst_SettingsVideo::defaults()
     QVERIFY(video.nTransProtocol == 0 || video.nTransProtocol == 1);
 
     CAudioParam audio;
+    QCOMPARE(video.nProcessMode, 0);
+    QCOMPARE(video.nDisplayMode, 0);
+    QCOMPARE(video.nStreamPolicy, 0);
     QCOMPARE(m_svc->GetSysConfig(SYSCFG_AUDIO, audio), int(SVC_OK));
-    QVERIFY(audio.nSampleRate > 0);
+    // G.711U at 8 kHz.
+    QCOMPARE(audio.nAudioCodec, 2);
+    QCOMPARE(audio.nSampleRate, 0);
 
     // Folders under the service's data folder.
     CSnapshotParam snap;
@@ -122,9 +131,12 @@ void tst_SettingsVideo::roundTripAndRestart()
     video.bGpuMode = 1;
     video.bShowVcaRule = 1;
     video.bShortPtzCtrl = 1;
+    video.nProcessMode = 3;
+    video.nDisplayMode = 2;
+    video.nStreamPolicy = 1;
     CAudioParam audio;
-    audio.nAudioCodec = 2;
-    audio.nSampleRate = 48000;
+    audio.nAudioCodec = 6;
+    audio.nSampleRate = 1;
     CSnapshotParam snap;
     snap.nPicFormat = 0;
     snap.nSnapCount = 5;
@@ -132,8 +144,9 @@ void tst_SettingsVideo::roundTripAndRestart()
     snap.nSnapMode = 1;
     snap.strSavePath = data() + QStringLiteral("pictures/");
     CRecordCfgParam rec;
-    rec.nLocalRecFormat = 1;
-    rec.nDownloadFormat = 1;
+    rec.nLocalRecFormat = 3;
+    rec.nDownloadFormat = 0;
+    rec.nReserved = 77;
     rec.strLocalRecPath = data() + QStringLiteral("clips/");
     rec.strDownloadPath = data() + QString::fromUtf8("下载/");
     rec.nDownloadSpeed = DOWNLOAD_SPEED_TOP;
@@ -206,8 +219,11 @@ void tst_SettingsVideo::refused_data()
     QTest::newRow("stream 3") << int(SYSCFG_VIDEO) << 0;
     QTest::newRow("transport 2") << int(SYSCFG_VIDEO) << 1;
     QTest::newRow("main stream flag 2") << int(SYSCFG_VIDEO) << 2;
-    QTest::newRow("sample rate 12345") << int(SYSCFG_AUDIO) << 0;
-    QTest::newRow("codec 7") << int(SYSCFG_AUDIO) << 1;
+    QTest::newRow("sample rate 8000 (hertz)") << int(SYSCFG_AUDIO) << 0;
+    QTest::newRow("codec 0 (old code)") << int(SYSCFG_AUDIO) << 1;
+    QTest::newRow("process mode 2") << int(SYSCFG_VIDEO) << 3;
+    QTest::newRow("display mode 3") << int(SYSCFG_VIDEO) << 4;
+    QTest::newRow("policy 2") << int(SYSCFG_VIDEO) << 5;
     QTest::newRow("picture format 2") << int(SYSCFG_SNAPSHOT) << 0;
     QTest::newRow("no snapshots") << int(SYSCFG_SNAPSHOT) << 1;
     QTest::newRow("interval 0") << int(SYSCFG_SNAPSHOT) << 2;
@@ -216,7 +232,7 @@ void tst_SettingsVideo::refused_data()
     QTest::newRow("download speed 3") << int(SYSCFG_RECORD) << 0;
     QTest::newRow("empty download folder") << int(SYSCFG_RECORD) << 1;
     QTest::newRow("folder with a NUL") << int(SYSCFG_RECORD) << 2;
-    QTest::newRow("local format -1") << int(SYSCFG_RECORD) << 3;
+    QTest::newRow("local format 1 (old MP4)") << int(SYSCFG_RECORD) << 3;
 }
 
 void tst_SettingsVideo::refused()
@@ -235,14 +251,21 @@ void tst_SettingsVideo::refused()
     int rc = 0;
     if (type == SYSCFG_VIDEO) {
         CVideoParam p = video;
-        (fault == 0 ? p.nStreamType : fault == 1 ? p.nTransProtocol : p.bMaxWndMainStream) = fault == 0 ? 3 : 2;
+        switch (fault) {
+        case 0: p.nStreamType = 3; break;
+        case 1: p.nTransProtocol = 2; break;
+        case 2: p.bMaxWndMainStream = 2; break;
+        case 3: p.nProcessMode = 2; break;
+        case 4: p.nDisplayMode = 3; break;
+        default: p.nStreamPolicy = 2; break;
+        }
         rc = m_svc->SetSysConfig(type, p);
     } else if (type == SYSCFG_AUDIO) {
         CAudioParam p = audio;
         if (fault == 0)
-            p.nSampleRate = 12345;
+            p.nSampleRate = 8000;
         else
-            p.nAudioCodec = 7;
+            p.nAudioCodec = 0;
         rc = m_svc->SetSysConfig(type, p);
     } else if (type == SYSCFG_SNAPSHOT) {
         CSnapshotParam p = snap;
@@ -260,7 +283,7 @@ void tst_SettingsVideo::refused()
         case 0: p.nDownloadSpeed = 3; break;
         case 1: p.strDownloadPath = QStringLiteral("  "); break;
         case 2: p.strDownloadPath = data() + QStringLiteral("a") + QChar(0) + QStringLiteral("b/"); break;
-        default: p.nLocalRecFormat = -1; break;
+        default: p.nLocalRecFormat = 1; break;
         }
         rc = m_svc->SetSysConfig(type, p);
     }

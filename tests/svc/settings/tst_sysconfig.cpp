@@ -295,7 +295,9 @@ void tst_SysConfig::mismatch_data()
     QTest::newRow("unknown type") << 99 << 0 << int(SVC_ERR_INVALID_PARAM);
     QTest::newRow("negative type") << -1 << 1 << int(SVC_ERR_INVALID_PARAM);
     QTest::newRow("video record as int") << 0 << 0 << int(SVC_ERR_INVALID_PARAM);
-    QTest::newRow("log record not served") << 7 << 0 << int(SVC_ERR_NOT_SUPPORTED);
+    QTest::newRow("log record as int") << 7 << 0 << int(SVC_ERR_INVALID_PARAM);
+    QTest::newRow("service record as text") << 10 << 1 << int(SVC_ERR_INVALID_PARAM);
+    QTest::newRow("e-mail record as start-up") << 11 << 2 << int(SVC_ERR_INVALID_PARAM);
 }
 
 void tst_SysConfig::mismatch()

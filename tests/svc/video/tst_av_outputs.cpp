@@ -192,8 +192,8 @@ void tst_AvOutputs::recordingFollowsSettings_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("suffix");
 
-    QTest::newRow("ts") << 0 << QStringLiteral("ts");
-    QTest::newRow("mp4") << 1 << QStringLiteral("mp4");
+    QTest::newRow("mp4") << 0 << QStringLiteral("mp4");
+    QTest::newRow("avi") << 3 << QStringLiteral("avi");
 }
 
 void tst_AvOutputs::recordingFollowsSettings()
@@ -210,7 +210,7 @@ void tst_AvOutputs::recordingFollowsSettings()
     // The folder is made at the start.
     QVERIFY(QFileInfo(folder).isDir());
     // A record changed while recording leaves this recording where it began.
-    QVERIFY(setRecording(path(QStringLiteral("elsewhere")), 1 - format));
+    QVERIFY(setRecording(path(QStringLiteral("elsewhere")), 3 - format));
     svc_test::AdvanceClock(7000);
     QCOMPARE(m_svc->AvStopRecord(kWnd), int(SVC_OK));
     QVERIFY(svc_test::WaitForEvents());

@@ -1,0 +1,67 @@
+#pragma once
+// The central-control page (page 27): the import panel while no project is
+// loaded, else the project ("project/build/index.html" beside the program)
+// in the web view. "Local Import" copies the chosen archive into the project
+// folder on the copy thread and asks the main window to unpack it
+// (sigCanDecompression); the main window calls ReloadProject afterwards.
+
+#include "framework/pageform.h"
+
+#include <functional>
+
+class CentralCtrlWebView;
+class CopyFileThread;
+class ImportForm;
+class QStackedWidget;
+class QThread;
+
+class CentralControlForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit CentralControlForm(QWidget* parent = nullptr);
+    // Stops the copy thread before the worker goes.
+    ~CentralControlForm() override;
+
+    void InitPage() override {}
+    void OnPageOpen() override {}
+    void OnPageClose() override {}
+    void OnTabChanged(TAB_PAGE_E) override {}
+
+    // The project folder ("<program>/project/"); set by the main window.
+    using ProjectDirFn = std::function<QString()>;
+    void SetProjectDir(ProjectDirFn fn) { m_fnProjectDir = std::move(fn); }
+
+    // Loads the unpacked project, or shows the import panel without one.
+    void ReloadProject();
+    // The wait overlay while an archive is copied or unpacked.
+    void ShowUnpacking();
+
+    CentralCtrlWebView* WebView() const { return m_pWebView; }
+    ImportForm* ImportPanel() const { return m_pImport; }
+    bool IsProjectShown() const;
+    bool IsCopying() const { return m_bCopying; }
+
+public slots:
+    void OnpbManualImport();
+    void OnpbNetworkImport();
+    void slotLoadFinished(bool bOk);
+
+signals:
+    void sigCanDecompression();
+    void sigCopy(const QString& strSource, const QString& strProjectDir);
+
+private slots:
+    void slotCopyFinished(bool bOk, const QString& strError);
+
+private:
+    QString ProjectDir() const;
+
+    QStackedWidget* m_pStack = nullptr;
+    ImportForm* m_pImport = nullptr;
+    CentralCtrlWebView* m_pWebView = nullptr;
+    QThread* m_pCopyThread = nullptr;
+    CopyFileThread* m_pCopy = nullptr;
+    ProjectDirFn m_fnProjectDir;
+    bool m_bCopying = false;
+};

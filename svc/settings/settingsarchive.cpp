@@ -1,0 +1,397 @@
+#include "settingsarchive.h"
+
+#include "settingsrecords.h"
+#include "svc/core/secretbox.h"
+#include "svc/core/store.h"
+#include "svc/resultcode.h"
+#include "svc/servicemanager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QThread>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#define ARCHIVE_LOG(level, text) \
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
+                            "settingsarchive", __LINE__, text)
+
+const char* const CSettingsArchive::kFormat = "wallclient-sysconfig";
+
+namespace {
+
+const char kManifest[] = "manifest.json";
+
+QString entryOf(int type)
+{
+    return QStringLiteral("records/%1.json").arg(type);
+}
+
+// Records 14 and 17 are no JSON objects when stored.
+bool isScalar(int type)
+{
+    return type == SYSCFG_LANGUAGE || type == SYSCFG_LOGIN_FORM_MODE;
+}
+
+QJsonObject entryObject(int type, const QString& stored)
+{
+    if (type == SYSCFG_LANGUAGE)
+        return QJsonObject{{QStringLiteral("value"), stored}};
+    if (type == SYSCFG_LOGIN_FORM_MODE)
+        return QJsonObject{{QStringLiteral("value"), stored.toInt()}};
+    return QJsonDocument::fromJson(stored.toUtf8()).object();
+}
+
+// The stored text of an archive entry; false for one of the wrong shape.
+bool storedOf(int type, const QJsonObject& o, QString& stored)
+{
+    if (!isScalar(type)) {
+        stored = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+        return true;
+    }
+    if (o.size() != 1)
+        return false;
+    const QJsonValue v = o.value(QStringLiteral("value"));
+    if (type == SYSCFG_LANGUAGE && v.isString()) {
+        stored = v.toString();
+        return true;
+    }
+    if (type == SYSCFG_LOGIN_FORM_MODE && v.isDouble() && v.toDouble() == v.toInt()) {
+        stored = QString::number(v.toInt());
+        return true;
+    }
+    return false;
+}
+
+// The keys of a record's sealed passwords and of its folders.
+QStringList passwordKeys(int type)
+{
+    if (type == SYSCFG_STARTUP)
+        return {QStringLiteral("password"), QStringLiteral("cloudPassword"), QStringLiteral("winPassword")};
+    if (type == SYSCFG_EMAIL)
+        return {QStringLiteral("password")};
+    return {};
+}
+
+QStringList folderKeys(int type)
+{
+    if (type == SYSCFG_SNAPSHOT)
+        return {QStringLiteral("path")};
+    if (type == SYSCFG_RECORD)
+        return {QStringLiteral("localPath"), QStringLiteral("downloadPath")};
+    return {};
+}
+
+// A record class's storage, for the check of an entry.
+struct AnyRecord
+{
+    CVideoParam video;
+    CAudioParam audio;
+    CSnapshotParam snapshot;
+    CRecordCfgParam record;
+    CStartupParam startup;
+    CLockAppParam lock;
+    CLogParam log;
+    CAlarmParam alarm;
+    CServiceParam service;
+    CEmailParam email;
+    std::string language;
+    CWallParam wall;
+    int formMode = 0;
+
+    void* of(int type)
+    {
+        switch (type) {
+        case SYSCFG_VIDEO: return &video;
+        case SYSCFG_AUDIO: return &audio;
+        case SYSCFG_SNAPSHOT: return &snapshot;
+        case SYSCFG_RECORD: return &record;
+        case SYSCFG_STARTUP: return &startup;
+        case SYSCFG_LOCK: return &lock;
+        case SYSCFG_LOG: return &log;
+        case SYSCFG_ALARM: return &alarm;
+        case SYSCFG_SERVICE: return &service;
+        case SYSCFG_EMAIL: return &email;
+        case SYSCFG_LANGUAGE: return &language;
+        case SYSCFG_WALL: return &wall;
+        case SYSCFG_LOGIN_FORM_MODE: return &formMode;
+        default: return nullptr;
+        }
+    }
+};
+
+// The record's stored text as this installation reads it (defaults included).
+QString currentStored(CStore& store, int type)
+{
+    QString value;
+    const bool stored = store.ReadSetting(CSettingsRecords::KeyOf(type), value);
+    AnyRecord rec;
+    CSettingsRecords::Decode(type, stored ? &value : nullptr, rec.of(type));
+    QString canonical;
+    CSettingsRecords::Encode(type, rec.of(type), canonical);
+    return canonical;
+}
+
+bool opensHere(const std::string& sealed)
+{
+    std::string plain;
+    const int rc = CSecretBox::Open(sealed, plain);
+    std::fill(plain.begin(), plain.end(), '\0');
+    return rc == SVC_OK;
+}
+
+QJsonObject withoutKeys(QJsonObject o, const QStringList& keys)
+{
+    for (const QString& k : keys)
+        o.remove(k);
+    return o;
+}
+
+bool safeName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
+        || name.contains(QLatin1Char('\\')) || (name.size() > 1 && name.at(1) == QLatin1Char(':')))
+        return false;
+    for (const QString& part : name.split(QLatin1Char('/')))
+        if (part == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+bool isLink(const QuaZipFileInfo64& info)
+{
+    // Unix mode in the high half of the external attributes.
+    const quint32 mode = info.externalAttr >> 16;
+    return (mode & 0170000) == 0120000;
+}
+
+// Reads an entry whole, at most limit bytes; false when it is larger.
+bool readEntry(QuaZip& zip, const QString& name, qint64 limit, QByteArray& out)
+{
+    if (!zip.setCurrentFile(name))
+        return false;
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    out.clear();
+    char buf[4096];
+    while (true) {
+        const qint64 n = f.read(buf, sizeof buf);
+        if (n < 0) {
+            f.close();
+            return false;
+        }
+        if (n == 0)
+            break;
+        out.append(buf, static_cast<int>(n));
+        if (out.size() > limit) {
+            f.close();
+            return false;
+        }
+    }
+    f.close();
+    return f.getZipError() == UNZ_OK;
+}
+
+} // namespace
+
+int CSettingsArchive::Export(CStore& store, const QString& file)
+{
+    if (file.isEmpty())
+        return SVC_ERR_INVALID_PARAM;
+    const QString target = QFileInfo(file).absoluteFilePath();
+    const QString temp = target + QStringLiteral(".part");
+    QFile::remove(temp);
+    QJsonArray types;
+    {
+        QuaZip zip(temp);
+        if (!zip.open(QuaZip::mdCreate)) {
+            ARCHIVE_LOG(3, QStringLiteral("Cannot create the configuration archive %1").arg(target));
+            return SVC_ERR_FAILED;
+        }
+        bool ok = true;
+        auto put = [&](const QString& name, const QByteArray& data) {
+            QuaZipFile out(&zip);
+            if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || out.write(data) != data.size())
+                ok = false;
+            out.close();
+            if (out.getZipError() != ZIP_OK)
+                ok = false;
+        };
+        for (int type : CSettingsRecords::ArchiveTypes()) {
+            const QJsonObject o = entryObject(type, currentStored(store, type));
+            put(entryOf(type), QJsonDocument(o).toJson(QJsonDocument::Indented));
+            types.append(type);
+        }
+        QJsonObject manifest;
+        manifest.insert(QStringLiteral("format"), QLatin1String(kFormat));
+        manifest.insert(QStringLiteral("version"), kVersion);
+        manifest.insert(QStringLiteral("types"), types);
+        put(QLatin1String(kManifest), QJsonDocument(manifest).toJson(QJsonDocument::Indented));
+        zip.close();
+        if (!ok || zip.getZipError() != ZIP_OK) {
+            QFile::remove(temp);
+            ARCHIVE_LOG(3, QStringLiteral("Writing the configuration archive %1 failed").arg(target));
+            return SVC_ERR_FAILED;
+        }
+    }
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(temp);
+        ARCHIVE_LOG(3, QStringLiteral("Cannot move the configuration archive to %1").arg(target));
+        return SVC_ERR_FAILED;
+    }
+    return SVC_OK;
+}
+
+int CSettingsArchive::Import(CStore& store, const QString& file)
+{
+    auto refuse = [&](const QString& why) {
+        ARCHIVE_LOG(3, QStringLiteral("Configuration archive %1 refused: %2").arg(file, why));
+        return SVC_ERR_INVALID_PARAM;
+    };
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return SVC_ERR_INVALID_PARAM;
+    QuaZip zip(file);
+    if (!zip.open(QuaZip::mdUnzip))
+        return refuse(QStringLiteral("not a zip file"));
+    const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
+    if (zip.getZipError() != UNZ_OK)
+        return refuse(QStringLiteral("damaged directory"));
+    if (infos.size() > kMaxEntries)
+        return refuse(QStringLiteral("too many entries"));
+    QSet<QString> allowed{QLatin1String(kManifest)};
+    std::map<QString, int> typeOfEntry;
+    for (int type : CSettingsRecords::ArchiveTypes()) {
+        allowed.insert(entryOf(type));
+        typeOfEntry[entryOf(type)] = type;
+    }
+    QSet<QString> seen;
+    qint64 total = 0;
+    for (const QuaZipFileInfo64& info : infos) {
+        if (!safeName(info.name))
+            return refuse(QStringLiteral("unsafe entry name"));
+        if (isLink(info))
+            return refuse(QStringLiteral("link entry"));
+        if (info.flags & 1)
+            return refuse(QStringLiteral("encrypted entry"));
+        if (!allowed.contains(info.name))
+            return refuse(QStringLiteral("unknown entry"));
+        if (seen.contains(info.name))
+            return refuse(QStringLiteral("repeated entry"));
+        seen.insert(info.name);
+        if (static_cast<qint64>(info.uncompressedSize) > kMaxEntrySize)
+            return refuse(QStringLiteral("entry too large"));
+        total += static_cast<qint64>(info.uncompressedSize);
+        if (total > kMaxTotalSize)
+            return refuse(QStringLiteral("archive too large"));
+    }
+    if (!seen.contains(QLatin1String(kManifest)))
+        return refuse(QStringLiteral("no manifest"));
+
+    // Contents, read whole into memory within the limits (sizes in the
+    // directory are not trusted).
+    std::map<QString, QByteArray> data;
+    qint64 read = 0;
+    for (const QString& name : seen) {
+        QByteArray bytes;
+        if (!readEntry(zip, name, kMaxEntrySize, bytes))
+            return refuse(QStringLiteral("unreadable or oversized entry"));
+        read += bytes.size();
+        if (read > kMaxTotalSize)
+            return refuse(QStringLiteral("archive too large"));
+        data[name] = bytes;
+    }
+    zip.close();
+
+    QJsonParseError err;
+    const QJsonDocument manifestDoc = QJsonDocument::fromJson(data[QLatin1String(kManifest)], &err);
+    if (err.error != QJsonParseError::NoError || !manifestDoc.isObject())
+        return refuse(QStringLiteral("malformed manifest"));
+    const QJsonObject manifest = manifestDoc.object();
+    if (manifest.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
+        return refuse(QStringLiteral("another format"));
+    const QJsonValue version = manifest.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toInt() < 1 || version.toInt() > kVersion)
+        return refuse(QStringLiteral("unsupported version"));
+    QSet<int> listed;
+    for (const QJsonValue& v : manifest.value(QStringLiteral("types")).toArray()) {
+        if (!v.isDouble() || listed.contains(v.toInt()) || !typeOfEntry.count(entryOf(v.toInt())))
+            return refuse(QStringLiteral("malformed type list"));
+        listed.insert(v.toInt());
+    }
+    if (listed.size() != seen.size() - 1)
+        return refuse(QStringLiteral("type list does not match the entries"));
+
+    // Each record as SetSysConfig would take it.
+    std::map<int, QString> staged;
+    for (const auto& entry : data) {
+        if (entry.first == QLatin1String(kManifest))
+            continue;
+        const int type = typeOfEntry[entry.first];
+        if (!listed.contains(type))
+            return refuse(QStringLiteral("entry not in the type list"));
+        const QJsonDocument doc = QJsonDocument::fromJson(entry.second, &err);
+        if (err.error != QJsonParseError::NoError || !doc.isObject())
+            return refuse(QStringLiteral("malformed record %1").arg(type));
+        QJsonObject o = doc.object();
+        const QJsonObject here = entryObject(type, currentStored(store, type));
+        for (const QString& key : passwordKeys(type)) {
+            const QJsonValue v = o.value(key);
+            if (!v.isString())
+                return refuse(QStringLiteral("malformed record %1").arg(type));
+            const std::string text = v.toString().toStdString();
+            if (!text.empty() && CSecretBox::IsSealed(text) && !opensHere(text)) {
+                ARCHIVE_LOG(3, QStringLiteral("A password of record %1 was sealed on another workstation; "
+                                              "this installation keeps its own")
+                                   .arg(type));
+                o.insert(key, here.value(key));
+            }
+        }
+        for (const QString& key : folderKeys(type)) {
+            const QString folder = o.value(key).toString();
+            if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir().mkpath(folder)) {
+                ARCHIVE_LOG(3, QStringLiteral("A folder of record %1 cannot be made here; this installation keeps "
+                                              "its own")
+                                   .arg(type));
+                o.insert(key, here.value(key));
+            }
+        }
+        QString stored;
+        if (!storedOf(type, o, stored))
+            return refuse(QStringLiteral("malformed record %1").arg(type));
+        AnyRecord rec;
+        CSettingsRecords::Decode(type, &stored, rec.of(type));
+        QString canonical;
+        if (CSettingsRecords::Encode(type, rec.of(type), canonical) != SVC_OK)
+            return refuse(QStringLiteral("record %1 not valid").arg(type));
+        // A field the reader had to replace was out of range or missing.
+        const QStringList secrets = passwordKeys(type);
+        if (withoutKeys(entryObject(type, canonical), secrets) != withoutKeys(o, secrets))
+            return refuse(QStringLiteral("record %1 not valid").arg(type));
+        staged[type] = canonical;
+    }
+
+    for (int type : CSettingsRecords::ArchiveTypes())
+        store.RemoveSetting(CSettingsRecords::StagedKeyOf(type));
+    for (const auto& s : staged) {
+        if (!store.WriteSetting(CSettingsRecords::StagedKeyOf(s.first), s.second)) {
+            for (int type : CSettingsRecords::ArchiveTypes())
+                store.RemoveSetting(CSettingsRecords::StagedKeyOf(type));
+            return SVC_ERR_DB_OPERATE;
+        }
+    }
+    return SVC_OK;
+}

@@ -1,0 +1,141 @@
+// The central-control page and its web view on an unpacked project: the
+// stack entry chosen by the load, the import panel without a project, Back
+// and Forward in the context menu after a followed link, and a page asking
+// for a new window getting none.
+#include "central/centralcontrol_form.h"
+#include "central/centralctrl_webview.h"
+
+#include "widgets/importform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebEngineHistory>
+#include <QtTest>
+
+namespace {
+
+bool writeFile(const QString& strPath, const QByteArray& data)
+{
+    QFile f(strPath);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QAction* action(QMenu* pMenu, const char* name)
+{
+    return pMenu->findChild<QAction*>(QLatin1String(name));
+}
+
+} // namespace
+
+class tst_CentralControlForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void noProjectShowsTheImportPanel();
+    void loadResultChoosesTheEntry_data();
+    void loadResultChoosesTheEntry();
+    void backAndForwardFollowTheHistory();
+    void newWindowOpensNothing();
+
+private:
+    QTemporaryDir m_oDir;
+    QString Project() const { return m_oDir.filePath(QStringLiteral("project/")); }
+};
+
+void tst_CentralControlForm::initTestCase()
+{
+    QVERIFY(m_oDir.isValid());
+    QVERIFY(QDir().mkpath(Project() + QStringLiteral("build")));
+    QVERIFY(writeFile(Project() + QStringLiteral("build/index.html"),
+                      "<html><body style='margin:0'><a id='next' href='second.html' style='display:block;height:200px'>next</a>"
+                      "<button id='pop' style='display:block;height:100px;width:300px' onclick=\"window.open('second.html')\">pop"
+                      "</button></body></html>"));
+    QVERIFY(writeFile(Project() + QStringLiteral("build/second.html"), "<html><body>second</body></html>"));
+}
+
+void tst_CentralControlForm::noProjectShowsTheImportPanel()
+{
+    CentralControlForm oPage;
+    const QString strEmpty = m_oDir.filePath(QStringLiteral("none/"));
+    oPage.SetProjectDir([strEmpty] { return strEmpty; });
+    oPage.ReloadProject();
+    QVERIFY(!oPage.IsProjectShown());
+}
+
+void tst_CentralControlForm::loadResultChoosesTheEntry_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("loaded") << true;
+    QTest::newRow("failed") << false;
+}
+
+void tst_CentralControlForm::loadResultChoosesTheEntry()
+{
+    QFETCH(bool, ok);
+    CentralControlForm oPage;
+    oPage.slotLoadFinished(!ok);
+    oPage.slotLoadFinished(ok);
+    QCOMPARE(oPage.IsProjectShown(), ok);
+}
+
+void tst_CentralControlForm::backAndForwardFollowTheHistory()
+{
+    CentralControlForm oPage;
+    const QString strProject = Project();
+    oPage.SetProjectDir([strProject] { return strProject; });
+    oPage.resize(800, 600);
+    oPage.show();
+    QSignalSpy oLoaded(oPage.WebView(), &QWebEngineView::loadFinished);
+    oPage.ReloadProject();
+    QVERIFY(oLoaded.wait(20000));
+    QCOMPARE(oLoaded.last().at(0).toBool(), true);
+    QVERIFY(oPage.IsProjectShown());
+    QMenu* pMenu = oPage.WebView()->BuildMenu();
+    QVERIFY(!action(pMenu, "actBack")->isEnabled());
+    QVERIFY(!action(pMenu, "actForward")->isEnabled());
+    QVERIFY(action(pMenu, "actReload")->isEnabled());
+    delete pMenu;
+
+    // A real click: navigations without one are skipped by Back.
+    QWidget* pInput = oPage.WebView()->focusProxy();
+    QVERIFY(pInput);
+    QTest::mouseClick(pInput, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(oLoaded.size() >= 2, 20000);
+    QCOMPARE(oPage.WebView()->url().fileName(), QStringLiteral("second.html"));
+    QVERIFY(oPage.WebView()->history()->canGoBack());
+    pMenu = oPage.WebView()->BuildMenu();
+    QVERIFY(action(pMenu, "actBack")->isEnabled());
+    QVERIFY(!action(pMenu, "actForward")->isEnabled());
+    action(pMenu, "actBack")->trigger();
+    delete pMenu;
+    QTRY_VERIFY_WITH_TIMEOUT(oPage.WebView()->url().fileName() == QLatin1String("index.html"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(oPage.WebView()->history()->canGoForward(), 20000);
+    pMenu = oPage.WebView()->BuildMenu();
+    QVERIFY(action(pMenu, "actForward")->isEnabled());
+    delete pMenu;
+}
+
+void tst_CentralControlForm::newWindowOpensNothing()
+{
+    CentralControlForm oPage;
+    const QString strProject = Project();
+    oPage.SetProjectDir([strProject] { return strProject; });
+    oPage.show();
+    QSignalSpy oLoaded(oPage.WebView(), &QWebEngineView::loadFinished);
+    oPage.ReloadProject();
+    QVERIFY(oLoaded.wait(20000));
+    const int nWindows = QApplication::topLevelWidgets().size();
+    // A real click, which the pop-up rule lets through to createWindow.
+    QTest::mouseClick(oPage.WebView()->focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 250));
+    QTest::qWait(1000);
+    QCOMPARE(QApplication::topLevelWidgets().size(), nWindows);
+    QCOMPARE(oPage.WebView()->url().fileName(), QStringLiteral("index.html"));
+}
+
+QTEST_MAIN(tst_CentralControlForm)
+#include "tst_centralcontrol_form.moc"

@@ -1,0 +1,384 @@
+// Configuration export and import: round trip, secrets, refused archives,
+// staging until the next login and the right.
+
+#include "tests/svc/demosite_fixture.h"
+
+#include "svc/commonutil.h"
+#include "svc/resultcode.h"
+#include "svc/svc_testseam.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <memory>
+
+namespace {
+
+const char kAdminPwd[] = "123456";
+
+CStartupParam sampleStartup()
+{
+    CStartupParam p;
+    p.nAutoLogin = 1;
+    p.bWinAutoLogin = 1;
+    p.strWinUser = "winuser";
+    p.strWinPassword = "Win-Secret-1";
+    p.strServerIp = "127.0.0.1";
+    p.nPort = 9000;
+    p.strUser = "admin";
+    p.strPassword = "Admin-Secret-2";
+    return p;
+}
+
+CEmailParam sampleMail()
+{
+    CEmailParam p;
+    p.strSmtpServer = "smtp.example.org";
+    p.strMailUser = "watch";
+    p.strMailPassword = "Mail-Secret-3";
+    return p;
+}
+
+std::string opened(const std::string& sealed)
+{
+    std::string plain;
+    return CCommonUtil::ClearTextDecrypt(sealed, plain) == 0 ? plain : std::string("<does not open>");
+}
+
+struct Entry
+{
+    QString name;
+    QByteArray data;
+    quint32 externalAttr = 0;
+    const char* password = nullptr;
+};
+
+bool writeZip(const QString& file, const QList<Entry>& entries)
+{
+    QuaZip zip(file);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const Entry& e : entries) {
+        QuaZipFile out(&zip);
+        QuaZipNewInfo info(e.name);
+        info.externalAttr = e.externalAttr;
+        if (!out.open(QIODevice::WriteOnly, info, e.password, 0))
+            return false;
+        out.write(e.data);
+        out.close();
+    }
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+QList<Entry> readZip(const QString& file)
+{
+    QList<Entry> out;
+    QuaZip zip(file);
+    if (!zip.open(QuaZip::mdUnzip))
+        return out;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile f(&zip);
+        f.open(QIODevice::ReadOnly);
+        out.append({zip.getCurrentFileName(), f.readAll()});
+        f.close();
+    }
+    return out;
+}
+
+QByteArray manifestOf(const QList<int>& types, int version = 1, const char* format = "wallclient-sysconfig")
+{
+    QJsonArray a;
+    for (int t : types)
+        a.append(t);
+    return QJsonDocument(QJsonObject{{"format", format}, {"version", version}, {"types", a}}).toJson();
+}
+
+} // namespace
+
+class tst_SettingsArchive : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void roundTripAppliedAtNextLogin();
+    void noPlainPasswordInArchive();
+    void otherWorkstationKeepsOwnSecrets();
+    void refused_data();
+    void refused();
+    void folderThatCannotBeMade();
+    void operatorRefused_data();
+    void operatorRefused();
+
+private:
+    bool loginAdmin() { return m_svc->SessionLogin("127.0.0.1", 9000, "admin", kAdminPwd, LOGIN_FORM_SERVER, "") == 0; }
+    QString file(const QString& name) const { return m_dir->path() + QStringLiteral("/") + name; }
+    // A valid archive of this installation, its entries.
+    QList<Entry> exported();
+};
+
+void tst_SettingsArchive::init()
+{
+    QVERIFY(UseDemoSite());
+    QCOMPARE(m_svc->StartupService(), int(SVC_OK));
+    QVERIFY(loginAdmin());
+}
+
+void tst_SettingsArchive::cleanup()
+{
+    LeaveDemoSite();
+}
+
+QList<Entry> tst_SettingsArchive::exported()
+{
+    const QString out = file(QStringLiteral("base.zip"));
+    if (m_svc->ExportSysConfig(out) != SVC_OK)
+        return {};
+    return readZip(out);
+}
+
+void tst_SettingsArchive::roundTripAppliedAtNextLogin()
+{
+    CVideoParam video;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_VIDEO, video), int(SVC_OK));
+    video.nStreamType = 1;
+    video.nTransProtocol = 1;
+    CWallParam wall;
+    wall.bSelWndOnTop = 1;
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_VIDEO, video), int(SVC_OK));
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_WALL, wall), int(SVC_OK));
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_STARTUP, sampleStartup()), int(SVC_OK));
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_EMAIL, sampleMail()), int(SVC_OK));
+    const QString out = file(QStringLiteral("cfg.zip"));
+    QCOMPARE(m_svc->ExportSysConfig(out), int(SVC_OK));
+    QVERIFY(!QFileInfo::exists(out + QStringLiteral(".part")));
+    const QList<Entry> entries = readZip(out);
+    QCOMPARE(entries.size(), 14);
+
+    // Changed after the export; the import brings the exported values back.
+    QCOMPARE(m_svc->ResetSysConfig(SYSCFG_VIDEO), int(SVC_OK));
+    QCOMPARE(m_svc->ResetSysConfig(SYSCFG_WALL), int(SVC_OK));
+    QCOMPARE(m_svc->ResetSysConfig(SYSCFG_EMAIL), int(SVC_OK));
+    QCOMPARE(m_svc->ImportSysConfig(out), int(SVC_OK));
+    // Until the next login the running client keeps its values.
+    CVideoParam v;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_VIDEO, v), int(SVC_OK));
+    QCOMPARE(v.nStreamType, 10);
+    QCOMPARE(m_svc->SessionLogout(), int(SVC_OK));
+    QVERIFY(loginAdmin());
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_VIDEO, v), int(SVC_OK));
+    QVERIFY(v == video);
+    CWallParam w;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_WALL, w), int(SVC_OK));
+    QCOMPARE(w.bSelWndOnTop, 1);
+    CEmailParam e;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_EMAIL, e), int(SVC_OK));
+    QCOMPARE(opened(e.strMailPassword), sampleMail().strMailPassword);
+    CStartupParam s;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_STARTUP, s), int(SVC_OK));
+    QCOMPARE(opened(s.strWinPassword), sampleStartup().strWinPassword);
+}
+
+void tst_SettingsArchive::noPlainPasswordInArchive()
+{
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_STARTUP, sampleStartup()), int(SVC_OK));
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_EMAIL, sampleMail()), int(SVC_OK));
+    const QList<Entry> entries = exported();
+    QVERIFY(!entries.isEmpty());
+    for (const Entry& e : entries)
+        for (const char* secret : {"Win-Secret-1", "Admin-Secret-2", "Mail-Secret-3"})
+            QVERIFY2(!e.data.contains(secret), qPrintable(e.name));
+    QFile raw(file(QStringLiteral("base.zip")));
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(!raw.readAll().contains("Secret"));
+}
+
+void tst_SettingsArchive::otherWorkstationKeepsOwnSecrets()
+{
+    // An archive of another data folder (another installation key).
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_STARTUP, sampleStartup()), int(SVC_OK));
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_EMAIL, sampleMail()), int(SVC_OK));
+    const QString foreign = file(QStringLiteral("foreign.zip"));
+    QCOMPARE(m_svc->ExportSysConfig(foreign), int(SVC_OK));
+    const QByteArray bytes = [&] { QFile f(foreign); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    LeaveDemoSite();
+    QVERIFY(UseDemoSite());
+    QCOMPARE(m_svc->StartupService(), int(SVC_OK));
+    QVERIFY(loginAdmin());
+    CStartupParam mine = sampleStartup();
+    mine.strWinPassword = "Mine-Win";
+    mine.nAutoLogin = 0;
+    CEmailParam mail = sampleMail();
+    mail.strMailPassword = "Mine-Mail";
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_STARTUP, mine), int(SVC_OK));
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_EMAIL, mail), int(SVC_OK));
+    const QString here = file(QStringLiteral("foreign.zip"));
+    {
+        QFile f(here);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    svc_test::StartLogCapture();
+    QCOMPARE(m_svc->ImportSysConfig(here), int(SVC_OK));
+    const QList<svc_test::LogLine> lines = svc_test::CapturedLog();
+    svc_test::StopLogCapture();
+    bool warned = false;
+    for (const svc_test::LogLine& l : lines)
+        warned = warned || (l.level == 3 && l.text.contains(QStringLiteral("another workstation")));
+    QVERIFY(warned);
+    QCOMPARE(m_svc->SessionLogout(), int(SVC_OK));
+    QVERIFY(loginAdmin());
+    CStartupParam s;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_STARTUP, s), int(SVC_OK));
+    QCOMPARE(s.nAutoLogin, 1);                      // taken from the archive
+    QCOMPARE(opened(s.strWinPassword), std::string("Mine-Win"));  // kept
+    CEmailParam e;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_EMAIL, e), int(SVC_OK));
+    QCOMPARE(opened(e.strMailPassword), std::string("Mine-Mail"));
+}
+
+void tst_SettingsArchive::refused_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("zip slip") << 0;
+    QTest::newRow("absolute entry") << 1;
+    QTest::newRow("link entry") << 2;
+    QTest::newRow("unknown entry") << 3;
+    QTest::newRow("repeated entry") << 4;
+    QTest::newRow("entry over 1 MiB") << 5;
+    QTest::newRow("more than 32 entries") << 6;
+    QTest::newRow("encrypted entry") << 7;
+    QTest::newRow("malformed record") << 8;
+    QTest::newRow("record out of range") << 9;
+    QTest::newRow("newer version") << 10;
+    QTest::newRow("another format") << 11;
+    QTest::newRow("not a zip") << 12;
+    QTest::newRow("missing field") << 13;
+    QTest::newRow("more than 4 MiB in all") << 14;
+}
+
+void tst_SettingsArchive::refused()
+{
+    QFETCH(int, fault);
+    QList<Entry> entries = exported();
+    QVERIFY(!entries.isEmpty());
+    auto at = [&](const QString& name) -> Entry& {
+        for (Entry& e : entries)
+            if (e.name == name)
+                return e;
+        return entries.first();
+    };
+    const QByteArray video = at(QStringLiteral("records/0.json")).data;
+    switch (fault) {
+    case 0: entries.append({QStringLiteral("records/../../evil.json"), "{}"}); break;
+    case 1: entries.append({QStringLiteral("/tmp/evil.json"), "{}"}); break;
+    case 2: at(QStringLiteral("records/1.json")).externalAttr = 0120777u << 16; break;
+    case 3: entries.append({QStringLiteral("records/99.json"), "{}"}); break;
+    case 4: entries.append({QStringLiteral("records/0.json"), video}); break;
+    case 5: at(QStringLiteral("records/16.json")).data = QByteArray((1 << 20) + 1, ' ') + "{\"selWndOnTop\":1}"; break;
+    case 6:
+        for (int i = 0; i < 20; ++i)
+            entries.append({QStringLiteral("extra/%1").arg(i), "x"});
+        break;
+    case 7: at(QStringLiteral("records/16.json")).password = "pw"; break;
+    case 8: at(QStringLiteral("records/16.json")).data = "{\"selWndOnTop\":"; break;
+    case 9: at(QStringLiteral("records/16.json")).data = "{\"selWndOnTop\":5}"; break;
+    case 10: at(QStringLiteral("manifest.json")).data = manifestOf({0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 14, 16, 17}, 2); break;
+    case 11: at(QStringLiteral("manifest.json")).data = manifestOf({0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 14, 16, 17}, 1, "x"); break;
+    case 13: at(QStringLiteral("records/16.json")).data = "{}"; break;
+    case 14:
+        for (int i = 0; i < 5; ++i)
+            at(QStringLiteral("records/%1.json").arg(i)).data = QByteArray(1000000, ' ') + "{}";
+        break;
+    default: break;
+    }
+    // Something staged before stays as it was.
+    QCOMPARE(m_svc->ImportSysConfig(file(QStringLiteral("base.zip"))), int(SVC_OK));
+    const QString bad = file(QStringLiteral("bad.zip"));
+    if (fault == 12) {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03\x04 not really");
+    } else {
+        QVERIFY(writeZip(bad, entries));
+    }
+    CWallParam wall;
+    wall.bSelWndOnTop = 0;
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_WALL, wall), int(SVC_OK));
+    const QByteArray before = svc_test::StoreFingerprint();
+    QCOMPARE(m_svc->ImportSysConfig(bad), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(svc_test::StoreFingerprint(), before);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/evil.json")) || fault != 1);
+    QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/../evil.json")));
+}
+
+void tst_SettingsArchive::folderThatCannotBeMade()
+{
+    QList<Entry> entries = exported();
+    QVERIFY(!entries.isEmpty());
+    CSnapshotParam mine;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_SNAPSHOT, mine), int(SVC_OK));
+    // A file where the folder should be.
+    QFile blocker(file(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (Entry& e : entries) {
+        if (e.name != QLatin1String("records/2.json"))
+            continue;
+        QJsonObject o = QJsonDocument::fromJson(e.data).object();
+        o.insert(QStringLiteral("path"), file(QStringLiteral("blocker/pictures/")));
+        o.insert(QStringLiteral("count"), 7);
+        e.data = QJsonDocument(o).toJson();
+    }
+    const QString in = file(QStringLiteral("folder.zip"));
+    QVERIFY(writeZip(in, entries));
+    QCOMPARE(m_svc->ImportSysConfig(in), int(SVC_OK));
+    QCOMPARE(m_svc->SessionLogout(), int(SVC_OK));
+    QVERIFY(loginAdmin());
+    CSnapshotParam s;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_SNAPSHOT, s), int(SVC_OK));
+    QCOMPARE(s.nSnapCount, 7);
+    QCOMPARE(s.strSavePath, mine.strSavePath);
+}
+
+void tst_SettingsArchive::operatorRefused_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::newRow("export") << false;
+    QTest::newRow("import") << true;
+}
+
+void tst_SettingsArchive::operatorRefused()
+{
+    QFETCH(bool, import);
+    const QString in = file(QStringLiteral("base.zip"));
+    QVERIFY(!exported().isEmpty());
+    QCOMPARE(m_svc->SessionLogout(), int(SVC_OK));
+    QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "operator", "Operator@123", LOGIN_FORM_SERVER, ""), 0);
+    const QByteArray before = svc_test::StoreFingerprint();
+    const QString out = file(QStringLiteral("op.zip"));
+    QCOMPARE(import ? m_svc->ImportSysConfig(in) : m_svc->ExportSysConfig(out), int(SVC_ERR_NO_PERMISSION));
+    QVERIFY(!QFileInfo::exists(out));
+    QCOMPARE(svc_test::StoreFingerprint(), before);
+    // The refusal is in the operation log under the operator's name.
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &count), 0);
+    std::list<CLogBean> lines;
+    QCOMPARE(m_svc->LogGetElement(0, 0, lines), 0);
+    QVERIFY(!lines.empty());
+    QCOMPARE(lines.front().nLogCode, import ? 241 : 240);
+    QCOMPARE(lines.front().nResult, int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(lines.front().strUserName, std::string("operator"));
+}
+
+QTEST_GUILESS_MAIN(tst_SettingsArchive)
+#include "tst_settings_archive.moc"
