@@ -3409,6 +3409,40 @@
     </message>
 </context>
 <context>
+    <name>CentralControlForm</name>
+    <message>
+        <source>Import Project</source>
+        <translation>导入工程</translation>
+    </message>
+    <message>
+        <source>Project file (*.zip)</source>
+        <translation>工程文件 (*.zip)</translation>
+    </message>
+    <message>
+        <source>Online import is not available in this version.</source>
+        <translation>此版本暂不支持在线导入。</translation>
+    </message>
+    <message>
+        <source>Failed to import project.</source>
+        <translation>导入工程失败。</translation>
+    </message>
+</context>
+<context>
+    <name>CentralCtrlWebView</name>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -9737,6 +9771,89 @@
     </message>
 </context>
 <context>
+    <name>TKSysConfigDlg</name>
+    <message>
+        <source>Client Config</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Wall Client</source>
+        <translation>上墙客户端</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Selected window always on top</source>
+        <translation>选中窗口始终置顶</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Use Default Stream Type</source>
+        <translation>使用默认码流类型</translation>
+    </message>
+    <message>
+        <source>Adapt to Screen Layout</source>
+        <translation>根据画面布局自适应</translation>
+    </message>
+    <message>
+        <source>Preview Stream Transmission Protocol</source>
+        <translation>预览码流传输协议</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>三码流</translation>
+    </message>
+    <message>
+        <source>Failed to read client configurations.</source>
+        <translation>读取客户端配置失败。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Save config failed.</source>
+        <translation>保存配置失败。</translation>
+    </message>
+</context>
+<context>
     <name>TKWallInfoModelEx</name>
     <message>
         <source>Keyboard No.</source>
@@ -11926,6 +12043,14 @@
     <message>
         <source>close door(%1)</source>
         <translation>关门(%1)</translation>
+    </message>
+    <message>
+        <source>export client configuration(%1)</source>
+        <translation>导出客户端配置(%1)</translation>
+    </message>
+    <message>
+        <source>import client configuration(%1)</source>
+        <translation>导入客户端配置(%1)</translation>
     </message>
 </context>
 <context>

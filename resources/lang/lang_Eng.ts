@@ -3409,6 +3409,40 @@
     </message>
 </context>
 <context>
+    <name>CentralControlForm</name>
+    <message>
+        <source>Import Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project file (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online import is not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CentralCtrlWebView</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -9737,6 +9771,89 @@
     </message>
 </context>
 <context>
+    <name>TKSysConfigDlg</name>
+    <message>
+        <source>Client Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation type="unfinished">Auto Login</translation>
+    </message>
+    <message>
+        <source>Wall Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected window always on top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapt to Screen Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Stream Transmission Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read client configurations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished">Please enter the username.</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save config failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TKWallInfoModelEx</name>
     <message>
         <source>Keyboard No.</source>
@@ -11925,6 +12042,14 @@
     </message>
     <message>
         <source>close door(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export client configuration(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import client configuration(%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
