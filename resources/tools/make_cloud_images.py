@@ -4,6 +4,8 @@
 Writes, relative to the resources folder:
   pic/button/probe_enable.png   16x16 network probe glyph (button enabled)
   pic/button/probe_disable.png  16x16 the same glyph, greyed (detection running)
+  pic/widget/divider_{up,down}_{normal,active,pressed}.png
+                                40x12 the chevron of the cloud page's folding divider
 and cloud.qrc listing them.
 
 Python 3 standard library only; the output is deterministic.
@@ -40,6 +42,24 @@ def probe_png(colour):
     return size, coverage_rgba(coverage(size, size, probe_shape), colour)
 
 
+def chevron_shape(up):
+    """A chevron across the middle of a 40x12 tab, pointing up or down."""
+    def inside(px, py):
+        cx = 20.0
+        dx = abs(px - cx)
+        if dx > 6.0:
+            return False
+        # The arm's centre line: from the tip (y 3.5 or 8.5) out to the ends.
+        y = 3.5 + dx * 0.8 if up else 8.5 - dx * 0.8
+        return abs(py - y) <= 1.1
+    return inside
+
+
+def divider_png(up, colour):
+    width, height = 40, 12
+    return width, height, coverage_rgba(coverage(width, height, chevron_shape(up)), colour)
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else RES_ROOT
     files = []
@@ -48,6 +68,13 @@ def main(argv):
         rel = "pic/button/" + name
         write_png(os.path.join(root, rel), size, size, rgba)
         files.append(rel)
+    states = (("normal", (0x9A, 0xA3, 0xB0)), ("active", (0x50, 0x98, 0xE0)), ("pressed", (0x3D, 0x7B, 0xC0)))
+    for up in (True, False):
+        for state, colour in states:
+            width, height, rgba = divider_png(up, colour)
+            rel = "pic/widget/divider_%s_%s.png" % ("up" if up else "down", state)
+            write_png(os.path.join(root, rel), width, height, rgba)
+            files.append(rel)
     write_qrc(os.path.join(root, "cloud.qrc"), files)
     return 0
 

@@ -148,15 +148,23 @@ void tst_BehaviourE2e::showsARecord()
 {
     BehaviorForm* pPage = Page();
     QVERIFY(pPage);
-    QWidget* pTile = pPage->PicTable()->cellWidget(0, 1);
-    QVERIFY(pTile);
-    QTest::mouseClick(pTile, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
-    QTRY_VERIFY(pPage->PictureView()->HasPicture());
-    QCOMPARE(pPage->PictureView()->GetCurRow(), 1);
-    QVERIFY(qobject_cast<BehaviorShowPictrue*>(pTile)->IsSelected());
-    QCOMPARE(pPage->PlaybackChannel(), pPage->Records().at(1).lChnId);
+    // The simulated recordings follow the cameras' schedules, so not every
+    // alarm of the seeded history has video around it: take the first tile of
+    // the page (from the second) whose alarm has.
     CommonVideoPlayWdt* pStrip = pPage->PlaybackPanel();
-    QVERIFY(pStrip->HasRecord());
+    QWidget* pTile = nullptr;
+    int nRow = -1;
+    for (int i = 1; i < pPage->Records().size() && !pStrip->HasRecord(); ++i) {
+        pTile = pPage->PicTable()->cellWidget(i / 4, i % 4);
+        QVERIFY(pTile);
+        QTest::mouseClick(pTile, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+        QTRY_VERIFY(pPage->PictureView()->HasPicture());
+        QCOMPARE(pPage->PictureView()->GetCurRow(), i);
+        QVERIFY(qobject_cast<BehaviorShowPictrue*>(pTile)->IsSelected());
+        QCOMPARE(pPage->PlaybackChannel(), pPage->Records().at(i).lChnId);
+        nRow = i;
+    }
+    QVERIFY2(pStrip->HasRecord(), qPrintable(QString::number(nRow)));
     auto* pPlay = pStrip->findChild<QPushButton*>(QStringLiteral("btnPlay"));
     QVERIFY(pPlay && pPlay->isEnabled());
     pPlay->click();
@@ -180,7 +188,8 @@ void tst_BehaviourE2e::listAndDownload()
     auto* pDownload = pPage->findChild<QPushButton*>(QStringLiteral("btnPicDownload"));
     QVERIFY(pDownload->isVisible() && pDownload->isEnabled());
     pDownload->click();
-    const QString strName = Behavior::PictureFile(param.strSavePath, pPage->Records().at(1).strPicName);
+    const QString strName = Behavior::PictureFile(
+        param.strSavePath, pPage->Records().at(pPage->PictureView()->GetCurRow()).strPicName);
     QTRY_VERIFY(QFileInfo::exists(strName));
     QImage img(strName);
     QCOMPARE(img.size(), QSize(640, 360));

@@ -375,7 +375,7 @@ void tst_ServiceManager::devicesOfOrganisation_data()
     QTest::addColumn<int>("rc");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("building a") << qint64(14) << 0 << QStringList{"NVR Building A", "Door Controller A"};
+    QTest::newRow("building a") << qint64(14) << 0 << QStringList{"NVR Building A", "Access Controller A"};
     QTest::newRow("parking: nvr and ipc") << qint64(16) << 0 << QStringList{"NVR Parking", "IPC Parking Barrier"};
     QTest::newRow("headquarters itself") << qint64(13) << 0 << QStringList{"IPC Roof"};
     QTest::newRow("decoders") << qint64(8) << 0 << QStringList{"Decoder 1", "Decoder 2"};
@@ -432,7 +432,7 @@ void tst_ServiceManager::deviceLists_data()
     QTest::newRow("encoders") << int(DEVICE_TYPE_ENCODER) << 0
                               << QList<qint64>{101, 102, 103, 104, 105, 201, 202, 203, 204};
     QTest::newRow("decoders") << int(DEVICE_TYPE_DECODER) << 0 << QList<qint64>{301, 302};
-    QTest::newRow("access control") << int(DEVICE_TYPE_ACCESS) << 0 << QList<qint64>{490};
+    QTest::newRow("access control") << int(DEVICE_TYPE_ACCESS) << 0 << QList<qint64>{601, 602};
     QTest::newRow("unknown type") << 5 << int(SVC_ERR_INVALID_PARAM) << QList<qint64>{};
 }
 

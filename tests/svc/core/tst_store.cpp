@@ -212,8 +212,8 @@ void tst_Store::firstStartSeedsDemoSite()
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM organisations WHERE logical = 1")), 12);
     // ... and the four counting cameras of "Remote Domain".
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM org_channels")), 2 + 5 * 8 + 2 + 4 + 4 + 1 + 5 + 2 + 13 + 4);
-    // Encoders, decoders, the alarm host, the door controller and two access controllers.
-    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 + 1 + 2);
+    // Encoders, decoders, the alarm host and two access controllers.
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 + 2);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 0")), 5 * 8 + 4);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 1")), 4 + 9);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 8")), 3);
@@ -247,7 +247,7 @@ void tst_Store::secondStartDoesNotSeedAgain()
     QCOMPARE(svc->OrgGetOrgBean(14, org), 0);
     QCOMPARE(QString::fromStdString(org.strName), QStringLiteral("Renamed"));
     RawDb raw(dbFile());
-    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 + 1 + 2 - 1);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 + 2 - 1);
 }
 
 void tst_Store::migratesVersionOneDatabase()
@@ -383,8 +383,8 @@ void tst_Store::quotesAndPercentRoundTrip()
     QCOMPARE(svc->DevGetElement(dev.value(QStringLiteral("id")).toInt(), bean), 0);
     QCOMPARE(QString::fromStdString(bean.strName), devName);
     RawDb raw(dbFile());
-    // Encoders, decoders, the alarm host, the door controller and two access controllers.
-    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 + 1 + 2);
+    // Encoders, decoders, the alarm host and two access controllers.
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 + 2);
 }
 
 void tst_Store::malformedSiteFile_data()
@@ -431,11 +431,11 @@ void tst_Store::malformedSiteFile_data()
         return QJsonDocument(s).toJson();
     }() << "site.format";
     QTest::newRow("duplicate device id at the end") << mutated(QStringLiteral("devices"), -1, QStringLiteral("id"), 101)
-                                                    << "devices[14].id 101 is used twice";
+                                                    << "devices[13].id 101 is used twice";
     QTest::newRow("device in unknown organisation") << mutated(QStringLiteral("devices"), -1, QStringLiteral("org"), 777)
-                                                    << "devices[14].org 777";
+                                                    << "devices[13].org 777";
     QTest::newRow("device id too large") << mutated(QStringLiteral("devices"), -1, QStringLiteral("id"), 3000000000.0)
-                                         << "devices[14].id must be a whole number";
+                                         << "devices[13].id must be a whole number";
     QTest::newRow("fractional port") << mutated(QStringLiteral("devices"), 2, QStringLiteral("port"), 80.5)
                                      << "devices[2].port";
     QTest::newRow("device password") << mutated(QStringLiteral("devices"), 0, QStringLiteral("password"), QStringLiteral("123456"))
@@ -496,8 +496,8 @@ void tst_Store::malformedSiteFile()
     CServiceManager::GetInstance()->CleanupService();
     svc_test::SetSiteFile(QStringLiteral(SVC_DEMO_SITE));
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    // Encoders, decoders, the alarm host, the door controller and two access controllers.
-    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 + 1 + 2);
+    // Encoders, decoders, the alarm host and two access controllers.
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM devices")), 9 + 2 + 1 + 2);
 }
 
 void tst_Store::deepOrganisationChains_data()
