@@ -146,6 +146,7 @@ void tst_EmapSvc::demoMaps()
     QCOMPARE(spotOf(MakeChnId(1, 201)).lParentId, a.lId);   // the lobby PTZ
     for (int zone = 1; zone <= 5; ++zone)
         QCOMPARE(spotOf(MakeChnId(zone, 480)).lParentId, a.lId);
+    QCOMPARE(spotOf(MakeChnId(1, 601)).lParentId, a.lId);   // the door "Main Entrance"
     const qint64 b = child(campus, "Building B");
     QCOMPARE(spotOf(MakeChnId(9, 102)).lParentId, b);
     QCOMPARE(spotOf(MakeChnId(10, 102)).lParentId, b);
