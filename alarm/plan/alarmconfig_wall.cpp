@@ -2,6 +2,7 @@
 
 #include "alarmconfig_walldlg.h"
 #include "alarmconfig_wallmodel.h"
+#include "alarmconfig_listparts.h"
 #include "plan_notice.h"
 
 #include "framework/mymessagbox.h"
@@ -20,15 +21,7 @@
 
 namespace {
 
-struct ButtonSpec
-{
-    const char* name;
-    const char* text;
-    const char* icon;
-    const char* op;
-};
-
-const ButtonSpec kButtons[] = {
+const AlarmConfigList::ButtonSpec kButtons[] = {
     {"btnAdd", QT_TRANSLATE_NOOP("AlarmConfigWall", "Add"), "add", "AlarmAddTask"},
     {"btnEdit", QT_TRANSLATE_NOOP("AlarmConfigWall", "Edit"), "edit", "AlarmModifyTask"},
     {"btnDel", QT_TRANSLATE_NOOP("AlarmConfigWall", "Delete"), "del", "AlarmDelTask"},
@@ -40,40 +33,11 @@ AlarmConfigWall::AlarmConfigWall(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AlarmConfigWall"));
     resize(862, 611);
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(10, 10, 10, 10);
-    auto* pTool = new QFrame(this);
-    pTool->setObjectName(QStringLiteral("ToolPanel"));
-    auto* pRow = new QHBoxLayout(pTool);
-    pRow->setSpacing(6);
-    pRow->setContentsMargins(0, 0, 0, 10);
-    for (const ButtonSpec& b : kButtons) {
-        auto* pBtn = new CustomIconBtn(pTool);
-        pBtn->setObjectName(QLatin1String(b.name));
-        pBtn->setText(tr(b.text));
-        pBtn->setFixedHeight(30);
-        pBtn->setIconSize(QSize(24, 24));
-        pBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        pBtn->SetIconFiles(QStringLiteral(":/pic/button/%1_normal.png").arg(QLatin1String(b.icon)),
-                           QStringLiteral(":/pic/button/%1_active.png").arg(QLatin1String(b.icon)), QString());
-        pRow->addWidget(pBtn);
-    }
-    pRow->addStretch(1);
-    m_pSearch = new SearchEdit(pTool);
-    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
-    m_pSearch->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_pSearch->setFixedSize(180, 30);
-    pRow->addWidget(m_pSearch);
-    pLayout->addWidget(pTool);
-    m_pTable = new TableViewEx(this);
-    m_pTable->setObjectName(QStringLiteral("oTableView"));
-    m_pTable->setFrameShape(QFrame::NoFrame);
-    pLayout->addWidget(m_pTable, 1);
+    const AlarmConfigList::Parts parts =
+        AlarmConfigList::Build(this, "AlarmConfigWall", kButtons, sizeof(kButtons) / sizeof(kButtons[0]));
+    m_pSearch = parts.pSearch;
+    m_pTable = parts.pTable;
     QMetaObject::connectSlotsByName(this);
-    pTool->setObjectName(QStringLiteral("frame_bkg_white"));
-    for (const ButtonSpec& b : kButtons)
-        UserRights::Guard(Button(b.name), b.op);
 
     m_pModel = new AlarmConfigWallModel(m_pTable, &m_lstTask);
     m_pTable->setModel(m_pModel);
