@@ -83,4 +83,28 @@ inline std::vector<CHN_ID> OnlineChannels(CServiceManager* svc)
     return channels;
 }
 
+// Seeds a generated site whose first map holds nSpots spots and 50 hot zones
+// into strDir, starts the service on it and gives that map with its elements;
+// false (with a message) when any step fails.
+inline bool StartMapService(const QString& strDir, int nSpots, CEmapBean& oMap)
+{
+    QJsonObject site = CSiteGenerator::Generate((nSpots + 9) / 10, 10, 1);
+    QString error;
+    const QString sitePath = strDir + QStringLiteral("/site.json");
+    if (!CSiteGenerator::AddMaps(site, nSpots, 50, 1, error) || !CSiteFile::Save(site, sitePath, error, false)) {
+        std::fprintf(stderr, "cannot write the site: %s\n", qPrintable(error));
+        return false;
+    }
+    svc_test::SetSiteFile(sitePath);
+    svc_test::SetAlarmRate(0);
+    if (!StartService(strDir + QStringLiteral("/data"))) {
+        std::fprintf(stderr, "the service did not start\n");
+        return false;
+    }
+    std::list<CEmapPointBean> lstTop;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    return pSvc->EmapGetHotZone(0, lstTop) == SVC_OK && !lstTop.empty()
+           && pSvc->EmapGetElement(lstTop.front().lId, oMap) == SVC_OK;
+}
+
 } // namespace bench

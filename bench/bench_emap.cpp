@@ -61,27 +61,11 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    QJsonObject site = CSiteGenerator::Generate((nSpots + 9) / 10, 10, 1);
-    QString error;
-    const QString sitePath = dir.path() + QStringLiteral("/site.json");
-    if (!CSiteGenerator::AddMaps(site, nSpots, 50, 1, error) || !CSiteFile::Save(site, sitePath, error, false)) {
-        std::fprintf(stderr, "cannot write the site: %s\n", qPrintable(error));
-        return 1;
-    }
-    svc_test::SetSiteFile(sitePath);
-    svc_test::SetAlarmRate(0);
-    if (!bench::StartService(dir.path() + QStringLiteral("/data"))) {
-        std::fprintf(stderr, "the service did not start\n");
-        return 1;
-    }
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    std::list<CEmapPointBean> lstTop;
-    pSvc->EmapGetHotZone(0, lstTop);
-    if (lstTop.empty())
-        return 1;
-    const qint64 lMap = lstTop.front().lId;
     CEmapBean oMap;
-    pSvc->EmapGetElement(lMap, oMap);
+    if (!bench::StartMapService(dir.path(), nSpots, oMap))
+        return 1;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    const qint64 lMap = oMap.lId;
     std::vector<CEmapPointBean> vecSpots;
     for (const CEmapPointBean& p : oMap.lstPoints) {
         if (!p.bMap)

@@ -43,26 +43,10 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    QJsonObject site = CSiteGenerator::Generate((nSpots + 9) / 10, 10, 1);
-    QString error;
-    const QString sitePath = dir.path() + QStringLiteral("/site.json");
-    if (!CSiteGenerator::AddMaps(site, nSpots, 50, 1, error) || !CSiteFile::Save(site, sitePath, error, false)) {
-        std::fprintf(stderr, "cannot write the site: %s\n", qPrintable(error));
-        return 1;
-    }
-    svc_test::SetSiteFile(sitePath);
-    svc_test::SetAlarmRate(0);
-    if (!bench::StartService(dir.path() + QStringLiteral("/data"))) {
-        std::fprintf(stderr, "the service did not start\n");
-        return 1;
-    }
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    std::list<CEmapPointBean> top;
-    pSvc->EmapGetHotZone(0, top);
-    if (top.empty())
-        return 1;
     CEmapBean map;
-    pSvc->EmapGetElement(top.front().lId, map);
+    if (!bench::StartMapService(dir.path(), nSpots, map))
+        return 1;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
     std::vector<CEmapPointBean> spots;
     CEmapPointBean zone;
     for (const CEmapPointBean& p : map.lstPoints) {
