@@ -2,11 +2,55 @@
 
 #include "svc/servicemanager.h"
 
+#include <QFrame>
 #include <QHash>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* plainFrame(QWidget* parent, QFrame::Shadow eShadow)
+{
+    auto* pFrame = new QFrame(parent);
+    pFrame->setObjectName(QStringLiteral("PanelBackgroud"));
+    pFrame->setFrameShape(QFrame::NoFrame);
+    pFrame->setFrameShadow(eShadow);
+    return pFrame;
+}
+
+} // namespace
 
 AudioChannelPanel::AudioChannelPanel(QWidget* parent)
     : LogicDevicePanel(parent)
 {
+}
+
+QVBoxLayout* AudioChannelPanel::PlaceInColumn(QSplitter* pSplitter, const QString& strTitle, int nFrameMargin)
+{
+    auto* pLeft = new QWidget(pSplitter);
+    pLeft->setObjectName(QStringLiteral("oLeftPanel"));
+    auto* pLeftLayout = new QVBoxLayout(pLeft);
+    pLeftLayout->setSpacing(0);
+    pLeftLayout->setContentsMargins(0, 0, 0, 0);
+    QFrame* pLeftFrame = plainFrame(pLeft, QFrame::Plain);
+    auto* pLeftFrameLayout = new QVBoxLayout(pLeftFrame);
+    pLeftFrameLayout->setSpacing(0);
+    pLeftFrameLayout->setContentsMargins(nFrameMargin, nFrameMargin, nFrameMargin, nFrameMargin);
+    auto* pBtnGroup = new QPushButton(strTitle, pLeftFrame);
+    pBtnGroup->setObjectName(QStringLiteral("PanelCtrl"));
+    pBtnGroup->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    pLeftFrameLayout->addWidget(pBtnGroup);
+    QFrame* pGroupFrame = plainFrame(pLeftFrame, QFrame::Raised);
+    auto* pGroupLayout = new QHBoxLayout(pGroupFrame);
+    pGroupLayout->setSpacing(0);
+    pGroupLayout->setContentsMargins(0, 0, 0, 0);
+    setParent(pGroupFrame);
+    pGroupLayout->addWidget(this);
+    pLeftFrameLayout->addWidget(pGroupFrame);
+    pLeftLayout->addWidget(pLeftFrame, 1);
+    return pLeftLayout;
 }
 
 void AudioChannelPanel::GetLogicOrgChannels(qint64 lOrgId, std::list<CChannelBean>& lstChn)

@@ -58,28 +58,10 @@ BroadcastForm::BroadcastForm(QWidget* parent)
     pLayout->addWidget(pSplitter);
 
     // Left: the tree and "Add".
-    auto* pLeft = new QWidget(pSplitter);
-    pLeft->setObjectName(QStringLiteral("oLeftPanel"));
-    auto* pLeftLayout = new QVBoxLayout(pLeft);
-    pLeftLayout->setSpacing(0);
-    pLeftLayout->setContentsMargins(0, 0, 0, 0);
-    QFrame* pLeftFrame = plainFrame(pLeft, "PanelBackgroud", QFrame::Plain);
-    auto* pLeftFrameLayout = new QVBoxLayout(pLeftFrame);
-    pLeftFrameLayout->setSpacing(0);
-    pLeftFrameLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pBtnGroup = new QPushButton(tr("Audio Channel"), pLeftFrame);
-    pBtnGroup->setObjectName(QStringLiteral("PanelCtrl"));
-    pBtnGroup->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    pLeftFrameLayout->addWidget(pBtnGroup);
-    QFrame* pGroupFrame = plainFrame(pLeftFrame, "PanelBackgroud", QFrame::Raised);
-    auto* pGroupLayout = new QHBoxLayout(pGroupFrame);
-    pGroupLayout->setSpacing(0);
-    pGroupLayout->setContentsMargins(0, 0, 0, 0);
-    m_pGroup = new BroadcastPanel(pGroupFrame);
+    m_pGroup = new BroadcastPanel;
     m_pGroup->setObjectName(QStringLiteral("oGroup"));
-    pGroupLayout->addWidget(m_pGroup);
-    pLeftFrameLayout->addWidget(pGroupFrame);
-    pLeftLayout->addWidget(pLeftFrame, 1);
+    QVBoxLayout* pLeftLayout = m_pGroup->PlaceInColumn(pSplitter, tr("Audio Channel"), 0);
+    QWidget* pLeft = pLeftLayout->parentWidget();
     QFrame* pAddFrame = plainFrame(pLeft, "frame", QFrame::Raised);
     auto* pAddLayout = new QVBoxLayout(pAddFrame);
     pAddLayout->setSpacing(0);

@@ -32,33 +32,9 @@ IntercomForm::IntercomForm(QWidget* parent)
     pSplitter->setObjectName(QStringLiteral("splitter"));
     pLayout->addWidget(pSplitter);
 
-    auto* pLeft = new QWidget(pSplitter);
-    pLeft->setObjectName(QStringLiteral("oLeftPanel"));
-    auto* pLeftLayout = new QVBoxLayout(pLeft);
-    pLeftLayout->setSpacing(0);
-    pLeftLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pLeftFrame = new QFrame(pLeft);
-    pLeftFrame->setObjectName(QStringLiteral("PanelBackgroud"));
-    pLeftFrame->setFrameShape(QFrame::NoFrame);
-    pLeftFrame->setFrameShadow(QFrame::Plain);
-    pLeftLayout->addWidget(pLeftFrame);
-    auto* pLeftFrameLayout = new QVBoxLayout(pLeftFrame);
-    pLeftFrameLayout->setSpacing(0);
-    pLeftFrameLayout->setContentsMargins(1, 1, 1, 1);
-    auto* pBtnGroup = new QPushButton(tr("Audio Channel"), pLeftFrame);
-    pBtnGroup->setObjectName(QStringLiteral("PanelCtrl"));
-    pLeftFrameLayout->addWidget(pBtnGroup);
-    auto* pGroupFrame = new QFrame(pLeftFrame);
-    pGroupFrame->setObjectName(QStringLiteral("PanelBackgroud"));
-    pGroupFrame->setFrameShape(QFrame::NoFrame);
-    pGroupFrame->setFrameShadow(QFrame::Raised);
-    auto* pGroupLayout = new QHBoxLayout(pGroupFrame);
-    pGroupLayout->setSpacing(0);
-    pGroupLayout->setContentsMargins(0, 0, 0, 0);
-    m_pGroup = new IntercomPanel(pGroupFrame);
+    m_pGroup = new IntercomPanel;
     m_pGroup->setObjectName(QStringLiteral("oGroup"));
-    pGroupLayout->addWidget(m_pGroup);
-    pLeftFrameLayout->addWidget(pGroupFrame);
+    m_pGroup->PlaceInColumn(pSplitter, tr("Audio Channel"), 1);
 
     auto* pRight = new QWidget(pSplitter);
     pRight->setObjectName(QStringLiteral("PanelBackgroud"));
