@@ -124,7 +124,7 @@ bool AccessExportRunner::IsRunning() const
     return m_pThread && m_pThread->isRunning();
 }
 
-bool AccessExportRunner::Start(const QString& strFile, const CAlarmQueryCond& cond)
+AccessExportThread* AccessExportRunner::EnsureThread()
 {
     if (!m_pThread) {
         m_pThread = m_fnMake();
@@ -135,6 +135,12 @@ bool AccessExportRunner::Start(const QString& strFile, const CAlarmQueryCond& co
         connect(m_pThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
                 qOverload<int, QString>(&AccessExportRunner::slot_ShowErrMsg), Qt::QueuedConnection);
     }
+    return m_pThread;
+}
+
+bool AccessExportRunner::Start(const QString& strFile, const CAlarmQueryCond& cond)
+{
+    EnsureThread();
     if (m_pThread->isRunning())
         return false;
     m_pThread->SetQueryCond(cond);

@@ -72,6 +72,8 @@ public:
     // false while an export runs.
     bool Start(const QString& strFile, const CAlarmQueryCond& cond);
     bool IsRunning() const;
+    // The thread, made on first use and kept.
+    AccessExportThread* EnsureThread();
     AccessExportThread* Thread() const { return m_pThread; }
     ProgressBarDialog* Dialog() const;
 
