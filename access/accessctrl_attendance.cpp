@@ -273,9 +273,11 @@ CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent) : QWidget(parent)
     m_pView->setItemDelegate(new CAttendanceDelegate(m_pView, this));
     m_pView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pView->horizontalHeader()->setStretchLastSection(true);
+    m_pView->horizontalHeader()->setStretchLastSection(false);
     m_pView->horizontalHeader()->setHighlightSections(false);
     m_pView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_pView->horizontalHeader()->setMinimumSectionSize(40);
+    m_pView->horizontalHeader()->setSectionResizeMode(CAttendanceModelEx::kColDetail, QHeaderView::ResizeToContents);
     m_pView->verticalHeader()->setVisible(false);
     pRightLayout->addWidget(m_pView, 1);
     m_pPageBar = new CommonPageControlWdt(pRight);

@@ -111,6 +111,12 @@ void CAccessctrlAttendanceDep::ReloadTree()
             items.push_back(AddDeptNode(n.dept, n.parent < 0 ? nullptr : items[size_t(n.parent)]));
     }
     m_pTreeModel->EndReload(true, true);
+    // A handful of departments: all in sight at first; later reloads keep
+    // what the operator folded.
+    if (!m_bExpanded && m_pTreeModel->rowCount() > 0) {
+        m_bExpanded = true;
+        m_pTreeModel->SetExpandAll(true);
+    }
 }
 
 QString CAccessctrlAttendanceDep::GetCheckedDeptNames() const

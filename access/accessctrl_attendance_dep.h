@@ -50,4 +50,5 @@ private:
 
     TreeViewEx* m_pView = nullptr;
     TreeModel* m_pTreeModel = nullptr;
+    bool m_bExpanded = false;
 };
