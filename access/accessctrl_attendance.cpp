@@ -180,6 +180,7 @@ CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent) : QWidget(parent)
     pOuter->addWidget(pSplitter);
 
     auto* pLeft = new QWidget(pSplitter);
+    pLeft->setMinimumWidth(200);
     auto* pLeftLayout = new QVBoxLayout(pLeft);
     pLeftLayout->setContentsMargins(0, 0, 0, 0);
     pLeftLayout->setSpacing(0);
