@@ -20,6 +20,9 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 enum { kDoorColCheck, kDoorColName, kDoorColDevice, kDoorColStatus, kDoorColDoor, kDoorColAction, kDoorColCount };
@@ -154,9 +157,9 @@ void AccessCtrlChnForm::slotSelChanged(ORG_ID lOrgId)
     } else {
         GetOrgDevices(lOrgId, lstDev);
     }
-    m_pTable->clearContents();
-    m_pTable->setRowCount(0);
-    m_nRowCount = 0;
+    // The doors first, then the rows in one go: the table lays out once.
+    std::vector<std::pair<const CDeviceBean*, std::list<CChannelBean>>> doors;
+    int nRows = 0;
     QSet<qint64> seen;
     for (const CDeviceBean& oDev : lstDev) {
         if (seen.contains(oDev.lDevId))
@@ -164,8 +167,20 @@ void AccessCtrlChnForm::slotSelChanged(ORG_ID lOrgId)
         seen.insert(oDev.lDevId);
         std::list<CChannelBean> lstChn;
         pSvc->DevGetChannelList(oDev.lDevId, CHANNEL_TYPE_DOOR, 128, lstChn);
-        AddDeviceRows(oDev, lstChn);
+        lstChn.remove_if([](const CChannelBean& c) { return c.nChnType != CHANNEL_TYPE_DOOR; });
+        nRows += int(lstChn.size());
+        doors.emplace_back(&oDev, std::move(lstChn));
     }
+    // Hidden while filled: the cell widgets are laid out and shown once.
+    const bool bVisible = m_pTable->isVisibleTo(m_pTable->parentWidget());
+    m_pTable->setVisible(false);
+    m_pTable->clearContents();
+    m_pTable->setRowCount(0);
+    m_pTable->setRowCount(nRows);
+    m_nRowCount = 0;
+    for (const auto& d : doors)
+        AddDeviceRows(*d.first, d.second);
+    m_pTable->setVisible(bVisible);
     m_pBtnOpen->setEnabled(m_nRowCount > 0);
     m_pBtnClose->setEnabled(m_nRowCount > 0);
 }
@@ -181,7 +196,8 @@ void AccessCtrlChnForm::AddDeviceRows(const CDeviceBean& oDev, const std::list<C
     for (const CChannelBean& oChn : lstChn) {
         if (oChn.nChnType != CHANNEL_TYPE_DOOR)
             continue;
-        m_pTable->setRowCount(m_nRowCount + 1);
+        if (m_nRowCount >= m_pTable->rowCount())
+            m_pTable->setRowCount(m_nRowCount + 1);
         AddDoorRow(m_nRowCount, oDev, oChn);
         ++m_nRowCount;
     }

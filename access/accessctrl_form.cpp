@@ -1,5 +1,6 @@
 #include "accessctrl_form.h"
 
+#include "accessctrl_attendance.h"
 #include "accessctrl_chnform.h"
 #include "accessctrl_inoutrecord.h"
 
@@ -17,12 +18,15 @@ AccessCtrlRecordForm::AccessCtrlRecordForm(QWidget* parent) : QWidget(parent)
     pLayout->addWidget(m_pTabs);
     m_pInout = new AccessCtrlInoutRecord(m_pTabs);
     m_pTabs->addTab(m_pInout, tr("Entry/Exit Records"));
+    m_pAttendance = new CAccessCtrlAttendance(m_pTabs);
+    m_pTabs->addTab(m_pAttendance, tr("Attendance Statistics"));
     m_pTabs->setCurrentIndex(0);
 }
 
 void AccessCtrlRecordForm::ResetData()
 {
     m_pInout->ResetSearch();
+    m_pAttendance->ResetPage();
     m_pTabs->setCurrentIndex(0);
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class AccessCtrlChnForm;
+class CAccessCtrlAttendance;
 class AccessCtrlInoutRecord;
 class QTabWidget;
 
@@ -17,10 +18,12 @@ public:
     explicit AccessCtrlRecordForm(QWidget* parent = nullptr);
     void ResetData();
     AccessCtrlInoutRecord* InoutRecord() const { return m_pInout; }
+    CAccessCtrlAttendance* Attendance() const { return m_pAttendance; }
     QTabWidget* Tabs() const { return m_pTabs; }
 private:
     QTabWidget* m_pTabs = nullptr;
     AccessCtrlInoutRecord* m_pInout = nullptr;
+    CAccessCtrlAttendance* m_pAttendance = nullptr;
 };
 
 class AccessCtrlForm : public PageForm

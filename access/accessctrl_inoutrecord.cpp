@@ -1,5 +1,7 @@
 #include "accessctrl_inoutrecord.h"
 
+#include "accessctrl_export.h"
+
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
@@ -7,7 +9,9 @@
 #include "svc/servicemanager.h"
 #include "widgets/commondatetimeedit.h"
 #include "widgets/commonpagecontrolwdt.h"
+#include "widgets/customiconbtn.h"
 #include "widgets/customtablewdt.h"
+#include "widgets/file_dialogs.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QButtonGroup>
@@ -159,6 +163,15 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
     pActions->addWidget(pQuery);
     pActions->addWidget(pReset);
     pOuter->addLayout(pActions);
+    auto* pExportRow = new QHBoxLayout;
+    m_pBtnExport = new CustomIconBtn(this);
+    m_pBtnExport->setObjectName(QStringLiteral("btnExport"));
+    m_pBtnExport->setText(tr("Export"));
+    m_pBtnExport->SetIconFiles(QStringLiteral(":/pic/button/export_normal.png"),
+                               QStringLiteral(":/pic/button/export_active.png"), QString());
+    pExportRow->addWidget(m_pBtnExport);
+    pExportRow->addStretch(1);
+    pOuter->addLayout(pExportRow);
 
     m_pTable = new CustomTableWdt(this);
     m_pTable->setObjectName(QStringLiteral("tableWidgetRcd"));
@@ -182,6 +195,9 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
 
     connect(pQuery, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnQuery_clicked);
     connect(pReset, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnReset_clicked);
+    connect(m_pBtnExport, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnExport_clicked);
+    m_pExport = new AccessExportRunner(this, [] { return new InoutRecordExportThread; },
+                                       tr("Export Access Control Records"));
     connect(m_pBtnToday, &QPushButton::clicked, this, &AccessCtrlInoutRecord::slotBtnTodayClicked);
     connect(m_pBtnSeven, &QPushButton::clicked, this, &AccessCtrlInoutRecord::slotbtnLastSevenClicked);
     connect(m_pBtnThirty, &QPushButton::clicked, this, &AccessCtrlInoutRecord::slotbtnLastThirtyClicked);
@@ -194,6 +210,11 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
         });
     }
     ResetSearch();
+}
+
+AccessCtrlInoutRecord::~AccessCtrlInoutRecord()
+{
+    delete m_pExport;
 }
 
 void AccessCtrlInoutRecord::ResetSearch()
@@ -285,6 +306,10 @@ void AccessCtrlInoutRecord::QueryRecords()
     unsigned total = 0;
     const int nRet = CServiceManager::GetInstance()->AcsFindInoutRecord(m_queryCond, lstRecord, total);
     if (nRet != 0) {
+        // Nothing of an earlier search stays to be paged or exported.
+        m_pTable->clearContents();
+        m_pTable->setRowCount(0);
+        m_pPageBar->Reset();
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
@@ -317,4 +342,21 @@ void AccessCtrlInoutRecord::AddRecordRow(int nRow, const CAcsPersonInoutRrecord&
     m_pTable->setCellWidget(nRow, kRecColCaptured, photoCell(record.baCapturedPhoto, 80));
     m_pTable->setCellWidget(nRow, kRecColRegistered, photoCell(record.baRegisteredPhoto, 80));
     m_pTable->setRowHeight(nRow, 100);
+}
+
+void AccessCtrlInoutRecord::on_btnExport_clicked()
+{
+    if (m_pPageBar->GetTotalNum() == 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please search first.")));
+        return;
+    }
+    const QString strFile = FileDialogs::SaveFile(this, tr("Export To"), tr("Entry Exit Records"), FileDialogs::Documents,
+                                                  tr("*.csv"));
+    if (!strFile.isEmpty())
+        StartExport(strFile);
+}
+
+void AccessCtrlInoutRecord::StartExport(const QString& strFile)
+{
+    m_pExport->Start(strFile, m_queryCond);
 }

@@ -7,8 +7,10 @@
 
 #include <QWidget>
 
+class AccessExportRunner;
 class CommonDateTimeEdit;
 class CommonPageControlWdt;
+class CustomIconBtn;
 class CustomTableWdt;
 class QButtonGroup;
 class QLineEdit;
@@ -24,6 +26,7 @@ class AccessCtrlInoutRecord : public QWidget
 
 public:
     explicit AccessCtrlInoutRecord(QWidget* parent = nullptr);
+    ~AccessCtrlInoutRecord() override;
 
     // Conditions back to their defaults, results emptied.
     void ResetSearch();
@@ -40,6 +43,7 @@ public:
     QLineEdit* DoorEdit() const { return m_pDoor; }
     QButtonGroup* DirectionGroup() const { return m_pDirectionGroup; }
     QButtonGroup* PersonTypeGroup() const { return m_pPersonTypeGroup; }
+    AccessExportRunner* Exporter() const { return m_pExport; }
 
 public slots:
     void on_btnQuery_clicked();
@@ -48,6 +52,9 @@ public slots:
     void slotBtnTodayClicked();
     void slotbtnLastSevenClicked();
     void slotbtnLastThirtyClicked();
+    void on_btnExport_clicked();
+    // The export of the last search's records to strFile.
+    void StartExport(const QString& strFile);
 
 private:
     void QuickRange(int nType, QPushButton* pBtn);
@@ -66,4 +73,6 @@ private:
     QButtonGroup* m_pPersonTypeGroup = nullptr;
     CustomTableWdt* m_pTable = nullptr;
     CommonPageControlWdt* m_pPageBar = nullptr;
+    CustomIconBtn* m_pBtnExport = nullptr;
+    AccessExportRunner* m_pExport = nullptr;
 };

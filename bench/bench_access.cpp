@@ -1,14 +1,22 @@
 // Door access control on 1,000,000 generated passages of 2,000 persons over a
-// year: the 30-day record search (count plus the first page of 20 rows with
-// both photos decoded and shown), a name "contains" search, a jump to the
-// last page, and attendance for 30 days, against a plain count of the
-// passage table measured in the same run.
+// year through 200 doors of 50 controllers: the 30-day record search (count
+// plus the first page of 20 rows with both photos decoded and shown), a name
+// "contains" search, a jump to the last page, attendance for 30 days (the
+// service and the tab's first page), the door table of 200 doors and the
+// CSV export of 100,000 passages (rate, progress reports and the longest
+// GUI-thread gap), against a plain count of the passage table measured in
+// the same run.
 //
-// Usage: bench_access [passages] [persons] [repetitions]
+// Usage: bench_access [passages] [persons] [repetitions] [exported]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench_demo_site.h"
+#include "access/accessctrl_attendance.h"
+#include "access/accessctrl_chnform.h"
+#include "access/accessctrl_export.h"
 #include "access/accessctrl_inoutrecord.h"
+#include "widgets/commondatetimeedit.h"
+#include "widgets/customdatetimeedit.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "svc/commonutil.h"
@@ -17,8 +25,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +57,47 @@ double timeMs(int reps, const std::function<void()>& fn)
     return median(ms);
 }
 
+constexpr int kControllers = 50;
+
+// A small generated site with the access part and 50 controllers of 4 doors
+// each in one organisation; that organisation's id, 0 when it fails.
+qint64 StartAccessSite(const QString& dir, int persons)
+{
+    QJsonObject site = CSiteGenerator::Generate(2, 2, 1);
+    CSiteGenerator::AddAccess(site, persons, 0, 1);
+    QJsonArray devices = site.value(QLatin1String("devices")).toArray();
+    const QJsonObject first = devices.last().toObject();
+    const qint64 org = first.value(QLatin1String("org")).toVariant().toLongLong();
+    const qint64 firstId = first.value(QLatin1String("id")).toVariant().toLongLong();
+    QJsonObject access = site.value(QLatin1String("access")).toObject();
+    QJsonArray states = access.value(QLatin1String("doors")).toArray();
+    for (int i = 1; i < kControllers; ++i) {
+        QJsonObject dev = first;
+        dev.insert(QStringLiteral("id"), firstId + i);
+        dev.insert(QStringLiteral("name"), QStringLiteral("Access Controller %1").arg(i + 1));
+        devices.append(dev);
+        for (int no = 1; no <= 4; ++no)
+            states.append(QJsonObject{{QStringLiteral("device"), firstId + i}, {QStringLiteral("no"), no},
+                                      {QStringLiteral("state"), no % 2}});
+    }
+    site.insert(QStringLiteral("devices"), devices);
+    access.insert(QStringLiteral("doors"), states);
+    site.insert(QStringLiteral("access"), access);
+    const QString file = dir + QStringLiteral("/site.json");
+    QString error;
+    if (!CSiteFile::Save(site, file, error, false)) {
+        fprintf(stderr, "cannot write the site: %s\n", qPrintable(error));
+        return 0;
+    }
+    svc_test::SetDataPath(dir + QStringLiteral("/data/"));
+    svc_test::SetSiteFile(file);
+    if (CServiceManager::GetInstance()->StartupService() != 0) {
+        fprintf(stderr, "the service did not start\n");
+        return 0;
+    }
+    return org;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,8 +108,10 @@ int main(int argc, char** argv)
     const int passages = argc > 1 ? atoi(argv[1]) : 1000000;
     const int persons = argc > 2 ? atoi(argv[2]) : 2000;
     const int reps = argc > 3 ? atoi(argv[3]) : 5;
+    const int exported = argc > 4 ? atoi(argv[4]) : 100000;
     QTemporaryDir dir;
-    if (!bench::StartService(dir.path()) || CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()) != 0) {
+    const qint64 doorOrg = StartAccessSite(dir.path(), persons);
+    if (doorOrg == 0 || CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()) != 0) {
         fprintf(stderr, "the service does not start\n");
         return 1;
     }
@@ -116,6 +170,61 @@ int main(int argc, char** argv)
         std::list<CAttendanceRecord> lst;
         svc->AcsQueryAttendanceRecord(att, attTotal, lst);
     });
+    // The attendance tab's first page (the table's model refreshed).
+    CAccessCtrlAttendance attTab;
+    attTab.resize(1400, 900);
+    attTab.show();
+    attTab.slotbtnLastThirtyClicked();
+    const double attendanceTab = timeMs(reps, [&] {
+        attTab.OnQueryClicked();
+        app.processEvents();
+    });
+    const int attRows = attTab.Records().size();
+
+    // The door table of 200 doors.
+    AccessCtrlChnForm doorForm;
+    doorForm.resize(1400, 900);
+    doorForm.show();
+    const double doorTable = timeMs(reps, [&] {
+        doorForm.slotSelChanged(doorOrg);
+        app.processEvents();
+    });
+    const int doorRows = doorForm.Table()->rowCount();
+
+    // Export: the newest passages up to about `exported`, from a range of
+    // whole days, while a 5 ms GUI timer measures the longest gap.
+    const double perDay = double(passages) / 365.0;
+    const int days = qMax(1, int(exported / perDay + 0.5));
+    const QDateTime to = QDateTime::fromSecsSinceEpoch(now);
+    tab.StartEdit()->setDateTime(to.addDays(-days));
+    tab.EndEdit()->setDateTime(to.addSecs(1));
+    tab.on_btnQuery_clicked();
+    const unsigned exportTotal = tab.PageBar()->GetTotalNum();
+    int progressReports = 0;
+    int exportResult = -1;
+    AccessExportThread* pThread = tab.Exporter()->EnsureThread();
+    QObject::connect(pThread, &SuperExportThread::sig_progress, &app, [&](int) { ++progressReports; },
+                     Qt::QueuedConnection);
+    QObject::connect(tab.Exporter(), &AccessExportRunner::finished, &app, [&](int r) { exportResult = r; });
+    QElapsedTimer gapClock, exportClock;
+    qint64 maxGap = 0, lastTick = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, &app, [&] {
+        const qint64 t = gapClock.elapsed();
+        maxGap = qMax(maxGap, t - lastTick);
+        lastTick = t;
+    });
+    gapClock.start();
+    ticker.start();
+    exportClock.start();
+    tab.StartExport(dir.path() + QStringLiteral("/export.csv"));
+    while (exportResult < 0)
+        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double exportMs = exportClock.nsecsElapsed() / 1e6;
+    ticker.stop();
+    const double rate = exportTotal / (exportMs / 1000.0);
+
     printf("baseline: plain count of the passage table      %8.1f ms\n", baseline);
     printf("30-day search, count + first page (%d rows of %u) %8.1f ms  (x%.1f, target 200)\n", rows, total, search,
            search / baseline);
@@ -124,6 +233,14 @@ int main(int argc, char** argv)
     printf("jump to the last page                           %8.1f ms  (x%.1f, target 200)\n", lastPage, lastPage / baseline);
     printf("attendance 30 days, first page (%u rows)        %8.1f ms  (x%.1f, target 500)\n", attTotal, attendance,
            attendance / baseline);
+    printf("attendance tab, first page (%d rows)             %8.1f ms  (x%.1f, target 500)\n", attRows, attendanceTab,
+           attendanceTab / baseline);
+    printf("door table of %d doors                          %8.1f ms  (x%.1f, target 200)\n", doorRows, doorTable,
+           doorTable / baseline);
+    printf("export of %u passages: %s in %.0f ms, %.0f rows/s, %d progress reports,\n"
+           "  longest GUI-thread gap %lld ms (target 50)\n",
+           exportTotal, exportResult == 0 ? "succeeded" : "FAILED", exportMs, rate, progressReports,
+           static_cast<long long>(maxGap));
     svc->SessionLogout();
     svc->CleanupService();
     return 0;

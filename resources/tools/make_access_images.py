@@ -6,6 +6,7 @@ Pictures (relative to the resources folder), light grey at rest and blue
   pic/button/open_door_normal.png, open_door_active.png    24x24 door ajar
   pic/button/close_door_normal.png, close_door_active.png  24x24 door shut
   pic/button/action_open_*.png, action_close_*.png          20x20 row buttons
+  pic/button/visitor_detail_normal.png, _active.png         16x16 detail icon
 
 The status pictures (status_open/close), the face placeholder and the export
 icons exist already. Python 3 standard library only; deterministic output.
@@ -33,6 +34,13 @@ def door_closed(c):
             (circle(15, 13, 1.2), (0x2B, 0x31, 0x3B))]
 
 
+def detail(c):
+    # a sheet with three text lines and a folded corner
+    dark = (0x2B, 0x31, 0x3B)
+    return [(poly((4, 2), (15, 2), (20, 7), (20, 22), (4, 22)), c), (poly((15, 2), (15, 7), (20, 7)), dark),
+            (rect(7, 10, 17, 11.6), dark), (rect(7, 14, 17, 15.6), dark), (rect(7, 18, 14, 19.6), dark)]
+
+
 def pictures():
     out = {}
     for name, glyph in (("open_door", door_open), ("close_door", door_closed)):
@@ -41,6 +49,8 @@ def pictures():
     for name, glyph in (("action_open", door_open), ("action_close", door_closed)):
         out["pic/button/%s_normal.png" % name] = (20, 20, draw_layers(glyph(LIGHT), 20, 24))
         out["pic/button/%s_active.png" % name] = (20, 20, draw_layers(glyph(BLUE), 20, 24))
+    out["pic/button/visitor_detail_normal.png"] = (16, 16, draw_layers(detail(LIGHT), 16, 24))
+    out["pic/button/visitor_detail_active.png"] = (16, 16, draw_layers(detail(BLUE), 16, 24))
     return out
 
 

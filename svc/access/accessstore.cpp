@@ -284,49 +284,68 @@ int CAccessStore::Attendance(CStore& store, const CAlarmQueryCond& cond, unsigne
     if (!attendanceWhere(cond, w))
         return SVC_ERR_INVALID_PARAM;
     w.parts.prepend(QStringLiteral("s.person_type = 1"));
-    const QString grouped = QStringLiteral(
-                                "SELECT p.person_id AS pid, date(p.time, 'unixepoch', 'localtime') AS day,"
-                                " MIN(CASE WHEN p.direction = 0 THEN p.time END) AS first_in,"
-                                " MAX(CASE WHEN p.direction = 1 THEN p.time END) AS last_out,"
-                                " s.number AS number, s.name AS name, COALESCE(d.name, '') AS dept"
-                                " FROM acs_passages p JOIN acs_persons s ON s.id = p.person_id"
-                                " LEFT JOIN acs_departments d ON d.id = s.dept_id")
-                            + w.Sql() + QStringLiteral(" GROUP BY p.person_id, day");
-    // The count needs the groups only.
-    const QString groups = QStringLiteral("SELECT 1 FROM acs_passages p JOIN acs_persons s ON s.id = p.person_id"
-                                          " LEFT JOIN acs_departments d ON d.id = s.dept_id")
-                           + w.Sql() + QStringLiteral(" GROUP BY p.person_id, date(p.time, 'unixepoch', 'localtime')");
+    // The local day of a passage. Over a range with one offset from UTC
+    // (no daylight-saving change inside) it is plain arithmetic, far cheaper
+    // than SQLite's per-row local time.
+    qint64 from = -1, to = -1;
+    for (const CAlarmQueryCondItem& item : cond.lstItem) {
+        qint64 t = 0;
+        if (item.nKey == ACS_KEY_TIME && toNumber(item.strValue, t))
+            (item.nOperator == ACS_OP_FROM ? from : to) = t;
+    }
+    QString dayExpr = QStringLiteral("date(p.time, 'unixepoch', 'localtime')");
+    if (from >= 0 && to >= from) {
+        const int offset = QDateTime::fromSecsSinceEpoch(from).offsetFromUtc();
+        if (offset == QDateTime::fromSecsSinceEpoch(to).offsetFromUtc())
+            dayExpr = QStringLiteral("date(((p.time + %1) / 86400) * 86400, 'unixepoch')").arg(offset);
+    }
+    const QString from_ = QStringLiteral(" FROM acs_passages p JOIN acs_persons s ON s.id = p.person_id"
+                                         " LEFT JOIN acs_departments d ON d.id = s.dept_id");
+    const QString grouped = QStringLiteral("SELECT p.person_id AS pid, %1 AS day,"
+                                           " MIN(CASE WHEN p.direction = 0 THEN p.time END) AS first_in,"
+                                           " MAX(CASE WHEN p.direction = 1 THEN p.time END) AS last_out,"
+                                           " s.number AS number, s.name AS name, COALESCE(d.name, '') AS dept")
+                                .arg(dayExpr)
+                            + from_ + w.Sql() + QStringLiteral(" GROUP BY p.person_id, day");
     QSqlQuery q;
-    if (!acsExec(store, q, QStringLiteral("SELECT COUNT(*) FROM (") + groups + QLatin1Char(')'), w.values) || !q.next())
-        return SVC_ERR_DB_OPERATE;
-    total = unsigned(q.value(0).toLongLong());
-    q.finish();
-    if (cond.nCount == 0 || cond.nStart >= total)
-        return SVC_OK;
-    QVariantList values = w.values;
-    values << qint64(cond.nCount) << qint64(cond.nStart);
-    if (!acsExec(store, q,
-                 QStringLiteral("SELECT g.day, g.name, g.number, g.dept, g.first_in, g.last_out,"
-                                " (SELECT x.door_name FROM acs_passages x WHERE x.person_id = g.pid"
-                                " AND x.time = g.first_in AND x.direction = 0 ORDER BY x.id LIMIT 1) FROM (")
-                     + grouped + QStringLiteral(") g ORDER BY g.day DESC, g.number ASC LIMIT ? OFFSET ?"),
-                 values))
-        return SVC_ERR_DB_OPERATE;
-    while (q.next()) {
-        CAttendanceRecord r;
-        r.strDate = q.value(0).toString();
-        r.strName = q.value(1).toString();
-        r.strPersonId = q.value(2).toString();
-        r.strDepartment = q.value(3).toString();
-        r.strFirstIn = hms(q.value(4));
-        r.strLastOut = hms(q.value(5));
-        r.strDoor = q.value(6).toString();
-        if (!q.value(4).isNull() && !q.value(5).isNull()) {
-            // An exit before the day's first entry gives no duration.
-            const qint64 d = q.value(5).toLongLong() - q.value(4).toLongLong();
-            r.nDuration = d > 0 ? int(d) : 0;
+    bool counted = false;
+    if (cond.nCount > 0) {
+        // The page and the number of all groups in one pass.
+        QVariantList values = w.values;
+        values << qint64(cond.nCount) << qint64(cond.nStart);
+        if (!acsExec(store, q,
+                     QStringLiteral("SELECT g.day, g.name, g.number, g.dept, g.first_in, g.last_out,"
+                                    " (SELECT x.door_name FROM acs_passages x WHERE x.person_id = g.pid"
+                                    " AND x.time = g.first_in AND x.direction = 0 ORDER BY x.id LIMIT 1),"
+                                    " COUNT(*) OVER () FROM (")
+                         + grouped + QStringLiteral(") g ORDER BY g.day DESC, g.number ASC LIMIT ? OFFSET ?"),
+                     values))
+            return SVC_ERR_DB_OPERATE;
+        while (q.next()) {
+            total = unsigned(q.value(7).toLongLong());
+            counted = true;
+            CAttendanceRecord r;
+            r.strDate = q.value(0).toString();
+            r.strName = q.value(1).toString();
+            r.strPersonId = q.value(2).toString();
+            r.strDepartment = q.value(3).toString();
+            r.strFirstIn = hms(q.value(4));
+            r.strLastOut = hms(q.value(5));
+            r.strDoor = q.value(6).toString();
+            if (!q.value(4).isNull() && !q.value(5).isNull()) {
+                // An exit before the day's first entry gives no duration.
+                const qint64 d = q.value(5).toLongLong() - q.value(4).toLongLong();
+                r.nDuration = d > 0 ? int(d) : 0;
+            }
+            out.push_back(r);
         }
-        out.push_back(r);
+        q.finish();
+    }
+    if (!counted) {
+        // No row on this page (or none asked for): the count alone.
+        if (!acsExec(store, q, QStringLiteral("SELECT COUNT(*) FROM (") + grouped + QLatin1Char(')'), w.values) || !q.next())
+            return SVC_ERR_DB_OPERATE;
+        total = unsigned(q.value(0).toLongLong());
     }
     return SVC_OK;
 }

@@ -2,18 +2,31 @@
 // demo installation, in a real X server: the doors of "Building A", two
 // doors opened together and the states following the notice, a partial
 // failure, the entry/exit records with photos and paging, a photo full
-// screen; then the operator, who holds right 16 only. With WC_SHOT_DIR set
-// it saves pictures.
+// screen; the entry/exit export read back; attendance of "R&D" with a
+// row's in-and-out detail and its export; then the operator, who holds
+// right 16 only and is refused the record and attendance searches. With
+// WC_SHOT_DIR set it saves pictures.
 //
 //   WC_SHOT_DIR=/work/shots/access xvfb-run -a tst_access_e2e_xvfb
 
+#include "access/accessctrl_attendance.h"
+#include "access/accessctrl_attendance_dep.h"
+#include "access/accessctrl_attendance_detail.h"
 #include "access/accessctrl_chnform.h"
+#include "access/accessctrl_export.h"
 #include "access/accessctrl_form.h"
 #include "access/accessctrl_inoutrecord.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
 #include "svc/resultcode.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/progressbardialog.h"
 #include "svc/servicemanager.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/commonpagecontrolwdt.h"
 #include "widgets/customcentercheck.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/module_btn.h"
@@ -22,7 +35,10 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -40,6 +56,41 @@ void check(CustomTableWdt* t, int row, bool on)
     qobject_cast<CustomCenterCheck*>(t->cellWidget(row, 0))->setChecked(on);
 }
 
+// The records of an RFC 4180 text.
+QList<QStringList> parseCsv(const QString& text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\n')) {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+        } else if (c != QLatin1Char('\r')) {
+            field += c;
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 class tst_AccessE2e : public QObject, private app_test::ProgramTest
@@ -52,8 +103,33 @@ private slots:
             QSKIP("needs a real X server (xvfb-run)");
         QVERIFY(m_oDir.isValid());
         QVERIFY(StartProgram());
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+                [this](PopMsg& oMsg) { m_lstNotices << oMsg.strMsg; });
+        // The save dialog answers the next file of the test's folder.
+        FileDialogs::SetHook([this](const FileDialogs::Request& r) {
+            m_lstDialogs << r.strTitle + QLatin1Char('|') + r.strName;
+            return QStringList{m_oDir.filePath(QStringLiteral("export_%1.csv").arg(m_lstDialogs.size()))};
+        });
     }
-    void cleanupTestCase() { EndProgram(); }
+
+    // Exports through the tab's "Export" button; the file's rows.
+    QList<QStringList> exportThrough(QWidget* pTab, AccessExportRunner* pRunner, QByteArray* pBytes)
+    {
+        QSignalSpy finished(pRunner, &AccessExportRunner::finished);
+        pTab->findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
+        if (!pRunner->Dialog() || !finished.wait(30000) || finished.first().first().toInt() != 0)
+            return {};
+        QFile f(m_oDir.filePath(QStringLiteral("export_%1.csv").arg(m_lstDialogs.size())));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        *pBytes = f.readAll();
+        return parseCsv(QString::fromUtf8(*pBytes));
+    }
+    void cleanupTestCase()
+    {
+        FileDialogs::SetHook(nullptr);
+        EndProgram();
+    }
 
     void manualControl()
     {
@@ -136,6 +212,91 @@ private slots:
             QVERIFY(!qobject_cast<PictureFullScreen*>(pWnd) || !pWnd->isVisible());
     }
 
+    void recordsExport()
+    {
+        AccessCtrlForm* pPage = qobject_cast<AccessCtrlForm*>(m_pDlg->GetFrame()->GetPage(TAB_PAGE_ACCESS_CTRL));
+        QVERIFY(pPage);
+        AccessCtrlInoutRecord* pTab = pPage->RecordForm()->InoutRecord();
+        // Names with a comma are in the result.
+        pTab->NameEdit()->setText(QStringLiteral("O'Neil"));
+        pTab->on_btnQuery_clicked();
+        const unsigned total = pTab->PageBar()->GetTotalNum();
+        QVERIFY(total > 0);
+        QByteArray bytes;
+        const QList<QStringList> rows = exportThrough(pTab, pTab->Exporter(), &bytes);
+        QCOMPARE(m_lstDialogs.last(), QStringLiteral("Export To|Entry Exit Records"));
+        QCOMPARE(rows.size(), int(total) + 1);
+        QCOMPARE(rows.first(), (QStringList{"Door", "Direction", "Name", "Type", "Entry/Exit Time", "Phone No.", "Department"}));
+        for (const QStringList& row : rows)
+            QCOMPARE(row.size(), 7);
+        QCOMPARE(rows.at(1).at(2), QStringLiteral("O'Neil, Sam"));
+        QVERIFY(bytes.contains(",\"O'Neil, Sam\","));
+        QVERIFY(!bytes.contains(",\r\n"));
+        QTRY_VERIFY(m_lstNotices.join(' ').contains(QStringLiteral("Export finished.")));
+        Shot(QStringLiteral("access_records_exported.png"));
+        pTab->NameEdit()->clear();
+    }
+
+    void attendance()
+    {
+        AccessCtrlForm* pPage = qobject_cast<AccessCtrlForm*>(m_pDlg->GetFrame()->GetPage(TAB_PAGE_ACCESS_CTRL));
+        QVERIFY(pPage);
+        pPage->RecordForm()->Tabs()->setCurrentIndex(1);
+        CAccessCtrlAttendance* pTab = pPage->RecordForm()->Attendance();
+        QTRY_VERIFY(pTab->isVisible());
+        // "R&D" ticked in the picker, its sub-departments with it.
+        TreeModel* pModel = pTab->DeptPicker()->Model();
+        QList<TreeItem*> all;
+        pModel->GetAllItems(all);
+        TreeItem* pRnd = nullptr;
+        for (TreeItem* p : all) {
+            if (p->GetText() == QLatin1String("R&D"))
+                pRnd = p;
+        }
+        QVERIFY(pRnd);
+        pModel->setData(pModel->IndexOf(pRnd), Qt::Checked, Qt::CheckStateRole);
+        pTab->findChildren<QPushButton*>(QStringLiteral("QuickSearchBtn")).at(1)->click();
+        pTab->findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
+        QVERIFY(pTab->Records().size() > 0);
+        for (const CAttendanceRecord& r : pTab->Records())
+            QVERIFY(QStringList({"R&D", "Software", "Hardware"}).contains(r.strDepartment));
+        QTest::qWait(200);
+        Shot(QStringLiteral("access_attendance.png"));
+
+        // The detail icon of the first row: that person's passages of the day.
+        const CAttendanceRecord first = pTab->Records().first();
+        int nRows = -1;
+        QString shownDate, shownName;
+        QTimer::singleShot(800, this, [&] {
+            auto* pDlg = qobject_cast<CAccessctrlAttendanceDetail*>(QApplication::activeModalWidget());
+            if (!pDlg)
+                return;
+            nRows = pDlg->Table()->rowCount();
+            shownDate = nRows > 0 ? pDlg->Table()->item(0, 1)->text() : QString();
+            shownName = pDlg->ShownName();
+            Shot(pDlg, QStringLiteral("access_attendance_detail.png"));
+            pDlg->reject();
+        });
+        CAttendanceTableView* pView = pTab->View();
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          pView->visualRect(pTab->Model()->index(0, 8)).center());
+        QVERIFY(nRows > 0);
+        QCOMPARE(shownDate, first.strDate);
+        QCOMPARE(shownName, first.strName);
+
+        // Its export.
+        QByteArray bytes;
+        const QList<QStringList> rows = exportThrough(pTab, pTab->Exporter(), &bytes);
+        QCOMPARE(m_lstDialogs.last(), QStringLiteral("Export To|Attendance Statistics Records"));
+        QCOMPARE(rows.size(), int(pTab->PageBar()->GetTotalNum()) + 1);
+        QCOMPARE(rows.first(), (QStringList{"Date", "Name", "Person ID", "Department", "Door", "First In", "Last Out", "Duration"}));
+        for (const QStringList& row : rows)
+            QCOMPARE(row.size(), 8);
+        QCOMPARE(rows.at(1).at(2), first.strPersonId);
+        QVERIFY(!bytes.contains(",\r\n"));
+        Shot(QStringLiteral("access_attendance_exported.png"));
+    }
+
     void operatorSeesManualControlOnly()
     {
         QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
@@ -153,10 +314,19 @@ private slots:
         unsigned total = 0;
         QCOMPARE(pSvc->AcsFindInoutRecord(CAlarmQueryCond(), lst, total), int(SVC_ERR_NO_PERMISSION));
         QCOMPARE(pSvc->AcsQueryAttendanceRecord(CAlarmQueryCond(), total, att), int(SVC_ERR_NO_PERMISSION));
+        // The attendance search sent in the operator's session is refused.
+        m_lstNotices.clear();
+        pPage->RecordForm()->Attendance()->OnQueryClicked();
+        QTRY_VERIFY(m_lstNotices.contains(QStringLiteral("You do not have permission.")));
+        QVERIFY(pPage->RecordForm()->Attendance()->Records().isEmpty());
         pPage->ChnForm()->slotSelChanged(14);
         QCOMPARE(pPage->ChnForm()->Table()->rowCount(), 4);
         Shot(QStringLiteral("access_operator.png"));
     }
+
+private:
+    QStringList m_lstNotices;
+    QStringList m_lstDialogs;
 };
 
 QTEST_MAIN(tst_AccessE2e)

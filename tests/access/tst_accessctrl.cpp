@@ -3,13 +3,22 @@
 // the service, the partial failure summary, the criteria of the record
 // search and the picture view's scaling.
 
+#include "access/accessctrl_attendance.h"
+#include "access/accessctrl_attendance_dep.h"
+#include "access/accessctrl_attendance_detail.h"
 #include "access/accessctrl_chnform.h"
 #include "access/accessctrl_form.h"
 #include "access/accessctrl_inoutrecord.h"
 
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "tests/demo_service.h"
+#include "tests/notices_capture.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
+#include "widgets/commonpagecontrolwdt.h"
+#include "widgets/customdatetimeedit.h"
 #include "widgets/commondatetimeedit.h"
 #include "widgets/customcentercheck.h"
 #include "widgets/customtablewdt.h"
@@ -53,6 +62,33 @@ QStringList items(const CAlarmQueryCond& cond)
     for (const CAlarmQueryCondItem& i : cond.lstItem)
         out << QStringLiteral("%1/%2").arg(i.nKey).arg(i.nOperator);
     return out;
+}
+
+// Ticks the department node of that name.
+bool checkDept(CAccessctrlAttendanceDep* pDep, const QString& name, bool on = true)
+{
+    QList<TreeItem*> all;
+    pDep->Model()->GetAllItems(all);
+    for (TreeItem* p : all) {
+        if (p->GetText() == name)
+            return pDep->Model()->setData(pDep->Model()->IndexOf(p), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+    return false;
+}
+
+QStringList sortedNames(const QString& joined)
+{
+    QStringList names = joined.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+COrgBean dept(qint64 id, const char* name)
+{
+    COrgBean o;
+    o.lOrgId = id;
+    o.strName = name;
+    return o;
 }
 
 } // namespace
@@ -102,6 +138,8 @@ private slots:
             QCOMPARE(page.Tabs()->currentIndex(), tabs.isEmpty() ? -1 : 0);
         }
         QCOMPARE(page.RecordForm()->Tabs()->tabText(0), QStringLiteral("Entry/Exit Records"));
+        QCOMPARE(page.RecordForm()->Tabs()->tabText(1), QStringLiteral("Attendance Statistics"));
+        QCOMPARE(page.RecordForm()->Tabs()->count(), 2);
     }
 
     void fillTable_data()
@@ -236,6 +274,255 @@ private slots:
         tab.EndEdit()->setDateTime(tab.StartEdit()->dateTime());
         tab.on_btnQuery_clicked();
         QCOMPARE(tab.QueryCond().nStart, 20u);
+    }
+
+
+    void attendanceCondition_data()
+    {
+        QTest::addColumn<QStringList>("depts");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("all empty") << QStringList{} << "" << "" << QStringList{"5/3", "5/4"};
+        QTest::newRow("name and number as typed")
+            << QStringList{} << " Alice " << "0012" << QStringList{"5/3", "5/4", "1/5", "25/5"};
+        QTest::newRow("spaces only count") << QStringList{} << "  " << "" << QStringList{"5/3", "5/4", "1/5"};
+        QTest::newRow("a department with its children")
+            << QStringList{"R&D"} << "" << "" << QStringList{"5/3", "5/4", "2/9"};
+        QTest::newRow("everything") << QStringList{"Security"} << "Sam" << "E00"
+                                    << QStringList{"5/3", "5/4", "2/9", "1/5", "25/5"};
+    }
+    void attendanceCondition()
+    {
+        QFETCH(QStringList, depts);
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(QStringList, items);
+        CAccessCtrlAttendance tab;
+        tab.DeptPicker()->ReloadTree();
+        for (const QString& d : depts)
+            QVERIFY(checkDept(tab.DeptPicker(), d));
+        tab.NameEdit()->setText(name);
+        tab.PersonIdEdit()->setText(number);
+        CAlarmQueryCond cond;
+        tab.BuildQueryCond(cond);
+        QCOMPARE(::items(cond), items);
+        QCOMPARE(cond.nCount, 20u);
+        QCOMPARE(cond.nStart, 0u);
+        for (const CAlarmQueryCondItem& i : cond.lstItem) {
+            if (i.nKey == 1)
+                QCOMPARE(QString::fromStdString(i.strValue), name);
+            if (i.nKey == 25)
+                QCOMPARE(QString::fromStdString(i.strValue), number);
+        }
+        // Today 00:00 to tomorrow 00:00 by the service's clock.
+        QCOMPARE(QString::fromStdString(cond.lstItem.front().strValue),
+                 QString::number(QDateTime(QDate(2026, 3, 3), QTime(0, 0)).toSecsSinceEpoch()));
+        QCOMPARE(QString::fromStdString(std::next(cond.lstItem.begin())->strValue),
+                 QString::number(QDateTime(QDate(2026, 3, 4), QTime(0, 0)).toSecsSinceEpoch()));
+    }
+
+    void attendanceSearch()
+    {
+        test_notices::Notices notices;
+        CAccessCtrlAttendance tab;
+        tab.DeptPicker()->ReloadTree();
+        tab.slotbtnLastSevenClicked();
+        QVERIFY(checkDept(tab.DeptPicker(), QStringLiteral("R&D")));
+        tab.OnQueryClicked();
+        QCOMPARE(tab.Records().size(), 20);
+        QCOMPARE(tab.Model()->rowCount(), 20);
+        const unsigned total = tab.PageBar()->GetTotalNum();
+        QVERIFY(total > 20);
+        const QSet<QString> rnd{"R&D", "Software", "Hardware"};
+        for (const CAttendanceRecord& r : tab.Records())
+            QVERIFY2(rnd.contains(r.strDepartment), qPrintable(r.strDepartment));
+        QCOMPARE(tab.Model()->index(0, 0).data().toString(), tab.Records().first().strDate);
+        QCOMPARE(tab.Model()->index(0, 8).data(), QVariant());
+        // A page turn keeps the criteria of the last search.
+        const QStringList before = ::items(tab.QueryCond());
+        tab.NameEdit()->setText(QStringLiteral("nobody"));
+        tab.OnPageChangeSearch(20, 20);
+        QCOMPARE(::items(tab.QueryCond()), before);
+        QCOMPARE(tab.QueryCond().nStart, 20u);
+        QCOMPARE(tab.PageBar()->GetTotalNum(), total);
+        // Reset clears criteria and checks but keeps the rows.
+        tab.OnResetClicked();
+        QCOMPARE(tab.DeptPicker()->GetCheckedDeptNames(), QString());
+        QVERIFY(tab.NameEdit()->text().isEmpty());
+        QVERIFY(!tab.Records().isEmpty());
+        // Begin equal to end: refused, the last search kept.
+        tab.EndEdit()->setDateTime(tab.BeginEdit()->dateTime());
+        tab.OnQueryClicked();
+        QCOMPARE(tab.QueryCond().nStart, 20u);
+        QVERIFY(notices.Texts().contains(QStringLiteral("The start time should be earlier than the end time.")));
+        // A refused search empties the page.
+        svc_test::FailOperation("AcsQueryAttendanceRecord", 5070, 1);
+        tab.OnPageChangeSearch(0, 20);
+        QVERIFY(tab.Records().isEmpty());
+        QCOMPARE(tab.PageBar()->GetTotalNum(), 0u);
+        QVERIFY(notices.Texts().contains(QStringLiteral("You do not have permission.")));
+        // The detail of a row outside the page does nothing.
+        tab.OnShowDetail(0);
+        tab.OnShowDetail(-1);
+    }
+
+    // The picker answers from the tree at each call: after a reload that
+    // deleted and rebuilt every node, and after a rename notice.
+    void deptPickerAfterReload()
+    {
+        CAccessCtrlAttendance tab;
+        CAccessctrlAttendanceDep* pDep = tab.DeptPicker();
+        pDep->ReloadTree();
+        QList<TreeItem*> all;
+        pDep->Model()->GetAllItems(all);
+        QCOMPARE(all.size(), 6);
+        QCOMPARE(pDep->GetCheckedDeptNames(), QString());
+        QVERIFY(checkDept(pDep, QStringLiteral("R&D")));
+        const QStringList rnd{"Hardware", "R&D", "Software"};
+        QCOMPARE(sortedNames(pDep->GetCheckedDeptNames()), rnd);
+        pDep->ReloadTree();
+        pDep->ReloadTree();
+        QCOMPARE(sortedNames(pDep->GetCheckedDeptNames()), rnd);
+        QVERIFY(!pDep->GetCheckedDeptNames().endsWith(QLatin1Char(',')));
+        // A renamed department: the notice reloads the tree.
+        QCOMPARE(svc_test::SetDepartmentName(4, QStringLiteral("Devices")), 0);
+        QTRY_COMPARE(sortedNames(pDep->GetCheckedDeptNames()), (QStringList{"Devices", "R&D", "Software"}));
+        QCOMPARE(svc_test::SetDepartmentName(4, QStringLiteral("Hardware")), 0);
+        QTRY_COMPARE(sortedNames(pDep->GetCheckedDeptNames()), rnd);
+        // A name with a comma could never be held by the service; the picker
+        // leaves such a name out rather than split it.
+        QCOMPARE(svc_test::SetDepartmentName(4, QStringLiteral("A,B")), int(SVC_ERR_INVALID_PARAM));
+        pDep->Model()->BeginReload(false, true);
+        for (const char* name : {"Ops, North", "Ops"}) {
+            CTreeItemBean bean;
+            bean.varId = QVariant::fromValue<qlonglong>(qstrlen(name));
+            bean.strText = QString::fromLatin1(name);
+            bean.lNodeType = 0;
+            TreeItem proto;
+            proto.SetBean(bean);
+            pDep->Model()->AppendItem(&proto, nullptr);
+        }
+        pDep->Model()->EndReload(false, false);
+        QVERIFY(checkDept(pDep, QStringLiteral("Ops, North")));
+        QVERIFY(checkDept(pDep, QStringLiteral("Ops")));
+        QCOMPARE(pDep->GetCheckedDeptNames(), QStringLiteral("Ops"));
+        // The tab's reset unchecks everything.
+        tab.OnResetClicked();
+        QCOMPARE(pDep->GetCheckedDeptNames(), QString());
+    }
+
+    void deptWalk_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QStringList>("walk");   // name/parent index
+        QTest::newRow("root alone") << "alone" << QStringList{"Root/-1"};
+        QTest::newRow("tree") << "tree" << QStringList{"Root/-1", "A/0", "B/0", "A1/1"};
+        QTest::newRow("cycle back to the root") << "cycle" << QStringList{"Root/-1", "A/0", "B/1"};
+        QTest::newRow("a department under itself") << "self" << QStringList{"Root/-1", "A/0"};
+    }
+    void deptWalk()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QStringList, walk);
+        QHash<qint64, std::list<COrgBean>> subs;
+        if (shape == QLatin1String("tree")) {
+            subs[1] = {dept(2, "A"), dept(3, "B")};
+            subs[2] = {dept(4, "A1")};
+        } else if (shape == QLatin1String("cycle")) {
+            subs[1] = {dept(2, "A")};
+            subs[2] = {dept(3, "B")};
+            subs[3] = {dept(1, "Root")};
+        } else if (shape == QLatin1String("self")) {
+            subs[1] = {dept(2, "A")};
+            subs[2] = {dept(2, "A")};
+        }
+        int calls = 0;
+        const auto nodes = CAccessctrlAttendanceDep::WalkDepts(dept(1, "Root"), [&](qint64 id) {
+            ++calls;
+            return subs.value(id);
+        });
+        QStringList got;
+        for (const auto& n : nodes)
+            got << QStringLiteral("%1/%2").arg(QString::fromStdString(n.dept.strName)).arg(n.parent);
+        QCOMPARE(got, walk);
+        QCOMPARE(calls, walk.size());
+    }
+
+    void detailCondition_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("a day") << "2026-03-02" << true;
+        QTest::newRow("not a date") << "02/03/2026" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no such day") << "2026-02-30" << false;
+    }
+    void detailCondition()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, valid);
+        CAttendanceRecord rec;
+        rec.strDate = date;
+        rec.strPersonId = QStringLiteral("E0001");
+        rec.strName = QStringLiteral("Alice Wang");
+        rec.strDepartment = QStringLiteral("Software");
+        CAlarmQueryCond cond;
+        QCOMPARE(CAccessctrlAttendanceDetail::BuildCondition(rec, cond), valid);
+        test_notices::Notices notices;
+        CAccessctrlAttendanceDetail dlg(rec);
+        if (!valid) {
+            QVERIFY(cond.lstItem.empty());
+            QVERIFY(dlg.Condition().lstItem.empty());
+            QCOMPARE(dlg.Table()->rowCount(), 0);
+            QCOMPARE(notices.Count(), 1);
+            return;
+        }
+        QCOMPARE(::items(cond), (QStringList{"5/3", "5/4", "25/0", "5/6"}));
+        const QDateTime day(QDate(2026, 3, 2), QTime(0, 0));
+        QCOMPARE(QString::fromStdString(cond.lstItem.front().strValue), QString::number(day.toSecsSinceEpoch()));
+        QCOMPARE(QString::fromStdString(std::next(cond.lstItem.begin())->strValue),
+                 QString::number(day.toSecsSinceEpoch() + 86399));
+        QCOMPARE(dlg.Condition().nCount, 20u);
+        QCOMPARE(dlg.Condition().nStart, 0u);
+        QCOMPARE(notices.Count(), 0);
+        // Alice's passages of the day, oldest first, her number only.
+        QVERIFY(dlg.Table()->rowCount() >= 1);
+        QCOMPARE(dlg.Table()->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(dlg.Table()->item(0, 1)->text(), date);
+        QCOMPARE(dlg.Table()->item(0, 4)->text(), QStringLiteral("In"));
+        QVERIFY(dlg.Table()->item(0, 2)->text().startsWith(date));
+        QVERIFY(dlg.Table()->cellWidget(0, 5)->findChild<PictureEnlarge*>());
+        QCOMPARE(dlg.ShownName(), rec.strName);
+        QCOMPARE(dlg.ShownNumber(), rec.strPersonId);
+        QCOMPARE(dlg.ShownDepartment(), rec.strDepartment);
+        QVERIFY(!dlg.Photo()->Picture().isNull());
+    }
+
+    // Replaces the demo's passages: keep it the last case that reads them.
+    // Passages of one person over more than a page: numbering restarts on
+    // page 2, the criteria stay and only "E0001" is listed, not "E00010".
+    void detailPaging()
+    {
+        const QDateTime day(QDate(2026, 3, 2), QTime(8, 0));
+        std::list<svc_test::AcsPassage> lst;
+        for (int i = 0; i < 25; ++i)
+            lst.push_back({day.toSecsSinceEpoch() + i * 60, kMain, i % 2, QStringLiteral("E0001")});
+        lst.push_back({day.toSecsSinceEpoch() + 30, kMain, 0, QStringLiteral("E0010")});
+        QCOMPARE(svc_test::SetAcsPassages(lst), 0);
+        CAttendanceRecord rec;
+        rec.strDate = QStringLiteral("2026-03-02");
+        rec.strPersonId = QStringLiteral("E0001");
+        CAccessctrlAttendanceDetail dlg(rec);
+        QCOMPARE(dlg.Table()->rowCount(), 20);
+        QCOMPARE(dlg.PageBar()->GetTotalNum(), 25u);
+        QCOMPARE(dlg.Table()->item(1, 4)->text(), QStringLiteral("Out"));
+        const QStringList before = ::items(dlg.Condition());
+        dlg.OnPageChangeSearch(20, 20);
+        QCOMPARE(::items(dlg.Condition()), before);
+        QCOMPARE(dlg.Table()->rowCount(), 5);
+        QCOMPARE(dlg.Table()->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(dlg.Table()->item(4, 0)->text(), QStringLiteral("5"));
     }
 
     void pictureScaling_data()

@@ -4,6 +4,8 @@
 // WC_SHOT_DIR set it saves zh_<page>.png there.
 #include "keyboard/keyboard_widget.h"
 #include "wall/page/resorder_form.h"
+#include "access/accessctrl_attendance.h"
+#include "access/accessctrl_form.h"
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/plan/alarmconfig_form.h"
 #include "alarm/plan/alarmconfig_wall.h"
@@ -193,6 +195,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
+    QTest::newRow("access_attendance") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("central") << int(PAGE_BTN_CENTRAL_CONTROL) << int(TAB_PAGE_CENTRAL_CONTROL)
                              << QStringLiteral("环境控制");
 }
@@ -230,6 +233,18 @@ void tst_ChineseE2e::pageInChinese()
             QCOMPARE(pPlanTabs->tabText(1), QStringLiteral("报警联动上墙任务"));
             QTRY_VERIFY(pAlarmCfg->PlanForm()->TaskList()->isVisible());
         }
+    }
+    // The attendance statistics: the second tab of the records search.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("access_attendance")) {
+        auto* pAccess = qobject_cast<AccessCtrlForm*>(pPage);
+        QVERIFY(pAccess);
+        pAccess->Tabs()->setCurrentIndex(1);
+        pAccess->RecordForm()->Tabs()->setCurrentIndex(1);
+        QTRY_VERIFY(pAccess->RecordForm()->Attendance()->isVisible());
+        QCOMPARE(pAccess->RecordForm()->Tabs()->tabText(1), QStringLiteral("考勤统计"));
+        pAccess->RecordForm()->Attendance()->slotbtnLastSevenClicked();
+        pAccess->RecordForm()->Attendance()->OnQueryClicked();
+        QVERIFY(!pAccess->RecordForm()->Attendance()->Records().isEmpty());
     }
     QTest::qWait(300);
     // The page's tab carries its Chinese name.

@@ -317,6 +317,13 @@ private slots:
         QCOMPARE(attendanceRows(lst).size(), 2);
         QCOMPARE(lst.front().strPersonId, QStringLiteral("E0002"));
         QCOMPARE(lst.back().strName, QStringLiteral("O'Neil, Sam"));
+        // Past the last row and with no row asked for: the total all the same.
+        for (const auto& page : {std::make_pair(2u, 10u), std::make_pair(0u, 0u)}) { // count, start
+            total = 0;
+            QCOMPARE(m_svc->AcsQueryAttendanceRecord(condOf({}, page.first, page.second), total, lst), 0);
+            QCOMPARE(total, 4u);
+            QVERIFY(lst.empty());
+        }
     }
 
     // The operator holds right 16 but not 18; without 16 doors are refused too.
