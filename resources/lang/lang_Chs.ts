@@ -297,12 +297,47 @@
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Export Access Control Records</source>
+        <translation>导出门禁记录</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>Entry Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>*.csv</source>
+        <translation>*.csv</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlRecordForm</name>
     <message>
         <source>Entry/Exit Records</source>
         <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics</source>
+        <translation>考勤统计</translation>
+    </message>
+</context>
+<context>
+    <name>AccessExportThread</name>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写入文件失败。</translation>
     </message>
 </context>
 <context>
@@ -2552,6 +2587,159 @@
     <message>
         <source>Prompt message</source>
         <translation>提示信息</translation>
+    </message>
+</context>
+<context>
+    <name>CAccessCtrlAttendance</name>
+    <message>
+        <source>Please select department</source>
+        <translation>请选择部门</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Export Attendance Statistics</source>
+        <translation>导出考勤统计</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records</source>
+        <translation>考勤统计记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records(*.csv)</source>
+        <translation>考勤统计记录(*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>CAccessctrlAttendanceDetail</name>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation>出入详情</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person No</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+    <message>
+        <source>The day %1 is not a valid date.</source>
+        <translation>日期 %1 无效。</translation>
+    </message>
+</context>
+<context>
+    <name>CAttendanceModelEx</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation>首次进入</translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation>最后离开</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation>出入详情</translation>
     </message>
 </context>
 <context>
@@ -5202,6 +5390,41 @@
     </message>
 </context>
 <context>
+    <name>ExportAttendanceRecordThread</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation>首次进入</translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation>最后离开</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+</context>
+<context>
     <name>FaceCustomProperty</name>
     <message>
         <source>Edit</source>
@@ -6312,6 +6535,37 @@
     <message>
         <source>Online Import</source>
         <translation>在线导入</translation>
+    </message>
+</context>
+<context>
+    <name>InoutRecordExportThread</name>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Time</source>
+        <translation>出入时间</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
     </message>
 </context>
 <context>
