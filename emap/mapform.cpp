@@ -2,6 +2,7 @@
 
 #include "maprelation.h"
 #include "maptreewdt.h"
+#include "mapmanagedlg.h"
 #include "mapwidget.h"
 
 #include "framework/popinfo.h"
@@ -70,7 +71,10 @@ MapForm::MapForm(QWidget* parent)
     connect(this, &MapForm::closeAllLiveWdt, widget, &MapWidget::closeAllLiveWdtSlot);
     connect(this, &MapForm::close_playback, widget, &MapWidget::ClosePlaybackSlot);
     connect(widget, &MapWidget::updateCloseAll, this, &MapForm::OnUpdateCloseAllStatus);
+    connect(btnAddArea, &QPushButton::clicked, widget, &MapWidget::slotAddArea);
+    connect(btnEdit, &QPushButton::clicked, widget, &MapWidget::onEdit);
     connect(btnDel, &QPushButton::clicked, widget, &MapWidget::onDel);
+    connect(btnPicManage, &QPushButton::clicked, this, &MapForm::on_btnPicManage_clicked);
     connect(btnSel, QOverload<bool>::of(&QPushButton::clicked), widget, &MapWidget::OnSelect);
     connect(btnClearSel, &QPushButton::clicked, widget, &MapWidget::OnClearSel);
     connect(btnClearAlarm, &QPushButton::clicked, widget, &MapWidget::OnClearAlarm);
@@ -153,6 +157,16 @@ void MapForm::SetupForm()
     auto* pLeftInner = new QVBoxLayout(frameLeft);
     pLeftInner->setSpacing(0);
     pLeftInner->setContentsMargins(1, 1, 1, 1);
+    oPic = new QFrame(frameLeft);
+    oPic->setObjectName(QStringLiteral("oPic"));
+    oPic->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    auto* pPicLayout = new QVBoxLayout(oPic);
+    pPicLayout->setSpacing(0);
+    pPicLayout->setContentsMargins(0, 3, 0, 3);
+    btnPicManage = new QPushButton(tr("Picture Management"), oPic);
+    btnPicManage->setIcon(QIcon(QStringLiteral(":/pic/minibtn/pic_manage.png")));
+    pPicLayout->addWidget(btnPicManage);
+    pLeftInner->addWidget(oPic);
     mapRelation = new MapRelation(frameLeft);
     mapRelation->setObjectName(QStringLiteral("mapRelation"));
     pLeftInner->addWidget(mapRelation);
@@ -175,7 +189,11 @@ void MapForm::SetupForm()
     auto* pEditLayout = new QHBoxLayout(editPanel);
     pEditLayout->setSpacing(5);
     pEditLayout->setContentsMargins(0, 0, 0, 0);
+    btnAddArea = iconButton(QStringLiteral("btnAddArea"), tr("Add Hot Zone"), QStringLiteral("add_area"), editPanel);
+    btnEdit = iconButton(QStringLiteral("btnEdit"), tr("Edit"), QStringLiteral("edit"), editPanel);
     btnDel = iconButton(QStringLiteral("btnDel"), tr("Delete"), QStringLiteral("del"), editPanel);
+    pEditLayout->addWidget(btnAddArea);
+    pEditLayout->addWidget(btnEdit);
     pEditLayout->addWidget(btnDel);
     pOperLayout->addWidget(editPanel);
     previewPanel = new QWidget(OperBtnFrame);
@@ -231,6 +249,9 @@ void MapForm::SetupForm()
     mapSplitterRight->setObjectName(QStringLiteral("PanelBackgroud1"));
     reviewMapBtn->setObjectName(QStringLiteral("CustomTabBtn2"));
     editMapBtn->setObjectName(QStringLiteral("CustomTabBtn2"));
+    btnPicManage->setObjectName(QStringLiteral("btnStep"));
+    UserRights::Guard(btnAddArea, "EmapAddElement");
+    UserRights::Guard(btnEdit, "EmapModifyElement");
     UserRights::Guard(btnDel, "EmapDelHotPoints");
     UserRights::Guard(btnClearAlarm, "EmapClearAlarm");
 }
@@ -287,6 +308,7 @@ void MapForm::reviewClicked()
 {
     m_bReviewMode = true;
     mapTreeWdt->hide();
+    oPic->hide();
     widget->setAcceptDrops(false);
     widget->viewport()->setAcceptDrops(false);
     // The review check boxes decide again which spots show.
@@ -311,7 +333,14 @@ void MapForm::editClicked()
         widget->ShowMapTools(false);
     ChooseView();
     mapTreeWdt->show();
+    oPic->show();
     emit sigModeSwitch(false);
+}
+
+void MapForm::on_btnPicManage_clicked()
+{
+    MapManageDlg oDlg(this);
+    oDlg.exec();
 }
 
 void MapForm::slotSelectMap(COMMON_ID lHotzoneId)

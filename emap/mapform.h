@@ -45,6 +45,10 @@ public:
     QWidget* EditPanel() const { return editPanel; }
     QWidget* PreviewPanel() const { return previewPanel; }
     CustomIconBtn* DeleteButton() const { return btnDel; }
+    CustomIconBtn* AddAreaButton() const { return btnAddArea; }
+    CustomIconBtn* EditItemButton() const { return btnEdit; }
+    QPushButton* PicManageButton() const { return btnPicManage; }
+    QFrame* PicFrame() const { return oPic; }
     CustomIconBtn* SelectButton() const { return btnSel; }
     CustomIconBtn* CloseAllButton() const { return btnClearSel; }
     CustomIconBtn* ClearAlarmButton() const { return btnClearAlarm; }
@@ -66,6 +70,7 @@ public slots:
     void OnAlarmCheck(bool bChecked);
     void OnDoorCheck(bool bChecked);
     void OnVideoCheck(bool bChecked);
+    void on_btnPicManage_clicked();
 
 signals:
     void closeAllLiveWdt();
@@ -106,6 +111,10 @@ private:
     QWidget* editPanel = nullptr;
     QWidget* previewPanel = nullptr;
     CustomIconBtn* btnDel = nullptr;
+    CustomIconBtn* btnAddArea = nullptr;
+    CustomIconBtn* btnEdit = nullptr;
+    QFrame* oPic = nullptr;
+    QPushButton* btnPicManage = nullptr;
     CustomIconBtn* btnSel = nullptr;
     CustomIconBtn* btnClearSel = nullptr;
     CustomIconBtn* btnClearAlarm = nullptr;
