@@ -1,5 +1,6 @@
 #include "map_iconcfg.h"
 
+#include "map_calls.h"
 #include "map_iconmanage.h"
 
 #include "framework/popinfo.h"
@@ -8,12 +9,17 @@
 #include "svc/servicemanager.h"
 
 #include <QFrame>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// An item the service has not answered.
+const int kNotDone = -1;
 
 void warn(const QString& strText)
 {
@@ -117,10 +123,15 @@ void MapIconCfg::DeleteSelected(int nRow)
         }
         CBatchTaskResult oItem;
         oItem.lId = lId;
+        oItem.nResult = kNotDone;
         lstBatch.push_back(oItem);
     }
-    const int nRet = CServiceManager::GetInstance()->PicDelElements(lstBatch);
-    if (nRet != 0) {
+    const int nRet = MapCalls::DelPictures(lstBatch);
+    // A batch that failed on some items answers the first failed item's
+    // code; the items it did delete still leave the list.
+    const bool bAnyDeleted = std::any_of(lstBatch.begin(), lstBatch.end(),
+                                         [](const CBatchTaskResult& o) { return o.nResult == 0; });
+    if (nRet != 0 && !bAnyDeleted) {
         warn(TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }

@@ -1,5 +1,7 @@
 #include "map_picmanage.h"
 
+#include "map_calls.h"
+
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -11,6 +13,8 @@
 #include "widgets/mappicadd.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -22,6 +26,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// An item the service has not answered.
+const int kNotDone = -1;
 
 const QSize kThumb(174, 120);
 
@@ -302,10 +309,15 @@ void MapPicCfg::on_btnDel_clicked()
     for (qint64 lId : qAsConst(lstIds)) {
         CBatchTaskResult oItem;
         oItem.lId = lId;
+        oItem.nResult = kNotDone;
         lstBatch.push_back(oItem);
     }
-    const int nRet = CServiceManager::GetInstance()->PicDelElements(lstBatch);
-    if (nRet != 0) {
+    const int nRet = MapCalls::DelPictures(lstBatch);
+    // A batch that failed on some items answers the first failed item's
+    // code; the items it did delete still leave the list.
+    const bool bAnyDeleted = std::any_of(lstBatch.begin(), lstBatch.end(),
+                                         [](const CBatchTaskResult& o) { return o.nResult == 0; });
+    if (nRet != 0 && !bAnyDeleted) {
         notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
