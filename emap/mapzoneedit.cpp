@@ -164,8 +164,9 @@ void MapZoneEdit::on_okBtn_clicked()
             notice(0, tr("Please select an icon."));
             return;
         }
+        // A map without a default keeps no icon (-1).
         if (lIcon <= 0)
-            lIcon = 0;
+            lIcon = -1;
     }
     m_oPoint.lLinkId = lPic;
     m_oPoint.nIconId = lIcon;
