@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,6 +91,11 @@ MapForm::MapForm(QWidget* parent)
     connect(mapRelation, &MapRelation::sel_map, this, &MapForm::slotSelectMap);
     // The last view position is written when the page closes.
     connect(this, &MapForm::sigSaveMapZoomCenter, widget, &MapWidget::FlushMapPos);
+
+    m_pMapRefreshTimer = new QTimer(this);
+    m_pMapRefreshTimer->setSingleShot(true);
+    m_pMapRefreshTimer->setInterval(500);
+    connect(m_pMapRefreshTimer, &QTimer::timeout, this, &MapForm::RunMapRefresh);
 
     // Until the channel tree gives its kinds, every kind of spot is shown.
     widget->OnFilterMap();
@@ -395,7 +401,11 @@ void MapForm::OnReportEvent(CEventBean* pEvent)
     switch (pEvent->nType) {
     case 57:
         mapRelation->RefreshLater();
-        widget->RefreshMap(pEvent->lParam1, pEvent->lParam2 != 0);
+        if (m_mapPendingRefresh.isEmpty())
+            m_oFirstPending.start();
+        m_mapPendingRefresh[pEvent->lParam1] |= pEvent->lParam2 != 0;
+        if (!m_pMapRefreshTimer->isActive() || m_oFirstPending.elapsed() < 1500)
+            m_pMapRefreshTimer->start();
         break;
     case 58:
         widget->DelayRefreshAlarm();
@@ -413,6 +423,16 @@ void MapForm::OnReportEvent(CEventBean* pEvent)
         break;
     }
     delete pEvent;
+}
+
+void MapForm::RunMapRefresh()
+{
+    const QMap<COMMON_ID, bool> mapPending = m_mapPendingRefresh;
+    m_mapPendingRefresh.clear();
+    for (auto it = mapPending.cbegin(); it != mapPending.cend(); ++it) {
+        ++m_nMapReloads;
+        widget->RefreshMap(it.key(), it.value());
+    }
 }
 
 bool MapForm::LocateChannel(CHN_ID lChnId)
