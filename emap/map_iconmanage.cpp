@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -101,7 +102,12 @@ void MapIconManage::Init(int nType, qint64 nSelectId)
             continue;
         auto* pEntry = new IconListItem(m_pList, oPic.lId, nType, oPic.bSystem);
         pEntry->setSizeHint(kTile);
-        auto* pTile = new MapIconItem(m_pList, oPic.strPath, false);
+        // The service writes a picture's file when it is first fetched.
+        QString strPath = oPic.strPath;
+        CEmapPic oFull;
+        if (!QFileInfo::exists(strPath) && pSvc->PicGetElement(oPic.lId, oFull) == 0)
+            strPath = oFull.strPath;
+        auto* pTile = new MapIconItem(m_pList, strPath, false);
         pTile->SetDefault(lDefault > 0 && oPic.lId == lDefault);
         m_pList->setItemWidget(pEntry, pTile);
         pEntry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);

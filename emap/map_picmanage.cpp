@@ -105,8 +105,9 @@ QString MapPicManage::NameOfFile(const QString& strPath)
 void MapPicManage::Init(qint64 nSelectId)
 {
     m_pList->clear();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
     std::list<CEmapPic> lstPics;
-    CServiceManager::GetInstance()->PicQueryElement(lstPics);
+    pSvc->PicQueryElement(lstPics);
     const QString strDir = CCommonUtil::GetLitPicTempDir();
     m_lstLitPic.clear();
     CCommonUtil::FindPicFilesInDir(strDir, m_lstLitPic);
@@ -118,10 +119,14 @@ void MapPicManage::Init(qint64 nSelectId)
         const QString strFile =
             setLit.contains(oPic.strLitPicName) && !oPic.strLitPicName.isEmpty() ? strDir + oPic.strLitPicName : oPic.strPath;
         QImage img(strFile);
+        // The service writes a picture's file when it is first fetched.
+        CEmapPic oFull;
+        if (img.isNull() && pSvc->PicGetElement(oPic.lId, oFull) == 0)
+            img.load(oFull.strPath);
         if (!img.isNull())
             pEntry->setIcon(QPixmap::fromImage(img.scaled(kThumb, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         else
-            pEntry->setIcon(QIcon(QStringLiteral(":/pic/status/load_pic_fail_2.png")));
+            pEntry->setIcon(QIcon(QStringLiteral(":/pic/status/load_map_fail.png")));
         pEntry->setText(oPic.strName);
         pEntry->setTextAlignment(Qt::AlignHCenter);
         pEntry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);

@@ -102,6 +102,7 @@ MapPointEdit::MapPointEdit(CEmapPointBean& oPoint, QWidget* parent)
     btnOK->setObjectName(QStringLiteral("btnOk"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     SetTitle(tr("Hot Spot Info"));
+    SetCanMaximize(false);
     cbxColor->setView(new QListView(cbxColor));
     TxtRc::SetDefaultButton(btnOK);
     oNameEdit->SetInputLimit(1, 64, 1);

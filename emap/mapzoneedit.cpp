@@ -134,6 +134,7 @@ MapZoneEdit::MapZoneEdit(CEmapPointBean& oPoint, QWidget* parent)
         cbxColor->setEnabled(false);
     }
     SetTitle(m_strTitle);
+    SetCanMaximize(false);
     m_oPoint = oPoint;
     m_bAdd = oPoint.lId == -1 ? 1 : 0;
     okBtn->setText(m_bAdd ? tr("Add") : tr("OK"));

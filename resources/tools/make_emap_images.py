@@ -22,8 +22,10 @@ Pictures (relative to the resources folder):
                                 framed area with a plus above the middle
   pic/bigbtn/add_icon_*.png     36x36 add tile of the icon library
 Buttons come as _normal (grey) and _active (light blue); the add tiles also
-as _press (darker blue). An unreadable map picture shows
-pic/status/load_pic_fail_2.png of make_face_images.py.
+as _press (darker blue).
+  pic/status/load_map_fail.png  174x120 thumbnail of an unreadable map
+                                picture (load_pic_fail_2.png is the face
+                                library's portrait placeholder)
 
 Python 3 standard library only; deterministic output. Run without arguments
 (writes beside this folder) or with the resources folder as the argument.
@@ -134,10 +136,18 @@ def g_default_mark():
 
 
 def g_add_tile(c, w, h, plus, bar, border):
-    cx, cy = w / 2.0, h * 0.42
+    cx, cy = w / 2.0, h * 0.36
     return [(rect(0, 0, w, h, 3), c), (rect(border, border, w - border, h - border, 2), PANEL),
             (rect(cx - plus, cy - bar / 2.0, cx + plus, cy + bar / 2.0), c),
             (rect(cx - bar / 2.0, cy - plus, cx + bar / 2.0, cy + plus), c)]
+
+
+def g_load_fail():
+    bg = (0x3A, 0x40, 0x4A)
+    return [(rect(0, 0, 174, 120), bg),
+            (rect(62, 30, 112, 80, 3), NORMAL), (rect(65, 33, 109, 77), bg),
+            (poly((67, 75), (80, 55), (89, 66), (95, 59), (107, 75)), NORMAL), (circle(99, 44, 4.5), NORMAL),
+            (seg(60, 88, 114, 24, 4), RED)]
 
 
 def main(argv):
@@ -172,6 +182,8 @@ def main(argv):
     for state, c in (("normal", NORMAL), ("active", ACTIVE), ("press", PRESS)):
         out("pic/bigbtn/add_pic_%s.png" % state, g_add_tile(c, 174, 120, 16, 4, 1.5), 174, 120, unit=174.0)
         out("pic/bigbtn/add_icon_%s.png" % state, g_add_tile(c, 36, 36, 8, 2.4, 1.2), 36, unit=36.0)
+
+    out("pic/status/load_map_fail.png", g_load_fail(), 174, 120, unit=174.0)
 
     write_qrc(os.path.join(root, "emap.qrc"), sorted(files))
     print("%d pictures" % len(files))
