@@ -10,6 +10,8 @@
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -141,6 +143,42 @@ private slots:
             QCOMPARE(lEdited, selected == 1 ? lSpot : lZone);
             QCOMPARE(oNotices.Count(), 0);
         }
+    }
+
+    void itemMenuEdit_data()
+    {
+        QTest::addColumn<bool>("zone");
+        QTest::newRow("spot") << false;
+        QTest::newRow("hot zone") << true;
+    }
+    void itemMenuEdit()
+    {
+        QFETCH(bool, zone);
+        const qint64 lMap = m_pSite->AddMap(0, std::string("Menu edit ") + (zone ? "zone" : "spot"), m_lPic);
+        const qint64 lId = zone ? m_pSite->AddMap(lMap, "Menu zone", m_lPic, 50, 50)
+                                : m_pSite->AddSpot(lMap, Camera(2), 20, 20);
+        QVERIFY(lId > 0);
+        QScopedPointer<MapWidget> pView(NewView(lMap));
+        MapGraphicsItem* pItem = pView->ItemOf(lId);
+        QVERIFY(pItem);
+        QList<QAction*> lstActions = pItem->EditMenu()->actions();
+        QCOMPARE(lstActions.size(), 2);
+        QCOMPARE(lstActions[0]->text(), QStringLiteral("Edit"));
+        QCOMPARE(lstActions[1]->text(), QStringLiteral("Delete"));
+        qint64 lEdited = -1;
+        QString strClass;
+        ModalAnswer oAnswer("DialogEx", [&](QDialog* pDlg) {
+            strClass = QString::fromLatin1(pDlg->metaObject()->className());
+            if (auto* pPoint = qobject_cast<MapPointEdit*>(pDlg))
+                lEdited = pPoint->Point().lId;
+            if (auto* pZone = qobject_cast<MapZoneEdit*>(pDlg))
+                lEdited = pZone->Point().lId;
+            pDlg->reject();
+        });
+        lstActions[0]->trigger();
+        QTRY_COMPARE(oAnswer.Shown(), 1);
+        QCOMPARE(strClass, zone ? QStringLiteral("MapZoneEdit") : QStringLiteral("MapPointEdit"));
+        QCOMPARE(lEdited, lId);
     }
 };
 
