@@ -12,6 +12,7 @@
 #include "tests/wall/page/modal_answer.h"
 #include "widgets/file_dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -187,6 +188,36 @@ private slots:
         QCOMPARE(addEntry(oList)->m_nId, qint64(-1));
         if (!added.isEmpty())
             QCOMPARE(oList.List()->currentItem()->text(), added.last());
+    }
+
+    void failedThumbnailSaveIsLogged()
+    {
+        // The next picture's thumbnail name is taken by a folder.
+        std::list<CEmapPic> lst;
+        CServiceManager::GetInstance()->PicQueryElement(lst);
+        qint64 lMax = 0;
+        for (const CEmapPic& p : lst)
+            lMax = std::max(lMax, p.lId);
+        const qint64 lProbe = m_pSite->AddPicture(100, 80);
+        QVERIFY(lProbe > lMax);
+        const QString strBlocked = CCommonUtil::GetLitPicTempDir() + QString::number(lProbe + 1) + ".jpg";
+        QVERIFY(QDir().mkpath(strBlocked));
+        MapPicManage oList;
+        oList.Init(-1);
+        Choose({MakeJpeg("blocked.jpg")});
+        svc_test::StartLogCapture();
+        oList.onItemClicked(addEntry(oList));
+        const QList<svc_test::LogLine> lstLog = svc_test::CapturedLog();
+        svc_test::StopLogCapture();
+        QDir(strBlocked).removeRecursively();
+        const int nRow = oList.RowOf(lProbe + 1);
+        QVERIFY(nRow >= 0);
+        // Listed with the thumbnail made in memory, and the failure logged.
+        QVERIFY(!oList.List()->item(nRow)->icon().isNull());
+        bool bLogged = false;
+        for (const svc_test::LogLine& o : lstLog)
+            bLogged = bLogged || (o.source == "map_picmanage" && o.text.contains("not saved"));
+        QVERIFY(bLogged);
     }
 
     void cancelAddsNothing()
