@@ -9,13 +9,19 @@
 //   - OnRefreshAlarm with 500 spots in alarm: under 30 ms; while they blink,
 //     no event-loop gap over 50 ms in 10 s;
 //   - the resource tree rebuilt with the 5,000 spots: under 300 ms;
-//   - 100 channel notices within 500 ms: one icon refresh.
+//   - 100 channel notices within 500 ms: one icon refresh;
+//   - a library of 500 map pictures: MapPicManage::Init under 1 s, against
+//     loading the same 500 thumbnail files into pixmaps;
+//   - a dropped channel group of 100 cameras on the page: all spots shown
+//     after one map reload, under 1 s from the drop.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_emap [spots] [blink seconds]
 
 #include "bench_demo_site.h"
 #include "bench_timing.h"
 
+#include "emap/map_picmanage.h"
+#include "emap/mapform.h"
 #include "emap/mapgraphicsitem.h"
 #include "emap/maprelation.h"
 #include "emap/mapwidget.h"
@@ -26,6 +32,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHash>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -246,6 +255,109 @@ int main(int argc, char** argv)
                 oMap.lstPoints.size(), nInAlarm, nTreeNodes, bRight ? "right" : "WRONG");
     oView.hide();
     oTree.hide();
+
+    // ---- map building: the picture library and a dropped camera group ----
+    if (pSvc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()) != 0) {
+        std::fprintf(stderr, "admin login failed\n");
+        return 1;
+    }
+    const int nPictures = 500;
+    std::list<CEmapPic> lstBefore;
+    pSvc->PicQueryElement(lstBefore);
+    int nPicsBefore = 0;
+    for (const CEmapPic& p : lstBefore)
+        nPicsBefore += p.nType == PIC_TYPE_MAP ? 1 : 0;
+    QStringList lstThumbs;
+    for (int i = 0; i < nPictures; ++i) {
+        QImage img(800, 600, QImage::Format_RGB32);
+        img.fill(QColor(0xe0, 0xdc, 0xd0));
+        QPainter painter(&img);
+        painter.drawRect(20 + i % 100, 20, 400, 300);
+        painter.end();
+        const QString strFile = dir.filePath(QStringLiteral("plan_%1.jpg").arg(i));
+        CEmapPic oNew;
+        oNew.strName = QStringLiteral("Plan %1").arg(i);
+        oNew.strPath = strFile;
+        oNew.nType = PIC_TYPE_MAP;
+        if (!img.save(strFile, "JPG") || pSvc->PicAddElement(oNew) != 0) {
+            std::fprintf(stderr, "picture %d not added\n", i);
+            return 1;
+        }
+        lstThumbs << CCommonUtil::GetLitPicTempDir() + oNew.strLitPicName;
+    }
+    bench::Figures oThumbBase, oPicInit;
+    MapPicManage oPicList;
+    int nListed = 0;
+    for (int r = 0; r < 3; ++r) {
+        t.start();
+        QList<QPixmap> lstPix;
+        for (const QString& strThumb : qAsConst(lstThumbs))
+            lstPix << QPixmap::fromImage(QImage(strThumb).scaled(174, 120, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        oThumbBase.Add(bench::MsSince(t));
+        t.start();
+        oPicList.Init(-1);
+        oPicInit.Add(bench::MsSince(t));
+        nListed = oPicList.List()->count() - 1;
+    }
+
+    // A channel group of 100 cameras dropped on an empty plan of the page.
+    std::vector<CHN_ID> vecCams;
+    for (const CEmapPointBean& p : vecSpots) {
+        CChannelBean oChn;
+        if (pSvc->GetChnInfo(p.lLinkId, oChn) == 0 && oChn.nChnType == 0)
+            vecCams.push_back(p.lLinkId);
+        if (vecCams.size() == 100)
+            break;
+    }
+    CGroupBean oGroup;
+    oGroup.strName = "Bench drop group";
+    std::list<CCameraInfo> lstCams;
+    for (CHN_ID lChn : vecCams) {
+        CCameraInfo oCam;
+        oCam.strId = std::to_string(lChn);
+        lstCams.push_back(oCam);
+    }
+    CEmapPointBean oPlan;
+    oPlan.strName = "Bench drop plan";
+    oPlan.bMap = 1;
+    oPlan.lLinkId = oPic.lId;
+    if (pSvc->GroupAddElement(oGroup) != 0 || pSvc->GroupImportCamera(oGroup.lGroupId, lstCams) != 0
+        || pSvc->EmapAddElement(oPlan) != 0) {
+        std::fprintf(stderr, "drop group or plan not made\n");
+        return 1;
+    }
+    MapForm oPage;
+    oPage.resize(kView);
+    oPage.show();
+    bench::RunFor(700);
+    oPage.MapView()->goToSelfMap(oPlan.lId);
+    bench::Drain();
+    const int nReloadStart = oPage.MapReloadCount();
+    auto spotsShown = [&oPage]() {
+        int n = 0;
+        for (MapGraphicsItem* p : oPage.MapView()->Items())
+            n += p->IsMap() ? 0 : 1;
+        return n;
+    };
+    t.start();
+    oPage.MapView()->DropNode(QPointF(-1000, 0), 19, oGroup.lGroupId);
+    while (spotsShown() < int(vecCams.size()) && t.elapsed() < 5000)
+        bench::RunFor(5);
+    const double dDrop = bench::MsSince(t);
+    const int nShown = spotsShown();
+    bench::RunFor(700);
+    const int nReloads = oPage.MapReloadCount() - nReloadStart;
+    oPage.hide();
+
+    std::printf("\nmap building                               time       baseline   ratio   target\n");
+    std::printf("  MapPicManage::Init, %d pictures (ms) %8.1f   %8.1f   %5.2f   < 1 s           %s\n", nPictures,
+                oPicInit.Median(), oThumbBase.Median(), oPicInit.Median() / std::max(0.001, oThumbBase.Median()),
+                verdict(oPicInit.Median() < 1000));
+    std::printf("  group of %zu dropped, all shown (ms)  %8.1f   reloads %d           < 1 s, 1 reload %s\n",
+                vecCams.size(), dDrop, nReloads, verdict(dDrop < 1000 && nReloads == 1));
+    const bool bBuilt = nListed == nPicsBefore + nPictures && nShown == int(vecCams.size()) && vecCams.size() == 100;
+    std::printf("check: %d pictures listed, %d of %zu spots shown: %s\n", nListed, nShown, vecCams.size(),
+                bBuilt ? "right" : "WRONG");
     pSvc->CleanupService();
-    return bRight ? 0 : 1;
+    return bRight && bBuilt ? 0 : 1;
 }

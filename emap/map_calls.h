@@ -20,12 +20,15 @@ using ModifyMapPosFn = std::function<int(qint64, int, int, int)>;
 int ModifyElement(CEmapPointBean& oPoint);
 int DelHotZones(std::list<CBatchTaskResult>& lst);
 int DelHotPoints(std::list<CBatchTaskResult>& lst);
+// PicDelElements: map pictures and icons.
+int DelPictures(std::list<CBatchTaskResult>& lst);
 int ModifyMapPos(qint64 lMapId, int nPosX, int nPosY, int nZoom);
 
 // Empty functions restore the service's operations.
 void SetModifyElement(ModifyElementFn fn);
 void SetDelHotZones(DelListFn fn);
 void SetDelHotPoints(DelListFn fn);
+void SetDelPictures(DelListFn fn);
 void SetModifyMapPos(ModifyMapPosFn fn);
 void Reset();
 

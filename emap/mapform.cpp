@@ -2,6 +2,7 @@
 
 #include "maprelation.h"
 #include "maptreewdt.h"
+#include "mapmanagedlg.h"
 #include "mapwidget.h"
 
 #include "framework/popinfo.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,7 +72,10 @@ MapForm::MapForm(QWidget* parent)
     connect(this, &MapForm::closeAllLiveWdt, widget, &MapWidget::closeAllLiveWdtSlot);
     connect(this, &MapForm::close_playback, widget, &MapWidget::ClosePlaybackSlot);
     connect(widget, &MapWidget::updateCloseAll, this, &MapForm::OnUpdateCloseAllStatus);
+    connect(btnAddArea, &QPushButton::clicked, widget, &MapWidget::slotAddArea);
+    connect(btnEdit, &QPushButton::clicked, widget, &MapWidget::onEdit);
     connect(btnDel, &QPushButton::clicked, widget, &MapWidget::onDel);
+    connect(btnPicManage, &QPushButton::clicked, this, &MapForm::on_btnPicManage_clicked);
     connect(btnSel, QOverload<bool>::of(&QPushButton::clicked), widget, &MapWidget::OnSelect);
     connect(btnClearSel, &QPushButton::clicked, widget, &MapWidget::OnClearSel);
     connect(btnClearAlarm, &QPushButton::clicked, widget, &MapWidget::OnClearAlarm);
@@ -86,6 +91,11 @@ MapForm::MapForm(QWidget* parent)
     connect(mapRelation, &MapRelation::sel_map, this, &MapForm::slotSelectMap);
     // The last view position is written when the page closes.
     connect(this, &MapForm::sigSaveMapZoomCenter, widget, &MapWidget::FlushMapPos);
+
+    m_pMapRefreshTimer = new QTimer(this);
+    m_pMapRefreshTimer->setSingleShot(true);
+    m_pMapRefreshTimer->setInterval(500);
+    connect(m_pMapRefreshTimer, &QTimer::timeout, this, &MapForm::RunMapRefresh);
 
     // Until the channel tree gives its kinds, every kind of spot is shown.
     widget->OnFilterMap();
@@ -153,6 +163,16 @@ void MapForm::SetupForm()
     auto* pLeftInner = new QVBoxLayout(frameLeft);
     pLeftInner->setSpacing(0);
     pLeftInner->setContentsMargins(1, 1, 1, 1);
+    oPic = new QFrame(frameLeft);
+    oPic->setObjectName(QStringLiteral("oPic"));
+    oPic->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    auto* pPicLayout = new QVBoxLayout(oPic);
+    pPicLayout->setSpacing(0);
+    pPicLayout->setContentsMargins(0, 3, 0, 3);
+    btnPicManage = new QPushButton(tr("Picture Management"), oPic);
+    btnPicManage->setIcon(QIcon(QStringLiteral(":/pic/minibtn/pic_manage.png")));
+    pPicLayout->addWidget(btnPicManage);
+    pLeftInner->addWidget(oPic);
     mapRelation = new MapRelation(frameLeft);
     mapRelation->setObjectName(QStringLiteral("mapRelation"));
     pLeftInner->addWidget(mapRelation);
@@ -175,7 +195,11 @@ void MapForm::SetupForm()
     auto* pEditLayout = new QHBoxLayout(editPanel);
     pEditLayout->setSpacing(5);
     pEditLayout->setContentsMargins(0, 0, 0, 0);
+    btnAddArea = iconButton(QStringLiteral("btnAddArea"), tr("Add Hot Zone"), QStringLiteral("add_area"), editPanel);
+    btnEdit = iconButton(QStringLiteral("btnEdit"), tr("Edit"), QStringLiteral("edit"), editPanel);
     btnDel = iconButton(QStringLiteral("btnDel"), tr("Delete"), QStringLiteral("del"), editPanel);
+    pEditLayout->addWidget(btnAddArea);
+    pEditLayout->addWidget(btnEdit);
     pEditLayout->addWidget(btnDel);
     pOperLayout->addWidget(editPanel);
     previewPanel = new QWidget(OperBtnFrame);
@@ -231,6 +255,9 @@ void MapForm::SetupForm()
     mapSplitterRight->setObjectName(QStringLiteral("PanelBackgroud1"));
     reviewMapBtn->setObjectName(QStringLiteral("CustomTabBtn2"));
     editMapBtn->setObjectName(QStringLiteral("CustomTabBtn2"));
+    btnPicManage->setObjectName(QStringLiteral("btnStep"));
+    UserRights::Guard(btnAddArea, "EmapAddElement");
+    UserRights::Guard(btnEdit, "EmapModifyElement");
     UserRights::Guard(btnDel, "EmapDelHotPoints");
     UserRights::Guard(btnClearAlarm, "EmapClearAlarm");
 }
@@ -287,6 +314,7 @@ void MapForm::reviewClicked()
 {
     m_bReviewMode = true;
     mapTreeWdt->hide();
+    oPic->hide();
     widget->setAcceptDrops(false);
     widget->viewport()->setAcceptDrops(false);
     // The review check boxes decide again which spots show.
@@ -311,7 +339,14 @@ void MapForm::editClicked()
         widget->ShowMapTools(false);
     ChooseView();
     mapTreeWdt->show();
+    oPic->show();
     emit sigModeSwitch(false);
+}
+
+void MapForm::on_btnPicManage_clicked()
+{
+    MapManageDlg oDlg(this);
+    oDlg.exec();
 }
 
 void MapForm::slotSelectMap(COMMON_ID lHotzoneId)
@@ -366,7 +401,11 @@ void MapForm::OnReportEvent(CEventBean* pEvent)
     switch (pEvent->nType) {
     case 57:
         mapRelation->RefreshLater();
-        widget->RefreshMap(pEvent->lParam1, pEvent->lParam2 != 0);
+        if (m_mapPendingRefresh.isEmpty())
+            m_oFirstPending.start();
+        m_mapPendingRefresh[pEvent->lParam1] |= pEvent->lParam2 != 0;
+        if (!m_pMapRefreshTimer->isActive() || m_oFirstPending.elapsed() < 1500)
+            m_pMapRefreshTimer->start();
         break;
     case 58:
         widget->DelayRefreshAlarm();
@@ -384,6 +423,16 @@ void MapForm::OnReportEvent(CEventBean* pEvent)
         break;
     }
     delete pEvent;
+}
+
+void MapForm::RunMapRefresh()
+{
+    const QMap<COMMON_ID, bool> mapPending = m_mapPendingRefresh;
+    m_mapPendingRefresh.clear();
+    for (auto it = mapPending.cbegin(); it != mapPending.cend(); ++it) {
+        ++m_nMapReloads;
+        widget->RefreshMap(it.key(), it.value());
+    }
 }
 
 bool MapForm::LocateChannel(CHN_ID lChnId)

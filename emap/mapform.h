@@ -9,6 +9,9 @@
 #include "svc/beans.h"
 #include "svc/observer.h"
 
+#include <QElapsedTimer>
+#include <QMap>
+
 #include <atomic>
 #include <list>
 
@@ -20,6 +23,7 @@ class MapWidget;
 class QButtonGroup;
 class QFrame;
 class QPushButton;
+class QTimer;
 class QWidget;
 class WidgetForm;
 
@@ -45,6 +49,12 @@ public:
     QWidget* EditPanel() const { return editPanel; }
     QWidget* PreviewPanel() const { return previewPanel; }
     CustomIconBtn* DeleteButton() const { return btnDel; }
+    CustomIconBtn* AddAreaButton() const { return btnAddArea; }
+    CustomIconBtn* EditItemButton() const { return btnEdit; }
+    QPushButton* PicManageButton() const { return btnPicManage; }
+    QFrame* PicFrame() const { return oPic; }
+    // Map reloads run for map notices so far (they are coalesced).
+    int MapReloadCount() const { return m_nMapReloads; }
     CustomIconBtn* SelectButton() const { return btnSel; }
     CustomIconBtn* CloseAllButton() const { return btnClearSel; }
     CustomIconBtn* ClearAlarmButton() const { return btnClearAlarm; }
@@ -66,6 +76,8 @@ public slots:
     void OnAlarmCheck(bool bChecked);
     void OnDoorCheck(bool bChecked);
     void OnVideoCheck(bool bChecked);
+    void on_btnPicManage_clicked();
+    void RunMapRefresh();
 
 signals:
     void closeAllLiveWdt();
@@ -87,6 +99,12 @@ private:
     void ChooseView();
 
     std::atomic<bool> m_bShown{false};
+    // Map notices wait 500 ms (at most 2 s in a stream) so that a burst,
+    // such as a dropped camera group, reloads the map once.
+    QTimer* m_pMapRefreshTimer = nullptr;
+    QElapsedTimer m_oFirstPending;
+    QMap<COMMON_ID, bool> m_mapPendingRefresh;
+    int m_nMapReloads = 0;
     bool m_bReviewMode = false;
     bool m_bNoRootMap = true;
     QButtonGroup* m_pModeGroup = nullptr;
@@ -106,6 +124,10 @@ private:
     QWidget* editPanel = nullptr;
     QWidget* previewPanel = nullptr;
     CustomIconBtn* btnDel = nullptr;
+    CustomIconBtn* btnAddArea = nullptr;
+    CustomIconBtn* btnEdit = nullptr;
+    QFrame* oPic = nullptr;
+    QPushButton* btnPicManage = nullptr;
     CustomIconBtn* btnSel = nullptr;
     CustomIconBtn* btnClearSel = nullptr;
     CustomIconBtn* btnClearAlarm = nullptr;

@@ -421,6 +421,10 @@ QMenu* MapGraphicsItem::ReviewMenu()
 void MapGraphicsItem::CreateMenus()
 {
     m_pEditMenu = new QMenu();
+    QAction* pEdit = new QAction(tr("Edit"), this);
+    // Queued: the dialog runs after the menu has closed.
+    connect(pEdit, &QAction::triggered, this, [this] { emit editItemSelf(this); }, Qt::QueuedConnection);
+    m_pEditMenu->addAction(pEdit);
     QAction* pDel = new QAction(tr("Delete"), this);
     connect(pDel, &QAction::triggered, this, &MapGraphicsItem::deleteActionTriggered, Qt::QueuedConnection);
     m_pEditMenu->addAction(pDel);

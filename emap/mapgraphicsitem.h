@@ -83,6 +83,7 @@ signals:
     void backToSlefMap(COMMON_ID lId);
     void clearAlarmSig(MapGraphicsItem* pItem, bool bShowMsg);
     void deleteItemSelf(MapGraphicsItem* pItem);
+    void editItemSelf(MapGraphicsItem* pItem);
     void showAlarmDlgSig(COMMON_ID lId);
     void playbackSig(COMMON_ID lChnId);
     void sig_playLiveToTVWall(COMMON_ID lChnId);

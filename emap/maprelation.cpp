@@ -1,5 +1,7 @@
 #include "maprelation.h"
 
+#include "mapzoneedit.h"
+
 #include "map_types.h"
 
 #include "framework/mymessagbox.h"
@@ -59,6 +61,9 @@ MapRelation::MapRelation(QWidget* parent)
     label = new QLabel(tr("Map Resources"), oTitle);
     pTitleLayout->addWidget(label);
     pTitleLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    btnEdit = new QPushButton(oTitle);
+    btnEdit->setToolTip(tr("Edit"));
+    pTitleLayout->addWidget(btnEdit);
     btnDel = new QPushButton(oTitle);
     btnDel->setToolTip(tr("Delete"));
     pTitleLayout->addWidget(btnDel);
@@ -70,6 +75,7 @@ MapRelation::MapRelation(QWidget* parent)
 
     connect(treeView, &TreeViewEx::click_left_button, this, &MapRelation::on_pushTreeItemButton);
     connect(treeView, &TreeViewEx::mouse_over_button, this, &MapRelation::OnMouseOverTreeButton);
+    connect(btnEdit, &QPushButton::clicked, this, &MapRelation::on_btnEdit_clicked);
     connect(btnDel, &QPushButton::clicked, this, &MapRelation::on_btnDel_clicked);
     m_pModel = new TreeModel(treeView, false, nullptr);
     treeView->setModel(m_pModel);
@@ -78,6 +84,7 @@ MapRelation::MapRelation(QWidget* parent)
 
     frame->setObjectName(QStringLiteral("PanelBackgroud"));
     oTitle->setObjectName(QStringLiteral("PanelCtrl"));
+    btnEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
     btnDel->setObjectName(QStringLiteral("ScenebtnDel"));
     treeView->setObjectName(QStringLiteral("TreeShowLine"));
 }
@@ -225,6 +232,25 @@ void MapRelation::OnMouseOverTreeButton(int n)
         QToolTip::showText(QCursor::pos(), tr("Play To Video Wall"));
 }
 
+void MapRelation::on_btnEdit_clicked()
+{
+    TreeItem* pNode = treeView->GetCurrentItem();
+    if (!pNode || pNode->Record().lNodeType != TREE_NODE_EMAP_HOTZONE) {
+        notice(1, tr("Please select a map first."));
+        return;
+    }
+    const qint64 lId = pNode->Record().varId.toLongLong();
+    if (lId == m_lGisMapId) {
+        notice(1, tr("GIS map cannot be edited."));
+        return;
+    }
+    CEmapPointBean oPoint;
+    if (CServiceManager::GetInstance()->EmapGetElement(lId, oPoint) != 0)
+        return;
+    MapZoneEdit oDlg(oPoint, this);
+    oDlg.exec();
+}
+
 void MapRelation::on_btnDel_clicked()
 {
     TreeItem* pNode = treeView->GetCurrentItem();
@@ -273,6 +299,7 @@ void MapRelation::OnSetCurrentMap(CEmapBean& oMap)
 void MapRelation::SetReviewMode(bool bReview)
 {
     m_bReviewMode = bReview;
+    btnEdit->setVisible(!bReview);
     btnDel->setVisible(!bReview);
     InitModel();
 }

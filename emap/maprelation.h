@@ -44,12 +44,14 @@ public:
     TreeModel* Model() const { return m_pModel; }
     TreeViewEx* View() const { return treeView; }
     QPushButton* DeleteButton() const { return btnDel; }
+    QPushButton* EditButton() const { return btnEdit; }
 
 public slots:
     void InitModel();
     void OnSetCurrentMap(CEmapBean& oMap);
     void on_pushTreeItemButton(long n, QModelIndex& index);
     void OnMouseOverTreeButton(int n);
+    void on_btnEdit_clicked();
     void on_btnDel_clicked();
 
 signals:
@@ -73,6 +75,7 @@ private:
     QFrame* frame = nullptr;
     QFrame* oTitle = nullptr;
     QLabel* label = nullptr;
+    QPushButton* btnEdit = nullptr;
     QPushButton* btnDel = nullptr;
     TreeViewEx* treeView = nullptr;
     TreeModel* m_pModel = nullptr;

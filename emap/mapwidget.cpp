@@ -83,6 +83,11 @@ MapWidget::MapWidget(QWidget* parent)
     m_pToolPanel->setObjectName(QStringLiteral("PanelBackgroud1"));
     m_pToolPanel->setLayout(pToolLayout);
     m_pToolPanel->adjustSize();
+    m_pBtnAddMap = new QPushButton(tr("Add Map"), this);
+    m_pBtnAddMap->setObjectName(QStringLiteral("MapAdd"));
+    m_pBtnAddMap->setIconSize(QSize(24, 24));
+    m_pBtnAddMap->setCursor(Qt::ArrowCursor);
+    connect(m_pBtnAddMap, &QPushButton::clicked, this, &MapWidget::addMapBtnClick);
 
     setMinimumSize(600, 400);
     m_pHScrollBar = horizontalScrollBar();
@@ -327,6 +332,7 @@ void MapWidget::ClearMap()
 
 void MapWidget::ShowMapTools(bool bShow)
 {
+    m_pBtnAddMap->setVisible(!bShow && !m_bReviewMode);
     m_pToolPanel->setVisible(bShow);
     m_pPreviewPanel->setVisible(bShow);
     emit setBtnVisible(bShow);
@@ -494,6 +500,8 @@ void MapWidget::resizeEvent(QResizeEvent* event)
 {
     m_pPreviewPanel->move(width() - m_pPreviewPanel->width(), height() - m_pPreviewPanel->height());
     m_pToolPanel->move(0, 40);
+    m_pBtnAddMap->adjustSize();
+    m_pBtnAddMap->move(width() / 2 - m_pBtnAddMap->width() / 2, (height() - m_pBtnAddMap->height()) / 2);
     UpdatePreviewRect();
     QGraphicsView::resizeEvent(event);
 }
@@ -560,6 +568,7 @@ void MapWidget::ConnectItem(MapGraphicsItem* pItem)
         return;
     }
     connect(pItem, &MapGraphicsItem::deleteItemSelf, this, &MapWidget::onDelGrapItem, Qt::UniqueConnection);
+    connect(pItem, &MapGraphicsItem::editItemSelf, this, &MapWidget::onEditGrapItem, Qt::UniqueConnection);
     connect(pItem, &MapGraphicsItem::selectOne, this, &MapWidget::selectOneSlot, Qt::UniqueConnection);
     if (pItem->IsMap()) {
         // Queued: the new map deletes the item whose double click asked for it.
@@ -700,6 +709,7 @@ void MapWidget::OnRefreshAlarm()
 void MapWidget::SetReviewMode(bool bReview)
 {
     m_bReviewMode = bReview;
+    m_pBtnAddMap->setVisible(m_oCurMap.lId == -1 && !bReview);
     emit setBtnVisible(m_oCurMap.lId != -1);
     if (bReview) {
         OnFilterMap();
@@ -738,6 +748,7 @@ void MapWidget::closeAlarmDlg()
 
 void MapWidget::RaiseTools()
 {
+    m_pBtnAddMap->raise();
     m_pToolPanel->raise();
     m_pPreviewPanel->raise();
 }

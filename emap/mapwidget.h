@@ -77,6 +77,7 @@ public:
     QPushButton* ResetButton() const { return m_pBtnReset; }
     QPushButton* ZoomInButton() const { return m_pBtnZoomIn; }
     QPushButton* ZoomOutButton() const { return m_pBtnZoomOut; }
+    QPushButton* AddMapButton() const { return m_pBtnAddMap; }
     MapPreviewPanel* PreviewPanel() const { return m_pPreviewPanel; }
     MapAlarmDlg* AlarmDlg() const { return m_pAlarmDlg; }
     MapPlaybackDlg* PlaybackDlg() const { return m_pPlaybackDlg; }
@@ -122,6 +123,10 @@ public slots:
     void FlushMapPos();
 
     // Actions on the map.
+    void addMapBtnClick();
+    void slotAddArea();
+    void onEdit();
+    void onEditGrapItem(MapGraphicsItem* grapItem);
     void onDel();
     void onDelGrapItem(MapGraphicsItem* grapItem);
     void DelItems(std::list<CBatchTaskResult>& oZoneResult, std::list<CBatchTaskResult>& oPointResult);
@@ -193,6 +198,7 @@ private:
     QPushButton* m_pBtnReset = nullptr;
     QPushButton* m_pBtnZoomIn = nullptr;
     QPushButton* m_pBtnZoomOut = nullptr;
+    QPushButton* m_pBtnAddMap = nullptr;
     QWidget* m_pToolPanel = nullptr;
     int m_nFitZoom = kZoomOne;
     double m_dPicWidth = 0;

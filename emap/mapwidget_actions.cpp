@@ -7,6 +7,8 @@
 #include "mapalarmdlg.h"
 #include "mapgraphicsitem.h"
 #include "mapplaybackdlg.h"
+#include "mappointedit.h"
+#include "mapzoneedit.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
@@ -36,6 +38,66 @@ void logNull(int nLine, const char* pszText)
 }
 
 } // namespace
+
+void MapWidget::addMapBtnClick()
+{
+    CEmapPointBean oPoint;
+    oPoint.bMap = 1;
+    oPoint.lParentId = 0;
+    MapZoneEdit oDlg(oPoint, this);
+    oDlg.exec();
+}
+
+void MapWidget::slotAddArea()
+{
+    if (m_oCurMap.lId == -1)
+        return;
+    if (m_oCurMap.nLevel > kMaxLayer) {
+        notice(1, tr("Up to seven layers of maps are allowed."));
+        return;
+    }
+    const QPointF ptCentre = mapToScene(QPoint(width() / 2, height() / 2));
+    CEmapPointBean oPoint;
+    oPoint.bMap = 1;
+    oPoint.lParentId = m_oCurMap.lId;
+    oPoint.dPosX = ptCentre.x();
+    oPoint.dPosY = ptCentre.y();
+    MapZoneEdit oDlg(oPoint, this);
+    oDlg.exec();
+}
+
+void MapWidget::onEdit()
+{
+    MapGraphicsItem* pOnly = nullptr;
+    int nSelected = 0;
+    for (MapGraphicsItem* pItem : qAsConst(m_lstItems)) {
+        if (pItem->isSelected()) {
+            pOnly = pItem;
+            ++nSelected;
+        }
+    }
+    if (nSelected != 1) {
+        notice(0, tr("Please select one hot zone or spot."));
+        return;
+    }
+    onEditGrapItem(pOnly);
+}
+
+void MapWidget::onEditGrapItem(MapGraphicsItem* grapItem)
+{
+    if (!grapItem) {
+        logNull(__LINE__, "grapItem is null");
+        return;
+    }
+    CEmapPointBean oPoint = grapItem->GetPointBean();
+    if (grapItem->IsMap()) {
+        MapZoneEdit oDlg(oPoint, this);
+        oDlg.exec();
+    } else {
+        MapPointEdit oDlg(oPoint, this);
+        oDlg.exec();
+    }
+}
 
 void MapWidget::onDel()
 {

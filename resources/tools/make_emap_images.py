@@ -15,7 +15,17 @@ Pictures (relative to the resources folder):
   pic/minibtn/map_zoom_in_*.png, map_zoom_out_*.png, map_reset_*.png
                                 24x24 zoom tools of the picture map: plus,
                                 minus and a fit frame
-Buttons come as _normal (grey) and _active (light blue).
+  pic/button/add_area_*.png     24x24 "Add Hot Zone": a map sheet with a plus
+  pic/minibtn/pic_manage.png    24x24 "Picture Management": stacked pictures
+  pic/bigbtn/default_icon.png   11x11 mark of the user's default icon
+  pic/bigbtn/add_pic_*.png      174x120 add tile of the picture library: a
+                                framed area with a plus above the middle
+  pic/bigbtn/add_icon_*.png     36x36 add tile of the icon library
+Buttons come as _normal (grey) and _active (light blue); the add tiles also
+as _press (darker blue).
+  pic/status/load_map_fail.png  174x120 thumbnail of an unreadable map
+                                picture (load_pic_fail_2.png is the face
+                                library's portrait placeholder)
 
 Python 3 standard library only; deterministic output. Run without arguments
 (writes beside this folder) or with the resources folder as the argument.
@@ -103,6 +113,43 @@ def g_reset(c):
     return layers
 
 
+PRESS = (0x3A, 0x82, 0xD6)
+PANEL = (0x2B, 0x31, 0x3B)
+
+
+def g_add_area(c):
+    return [(poly((2, 6), (7, 4), (12, 6), (17, 4), (17, 12), (12, 14), (7, 12), (2, 14)), c),
+            (seg(7, 4.5, 7, 12, 1.0), HOLE), (seg(12, 6.5, 12, 13.5, 1.0), HOLE),
+            (circle(17, 17, 6), c), (rect(13.5, 16.2, 20.5, 17.8), HOLE), (rect(16.2, 13.5, 17.8, 20.5), HOLE)]
+
+
+def g_pic_manage():
+    return [(rect(7, 3, 22, 15, 1.5), NORMAL), (rect(8.5, 4.5, 20.5, 13.5), HOLE),
+            (rect(2, 8, 17, 21, 1.5), ACTIVE), (rect(3.5, 9.5, 15.5, 19.5), HOLE),
+            (poly((4.5, 18.5), (8.5, 13), (11, 16), (12.5, 14.5), (14.5, 18.5)), ACTIVE),
+            (circle(12, 12, 1.3), ACTIVE)]
+
+
+def g_default_mark():
+    return [(circle(5.5, 5.5, 5.4), (0xF0, 0x8A, 0x24)),
+            (seg(2.8, 5.8, 4.8, 7.8, 1.4), WHITE), (seg(4.6, 7.8, 8.4, 3.6, 1.4), WHITE)]
+
+
+def g_add_tile(c, w, h, plus, bar, border):
+    cx, cy = w / 2.0, h * 0.36
+    return [(rect(0, 0, w, h, 3), c), (rect(border, border, w - border, h - border, 2), PANEL),
+            (rect(cx - plus, cy - bar / 2.0, cx + plus, cy + bar / 2.0), c),
+            (rect(cx - bar / 2.0, cy - plus, cx + bar / 2.0, cy + plus), c)]
+
+
+def g_load_fail():
+    bg = (0x3A, 0x40, 0x4A)
+    return [(rect(0, 0, 174, 120), bg),
+            (rect(62, 30, 112, 80, 3), NORMAL), (rect(65, 33, 109, 77), bg),
+            (poly((67, 75), (80, 55), (89, 66), (95, 59), (107, 75)), NORMAL), (circle(99, 44, 4.5), NORMAL),
+            (seg(60, 88, 114, 24, 4), RED)]
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.normpath(os.path.join(HERE, ".."))
     files = []
@@ -127,6 +174,16 @@ def main(argv):
         out("pic/minibtn/map_zoom_in_%s.png" % state, g_zoom(c, True), 24)
         out("pic/minibtn/map_zoom_out_%s.png" % state, g_zoom(c, False), 24)
         out("pic/minibtn/map_reset_%s.png" % state, g_reset(c), 24)
+
+    for state, c in (("normal", NORMAL), ("active", ACTIVE)):
+        out("pic/button/add_area_%s.png" % state, g_add_area(c), 24)
+    out("pic/minibtn/pic_manage.png", g_pic_manage(), 24)
+    out("pic/bigbtn/default_icon.png", g_default_mark(), 11, unit=11.0)
+    for state, c in (("normal", NORMAL), ("active", ACTIVE), ("press", PRESS)):
+        out("pic/bigbtn/add_pic_%s.png" % state, g_add_tile(c, 174, 120, 16, 4, 1.5), 174, 120, unit=174.0)
+        out("pic/bigbtn/add_icon_%s.png" % state, g_add_tile(c, 36, 36, 8, 2.4, 1.2), 36, unit=36.0)
+
+    out("pic/status/load_map_fail.png", g_load_fail(), 174, 120, unit=174.0)
 
     write_qrc(os.path.join(root, "emap.qrc"), sorted(files))
     print("%d pictures" % len(files))

@@ -133,6 +133,43 @@ private slots:
         QCOMPARE(oPage.Relation()->RebuildCount(), nStart + 1);
     }
 
+    void droppedGroupReloadsTheMapOnce()
+    {
+        Site oSite;
+        QVERIFY(oSite.IsOk());
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        const qint64 lPic = oSite.AddPicture(2000, 1200);
+        const qint64 lMap = oSite.AddMap(0, "Group plan", lPic);
+        QVERIFY(lMap > 0);
+        CGroupBean oGroup;
+        oGroup.strName = "Map group";
+        QCOMPARE(pSvc->GroupAddElement(oGroup), 0);
+        std::list<CCameraInfo> lstCameras;
+        for (int n = 1; n <= 6; ++n) {
+            CCameraInfo oCam;
+            oCam.strId = QString::number(CameraB(n)).toStdString();
+            lstCameras.push_back(oCam);
+        }
+        QCOMPARE(pSvc->GroupImportCamera(oGroup.lGroupId, lstCameras), 0);
+        MapForm oPage;
+        oPage.resize(1200, 700);
+        oPage.show();
+        QTest::qWait(700);
+        oPage.MapView()->goToSelfMap(lMap);
+        QCOMPARE(oPage.MapView()->CurrentMap().lId, lMap);
+        const int nStart = oPage.MapReloadCount();
+        QVERIFY(oPage.MapView()->DropNode(QPointF(-600, 0), 19, oGroup.lGroupId));
+        QTRY_COMPARE(oPage.MapView()->Items().size(), 6);
+        QTest::qWait(700);
+        QCOMPARE(oPage.MapReloadCount(), nStart + 1);
+        // 50 units apart, rightwards from the drop.
+        QList<double> lstX;
+        for (MapGraphicsItem* pItem : oPage.MapView()->Items())
+            lstX << pItem->GetPointBean().dPosX;
+        std::sort(lstX.begin(), lstX.end());
+        QCOMPARE(lstX, (QList<double>{-600, -550, -500, -450, -400, -350}));
+    }
+
     void locate_data()
     {
         QTest::addColumn<qint64>("channel");

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+
 using namespace emap_test;
 
 class tst_MapTreeWdt : public QObject
@@ -67,6 +69,43 @@ private slots:
         QVERIFY(oTree.VideoButton()->isChecked());
         QCOMPARE(lstEmitted, (QList<QList<int>>{{0}}));
         oTree.hide();
+    }
+
+    void channelsOfEachButton_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("video") << 0 << QStringList{"A Entrance", "B Canteen"} << QStringList{"Zone 1 Front Door", "Main Entrance"};
+        // Building B's inputs and the alarm host's zones.
+        QTest::newRow("alarm input") << 1 << QStringList{"B Door Contact", "B Window Contact", "Zone 1 Front Door",
+                                                         "Zone 2 Window", "Partition 1 Lobby"}
+                                     << QStringList{"Main Entrance", "A Entrance"};
+        QTest::newRow("door") << 2 << QStringList{"Main Entrance", "Lobby Gate", "B Warehouse"}
+                              << QStringList{"Zone 1 Front Door"};
+    }
+    void channelsOfEachButton()
+    {
+        QFETCH(int, button);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        MapTreeWdt oTree;
+        QPushButton* pBtn = QList<QPushButton*>{oTree.VideoButton(), oTree.AlarmButton(), oTree.DoorButton()}[button];
+        QTest::mouseClick(pBtn, Qt::LeftButton);
+        QAbstractItemModel* pModel = oTree.Tree()->GetModel();
+        QStringList lstTexts;
+        std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int r = 0; r < pModel->rowCount(parent); ++r) {
+                const QModelIndex idx = pModel->index(r, 0, parent);
+                lstTexts << idx.data(Qt::DisplayRole).toString();
+                walk(idx);
+            }
+        };
+        walk(QModelIndex());
+        for (const QString& strName : qAsConst(present))
+            QVERIFY2(lstTexts.contains(strName), qPrintable(strName));
+        for (const QString& strName : qAsConst(absent))
+            QVERIFY2(!lstTexts.contains(strName), qPrintable(strName));
     }
 
     void dragFollowsTopLevelMap()
