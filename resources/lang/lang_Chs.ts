@@ -7700,6 +7700,18 @@
         <source>The channel is not added on any map.</source>
         <translation>该通道未添加到任何地图。</translation>
     </message>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation>添加热区</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
 </context>
 <context>
     <name>MapGraphicsItem</name>
@@ -7734,6 +7746,136 @@
     <message>
         <source>%1 is disconnected from the network.</source>
         <translation>%1 已断开网络连接。</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>MapIconCfg</name>
+    <message>
+        <source>Hot Zone</source>
+        <translation>热区</translation>
+    </message>
+    <message>
+        <source>PTZ Camera</source>
+        <translation>球机</translation>
+    </message>
+    <message>
+        <source>Non-PTZ Camera</source>
+        <translation>非球机</translation>
+    </message>
+    <message>
+        <source>Detector</source>
+        <translation>探测器</translation>
+    </message>
+    <message>
+        <source>Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Note: Best image resolution is 24*24(pixel) and max size is 100K.</source>
+        <translation>注：图片最佳分辨率为 24*24（像素），大小最大 100K。</translation>
+    </message>
+    <message>
+        <source>Set as Default</source>
+        <translation>设为默认</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select at least one icon.</source>
+        <translation>请至少选择一个图标。</translation>
+    </message>
+    <message>
+        <source>Cannot delete system image.</source>
+        <translation>不能删除系统图片。</translation>
+    </message>
+</context>
+<context>
+    <name>MapIconManage</name>
+    <message>
+        <source>Cannot delete system image.</source>
+        <translation>不能删除系统图片。</translation>
+    </message>
+    <message>
+        <source>Up to 10 images are allowed.</source>
+        <translation>最多允许 10 张图片。</translation>
+    </message>
+    <message>
+        <source>The image size exceeds the best resolution 24*24 (pixel) and is not supported.</source>
+        <translation>图片大小超出最佳分辨率 24*24（像素），不支持。</translation>
+    </message>
+    <message>
+        <source>Failed to add image(s) (image name exceeds 64 characters): %1.</source>
+        <translation>添加图片失败（图片名称超过 64 个字符）：%1。</translation>
+    </message>
+    <message>
+        <source>Select Icon</source>
+        <translation>选择图标</translation>
+    </message>
+</context>
+<context>
+    <name>MapManageDlg</name>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicAdd</name>
+    <message>
+        <source>Add Picture</source>
+        <translation>添加图片</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicCfg</name>
+    <message>
+        <source>Note: Max image resolution is 5000*5000 (pixel) and max size is  20M.</source>
+        <translation>注：图片分辨率最大 5000*5000（像素），大小最大 20M。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select at least one picture.</source>
+        <translation>请至少选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Deleting the picture will also remove all the related maps. Continue?</source>
+        <translation>删除图片将同时删除所有相关地图，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicManage</name>
+    <message>
+        <source>Choose Map</source>
+        <translation>选择地图</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 20 M.</source>
+        <translation>文件过大，请使用 20M 以内的图片。</translation>
+    </message>
+    <message>
+        <source>Failed to add image(s) (image name exceeds 64 characters): %1.</source>
+        <translation>添加图片失败（图片名称超过 64 个字符）：%1。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation>加载图片失败：%1。</translation>
     </message>
 </context>
 <context>
@@ -7773,6 +7915,58 @@
         <source>Black</source>
         <translation>黑色</translation>
     </message>
+    <message>
+        <source>Link Channel</source>
+        <translation>关联通道</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation>图标颜色</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Hot Spot Info</source>
+        <translation>热点信息</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Please enter the hot spot name.</source>
+        <translation>请输入热点名称。</translation>
+    </message>
+    <message>
+        <source>Please select an icon.</source>
+        <translation>请选择图标。</translation>
+    </message>
 </context>
 <context>
     <name>MapRelation</name>
@@ -7803,6 +7997,14 @@
     <message>
         <source>Deleting the map will remove all items on it. Continue?</source>
         <translation>删除地图将同时删除其上的所有元素，是否继续？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>GIS map cannot be edited.</source>
+        <translation>GIS 地图不能编辑。</translation>
     </message>
 </context>
 <context>
@@ -7880,6 +8082,81 @@
     <message>
         <source>The channel already exists on the map.</source>
         <translation>该通道已在地图上。</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Up to seven layers of maps are allowed.</source>
+        <translation>最多允许七层地图。</translation>
+    </message>
+    <message>
+        <source>Please select one hot zone or spot.</source>
+        <translation>请选择一个热区或热点。</translation>
+    </message>
+</context>
+<context>
+    <name>MapZoneEdit</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation>图标颜色</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>背景图片</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation>添加热区</translation>
+    </message>
+    <message>
+        <source>Edit Hot Zone</source>
+        <translation>编辑热区</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Please enter the hot zone name.</source>
+        <translation>请输入热区名称。</translation>
+    </message>
+    <message>
+        <source>Please enter the map name.</source>
+        <translation>请输入地图名称。</translation>
+    </message>
+    <message>
+        <source>Please select a picture.</source>
+        <translation>请选择图片。</translation>
+    </message>
+    <message>
+        <source>Please select an icon.</source>
+        <translation>请选择图标。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation>加载图片失败：%1。</translation>
     </message>
 </context>
 <context>
