@@ -198,24 +198,28 @@ void COnlineLoad::slotNetReplyReadyRead()
         if (!WriteOut(head.constData(), head.size()))
             return;
     }
+    // What arrived is on disk.
+    if (m_pFile && !m_bFirstChunk)
+        m_pFile->flush();
 }
 
 void COnlineLoad::slotDownloadProgress(qlonglong nReceived, qlonglong nTotal)
 {
     if (!m_pReply)
         return;
-    if (nTotal <= 0) {
-        m_bSuccess = false;
-        if (m_strFailure.isEmpty())
-            m_strFailure = QStringLiteral("the answer carries no length");
-        return;
-    }
-    m_nTotal = nTotal;
-    if (nTotal > m_nMaxBytes.load() || nReceived > m_nMaxBytes.load()) {
+    // The length comes from the answer's header; a report before it (or of
+    // an answer without one) carries none.
+    const QVariant vLength = m_pReply->header(QNetworkRequest::ContentLengthHeader);
+    Q_UNUSED(nTotal)
+    if (vLength.isValid())
+        m_nTotal = vLength.toLongLong();
+    if (m_nTotal > m_nMaxBytes.load() || nReceived > m_nMaxBytes.load()) {
         Fail(QStringLiteral("the answer is larger than %1 bytes").arg(m_nMaxBytes.load()));
         return;
     }
-    const qint64 nPercent = qMin<qint64>(100, nReceived * 100 / nTotal);
+    if (m_nTotal <= 0)
+        return;
+    const qint64 nPercent = qBound<qint64>(0, nReceived * 100 / m_nTotal, 100);
     if (nPercent != m_nCurPercent) {
         m_nCurPercent = nPercent;
         emit sigDownloadProgress(nPercent);
@@ -253,6 +257,11 @@ void COnlineLoad::slotNetReplyFinished()
     QNetworkReply* pReply = m_pReply;
     const QNetworkReply::NetworkError eError = pReply->error();
     const int nStatus = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant vLength = pReply->header(QNetworkRequest::ContentLengthHeader);
+    if (vLength.isValid())
+        m_nTotal = vLength.toLongLong();
+    if (m_nTotal > m_nMaxBytes.load())
+        Fail(QStringLiteral("the answer is larger than %1 bytes").arg(m_nMaxBytes.load()));
     // What the reply still holds goes to the file.
     if (eError == QNetworkReply::NoError && m_bSuccess) {
         slotNetReplyReadyRead();
@@ -299,9 +308,9 @@ void COnlineLoad::Finish(bool bOk)
         delete m_pFile;
         m_pFile = nullptr;
     }
-    if (!bOk)
+    if (!bOk) {
         log(4, __LINE__, QStringLiteral("Project download failed: %1").arg(m_strFailure));
-    else
+    } else
         log(2, __LINE__, QStringLiteral("Project downloaded (%1 bytes)").arg(m_nWritten));
     m_head.clear();
     emit sigDownloadFinish(bOk, m_strFileName);
