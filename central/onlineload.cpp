@@ -140,7 +140,7 @@ void COnlineLoad::slotStartLoad(QUrl url, QString fileName)
     m_pManager->clearAccessCache();
     m_pManager->clearConnectionCache();
     m_pReply = m_pManager->get(request);
-    m_pReply->setReadBufferSize(kReadSize);
+    m_pReply->setReadBufferSize(kReplyBuffer);
     connect(m_pReply, &QNetworkReply::downloadProgress, this, &COnlineLoad::slotDownloadProgress);
     connect(m_pReply, &QNetworkReply::finished, this, &COnlineLoad::slotNetReplyFinished);
     connect(m_pReply, &QNetworkReply::readyRead, this, &COnlineLoad::slotNetReplyReadyRead);
@@ -168,13 +168,13 @@ void COnlineLoad::slotNetReplyReadyRead()
 {
     if (!m_pFile || !m_pReply || (!m_pReply->isRunning() && !m_bFinishing))
         return;
+    if (m_pReply->bytesAvailable() > 0 && m_pStallTimer->isActive())
+        m_pStallTimer->start();
     char buf[kReadSize];
     while (m_pReply && m_pReply->bytesAvailable() > 0) {
         const qint64 n = m_pReply->read(buf, sizeof buf);
         if (n <= 0)
             break;
-        if (m_pStallTimer->isActive())
-            m_pStallTimer->start();
         if (!m_bFirstChunk) {
             if (!WriteOut(buf, n))
                 return;

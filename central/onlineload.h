@@ -33,7 +33,10 @@ class COnlineLoad : public QObject
 public:
     static constexpr qint64 kMaxBytes = qint64(2) * 1024 * 1024 * 1024;
     static constexpr int kDefaultStallMs = 30000;
+    // The file is written in reads of kReadSize; the reply holds at most
+    // kReplyBuffer bytes not yet read.
     static constexpr int kReadSize = 4096;
+    static constexpr int kReplyBuffer = 128 * 1024;
 
     explicit COnlineLoad(QObject* parent = nullptr);
     ~COnlineLoad() override;
