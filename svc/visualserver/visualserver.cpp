@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -223,6 +224,11 @@ bool CVisualServer::StartFromSite(const QJsonObject& site, const QString& strArc
     const QString strCode = o.value(QStringLiteral("downloadCode")).toString();
     if (nPort < 1 || nPort > 65535 || strCode.isEmpty()) {
         VS_LOG(3, QStringLiteral("Visual programming server: the site file gives no usable port and code"));
+        return false;
+    }
+    // Without a project to hand out the port stays free for a server that has one.
+    if (!QFileInfo(strArchive).isFile()) {
+        VS_LOG(3, QStringLiteral("Visual programming server not started: no project archive %1").arg(strArchive));
         return false;
     }
     return Start(nPort, strCode, strArchive);

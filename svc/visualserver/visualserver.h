@@ -27,7 +27,8 @@ public:
     static CVisualServer& Instance();
 
     // Starts on the port of the site's "visualServer" object; nothing when
-    // the site names none. A port in use is logged and left (false).
+    // the site names none or the archive is missing. A port in use is
+    // logged and left (false).
     bool StartFromSite(const QJsonObject& site, const QString& strArchive);
     // Listens on 127.0.0.1:nPort (0: any free port). False when it cannot
     // listen; running already on another setting restarts it.

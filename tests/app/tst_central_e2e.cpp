@@ -213,6 +213,21 @@ void tst_CentralE2e::onlineImportShowsTheProject()
     QTRY_VERIFY(!pPage->IsProjectShown());
     QSignalSpy oUnpack(pPage, &CentralControlForm::sigCanDecompression);
     QSignalSpy oLoaded(pPage->WebView(), &QWebEngineView::loadFinished);
+    // A message box (a failed download) is answered and named below.
+    QStringList lstBoxes;
+    QTimer oBoxes;
+    oBoxes.setInterval(20);
+    connect(&oBoxes, &QTimer::timeout, this, [&] {
+        auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pBox || !pBox->isVisible() || !pBox->inherits("MyMessagBox"))
+            return;
+        auto* pLabel = pBox->findChild<QLabel*>(QStringLiteral("Poplabel"));
+        lstBoxes << (pLabel ? pLabel->text() : QString());
+        pBox->reject();
+        if (auto* pDlg = pPage->NetworkDialog())
+            pDlg->reject();
+    });
+    oBoxes.start();
     QList<qlonglong> lstProgress;
     bool bShown = false;
     whenDialogOpen([&](NetworkImportDlg* pDlg) {
@@ -226,6 +241,7 @@ void tst_CentralE2e::onlineImportShowsTheProject()
     // As the title bar's chooser does it.
     QMetaObject::invokeMethod(pFrame, "slotOnNetworkImport");
     QVERIFY(bShown);
+    QCOMPARE(lstBoxes, QStringList());
     QVERIFY(!pPage->NetworkDialog());
     QTRY_VERIFY_WITH_TIMEOUT(oUnpack.size() == 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!oLoaded.isEmpty() && oLoaded.last().at(0).toBool(), 30000);

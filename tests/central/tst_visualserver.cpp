@@ -1,7 +1,8 @@
 // The demo visual programming server: the archive for its code (whatever
 // characters the code holds), the JSON refusal for any other, 404 and 405
 // for other requests; a port in use leaves it stopped; the service starts it
-// only when the site file names it and stops it with itself.
+// only when the site file names it and the archive is there, and stops it
+// with itself.
 #include "central/networkimport_dlg.h"
 #include "central/onlineload.h"
 
@@ -170,13 +171,16 @@ void tst_VisualServer::portInUseLeavesItStopped()
 void tst_VisualServer::siteFileChoosesIt_data()
 {
     QTest::addColumn<bool>("named");
-    QTest::newRow("named") << true;
-    QTest::newRow("not named") << false;
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("named") << true << true;
+    QTest::newRow("not named") << false << true;
+    QTest::newRow("named, no archive") << true << false;
 }
 
 void tst_VisualServer::siteFileChoosesIt()
 {
     QFETCH(bool, named);
+    QFETCH(bool, archive);
     QFile oDemo(QStringLiteral(WC_SOURCE_DIR "/svc/data/demo_site.json"));
     QVERIFY(oDemo.open(QIODevice::ReadOnly));
     QJsonObject site = QJsonDocument::fromJson(oDemo.readAll()).object();
@@ -196,10 +200,10 @@ void tst_VisualServer::siteFileChoosesIt()
     oSite.close();
     svc_test::SetDataPath(oData.path() + QStringLiteral("/"));
     svc_test::SetSiteFile(strSite);
-    svc_test::SetModulePath(m_oDir.path() + QStringLiteral("/"));
+    svc_test::SetModulePath(archive ? m_oDir.path() + QStringLiteral("/") : oData.path() + QStringLiteral("/"));
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    QCOMPARE(CVisualServer::Instance().IsRunning(), named);
-    if (named) {
+    QCOMPARE(CVisualServer::Instance().IsRunning(), named && archive);
+    if (named && archive) {
         QCOMPARE(CVisualServer::Instance().Port(), nPort);
         const QPair<int, QByteArray> answer =
             Get(NetworkImportDlg::DownloadUrl(QStringLiteral("127.0.0.1"), QString::number(nPort),
