@@ -168,6 +168,13 @@ void COnlineLoad::slotNetReplyReadyRead()
 {
     if (!m_pFile || !m_pReply || (!m_pReply->isRunning() && !m_bFinishing))
         return;
+    // An error answer is not the project: read past, reported at the end.
+    const int nStatus = m_pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (nStatus != 0 && (nStatus < 200 || nStatus > 299)) {
+        m_pReply->readAll();
+        m_bSuccess = false;
+        return;
+    }
     if (m_pReply->bytesAvailable() > 0 && m_pStallTimer->isActive())
         m_pStallTimer->start();
     char buf[kReadSize];

@@ -62,6 +62,8 @@ protected:
             pSocket->disconnectFromHost();
         } else if (what == "/missing") {
             Reply(pSocket, "404 Not Found", "no such project");
+        } else if (what == "/error") {
+            Reply(pSocket, "500 Internal Server Error", R"({"code": 500, "message": "project not available"})");
         } else if (what == "/empty") {
             Reply(pSocket, "200 OK", QByteArray());
         } else if (what == "/short") {
@@ -167,6 +169,7 @@ void tst_OnlineLoad::answers_data()
     QTest::newRow("JSON object in two pieces") << "/splitjson" << 30000 << nMax << false << QByteArray();
     QTest::newRow("without length") << "/nolength" << 30000 << nMax << false << QByteArray();
     QTest::newRow("HTTP 404") << "/missing" << 30000 << nMax << false << QByteArray();
+    QTest::newRow("HTTP 500 with a JSON object") << "/error" << 30000 << nMax << false << QByteArray();
     QTest::newRow("empty answer") << "/empty" << 30000 << nMax << false << QByteArray();
     QTest::newRow("fewer bytes than announced") << "/short" << 30000 << nMax << false << QByteArray();
     QTest::newRow("stall") << "/hold" << 300 << nMax << false << QByteArray();
