@@ -128,10 +128,14 @@ void CentralControlForm::slotStartCopyFile(const QString& strFileName)
 {
     if (auto* pDlg = qobject_cast<NetworkImportDlg*>(sender()))
         pDlg->accept();
-    if (m_bCopying)
+    const QString strFile = QDir(DownloadDir()).filePath(QFileInfo(strFileName).fileName());
+    if (m_bCopying) {
+        log(3, __LINE__, QStringLiteral("A project copy is running; the download is dropped"));
+        QFile::remove(strFile);
         return;
+    }
     // The downloaded file goes once it has been copied (or the copy failed).
-    m_strDownloaded = QDir(DownloadDir()).filePath(QFileInfo(strFileName).fileName());
+    m_strDownloaded = strFile;
     m_bCopying = true;
     ShowWait(true);
     emit sigCopy(m_strDownloaded, ProjectDir());

@@ -33,7 +33,8 @@ NetworkImportDlg::NetworkImportDlg(QWidget* parent)
 
     auto* pUpper = new QHBoxLayout();
     pUpper->setSpacing(6);
-    pUpper->setContentsMargins(0, 50 - kTitleHeight > 0 ? 50 - kTitleHeight : 0, 0, 0);
+    // 50 pixels below the title bar's top.
+    pUpper->setContentsMargins(0, 50 - kTitleHeight, 0, 0);
     pUpper->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto* pBox = new QVBoxLayout();
     pBox->setSpacing(20);
@@ -91,7 +92,6 @@ NetworkImportDlg::NetworkImportDlg(QWidget* parent)
     m_pEditPort->setText(QStringLiteral("8089"));
 
     m_pLoad = new COnlineLoad;
-    m_pLoad->SetDownloadDir(QCoreApplication::applicationDirPath() + QStringLiteral("/project/download/"));
     m_pBar->hide();
     m_pBar->setValue(0);
     m_pBtnDownload->setObjectName(QStringLiteral("btnOk"));

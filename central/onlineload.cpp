@@ -38,6 +38,7 @@ bool startsLikeObject(const QByteArray& data)
 
 } // namespace
 
+// No Qt parent: the object moves to its own thread.
 COnlineLoad::COnlineLoad(QObject* parent)
     : QObject(nullptr)
 {
@@ -78,7 +79,6 @@ void COnlineLoad::slotIniNetwork()
     if (m_pManager)
         return;
     m_pReply = nullptr;
-    m_nPrevPercent = 0;
     m_nCurPercent = -1;
     m_pFile = nullptr;
     m_pManager = new QNetworkAccessManager;
@@ -115,7 +115,6 @@ void COnlineLoad::slotStartLoad(QUrl url, QString fileName)
     m_head.clear();
     m_nTotal = -1;
     m_nWritten = 0;
-    m_nPrevPercent = 0;
     m_nCurPercent = -1;
 
     // A bare name only: the file lies directly in the download folder.
@@ -238,7 +237,6 @@ void COnlineLoad::slotCheckTimer()
     // No byte within the interval.
     if (m_pReply)
         Fail(QStringLiteral("no data for %1 ms").arg(m_nStallMs.load()));
-    m_nPrevPercent = m_nCurPercent;
 }
 
 void COnlineLoad::Fail(const QString& strWhy)

@@ -81,7 +81,6 @@ private:
     QThread* m_pOwnerThread = nullptr;
     QFile* m_pFile = nullptr;
     QTimer* m_pStallTimer = nullptr;
-    qint64 m_nPrevPercent = 0;
     qint64 m_nCurPercent = -1;
     qint64 m_nTotal = -1;
     qint64 m_nWritten = 0;
