@@ -5,7 +5,7 @@
 // streamed to the file in 4096-byte reads.
 //
 // A download fails (sigDownloadFinish(false, name), the file removed) on a
-// transport or HTTP error, an answer without a length, a first piece that is
+// transport or HTTP error, an answer without a length, a first chunk that is
 // a JSON object (the server's refusal), no byte for the stall interval, more
 // than kMaxBytes announced or received, fewer bytes than announced, an
 // unopenable file, and a cancel. Every started download sends one result.

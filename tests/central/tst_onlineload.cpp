@@ -1,6 +1,6 @@
 // The project downloader against a loopback server: an answer with its
 // length is written whole; no length, a JSON object (also split in two
-// pieces), an HTTP error, a short or oversized answer, a stall, a cancel and
+// chunks), an HTTP error, a short or oversized answer, a stall, a cancel and
 // an unopenable file each fail with one result and leave no file. A JSON
 // array is data. The download URL keeps any password as one value.
 #include "central/networkimport_dlg.h"
@@ -166,7 +166,7 @@ void tst_OnlineLoad::answers_data()
     QTest::newRow("JSON array is data") << "/array" << 30000 << nMax << true << QByteArray("[1, 2, 3]");
     QTest::newRow("broken JSON is data") << "/notjson" << 30000 << nMax << true << QByteArray("{ not json at all");
     QTest::newRow("JSON object refused") << "/json" << 30000 << nMax << false << QByteArray();
-    QTest::newRow("JSON object in two pieces") << "/splitjson" << 30000 << nMax << false << QByteArray();
+    QTest::newRow("JSON object in two chunks") << "/splitjson" << 30000 << nMax << false << QByteArray();
     QTest::newRow("without length") << "/nolength" << 30000 << nMax << false << QByteArray();
     QTest::newRow("HTTP 404") << "/missing" << 30000 << nMax << false << QByteArray();
     QTest::newRow("HTTP 500 with a JSON object") << "/error" << 30000 << nMax << false << QByteArray();
