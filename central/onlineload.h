@@ -36,7 +36,7 @@ public:
     // The file is written in reads of kReadSize; the reply holds at most
     // kReplyBuffer bytes not yet read.
     static constexpr int kReadSize = 4096;
-    static constexpr int kReplyBuffer = 128 * 1024;
+    static constexpr int kReplyBuffer = 1024 * 1024;
 
     explicit COnlineLoad(QObject* parent = nullptr);
     ~COnlineLoad() override;
