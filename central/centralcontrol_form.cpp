@@ -2,6 +2,7 @@
 
 #include "centralctrl_webview.h"
 #include "copyfile_thread.h"
+#include "networkimport_dlg.h"
 
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStackedWidget>
 #include <QThread>
@@ -107,12 +109,45 @@ void CentralControlForm::OnpbManualImport()
 
 void CentralControlForm::OnpbNetworkImport()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Online import is not available in this version.")));
+    if (m_bCopying)
+        return;
+    NetworkImportDlg oDlg(this);
+    oDlg.SetDownloadDir(DownloadDir());
+    connect(&oDlg, &NetworkImportDlg::sigDownLoadSuccess, this, &CentralControlForm::slotStartCopyFile);
+    m_pNetworkDlg = &oDlg;
+    oDlg.exec();
+    m_pNetworkDlg = nullptr;
+}
+
+QString CentralControlForm::DownloadDir() const
+{
+    return QDir(ProjectDir()).filePath(QStringLiteral("download")) + QLatin1Char('/');
+}
+
+void CentralControlForm::slotStartCopyFile(const QString& strFileName)
+{
+    if (auto* pDlg = qobject_cast<NetworkImportDlg*>(sender()))
+        pDlg->accept();
+    const QString strFile = QDir(DownloadDir()).filePath(QFileInfo(strFileName).fileName());
+    if (m_bCopying) {
+        log(3, __LINE__, QStringLiteral("A project copy is running; the download is dropped"));
+        QFile::remove(strFile);
+        return;
+    }
+    // The downloaded file goes once it has been copied (or the copy failed).
+    m_strDownloaded = strFile;
+    m_bCopying = true;
+    ShowWait(true);
+    emit sigCopy(m_strDownloaded, ProjectDir());
 }
 
 void CentralControlForm::slotCopyFinished(bool bOk, const QString& strError)
 {
     m_bCopying = false;
+    if (!m_strDownloaded.isEmpty()) {
+        QFile::remove(m_strDownloaded);
+        m_strDownloaded.clear();
+    }
     if (!bOk) {
         ShowWait(false);
         log(4, __LINE__, QStringLiteral("Copying the project archive failed: %1").arg(strError));

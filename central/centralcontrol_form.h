@@ -4,6 +4,8 @@
 // in the web view. "Local Import" copies the chosen archive into the project
 // folder on the copy thread and asks the main window to unpack it
 // (sigCanDecompression); the main window calls ReloadProject afterwards.
+// "Online Import" downloads the archive (NetworkImportDlg) into "download/"
+// of the project folder, copies it the same way and then removes it.
 
 #include "framework/pageform.h"
 
@@ -12,6 +14,7 @@
 class CentralCtrlWebView;
 class CopyFileThread;
 class ImportForm;
+class NetworkImportDlg;
 class QStackedWidget;
 class QThread;
 
@@ -41,6 +44,10 @@ public:
     ImportForm* ImportPanel() const { return m_pImport; }
     bool IsProjectShown() const;
     bool IsCopying() const { return m_bCopying; }
+    // The online import's dialog while it is open.
+    NetworkImportDlg* NetworkDialog() const { return m_pNetworkDlg; }
+    // "download/" in the project folder.
+    QString DownloadDir() const;
 
 public slots:
     void OnpbManualImport();
@@ -53,6 +60,8 @@ signals:
 
 private slots:
     void slotCopyFinished(bool bOk, const QString& strError);
+    // A finished download: the dialog closes, the file is copied into place.
+    void slotStartCopyFile(const QString& strFileName);
 
 private:
     QString ProjectDir() const;
@@ -64,4 +73,6 @@ private:
     CopyFileThread* m_pCopy = nullptr;
     ProjectDirFn m_fnProjectDir;
     bool m_bCopying = false;
+    NetworkImportDlg* m_pNetworkDlg = nullptr;
+    QString m_strDownloaded;
 };

@@ -32,7 +32,7 @@ bool CopyFileThread::CopyInto(const QString& strSource, const QString& strProjec
     QSaveFile oOut(strTarget);
     if (!oOut.open(QIODevice::WriteOnly))
         return fail(oOut.errorString());
-    QByteArray buf(1 << 16, Qt::Uninitialized);
+    QByteArray buf(1 << 20, Qt::Uninitialized);
     while (true) {
         const qint64 n = oIn.read(buf.data(), buf.size());
         if (n < 0)

@@ -22,12 +22,16 @@
 #include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/site/sitefile.h"
+#include "svc/visualserver/visualserver.h"
 #include "svc/wall/sceneplanrun.h"
 #include "store.h"
 #include "svclog.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -247,6 +251,23 @@ void CServiceManager::SysLog(qint64 processId, void* threadId, int level, const 
     CSvcLog::Write(processId, threadId, level, sourceFile, line, text);
 }
 
+namespace {
+
+// The demo visual programming server, when the site file names one; a port
+// in use is logged and left (tests in parallel share the demo site).
+void StartVisualServer()
+{
+    QFile file(CCommonUtil::GetSiteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject site = QJsonDocument::fromJson(file.readAll()).object();
+    if (!site.contains(QStringLiteral("visualServer")))
+        return;
+    CVisualServer::Instance().StartFromSite(site, CCommonUtil::GetModulePath() + QStringLiteral("demo/central_project.zip"));
+}
+
+} // namespace
+
 int CServiceManager::StartupService()
 {
     if (int rc = CFailureInjector::Take("StartupService")) {
@@ -291,6 +312,7 @@ int CServiceManager::StartupService()
     d->started.store(true);
     StartScenePlanTicker();
     CAlarmCenter::Instance().Start();
+    StartVisualServer();
     SVC_LOG(2, QStringLiteral("Service started (database %1)").arg(dbFile));
     return SVC_OK;
 }
@@ -315,6 +337,7 @@ void CServiceManager::CleanupService()
     const bool wasStarted = d->started.exchange(false);
     StopScenePlanTicker();
     CAlarmCenter::Instance().Stop();
+    CVisualServer::Instance().Stop();
     SvcAudio::Reset();
     // Downloads end while the bus still runs, so none of their notices
     // reaches a service started again later.

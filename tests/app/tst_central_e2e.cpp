@@ -3,7 +3,10 @@
 // demo archive covers the page while it is copied and unpacked, then shows
 // the project; a followed link enables "Back". An unpack asked while one
 // runs is queued and runs after it. The operator gets the page too (no
-// right asked). With WC_SHOT_DIR set it saves pictures.
+// right asked). "Online Import" from the demo visual programming server
+// (127.0.0.1:8089, code "demo1234") shows the project and leaves no
+// downloaded file; a wrong code gives "Failed to download project." and
+// leaves none either. With WC_SHOT_DIR set it saves pictures.
 //
 //   WC_SHOT_DIR=/work/shots/clientcfg xvfb-run -a tst_central_e2e
 
@@ -13,6 +16,11 @@
 
 #include "central/centralcontrol_form.h"
 #include "central/centralctrl_webview.h"
+#include "central/networkimport_dlg.h"
+#include "central/onlineload.h"
+#include "widgets/customedit.h"
+#include "widgets/customiconbtn.h"
+#include "widgets/ipaddress.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/importform.h"
 #include "widgets/module_btn.h"
@@ -20,7 +28,12 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEngineHistory>
@@ -36,6 +49,8 @@ private slots:
     void localImportShowsTheProject();
     void followedLinkEnablesBack();
     void unpackQueuedBehindARunningOne();
+    void onlineImportShowsTheProject();
+    void wrongCodeLeavesNoFile();
     void operatorGetsThePage();
 
 private:
@@ -157,6 +172,128 @@ void tst_CentralE2e::unpackQueuedBehindARunningOne()
     QCOMPARE(oRuns.size(), 2);
     QVERIFY(pPage->IsProjectShown());
     QVERIFY(!pPage->IsWaitShown());
+}
+
+namespace {
+
+// Runs fn once the online import dialog is open (it runs modally).
+void whenDialogOpen(std::function<void(NetworkImportDlg*)> fn)
+{
+    auto* pTimer = new QTimer;
+    pTimer->setInterval(20);
+    QObject::connect(pTimer, &QTimer::timeout, [pTimer, fn] {
+        auto* pDlg = qobject_cast<NetworkImportDlg*>(QApplication::activeModalWidget());
+        if (!pDlg || !pDlg->isVisible())
+            return;
+        pTimer->stop();
+        pTimer->deleteLater();
+        fn(pDlg);
+    });
+    pTimer->start();
+}
+
+void fill(NetworkImportDlg* pDlg, const QString& strCode)
+{
+    pDlg->IpEdit()->setText(QStringLiteral("127.0.0.1"));
+    pDlg->PortEdit()->setText(QStringLiteral("8089"));
+    pDlg->CodeEdit()->setText(strCode);
+}
+
+} // namespace
+
+void tst_CentralE2e::onlineImportShowsTheProject()
+{
+    CentralControlForm* pPage = Page();
+    Frame* pFrame = m_pDlg->GetFrame();
+    QVERIFY(pPage && pFrame);
+    // The project of the last test goes, so the download brings it back.
+    QVERIFY(QDir(m_oProject.filePath(QStringLiteral("build"))).removeRecursively());
+    QVERIFY(QFile::remove(m_oProject.filePath(QStringLiteral("project.zip"))));
+    pPage->ReloadProject();
+    QTRY_VERIFY(!pPage->IsProjectShown());
+    QSignalSpy oUnpack(pPage, &CentralControlForm::sigCanDecompression);
+    QSignalSpy oLoaded(pPage->WebView(), &QWebEngineView::loadFinished);
+    // A message box (a failed download) is answered and named below.
+    QStringList lstBoxes;
+    QTimer oBoxes;
+    oBoxes.setInterval(20);
+    connect(&oBoxes, &QTimer::timeout, this, [&] {
+        auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pBox || !pBox->isVisible() || !pBox->inherits("MyMessagBox"))
+            return;
+        auto* pLabel = pBox->findChild<QLabel*>(QStringLiteral("Poplabel"));
+        lstBoxes << (pLabel ? pLabel->text() : QString());
+        pBox->reject();
+        if (auto* pDlg = pPage->NetworkDialog())
+            pDlg->reject();
+    });
+    oBoxes.start();
+    QList<qlonglong> lstProgress;
+    bool bShown = false;
+    whenDialogOpen([&](NetworkImportDlg* pDlg) {
+        fill(pDlg, QStringLiteral("demo1234"));
+        QObject::connect(pDlg->Loader(), &COnlineLoad::sigDownloadProgress, pDlg,
+                         [&lstProgress](qlonglong n) { lstProgress << n; });
+        Shot(pDlg, QStringLiteral("central_5_online_import.png"));
+        bShown = true;
+        pDlg->DownloadButton()->click();
+    });
+    // As the title bar's chooser does it.
+    QMetaObject::invokeMethod(pFrame, "slotOnNetworkImport");
+    QVERIFY(bShown);
+    QCOMPARE(lstBoxes, QStringList());
+    QVERIFY(!pPage->NetworkDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(oUnpack.size() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!oLoaded.isEmpty() && oLoaded.last().at(0).toBool(), 30000);
+    QVERIFY(pPage->IsProjectShown());
+    QTRY_VERIFY(!pPage->IsWaitShown());
+    QVERIFY(!lstProgress.isEmpty());
+    QCOMPARE(lstProgress.last(), 100LL);
+    QVERIFY(QFileInfo::exists(m_oProject.filePath(QStringLiteral("build/index.html"))));
+    QCOMPARE(QDir(m_oProject.filePath(QStringLiteral("download"))).entryList(QDir::Files), QStringList());
+    QTest::qWait(500);
+    Shot(QStringLiteral("central_6_online_project.png"));
+}
+
+void tst_CentralE2e::wrongCodeLeavesNoFile()
+{
+    CentralControlForm* pPage = Page();
+    QVERIFY(pPage);
+    // The message is pictured, then answered.
+    QStringList lstBoxes;
+    QTimer oBoxes;
+    oBoxes.setInterval(20);
+    connect(&oBoxes, &QTimer::timeout, this, [&] {
+        auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pBox || !pBox->isVisible() || !pBox->inherits("MyMessagBox"))
+            return;
+        oBoxes.stop();
+        auto* pLabel = pBox->findChild<QLabel*>(QStringLiteral("Poplabel"));
+        lstBoxes << (pLabel ? pLabel->text() : QString());
+        Shot(pBox, QStringLiteral("central_7_wrong_code.png"));
+        if (auto* pOk = pBox->findChild<QPushButton*>(QStringLiteral("btnOk")))
+            pOk->click();
+        else
+            pBox->reject();
+    });
+    oBoxes.start();
+    QSignalSpy oUnpack(pPage, &CentralControlForm::sigCanDecompression);
+    bool bDone = false;
+    whenDialogOpen([&](NetworkImportDlg* pDlg) {
+        fill(pDlg, QStringLiteral("wrong code"));
+        pDlg->DownloadButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(lstBoxes.size(), 1, 10000);
+        QTRY_VERIFY(pDlg->DownloadButton()->isEnabled());
+        bDone = true;
+        pDlg->CancelButton()->click();
+    });
+    pPage->OnpbNetworkImport();
+    QVERIFY(bDone);
+    QCOMPARE(lstBoxes, QStringList{QStringLiteral("Failed to download project.")});
+    QCOMPARE(oUnpack.size(), 0);
+    QCOMPARE(QDir(m_oProject.filePath(QStringLiteral("download"))).entryList(QDir::Files), QStringList());
+    // The project shown before stays.
+    QVERIFY(pPage->IsProjectShown());
 }
 
 void tst_CentralE2e::operatorGetsThePage()
