@@ -3607,10 +3607,6 @@
         <translation>工程文件 (*.zip)</translation>
     </message>
     <message>
-        <source>Online import is not available in this version.</source>
-        <translation>此版本暂不支持在线导入。</translation>
-    </message>
-    <message>
         <source>Failed to import project.</source>
         <translation>导入工程失败。</translation>
     </message>
@@ -8515,6 +8511,53 @@
     <message>
         <source>Remarks</source>
         <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkImportDlg</name>
+    <message>
+        <source>NetworkImportDlg</source>
+        <translation>在线导入</translation>
+    </message>
+    <message>
+        <source>Online Import</source>
+        <translation>在线导入</translation>
+    </message>
+    <message>
+        <source>Visual Programming Server IP:</source>
+        <translation>可视化编程服务器IP：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Download Password:</source>
+        <translation>下载密码：</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The IP is invalid.</source>
+        <translation>IP地址无效。</translation>
+    </message>
+    <message>
+        <source>The port cannot be empty.</source>
+        <translation>端口不能为空。</translation>
+    </message>
+    <message>
+        <source>The download password cannot be empty.</source>
+        <translation>下载密码不能为空。</translation>
+    </message>
+    <message>
+        <source>Failed to download project.</source>
+        <translation>下载工程失败。</translation>
     </message>
 </context>
 <context>

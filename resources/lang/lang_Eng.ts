@@ -3607,10 +3607,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Online import is not available in this version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed to import project.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8514,6 +8510,53 @@
     </message>
     <message>
         <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkImportDlg</name>
+    <message>
+        <source>NetworkImportDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Programming Server IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>The IP is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to download project.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
