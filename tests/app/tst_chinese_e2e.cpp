@@ -9,6 +9,7 @@
 #include "alarm/plan/alarmconfig_wall.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
+#include "sysconfig/sysconfigdlg.h"
 #include "app/login_dlg.h"
 #include "app/maintabbutton.h"
 
@@ -255,9 +256,9 @@ void tst_ChineseE2e::dialogInChinese_data()
     QTest::addColumn<int>("dialog");
     QTest::addColumn<QString>("text");
     const char* const names[] = {"about", "add_user", "add_device", "device_discovery", "add_preset",
-                                 "sequence",  "tag", "lock", "holiday", "cloud_panel"};
+                                 "sequence",  "tag", "lock", "holiday", "cloud_panel", "all_settings"};
     const char* const texts[] = {"确定", "用户信息", "添加设备", "设备发现配置", "添加预置点",
-                                 "轮巡资源信息", "添加标签", "取消", "假日", "云账号"};
+                                 "轮巡资源信息", "添加标签", "取消", "假日", "云账号", "客户端配置"};
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         QTest::newRow(names[i]) << i << QString::fromUtf8(texts[i]);
 }
@@ -281,6 +282,7 @@ void tst_ChineseE2e::dialogInChinese()
     case 6: pDlg.reset(new PlaybackCustomTag(pFrame)); break;
     case 7: pDlg.reset(new PlaybackLockDetail(pFrame)); break;
     case 8: pDlg.reset(new AddHolidayDlg(pFrame)); break;
+    case 10: pDlg.reset(new SysConfigDlg(SysConfigDlg::PageVideo, pFrame)); break;
     default:
         // The cloud panel with the demo account logged in.
         QCOMPARE(CServiceManager::GetInstance()->MyCloudLogin("demo@cloud.example", "Cloud@123"), 0);
