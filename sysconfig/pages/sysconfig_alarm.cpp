@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,8 @@ QPushButton* testButton(QWidget* pParent)
 {
     auto* pBtn = new QPushButton(pParent);
     pBtn->setFixedSize(28, 28);
+    pBtn->setIcon(QIcon(QStringLiteral(":/pic/button/play_normal.png")));
+    pBtn->setIconSize(QSize(16, 16));
     pBtn->setToolTip(SysConfigAlarm::tr("Test"));
     pBtn->setObjectName(QStringLiteral("btnTest"));
     return pBtn;
@@ -68,7 +71,7 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
     audioFileName = new QLineEdit(this);
     audioFileName->setEnabled(false);
     btnGetWav = new QPushButton(tr("Browse..."), this);
-    btnGetWav->setMaximumWidth(75);
+    btnGetWav->setMinimumSize(80, 23);
     btnGetWav->setObjectName(QStringLiteral("btnPublic"));
     btnTest = testButton(this);
     auto* pSound = new QGridLayout;
@@ -113,7 +116,7 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
         (*k.ppField)->setEnabled(false);
         (*k.ppField)->setObjectName(QStringLiteral("editPublic"));
         *k.ppBrowse = new QPushButton(tr("Browse..."), this);
-        (*k.ppBrowse)->setFixedSize(80, 23);
+        (*k.ppBrowse)->setMinimumSize(80, 23);
         (*k.ppBrowse)->setObjectName(QStringLiteral("btnPublic"));
         *k.ppTest = testButton(this);
         auto* pRow = new QHBoxLayout;
