@@ -391,6 +391,9 @@ void tst_AllSettingsE2e::idleLockAfterTheMinutes()
     IdleTime::SetSource(nullptr);
     QCOMPARE(spy.count(), 1);
     QTRY_COMPARE(m_pDlg->GetDlgMode(), int(LoginDlg::ModeLock));
+    // Back out of the lock: no modal window may outlive the test.
+    m_pDlg->hide();
+    m_pDlg->SetDlgMode(LoginDlg::ModeLogin);
 }
 
 QTEST_MAIN(tst_AllSettingsE2e)
