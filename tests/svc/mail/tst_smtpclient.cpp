@@ -95,7 +95,8 @@ void tst_SmtpClient::mailReachesEveryRecipient()
     QVERIFY(mails[0].data.contains("Content-Type: text/plain; charset=UTF-8\r\n"));
     QVERIFY(mails[0].data.contains("\r\n\r\nThis is a test mail.\r\n"));
     QVERIFY(mails[0].authUser.isEmpty());
-    QCOMPARE(server.Commands().last(), QStringLiteral("QUIT"));
+    // The server thread may read the last line a moment later.
+    QTRY_COMPARE(server.Commands().last(), QStringLiteral("QUIT"));
 }
 
 void tst_SmtpClient::senderFallsBackToUser()
