@@ -9,6 +9,7 @@
 #include "framework/popmsg.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "sysconfig/sysconfigdlg.h"
 #include "ui_frametitle.h"
 #include "user/usermanage_info.h"
 #include "widgets/helpvideodlg.h"
@@ -181,6 +182,12 @@ FrameTitle::FrameTitle(QWidget* parent)
     m_pSettingsMenu = NewPopupMenu(nullptr);
     m_pImportAction = new QAction(tr("Import Project"), this);
     connect(m_pImportAction, &QAction::triggered, this, &FrameTitle::slotImport);
+    // The full client configuration, below "Client Configuration".
+    m_pAllSettingsAction = new QAction(tr("All Settings"), this);
+    connect(m_pAllSettingsAction, &QAction::triggered, this, [this] {
+        SysConfigDlg oDlg(SysConfigDlg::PageVideo, window());
+        oDlg.exec();
+    });
 
     // 12, 13.
     InitTitle();
@@ -362,8 +369,10 @@ void FrameTitle::InitTitle()
     m_pSettingsMenu->clear();
     if (s.nLoginMode == 1)
         m_pSettingsMenu->addAction(m_pImportAction);
-    if (CustomForm::IsModuleOffered(PAGE_BTN_CLIENT_CONFIG))
+    if (CustomForm::IsModuleOffered(PAGE_BTN_CLIENT_CONFIG)) {
         m_pSettingsMenu->addAction(m_arrModuleAction[PAGE_BTN_CLIENT_CONFIG]);
+        m_pSettingsMenu->addAction(m_pAllSettingsAction);
+    }
     m_pSettingsMenu->addAction(m_pExitAction);
     m_pUi->configBtn->setMenu(m_pSettingsMenu);
 }

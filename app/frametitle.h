@@ -87,6 +87,7 @@ public:
     QAction* ModuleAction(int nBtn) const;
     QAction* ExitAction() const { return m_pExitAction; }
     QAction* ImportAction() const { return m_pImportAction; }
+    QAction* AllSettingsAction() const { return m_pAllSettingsAction; }
     QAction* LockAction() const { return m_pLockAction; }
     QAction* AboutAction() const { return m_pAboutAction; }
     QAction* ManualAction() const { return m_pManualAction; }
@@ -158,5 +159,6 @@ private:
     QAction* m_pHelpVideoAction = nullptr;
     QAction* m_pAboutAction = nullptr;
     QAction* m_pImportAction = nullptr;
+    QAction* m_pAllSettingsAction = nullptr;
     QWidget* m_pDevSwitcher = nullptr;
 };

@@ -82,6 +82,8 @@ public:
     static double GetDiskFreeSpaceMethod(std::string root);
     static void SelectAssignedFile(const QString& path);
     static int FindFileExists(const QString& path);
+    // Non-zero when a path holds "=", "," or a control character.
+    static int IsContainSpecialSymbols(const QString& path);
     // The name a stopped download's file is fetched again under: the file
     // name without its folder.
     static QString GetRecordFileChnName(QString& name);

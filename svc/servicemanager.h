@@ -541,6 +541,10 @@ public:
     // Switches GPU decoding on (enable 1) and answers the codecs the GPU
     // decodes (the site file's "gpu" flags).
     int SetGpuMode(int enable, tagGpuAbleState& state);
+    // Sends the letter through the account (the password sealed or plain)
+    // to each of its filled recipients; blocks within its time limits, so
+    // the client calls it from a worker thread.
+    int SendMail(CEmailParam& account, CEmailLetter& letter);
 
     // Rights. GetUiCapability: non-zero when the installation offers the
     // module (capabilities 0..27; all offered unless the site withholds

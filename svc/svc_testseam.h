@@ -262,6 +262,9 @@ QList<OperationRow> OperationRows();
 // A digest of every stored table but the operation log: equal digests mean
 // nothing was changed. Empty before start-up.
 QByteArray StoreFingerprint();
+// Log retention and device time sync as the library runs them each second
+// on its clock (0; 1 before start-up).
+int StepSettingsHousekeeping();
 // SetGpuMode answers no codec for the GPU (true) or the site file's flags.
 void SetNoGpu(bool none);
 

@@ -12,6 +12,8 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "framework/user_rights.h"
+#include "sysconfig/sysconfigdlg.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/customedit.h"
 
@@ -634,7 +636,15 @@ void AlarmConfigLinkCfg::on_oAlarmParaBtn_clicked()
         Notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
 }
 
-void AlarmConfigLinkCfg::on_btnMail_clicked() {}
+// The mail account: the client configuration's e-mail page, for a user
+// who may change the client configuration.
+void AlarmConfigLinkCfg::on_btnMail_clicked()
+{
+    if (!UserRights::MayCall("SendMail"))
+        return;
+    SysConfigDlg oDlg(SysConfigDlg::PageMail, window());
+    oDlg.exec();
+}
 
 void AlarmConfigLinkCfg::on_tableWidget_cellClicked(int /*row*/, int /*column*/) {}
 

@@ -92,6 +92,7 @@ public:
     QComboBox* SwitchInCombo() const { return m_pSwitchInCombo; }
     QTabWidget* TabWidget() const { return m_pAlarmTabWgt; }
     QPushButton* SaveButton() const { return m_pSaveBtn; }
+    QPushButton* MailButton() const { return m_pBtnMail; }
     QCheckBox* SendMailCheck() const { return m_pCheckSendMail; }
     QWidget* ConfigurationWidget() const { return m_pConfigurationWidget; }
     AlarmInput* AlarmInputEditor() const { return m_pAlarmInput; }

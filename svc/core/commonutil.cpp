@@ -146,6 +146,15 @@ void CCommonUtil::ConvertFolderPath(const QString& path, QString& outPath)
     outPath = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
+int CCommonUtil::IsContainSpecialSymbols(const QString& path)
+{
+    for (const QChar c : path) {
+        if (c == QLatin1Char('=') || c == QLatin1Char(',') || c.category() == QChar::Other_Control)
+            return 1;
+    }
+    return 0;
+}
+
 void CCommonUtil::GetFolderIndex(const QString& path, int& index)
 {
     index = -1;

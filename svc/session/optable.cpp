@@ -70,6 +70,7 @@ const std::vector<OpRow>& table()
         row("ExportSysConfig", kClientConfig, 240),
         row("ImportSysConfig", kClientConfig, 241),
         row("SetGpuMode", kOwn),
+        row("SendMail", kClientConfig, 250),
         row("SetLastScreenState", kOwn),
         // Devices and channels.
         row("DevAddElement", kDevManage, 3),

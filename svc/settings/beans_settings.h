@@ -183,17 +183,18 @@ inline bool operator==(const CServiceParam& a, const CServiceParam& b)
 }
 inline bool operator!=(const CServiceParam& a, const CServiceParam& b) { return !(a == b); }
 
-// Record 11: the mail account. The password is kept sealed.
+// Record 11: the mail account. The password is kept sealed. The defaults
+// name a mail sink on this computer (the demo's test mail).
 struct CEmailParam
 {
-    std::string strSmtpServer;
-    int nSmtpPort = 25;
+    std::string strSmtpServer = "127.0.0.1";
+    int nSmtpPort = 2525;
     int bEnableSsl = 0;
     int bEnableAuth = 0;
     std::string strMailUser;
     std::string strMailPassword;
-    std::string strSender;
-    std::string strReceiver1;
+    std::string strSender = "wallclient@demo.local";
+    std::string strReceiver1 = "operator@demo.local";
     std::string strReceiver2;
     std::string strReceiver3;
 };

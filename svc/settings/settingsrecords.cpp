@@ -591,6 +591,8 @@ int CSettingsRecords::Decode(int type, const QString* stored, void* rec)
         CEmailParam& out = *static_cast<CEmailParam*>(rec);
         out = CEmailParam();
         const QJsonObject o = objectOf(stored, type);
+        if (o.isEmpty())
+            return SVC_OK;
         out.strSmtpServer = text(o, "server");
         out.nSmtpPort = checked(o, "port", out.nSmtpPort, [](int v) { return v >= 0 && v <= 65535; });
         out.bEnableSsl = checked(o, "ssl", out.bEnableSsl, isFlag);

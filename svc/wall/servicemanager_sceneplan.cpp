@@ -26,6 +26,8 @@ void ScreenPowerStep(CServiceManagerPrivate& d);
 void ViewPlanStep(CServiceManagerPrivate& d);
 // Walls whose alarm-to-wall task is over (servicemanager_alarmtask.cpp).
 void AlarmTaskStep(CServiceManagerPrivate& d);
+// Log retention and device time sync (settings/housekeeping.cpp).
+void SettingsHousekeepingStep(CServiceManagerPrivate& d);
 
 namespace {
 
@@ -90,6 +92,7 @@ void scenePlanTick()
         ScreenPowerStep(*d);
         ViewPlanStep(*d);
         AlarmTaskStep(*d);
+        SettingsHousekeepingStep(*d);
     }
 }
 

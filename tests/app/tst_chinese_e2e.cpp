@@ -11,6 +11,7 @@
 #include "alarm/plan/alarmconfig_wall.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
+#include "sysconfig/sysconfigdlg.h"
 #include "app/login_dlg.h"
 #include "app/maintabbutton.h"
 
@@ -271,9 +272,10 @@ void tst_ChineseE2e::dialogInChinese_data()
     QTest::addColumn<int>("dialog");
     QTest::addColumn<QString>("text");
     const char* const names[] = {"about", "add_user", "add_device", "device_discovery", "add_preset",
-                                 "sequence",  "tag", "lock", "holiday", "map_manage", "cloud_panel"};
+                                 "sequence",  "tag", "lock", "holiday", "map_manage", "all_settings",
+                                 "cloud_panel"};
     const char* const texts[] = {"确定", "用户信息", "添加设备", "设备发现配置", "添加预置点",
-                                 "轮巡资源信息", "添加标签", "取消", "假日", "设为默认", "云账号"};
+                                 "轮巡资源信息", "添加标签", "取消", "假日", "设为默认", "客户端配置", "云账号"};
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         QTest::newRow(names[i]) << i << QString::fromUtf8(texts[i]);
 }
@@ -298,6 +300,7 @@ void tst_ChineseE2e::dialogInChinese()
     case 7: pDlg.reset(new PlaybackLockDetail(pFrame)); break;
     case 8: pDlg.reset(new AddHolidayDlg(pFrame)); break;
     case 9: pDlg.reset(new MapManageDlg(pFrame)); break;
+    case 10: pDlg.reset(new SysConfigDlg(SysConfigDlg::PageVideo, pFrame)); break;
     default:
         // The cloud panel with the demo account logged in.
         QCOMPARE(CServiceManager::GetInstance()->MyCloudLogin("demo@cloud.example", "Cloud@123"), 0);

@@ -136,19 +136,21 @@ void tst_FrameTitle::menus_data()
     QTest::addColumn<QStringList>("lstUser");
     QTest::addColumn<QStringList>("lstCloud");
     const QString strCfg = QStringLiteral("Client Configuration");
+    // The full client configuration, right below it and under the same rule.
+    const QString strAll = QStringLiteral("All Settings");
     const QString strExit = QStringLiteral("Exit");
     const QString strImport = QStringLiteral("Import Project");
     const QStringList lstUserBase{QStringLiteral("Switch User"), QStringLiteral("Back to Login")};
-    QTest::newRow("server login") << 0 << 0 << false << true << QStringList{strCfg, strExit} << lstUserBase
+    QTest::newRow("server login") << 0 << 0 << false << true << QStringList{strCfg, strAll, strExit} << lstUserBase
                                   << QStringList{};
     QTest::newRow("server login without client configuration")
         << 0 << 0 << false << false << QStringList{strExit} << lstUserBase << QStringList{};
-    QTest::newRow("direct device login") << 1 << 0 << false << true << QStringList{strImport, strCfg, strExit}
+    QTest::newRow("direct device login") << 1 << 0 << false << true << QStringList{strImport, strCfg, strAll, strExit}
                                          << lstUserBase << QStringList{};
-    QTest::newRow("cloud login") << 0 << 1 << false << true << QStringList{strCfg, strExit} << lstUserBase
+    QTest::newRow("cloud login") << 0 << 1 << false << true << QStringList{strCfg, strAll, strExit} << lstUserBase
                                  << QStringList{QStringLiteral("Switch User"), QStringLiteral("Switch Device")};
     QTest::newRow("own password allowed")
-        << 0 << 0 << true << true << QStringList{strCfg, strExit}
+        << 0 << 0 << true << true << QStringList{strCfg, strAll, strExit}
         << QStringList{QStringLiteral("Change Password"), QStringLiteral("Switch User"), QStringLiteral("Back to Login")}
         << QStringList{};
 }

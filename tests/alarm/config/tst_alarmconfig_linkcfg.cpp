@@ -9,6 +9,7 @@
 #include "alarm/config/alarm_switchcombobox.h"
 #include "alarm/config/alarmconfig_linkcfg.h"
 #include "framework/txt_errcode.h"
+#include "sysconfig/sysconfigdlg.h"
 #include "svc/resultcode.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -470,6 +473,39 @@ private slots:
         QVERIFY(!m_pEditor->TabWidget()->isTabEnabled(0));
         QCOMPARE(m_pEditor->TabWidget()->currentIndex(), 1);
         QVERIFY(m_pEditor->SwitchInCombo()->isHidden());
+    }
+
+    // "Email Parameters" opens the client configuration on its e-mail page
+    // for a user who may change it, and does nothing for the others.
+    void emailParametersOpenTheMailPage_data()
+    {
+        QTest::addColumn<bool>("bAdmin");
+        QTest::newRow("administrator") << true;
+        QTest::newRow("operator") << false;
+    }
+    void emailParametersOpenTheMailPage()
+    {
+        QFETCH(bool, bAdmin);
+        if (!bAdmin)
+            QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "operator", "Operator@123", LOGIN_FORM_SERVER,
+                                         std::string()),
+                     0);
+        int nPage = -1;
+        QTimer oPoll;
+        oPoll.setInterval(20);
+        connect(&oPoll, &QTimer::timeout, this, [&nPage] {
+            auto* pDlg = qobject_cast<SysConfigDlg*>(QApplication::activeModalWidget());
+            if (!pDlg)
+                return;
+            nPage = pDlg->Stack()->currentIndex();
+            pDlg->reject();
+        });
+        oPoll.start();
+        // The button's own slot (the button is enabled once an alarm type is chosen).
+        QCOMPARE(m_pEditor->MailButton()->text(), QStringLiteral("Email Parameters"));
+        m_pEditor->on_btnMail_clicked();
+        QTest::qWait(100);
+        QCOMPARE(nPage, bAdmin ? int(SysConfigDlg::PageMail) : -1);
     }
 
 private:

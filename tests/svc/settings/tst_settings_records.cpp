@@ -248,7 +248,10 @@ void tst_SettingsRecords::resetRestoresDefaults()
     QCOMPARE(s.nSyncInterval, type == SYSCFG_SERVICE ? 60 : 15);
     if (type == SYSCFG_EMAIL) {
         QVERIFY(e == CEmailParam());
-        QCOMPARE(e.nSmtpPort, 25);
+        // The defaults name the local mail sink of the demo's test mail.
+        QCOMPARE(e.strSmtpServer, std::string("127.0.0.1"));
+        QCOMPARE(e.nSmtpPort, 2525);
+        QCOMPARE(e.strReceiver1, std::string("operator@demo.local"));
     } else {
         QCOMPARE(e.strSmtpServer, sampleMail().strSmtpServer);
     }

@@ -1,0 +1,34 @@
+#pragma once
+// Settings page of record 5: lock the client after idle minutes.
+
+#include "page_record.h"
+#include "svc/beans.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+class QSpinBox;
+
+class SysConfigSecurity : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SysConfigSecurity(QWidget* parent = nullptr);
+
+    int SaveConfig();
+    bool IsLoaded() const { return m_oRecord.IsLoaded(); }
+
+    QCheckBox* checkLock = nullptr;
+    QSpinBox* spinTime = nullptr;
+    QPushButton* btnDefault = nullptr;
+
+private slots:
+    void on_btnDefault_clicked();
+    void slotLockStateChanged(int nState);
+
+private:
+    void LoadConfig();
+
+    PageRecord<CLockAppParam> m_oRecord{SYSCFG_LOCK, PageUi::ClientTexts};
+};
