@@ -13,6 +13,8 @@
 #include "svc/face/face_portrait.h"
 #include "svc/face/facestore.h"
 #include "svc/resultcode.h"
+#include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 
 #include "svc/face/face_rng.h"
 
@@ -247,6 +249,11 @@ void CFaceLive::Impl::RaiseDue(const std::vector<std::pair<qint64, quint64>>& du
         return;
     QReadLocker life(&d->lifecycle);
     if (!d->started.load() || !d->store)
+        return;
+    // A user whose role lost the live right sees no more faces.
+    CUserBean user;
+    if (d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK
+        && !SvcRights::Holds(*d->store, user, SvcOps::kFaceLive))
         return;
     for (const auto& item : due) {
         if (CFaceLive::Instance().Raise(*d, item.first, item.second, -1, 0, nullptr) == SVC_OK && raised)

@@ -10,6 +10,7 @@
 #include "svc/recognition_testseam.h"
 #include "svc/resultcode.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QMutex>
 #include <QtTest>
@@ -79,6 +80,7 @@ private slots:
     }
     void cleanup()
     {
+        m_svc->SmartSubscribeClear();
         m_svc->DetachServiceEvent(&m_rec, EVENT_GROUP_FACE_LIVE);
         m_rec.Clear();
         svc_test::SetFaceGeneratorManual(false);
@@ -410,6 +412,75 @@ private slots:
         QCOMPARE(int(list.size()), subscribed);
         CPicFile pic;
         QCOMPARE(m_svc->FaceGetBigPicSingle(rec.lId, FACE_IMAGE_ALARM, pic), pictureRc);
+    }
+
+    // A role that loses permission 22 gets no more faces, even while a
+    // pane is still subscribed.
+    void rightLostStopsFaces()
+    {
+        QCOMPARE(svc_test::SetRolePermissions(2, {0, 22}), 0);
+        QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kAEntrance, window(1)), 1);
+        QVERIFY(svc_test::AdvanceFaceGenerator(20000) > 0);
+        QCOMPARE(svc_test::SetRolePermissions(2, {0}), 0);
+        QCOMPARE(svc_test::AdvanceFaceGenerator(60000), 0);
+    }
+
+    // A face snapshot becomes a member: first the root library, then each
+    // chosen library; without permission 20 the service refuses both.
+    void snapshotToLibrary_data()
+    {
+        QTest::addColumn<QList<int>>("permissions");
+        QTest::addColumn<bool>("withScene");
+        QTest::addColumn<int>("rc");
+        QTest::newRow("20, the face snapshot") << QList<int>{20, 22} << false << 0;
+        QTest::newRow("20, cut out of the scene") << QList<int>{20, 22} << true << 0;
+        QTest::newRow("22 only") << QList<int>{22} << false << int(SVC_ERR_NO_PERMISSION);
+    }
+    void snapshotToLibrary()
+    {
+        QFETCH(QList<int>, permissions);
+        QFETCH(bool, withScene);
+        QFETCH(int, rc);
+        QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(permissions.begin(), permissions.end())), 0);
+        QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, window(1)), 1);
+        CFaceRecordLogInfo rec;
+        QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &rec), 0);
+        QByteArray picture = rec.oFacePic.baData;
+        if (withScene || picture.isEmpty()) {
+            CPicFile scene;
+            QCOMPARE(m_svc->FaceGetBigPicSingle(rec.lId, FACE_IMAGE_ALARM, scene), 0);
+            const QImage img = QImage::fromData(scene.baData);
+            const QImage face = img.copy(FaceScene::CutRect(img.size(), {rec.nFaceLeft, rec.nFaceTop,
+                                                                         rec.nFaceRight, rec.nFaceBottom}));
+            QBuffer buffer(&picture);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(face.save(&buffer, "JPG", 90));
+        }
+        CFaceInfo person;
+        person.m_lIndex = 1;
+        person.m_strName = "Seen At The Lobby";
+        person.m_nIdType = 0;
+        person.m_strIdNo = "LIVE0001";
+        person.m_strBirthday = "19900102";
+        person.m_strPicName = rec.oFacePic.strFileName;
+        person.m_byPicData = picture;
+        std::list<CFaceInfo> faces{person};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddFace(kRoot, faces, results), rc);
+        QCOMPARE(int(results.size()), 1);
+        QCOMPARE(results.front().nResult, rc);
+        const qint64 memberId = results.front().lResultId;
+        std::list<qint64> ids{rc == 0 ? memberId : Member(1)};
+        std::list<CBatchTaskResult> assigned;
+        QCOMPARE(m_svc->FaceWipeFaceInfo(ids, kVisitors, assigned), rc);
+        if (rc != 0)
+            return;
+        CFaceInfo stored;
+        QCOMPARE(m_svc->FaceGetMemberInfo(memberId, stored), 0);
+        QCOMPARE(stored.m_strBirthday, std::string("19900102"));
+        QVERIFY(std::find(stored.m_listLibId.begin(), stored.m_listLibId.end(), kVisitors) != stored.m_listLibId.end());
     }
 
 private:
