@@ -111,6 +111,46 @@ private slots:
         QCOMPARE(bean.lFaceAbility != 0, face);
     }
 
+    // What the service answers to the panes' reports.
+    void subscribeAnswers_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("chn");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("face camera") << 0 << qint64(kAEntrance) << 1;
+        QTest::newRow("camera without face capability") << 0 << qint64(kACorridor2F) << 1;
+        QTest::newRow("vehicles") << 1 << qint64(kBEntrance) << 1;
+        QTest::newRow("mixed traffic") << 2 << qint64(kBEntrance) << 1;
+        QTest::newRow("unknown channel") << 0 << qint64(MakeChnId(99, 101)) << 0;
+        QTest::newRow("not a camera") << 0 << qint64(MakeChnId(9, 102)) << 0;
+        QTest::newRow("unknown kind") << 3 << qint64(kAEntrance) << 0;
+    }
+    void subscribeAnswers()
+    {
+        QFETCH(int, kind);
+        QFETCH(qint64, chn);
+        QFETCH(int, answer);
+        const auto k = tagSmartSubscribeInfo(kind);
+        QCOMPARE(m_svc->SmartSubscribe(k, chn, window(1)), answer);
+        std::list<qint64> list;
+        QCOMPARE(m_svc->SmartSubscribeGetList(k, list), kind <= 2 ? 0 : int(SVC_ERR_INVALID_PARAM));
+        QCOMPARE(int(list.size()), answer);
+        // The same report again changes nothing; a second pane lists the
+        // channel twice; stopping the first keeps the second.
+        QCOMPARE(m_svc->SmartSubscribe(k, chn, window(1)), 0);
+        if (!answer)
+            return;
+        QCOMPARE(m_svc->SmartSubscribe(k, chn, window(2)), 1);
+        m_svc->SmartSubscribeGetList(k, list);
+        QCOMPARE(QList<qint64>(list.begin(), list.end()), (QList<qint64>{chn, chn}));
+        QVERIFY(m_svc->SmartUnsubscribe(k, window(1)));
+        QVERIFY(!m_svc->SmartUnsubscribe(k, window(1)));
+        m_svc->SmartSubscribeGetList(k, list);
+        QCOMPARE(QList<qint64>(list.begin(), list.end()), QList<qint64>{chn});
+        m_svc->SmartSubscribeClear();
+        QVERIFY(!m_svc->SmartUnsubscribe(k, window(2)));
+    }
+
     // Results come only for subscribed channels that recognise faces, one
     // every 2 to 5 s per channel (two panes on a channel: still one).
     void generatorFollowsSubscriptions()
