@@ -486,6 +486,20 @@ private slots:
         QCOMPARE(m_svc->FaceGetBigPicSingle(rec.lId, FACE_IMAGE_ALARM, pic), pictureRc);
     }
 
+    // A logout ends the subscriptions of its login.
+    void logoutEndsSubscriptions()
+    {
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kAEntrance, window(1)), 1);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kBEntrance, window(2)), 1);
+        QCOMPARE(m_svc->SessionLogout(), 0);
+        std::list<qint64> faces, vehicles;
+        m_svc->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, faces);
+        m_svc->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, vehicles);
+        QVERIFY(faces.empty() && vehicles.empty());
+        QCOMPARE(svc_test::AdvanceFaceGenerator(60000), 0);
+    }
+
     // A role that loses permission 22 gets no more faces, even while a
     // pane is still subscribed.
     void rightLostStopsFaces()
