@@ -32,6 +32,7 @@ namespace {
 
 const char* const kLiveSource = "facelive";
 constexpr int kUnknownRecord = 2120;
+constexpr int kCameraOffline = 2020;
 // Tries for a forced match whose rendering falls below the threshold.
 constexpr int kForcedMatchTries = 24;
 
@@ -401,6 +402,9 @@ int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int for
         return rc;
     if (chn.lFaceAbility == 0 || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return SVC_ERR_NOT_FOUND;
+    // A camera that cannot be reached sees nobody.
+    if (chn.nStatus != 1)
+        return kCameraOffline;
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;

@@ -486,6 +486,17 @@ private slots:
         QCOMPARE(m_svc->FaceGetBigPicSingle(rec.lId, FACE_IMAGE_ALARM, pic), pictureRc);
     }
 
+    // A camera whose device went off sees nobody until it is back.
+    void offlineCameraSeesNobody()
+    {
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kAEntrance, window(1)), 1);
+        QCOMPARE(svc_test::SetDeviceStatus(101, 0), 0);
+        QCOMPARE(svc_test::AdvanceFaceGenerator(60000), 0);
+        QCOMPARE(svc_test::RaiseFaceResult(kAEntrance, 1), 2020);
+        QCOMPARE(svc_test::SetDeviceStatus(101, 1), 0);
+        QVERIFY(svc_test::AdvanceFaceGenerator(20000) > 0);
+    }
+
     // A logout ends the subscriptions of its login.
     void logoutEndsSubscriptions()
     {
