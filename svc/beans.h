@@ -43,3 +43,4 @@
 #include "svc/counting/beans_counting.h"
 #include "svc/access/beans_access.h"
 #include "svc/mail/beans_mail.h"
+#include "svc/recognition/beans_recognition.h"

@@ -3,6 +3,7 @@
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/cleanup_hooks.h"
+#include "svc/recognition/facelive.h"
 
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
@@ -313,6 +314,7 @@ int CServiceManager::StartupService()
     StartScenePlanTicker();
     CAlarmCenter::Instance().Start();
     StartVisualServer();
+    CFaceLive::Instance().Start();
     SVC_LOG(2, QStringLiteral("Service started (database %1)").arg(dbFile));
     return SVC_OK;
 }
@@ -338,6 +340,7 @@ void CServiceManager::CleanupService()
     StopScenePlanTicker();
     CAlarmCenter::Instance().Stop();
     CVisualServer::Instance().Stop();
+    CFaceLive::Instance().Stop();
     SvcAudio::Reset();
     // Downloads end while the bus still runs, so none of their notices
     // reaches a service started again later.

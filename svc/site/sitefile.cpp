@@ -56,6 +56,8 @@ namespace {
 
 // Settings key: the decoders' audio outputs were taken from a site file.
 const char kAudioChecked[] = "site_audio_checked";
+// Settings key: the face cameras were taken from a site file.
+const char kFaceChannelsChecked[] = "site_face_channels_checked";
 
 // Base abilities: 0x1 live, 0x2 playback (video), 0x40 alarm point; the
 // documented bits 0x200 audio, 0x2000 camera alarm linkage, 0x4000 device
@@ -104,6 +106,7 @@ struct Channel
     int inputCfgOff = 0;            // 1: no input resolution configuration
     int vca = 0;                    // 1: analyses behaviour (intrusion, line crossing)
     int count = 0;                  // 1: counts people entering and leaving
+    int face = 0;                   // 1: recognises faces
     bool audio = false;             // a video channel with audio: it gets an audio channel
     bool audioPlayback = true;      // that audio channel's device plays audio back
     int extAlarmType = 0;           // external alarm channels: the bell kind
@@ -355,6 +358,10 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
         if (!r.Flag("count", counting))
             return false;
         c.count = counting && c.type == CHANNEL_TYPE_VIDEO ? 1 : 0;
+        bool face = false;
+        if (!r.Flag("face", face))
+            return false;
+        c.face = face && c.type == CHANNEL_TYPE_VIDEO ? 1 : 0;
         if (numbers.contains(c.no))
             return r.Fail(QStringLiteral("%1.no %2 is used twice in the device").arg(path).arg(c.no));
         numbers.insert(c.no);
@@ -740,6 +747,23 @@ bool insertCounting(QSqlDatabase& db, const Site& site, QString& error)
     return CountingData::Seed(db, cameras, days, CSvcConfig::Instance().Now(), error);
 }
 
+// The cameras that recognise faces.
+bool insertFaceChannels(QSqlDatabase& db, const Site& site, QString& error)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO channel_face (chn_id, ability) VALUES (?, 1)"))) {
+        error = q.lastError().text();
+        return false;
+    }
+    for (const Device& d : site.devices)
+        for (const Channel& c : d.channels)
+            if (c.face && !RunWithValues(q, {MakeChnId(c.no, d.id)}, error))
+                return false;
+    QSqlQuery mark(db);
+    return mark.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"))
+           && RunWithValues(mark, {QLatin1String(kFaceChannelsChecked)}, error);
+}
+
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
     QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
@@ -893,6 +917,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         return false;
     if (!insertCounting(db, site, error))
         return false;
+    if (!insertFaceChannels(db, site, error))
+        return false;
     if (!CNetKBStore::InsertSite(db, site.netKeyboard, error))
         return false;
     if (!CAlarmPlanStore::InsertSite(db, site.alarmPlans, error))
@@ -933,6 +959,25 @@ bool markAudioChecked(QSqlDatabase& db, QString& error)
            && RunWithValues(q, {QLatin1String(kAudioChecked)}, error);
 }
 
+// The site file's object for a later addition; false (logged) when the file
+// is missing or not a JSON object.
+bool readSiteObject(const QString& file, QJsonObject& root)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &parseError);
+    if (!doc.isObject()) {
+        SITE_LOG(4, QStringLiteral("The site file %1 is not read: %2")
+                        .arg(file, parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                                                : QStringLiteral("not a JSON object")));
+        return false;
+    }
+    root = doc.object();
+    return true;
+}
+
 void addMissingAudio(QSqlDatabase& db, const QString& file)
 {
     QSqlQuery q(db);
@@ -942,17 +987,12 @@ void addMissingAudio(QSqlDatabase& db, const QString& file)
                     .arg(QLatin1String(kAudioChecked)))
         || !q.next() || q.value(0).toLongLong() != 0)
         return;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    QJsonObject root;
+    if (!readSiteObject(file, root))
         return;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &parseError);
     CWallAudioStore::Site site;
     QString error;
-    if (!doc.isObject())
-        error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                             : QStringLiteral("not a JSON object");
-    if (!doc.isObject() || !CWallAudioStore::ParseSite(doc.object(), site, error)) {
+    if (!CWallAudioStore::ParseSite(root, site, error)) {
         SITE_LOG(4, QStringLiteral("No audio outputs taken from the site file %1: %2").arg(file, error));
         return;
     }
@@ -976,6 +1016,48 @@ void addMissingAudio(QSqlDatabase& db, const QString& file)
     }
     if (!kept.decoders.empty())
         SITE_LOG(2, QStringLiteral("Took the decoders' audio outputs from the site file %1").arg(file));
+}
+
+// A store made before cameras recognised faces gets the site file's face
+// cameras that it still holds, once (while it has none at all). A missing
+// or bad site file changes nothing.
+void addMissingFaceChannels(QSqlDatabase& db, const QString& file)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM settings WHERE key = '%1')"
+                               " + (SELECT COUNT(*) FROM channel_face)")
+                    .arg(QLatin1String(kFaceChannelsChecked)))
+        || !q.next() || q.value(0).toLongLong() != 0)
+        return;
+    QJsonObject root;
+    if (!readSiteObject(file, root))
+        return;
+    std::vector<qint64> cameras;
+    for (const QJsonValue& dev : root.value(QLatin1String("devices")).toArray()) {
+        const qint64 devId = dev.toObject().value(QLatin1String("id")).toVariant().toLongLong();
+        for (const QJsonValue& chn : dev.toObject().value(QLatin1String("channels")).toArray()) {
+            const QJsonObject c = chn.toObject();
+            if (c.value(QLatin1String("face")).toBool() && c.value(QLatin1String("type")).toInt(0) == CHANNEL_TYPE_VIDEO)
+                cameras.push_back(MakeChnId(c.value(QLatin1String("no")).toVariant().toLongLong(), devId));
+        }
+    }
+    QString error;
+    QSqlQuery add(db), mark(db);
+    if (!db.transaction())
+        return;
+    bool ok = add.prepare(QStringLiteral("INSERT OR IGNORE INTO channel_face (chn_id, ability)"
+                                         " SELECT id, 1 FROM channels WHERE id = ? AND chn_type = ?"))
+              && mark.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"));
+    for (size_t i = 0; ok && i < cameras.size(); ++i)
+        ok = RunWithValues(add, {cameras[i], int(CHANNEL_TYPE_VIDEO)}, error);
+    ok = ok && RunWithValues(mark, {QLatin1String(kFaceChannelsChecked)}, error) && db.commit();
+    if (!ok) {
+        db.rollback();
+        SITE_LOG(4, QStringLiteral("No face cameras taken from the site file %1: %2").arg(file, error));
+        return;
+    }
+    if (!cameras.empty())
+        SITE_LOG(2, QStringLiteral("Took the face cameras from the site file %1").arg(file));
 }
 
 } // namespace
@@ -1027,6 +1109,7 @@ int CSiteFile::SeedIfEmpty(CStore& store, const QString& file)
     }
     if (!empty) {
         addMissingAudio(db, file);
+        addMissingFaceChannels(db, file);
         return SVC_OK;
     }
 
