@@ -6050,6 +6050,10 @@
         <source>Failed to open the file.</source>
         <translation>打开文件失败。</translation>
     </message>
+    <message>
+        <source>All Settings</source>
+        <translation>全部设置</translation>
+    </message>
 </context>
 <context>
     <name>FullModeDevInfo</name>
@@ -10345,6 +10349,610 @@
     </message>
 </context>
 <context>
+    <name>SysConfigAlarm</name>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Sound</source>
+        <translation>启用报警声音</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>语音播报</translation>
+    </message>
+    <message>
+        <source>Local Sound</source>
+        <translation>本地声音</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Stop Playback After(s)</source>
+        <translation>报警后回放(秒)</translation>
+    </message>
+    <message>
+        <source>Start Playback Before(s)</source>
+        <translation>报警前回放(秒)</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Tampering Alarm</source>
+        <translation>遮挡报警</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>其他报警</translation>
+    </message>
+    <message>
+        <source>Repeat Times</source>
+        <translation>重复次数</translation>
+    </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation>选择音频文件</translation>
+    </message>
+    <message>
+        <source>Audio Files(*.wav)</source>
+        <translation>音频文件(*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigAudio</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Audio Compression</source>
+        <translation>音频编码</translation>
+    </message>
+    <message>
+        <source>Sampling Rate(KHz)</source>
+        <translation>采样率(KHz)</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigDlg</name>
+    <message>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Audio &amp; Video</source>
+        <translation>音视频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>邮件</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigLog</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10天</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30天</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60天</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>Save Operation Log For</source>
+        <translation>操作日志保存时间</translation>
+    </message>
+    <message>
+        <source>Save Alarm Log For</source>
+        <translation>报警日志保存时间</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigMail</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>SMTP Server</source>
+        <translation>SMTP服务器</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>发件人</translation>
+    </message>
+    <message>
+        <source>Recipient1</source>
+        <translation>收件人1</translation>
+    </message>
+    <message>
+        <source>Recipient2</source>
+        <translation>收件人2</translation>
+    </message>
+    <message>
+        <source>Recipient3</source>
+        <translation>收件人3</translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation>发送测试邮件</translation>
+    </message>
+    <message>
+        <source>1 to 32 characters: letters (a-z, A-Z), digits (0-9), dots (.), hyphens (-) and colons (:).</source>
+        <translation>1到32个字符：字母（a-z、A-Z）、数字（0-9）、点（.）、连字符（-）和冒号（:）。</translation>
+    </message>
+    <message>
+        <source>Up to 32 characters: an e-mail address with one at sign (@) and no spaces.</source>
+        <translation>最多32个字符：含一个@符号且不含空格的电子邮箱地址。</translation>
+    </message>
+    <message>
+        <source>Enable TLS/SSL</source>
+        <translation>启用TLS/SSL</translation>
+    </message>
+    <message>
+        <source>Enable Server Authentication</source>
+        <translation>启用服务器认证</translation>
+    </message>
+    <message>
+        <source>Please enter a port from 1 to 65535.</source>
+        <translation>请输入1到65535之间的端口。</translation>
+    </message>
+    <message>
+        <source>Please enter the SMTP server address.</source>
+        <translation>请输入SMTP服务器地址。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Please enter the recipient&apos;s address.</source>
+        <translation>请输入收件人地址。</translation>
+    </message>
+    <message>
+        <source>This is a test mail.</source>
+        <translation>这是一封测试邮件。</translation>
+    </message>
+    <message>
+        <source>Successfully sent mail to [%1].</source>
+        <translation>发送邮件到[%1]成功。</translation>
+    </message>
+    <message>
+        <source>Failed to send mail to [%1].(%2)</source>
+        <translation>发送邮件到[%1]失败。(%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPage</name>
+    <message>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation>路径过长，请重新选择。</translation>
+    </message>
+    <message>
+        <source>Equal sign (=) and comma (,) are not allowed in the path.</source>
+        <translation>路径中不允许包含等号（=）和逗号（,）。</translation>
+    </message>
+    <message>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation>系统配置保存失败。</translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation>客户端配置保存失败。</translation>
+    </message>
+    <message>
+        <source>Failed to read client configurations.</source>
+        <translation>读取客户端配置失败。</translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation>确定恢复默认值吗？</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPic</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Snapshot Mode</source>
+        <translation>抓图模式</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot Interval</source>
+        <translation>连续抓图间隔</translation>
+    </message>
+    <message>
+        <source>%1 pcs</source>
+        <translation>%1张</translation>
+    </message>
+    <message>
+        <source>Continuous Snapshots</source>
+        <translation>连续抓图张数</translation>
+    </message>
+    <message>
+        <source>Snapshot Format</source>
+        <translation>抓图格式</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Image Save Path</source>
+        <translation>图片保存路径</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigRec</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Local Recording Format</source>
+        <translation>本地录像格式</translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Format</source>
+        <translation>下载录像格式</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Local Recording Path</source>
+        <translation>本地录像路径</translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Path</source>
+        <translation>下载录像路径</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigSecurity</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Auto-lock client if no mouse or keyboard action after </source>
+        <translation>无鼠标或键盘操作时自动锁定客户端，时长 </translation>
+    </message>
+    <message>
+        <source>1 to 60</source>
+        <translation>1到60</translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation>分钟</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigService</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Enable Auto Time Sync</source>
+        <translation>启用自动校时</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5分钟</translation>
+    </message>
+    <message>
+        <source>15 Minutes</source>
+        <translation>15分钟</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <source>1 Hour</source>
+        <translation>1小时</translation>
+    </message>
+    <message>
+        <source>2 Hours</source>
+        <translation>2小时</translation>
+    </message>
+    <message>
+        <source>4 Hours</source>
+        <translation>4小时</translation>
+    </message>
+    <message>
+        <source>8 Hours</source>
+        <translation>8小时</translation>
+    </message>
+    <message>
+        <source>12 Hours</source>
+        <translation>12小时</translation>
+    </message>
+    <message>
+        <source>24 Hours</source>
+        <translation>24小时</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>The device will sync time with your PC. Continue?</source>
+        <translation>设备将与本机时间同步，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigStart</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to %1</source>
+        <translation>启用自动登录%1</translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to Windows</source>
+        <translation>启用自动登录Windows</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigVideo</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Real Time Priority</source>
+        <translation>实时性优先</translation>
+    </message>
+    <message>
+        <source>Fluency Priority</source>
+        <translation>流畅性优先</translation>
+    </message>
+    <message>
+        <source>Ultra-Low Delay</source>
+        <translation>超低延时</translation>
+    </message>
+    <message>
+        <source>Processing Mode</source>
+        <translation>处理模式</translation>
+    </message>
+    <message>
+        <source>Adapt to Screen Layout</source>
+        <translation>自适应画面分割</translation>
+    </message>
+    <message>
+        <source>Use Default Stream Type</source>
+        <translation>使用默认码流类型</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>高画质</translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation>普通画质</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <source>Stream Transmission Protocol</source>
+        <translation>取流协议</translation>
+    </message>
+    <message>
+        <source>Forwarding First</source>
+        <translation>转发优先</translation>
+    </message>
+    <message>
+        <source>Direct Connection First</source>
+        <translation>直连优先</translation>
+    </message>
+    <message>
+        <source>Stream Transmission Policy</source>
+        <translation>取流策略</translation>
+    </message>
+    <message>
+        <source>Play Main Stream in Maximized Live View Window</source>
+        <translation>预览窗口最大化时播放主码流</translation>
+    </message>
+    <message>
+        <source>Enable Short PTZ Control</source>
+        <translation>启用短按云台控制</translation>
+    </message>
+    <message>
+        <source>Enable VCA Rule</source>
+        <translation>启用智能规则</translation>
+    </message>
+    <message>
+        <source>Enable GPU Mode</source>
+        <translation>启用GPU模式</translation>
+    </message>
+    <message>
+        <source>Note: The changed Display Mode takes effect after the program restarts.</source>
+        <translation>注意：显示模式修改后需重启程序生效。</translation>
+    </message>
+    <message>
+        <source>GPU mode is not supported by the computer.</source>
+        <translation>本机不支持GPU模式。</translation>
+    </message>
+</context>
+<context>
     <name>TKSysConfigDlg</name>
     <message>
         <source>Client Config</source>
@@ -12625,6 +13233,14 @@
     <message>
         <source>import client configuration(%1)</source>
         <translation>导入客户端配置(%1)</translation>
+    </message>
+    <message>
+        <source>send test mail(%1)</source>
+        <translation>发送测试邮件(%1)</translation>
+    </message>
+    <message>
+        <source>Device time synchronised (%1)</source>
+        <translation>设备校时(%1)</translation>
     </message>
 </context>
 <context>
@@ -15936,6 +16552,41 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <message>
         <source>Minimize</source>
         <translation>最小化</translation>
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation>配置文件导入成功，新配置将在下次登录后生效。</translation>
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation>配置文件导入失败。</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation>配置文件导出成功。</translation>
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
+        <translation>配置文件导出失败。</translation>
     </message>
 </context>
 <context>

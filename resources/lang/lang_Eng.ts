@@ -6050,6 +6050,10 @@
         <source>Failed to open the file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>All Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FullModeDevInfo</name>
@@ -10345,6 +10349,610 @@
     </message>
 </context>
 <context>
+    <name>SysConfigAlarm</name>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Alarm Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Playback After(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Playback Before(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Files(*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigAudio</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling Rate(KHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigDlg</name>
+    <message>
+        <source>Client Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Audio &amp; Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigLog</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Operation Log For</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Alarm Log For</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigMail</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished">Port</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 32 characters: letters (a-z, A-Z), digits (0-9), dots (.), hyphens (-) and colons (:).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to 32 characters: an e-mail address with one at sign (@) and no spaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable TLS/SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Server Authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a port from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the SMTP server address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished">Please enter the username.</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the recipient&apos;s address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a test mail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully sent mail to [%1].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to send mail to [%1].(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPage</name>
+    <message>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal sign (=) and comma (,) are not allowed in the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System configurations saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read client configurations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPic</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Save Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigRec</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Recording Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Recording Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigSecurity</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-lock client if no mouse or keyboard action after </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigService</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Auto Time Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device will sync time with your PC. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigStart</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished">Please enter the username.</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigVideo</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Time Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluency Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultra-Low Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapt to Screen Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Transmission Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forwarding First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Connection First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Transmission Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Main Stream in Maximized Live View Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Short PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable VCA Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable GPU Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: The changed Display Mode takes effect after the program restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU mode is not supported by the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TKSysConfigDlg</name>
     <message>
         <source>Client Config</source>
@@ -12624,6 +13232,14 @@
     </message>
     <message>
         <source>import client configuration(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send test mail(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device time synchronised (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15928,6 +16544,41 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <name>WidgetTitle</name>
     <message>
         <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
