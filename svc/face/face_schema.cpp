@@ -92,5 +92,14 @@ std::vector<CSchema::Step> CSchema::FaceSteps()
              QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_faces_member ON face_task_faces (member_id)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_states_member ON face_task_states (member_id)"),
          }},
+        {80,
+         QStringLiteral("face monitoring capability and capacity of the devices"),
+         {
+             // ability: capability bits (0x40000 face monitoring);
+             // face_capacity: the faces the device can monitor.
+             QStringLiteral("ALTER TABLE devices ADD COLUMN ability INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("ALTER TABLE devices ADD COLUMN face_capacity INTEGER NOT NULL DEFAULT 0"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_states_device ON face_task_states (dev_id, status)"),
+         }},
     };
 }

@@ -123,6 +123,8 @@ struct Device
     int status = 1;
     int port = 0;
     int hwAlarmSrc = 0;             // 1: raises its own hardware alarms
+    qint64 ability = 0;             // capability bits (0x40000 face monitoring)
+    int faceCapacity = 0;           // faces it can monitor
     QString ip, user, model, version, serial, description;
     std::vector<Channel> channels;
 };
@@ -411,7 +413,9 @@ bool parseDevices(const QJsonArray& list, Site& site, const QHash<qint64, int>& 
             || !r.Text("ip", d.ip, false) || !r.Text("user", d.user, false) || !r.Text("model", d.model, false)
             || !r.Text("version", d.version, false) || !r.Text("serial", d.serial, false)
             || !r.Text("description", d.description, false) || !r.Array("channels", channels, false)
-            || !r.Int("hwAlarmSrc", d.hwAlarmSrc, 0, 1, false, 0))
+            || !r.Int("hwAlarmSrc", d.hwAlarmSrc, 0, 1, false, 0)
+            || !r.Int("ability", d.ability, 0, qint64(0xffffffff), false, 0)
+            || !r.Int("faceCapacity", d.faceCapacity, 0, 1000000, false, 0))
             return false;
         if (!r.Int("class", d.devClass, 0, 1000, false, deviceClassOfKind(d.kind)))
             return false;
@@ -748,8 +752,9 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                                     " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?, ?)"))
         || !dev.prepare(QStringLiteral("INSERT INTO devices (id, org_id, name, ip, port, user_name, model, version,"
                                        " serial, description, dev_type, dev_class, dev_sub_type, is_decoder, protocol,"
-                                       " status, sort_order) VALUES (?, ?, ?, COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''),"
-                                       " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?)"))
+                                       " status, sort_order, ability, face_capacity) VALUES (?, ?, ?, COALESCE(?, ''), ?, COALESCE(?, ''),"
+                                       " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?,"
+                                       " ?, ?)"))
         || !chn.prepare(QStringLiteral("INSERT INTO channels (id, device_id, chn_no, chn_type, name, status,"
                                        " signal_state, ability, privilege, interface_type, feature, ptz, sort_order,"
                                        " audio_source, input_cfg_off) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
@@ -775,7 +780,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     order = 0;
     for (const Device& d : site.devices) {
         if (!RunWithValues(dev, {d.id, d.org, d.name, d.ip, d.port, d.user, d.model, d.version, d.serial, d.description,
-                                 d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++}, error))
+                                 d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++, d.ability,
+                                 d.faceCapacity}, error))
             return false;
         if (d.hwAlarmSrc && !RunWithValues(hwAlarm, {d.id}, error))
             return false;
