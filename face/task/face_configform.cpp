@@ -108,7 +108,8 @@ void FaceConfigForm::BuildForm()
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->horizontalHeader()->setHighlightSections(false);
     m_pTable->verticalHeader()->hide();
-    const int widths[] = {30, 300, 200, 200, 600, 300, 200};
+    // Narrow enough that status and buttons show beside the detail panel.
+    const int widths[] = {30, 170, 200, 200, 170, 100, 110};
     for (int c = 0; c < 7; ++c)
         m_pTable->setColumnWidth(c, widths[c]);
     m_pTable->setColumnHidden(kColStart, true);

@@ -7,6 +7,7 @@
 #include "svc/servicemanager.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,14 +15,14 @@
 
 namespace {
 
-const char* const kStatusStyle = "QPushButton{background-image: url(%1);border: 0px;}";
+const char* const kStatusStyle = "QPushButton{border-image: url(%1);border: 0px;}";
 
 } // namespace
 
 FaceConfigResult::FaceConfigResult(COMMON_ID taskId, QWidget* parent) : DialogEx(parent), m_lTaskId(taskId)
 {
     setObjectName(QStringLiteral("FaceConfigResult"));
-    resize(600, 450);
+    resize(760, 450);
     SetTitle(tr("Result"));
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setContentsMargins(0, kTitleHeight, 0, 0);
@@ -79,6 +80,7 @@ FaceConfigResult::FaceConfigResult(COMMON_ID taskId, QWidget* parent) : DialogEx
     m_pTable->setColumnWidth(0, 30);
     m_pTable->setColumnWidth(1, 150);
     m_pTable->setColumnWidth(2, 100);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->setSortingEnabled(false);
 
     std::list<CFaceTaskDevResultInfo> results;

@@ -33,10 +33,10 @@ void TaskConInfoViewDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         break;
     }
     case 1: {
-        QRect text = r;
-        if (!device)
-            text.setRight(r.left() + 60);
-        painter->drawText(text, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+        // The whole cell, elided: a name cut to 61 pixels is unreadable.
+        const QString text = QFontMetrics(option.font).elidedText(index.data(Qt::DisplayRole).toString(),
+                                                                  Qt::ElideRight, r.width() - 4);
+        painter->drawText(r, Qt::AlignCenter, text);
         break;
     }
     case 2: {

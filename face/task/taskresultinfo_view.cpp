@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -62,7 +63,9 @@ void TaskResultInfoViewDelegate::paint(QPainter* painter, const QStyleOptionView
         QRect text = r;
         if (index.column() == 1 && device)
             text.setWidth(qMin(100, r.width()));
-        painter->drawText(text, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+        painter->drawText(text, Qt::AlignCenter,
+                          QFontMetrics(option.font).elidedText(index.data(Qt::DisplayRole).toString(),
+                                                               Qt::ElideRight, text.width() - 4));
     }
     painter->restore();
 }
