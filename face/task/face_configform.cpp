@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,10 +271,13 @@ void FaceConfigForm::AddTaskRow(int row, const CFaceTaskInfo& task)
     pEnable->setObjectName(QStringLiteral("btnEnable"));
     pEnable->setFixedSize(24, 24);
     const QString pic = task.m_nStatus == 1 ? QStringLiteral("disable") : QStringLiteral("enable");
-    pEnable->setStyleSheet(QStringLiteral("QPushButton{border:none;image:url(:/pic/button/%1_normal.png);}"
-                                          "QPushButton:hover{background:#5498E6;image:url(:/pic/button/%1_active.png);}"
-                                          "QPushButton:pressed{background:#3C7DC7;}")
-                               .arg(pic));
+    QIcon icon(QStringLiteral(":/pic/button/%1_normal.png").arg(pic));
+    icon.addFile(QStringLiteral(":/pic/button/%1_active.png").arg(pic), QSize(), QIcon::Active);
+    pEnable->setIcon(icon);
+    pEnable->setIconSize(QSize(24, 24));
+    pEnable->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"
+                                          "QPushButton:hover{background:#5498E6;}"
+                                          "QPushButton:pressed{background:#3C7DC7;}"));
     pEnable->setToolTip(task.m_nStatus == 1 ? tr("Disable") : tr("Enable"));
     for (QPushButton* b : {pEdit, pDel, pEnable})
         pCellLayout->addWidget(b);

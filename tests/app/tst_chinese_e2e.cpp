@@ -41,6 +41,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include "face/face_form.h"
+#include "face/task/face_configform.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -191,6 +194,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("alarm_plans") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("emap") << int(PAGE_BTN_EMAP) << int(TAB_PAGE_EMAP) << QStringLiteral("电子地图");
     QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
+    QTest::newRow("face_tasks") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("central") << int(PAGE_BTN_CENTRAL_CONTROL) << int(TAB_PAGE_CENTRAL_CONTROL)
@@ -229,6 +233,16 @@ void tst_ChineseE2e::pageInChinese()
             pPlanTabs->setCurrentIndex(1);
             QCOMPARE(pPlanTabs->tabText(1), QStringLiteral("报警联动上墙任务"));
             QTRY_VERIFY(pAlarmCfg->PlanForm()->TaskList()->isVisible());
+        }
+    }
+    // The monitoring tasks: the second tab of the face page.
+    if (auto* pFace = qobject_cast<FaceForm*>(pPage)) {
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("face_tasks")) {
+            pFace->TabWidget()->setCurrentIndex(1);
+            QCOMPARE(pFace->TabWidget()->tabText(1), QStringLiteral("布控任务"));
+            QTRY_VERIFY(pFace->ConfigForm()->isVisible());
+        } else {
+            pFace->TabWidget()->setCurrentIndex(0);
         }
     }
     QTest::qWait(300);
