@@ -9,8 +9,11 @@
 #include <QString>
 #include <QVariant>
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -43,8 +46,24 @@ struct Item
     bool withdraw = false;
 };
 
+// The states written on a worker thread from the start of a deployment, so
+// that no poll of the GUI thread waits for them.
+struct Work
+{
+    std::thread thread;
+    std::atomic<bool> done{false};
+    int rc = 0;
+    std::map<qint64, CFaceTaskDevResultInfo> byDev;
+    ~Work()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
 struct Deployment
 {
+    std::shared_ptr<Work> work;
     bool running = false;
     qint64 taskId = -1;
     qint64 start = 0;
@@ -56,6 +75,8 @@ struct Deployment
 
 Deployment g_run;
 std::list<CFaceTaskDevResultInfo> g_last;
+
+void launch(CStore& store);
 quint64 g_started = 0;
 
 // A task's monitored members by id: its library's now, or its own faces.
@@ -361,6 +382,7 @@ int CFaceTaskStore::StartTask(CStore& store, qint64 taskId, qint64 now)
     if (rc != SVC_OK)
         return rc;
     begin(taskId, now, std::vector<qint64>(task.m_listDevId.begin(), task.m_listDevId.end()), std::move(items));
+    launch(store);
     return SVC_OK;
 }
 
@@ -408,6 +430,7 @@ int CFaceTaskStore::StartIncrement(CStore& store, qint64 taskId, const std::list
             ordered.push_back(dev);
     }
     begin(taskId, now, std::move(ordered), std::move(items));
+    launch(store);
     return SVC_OK;
 }
 
@@ -440,11 +463,12 @@ int CFaceTaskStore::Progress(qint64 now)
     return std::min(done, 100);
 }
 
-bool CFaceTaskStore::Settle(CStore& store, qint64 now, bool force)
+namespace {
+
+// Writes the members' states on the devices; the results by device.
+int applyItems(CStore& store, qint64 taskId, const std::vector<Item>& items,
+               std::map<qint64, CFaceTaskDevResultInfo>& byDev)
 {
-    if (!g_run.running || (!force && Progress(now) < 100))
-        return false;
-    std::map<qint64, CFaceTaskDevResultInfo> byDev;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
         byDev.clear();
         QSqlQuery used(db), state(db), write(db);
@@ -462,7 +486,7 @@ bool CFaceTaskStore::Settle(CStore& store, qint64 now, bool force)
         };
         std::map<qint64, Dev> devs;
         QString error;
-        for (const Item& item : g_run.items) {
+        for (const Item& item : items) {
             auto found = devs.find(item.dev);
             if (found == devs.end()) {
                 Dev dev;
@@ -481,7 +505,7 @@ bool CFaceTaskStore::Settle(CStore& store, qint64 now, bool force)
                 found = devs.emplace(item.dev, dev).first;
             }
             Dev& dev = found->second;
-            if (!RunWithValues(state, {g_run.taskId, item.member, item.dev}, error))
+            if (!RunWithValues(state, {taskId, item.member, item.dev}, error))
                 return int(SVC_ERR_DB_OPERATE);
             const bool active = state.next() && state.value(0).toInt() != 0;
             state.finish();
@@ -502,7 +526,7 @@ bool CFaceTaskStore::Settle(CStore& store, qint64 now, bool force)
                 status = 1;
                 ++dev.used;
             }
-            if (!RunWithValues(write, {g_run.taskId, item.member, item.dev, status, result}, error))
+            if (!RunWithValues(write, {taskId, item.member, item.dev, status, result}, error))
                 return int(SVC_ERR_DB_OPERATE);
             CFaceTaskDevResultInfo& out = byDev[item.dev];
             out.m_lDevId = item.dev;
@@ -514,6 +538,37 @@ bool CFaceTaskStore::Settle(CStore& store, qint64 now, bool force)
         }
         return int(SVC_OK);
     });
+    return rc;
+}
+
+// Starts writing the running deployment's states on a worker thread.
+void launch(CStore& store)
+{
+    auto work = std::make_shared<Work>();
+    g_run.work = work;
+    const qint64 taskId = g_run.taskId;
+    std::vector<Item> items = g_run.items;
+    Work* w = work.get();
+    w->thread = std::thread([&store, taskId, items, w]() {
+        w->rc = applyItems(store, taskId, items, w->byDev);
+        w->done = true;
+    });
+}
+
+} // namespace
+
+bool CFaceTaskStore::Settle(CStore& store, qint64 now, bool force)
+{
+    Q_UNUSED(store);
+    if (!g_run.running || (!force && Progress(now) < 100))
+        return false;
+    std::shared_ptr<Work> work = g_run.work;
+    if (work && work->thread.joinable())
+        work->thread.join();
+    const int rc = work ? work->rc : int(SVC_OK);
+    std::map<qint64, CFaceTaskDevResultInfo> byDev;
+    if (work)
+        byDev.swap(work->byDev);
     std::list<CFaceTaskDevResultInfo> results = g_run.done;
     for (qint64 dev : g_run.devices) {
         const auto found = byDev.find(dev);
@@ -538,6 +593,8 @@ void CFaceTaskStore::LastResult(std::list<CFaceTaskDevResultInfo>& out)
 
 void CFaceTaskStore::Reset()
 {
+    if (g_run.work && g_run.work->thread.joinable())
+        g_run.work->thread.join();
     g_run = Deployment();
     g_last.clear();
 }

@@ -47,7 +47,9 @@ public:
     static bool Running();
     // 0..100, 100 when nothing runs.
     static int Progress(qint64 now);
-    // Ends a deployment whose time is over (force: at once): true when one ended.
+    // Ends a deployment whose time is over (force: at once): true when one
+    // ended. Its states are written on a worker thread from its start; this
+    // waits for that only when the worker is slower than the deployment.
     static bool Settle(CStore& store, qint64 now, bool force = false);
     static void LastResult(std::list<CFaceTaskDevResultInfo>& out);
     // Forgets everything (a new service instance).

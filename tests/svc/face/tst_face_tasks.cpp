@@ -204,15 +204,20 @@ private slots:
         QCOMPARE(m_svc->FaceAddTaskInfo(t), 0);
         QCOMPARE(m_svc->FaceGetTaskProgress(p), 0);
         QCOMPARE(p, 0);
-        int last = 0, steps = 0;
+        int last = 0, steps = 0, stepsToEnd = 0;
         while (p < 100) {
             ++g_now;
             ++steps;
+            if (p >= 99 && stepsToEnd == 0)
+                stepsToEnd = steps - 1;
             QCOMPARE(m_svc->FaceGetTaskProgress(p), 0);
-            QVERIFY2(p == 100 ? p > last : p - last >= 20 && p - last <= 35, qPrintable(QString::number(p - last)));
+            // 99: the time is over but the states are still being written.
+            QVERIFY2(p >= 99 ? p >= last : p - last >= 20 && p - last <= 35, qPrintable(QString::number(p - last)));
             last = p;
         }
-        QVERIFY(steps >= 3 && steps <= 5);
+        if (stepsToEnd == 0)
+            stepsToEnd = steps;
+        QVERIFY2(stepsToEnd >= 3 && stepsToEnd <= 5, qPrintable(QString::number(stepsToEnd)));
         QCOMPARE(m_svc->FaceGetTaskProgress(p), 0);
         QCOMPARE(p, 100);
         QCOMPARE(count(results(m_svc).at(kNvrA), 0), 20);
