@@ -95,10 +95,15 @@ std::vector<CSchema::Step> CSchema::FaceSteps()
         {80,
          QStringLiteral("face monitoring capability and capacity of the devices"),
          {
-             // ability: capability bits (0x40000 face monitoring);
-             // face_capacity: the faces the device can monitor.
-             QStringLiteral("ALTER TABLE devices ADD COLUMN ability INTEGER NOT NULL DEFAULT 0"),
-             QStringLiteral("ALTER TABLE devices ADD COLUMN face_capacity INTEGER NOT NULL DEFAULT 0"),
+             // A device's capability bits (0x40000 face monitoring) and the
+             // faces it can monitor; no row: none. Rerunnable, so a table of
+             // its own rather than columns added to devices.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS device_abilities ("
+                            " dev_id INTEGER PRIMARY KEY,"
+                            " ability INTEGER NOT NULL DEFAULT 0,"
+                            " face_capacity INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_device_abilities_delete AFTER DELETE ON devices"
+                            " BEGIN DELETE FROM device_abilities WHERE dev_id = OLD.id; END"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_states_device ON face_task_states (dev_id, status)"),
          }},
     };

@@ -174,7 +174,8 @@ int checkTask(QSqlDatabase& db, const CFaceTaskInfo& task, qint64 selfId, QStrin
         return SVC_ERR_INVALID_PARAM;
     for (qint64 dev : task.m_listDevId) {
         QSqlQuery q(db);
-        if (!run(db, q, QStringLiteral("SELECT ability FROM devices WHERE id = ?"), {dev}, __LINE__, "face task device"))
+        if (!run(db, q, QStringLiteral("SELECT COALESCE(a.ability, 0) FROM devices d"
+                                                " LEFT JOIN device_abilities a ON a.dev_id = d.id WHERE d.id = ?"), {dev}, __LINE__, "face task device"))
             return SVC_ERR_DB_OPERATE;
         if (!q.next() || !(q.value(0).toLongLong() & CFaceTaskStore::kAbilityFaceMonitor))
             return SVC_ERR_INVALID_PARAM;
@@ -491,7 +492,8 @@ int applyItems(CStore& store, qint64 taskId, const std::vector<Item>& items,
             if (found == devs.end()) {
                 Dev dev;
                 QSqlQuery q(db);
-                if (!run(db, q, QStringLiteral("SELECT status, face_capacity FROM devices WHERE id = ?"), {item.dev},
+                if (!run(db, q, QStringLiteral("SELECT d.status, COALESCE(a.face_capacity, 0) FROM devices d"
+                                                " LEFT JOIN device_abilities a ON a.dev_id = d.id WHERE d.id = ?"), {item.dev},
                          __LINE__, "face task device") )
                     return int(SVC_ERR_DB_OPERATE);
                 if (q.next()) {
@@ -609,8 +611,9 @@ int CFaceTaskStore::Capacity(CStore& store, const std::list<qint64>& devIds, std
     for (qint64 dev : devIds) {
         QSqlQuery q(db);
         if (!run(db, q,
-                 QStringLiteral("SELECT ability, face_capacity, (SELECT COUNT(*) FROM face_task_states s"
-                                " WHERE s.dev_id = devices.id AND s.status = 1) FROM devices WHERE id = ?"),
+                 QStringLiteral("SELECT COALESCE(a.ability, 0), COALESCE(a.face_capacity, 0), (SELECT COUNT(*)"
+                                " FROM face_task_states s WHERE s.dev_id = d.id AND s.status = 1) FROM devices d"
+                                " LEFT JOIN device_abilities a ON a.dev_id = d.id WHERE d.id = ?"),
                  {dev}, __LINE__, "face capacity"))
             return SVC_ERR_DB_OPERATE;
         if (!q.next())

@@ -747,14 +747,13 @@ bool insertCounting(QSqlDatabase& db, const Site& site, QString& error)
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
     QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
-    QSqlQuery hwAlarm(db), extAlarm(db);
+    QSqlQuery hwAlarm(db), extAlarm(db), ability(db);
     if (!org.prepare(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name, code, sort_order, logical)"
                                     " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?, ?)"))
         || !dev.prepare(QStringLiteral("INSERT INTO devices (id, org_id, name, ip, port, user_name, model, version,"
                                        " serial, description, dev_type, dev_class, dev_sub_type, is_decoder, protocol,"
-                                       " status, sort_order, ability, face_capacity) VALUES (?, ?, ?, COALESCE(?, ''), ?, COALESCE(?, ''),"
-                                       " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?,"
-                                       " ?, ?)"))
+                                       " status, sort_order) VALUES (?, ?, ?, COALESCE(?, ''), ?, COALESCE(?, ''), COALESCE(?, ''),"
+                                       " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?)"))
         || !chn.prepare(QStringLiteral("INSERT INTO channels (id, device_id, chn_no, chn_type, name, status,"
                                        " signal_state, ability, privilege, interface_type, feature, ptz, sort_order,"
                                        " audio_source, input_cfg_off) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
@@ -766,6 +765,7 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                                         " VALUES (?, ?, ?, ?, ?, COALESCE(?, ''))"))
         || !setting.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))
         || !hwAlarm.prepare(QStringLiteral("INSERT INTO alarm_hw_devices (device_id) VALUES (?)"))
+        || !ability.prepare(QStringLiteral("INSERT INTO device_abilities (dev_id, ability, face_capacity) VALUES (?, ?, ?)"))
         || !extAlarm.prepare(QStringLiteral("INSERT INTO alarm_ext_channels (chn_id, bell) VALUES (?, ?)"))
         || !preset.prepare(QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order) VALUES (?, ?, COALESCE(?, ''), ?)"))) {
         error = db.lastError().text();
@@ -780,8 +780,9 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     order = 0;
     for (const Device& d : site.devices) {
         if (!RunWithValues(dev, {d.id, d.org, d.name, d.ip, d.port, d.user, d.model, d.version, d.serial, d.description,
-                                 d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++, d.ability,
-                                 d.faceCapacity}, error))
+                                 d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++}, error))
+            return false;
+        if ((d.ability || d.faceCapacity) && !RunWithValues(ability, {d.id, d.ability, d.faceCapacity}, error))
             return false;
         if (d.hwAlarmSrc && !RunWithValues(hwAlarm, {d.id}, error))
             return false;
