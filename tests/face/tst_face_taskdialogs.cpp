@@ -119,6 +119,24 @@ private slots:
         QVERIFY(!model.data(model.index(1, 1), Qt::DisplayRole).isValid());
     }
 
+    // 50 members unfolded into 5 devices each: 300 rows, each with its state.
+    void rowStateFollowsTheModel()
+    {
+        QList<CFaceTaskConfigShowInfo> rows;
+        for (int i = 0; i < 300; ++i)
+            rows.append(CFaceTaskConfigShowInfo());
+        TaskConInfoTableView view;
+        TaskConInfoModelEx model(&view, &rows);
+        view.setModel(&model);
+        view.SetOperRect(299, QRect(1, 2, 3, 4), true);
+        QCOMPARE(view.OperRect(299), QRect(1, 2, 3, 4));
+        QCOMPARE(view.OperRect(298), QRect());
+        view.SetOperRect(300, QRect(1, 2, 3, 4), true);     // past the end: ignored
+        QCOMPARE(view.OperRect(300), QRect());
+        QCOMPARE(view.OperRect(-1), QRect());
+        QCOMPARE(view.BtnState(1000), 0);
+    }
+
     void faceLimit_data()
     {
         QTest::addColumn<int>("chosen");
