@@ -18,6 +18,7 @@
 #include "face/task/face_configresult.h"
 #include "face/task/face_configsellib.h"
 #include "face/task/faceconfig_dialog.h"
+#include "face/task/faceconfig_modify.h"
 #include "face/task/taskconinfo_view.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
@@ -154,6 +155,25 @@ private slots:
         QCOMPARE(CServiceManager::GetInstance()->FaceGetLibInfo(2147483702LL, lib), 0);
         QVERIFY(lib.m_bMonitor);
         Shot(QStringLiteral("task_6_added.png"));
+    }
+
+    void editRenames()
+    {
+        QTableWidget* t = Tasks()->TaskTable();
+        ModalAnswer close("FaceConfigResult", [](QDialog* d) { static_cast<FaceConfigResult*>(d)->on_btnOk_clicked(); });
+        ModalAnswer edit("FaceConfigModify", [this](QDialog* d) {
+            auto* dlg = static_cast<FaceConfigModify*>(d);
+            QVERIFY(dlg->Device()->Fixed());    // a library task keeps its devices
+            dlg->NameEdit()->setText(QStringLiteral("Staff - Lobby East"));
+            QTest::qWait(100);
+            Shot(dlg, QStringLiteral("task_8_edit.png"));
+            dlg->on_btnok_clicked();
+        });
+        const int row = rowNamed(t, QStringLiteral("Staff - Lobby"));
+        t->cellWidget(row, 6)->findChild<QPushButton*>(QStringLiteral("ScenebtnEdit"))->click();
+        QCOMPARE(edit.Shown(), 1);
+        QCOMPARE(close.Shown(), 1);
+        QTRY_VERIFY(rowNamed(t, QStringLiteral("Staff - Lobby East")) >= 0);
     }
 
     void disableAndDelete()
