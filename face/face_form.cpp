@@ -1,6 +1,7 @@
 #include "face/face_form.h"
 
 #include "face/lib/face_libform.h"
+#include "face/task/face_configform.h"
 #include "svc/servicemanager.h"
 
 #include <QTabWidget>
@@ -24,6 +25,9 @@ FaceForm::FaceForm(QWidget* parent)
     m_pLibForm->hide();
     m_vecTabs.push_back({20, m_pLibForm, [this]() { m_pLibForm->ResetPage(); },
                          QT_TR_NOOP("Face Library Management")});
+    m_pConfigForm = new FaceConfigForm(m_pTabWidget);
+    m_pConfigForm->hide();
+    m_vecTabs.push_back({21, m_pConfigForm, [this]() { m_pConfigForm->ResetPage(); }, QT_TR_NOOP("Monitoring Task")});
 }
 
 FaceForm::~FaceForm()

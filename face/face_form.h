@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class FaceConfigForm;
 class FaceLibForm;
 class QTabWidget;
 
@@ -24,6 +25,7 @@ public:
 
     QTabWidget* TabWidget() const { return m_pTabWidget; }
     FaceLibForm* LibForm() const { return m_pLibForm; }
+    FaceConfigForm* ConfigForm() const { return m_pConfigForm; }
 
     // The menu permissions InitPage asks for, in the order it asks.
     static const std::vector<int>& QueriedPermissions();
@@ -39,5 +41,6 @@ private:
 
     QTabWidget* m_pTabWidget = nullptr;
     FaceLibForm* m_pLibForm = nullptr;
+    FaceConfigForm* m_pConfigForm = nullptr;
     std::vector<Tab> m_vecTabs; // in tab order
 };

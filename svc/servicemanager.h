@@ -1448,6 +1448,29 @@ public:
     // unknown id, or type 1 for a record that is no alarm; 2 for another
     // type; permission 22, 23 or 24.
     int FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type, CPicFile& pic);
+    // Task writes (permission 21), each starting a deployment; one runs at
+    // a time (2113 while one runs). FaceAddTaskInfo writes the new id
+    // (above 2^31): a name of 1 to 64 characters (2; 2033 taken), a
+    // library with members or 1 to 32 faces, 1 to 5 devices with the face
+    // monitoring capability (0x40000), at most 16 tasks (2104).
+    // FaceModifyTaskInfo takes the whole record (on/off too; 2119 unknown,
+    // 2 another alarm type). FaceDeleteTaskInfoList answers per item (2119
+    // unknown). FaceIncrementTaskInfo deploys only the listed members on
+    // their listed devices of the task.
+    int FaceAddTaskInfo(CFaceTaskInfo& task);
+    int FaceModifyTaskInfo(CFaceTaskInfo& task);
+    int FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& lstTask);
+    int FaceIncrementTaskInfo(qint64 taskId, const tagMonitorType& type, std::list<CFaceTaskConfigMemberInfo>& lstMember);
+    // The running deployment's percentage on the service's clock (100 when
+    // none runs). At its end the members' states on the devices are
+    // written (0, 2020 device offline, 2116 device capacity, 2137 poor
+    // picture) and 95 (group 21) and 88 (groups 18 and 21) published.
+    int FaceGetTaskProgress(int& percent);
+    // The last deployment: per device the member id, result and name.
+    int FaceGetTaskResult(std::list<CFaceTaskDevResultInfo>& lstResult);
+    // Face capacity per listed device (max 0 without the capability);
+    // safe from a worker thread.
+    int GetDevMonitorCapacity(int type, std::list<qint64> lstDevId, std::list<CDevMonitorCapacityInfo>& lstCapacity);
     // ---- people counting (svc/counting) ----
     // A search sums the stored per-minute counts of the listed channels by
     // units of the local calendar (nReportType 0 minutes, 1 hours, 2 days,

@@ -76,6 +76,10 @@ int SetRolePermissions(qint64 roleId, const std::list<int>& permissions);
 int RolePermissions(qint64 roleId, std::list<int>& permissions);
 int SetDiskMode(int value);
 
+// Face monitoring tasks: ends the running deployment at once, as if its
+// time were over (its states, results and notices). 0, 1 before start-up.
+int CompleteFaceDeployment();
+
 // Replaces the library's clock (seconds since 1970 UTC); null restores it.
 void SetClock(std::function<N_TIME_T()> clock);
 

@@ -80,7 +80,8 @@ thread_local VersionQuery t_channelQuery;
 const char kDeviceColumns[] =
     "id, org_id, name, ip, alt_addr, port, user_name, password, model, version, serial, description,"
     " dev_type, dev_class, dev_kind, dev_sub_type, is_decoder, protocol, status,"
-    " EXISTS (SELECT 1 FROM alarm_hw_devices h WHERE h.device_id = devices.id)";
+    " EXISTS (SELECT 1 FROM alarm_hw_devices h WHERE h.device_id = devices.id),"
+    " COALESCE((SELECT a.ability FROM device_abilities a WHERE a.dev_id = devices.id), 0)";
 
 // The channel's own columns, as the first thirteen of kChannelColumns.
 const char kChannelRowColumns[] =
@@ -139,6 +140,7 @@ CDeviceBean deviceFrom(const QSqlQuery& q)
     d.nProtocol = q.value(17).toInt();
     d.nStatus = q.value(18).toInt();
     d.bHwAlarmSrc = q.value(19).toInt();
+    d.ulAbility = static_cast<quint32>(q.value(20).toLongLong());
     d.nOnline = d.nStatus == 1 ? 1 : 0;
     // Connection state: 1 online, 2 "Connecting..." while unreachable.
     d.nLoginState = d.nStatus == 1 ? 1 : 2;

@@ -118,6 +118,7 @@ struct CDeviceBean
     std::string strShareRights;     // rights a share may grant, ";"-separated
     int bNodeDev = 0;           // a node of a splicing system
     int bOperatorNode = 0;      // with bNodeDev: an operator node, else a splicing node
+    quint32 ulAbility = 0;      // capability bits: 0x40000 face monitoring
 };
 
 // Sub types of the devices a client logs in to directly (full mode).

@@ -92,5 +92,19 @@ std::vector<CSchema::Step> CSchema::FaceSteps()
              QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_faces_member ON face_task_faces (member_id)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_states_member ON face_task_states (member_id)"),
          }},
+        {80,
+         QStringLiteral("face monitoring capability and capacity of the devices"),
+         {
+             // A device's capability bits (0x40000 face monitoring) and the
+             // faces it can monitor; no row: none. Rerunnable, so a table of
+             // its own rather than columns added to devices.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS device_abilities ("
+                            " dev_id INTEGER PRIMARY KEY,"
+                            " ability INTEGER NOT NULL DEFAULT 0,"
+                            " face_capacity INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_device_abilities_delete AFTER DELETE ON devices"
+                            " BEGIN DELETE FROM device_abilities WHERE dev_id = OLD.id; END"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_states_device ON face_task_states (dev_id, status)"),
+         }},
     };
 }

@@ -359,6 +359,14 @@ const std::vector<OpRow>& table()
         row("SmartUnsubscribe", kOwn),
         row("SmartSubscribeGetList", kOwn),
         anyOf("FaceGetBigPicSingle", kFaceLive, kFacePassRecord),
+        // Face monitoring tasks: changes ask permission 21.
+        row("FaceAddTaskInfo", kFaceTask, 181),
+        row("FaceModifyTaskInfo", kFaceTask, 182),
+        row("FaceDeleteTaskInfoList", kFaceTask, 183),
+        row("FaceIncrementTaskInfo", kFaceTask, 184),
+        anyOf("FaceGetTaskProgress", kFaceLib, kFacePassRecord),
+        anyOf("FaceGetTaskResult", kFaceLib, kFacePassRecord),
+        anyOf("GetDevMonitorCapacity", kFaceLib, kFacePassRecord),
     };
     return rows;
 }

@@ -126,6 +126,8 @@ struct Device
     int status = 1;
     int port = 0;
     int hwAlarmSrc = 0;             // 1: raises its own hardware alarms
+    qint64 ability = 0;             // capability bits (0x40000 face monitoring)
+    int faceCapacity = 0;           // faces it can monitor
     QString ip, user, model, version, serial, description;
     std::vector<Channel> channels;
 };
@@ -418,7 +420,9 @@ bool parseDevices(const QJsonArray& list, Site& site, const QHash<qint64, int>& 
             || !r.Text("ip", d.ip, false) || !r.Text("user", d.user, false) || !r.Text("model", d.model, false)
             || !r.Text("version", d.version, false) || !r.Text("serial", d.serial, false)
             || !r.Text("description", d.description, false) || !r.Array("channels", channels, false)
-            || !r.Int("hwAlarmSrc", d.hwAlarmSrc, 0, 1, false, 0))
+            || !r.Int("hwAlarmSrc", d.hwAlarmSrc, 0, 1, false, 0)
+            || !r.Int("ability", d.ability, 0, qint64(0xffffffff), false, 0)
+            || !r.Int("faceCapacity", d.faceCapacity, 0, 1000000, false, 0))
             return false;
         if (!r.Int("class", d.devClass, 0, 1000, false, deviceClassOfKind(d.kind)))
             return false;
@@ -767,7 +771,7 @@ bool insertFaceChannels(QSqlDatabase& db, const Site& site, QString& error)
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
     QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
-    QSqlQuery hwAlarm(db), extAlarm(db);
+    QSqlQuery hwAlarm(db), extAlarm(db), ability(db);
     if (!org.prepare(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name, code, sort_order, logical)"
                                     " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?, ?)"))
         || !dev.prepare(QStringLiteral("INSERT INTO devices (id, org_id, name, ip, port, user_name, model, version,"
@@ -785,6 +789,7 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                                         " VALUES (?, ?, ?, ?, ?, COALESCE(?, ''))"))
         || !setting.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))
         || !hwAlarm.prepare(QStringLiteral("INSERT INTO alarm_hw_devices (device_id) VALUES (?)"))
+        || !ability.prepare(QStringLiteral("INSERT INTO device_abilities (dev_id, ability, face_capacity) VALUES (?, ?, ?)"))
         || !extAlarm.prepare(QStringLiteral("INSERT INTO alarm_ext_channels (chn_id, bell) VALUES (?, ?)"))
         || !preset.prepare(QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order) VALUES (?, ?, COALESCE(?, ''), ?)"))) {
         error = db.lastError().text();
@@ -800,6 +805,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     for (const Device& d : site.devices) {
         if (!RunWithValues(dev, {d.id, d.org, d.name, d.ip, d.port, d.user, d.model, d.version, d.serial, d.description,
                                  d.kind, d.devClass, d.subType, d.isDecoder, d.protocol, d.status, order++}, error))
+            return false;
+        if ((d.ability || d.faceCapacity) && !RunWithValues(ability, {d.id, d.ability, d.faceCapacity}, error))
             return false;
         if (d.hwAlarmSrc && !RunWithValues(hwAlarm, {d.id}, error))
             return false;

@@ -113,6 +113,11 @@ QJsonObject CSiteGenerator::Generate(int devices, int channelsPerDevice, quint32
             {QStringLiteral("status"), rng.bounded(12) == 0 ? 0 : 1},
             {QStringLiteral("channels"), channels},
         };
+        // Every tenth recorder monitors faces.
+        if (kind == 1 && i % 10 == 0) {
+            dev.insert(QStringLiteral("ability"), 0x40000);
+            dev.insert(QStringLiteral("faceCapacity"), 1000);
+        }
         deviceList.append(dev);
     }
 

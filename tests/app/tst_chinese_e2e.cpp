@@ -45,6 +45,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include "face/face_form.h"
+#include "face/task/face_configform.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -195,6 +198,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("alarm_plans") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("emap") << int(PAGE_BTN_EMAP) << int(TAB_PAGE_EMAP) << QStringLiteral("电子地图");
     QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
+    QTest::newRow("face_tasks") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("access_attendance") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
@@ -247,6 +251,16 @@ void tst_ChineseE2e::pageInChinese()
         pAccess->RecordForm()->Attendance()->slotbtnLastSevenClicked();
         pAccess->RecordForm()->Attendance()->OnQueryClicked();
         QVERIFY(!pAccess->RecordForm()->Attendance()->Records().isEmpty());
+    }
+    // The monitoring tasks: the second tab of the face page.
+    if (auto* pFace = qobject_cast<FaceForm*>(pPage)) {
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("face_tasks")) {
+            pFace->TabWidget()->setCurrentIndex(1);
+            QCOMPARE(pFace->TabWidget()->tabText(1), QStringLiteral("布控任务"));
+            QTRY_VERIFY(pFace->ConfigForm()->isVisible());
+        } else {
+            pFace->TabWidget()->setCurrentIndex(0);
+        }
     }
     QTest::qWait(300);
     // The page's tab carries its Chinese name.

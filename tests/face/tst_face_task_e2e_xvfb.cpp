@@ -1,0 +1,231 @@
+// The monitoring task tab of the running program on the demo installation,
+// in a real X server (xvfb-run): the administrator sees the seeded tasks,
+// unfolds a task's members, adds a task over "Visitors" on NVR Building A
+// and B through the wizard, follows its deployment to the result dialog
+// (B over its capacity), retries, disables and deletes tasks; the
+// operator has no tab and the service refuses a forged task. With
+// WC_SHOT_DIR set it saves pictures.
+//
+//   WC_SHOT_DIR=/work/shots/facetask xvfb-run -a build/tests/bin/tests_face tst_face_task_e2e_xvfb
+
+#include "app/frame.h"
+#include "app/login_dlg.h"
+
+#include "face/face_form.h"
+#include "face/task/face_configdevice.h"
+#include "face/task/face_configform.h"
+#include "face/task/face_configinfo.h"
+#include "face/task/face_configresult.h"
+#include "face/task/face_configsellib.h"
+#include "face/task/faceconfig_dialog.h"
+#include "face/task/faceconfig_modify.h"
+#include "face/task/taskconinfo_view.h"
+#include "framework/user_rights.h"
+#include "svc/servicemanager.h"
+#include "widgets/customedit.h"
+#include "widgets/module_btn.h"
+
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+#include "tests/message_box_watcher.h"
+#include "tests/wall/page/modal_answer.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kNvrA = 101, kNvrB = 102;
+
+int rowNamed(QTableWidget* t, const QString& name)
+{
+    for (int r = 0; r < t->rowCount(); ++r) {
+        if (t->item(r, 1) && t->item(r, 1)->text() == name)
+            return r;
+    }
+    return -1;
+}
+
+} // namespace
+
+class tst_FaceTaskE2e : public QObject, private app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("needs a real X server (xvfb-run)");
+        qRegisterMetaType<COMMON_ID>("COMMON_ID");
+        QVERIFY(m_oDir.isValid());
+        QVERIFY(StartProgram());
+    }
+    void cleanupTestCase() { EndProgram(); }
+
+    void adminSeesSeededTasks()
+    {
+        Frame* pFrame = LoginAs(QStringLiteral("admin"), QStringLiteral("123456"));
+        QVERIFY(pFrame);
+        pFrame->resize(pFrame->screen()->availableGeometry().size());
+        QVERIFY(app_test::OpenFromHome<FaceForm>(pFrame, PAGE_BTN_FACE, TAB_PAGE_FACE));
+        QTabWidget* pTabs = Page()->TabWidget();
+        QCOMPARE(pTabs->tabText(1), QStringLiteral("Monitoring Task"));
+        pTabs->setCurrentIndex(1);
+        QTRY_VERIFY(Tasks()->isVisible());
+        QTableWidget* t = Tasks()->TaskTable();
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(t->item(rowNamed(t, QStringLiteral("Staff - Lobby")), 5)->text(), QStringLiteral("In Use"));
+        QCOMPARE(t->item(rowNamed(t, QStringLiteral("VIP Faces")), 5)->text(), QStringLiteral("Not In Use"));
+        Shot(QStringLiteral("task_1_list.png"));
+    }
+
+    void detailUnfolds()
+    {
+        QTableWidget* t = Tasks()->TaskTable();
+        Tasks()->OnSetTableDetails(rowNamed(t, QStringLiteral("Staff - Lobby")), 1);
+        QTRY_VERIFY(Tasks()->DetailPanel()->isVisible());
+        QCOMPARE(Tasks()->TotalLabel()->text(), QStringLiteral("1 - 30 Total 36"));
+        Tasks()->OnExpandRow(0);
+        QCOMPARE(Tasks()->Rows().size(), 31);
+        QCOMPARE(QString::fromStdString(Tasks()->Rows().at(1).m_strDevName), QStringLiteral("IPC Lobby PTZ"));
+        QTest::qWait(200);
+        Shot(QStringLiteral("task_2_detail.png"));
+    }
+
+    void addThroughWizardAndRetry()
+    {
+        int results = 0;
+        QString resultText, errorText;
+        ModalAnswer* pSecond = nullptr;
+        ModalAnswer result("FaceConfigResult", [&](QDialog* d) {
+            auto* dlg = static_cast<FaceConfigResult*>(d);
+            ++results;
+            resultText = dlg->ResultLabel()->text();
+            dlg->OnExpandRow(0);
+            if (dlg->Rows().size() > 1)
+                errorText = QString::fromStdString(dlg->Rows().at(1).m_strErrInfo);
+            QTest::qWait(200);
+            Shot(dlg, QStringLiteral("task_5_result.png"));
+            // Retry: another follow-up, whose result is closed.
+            pSecond = new ModalAnswer("FaceConfigResult", [&](QDialog* d2) {
+                ++results;
+                static_cast<FaceConfigResult*>(d2)->on_btnOk_clicked();
+            });
+            dlg->on_btnReMonitor_clicked();
+        });
+        ModalAnswer wizard("FaceConfigDialog", [&](QDialog* d) {
+            auto* dlg = static_cast<FaceConfigDialog*>(d);
+            dlg->InfoStep()->NameEdit()->setText(QStringLiteral("Visitors at the gates"));
+            QListWidget* libs = dlg->InfoStep()->SelLib()->ListWidget();
+            for (int i = 0; i < libs->count(); ++i) {
+                if (libs->item(i)->data(Qt::UserRole).toLongLong() == 2147483702LL)
+                    libs->itemWidget(libs->item(i))->findChild<QRadioButton*>()->setChecked(true);
+            }
+            QTest::qWait(100);
+            Shot(dlg, QStringLiteral("task_3_wizard_info.png"));
+            dlg->Button("btnNext")->click();
+            // The capacities arrive from the worker, the tree is rebuilt.
+            QTRY_VERIFY(dlg->DeviceStep()->DeviceItem(kNvrB)
+                        && dlg->DeviceStep()->DeviceItem(kNvrB)->text(0).contains(QStringLiteral("16")));
+            QVERIFY(!dlg->DeviceStep()->DeviceItem(202));     // no face capability
+            dlg->DeviceStep()->SetChecked(kNvrA, true);
+            dlg->DeviceStep()->SetChecked(kNvrB, true);
+            QTest::qWait(100);
+            Shot(dlg, QStringLiteral("task_4_wizard_devices.png"));
+            dlg->Button("btnOK")->click();
+        });
+        Tasks()->on_btnAdd_clicked();
+        QCOMPARE(wizard.Shown(), 1);
+        QCOMPARE(results, 2);
+        QCOMPARE(resultText, QStringLiteral("Operations to the following devices failed."));
+        QCOMPARE(errorText,
+                 QStringLiteral("The number of faces has reached the upper limit on the selected monitoring device."));
+        delete pSecond;
+        QTableWidget* t = Tasks()->TaskTable();
+        QTRY_VERIFY(rowNamed(t, QStringLiteral("Visitors at the gates")) >= 0);
+        QCOMPARE(t->item(rowNamed(t, QStringLiteral("Visitors at the gates")), 5)->text(), QStringLiteral("In Use"));
+        CFaceLibInfo lib;
+        QCOMPARE(CServiceManager::GetInstance()->FaceGetLibInfo(2147483702LL, lib), 0);
+        QVERIFY(lib.m_bMonitor);
+        Shot(QStringLiteral("task_6_added.png"));
+    }
+
+    void editRenames()
+    {
+        QTableWidget* t = Tasks()->TaskTable();
+        ModalAnswer close("FaceConfigResult", [](QDialog* d) { static_cast<FaceConfigResult*>(d)->on_btnOk_clicked(); });
+        ModalAnswer edit("FaceConfigModify", [this](QDialog* d) {
+            auto* dlg = static_cast<FaceConfigModify*>(d);
+            QVERIFY(dlg->Device()->Fixed());    // a library task keeps its devices
+            dlg->NameEdit()->setText(QStringLiteral("Staff - Lobby East"));
+            QTest::qWait(100);
+            Shot(dlg, QStringLiteral("task_8_edit.png"));
+            dlg->on_btnok_clicked();
+        });
+        const int row = rowNamed(t, QStringLiteral("Staff - Lobby"));
+        t->cellWidget(row, 6)->findChild<QPushButton*>(QStringLiteral("ScenebtnEdit"))->click();
+        QCOMPARE(edit.Shown(), 1);
+        QCOMPARE(close.Shown(), 1);
+        QTRY_VERIFY(rowNamed(t, QStringLiteral("Staff - Lobby East")) >= 0);
+    }
+
+    void disableAndDelete()
+    {
+        QTableWidget* t = Tasks()->TaskTable();
+        ModalAnswer close1("FaceConfigResult", [](QDialog* d) { static_cast<FaceConfigResult*>(d)->on_btnOk_clicked(); });
+        int row = rowNamed(t, QStringLiteral("Watch List - Building A"));
+        t->cellWidget(row, 6)->findChild<QPushButton*>(QStringLiteral("btnEnable"))->click();
+        QCOMPARE(close1.Shown(), 1);
+        QTRY_COMPARE(t->item(rowNamed(t, QStringLiteral("Watch List - Building A")), 5)->text(),
+                     QStringLiteral("Not In Use"));
+        MessageBoxWatcher yes(true);
+        ModalAnswer close2("FaceConfigResult", [](QDialog* d) { static_cast<FaceConfigResult*>(d)->on_btnOk_clicked(); });
+        row = rowNamed(t, QStringLiteral("VIP Faces"));
+        t->cellWidget(row, 6)->findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
+        QCOMPARE(close2.Shown(), 1);
+        QTRY_COMPARE(rowNamed(t, QStringLiteral("VIP Faces")), -1);
+        Shot(QStringLiteral("task_7_after_delete.png"));
+    }
+
+    void operatorHasNoTab()
+    {
+        Frame* pFrame = LoginAs(QStringLiteral("operator"), QStringLiteral("Operator@123"));
+        QVERIFY(pFrame);
+        QVERIFY(app_test::OpenFromHome<FaceForm>(pFrame, PAGE_BTN_FACE, TAB_PAGE_FACE));
+        QTabWidget* pTabs = Page()->TabWidget();
+        for (int i = 0; i < pTabs->count(); ++i)
+            QVERIFY(pTabs->tabText(i) != QStringLiteral("Monitoring Task"));
+        QVERIFY(!UserRights::MayCall("FaceAddTaskInfo"));
+        CFaceTaskInfo forged;
+        forged.m_nStatus = 1;
+        forged.m_strTaskName = "Forged";
+        forged.m_lLibId = 2147483702LL;
+        forged.m_listDevId = {kNvrA};
+        QCOMPARE(CServiceManager::GetInstance()->FaceAddTaskInfo(forged), 5070);
+    }
+
+private:
+    Frame* LoginAs(const QString& strUser, const QString& strPassword)
+    {
+        Frame* pFrame = m_pDlg->GetFrame();
+        if (pFrame && pFrame->isVisible() && !app_test::LogoutWhenIdle(m_pDlg))
+            return nullptr;
+        return app_test::LoginThroughDialog(m_pDlg, strUser, strPassword) ? m_pDlg->GetFrame() : nullptr;
+    }
+    FaceForm* Page() const
+    {
+        Frame* pFrame = m_pDlg->GetFrame();
+        return pFrame ? qobject_cast<FaceForm*>(pFrame->GetPage(TAB_PAGE_FACE)) : nullptr;
+    }
+    FaceConfigForm* Tasks() const { return Page() ? Page()->ConfigForm() : nullptr; }
+};
+
+QTEST_MAIN(tst_FaceTaskE2e)
+#include "tst_face_task_e2e_xvfb.moc"

@@ -1,0 +1,279 @@
+// The monitoring task dialogs and tables: the detail table's hit test and
+// buttons by row kind and state, the 32-face limit of the member selection,
+// the library picker, the wizard's first step and the edit dialog's locks
+// by task kind and status (a task that cannot be read is not shown).
+#include "face/task/face_configdevice.h"
+#include "face/task/face_configinfo.h"
+#include "face/task/face_configselface.h"
+#include "face/task/face_configsellib.h"
+#include "face/task/face_selmemberdlg.h"
+#include "face/task/faceconfig_dialog.h"
+#include "face/task/faceconfig_modify.h"
+#include "face/task/taskconinfo_model.h"
+#include "face/task/taskconinfo_view.h"
+#include "widgets/customedit.h"
+
+#include "tests/face/face_test_site.h"
+#include "tests/notices_capture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace face_test;
+
+namespace {
+
+constexpr qint64 kDlgStaffLib = 2147483701, kDlgVisitorsLib = 2147483702, kDlgContractorsLib = 2147483704;
+constexpr qint64 kDlgTaskWatch = 2147484001, kDlgTaskStaff = 2147484002, kDlgTaskVip = 2147484003;
+
+QList<CFaceInfo> someFaces(qint64 first, int n)
+{
+    QList<CFaceInfo> out;
+    for (int i = 0; i < n; ++i) {
+        CFaceInfo f;
+        f.m_lFaceId = first + i;
+        out << f;
+    }
+    return out;
+}
+
+QList<qint64> listedLibs(const FaceConfigSelLib& picker)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < picker.ListWidget()->count(); ++i)
+        ids << picker.ListWidget()->item(i)->data(Qt::UserRole).toLongLong();
+    return ids;
+}
+
+} // namespace
+
+class tst_FaceTaskDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<COMMON_ID>("COMMON_ID"); }
+    void init() { QCOMPARE(m_site.Start(), 0); }
+    void cleanup() { m_site.Stop(); }
+
+    // Cell 100 x 40 at (0, 0): details 24..48, activate 51..75, y 8..31.
+    void hitTest_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<bool>("hasDetail");
+        QTest::addColumn<bool>("hasActivate");
+        QTest::addColumn<int>("button");
+        const int D = TaskConInfoTableView::kBtnDetail, A = TaskConInfoTableView::kBtnActivate, N = 0;
+        QTest::newRow("details") << QPoint(30, 20) << true << true << D;
+        QTest::newRow("details, first column") << QPoint(24, 20) << true << true << N;
+        QTest::newRow("details, last column") << QPoint(48, 20) << true << true << N;
+        QTest::newRow("details, first row") << QPoint(30, 8) << true << true << N;
+        QTest::newRow("details, last row") << QPoint(30, 31) << true << true << N;
+        QTest::newRow("gap between") << QPoint(50, 20) << true << true << N;
+        QTest::newRow("activate") << QPoint(60, 20) << true << true << A;
+        QTest::newRow("activate on an active row") << QPoint(60, 20) << true << false << N;
+        QTest::newRow("details on a device row") << QPoint(30, 20) << false << true << N;
+        QTest::newRow("activate on a device row") << QPoint(60, 20) << false << true << A;
+    }
+    void hitTest()
+    {
+        QFETCH(QPoint, pos);
+        QFETCH(bool, hasDetail);
+        QFETCH(bool, hasActivate);
+        QFETCH(int, button);
+        QCOMPARE(TaskConInfoTableView::HitButton(QRect(0, 0, 100, 40), pos, hasDetail, hasActivate), button);
+    }
+
+    void rowData_data()
+    {
+        QTest::addColumn<bool>("member");
+        QTest::addColumn<int>("expand");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("fold");
+        QTest::addColumn<qlonglong>("id");
+        QTest::newRow("member folded, inactive") << true << 0 << 0 << 1 << qlonglong((qint64(1) << 32) + 1);
+        QTest::newRow("member unfolded, active") << true << 1 << 1 << 2 << qlonglong((qint64(1) << 32) + 1);
+        QTest::newRow("device inactive") << false << 0 << 0 << 0 << qlonglong(101);
+    }
+    void rowData()
+    {
+        QFETCH(bool, member);
+        QFETCH(int, expand);
+        QFETCH(int, status);
+        QFETCH(int, fold);
+        QFETCH(qlonglong, id);
+        QList<CFaceTaskConfigShowInfo> rows{CFaceTaskConfigShowInfo()};
+        rows[0].m_bMemberRow = member ? 1 : 0;
+        rows[0].m_bExpand = expand;
+        rows[0].m_nStatus = status;
+        rows[0].m_lMemberId = (qint64(1) << 32) + 1;
+        rows[0].m_lDevId = 101;
+        TaskConInfoTableView view;
+        TaskConInfoModelEx model(&view, &rows);
+        QCOMPARE(model.data(model.index(0, 0), Qt::UserRole).toInt(), fold);
+        QCOMPARE(model.data(model.index(0, 1), Qt::UserRole).toLongLong(), id);
+        QCOMPARE(model.data(model.index(0, 1), TaskConInfoModelEx::kDeviceRowRole).toBool(), !member);
+        QCOMPARE(model.data(model.index(0, 3), Qt::DisplayRole).toInt(), status);
+        QVERIFY(!model.data(model.index(1, 1), Qt::DisplayRole).isValid());
+    }
+
+    // 50 members unfolded into 5 devices each: 300 rows, each with its state.
+    void rowStateFollowsTheModel()
+    {
+        QList<CFaceTaskConfigShowInfo> rows;
+        for (int i = 0; i < 300; ++i)
+            rows.append(CFaceTaskConfigShowInfo());
+        TaskConInfoTableView view;
+        TaskConInfoModelEx model(&view, &rows);
+        view.setModel(&model);
+        view.SetOperRect(299, QRect(1, 2, 3, 4), true);
+        QCOMPARE(view.OperRect(299), QRect(1, 2, 3, 4));
+        QCOMPARE(view.OperRect(298), QRect());
+        view.SetOperRect(300, QRect(1, 2, 3, 4), true);     // past the end: ignored
+        QCOMPARE(view.OperRect(300), QRect());
+        QCOMPARE(view.OperRect(-1), QRect());
+        QCOMPARE(view.BtnState(1000), 0);
+    }
+
+    void faceLimit_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("fresh");
+        QTest::addColumn<int>("duplicates");
+        QTest::addColumn<int>("result");      // -1: refused
+        QTest::newRow("30 + 3 refused") << 30 << 3 << 0 << -1;
+        QTest::newRow("30 + 2 new + 5 listed = 32") << 30 << 2 << 5 << 32;
+        QTest::newRow("only listed ones") << 10 << 0 << 4 << 10;
+        QTest::newRow("0 + 32") << 0 << 32 << 0 << 32;
+        QTest::newRow("0 + 33 refused") << 0 << 33 << 0 << -1;
+    }
+    void faceLimit()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, fresh);
+        QFETCH(int, duplicates);
+        QFETCH(int, result);
+        const qint64 base = (qint64(1) << 32) + 1;
+        QList<CFaceInfo> ticked = someFaces(base + 1000, fresh) + someFaces(base, duplicates);
+        QList<CFaceInfo> out = someFaces(7, 1);
+        const bool ok = FaceSelMemberDlg::Merge(someFaces(base, chosen), ticked, out);
+        QCOMPARE(ok, result >= 0);
+        QCOMPARE(out.size(), ok ? result : 1);  // refused: nothing changes
+    }
+
+    void libraryPicker()
+    {
+        FaceConfigSelLib picker(false);
+        const QList<qint64> ids = listedLibs(picker);
+        QVERIFY(!ids.contains(1));
+        QVERIFY(!ids.contains(kDlgContractorsLib));  // no members
+        QVERIFY(ids.contains(kDlgVisitorsLib));
+        CFaceTaskInfo task;
+        picker.GetTaskInfo(task);
+        QCOMPARE(task.m_lLibId, qint64(0));
+        picker.SetLibId(0);
+        QCOMPARE(listedLibs(picker), ids);
+        picker.SetLibId(kDlgStaffLib);
+        QCOMPARE(listedLibs(picker), QList<qint64>{kDlgStaffLib});
+        picker.GetTaskInfo(task);
+        QCOMPARE(task.m_lLibId, kDlgStaffLib);
+        int count = 0;
+        picker.GetFaceCount(count);
+        QCOMPARE(count, 36);
+        FaceConfigSelLib table(true);
+        QVERIFY(table.TableWidget()->rowCount() >= 4);     // the empty library too
+    }
+
+    void wizardStepOne()
+    {
+        test_notices::Notices notices;
+        FaceConfigDialog dlg;
+        QPushButton* next = dlg.Button("btnNext");
+        next->click();
+        QCOMPARE(dlg.Stack()->currentIndex(), 0);
+        dlg.InfoStep()->NameEdit()->setText(QStringLiteral("Night shift"));
+        next->click();
+        QCOMPARE(dlg.Stack()->currentIndex(), 0);
+        QCOMPARE(notices.Texts(), (QStringList{"Please enter a task name.",
+                                               "Please select at least one face library or one face."}));
+        QListWidget* libs = dlg.InfoStep()->SelLib()->ListWidget();
+        libs->itemWidget(libs->item(0))->findChild<QRadioButton*>()->setChecked(true);
+        next->click();
+        QCOMPARE(dlg.Stack()->currentIndex(), 1);
+        QVERIFY(!dlg.Button("btnOK")->isHidden());
+        dlg.Button("btnPre")->click();
+        QCOMPARE(dlg.Stack()->currentIndex(), 0);
+        next->click();
+        QSignalSpy started(&dlg, &FaceConfigDialog::task_start);
+        dlg.Button("btnOK")->click();       // no device yet
+        QCOMPARE(started.count(), 0);
+        dlg.DeviceStep()->SetChecked(101, true);
+        dlg.Button("btnOK")->click();
+        QCOMPARE(started.count(), 1);
+        QVERIFY(started.at(0).at(1).toLongLong() > (qint64(1) << 31));
+        CFaceTaskInfo stored;
+        QCOMPARE(Svc()->FaceGetTaskInfo(started.at(0).at(1).toLongLong(), stored), 0);
+        QCOMPARE(stored.m_nStatus, 1);
+        QCOMPARE(stored.m_nStartTime, FaceConfigInfo::PeriodStart());
+        QCOMPARE(stored.m_listDevId, std::list<qint64>{101});
+        QVERIFY(svc_test::CompleteFaceDeployment() == 0);
+    }
+
+    void editLocks_data()
+    {
+        QTest::addColumn<qlonglong>("task");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<bool>("devicesFixed");
+        QTest::addColumn<bool>("selectEnabled");
+        QTest::newRow("library task in use") << qlonglong(kDlgTaskStaff) << 1 << true << true << true;
+        QTest::newRow("library task not in use") << qlonglong(kDlgTaskWatch) << 0 << true << true << true;
+        QTest::newRow("face task in use") << qlonglong(kDlgTaskVip) << 1 << false << false << true;
+        QTest::newRow("face task not in use") << qlonglong(kDlgTaskVip) << 0 << false << true << false;
+    }
+    void editLocks()
+    {
+        QFETCH(qlonglong, task);
+        QFETCH(int, status);
+        QFETCH(bool, library);
+        QFETCH(bool, devicesFixed);
+        QFETCH(bool, selectEnabled);
+        QCOMPARE(svc_test::SetFaceTaskStatus(task, status), 0);
+        FaceConfigModify dlg(task);
+        QVERIFY(dlg.Loaded());
+        QCOMPARE(dlg.Radio("radioLib")->isHidden(), !library);
+        QCOMPARE(dlg.Radio("radioFace")->isHidden(), library);
+        QCOMPARE(dlg.Device()->Fixed(), devicesFixed);
+        if (!library)
+            QCOMPARE(dlg.SelFace()->SelectButton()->isEnabled(), selectEnabled);
+        // OK unchanged: the same record goes back with the fixed period.
+        QSignalSpy started(&dlg, &FaceConfigModify::task_start);
+        dlg.on_btnok_clicked();
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(started.at(0).at(1).toLongLong(), task);
+        CFaceTaskInfo stored;
+        QCOMPARE(Svc()->FaceGetTaskInfo(task, stored), 0);
+        QCOMPARE(stored.m_nStatus, status);
+        QCOMPARE(stored.m_nEndTime, FaceConfigInfo::PeriodEnd());
+        QCOMPARE(svc_test::CompleteFaceDeployment(), 0);
+    }
+
+    void editUnknownTaskNotShown()
+    {
+        test_notices::Notices notices;
+        FaceConfigModify dlg((qint64(1) << 32) + 1);
+        QVERIFY(!dlg.Loaded());
+        QCOMPARE(notices.Texts().size(), 1);
+        QSignalSpy started(&dlg, &FaceConfigModify::task_start);
+        dlg.on_btnok_clicked();
+        QCOMPARE(started.count(), 0);
+    }
+
+private:
+    Site m_site;
+};
+
+QTEST_MAIN(tst_FaceTaskDialogs)
+#include "tst_face_taskdialogs.moc"
