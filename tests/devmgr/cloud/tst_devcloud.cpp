@@ -16,6 +16,7 @@
 #include "tests/notices_capture.h"
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
+
+#include <ctime>
 
 namespace {
 
@@ -340,9 +343,76 @@ private slots:
         dev.strName = "Dock";
         dev.strShareRights = rights.toStdString();
         DevCloudShareDlg oDlg(dev);
-        oDlg.EndEdit()->setDateTime(jan31);
+        oDlg.SetEnd(jan31);
         QCOMPARE(oDlg.Record().nValidUntil, N_TIME_T(jan31.toSecsSinceEpoch()));
         QCOMPARE(oDlg.RightsBox()->count(), entries.size());
+    }
+
+    // The end is shown in local time and sent as the same instant in UTC
+    // seconds, in any zone, in summer and winter time, whatever the spec given.
+    void shareEndUtc_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("utc");
+        QTest::addColumn<int>("spec"); // the spec given: Qt::UTC, LocalTime or OffsetFromUTC (+8 h)
+        QTest::addColumn<QString>("shown");
+        const QDateTime winter(QDate(2027, 1, 31), QTime(10, 0), Qt::UTC);
+        const QDateTime summer(QDate(2027, 7, 15), QTime(10, 0), Qt::UTC);
+        const QDateTime springDay(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC);
+        QTest::newRow("Berlin, winter, UTC") << QByteArray("Europe/Berlin") << winter << int(Qt::UTC)
+                                             << "2027-01-31 11:00:00";
+        QTest::newRow("Berlin, summer, UTC") << QByteArray("Europe/Berlin") << summer << int(Qt::UTC)
+                                             << "2027-07-15 12:00:00";
+        QTest::newRow("Berlin, day summer time starts") << QByteArray("Europe/Berlin") << springDay << int(Qt::UTC)
+                                                        << "2026-03-29 03:30:00";
+        QTest::newRow("Berlin, summer, local") << QByteArray("Europe/Berlin") << summer << int(Qt::LocalTime)
+                                               << "2027-07-15 12:00:00";
+        QTest::newRow("New York, winter, UTC") << QByteArray("America/New_York") << winter << int(Qt::UTC)
+                                               << "2027-01-31 05:00:00";
+        QTest::newRow("New York, summer, offset") << QByteArray("America/New_York") << summer
+                                                  << int(Qt::OffsetFromUTC) << "2027-07-15 06:00:00";
+        QTest::newRow("Shanghai, summer, local") << QByteArray("Asia/Shanghai") << summer << int(Qt::LocalTime)
+                                                 << "2027-07-15 18:00:00";
+        QTest::newRow("UTC, winter") << QByteArray("UTC") << winter << int(Qt::UTC) << "2027-01-31 10:00:00";
+    }
+    void shareEndUtc()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, utc);
+        QFETCH(int, spec);
+        QFETCH(QString, shown);
+        const QByteArray oldZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        struct RestoreZone
+        {
+            QByteArray zone;
+            bool had;
+            ~RestoreZone()
+            {
+                if (had)
+                    qputenv("TZ", zone);
+                else
+                    qunsetenv("TZ");
+                tzset();
+            }
+        } restore{oldZone, hadZone};
+        qputenv("TZ", zone);
+        tzset();
+        QDateTime end = utc;
+        if (spec == Qt::LocalTime)
+            end = QDateTime::fromSecsSinceEpoch(utc.toSecsSinceEpoch());
+        else if (spec == Qt::OffsetFromUTC)
+            end = utc.toOffsetFromUtc(8 * 3600);
+
+        CDeviceBean dev;
+        dev.lDevId = kDock;
+        dev.strName = "Dock";
+        dev.strShareRights = "PTZ;";
+        DevCloudShareDlg oDlg(dev);
+        oDlg.SetEnd(end);
+        QCOMPARE(oDlg.EndEdit()->text(), shown);
+        QCOMPARE(oDlg.End(), N_TIME_T(utc.toSecsSinceEpoch()));
+        QCOMPARE(oDlg.Record().nValidUntil, N_TIME_T(utc.toSecsSinceEpoch()));
     }
 
     void statusTexts_data()
