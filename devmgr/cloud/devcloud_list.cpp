@@ -368,6 +368,16 @@ void DevCloudList::OnRelease()
     emit devManage_sig(lstId, false);
 }
 
+bool DevCloudList::SupportsTimeSync(const CDeviceBean& dev)
+{
+    if (!IsOnline(dev.nStatus) || dev.lRelateId <= 0)
+        return false;
+    CChannelBean chn;
+    if (CServiceManager::GetInstance()->GetChnInfo(CHN_ID(dev.lRelateId), chn) != 0)
+        return false;
+    return (chn.nCapability & CLOUD_CAP_TIME_SYNC) != 0;
+}
+
 void DevCloudList::OnTimeSync()
 {
     if (m_lstChecked.isEmpty()) {
@@ -377,7 +387,7 @@ void DevCloudList::OnTimeSync()
     std::list<DEV_ID> lstId;
     for (DEV_ID id : m_lstChecked) {
         const CDeviceBean* pDev = Find(id);
-        if (pDev && IsOnline(pDev->nStatus))
+        if (pDev && SupportsTimeSync(*pDev))
             lstId.push_back(id);
     }
     const QList<DEV_ID> lstOld = m_lstChecked;

@@ -49,6 +49,9 @@ public:
     // The status text of a device record.
     static QString StatusText(const CDeviceBean& dev);
     static bool IsOnline(int nStatus);
+    // Online and its installation device's own record has the time
+    // synchronisation bit (read with the full 64-bit device id).
+    static bool SupportsTimeSync(const CDeviceBean& dev);
 
     QTableView* Table() const { return m_pTable; }
     QStandardItemModel* Model() const { return m_pModel; }

@@ -3,6 +3,7 @@
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/cleanup_hooks.h"
+#include "svc/cloud/mycloudstore.h"
 
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
@@ -594,6 +595,9 @@ int CServiceManager::GetChnInfo(CHN_ID chnId, CChannelBean& chn)
         CAlarmCfgStore::Fill(*d->store, chn);
         CAccessStore::Fill(*d->store, chn);
     }
+    // A device's own record carries the capability word of its cloud device.
+    if (rc == SVC_OK && ChnNoOfChn(chnId) == 0)
+        CMyCloudStore::InstallCapability(*d->store, chnId, chn.nCapability);
     // Recorded video channels play frame by frame.
     if (rc == SVC_OK)
         chn.bFrameStep = chn.nChnType == CHANNEL_TYPE_VIDEO ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "svc/svc_testseam.h"
 
 #include "tests/demo_service.h"
+#include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 
 #include <QCheckBox>
@@ -435,6 +436,36 @@ private slots:
         dev.nStatus = status;
         QCOMPARE(DevCloudList::StatusText(dev), text);
         QCOMPARE(DevCloudList::IsOnline(status), online);
+    }
+
+    // Only online devices whose own record has the time synchronisation bit
+    // are asked about; the checks are cleared either way.
+    void timeSyncPicks_data()
+    {
+        QTest::addColumn<QList<qint64>>("checked");
+        QTest::addColumn<QList<qint64>>("synced");
+        QTest::newRow("with and without the bit") << QList<qint64>{kYard, kLobby} << QList<qint64>{kLobby};
+        QTest::newRow("without the bit") << QList<qint64>{kYard} << QList<qint64>{};
+        QTest::newRow("with the bit") << QList<qint64>{kLobby} << QList<qint64>{kLobby};
+    }
+    void timeSyncPicks()
+    {
+        QFETCH(QList<qint64>, checked);
+        QFETCH(QList<qint64>, synced);
+        DevCloudList oList(DevCloudList::kMine);
+        oList.Refresh();
+        for (qint64 id : checked)
+            oList.SetChecked(id, true);
+        QCOMPARE(oList.CheckedIds(), checked);
+        QList<QList<qint64>> lstRuns;
+        connect(&oList, &DevCloudList::timeSync_sig, this, [&lstRuns](std::list<DEV_ID> lstId) {
+            lstRuns << QList<qint64>(lstId.begin(), lstId.end());
+        });
+        MessageBoxWatcher oBoxes;
+        oList.Button(QStringLiteral("btnTimeSync"))->click();
+        QCOMPARE(oBoxes.texts.size(), synced.isEmpty() ? 0 : 1);
+        QCOMPARE(lstRuns, synced.isEmpty() ? QList<QList<qint64>>{} : QList<QList<qint64>>{synced});
+        QVERIFY(oList.CheckedIds().isEmpty());
     }
 
     // Failures are counted; a stop between devices ends the run.

@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -405,6 +406,68 @@ private slots:
             return out;
         };
         QTRY_COMPARE(states(), (QList<qint64>{SVC_ERR_NETWORK, 1}));
+    }
+
+    // The device's own record (GetChnInfo with a device id) carries the
+    // capability word of the cloud device that joined as it; other devices
+    // and released ones have no time synchronisation bit.
+    void timeSyncCapability_data()
+    {
+        QTest::addColumn<qint64>("cloudId");
+        QTest::addColumn<bool>("timeSync");
+        QTest::newRow("managed with the bit") << kLobby << true;
+        QTest::newRow("managed without it") << kYard << false;
+        QTest::newRow("taken into management") << kDock << true;
+        QTest::newRow("shared, taken into management") << kShop << true;
+    }
+    void timeSyncCapability()
+    {
+        QFETCH(qint64, cloudId);
+        QFETCH(bool, timeSync);
+        QCOMPARE(m_svc->MyCloudLogin(kDemo, "Cloud@123"), 0);
+        std::list<qint64> ids{cloudId};
+        QCOMPARE(m_svc->DevUpdateManageState(ids, 1), 0);
+        std::list<CDeviceBean> all, shared, managed, sharedManaged;
+        QCOMPARE(m_svc->DevGetCloudDeviceList(all, shared, managed, sharedManaged), 0);
+        managed.splice(managed.end(), sharedManaged);
+        const auto it = std::find_if(managed.begin(), managed.end(),
+                                     [cloudId](const CDeviceBean& d) { return d.lDevId == cloudId; });
+        QVERIFY(it != managed.end());
+        const qint64 installId = it->lRelateId;
+        QVERIFY(installId > 0);
+        CChannelBean chn;
+        QCOMPARE(m_svc->GetChnInfo(installId, chn), 0);
+        QCOMPARE(chn.lChnId, installId);
+        QCOMPARE((chn.nCapability & CLOUD_CAP_TIME_SYNC) != 0, timeSync);
+        // A camera of it is a channel, not the device's own record.
+        std::list<CChannelBean> chns;
+        QCOMPARE(m_svc->DevGetChannelList(installId, CHANNEL_TYPE_VIDEO, 0, chns), 0);
+        QVERIFY(!chns.empty());
+        QCOMPARE(m_svc->GetChnInfo(chns.front().lChnId, chn), 0);
+        QCOMPARE(chn.nCapability, 0u);
+        // Released, the installation device is gone with its bit.
+        std::list<qint64> release{cloudId};
+        QCOMPARE(m_svc->DevUpdateManageState(release, 0), 0);
+        QCOMPARE(m_svc->GetChnInfo(installId, chn), int(SVC_ERR_NOT_FOUND));
+        QCOMPARE(chn.nCapability, 0u);
+    }
+
+    // A device of the installation that is no cloud device has no bit.
+    void timeSyncCapabilityOfOtherDevices()
+    {
+        std::map<qint64, std::list<CCameraInfo>> map;
+        QCOMPARE(m_svc->DevGetAllDevAndCameraMap(map), 0);
+        int nChecked = 0;
+        for (const auto& entry : map) {
+            CDeviceBean d;
+            if (m_svc->DevGetElement(entry.first, d) != 0 || IsCloudDevType(d.nDevType))
+                continue;
+            CChannelBean chn;
+            QCOMPARE(m_svc->GetChnInfo(entry.first, chn), 0);
+            QCOMPARE(chn.nCapability, 0u);
+            ++nChecked;
+        }
+        QVERIFY(nChecked > 0);
     }
 
     void refreshAndUrls()
