@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -165,10 +167,31 @@ QPushButton* DevCloudList::AddButton(const QString& strName, const QString& strT
     auto* pBtn = new QPushButton(strText, m_pTools);
     pBtn->setObjectName(strName);
     pBtn->setMinimumHeight(30);
+    const QString strIcon = ButtonIcon(strName);
+    if (!strIcon.isEmpty()) {
+        pBtn->setIcon(QIcon(strIcon));
+        pBtn->setIconSize(QSize(24, 24));
+    }
     m_pTools->layout()->addWidget(pBtn);
     if (slot)
         connect(pBtn, SIGNAL(clicked()), this, slot);
     return pBtn;
+}
+
+QString DevCloudList::ButtonIcon(const QString& strName)
+{
+    static const QHash<QString, QString> kIcons{
+        {QStringLiteral("btnAdd"), QStringLiteral(":/pic/button/add_normal.png")},
+        {QStringLiteral("btnEdit"), QStringLiteral(":/pic/button/edit_normal.png")},
+        {QStringLiteral("btnDelete"), QStringLiteral(":/pic/button/del_normal.png")},
+        {QStringLiteral("btnManage"), QStringLiteral(":/pic/button/config.png")},
+        {QStringLiteral("btnRelease"), QStringLiteral(":/pic/button/relieve_manage.png")},
+        {QStringLiteral("btnShare"), QStringLiteral(":/pic/button/share_normal.png")},
+        {QStringLiteral("btnRecords"), QStringLiteral(":/pic/button/share_records_normal.png")},
+        {QStringLiteral("btnCancelShare"), QStringLiteral(":/pic/button/share_cancel_normal.png")},
+        {QStringLiteral("btnTimeSync"), QStringLiteral(":/pic/button/time_sync_normal.png")},
+    };
+    return kIcons.value(strName);
 }
 
 QPushButton* DevCloudList::Button(const QString& strName) const

@@ -57,6 +57,8 @@ public:
     QStandardItemModel* Model() const { return m_pModel; }
     QSortFilterProxyModel* Proxy() const { return m_pProxy; }
     QPushButton* Button(const QString& strName) const;
+    // The resource picture of a tool button by its object name ("" for none).
+    static QString ButtonIcon(const QString& strName);
     const std::list<CDeviceBean>& Devices() const { return m_lstDev; }
 
 public slots:

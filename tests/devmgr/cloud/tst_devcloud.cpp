@@ -416,6 +416,29 @@ private slots:
         QCOMPARE(oDlg.Record().nValidUntil, N_TIME_T(utc.toSecsSinceEpoch()));
     }
 
+    // Every tool button of each list shows a picture that exists.
+    void buttonPictures_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("mine") << int(DevCloudList::kMine);
+        QTest::newRow("share") << int(DevCloudList::kShare);
+        QTest::newRow("all own") << int(DevCloudList::kAllOwn);
+        QTest::newRow("all shared") << int(DevCloudList::kAllShared);
+    }
+    void buttonPictures()
+    {
+        QFETCH(int, kind);
+        DevCloudList oList{DevCloudList::Kind(kind)};
+        const QList<QPushButton*> lstBtn = oList.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^btn")));
+        QVERIFY(!lstBtn.isEmpty());
+        for (QPushButton* pBtn : lstBtn) {
+            const QString strIcon = DevCloudList::ButtonIcon(pBtn->objectName());
+            QVERIFY2(!strIcon.isEmpty(), qPrintable(pBtn->objectName()));
+            QVERIFY2(!QPixmap(strIcon).isNull(), qPrintable(strIcon));
+            QVERIFY2(!pBtn->icon().isNull(), qPrintable(pBtn->objectName()));
+        }
+    }
+
     void statusTexts_data()
     {
         QTest::addColumn<int>("status");
