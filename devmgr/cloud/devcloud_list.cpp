@@ -159,6 +159,25 @@ DevCloudList::DevCloudList(Kind eKind, QWidget* parent)
     connect(pView, &DevOpTableView::sigDelDlg, this, &DevCloudList::OnRelease);
     connect(pView, &DevOpTableView::sigRemote, this, &DevCloudList::OnRemote);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &DevCloudList::OnItemChanged);
+    // Section 0 of the header toggles the checks and keeps the sort.
+    QHeaderView* pHeader = m_pTable->horizontalHeader();
+    connect(pHeader, &QHeaderView::sectionPressed, this, [this, pHeader](int nSection) {
+        m_bCheckPress = nSection == 0;
+        m_nSortColumn = pHeader->sortIndicatorSection();
+        m_eSortOrder = pHeader->sortIndicatorOrder();
+    });
+    connect(pHeader, &QHeaderView::sortIndicatorChanged, this, [this](int nSection, Qt::SortOrder eOrder) {
+        if (!m_bCheckPress || nSection != 0)
+            return;
+        m_bCheckPress = false;
+        if (nSection != m_nSortColumn || eOrder != m_eSortOrder)
+            m_pTable->sortByColumn(m_nSortColumn, m_eSortOrder);
+    });
+    connect(pHeader, &QHeaderView::sectionClicked, this, [this](int nSection) {
+        m_bCheckPress = false;
+        if (nSection == 0)
+            ToggleAllChecks();
+    });
     pMain->addWidget(m_pTable, 1);
 }
 
@@ -316,6 +335,26 @@ void DevCloudList::upateCheckedList(CHN_ID id)
 {
     m_lstChecked.removeAll(id);
     SetChecked(id, false);
+}
+
+void DevCloudList::ToggleAllChecks()
+{
+    QSet<DEV_ID> setShown;
+    for (int r = 0; r < m_pProxy->rowCount(); ++r)
+        setShown.insert(m_pProxy->index(r, 0).data(kIdRole).toLongLong());
+    bool bAllShown = !setShown.isEmpty();
+    for (DEV_ID id : setShown)
+        bAllShown = bAllShown && m_lstChecked.contains(id);
+    const QList<DEV_ID> lstOld = m_lstChecked;
+    for (DEV_ID id : lstOld)
+        SetChecked(id, false);
+    m_lstChecked.clear();
+    if (bAllShown)
+        return;
+    for (const CDeviceBean& dev : m_lstDev) {
+        if (setShown.contains(dev.lDevId))
+            SetChecked(dev.lDevId, true);
+    }
 }
 
 void DevCloudList::SetStatusFilter(int n)

@@ -64,6 +64,9 @@ public:
 public slots:
     // A deleted device leaves the checked rows.
     void upateCheckedList(CHN_ID id);
+    // Header section 0: with every shown row checked, clears the checks;
+    // otherwise exactly the shown rows end up checked, in list order.
+    void ToggleAllChecks();
 
 signals:
     void devManage_sig(std::list<DEV_ID> lstId, bool bIsMange);
@@ -106,4 +109,8 @@ private:
     int m_nManaged = 0;
     int m_nOpColumn = 0;
     bool m_bFilling = false;
+    // The sort before a press on header section 0, which only checks.
+    int m_nSortColumn = -1;
+    Qt::SortOrder m_eSortOrder = Qt::AscendingOrder;
+    bool m_bCheckPress = false;
 };

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -38,6 +39,7 @@ constexpr qint64 kYard = 7700000002;      // managed
 constexpr qint64 kKiosk = 7700000003;
 constexpr qint64 kDock = 7700000004;
 constexpr qint64 kOffice = 7700000005;
+constexpr qint64 kGarage = 7700000006;
 
 void clickOkLater(QDialog* pDlg)
 {
@@ -134,6 +136,58 @@ private slots:
         QCOMPARE(oList.CheckedIds(), (QList<DEV_ID>{kKiosk}));
         oList.Refresh();
         QVERIFY(oList.CheckedIds().isEmpty());
+    }
+
+    // Header section 0: with every shown row checked it clears the checks,
+    // otherwise exactly the shown rows are checked; rows hidden by the status
+    // filter are never checked, and a second click under a filter clears.
+    // The sort stays as it was.
+    void headerToggle_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QList<qint64>>("before");
+        QTest::addColumn<QList<qint64>>("first");
+        QTest::addColumn<QList<qint64>>("second");
+        const QList<qint64> all{kLobby, kYard, kKiosk, kDock, kOffice, kGarage};
+        const QList<qint64> online{kLobby, kYard, kDock, kOffice, kGarage};
+        QTest::newRow("none checked") << 0 << QList<qint64>{} << all << QList<qint64>{};
+        QTest::newRow("some checked") << 0 << QList<qint64>{kOffice, kDock} << all << QList<qint64>{};
+        QTest::newRow("all checked") << 0 << all << QList<qint64>{} << all;
+        QTest::newRow("online filter") << 1 << QList<qint64>{} << online << QList<qint64>{};
+        QTest::newRow("online filter, hidden one checked") << 1 << QList<qint64>{kKiosk} << online << QList<qint64>{};
+        QTest::newRow("online filter, shown ones checked") << 1 << online << QList<qint64>{} << online;
+        QTest::newRow("offline filter") << 2 << QList<qint64>{kDock} << QList<qint64>{kKiosk} << QList<qint64>{};
+    }
+    void headerToggle()
+    {
+        QFETCH(int, filter);
+        QFETCH(QList<qint64>, before);
+        QFETCH(QList<qint64>, first);
+        QFETCH(QList<qint64>, second);
+        DevCloudList oList(DevCloudList::kAllOwn);
+        oList.resize(1000, 500);
+        oList.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oList));
+        oList.Refresh();
+        QCOMPARE(int(oList.Devices().size()), 6);
+        oList.Table()->sortByColumn(1, Qt::DescendingOrder);
+        oList.SetStatusFilter(filter);
+        for (qint64 id : before)
+            oList.SetChecked(id, true);
+        QHeaderView* pHeader = oList.Table()->horizontalHeader();
+        const QPoint at(pHeader->sectionViewportPosition(0) + pHeader->sectionSize(0) / 2, pHeader->height() / 2);
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(oList.CheckedIds(), first);
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(oList.CheckedIds(), second);
+        QCOMPARE(pHeader->sortIndicatorSection(), 1);
+        QCOMPARE(pHeader->sortIndicatorOrder(), Qt::DescendingOrder);
+        // Another section sorts and leaves the checks.
+        const QPoint atName(pHeader->sectionViewportPosition(1) + 10, pHeader->height() / 2);
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, atName);
+        QCOMPARE(pHeader->sortIndicatorSection(), 1);
+        QCOMPARE(pHeader->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(oList.CheckedIds(), second);
     }
 
     void manageLimit_data()
