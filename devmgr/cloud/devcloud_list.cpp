@@ -558,17 +558,18 @@ void DevCloudList::OnContextMenu(const QPoint& pos)
     QMenu oMenu(this);
     QAction* pConfig = oMenu.addAction(tr("Configuration"));
     QAction* pRestart = oMenu.addAction(tr("Restart"));
-    QAction* pChannel = oMenu.addAction(tr("Channel Configuration"));
+    // The page's lists also open the encoder configuration of the device.
+    QAction* pChannel = m_eKind == kMine || m_eKind == kShare ? oMenu.addAction(tr("Channel Configuration")) : nullptr;
     QAction* pChosen = oMenu.exec(m_pTable->viewport()->mapToGlobal(pos));
     CServiceManager* pSvc = CServiceManager::GetInstance();
     int nRet = 0;
     if (pChosen == pConfig) {
         nRet = pSvc->DevGotoRemoteConfig(dev.lRelateId, 0);
     } else if (pChosen == pRestart) {
-        if (MyMessagBox::ShowMsg(1, tr("Restart the device?")) != 1)
+        if (MyMessagBox::ShowMsg(1, tr("Restart the device now?")) != 1)
             return;
         nRet = pSvc->DevRebootSystem(dev.lDevId);
-    } else if (pChosen == pChannel) {
+    } else if (pChosen && pChosen == pChannel) {
         CDeviceBean inst;
         nRet = pSvc->DevGetElement(dev.lRelateId, inst);
         if (nRet == 0) {

@@ -20,7 +20,9 @@
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -40,6 +42,7 @@ constexpr qint64 kKiosk = 7700000003;
 constexpr qint64 kDock = 7700000004;
 constexpr qint64 kOffice = 7700000005;
 constexpr qint64 kGarage = 7700000006;
+constexpr qint64 kShop = 7700000101;        // the partner's, shared
 
 void clickOkLater(QDialog* pDlg)
 {
@@ -188,6 +191,112 @@ private slots:
         QCOMPARE(pHeader->sortIndicatorSection(), 1);
         QCOMPARE(pHeader->sortIndicatorOrder(), Qt::AscendingOrder);
         QCOMPARE(oList.CheckedIds(), second);
+    }
+
+    // The right-click menu of an online managed row: the page's lists add
+    // "Channel Configuration"; each entry reaches its action.
+    void rowMenu_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("choose");
+        const QStringList page{"Configuration", "Restart", "Channel Configuration"};
+        const QStringList details{"Configuration", "Restart"};
+        QTest::newRow("mine, configuration") << int(DevCloudList::kMine) << kLobby << page << "Configuration";
+        QTest::newRow("mine, restart") << int(DevCloudList::kMine) << kYard << page << "Restart";
+        QTest::newRow("mine, channels") << int(DevCloudList::kMine) << kLobby << page << "Channel Configuration";
+        QTest::newRow("share, channels") << int(DevCloudList::kShare) << kShop << page << "Channel Configuration";
+        QTest::newRow("all own, restart") << int(DevCloudList::kAllOwn) << kLobby << details << "Restart";
+        QTest::newRow("all shared, configuration") << int(DevCloudList::kAllShared) << kShop << details
+                                                   << "Configuration";
+        QTest::newRow("all own, offline") << int(DevCloudList::kAllOwn) << kKiosk << QStringList{} << "";
+        QTest::newRow("all own, not managed") << int(DevCloudList::kAllOwn) << kDock << QStringList{} << "";
+    }
+    void rowMenu()
+    {
+        QFETCH(int, kind);
+        QFETCH(qint64, id);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, choose);
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        std::list<qint64> lstShop{kShop};
+        QCOMPARE(pSvc->DevUpdateManageState(lstShop, 1), 0);
+        struct Release
+        {
+            ~Release()
+            {
+                std::list<qint64> lst{kShop};
+                CServiceManager::GetInstance()->DevUpdateManageState(lst, 0);
+                svc_test::SetUrlOpener(nullptr);
+            }
+        } release;
+        QList<QUrl> lstUrls;
+        svc_test::SetUrlOpener([&lstUrls](const QUrl& url) {
+            lstUrls << url;
+            return true;
+        });
+        DevCloudList oList{DevCloudList::Kind(kind)};
+        oList.resize(1000, 500);
+        oList.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oList));
+        oList.Refresh();
+        const CDeviceBean* pDev = nullptr;
+        for (const CDeviceBean& d : oList.Devices())
+            pDev = d.lDevId == id ? &d : pDev;
+        QVERIFY(pDev);
+        int nRow = -1;
+        for (int r = 0; r < oList.Proxy()->rowCount(); ++r) {
+            if (oList.Proxy()->index(r, 0).data(Qt::UserRole + 1).toLongLong() == id)
+                nRow = r;
+        }
+        QVERIFY(nRow >= 0);
+        const QPoint at = oList.Table()->visualRect(oList.Proxy()->index(nRow, 1)).center();
+
+        QStringList lstShown;
+        QString strModal;
+        QTimer oAnswer;
+        oAnswer.setInterval(10);
+        connect(&oAnswer, &QTimer::timeout, this, [&] {
+            if (auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* pAct : pMenu->actions())
+                    lstShown << pAct->text();
+                QAction* pPick = nullptr;
+                for (QAction* pAct : pMenu->actions())
+                    pPick = pAct->text() == choose ? pAct : pPick;
+                if (pPick) {
+                    pMenu->setActiveAction(pPick);
+                    QTest::keyClick(pMenu, Qt::Key_Return);
+                } else {
+                    pMenu->close();
+                }
+            } else if (auto* pDlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                strModal = QString::fromLatin1(pDlg->metaObject()->className());
+                if (pDlg->inherits("MyMessagBox")) {
+                    if (auto* pLabel = pDlg->findChild<QLabel*>(QStringLiteral("Poplabel")))
+                        strModal += QStringLiteral(": ") + pLabel->text();
+                }
+                pDlg->reject();
+            }
+        });
+        oAnswer.start();
+        emit oList.Table()->customContextMenuRequested(at);
+        oAnswer.stop();
+        QCOMPARE(lstShown, entries);
+        if (choose == QLatin1String("Configuration")) {
+            QCOMPARE(lstUrls.size(), 1);
+            CDeviceBean inst;
+            QCOMPARE(pSvc->DevGetElement(pDev->lRelateId, inst), 0);
+            QCOMPARE(lstUrls.front().host(), QString::fromStdString(inst.strIp));
+        } else {
+            QVERIFY(lstUrls.isEmpty());
+        }
+        if (choose == QLatin1String("Restart"))
+            QCOMPARE(strModal, QStringLiteral("MyMessagBox: Restart the device now?"));
+        else if (choose == QLatin1String("Channel Configuration"))
+            QCOMPARE(strModal, QStringLiteral("CDevEncodeCfg"));
+        else
+            QVERIFY(strModal.isEmpty());
     }
 
     void manageLimit_data()
