@@ -486,9 +486,21 @@ private slots:
         m_svc->MyCloudGotoWebUrl(0);
         m_svc->MyCloudGotoWebUrl(1);
         m_svc->MyCloudGotoWebUrl(7);
-        svc_test::SetUrlOpener(nullptr);
         QCOMPARE(opened.size(), 2);
         QVERIFY(opened[0] != opened[1]);
+        // The addresses are the service's settings.
+        CServiceParam param;
+        QCOMPARE(m_svc->GetSysConfig(SYSCFG_SERVICE, param), 0);
+        QCOMPARE(opened[0], QUrl(QString::fromStdString(param.strCloudRegisterUrl)));
+        QCOMPARE(opened[1], QUrl(QString::fromStdString(param.strCloudPasswordUrl)));
+        param.strCloudRegisterUrl = "https://cloud.site.local/signup";
+        param.strCloudPasswordUrl = "http://cloud.site.local:8080/reset";
+        QCOMPARE(m_svc->SetSysConfig(SYSCFG_SERVICE, param), 0);
+        opened.clear();
+        m_svc->MyCloudGotoWebUrl(0);
+        m_svc->MyCloudGotoWebUrl(1);
+        svc_test::SetUrlOpener(nullptr);
+        QCOMPARE(opened, (QList<QUrl>{QUrl("https://cloud.site.local/signup"), QUrl("http://cloud.site.local:8080/reset")}));
     }
 
     // The operator may not log in to the cloud or change anything there;
