@@ -2,6 +2,7 @@
 #include "svc/audio/voice_talk.h"
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
+#include "svc/alarm/alarmtaskrun.h"
 #include "svc/cleanup_hooks.h"
 #include "svc/cloud/mycloudstore.h"
 
@@ -315,6 +316,9 @@ void CServiceManager::CleanupService()
     // New calls answer 1 from here on; notices still queued are dropped.
     const bool wasStarted = d->started.exchange(false);
     StopScenePlanTicker();
+    // Walls showing an alarm task get their own windows back.
+    if (wasStarted && d->store)
+        AlarmTaskRun::Step(*d, 0, true);
     CAlarmCenter::Instance().Stop();
     SvcAudio::Reset();
     // Downloads end while the bus still runs, so none of their notices

@@ -625,8 +625,15 @@ void tst_WallSceneLed::alarmTaskTextShownWhileItPlays()
     QCOMPARE(svc_test::AlarmTaskOnWall(kMain), qint64(1));
     QTRY_COMPARE(pCanvas->GetLedPanes().size(), nBefore + 1);
     WallLedPane* pBanner = pCanvas->GetLedPanes().back();
+    QCOMPARE(pBanner->Label()->text(), QStringLiteral("Lobby PTZ 2027-01-15 08:00:00"));
+    QVERIFY(pCanvas->IsAlarmText(pBanner->GetLedId()));
+    // Over the windows too, where the wall's own LEDs are hidden.
+    pCanvas->SetShowType(0);
     QVERIFY(pBanner->isVisible());
-    qDebug() << pBanner->Label()->text();
+    QWidget* pTop = pCanvas->childAt(pBanner->geometry().center());
+    QVERIFY(pTop == pBanner || pBanner->isAncestorOf(pTop));
+    pCanvas->SetShowType(1);
+    QVERIFY(pBanner->isVisible());
     now += 21;
     QCOMPARE(svc_test::StepAlarmTasks(), 0);
     Deliver();
