@@ -233,6 +233,9 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, result);
         QCOMPARE(m_svc->MyCloudLogin(kDemo, "Cloud@123"), 0);
+        // The login's own notices are delivered before counting starts.
+        QVERIFY(svc_test::WaitForEvents());
+        QCoreApplication::processEvents();
         m_events.Clear();
         CDeviceBean dev;
         dev.strRegCode = code.toStdString();
