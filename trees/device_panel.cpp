@@ -114,7 +114,10 @@ QString DevIcon(const CDeviceBean& oDev)
         pszOnline = "dev_acs.png";
         pszOffline = "dev_acs_offline.png";
         break;
+    case 36867:
     case 36869:
+    case 36870:
+    case 36871:
         pszOnline = oDev.bUpdate ? "cloud_dev_update.png" : "cloud_dev.png";
         pszOffline = "cloud_dev_off.png";
         break;
@@ -874,7 +877,7 @@ void DevicePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent, const s
         pDevItem->SetButtons(lstBtn);
         pDevItem->SetHoverIcons(lstBtnIcon);
         pDevItem->SetIcon(DevIcon(oDev));
-        if (oDev.nDevType == 36868)
+        if (IsCloudDevType(oDev.nDevType))
             pDevItem->SetOverlayIcons(QStringList{QStringLiteral(":/pic/status/cloud_sign.png")});
         pDevItem->SetBean(std::move(bean));
         AppendNode(pDevItem, pParent);
@@ -897,7 +900,7 @@ void DevicePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent, const s
     AppendCounts(pDevItem, nOnline, nTotal);
 }
 
-void DevicePanel::ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra, QString& strIcon)
+void DevicePanel::ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra, QString& strIcon, bool& bCloud)
 {
     BuildCache& cache = *m_pCache;
     const qint64 lDevId = oChn.nDevId;
@@ -909,6 +912,7 @@ void DevicePanel::ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra,
             CDeviceBean oDev;
             CServiceManager::GetInstance()->DevGetElement(lDevId, oDev);
             if (!cache.bBuilding) {
+                bCloud = IsCloudDevType(oDev.nDevType);
                 strExtra = lDevId == 0 ? Utf8(oDev.strName) : Utf8(oDev.strIp);
                 strIcon = TxtRc::ResourceIconPath(oChn);
                 return;
@@ -922,6 +926,7 @@ void DevicePanel::ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra,
         cache.lLastDevId = lDevId;
     }
     strExtra = lDevId == 0 ? pDev->strName : pDev->strAddr;
+    bCloud = IsCloudDevType(pDev->nDevType);
 
     const bool bVideo = oChn.nChnType == 0;
     const int nFlags = (oChn.bPtz ? 1 : 0) | (oChn.bFishEye ? 2 : 0) | (oChn.bMultiLens ? 4 : 0)
@@ -948,7 +953,8 @@ TreeItem* DevicePanel::AddChnNode(const CChannelBean& oChn, TreeItem* pParent)
     std::unique_ptr<TreeItem> pNode(new TreeItem);
     QString strExtra;
     QString strIcon;
-    ChannelDeviceInfo(oChn, strExtra, strIcon);
+    bool bCloud = false;
+    ChannelDeviceInfo(oChn, strExtra, strIcon, bCloud);
     CTreeItemBean bean;
     bean.varId = qint64(oChn.lChnId);
     bean.strText = Utf8(oChn.strName);
@@ -959,6 +965,10 @@ TreeItem* DevicePanel::AddChnNode(const CChannelBean& oChn, TreeItem* pParent)
     QStringList lstStatusIcon;
     if (!FilterChannel(oChn, lstStatusIcon))
         return nullptr;
+    // The cameras of a cloud device carry the cloud sign.
+    const QString strCloudSign = QStringLiteral(":/pic/status/cloud_sign.png");
+    if (bCloud && !lstStatusIcon.contains(strCloudSign))
+        lstStatusIcon << strCloudSign;
     QList<QPair<int, QString>> lstBtn;
     QStringList lstBtnIcon;
     GetChnButtons(oChn, lstBtn, lstBtnIcon);

@@ -201,7 +201,8 @@ private:
     struct BuildCache;
     // The owning device's address (or, for device id 0, the record's name)
     // and the channel's icon; cached for the duration of a rebuild.
-    void ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra, QString& strIcon);
+    // bCloud: the channel's device is a cloud device.
+    void ChannelDeviceInfo(const CChannelBean& oChn, QString& strExtra, QString& strIcon, bool& bCloud);
     // A fresh build state with the panel's settings copied.
     void PrepareBuild(bool bReset);
     void StartBuild(bool bReset);

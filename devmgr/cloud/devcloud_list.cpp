@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -157,6 +159,25 @@ DevCloudList::DevCloudList(Kind eKind, QWidget* parent)
     connect(pView, &DevOpTableView::sigDelDlg, this, &DevCloudList::OnRelease);
     connect(pView, &DevOpTableView::sigRemote, this, &DevCloudList::OnRemote);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &DevCloudList::OnItemChanged);
+    // Section 0 of the header toggles the checks and keeps the sort.
+    QHeaderView* pHeader = m_pTable->horizontalHeader();
+    connect(pHeader, &QHeaderView::sectionPressed, this, [this, pHeader](int nSection) {
+        m_bCheckPress = nSection == 0;
+        m_nSortColumn = pHeader->sortIndicatorSection();
+        m_eSortOrder = pHeader->sortIndicatorOrder();
+    });
+    connect(pHeader, &QHeaderView::sortIndicatorChanged, this, [this](int nSection, Qt::SortOrder eOrder) {
+        if (!m_bCheckPress || nSection != 0)
+            return;
+        m_bCheckPress = false;
+        if (nSection != m_nSortColumn || eOrder != m_eSortOrder)
+            m_pTable->sortByColumn(m_nSortColumn, m_eSortOrder);
+    });
+    connect(pHeader, &QHeaderView::sectionClicked, this, [this](int nSection) {
+        m_bCheckPress = false;
+        if (nSection == 0)
+            ToggleAllChecks();
+    });
     pMain->addWidget(m_pTable, 1);
 }
 
@@ -165,10 +186,31 @@ QPushButton* DevCloudList::AddButton(const QString& strName, const QString& strT
     auto* pBtn = new QPushButton(strText, m_pTools);
     pBtn->setObjectName(strName);
     pBtn->setMinimumHeight(30);
+    const QString strIcon = ButtonIcon(strName);
+    if (!strIcon.isEmpty()) {
+        pBtn->setIcon(QIcon(strIcon));
+        pBtn->setIconSize(QSize(24, 24));
+    }
     m_pTools->layout()->addWidget(pBtn);
     if (slot)
         connect(pBtn, SIGNAL(clicked()), this, slot);
     return pBtn;
+}
+
+QString DevCloudList::ButtonIcon(const QString& strName)
+{
+    static const QHash<QString, QString> kIcons{
+        {QStringLiteral("btnAdd"), QStringLiteral(":/pic/button/add_normal.png")},
+        {QStringLiteral("btnEdit"), QStringLiteral(":/pic/button/edit_normal.png")},
+        {QStringLiteral("btnDelete"), QStringLiteral(":/pic/button/del_normal.png")},
+        {QStringLiteral("btnManage"), QStringLiteral(":/pic/button/config.png")},
+        {QStringLiteral("btnRelease"), QStringLiteral(":/pic/button/relieve_manage.png")},
+        {QStringLiteral("btnShare"), QStringLiteral(":/pic/button/share_normal.png")},
+        {QStringLiteral("btnRecords"), QStringLiteral(":/pic/button/share_records_normal.png")},
+        {QStringLiteral("btnCancelShare"), QStringLiteral(":/pic/button/share_cancel_normal.png")},
+        {QStringLiteral("btnTimeSync"), QStringLiteral(":/pic/button/time_sync_normal.png")},
+    };
+    return kIcons.value(strName);
 }
 
 QPushButton* DevCloudList::Button(const QString& strName) const
@@ -295,6 +337,26 @@ void DevCloudList::upateCheckedList(CHN_ID id)
     SetChecked(id, false);
 }
 
+void DevCloudList::ToggleAllChecks()
+{
+    QSet<DEV_ID> setShown;
+    for (int r = 0; r < m_pProxy->rowCount(); ++r)
+        setShown.insert(m_pProxy->index(r, 0).data(kIdRole).toLongLong());
+    bool bAllShown = !setShown.isEmpty();
+    for (DEV_ID id : setShown)
+        bAllShown = bAllShown && m_lstChecked.contains(id);
+    const QList<DEV_ID> lstOld = m_lstChecked;
+    for (DEV_ID id : lstOld)
+        SetChecked(id, false);
+    m_lstChecked.clear();
+    if (bAllShown)
+        return;
+    for (const CDeviceBean& dev : m_lstDev) {
+        if (setShown.contains(dev.lDevId))
+            SetChecked(dev.lDevId, true);
+    }
+}
+
 void DevCloudList::SetStatusFilter(int n)
 {
     static_cast<StatusProxy*>(m_pProxy)->SetStatus(n);
@@ -368,6 +430,16 @@ void DevCloudList::OnRelease()
     emit devManage_sig(lstId, false);
 }
 
+bool DevCloudList::SupportsTimeSync(const CDeviceBean& dev)
+{
+    if (!IsOnline(dev.nStatus) || dev.lRelateId <= 0)
+        return false;
+    CChannelBean chn;
+    if (CServiceManager::GetInstance()->GetChnInfo(CHN_ID(dev.lRelateId), chn) != 0)
+        return false;
+    return (chn.nCapability & CLOUD_CAP_TIME_SYNC) != 0;
+}
+
 void DevCloudList::OnTimeSync()
 {
     if (m_lstChecked.isEmpty()) {
@@ -377,7 +449,7 @@ void DevCloudList::OnTimeSync()
     std::list<DEV_ID> lstId;
     for (DEV_ID id : m_lstChecked) {
         const CDeviceBean* pDev = Find(id);
-        if (pDev && IsOnline(pDev->nStatus))
+        if (pDev && SupportsTimeSync(*pDev))
             lstId.push_back(id);
     }
     const QList<DEV_ID> lstOld = m_lstChecked;
@@ -486,17 +558,18 @@ void DevCloudList::OnContextMenu(const QPoint& pos)
     QMenu oMenu(this);
     QAction* pConfig = oMenu.addAction(tr("Configuration"));
     QAction* pRestart = oMenu.addAction(tr("Restart"));
-    QAction* pChannel = oMenu.addAction(tr("Channel Configuration"));
+    // The page's lists also open the encoder configuration of the device.
+    QAction* pChannel = m_eKind == kMine || m_eKind == kShare ? oMenu.addAction(tr("Channel Configuration")) : nullptr;
     QAction* pChosen = oMenu.exec(m_pTable->viewport()->mapToGlobal(pos));
     CServiceManager* pSvc = CServiceManager::GetInstance();
     int nRet = 0;
     if (pChosen == pConfig) {
         nRet = pSvc->DevGotoRemoteConfig(dev.lRelateId, 0);
     } else if (pChosen == pRestart) {
-        if (MyMessagBox::ShowMsg(1, tr("Restart the device?")) != 1)
+        if (MyMessagBox::ShowMsg(1, tr("Restart the device now?")) != 1)
             return;
         nRet = pSvc->DevRebootSystem(dev.lDevId);
-    } else if (pChosen == pChannel) {
+    } else if (pChosen && pChosen == pChannel) {
         CDeviceBean inst;
         nRet = pSvc->DevGetElement(dev.lRelateId, inst);
         if (nRet == 0) {

@@ -49,16 +49,24 @@ public:
     // The status text of a device record.
     static QString StatusText(const CDeviceBean& dev);
     static bool IsOnline(int nStatus);
+    // Online and its installation device's own record has the time
+    // synchronisation bit (read with the full 64-bit device id).
+    static bool SupportsTimeSync(const CDeviceBean& dev);
 
     QTableView* Table() const { return m_pTable; }
     QStandardItemModel* Model() const { return m_pModel; }
     QSortFilterProxyModel* Proxy() const { return m_pProxy; }
     QPushButton* Button(const QString& strName) const;
+    // The resource picture of a tool button by its object name ("" for none).
+    static QString ButtonIcon(const QString& strName);
     const std::list<CDeviceBean>& Devices() const { return m_lstDev; }
 
 public slots:
     // A deleted device leaves the checked rows.
     void upateCheckedList(CHN_ID id);
+    // Header section 0: with every shown row checked, clears the checks;
+    // otherwise exactly the shown rows end up checked, in list order.
+    void ToggleAllChecks();
 
 signals:
     void devManage_sig(std::list<DEV_ID> lstId, bool bIsMange);
@@ -101,4 +109,8 @@ private:
     int m_nManaged = 0;
     int m_nOpColumn = 0;
     bool m_bFilling = false;
+    // The sort before a press on header section 0, which only checks.
+    int m_nSortColumn = -1;
+    Qt::SortOrder m_eSortOrder = Qt::AscendingOrder;
+    bool m_bCheckPress = false;
 };

@@ -36,7 +36,8 @@ DevCloudShareDlg::DevCloudShareDlg(const CDeviceBean& dev, QWidget* parent)
     m_pEnd->setObjectName(QStringLiteral("PopupDateTimeEdit"));
     m_pEnd->setCalendarPopup(true);
     m_pEnd->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    m_pEnd->setDateTime(DefaultEnd(QDateTime::currentDateTime()));
+    m_pEnd->setTimeSpec(Qt::LocalTime);
+    SetEnd(DefaultEnd(QDateTime::currentDateTime()));
     m_pRemarks = new QLineEdit(this);
     m_pRemarks->setObjectName(QStringLiteral("oRemarksEdit"));
     m_pRemarks->setMaxLength(kMaxRemarks);
@@ -76,13 +77,23 @@ QDateTime DevCloudShareDlg::DefaultEnd(const QDateTime& now)
     return now.addMonths(1);
 }
 
+void DevCloudShareDlg::SetEnd(const QDateTime& end)
+{
+    m_pEnd->setDateTime(end.toTimeSpec(m_pEnd->timeSpec()));
+}
+
+N_TIME_T DevCloudShareDlg::End() const
+{
+    return N_TIME_T(m_pEnd->dateTime().toSecsSinceEpoch());
+}
+
 CShareDevInfo DevCloudShareDlg::Record() const
 {
     CShareDevInfo s;
     s.strDevName = m_oDev.strName;
     s.strShareTo = m_pTo->text().trimmed().toStdString();
     s.strRights = m_pRights->currentText().toStdString();
-    s.nValidUntil = m_pEnd->dateTime().toSecsSinceEpoch();
+    s.nValidUntil = End();
     s.strRemarks = m_pRemarks->text().toStdString();
     s.lDevId = m_oDev.lDevId;
     return s;

@@ -7,7 +7,6 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
-#include "svc/wall/wallledstore.h"
 #include "svc/wall/wallstore.h"
 
 #include <QMutex>
@@ -24,8 +23,13 @@ struct Running
     qint64 taskId = 0;
     N_TIME_T until = 0;
     std::list<CVideoWallSceneWndBean> kept;
-    qint64 ledId = -1;
+    // The alarm text, kept here only: it never joins the wall's own LEDs.
+    CVideoWallLEDBean banner;
+    bool hasBanner = false;
 };
+
+// The banner's id beside the stored LEDs' ids: one per wall.
+constexpr qint64 kBannerIdBase = qint64(1) << 40;
 
 QMutex g_runMutex;
 std::map<WALL_ID, Running>& runs()
@@ -88,44 +92,35 @@ void tellWindows(CServiceManagerPrivate& d, WALL_ID wallId, const std::list<int>
     d.EmitWnds(wallId, added, WALL_EVENT_ADDED);
 }
 
-void dropLed(CServiceManagerPrivate& d, WALL_ID wallId, qint64& ledId)
+void dropBanner(CServiceManagerPrivate& d, WALL_ID wallId, Running& run)
 {
-    if (ledId < 0)
+    if (!run.hasBanner)
         return;
-    std::list<CBatchTaskResult> items(1);
-    items.front().lId = ledId;
-    std::list<qint64> deleted;
-    if (CWallLedStore::Delete(*d.store, wallId, items, deleted) == SVC_OK)
-        d.EmitItems(EVENT_WALL_LEDS_CHANGED, wallId, deleted, WALL_EVENT_DELETED);
-    ledId = -1;
+    run.hasBanner = false;
+    d.EmitItems(EVENT_WALL_LEDS_CHANGED, wallId, {run.banner.lId}, WALL_EVENT_DELETED);
 }
 
 // The banner of the alarm text across the wall at the task's position.
-qint64 showText(CServiceManagerPrivate& d, const CVideoWallScene& task, const QString& text)
+bool makeBanner(CServiceManagerPrivate& d, const CVideoWallScene& task, const QString& text, CVideoWallLEDBean& led)
 {
     if (text.trimmed().isEmpty())
-        return -1;
+        return false;
     CVideoWallInfo wall;
-    CRXCCapability cap;
-    if (CWallStore::Wall(*d.store, task.m_lWallId, wall) != SVC_OK
-        || CWallStore::Capability(*d.store, task.m_lWallId, cap) != SVC_OK)
-        return -1;
+    if (CWallStore::Wall(*d.store, task.m_lWallId, wall) != SVC_OK)
+        return false;
     const double w = 10080.0 * std::max(1, wall.nColumns);
     const double h = 10080.0 * std::max(1, wall.nRows);
     const double bh = 10080.0 / 4;
     const double y = task.m_nTextPos == 0 ? 0.0 : task.m_nTextPos == 1 ? (h - bh) / 2 : h - bh;
-    CVideoWallLEDBean led;
+    led = CVideoWallLEDBean();
+    led.lId = kBannerIdBase + task.m_lWallId;
     led.nLedType = 0;
     led.rcArea = QRectF(0, y, w, bh);
     led.strText = text.toStdString();
     led.oFont.nSize = task.m_nFontSize > 0 ? task.m_nFontSize & ~1 : 7;
     led.oFont.nColor = 0xff0000;
-    // The banner comes beside the wall's own LEDs.
-    cap.nMaxLed += 1;
-    if (CWallLedStore::Add(*d.store, task.m_lWallId, cap, led) != SVC_OK)
-        return -1;
-    d.EmitItems(EVENT_WALL_LEDS_CHANGED, task.m_lWallId, {led.lId}, WALL_EVENT_ADDED);
-    return led.lId;
+    led.bAlarmText = 1;
+    return true;
 }
 
 QString typeName(const CAlarmBean& alarm)
@@ -166,7 +161,7 @@ void Apply(CServiceManagerPrivate& d, const CAlarmBean& alarm, N_TIME_T now, con
         Running run;
         if (it != runs().end()) {
             run = it->second;
-            dropLed(d, wallId, run.ledId);
+            dropBanner(d, wallId, run);
             run.until = std::max(run.until, until);
         } else {
             if (CWallStore::Windows(*d.store, wallId, run.kept) != SVC_OK)
@@ -178,10 +173,15 @@ void Apply(CServiceManagerPrivate& d, const CAlarmBean& alarm, N_TIME_T now, con
             continue;
         run.taskId = task.m_lSceneId;
         tellWindows(d, wallId, removed, added);
-        run.ledId = showText(d, task,
-                             Expand(task.m_strAlarmText, QString::fromStdString(alarm.strSource),
-                                    QString::fromStdString(alarm.strAlarmTime), typeName(alarm)));
+        run.hasBanner = makeBanner(d, task,
+                                   Expand(task.m_strAlarmText, QString::fromStdString(alarm.strSource),
+                                          QString::fromStdString(alarm.strAlarmTime), typeName(alarm)),
+                                   run.banner);
+        const qint64 bannerId = run.banner.lId;
+        const bool hasBanner = run.hasBanner;
         runs()[wallId] = run;
+        if (hasBanner)
+            d.EmitItems(EVENT_WALL_LEDS_CHANGED, wallId, {bannerId}, WALL_EVENT_ADDED);
         // The wall page hears of the alarm play with the first camera put on.
         for (const CVideoWallSceneWndBean& w : task.m_lstWnd) {
             const auto sub = std::find_if(w.m_mapSubWnd.begin(), w.m_mapSubWnd.end(),
@@ -205,7 +205,7 @@ void Step(CServiceManagerPrivate& d, N_TIME_T now, bool force)
             continue;
         }
         const WALL_ID wallId = it->first;
-        dropLed(d, wallId, it->second.ledId);
+        dropBanner(d, wallId, it->second);
         std::list<int> removed, added;
         if (replaceWindows(*d.store, wallId, it->second.kept, false, removed, added) == SVC_OK)
             tellWindows(d, wallId, removed, added);
@@ -213,6 +213,16 @@ void Step(CServiceManagerPrivate& d, N_TIME_T now, bool force)
             LogOperationResult(SVC_ERR_DB_OPERATE, "alarmtaskrun", __LINE__, "AlarmTaskRestore");
         it = runs().erase(it);
     }
+}
+
+bool Banner(WALL_ID wallId, CVideoWallLEDBean& led)
+{
+    QMutexLocker lock(&g_runMutex);
+    const auto it = runs().find(wallId);
+    if (it == runs().end() || !it->second.hasBanner)
+        return false;
+    led = it->second.banner;
+    return true;
 }
 
 qint64 RunningTask(WALL_ID wallId)

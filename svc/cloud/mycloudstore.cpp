@@ -459,6 +459,23 @@ int SetInstallDevice(CStore& store, qint64 installId, int devType, const QString
                           name.isEmpty() ? QVariant(QVariant::String) : QVariant(name), installId});
 }
 
+int InstallCapability(CStore& store, qint64 installId, quint32& capability)
+{
+    capability = 0;
+    if (installId <= 0)
+        return SVC_OK;
+    QSqlQuery q;
+    if (const int rc = RunStoreQuery(store, q,
+                                     QStringLiteral("SELECT d.capability FROM mycloud_local l"
+                                                    " JOIN mycloud_devices d ON d.id = l.dev_id"
+                                                    " WHERE l.install_id = ? AND l.managed != 0 LIMIT 1"),
+                                     {installId}))
+        return rc;
+    if (q.next())
+        capability = quint32(q.value(0).toLongLong());
+    return SVC_OK;
+}
+
 int ManagedWithoutDevice(CStore& store, const QString& account, std::list<qint64>& ids)
 {
     ids.clear();

@@ -90,6 +90,9 @@ int RemoveShares(CStore& store, const QString& owner, qint64 devId, int& removed
 // The installation device of a managed one: its kind (devType > 0) and name
 // (unless empty).
 int SetInstallDevice(CStore& store, qint64 installId, int devType, const QString& name);
+// The cloud capability word of an installation device that a managed cloud
+// device joined as (0 for any other device).
+int InstallCapability(CStore& store, qint64 installId, quint32& capability);
 // Managed devices of the account that have not joined the installation yet.
 int ManagedWithoutDevice(CStore& store, const QString& account, std::list<qint64>& ids);
 

@@ -12,6 +12,7 @@
 #include "svc/device/devicestore.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
+#include "svc/settings/settingsrecords.h"
 #include "svc/svc_testseam.h"
 
 #include <QAtomicInt>
@@ -187,8 +188,10 @@ void CServiceManager::MyCloudGotoWebUrl(int page)
             return;
         if (page != 0 && page != 1)
             return;
-        url = QUrl(page == 0 ? QStringLiteral("https://cloud.example/register")
-                             : QStringLiteral("https://cloud.example/forgot-password"));
+        // The addresses are settings of the service (record 10).
+        CServiceParam param;
+        CSettingsRecords::Get(d->store.get(), SYSCFG_SERVICE, &param, &typeid(CServiceParam));
+        url = QUrl(QString::fromStdString(page == 0 ? param.strCloudRegisterUrl : param.strCloudPasswordUrl));
     }
     // A machine without a browser just opens nothing.
     if (!SvcOpenUrl(url))

@@ -2,8 +2,10 @@
 #include "svc/audio/voice_talk.h"
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
+#include "svc/alarm/alarmtaskrun.h"
 #include "svc/cleanup_hooks.h"
 #include "svc/recognition/facelive.h"
+#include "svc/cloud/mycloudstore.h"
 
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
@@ -338,6 +340,9 @@ void CServiceManager::CleanupService()
     // New calls answer 1 from here on; notices still queued are dropped.
     const bool wasStarted = d->started.exchange(false);
     StopScenePlanTicker();
+    // Walls showing an alarm task get their own windows back.
+    if (wasStarted && d->store)
+        AlarmTaskRun::Step(*d, 0, true);
     CAlarmCenter::Instance().Stop();
     CVisualServer::Instance().Stop();
     CFaceLive::Instance().Stop();
@@ -620,6 +625,9 @@ int CServiceManager::GetChnInfo(CHN_ID chnId, CChannelBean& chn)
         CAlarmCfgStore::Fill(*d->store, chn);
         CAccessStore::Fill(*d->store, chn);
     }
+    // A device's own record carries the capability word of its cloud device.
+    if (rc == SVC_OK && ChnNoOfChn(chnId) == 0)
+        CMyCloudStore::InstallCapability(*d->store, chnId, chn.nCapability);
     // Recorded video channels play frame by frame.
     if (rc == SVC_OK)
         chn.bFrameStep = chn.nChnType == CHANNEL_TYPE_VIDEO ? 1 : 0;

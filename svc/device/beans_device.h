@@ -227,6 +227,7 @@ struct CChannelBean
     DEV_ID nDevId = 0;
     DEV_ID lChnDevId = 0;       // the device the channel is on; always equal to nDevId
     quint32 ulAbility = 0;      // 0x200 audio, 0x2000 camera alarm linkage, 0x4000 device linkage
+    quint32 nCapability = 0;    // a device's own record: 0x10000 time synchronisation
     int nPrivilege = 0;         // bit 0 live, bit 1 playback, value 8 PTZ
     int nInterfaceType = 0;
     quint32 nFeature = 0;       // feature flags

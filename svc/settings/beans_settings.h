@@ -176,10 +176,14 @@ struct CServiceParam
 {
     int bAutoTimeSync = 0;
     int nSyncInterval = 60;     // minutes: 5, 15, 30, 60, 120, 240, 480, 720, 1440
+    // The cloud's web pages (http or https): a new account, a lost password.
+    std::string strCloudRegisterUrl = "https://cloud.example/register";
+    std::string strCloudPasswordUrl = "https://cloud.example/forgot-password";
 };
 inline bool operator==(const CServiceParam& a, const CServiceParam& b)
 {
-    return a.bAutoTimeSync == b.bAutoTimeSync && a.nSyncInterval == b.nSyncInterval;
+    return a.bAutoTimeSync == b.bAutoTimeSync && a.nSyncInterval == b.nSyncInterval &&
+           a.strCloudRegisterUrl == b.strCloudRegisterUrl && a.strCloudPasswordUrl == b.strCloudPasswordUrl;
 }
 inline bool operator!=(const CServiceParam& a, const CServiceParam& b) { return !(a == b); }
 

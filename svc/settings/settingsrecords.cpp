@@ -19,9 +19,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 
 #include <string>
+#include <utility>
 
 #define RECORDS_LOG(level, text) \
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
@@ -472,6 +474,16 @@ bool isSyncInterval(int v)
     }
 }
 
+// An absolute http or https address with a host, at most 512 characters.
+bool isWebAddress(const std::string& v)
+{
+    if (v.empty() || v.size() > 512)
+        return false;
+    const QUrl url(QString::fromStdString(v), QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
 bool fitsText(const std::string& v, int maxChars)
 {
     return QString::fromStdString(v).size() <= maxChars;
@@ -585,6 +597,12 @@ int CSettingsRecords::Decode(int type, const QString* stored, void* rec)
         const QJsonObject o = objectOf(stored, type);
         out.bAutoTimeSync = checked(o, "autoTimeSync", out.bAutoTimeSync, isFlag);
         out.nSyncInterval = checked(o, "syncInterval", out.nSyncInterval, isSyncInterval);
+        for (auto field : {std::make_pair("cloudRegisterUrl", &out.strCloudRegisterUrl),
+                           std::make_pair("cloudPasswordUrl", &out.strCloudPasswordUrl)}) {
+            const std::string v = text(o, field.first);
+            if (isWebAddress(v))
+                *field.second = v;
+        }
         return SVC_OK;
     }
     case SYSCFG_EMAIL: {
@@ -674,11 +692,14 @@ int CSettingsRecords::Encode(int type, const void* rec, QString& value)
     }
     case SYSCFG_SERVICE: {
         const CServiceParam& p = *static_cast<const CServiceParam*>(rec);
-        if (!isFlag(p.bAutoTimeSync) || !isSyncInterval(p.nSyncInterval))
+        if (!isFlag(p.bAutoTimeSync) || !isSyncInterval(p.nSyncInterval) || !isWebAddress(p.strCloudRegisterUrl) ||
+            !isWebAddress(p.strCloudPasswordUrl))
             return SVC_ERR_INVALID_PARAM;
         QJsonObject o;
         o.insert(QStringLiteral("autoTimeSync"), p.bAutoTimeSync);
         o.insert(QStringLiteral("syncInterval"), p.nSyncInterval);
+        o.insert(QStringLiteral("cloudRegisterUrl"), QString::fromStdString(p.strCloudRegisterUrl));
+        o.insert(QStringLiteral("cloudPasswordUrl"), QString::fromStdString(p.strCloudPasswordUrl));
         value = compact(o);
         return SVC_OK;
     }

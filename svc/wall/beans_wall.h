@@ -530,6 +530,7 @@ struct CVideoWallLEDBean
     CWallDigitalClockStyle oClockStyle;
     int nClockBgColor = 0;
     int nClockTransparent = 100;
+    int bAlarmText = 0;         // 1: an alarm task's text while it plays (never stored)
 };
 
 // A background picture of a wall.

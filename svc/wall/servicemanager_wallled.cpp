@@ -3,6 +3,7 @@
 // with code 50 (group 7) listing the LEDs and their wall.
 
 #include "svc/alarm/alarmplanstore.h"
+#include "svc/alarm/alarmtaskrun.h"
 #include "svc/servicemanager.h"
 
 #include "svc/core/servicemanager_p.h"
@@ -34,7 +35,12 @@ int CServiceManager::VideoWallGetLEDList(qint64 wallId, std::list<CVideoWallLEDB
 {
     lstLed.clear();
     SVC_CALL("VideoWallGetLEDList");
-    return CWallLedStore::List(*d->store, wallId, lstLed);
+    const int rc = CWallLedStore::List(*d->store, wallId, lstLed);
+    // A playing alarm task's text comes last, over the stored LEDs.
+    CVideoWallLEDBean banner;
+    if (rc == SVC_OK && AlarmTaskRun::Banner(wallId, banner))
+        lstLed.push_back(banner);
+    return rc;
 }
 
 int CServiceManager::VideoWallAddLED(qint64 wallId, CVideoWallLEDBean& led)

@@ -23,9 +23,12 @@
 #include "platform/alarm_sound.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
+#include "wall/canvas/wall_ledpane.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
+#include "wall/page/wall_area.h"
 #include "wall/page/wall_operateform.h"
+#include "wall/page/wall_videowall.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 
@@ -36,6 +39,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QtTest>
@@ -205,14 +209,39 @@ void tst_AlarmTaskE2e::alarmPutsTheTaskOnTheWall()
     std::list<CVideoWallSceneWndBean> lstDuring;
     QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWndList(kMainWall, lstDuring), 0);
     QCOMPARE(int(lstDuring.size()), 4);
+    // The task's text, expanded, is a banner of the wall on the page.
+    WallArea* pArea = pWallPage->findChild<WallArea*>();
+    QVERIFY(pArea);
+    auto banners = [pArea] {
+        QStringList lst;
+        WallVideoWall* pWall = pArea->FindVideoWall(kMainWall);
+        if (!pWall || !pWall->GetWallScene())
+            return lst;
+        for (WallLedPane* pPane : pWall->GetWallScene()->GetLedPanes()) {
+            if (pPane->isVisible())
+                lst << pPane->Label()->text();
+        }
+        return lst;
+    };
+    QTRY_VERIFY(banners().contains(QStringLiteral("Lobby PTZ 2027-01-15 08:00:00")));
     QTest::qWait(1500);
     Shot(QStringLiteral("walltask_wall_during_alarm.png"));
+    // Still there over the rebuilt windows.
+    QVERIFY(banners().contains(QStringLiteral("Lobby PTZ 2027-01-15 08:00:00")));
+    {
+        // Nothing of the windows covers it.
+        WallScene* pScene = pArea->FindVideoWall(kMainWall)->GetWallScene();
+        WallLedPane* pBanner = pScene->GetLedPanes().back();
+        QWidget* pTop = pScene->childAt(pBanner->mapTo(pScene, pBanner->rect().center()));
+        QVERIFY(pTop == pBanner || pBanner->isAncestorOf(pTop));
+    }
     now += 21;
     QCOMPARE(svc_test::StepAlarmTasks(), 0);
     QCOMPARE(svc_test::AlarmTaskOnWall(kMainWall), qint64(0));
     std::list<CVideoWallSceneWndBean> lstAfter;
     QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWndList(kMainWall, lstAfter), 0);
     QCOMPARE(lstAfter.size(), lstBefore.size());
+    QTRY_VERIFY(banners().isEmpty());
     QTest::qWait(1000);
     Shot(QStringLiteral("walltask_wall_after_alarm.png"));
     svc_test::SetClock(nullptr);

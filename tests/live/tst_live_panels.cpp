@@ -208,6 +208,55 @@ private slots:
         QCOMPARE(pModel->data(QModelIndex(), TreeItemDelegate::PLAYING_ROLE), QVariant());
     }
 
+    // The cameras of the cloud devices under management carry the cloud
+    // sign, others not; a device taken into management later appears with it.
+    void cloudSignOnManagedCameras()
+    {
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        svc_test::SetMyCloudDelays(0, 0);
+        QCOMPARE(pSvc->MyCloudLogin("demo@cloud.example", "Cloud@123"), 0);
+        const QString strSign = QStringLiteral(":/pic/status/cloud_sign.png");
+        // The installation devices of the managed cloud devices and their cameras.
+        auto cloudCameras = [pSvc] {
+            QList<CHN_ID> lst;
+            std::list<CDeviceBean> lstManaged;
+            pSvc->DevGetCloudDeviceList(DEV_CLOUD_MANAGED, lstManaged);
+            for (const CDeviceBean& d : lstManaged) {
+                std::list<CChannelBean> lstChn;
+                pSvc->DevGetChannelList(d.lRelateId, CHANNEL_TYPE_VIDEO, 0, lstChn);
+                for (const CChannelBean& c : lstChn)
+                    lst << c.lChnId;
+            }
+            return lst;
+        };
+        QTRY_COMPARE(cloudCameras().size(), 5);      // the Lobby IPC and the Yard NVR's four
+
+        LiveVideoChnPanel oPanel;
+        QSignalSpy oReady(&oPanel, &DevicePanel::tree_refresh);
+        oPanel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oPanel));
+        QVERIFY(oReady.wait(10000));
+        for (CHN_ID id : cloudCameras()) {
+            TreeItem* pCamera = findNode(oPanel.GetModel(), id, TREE_NODE_CAMERA);
+            QVERIFY(pCamera);
+            QVERIFY(pCamera->GetOverlayIcons().contains(strSign));
+        }
+        TreeItem* pOther = findNode(oPanel.GetModel(), kA1, TREE_NODE_CAMERA);
+        QVERIFY(pOther);
+        QVERIFY(!pOther->GetOverlayIcons().contains(strSign));
+
+        std::list<qint64> lstDock{7700000004};
+        QCOMPARE(pSvc->DevUpdateManageState(lstDock, 1), 0);
+        QTRY_COMPARE(cloudCameras().size(), 6);
+        const QList<CHN_ID> lstNow = cloudCameras();
+        for (CHN_ID id : lstNow) {
+            QTRY_VERIFY(findNode(oPanel.GetModel(), id, TREE_NODE_CAMERA));
+            QVERIFY(findNode(oPanel.GetModel(), id, TREE_NODE_CAMERA)->GetOverlayIcons().contains(strSign));
+        }
+        QCOMPARE(pSvc->DevUpdateManageState(lstDock, 0), 0);
+        pSvc->MyCloudLogout();
+    }
+
     // The tree is built on a worker, which calls the panel's hooks: a panel
     // deleted meanwhile waits for it, and its report is dropped.
     void channelPanelDeletedWhileBuilding()

@@ -511,6 +511,9 @@ public:
     const std::list<CVideoWallLEDBean>& GetLedList() const { return m_oScene.m_lstLed; }
     const QList<WallLedPane*>& GetLedPanes() const { return m_lstLedPane; }
     WallLedPane* FindLedPane(COMMON_ID lLedId) const;
+    // The LED is a playing alarm task's text (shown in every show type).
+    bool IsAlarmText(COMMON_ID lLedId) const;
+    void RaiseAlarmText();
     void OpenLedByDrag(QPointF& p1, QPointF& p2);
     void SetAllLedEnable(bool bEnable);
     void DeleteAllLeds();

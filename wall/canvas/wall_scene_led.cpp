@@ -127,8 +127,30 @@ void WallScene::ClearLedPanes()
 
 void WallScene::ShowLedPanes(bool bShow)
 {
-    for (WallLedPane* pPane : qAsConst(m_lstLedPane))
-        pPane->setVisible(bShow);
+    // A playing alarm task's text shows over the windows as well.
+    for (WallLedPane* pPane : qAsConst(m_lstLedPane)) {
+        const bool bAlarmText = IsAlarmText(pPane->GetLedId());
+        pPane->setVisible(bShow || bAlarmText);
+        if (bAlarmText)
+            pPane->raise();
+    }
+}
+
+void WallScene::RaiseAlarmText()
+{
+    for (WallLedPane* pPane : qAsConst(m_lstLedPane)) {
+        if (IsAlarmText(pPane->GetLedId()))
+            pPane->raise();
+    }
+}
+
+bool WallScene::IsAlarmText(COMMON_ID lLedId) const
+{
+    for (const CVideoWallLEDBean& oLed : m_oScene.m_lstLed) {
+        if (oLed.lId == lLedId)
+            return oLed.bAlarmText != 0;
+    }
+    return false;
 }
 
 void WallScene::UpdateLedLayouts()

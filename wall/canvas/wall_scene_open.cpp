@@ -119,6 +119,8 @@ WallScreen* WallScene::CreateScreen(CVideoWallSceneWndBean& oBean, bool bDeferPa
     pScreen->UpdateCoord();
     pScreen->show();
     pScreen->SetDrawing(m_bRightDown);
+    // A playing alarm task's text stays over the windows.
+    RaiseAlarmText();
     return pScreen;
 }
 
@@ -183,6 +185,7 @@ void WallScene::SortByLayer()
     WallPaneBase::RaiseInOrder(lstWidget);
     for (WallScreen* pScreen : qAsConst(m_lstScreen))
         pScreen->RaisePanes();
+    RaiseAlarmText();
 
     if (!bOutOfRange)
         return;

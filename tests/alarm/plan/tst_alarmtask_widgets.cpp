@@ -20,13 +20,18 @@
 
 #include "tests/alarm/alarm_test_util.h"
 #include "tests/notices_capture.h"
+#include "tests/wall/page/modal_answer.h"
+#include "wall/config/wall_splitdlg.h"
+#include "wall/config/wall_wnd.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -350,6 +355,40 @@ private slots:
         QCOMPARE(other.ShownWall(), qint64(kLargeWall));
         QCOMPARE(other.WallBox()->currentIndex(), nLarge);
         QCOMPARE(oNotices.Texts().size(), 1);
+    }
+
+    // The splice dialog's windows come into the composition with the
+    // temporary ids -1, -2, ... in its order, layout 0 and no sequence.
+    void spliceGivesNegativeIds()
+    {
+        AlarmConfigWallDlg dlg(-1, kMainWall);
+        int nShown = 0;
+        size_t nSpliced = 0;
+        ModalAnswer oSplice("WallSplitDlg", [&](QDialog* p) {
+            ++nShown;
+            WallWnd* pGrid = p->findChild<WallWnd*>(QStringLiteral("oWallWnd"));
+            QVERIFY(pGrid);
+            QVERIFY(pGrid->SpliceCells(0, 0, 2, 1));
+            p->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            nSpliced = static_cast<WallSplitDlg*>(p)->GetSpliceWnds().size();
+        });
+        dlg.OnSplitJoint();
+        QCOMPARE(nShown, 1);
+        const CVideoWallScene task = dlg.ComposedTask();
+        // The top row joined and the two single cells below it (2 x 2 wall).
+        QCOMPARE(nSpliced, size_t(3));
+        QCOMPARE(task.m_lstWnd.size(), nSpliced);
+        QList<int> lstIds;
+        for (const CVideoWallSceneWndBean& w : task.m_lstWnd) {
+            lstIds << w.m_nWndId;
+            QCOMPARE(w.m_nLayout, 0);
+            QCOMPARE(w.m_lSeqId, qint64(0));
+        }
+        QCOMPARE(lstIds, (QList<int>{-1, -2, -3}));
+        const auto big = std::find_if(task.m_lstWnd.begin(), task.m_lstWnd.end(), [](const CVideoWallSceneWndBean& w) {
+            return w.m_rcWnd == QRectF(0, 0, 2 * 10080, 10080);
+        });
+        QVERIFY(big != task.m_lstWnd.end());
     }
 
     void okSendsTheRecord()

@@ -13,11 +13,16 @@
 #include "svc/svc_testseam.h"
 
 #include "tests/demo_service.h"
+#include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -27,6 +32,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 
 constexpr qint64 kLobby = 7700000001;     // managed
@@ -34,6 +41,8 @@ constexpr qint64 kYard = 7700000002;      // managed
 constexpr qint64 kKiosk = 7700000003;
 constexpr qint64 kDock = 7700000004;
 constexpr qint64 kOffice = 7700000005;
+constexpr qint64 kGarage = 7700000006;
+constexpr qint64 kShop = 7700000101;        // the partner's, shared
 
 void clickOkLater(QDialog* pDlg)
 {
@@ -130,6 +139,164 @@ private slots:
         QCOMPARE(oList.CheckedIds(), (QList<DEV_ID>{kKiosk}));
         oList.Refresh();
         QVERIFY(oList.CheckedIds().isEmpty());
+    }
+
+    // Header section 0: with every shown row checked it clears the checks,
+    // otherwise exactly the shown rows are checked; rows hidden by the status
+    // filter are never checked, and a second click under a filter clears.
+    // The sort stays as it was.
+    void headerToggle_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QList<qint64>>("before");
+        QTest::addColumn<QList<qint64>>("first");
+        QTest::addColumn<QList<qint64>>("second");
+        const QList<qint64> all{kLobby, kYard, kKiosk, kDock, kOffice, kGarage};
+        const QList<qint64> online{kLobby, kYard, kDock, kOffice, kGarage};
+        QTest::newRow("none checked") << 0 << QList<qint64>{} << all << QList<qint64>{};
+        QTest::newRow("some checked") << 0 << QList<qint64>{kOffice, kDock} << all << QList<qint64>{};
+        QTest::newRow("all checked") << 0 << all << QList<qint64>{} << all;
+        QTest::newRow("online filter") << 1 << QList<qint64>{} << online << QList<qint64>{};
+        QTest::newRow("online filter, hidden one checked") << 1 << QList<qint64>{kKiosk} << online << QList<qint64>{};
+        QTest::newRow("online filter, shown ones checked") << 1 << online << QList<qint64>{} << online;
+        QTest::newRow("offline filter") << 2 << QList<qint64>{kDock} << QList<qint64>{kKiosk} << QList<qint64>{};
+    }
+    void headerToggle()
+    {
+        QFETCH(int, filter);
+        QFETCH(QList<qint64>, before);
+        QFETCH(QList<qint64>, first);
+        QFETCH(QList<qint64>, second);
+        DevCloudList oList(DevCloudList::kAllOwn);
+        oList.resize(1000, 500);
+        oList.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oList));
+        oList.Refresh();
+        QCOMPARE(int(oList.Devices().size()), 6);
+        oList.Table()->sortByColumn(1, Qt::DescendingOrder);
+        oList.SetStatusFilter(filter);
+        for (qint64 id : before)
+            oList.SetChecked(id, true);
+        QHeaderView* pHeader = oList.Table()->horizontalHeader();
+        const QPoint at(pHeader->sectionViewportPosition(0) + pHeader->sectionSize(0) / 2, pHeader->height() / 2);
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(oList.CheckedIds(), first);
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(oList.CheckedIds(), second);
+        QCOMPARE(pHeader->sortIndicatorSection(), 1);
+        QCOMPARE(pHeader->sortIndicatorOrder(), Qt::DescendingOrder);
+        // Another section sorts and leaves the checks.
+        const QPoint atName(pHeader->sectionViewportPosition(1) + 10, pHeader->height() / 2);
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, atName);
+        QCOMPARE(pHeader->sortIndicatorSection(), 1);
+        QCOMPARE(pHeader->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(oList.CheckedIds(), second);
+    }
+
+    // The right-click menu of an online managed row: the page's lists add
+    // "Channel Configuration"; each entry reaches its action.
+    void rowMenu_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("choose");
+        const QStringList page{"Configuration", "Restart", "Channel Configuration"};
+        const QStringList details{"Configuration", "Restart"};
+        QTest::newRow("mine, configuration") << int(DevCloudList::kMine) << kLobby << page << "Configuration";
+        QTest::newRow("mine, restart") << int(DevCloudList::kMine) << kYard << page << "Restart";
+        QTest::newRow("mine, channels") << int(DevCloudList::kMine) << kLobby << page << "Channel Configuration";
+        QTest::newRow("share, channels") << int(DevCloudList::kShare) << kShop << page << "Channel Configuration";
+        QTest::newRow("all own, restart") << int(DevCloudList::kAllOwn) << kLobby << details << "Restart";
+        QTest::newRow("all shared, configuration") << int(DevCloudList::kAllShared) << kShop << details
+                                                   << "Configuration";
+        QTest::newRow("all own, offline") << int(DevCloudList::kAllOwn) << kKiosk << QStringList{} << "";
+        QTest::newRow("all own, not managed") << int(DevCloudList::kAllOwn) << kDock << QStringList{} << "";
+    }
+    void rowMenu()
+    {
+        QFETCH(int, kind);
+        QFETCH(qint64, id);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, choose);
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        std::list<qint64> lstShop{kShop};
+        QCOMPARE(pSvc->DevUpdateManageState(lstShop, 1), 0);
+        struct Release
+        {
+            ~Release()
+            {
+                std::list<qint64> lst{kShop};
+                CServiceManager::GetInstance()->DevUpdateManageState(lst, 0);
+                svc_test::SetUrlOpener(nullptr);
+            }
+        } release;
+        QList<QUrl> lstUrls;
+        svc_test::SetUrlOpener([&lstUrls](const QUrl& url) {
+            lstUrls << url;
+            return true;
+        });
+        DevCloudList oList{DevCloudList::Kind(kind)};
+        oList.resize(1000, 500);
+        oList.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oList));
+        oList.Refresh();
+        const CDeviceBean* pDev = nullptr;
+        for (const CDeviceBean& d : oList.Devices())
+            pDev = d.lDevId == id ? &d : pDev;
+        QVERIFY(pDev);
+        int nRow = -1;
+        for (int r = 0; r < oList.Proxy()->rowCount(); ++r) {
+            if (oList.Proxy()->index(r, 0).data(Qt::UserRole + 1).toLongLong() == id)
+                nRow = r;
+        }
+        QVERIFY(nRow >= 0);
+        const QPoint at = oList.Table()->visualRect(oList.Proxy()->index(nRow, 1)).center();
+
+        QStringList lstShown;
+        QString strModal;
+        QTimer oAnswer;
+        oAnswer.setInterval(10);
+        connect(&oAnswer, &QTimer::timeout, this, [&] {
+            if (auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* pAct : pMenu->actions())
+                    lstShown << pAct->text();
+                QAction* pPick = nullptr;
+                for (QAction* pAct : pMenu->actions())
+                    pPick = pAct->text() == choose ? pAct : pPick;
+                if (pPick) {
+                    pMenu->setActiveAction(pPick);
+                    QTest::keyClick(pMenu, Qt::Key_Return);
+                } else {
+                    pMenu->close();
+                }
+            } else if (auto* pDlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                strModal = QString::fromLatin1(pDlg->metaObject()->className());
+                if (pDlg->inherits("MyMessagBox")) {
+                    if (auto* pLabel = pDlg->findChild<QLabel*>(QStringLiteral("Poplabel")))
+                        strModal += QStringLiteral(": ") + pLabel->text();
+                }
+                pDlg->reject();
+            }
+        });
+        oAnswer.start();
+        emit oList.Table()->customContextMenuRequested(at);
+        oAnswer.stop();
+        QCOMPARE(lstShown, entries);
+        if (choose == QLatin1String("Configuration")) {
+            QCOMPARE(lstUrls.size(), 1);
+            CDeviceBean inst;
+            QCOMPARE(pSvc->DevGetElement(pDev->lRelateId, inst), 0);
+            QCOMPARE(lstUrls.front().host(), QString::fromStdString(inst.strIp));
+        } else {
+            QVERIFY(lstUrls.isEmpty());
+        }
+        if (choose == QLatin1String("Restart"))
+            QCOMPARE(strModal, QStringLiteral("MyMessagBox: Restart the device now?"));
+        else if (choose == QLatin1String("Channel Configuration"))
+            QCOMPARE(strModal, QStringLiteral("CDevEncodeCfg"));
+        else
+            QVERIFY(strModal.isEmpty());
     }
 
     void manageLimit_data()
@@ -340,9 +507,99 @@ private slots:
         dev.strName = "Dock";
         dev.strShareRights = rights.toStdString();
         DevCloudShareDlg oDlg(dev);
-        oDlg.EndEdit()->setDateTime(jan31);
+        oDlg.SetEnd(jan31);
         QCOMPARE(oDlg.Record().nValidUntil, N_TIME_T(jan31.toSecsSinceEpoch()));
         QCOMPARE(oDlg.RightsBox()->count(), entries.size());
+    }
+
+    // The end is shown in local time and sent as the same instant in UTC
+    // seconds, in any zone, in summer and winter time, whatever the spec given.
+    void shareEndUtc_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("utc");
+        QTest::addColumn<int>("spec"); // the spec given: Qt::UTC, LocalTime or OffsetFromUTC (+8 h)
+        QTest::addColumn<QString>("shown");
+        const QDateTime winter(QDate(2027, 1, 31), QTime(10, 0), Qt::UTC);
+        const QDateTime summer(QDate(2027, 7, 15), QTime(10, 0), Qt::UTC);
+        const QDateTime springDay(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC);
+        QTest::newRow("Berlin, winter, UTC") << QByteArray("Europe/Berlin") << winter << int(Qt::UTC)
+                                             << "2027-01-31 11:00:00";
+        QTest::newRow("Berlin, summer, UTC") << QByteArray("Europe/Berlin") << summer << int(Qt::UTC)
+                                             << "2027-07-15 12:00:00";
+        QTest::newRow("Berlin, day summer time starts") << QByteArray("Europe/Berlin") << springDay << int(Qt::UTC)
+                                                        << "2026-03-29 03:30:00";
+        QTest::newRow("Berlin, summer, local") << QByteArray("Europe/Berlin") << summer << int(Qt::LocalTime)
+                                               << "2027-07-15 12:00:00";
+        QTest::newRow("New York, winter, UTC") << QByteArray("America/New_York") << winter << int(Qt::UTC)
+                                               << "2027-01-31 05:00:00";
+        QTest::newRow("New York, summer, offset") << QByteArray("America/New_York") << summer
+                                                  << int(Qt::OffsetFromUTC) << "2027-07-15 06:00:00";
+        QTest::newRow("Shanghai, summer, local") << QByteArray("Asia/Shanghai") << summer << int(Qt::LocalTime)
+                                                 << "2027-07-15 18:00:00";
+        QTest::newRow("UTC, winter") << QByteArray("UTC") << winter << int(Qt::UTC) << "2027-01-31 10:00:00";
+    }
+    void shareEndUtc()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, utc);
+        QFETCH(int, spec);
+        QFETCH(QString, shown);
+        const QByteArray oldZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        struct RestoreZone
+        {
+            QByteArray zone;
+            bool had;
+            ~RestoreZone()
+            {
+                if (had)
+                    qputenv("TZ", zone);
+                else
+                    qunsetenv("TZ");
+                tzset();
+            }
+        } restore{oldZone, hadZone};
+        qputenv("TZ", zone);
+        tzset();
+        QDateTime end = utc;
+        if (spec == Qt::LocalTime)
+            end = QDateTime::fromSecsSinceEpoch(utc.toSecsSinceEpoch());
+        else if (spec == Qt::OffsetFromUTC)
+            end = utc.toOffsetFromUtc(8 * 3600);
+
+        CDeviceBean dev;
+        dev.lDevId = kDock;
+        dev.strName = "Dock";
+        dev.strShareRights = "PTZ;";
+        DevCloudShareDlg oDlg(dev);
+        oDlg.SetEnd(end);
+        QCOMPARE(oDlg.EndEdit()->text(), shown);
+        QCOMPARE(oDlg.End(), N_TIME_T(utc.toSecsSinceEpoch()));
+        QCOMPARE(oDlg.Record().nValidUntil, N_TIME_T(utc.toSecsSinceEpoch()));
+    }
+
+    // Every tool button of each list shows a picture that exists.
+    void buttonPictures_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("mine") << int(DevCloudList::kMine);
+        QTest::newRow("share") << int(DevCloudList::kShare);
+        QTest::newRow("all own") << int(DevCloudList::kAllOwn);
+        QTest::newRow("all shared") << int(DevCloudList::kAllShared);
+    }
+    void buttonPictures()
+    {
+        QFETCH(int, kind);
+        DevCloudList oList{DevCloudList::Kind(kind)};
+        const QList<QPushButton*> lstBtn = oList.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^btn")));
+        QVERIFY(!lstBtn.isEmpty());
+        for (QPushButton* pBtn : lstBtn) {
+            const QString strIcon = DevCloudList::ButtonIcon(pBtn->objectName());
+            QVERIFY2(!strIcon.isEmpty(), qPrintable(pBtn->objectName()));
+            QVERIFY2(!QPixmap(strIcon).isNull(), qPrintable(strIcon));
+            QVERIFY2(!pBtn->icon().isNull(), qPrintable(pBtn->objectName()));
+        }
     }
 
     void statusTexts_data()
@@ -365,6 +622,36 @@ private slots:
         dev.nStatus = status;
         QCOMPARE(DevCloudList::StatusText(dev), text);
         QCOMPARE(DevCloudList::IsOnline(status), online);
+    }
+
+    // Only online devices whose own record has the time synchronisation bit
+    // are asked about; the checks are cleared either way.
+    void timeSyncPicks_data()
+    {
+        QTest::addColumn<QList<qint64>>("checked");
+        QTest::addColumn<QList<qint64>>("synced");
+        QTest::newRow("with and without the bit") << QList<qint64>{kYard, kLobby} << QList<qint64>{kLobby};
+        QTest::newRow("without the bit") << QList<qint64>{kYard} << QList<qint64>{};
+        QTest::newRow("with the bit") << QList<qint64>{kLobby} << QList<qint64>{kLobby};
+    }
+    void timeSyncPicks()
+    {
+        QFETCH(QList<qint64>, checked);
+        QFETCH(QList<qint64>, synced);
+        DevCloudList oList(DevCloudList::kMine);
+        oList.Refresh();
+        for (qint64 id : checked)
+            oList.SetChecked(id, true);
+        QCOMPARE(oList.CheckedIds(), checked);
+        QList<QList<qint64>> lstRuns;
+        connect(&oList, &DevCloudList::timeSync_sig, this, [&lstRuns](std::list<DEV_ID> lstId) {
+            lstRuns << QList<qint64>(lstId.begin(), lstId.end());
+        });
+        MessageBoxWatcher oBoxes;
+        oList.Button(QStringLiteral("btnTimeSync"))->click();
+        QCOMPARE(oBoxes.texts.size(), synced.isEmpty() ? 0 : 1);
+        QCOMPARE(lstRuns, synced.isEmpty() ? QList<QList<qint64>>{} : QList<QList<qint64>>{synced});
+        QVERIFY(oList.CheckedIds().isEmpty());
     }
 
     // Failures are counted; a stop between devices ends the run.

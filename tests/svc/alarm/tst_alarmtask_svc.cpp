@@ -398,6 +398,50 @@ private slots:
         QCOMPARE(m_svc->VideoWallGetLEDList(kMainWall, leds), 0);
         QCOMPARE(int(leds.size()), ledsBefore);
     }
+
+    // The alarm text is listed with the wall's LEDs while the task plays but
+    // never stored: the LED calls do not reach it, and a service stopped
+    // during the play leaves neither the text nor the task's windows behind.
+    void alarmTextNotStored()
+    {
+        N_TIME_T now = 1800000000;
+        svc_test::SetClock([&now] { return now; });
+        const QList<CHN_ID> before = wallChannels(m_svc, kMainWall);
+        std::list<CVideoWallLEDBean> leds;
+        QCOMPARE(m_svc->VideoWallGetLEDList(kMainWall, leds), 0);
+        const int ledsBefore = int(leds.size());
+        for (const CVideoWallLEDBean& l : leds)
+            QCOMPARE(l.bAlarmText, 0);
+
+        svc_test::AlarmSpec spec;
+        spec.nAlarmType = 904;
+        spec.lSourceId = kLobby;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        QCOMPARE(m_svc->VideoWallGetLEDList(kMainWall, leds), 0);
+        QCOMPARE(int(leds.size()), ledsBefore + 1);
+        const CVideoWallLEDBean banner = leds.back();
+        QCOMPARE(banner.bAlarmText, 1);
+        QVERIFY(!banner.strText.empty());
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = banner.lId;
+        m_svc->VideoWallDelLED(kMainWall, items);
+        QCOMPARE(m_svc->VideoWallGetLEDList(kMainWall, leds), 0);
+        QCOMPARE(int(leds.size()), ledsBefore + 1);
+        // Another wall has no banner.
+        std::list<CVideoWallLEDBean> other;
+        QCOMPARE(m_svc->VideoWallGetLEDList(kLargeWall, other), 0);
+        for (const CVideoWallLEDBean& l : other)
+            QCOMPARE(l.bAlarmText, 0);
+
+        m_svc->CleanupService();
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(svc_test::AlarmTaskOnWall(kMainWall), qint64(0));
+        QCOMPARE(wallChannels(m_svc, kMainWall), before);
+        QCOMPARE(m_svc->VideoWallGetLEDList(kMainWall, leds), 0);
+        QCOMPARE(int(leds.size()), ledsBefore);
+    }
 };
 
 Q_DECLARE_METATYPE(std::function<void(CVideoWallScene&)>)

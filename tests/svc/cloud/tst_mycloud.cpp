@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -232,6 +233,9 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, result);
         QCOMPARE(m_svc->MyCloudLogin(kDemo, "Cloud@123"), 0);
+        // The login's own notices are delivered before counting starts.
+        QVERIFY(svc_test::WaitForEvents());
+        QCoreApplication::processEvents();
         m_events.Clear();
         CDeviceBean dev;
         dev.strRegCode = code.toStdString();
@@ -407,6 +411,68 @@ private slots:
         QTRY_COMPARE(states(), (QList<qint64>{SVC_ERR_NETWORK, 1}));
     }
 
+    // The device's own record (GetChnInfo with a device id) carries the
+    // capability word of the cloud device that joined as it; other devices
+    // and released ones have no time synchronisation bit.
+    void timeSyncCapability_data()
+    {
+        QTest::addColumn<qint64>("cloudId");
+        QTest::addColumn<bool>("timeSync");
+        QTest::newRow("managed with the bit") << kLobby << true;
+        QTest::newRow("managed without it") << kYard << false;
+        QTest::newRow("taken into management") << kDock << true;
+        QTest::newRow("shared, taken into management") << kShop << true;
+    }
+    void timeSyncCapability()
+    {
+        QFETCH(qint64, cloudId);
+        QFETCH(bool, timeSync);
+        QCOMPARE(m_svc->MyCloudLogin(kDemo, "Cloud@123"), 0);
+        std::list<qint64> ids{cloudId};
+        QCOMPARE(m_svc->DevUpdateManageState(ids, 1), 0);
+        std::list<CDeviceBean> all, shared, managed, sharedManaged;
+        QCOMPARE(m_svc->DevGetCloudDeviceList(all, shared, managed, sharedManaged), 0);
+        managed.splice(managed.end(), sharedManaged);
+        const auto it = std::find_if(managed.begin(), managed.end(),
+                                     [cloudId](const CDeviceBean& d) { return d.lDevId == cloudId; });
+        QVERIFY(it != managed.end());
+        const qint64 installId = it->lRelateId;
+        QVERIFY(installId > 0);
+        CChannelBean chn;
+        QCOMPARE(m_svc->GetChnInfo(installId, chn), 0);
+        QCOMPARE(chn.lChnId, installId);
+        QCOMPARE((chn.nCapability & CLOUD_CAP_TIME_SYNC) != 0, timeSync);
+        // A camera of it is a channel, not the device's own record.
+        std::list<CChannelBean> chns;
+        QCOMPARE(m_svc->DevGetChannelList(installId, CHANNEL_TYPE_VIDEO, 0, chns), 0);
+        QVERIFY(!chns.empty());
+        QCOMPARE(m_svc->GetChnInfo(chns.front().lChnId, chn), 0);
+        QCOMPARE(chn.nCapability, 0u);
+        // Released, the installation device is gone with its bit.
+        std::list<qint64> release{cloudId};
+        QCOMPARE(m_svc->DevUpdateManageState(release, 0), 0);
+        QCOMPARE(m_svc->GetChnInfo(installId, chn), int(SVC_ERR_NOT_FOUND));
+        QCOMPARE(chn.nCapability, 0u);
+    }
+
+    // A device of the installation that is no cloud device has no bit.
+    void timeSyncCapabilityOfOtherDevices()
+    {
+        std::map<qint64, std::list<CCameraInfo>> map;
+        QCOMPARE(m_svc->DevGetAllDevAndCameraMap(map), 0);
+        int nChecked = 0;
+        for (const auto& entry : map) {
+            CDeviceBean d;
+            if (m_svc->DevGetElement(entry.first, d) != 0 || IsCloudDevType(d.nDevType))
+                continue;
+            CChannelBean chn;
+            QCOMPARE(m_svc->GetChnInfo(entry.first, chn), 0);
+            QCOMPARE(chn.nCapability, 0u);
+            ++nChecked;
+        }
+        QVERIFY(nChecked > 0);
+    }
+
     void refreshAndUrls()
     {
         QCOMPARE(m_svc->MyCloudRefresh(), 5010);
@@ -423,9 +489,21 @@ private slots:
         m_svc->MyCloudGotoWebUrl(0);
         m_svc->MyCloudGotoWebUrl(1);
         m_svc->MyCloudGotoWebUrl(7);
-        svc_test::SetUrlOpener(nullptr);
         QCOMPARE(opened.size(), 2);
         QVERIFY(opened[0] != opened[1]);
+        // The addresses are the service's settings.
+        CServiceParam param;
+        QCOMPARE(m_svc->GetSysConfig(SYSCFG_SERVICE, param), 0);
+        QCOMPARE(opened[0], QUrl(QString::fromStdString(param.strCloudRegisterUrl)));
+        QCOMPARE(opened[1], QUrl(QString::fromStdString(param.strCloudPasswordUrl)));
+        param.strCloudRegisterUrl = "https://cloud.site.local/signup";
+        param.strCloudPasswordUrl = "http://cloud.site.local:8080/reset";
+        QCOMPARE(m_svc->SetSysConfig(SYSCFG_SERVICE, param), 0);
+        opened.clear();
+        m_svc->MyCloudGotoWebUrl(0);
+        m_svc->MyCloudGotoWebUrl(1);
+        svc_test::SetUrlOpener(nullptr);
+        QCOMPARE(opened, (QList<QUrl>{QUrl("https://cloud.site.local/signup"), QUrl("http://cloud.site.local:8080/reset")}));
     }
 
     // The operator may not log in to the cloud or change anything there;

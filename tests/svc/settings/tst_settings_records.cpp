@@ -111,6 +111,18 @@ void tst_SettingsRecords::serviceRecord_data()
     QTest::newRow("off, a day") << make(0, 1440) << int(SVC_OK);
     QTest::newRow("interval 7") << make(1, 7) << int(SVC_ERR_INVALID_PARAM);
     QTest::newRow("flag 2") << make(2, 60) << int(SVC_ERR_INVALID_PARAM);
+    auto cloud = [make](const char* reg, const char* pwd) {
+        CServiceParam p = make(0, 60);
+        p.strCloudRegisterUrl = reg;
+        p.strCloudPasswordUrl = pwd;
+        return p;
+    };
+    QTest::newRow("cloud pages, own addresses")
+        << cloud("http://cloud.site.local:8080/signup", "https://cloud.site.local/reset?x=1") << int(SVC_OK);
+    QTest::newRow("cloud page, no scheme") << cloud("cloud.site.local/signup", "https://a.b/") << int(SVC_ERR_INVALID_PARAM);
+    QTest::newRow("cloud page, file") << cloud("https://a.b/", "file:///etc/passwd") << int(SVC_ERR_INVALID_PARAM);
+    QTest::newRow("cloud page, empty") << cloud("", "https://a.b/") << int(SVC_ERR_INVALID_PARAM);
+    QTest::newRow("cloud page, no host") << cloud("https://a.b/", "https:///x") << int(SVC_ERR_INVALID_PARAM);
 }
 
 void tst_SettingsRecords::serviceRecord()

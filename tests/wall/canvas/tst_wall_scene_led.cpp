@@ -102,6 +102,7 @@ private slots:
     void availabilityRule_data();
     void availabilityRule();
     void deletedLedLeavesTheCanvas();
+    void alarmTaskTextShownWhileItPlays();
 
 private:
     // The canvas on the wall with its LEDs loaded (its capability changed by
@@ -600,6 +601,44 @@ void tst_WallSceneLed::deletedLedLeavesTheCanvas()
     QVERIFY(Stored().empty());
     Deliver();
     QTRY_COMPARE(pCanvas->GetLedPanes().size(), 0);
+}
+
+// An alarm whose plan puts a task on the main wall shows the task's text,
+// expanded, as a banner of that wall on the wall page's canvas while the
+// task plays; it leaves with the task.
+void tst_WallSceneLed::alarmTaskTextShownWhileItPlays()
+{
+    const WALL_ID kMain = 1;
+    const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+    N_TIME_T now = 1800000000;
+    svc_test::SetClock([&now] { return now; });
+    m_pCanvas = wall_test::MakeCanvas(kMain, true, 1);
+    m_pCanvas->LoadCurScene();
+    m_pCanvas->SetShowType(1);
+    WallScene* pCanvas = m_pCanvas.get();
+    const int nBefore = pCanvas->GetLedPanes().size();
+    svc_test::AlarmSpec spec;
+    spec.nAlarmType = 904;
+    spec.lSourceId = kLobbyPtz;
+    QCOMPARE(svc_test::FireAlarm(spec), 0);
+    Deliver();
+    QCOMPARE(svc_test::AlarmTaskOnWall(kMain), qint64(1));
+    QTRY_COMPARE(pCanvas->GetLedPanes().size(), nBefore + 1);
+    WallLedPane* pBanner = pCanvas->GetLedPanes().back();
+    QCOMPARE(pBanner->Label()->text(), QStringLiteral("Lobby PTZ 2027-01-15 08:00:00"));
+    QVERIFY(pCanvas->IsAlarmText(pBanner->GetLedId()));
+    // Over the windows too, where the wall's own LEDs are hidden.
+    pCanvas->SetShowType(0);
+    QVERIFY(pBanner->isVisible());
+    QWidget* pTop = pCanvas->childAt(pBanner->geometry().center());
+    QVERIFY(pTop == pBanner || pBanner->isAncestorOf(pTop));
+    pCanvas->SetShowType(1);
+    QVERIFY(pBanner->isVisible());
+    now += 21;
+    QCOMPARE(svc_test::StepAlarmTasks(), 0);
+    Deliver();
+    QTRY_COMPARE(pCanvas->GetLedPanes().size(), nBefore);
+    svc_test::SetClock(nullptr);
 }
 
 QTEST_MAIN(tst_WallSceneLed)
