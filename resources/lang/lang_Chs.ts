@@ -4569,8 +4569,8 @@
         <translation>通道配置</translation>
     </message>
     <message>
-        <source>Restart the device?</source>
-        <translation>确定重启该设备？</translation>
+        <source>Restart the device now?</source>
+        <translation>立即重启该设备？</translation>
     </message>
 </context>
 <context>
@@ -5421,6 +5421,314 @@
     </message>
 </context>
 <context>
+    <name>FaceConfigDevice</name>
+    <message>
+        <source>Face(s) selected:</source>
+        <translation>已选人脸：</translation>
+    </message>
+    <message>
+        <source>Select Monitoring Device</source>
+        <translation>选择布控设备</translation>
+    </message>
+    <message>
+        <source>(Please ensure sufficient remaining capacity on device)</source>
+        <translation>（请确保设备剩余容量充足）</translation>
+    </message>
+    <message>
+        <source>(Remaining capacity for face monitoring: %1)</source>
+        <translation>（人脸布控剩余容量：%1）</translation>
+    </message>
+    <message>
+        <source>Selected Device</source>
+        <translation>已选设备</translation>
+    </message>
+    <message>
+        <source>Please select at least one device.</source>
+        <translation>请至少选择一个设备。</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices allowed.</source>
+        <translation>最多允许 %1 个设备。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigDialog</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation>添加布控任务</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation>共 0 条</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>已布控</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未布控</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation>请至少选择一个布控任务。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Task Name %1</source>
+        <translation>任务名称 %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3 条</translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation>布控任务</translation>
+    </message>
+    <message>
+        <source>The deployment made no progress for two minutes; the follow-up has stopped.</source>
+        <translation>布控两分钟无进展，已停止跟踪。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigInfo</name>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比中报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未比中报警</translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation>比中报警：抓拍图片在库中比对成功时报警。</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation>未比中报警：抓拍图片在库中比对不成功时报警。</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation>布控对象</translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library or one face.</source>
+        <translation>请至少选择一个人脸库或一张人脸。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigModify</name>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation>编辑布控任务</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比中报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未比中报警</translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation>比中报警：抓拍图片在库中比对成功时报警。</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation>未比中报警：抓拍图片在库中比对不成功时报警。</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation>布控对象</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library or one face.</source>
+        <translation>请至少选择一个人脸库或一张人脸。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigResult</name>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failure Records</source>
+        <translation>失败记录</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation>操作成功。</translation>
+    </message>
+    <message>
+        <source>Operations to the following devices failed.</source>
+        <translation>以下设备操作失败。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigSelFace</name>
+    <message>
+        <source>Select Face</source>
+        <translation>选择人脸</translation>
+    </message>
+    <message>
+        <source>Note: Up to 32 faces are allowed.</source>
+        <translation>注：最多可选 32 张人脸。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigSelLib</name>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Root Library(%1)</source>
+        <translation>根库(%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceCustomProperty</name>
     <message>
         <source>Edit</source>
@@ -5463,6 +5771,10 @@
     <message>
         <source>Face Library Management</source>
         <translation>人脸库管理</translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation>布控任务</translation>
     </message>
 </context>
 <context>
@@ -5897,6 +6209,36 @@
     <message>
         <source>Not In Use</source>
         <translation>未布控</translation>
+    </message>
+</context>
+<context>
+    <name>FaceMonitorList</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSelMemberDlg</name>
+    <message>
+        <source>Select Face</source>
+        <translation>选择人脸</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Up to %1 faces are allowed.</source>
+        <translation>最多允许 %1 张人脸。</translation>
+    </message>
+    <message>
+        <source>The selected face(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation>所选人脸尚未添加到布控列表，是否取消选择并继续当前操作？</translation>
     </message>
 </context>
 <context>
@@ -11150,6 +11492,54 @@
     </message>
 </context>
 <context>
+    <name>TaskConInfoModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoTableView</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>布控</translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoViewDelegate</name>
+    <message>
+        <source>Active</source>
+        <translation>已布控</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>未布控</translation>
+    </message>
+</context>
+<context>
+    <name>TaskResultInfoModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+</context>
+<context>
     <name>TaskWindow</name>
     <message>
         <source>Task Management</source>
@@ -13241,6 +13631,22 @@
     <message>
         <source>Device time synchronised (%1)</source>
         <translation>设备校时(%1)</translation>
+    </message>
+    <message>
+        <source>add face monitoring task(%1)</source>
+        <translation>添加人脸布控任务(%1)</translation>
+    </message>
+    <message>
+        <source>modify face monitoring task(%1)</source>
+        <translation>修改人脸布控任务(%1)</translation>
+    </message>
+    <message>
+        <source>delete face monitoring task(%1)</source>
+        <translation>删除人脸布控任务(%1)</translation>
+    </message>
+    <message>
+        <source>activate face monitoring task(%1) members(%2)</source>
+        <translation>重新布控人脸布控任务(%1)成员(%2)</translation>
     </message>
 </context>
 <context>

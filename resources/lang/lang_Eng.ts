@@ -4569,7 +4569,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Restart the device?</source>
+        <source>Restart the device now?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5421,6 +5421,314 @@
     </message>
 </context>
 <context>
+    <name>FaceConfigDevice</name>
+    <message>
+        <source>Face(s) selected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Monitoring Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Please ensure sufficient remaining capacity on device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Remaining capacity for face monitoring: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 devices allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigDialog</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Name %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deployment made no progress for two minutes; the follow-up has stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigInfo</name>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one face library or one face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigModify</name>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one face library or one face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigResult</name>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operations to the following devices failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigSelFace</name>
+    <message>
+        <source>Select Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Up to 32 faces are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigSelLib</name>
+    <message>
+        <source>Face Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root Library(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceCustomProperty</name>
     <message>
         <source>Edit</source>
@@ -5462,6 +5770,10 @@
     <name>FaceForm</name>
     <message>
         <source>Face Library Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5896,6 +6208,36 @@
     </message>
     <message>
         <source>Not In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceMonitorList</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceSelMemberDlg</name>
+    <message>
+        <source>Select Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Up to %1 faces are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected face(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11150,6 +11492,54 @@
     </message>
 </context>
 <context>
+    <name>TaskConInfoModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoTableView</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoViewDelegate</name>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskResultInfoModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskWindow</name>
     <message>
         <source>Task Management</source>
@@ -13240,6 +13630,22 @@
     </message>
     <message>
         <source>Device time synchronised (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add face monitoring task(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify face monitoring task(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete face monitoring task(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activate face monitoring task(%1) members(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
