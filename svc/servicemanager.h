@@ -990,11 +990,17 @@ public:
     // anything else answers 2. Right 18. AcsQueryAttendanceRecord: per
     // employee and local day, keys (5, 3/4), (2, 9) department names,
     // (1, 5) name, (25, 5) person number. Right 18.
+    // AcsFindInoutRecordAfter: the passages of cond in the same order
+    // that come after the passage (afterTime, afterId), at most nCount,
+    // without photos and without counting; afterId 0 starts at the first.
+    // nStart of cond is ignored. Right 18.
     // GetDeptRoot / GetSubDeptOrgList(id, 6, list): the department tree
     // (direct sub-departments, 2 for another organisation type).
     int DoorSetCommand(tagDoorAction action, std::list<CBatchTaskResult>& lstDoor);
     int AcsFindInoutRecord(const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& lstRecord, unsigned& total);
     int AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned& total, std::list<CAttendanceRecord>& lstRecord);
+    int AcsFindInoutRecordAfter(const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId, unsigned nCount,
+                                std::list<CAcsPersonInoutRrecord>& lstRecord);
     int GetDeptRoot(COrgBean& root);
     int GetSubDeptOrgList(qint64 deptId, int orgType, std::list<COrgBean>& lstDept);
 

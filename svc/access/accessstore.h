@@ -26,6 +26,10 @@ public:
     // key, operator or value answers SVC_ERR_INVALID_PARAM.
     static int FindInout(CStore& store, const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& out,
                          unsigned& total);
+    // The passages of cond in its order after (afterTime, afterId), at most
+    // count, without photos; afterId 0 from the first.
+    static int FindInoutAfter(CStore& store, const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId,
+                              unsigned count, std::list<CAcsPersonInoutRrecord>& out);
     // Attendance per employee and local day, newest day first.
     static int Attendance(CStore& store, const CAlarmQueryCond& cond, unsigned& total,
                           std::list<CAttendanceRecord>& out);

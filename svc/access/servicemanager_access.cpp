@@ -58,6 +58,14 @@ int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& cond, std::list<C
     return CAccessStore::FindInout(*d->store, cond, lstRecord, total);
 }
 
+int CServiceManager::AcsFindInoutRecordAfter(const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId,
+                                             unsigned nCount, std::list<CAcsPersonInoutRrecord>& lstRecord)
+{
+    lstRecord.clear();
+    SVC_CALL("AcsFindInoutRecordAfter");
+    return CAccessStore::FindInoutAfter(*d->store, cond, afterTime, afterId, nCount, lstRecord);
+}
+
 int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned& total,
                                               std::list<CAttendanceRecord>& lstRecord)
 {

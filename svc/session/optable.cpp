@@ -140,6 +140,7 @@ const std::vector<OpRow>& table()
         byArgs("DoorSetCommand", kDoorControl, -1, 290),
         row("AcsFindInoutRecord", kAcsRecords),
         row("AcsQueryAttendanceRecord", kAcsRecords),
+        row("AcsFindInoutRecordAfter", kAcsRecords),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),
