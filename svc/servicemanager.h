@@ -1002,6 +1002,15 @@ public:
     int AcsFindInoutRecordAfter(const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId, unsigned nCount,
                                 std::list<CAcsPersonInoutRrecord>& lstRecord);
     int GetDeptRoot(COrgBean& root);
+    // The blacklist (right 19): AcsGetBlackListList oldest first;
+    // AcsAddPersonBlackList writes the new uId; the number is stored trimmed
+    // (2 empty, over 32 characters or not printable), 2033 when the type and
+    // number are listed already, 8 no such entry; the delete fills each
+    // item's result. Each change gives group 16 code 87.
+    void AcsGetBlackListList(QList<CAcsBlackListInfo>& lstInfo);
+    int AcsAddPersonBlackList(CAcsBlackListInfo& info);
+    int AcsModifyPersonBlackList(CAcsBlackListInfo& info);
+    int AcsDeletePersonBlackList(std::list<CBatchTaskResult>& lstId);
     int GetSubDeptOrgList(qint64 deptId, int orgType, std::list<COrgBean>& lstDept);
 
     // ---- favourite folders and organisation groups (svc/favourite) ----

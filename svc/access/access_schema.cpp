@@ -48,5 +48,14 @@ std::vector<CSchema::Step> CSchema::AccessSteps()
              QStringLiteral("CREATE INDEX IF NOT EXISTS idx_acs_passages_time ON acs_passages(time)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS idx_acs_passages_person ON acs_passages(person_id, time)"),
          }},
+        {87,
+         QStringLiteral("access-control blacklist"),
+         {
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_blacklist ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " id_type INTEGER NOT NULL,"
+                            " id_no TEXT NOT NULL CHECK (length(id_no) BETWEEN 1 AND 32),"
+                            " UNIQUE (id_type, id_no))"),
+         }},
     };
 }

@@ -78,4 +78,17 @@ int GenerateAcsPassages(int persons, int count, int days, N_TIME_T now, quint32 
     });
 }
 
+int SetAcsBlackListLastId(qint64 lastId)
+{
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        QSqlQuery q;
+        int rc = RunStoreQuery(*d.store, q, QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'acs_blacklist'"), {});
+        if (rc == SVC_OK)
+            rc = RunStoreQuery(*d.store, q,
+                               QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES ('acs_blacklist', ?)"),
+                               {lastId});
+        return rc;
+    });
+}
+
 } // namespace svc_test

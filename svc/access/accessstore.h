@@ -40,6 +40,18 @@ public:
 
     static int Person(CStore& store, qint64 personId, CAcsPersonRecord& out);
 
+    // The blacklist, oldest entry first.
+    static int BlackList(CStore& store, std::list<CAcsBlackListInfo>& out);
+    // The number trimmed in place; 2 when it is empty, longer than 32 or
+    // holds a character that does not print.
+    static int NormaliseIdNo(std::string& idNo);
+    // Adds (uId set) or changes entry info.uId: 2 bad number, 2033 the
+    // (type, number) already listed, 8 no such entry.
+    static int AddBlackList(CStore& store, CAcsBlackListInfo& info);
+    static int ModifyBlackList(CStore& store, CAcsBlackListInfo& info);
+    // Removes one entry: 8 when there is none.
+    static int DeleteBlackList(CStore& store, qint64 id);
+
     // The site file's "access" (see svc/data/README.md).
     struct SiteDept
     {

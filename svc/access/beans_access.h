@@ -54,6 +54,29 @@ enum {
     ACS_OP_IN_LIST = 9      // comma-separated names
 };
 
+// Identity document types of persons and blacklist entries.
+enum {
+    ACS_ID_CARD = 0,
+    ACS_ID_PASSPORT = 2,
+    ACS_ID_DRIVERS_LICENSE = 3,
+    ACS_ID_OTHER = 99
+};
+
+// Notices of door access control (group 16).
+enum {
+    ACS_EVENT_GROUPS_CHANGED = 86,
+    ACS_EVENT_BLACKLIST_CHANGED = 87
+};
+
+// One barred identity document. The number is stored trimmed, 1 to 32
+// printable characters, unique per type.
+struct CAcsBlackListInfo
+{
+    qint64 uId = 0;             // 0: new
+    int nIdType = ACS_ID_CARD;
+    std::string strIdNo;
+};
+
 // One person of the access-control store (employees; visitors build on it).
 struct CAcsPersonRecord
 {

@@ -90,3 +90,50 @@ int CServiceManager::GetSubDeptOrgList(qint64 deptId, int orgType, std::list<COr
         return SVC_ERR_INVALID_PARAM;
     return CAccessStore::SubDepts(*d->store, deptId, lstDept);
 }
+
+void CServiceManager::AcsGetBlackListList(QList<CAcsBlackListInfo>& lstInfo)
+{
+    lstInfo.clear();
+    CServiceManagerPrivate::Call call(*d, "AcsGetBlackListList");
+    if (call.rc || SvcOps::RequireRight(*d, "AcsGetBlackListList", SvcOps::kVisitorConfig))
+        return;
+    std::list<CAcsBlackListInfo> lst;
+    CAccessStore::BlackList(*d->store, lst);
+    for (CAcsBlackListInfo& info : lst)
+        lstInfo << std::move(info);
+}
+
+// The log lines name the entry by its id: document numbers stay out of the log.
+int CServiceManager::AcsAddPersonBlackList(CAcsBlackListInfo& info)
+{
+    SVC_CALL("AcsAddPersonBlackList");
+    const int rc = CAccessStore::AddBlackList(*d->store, info);
+    SvcOps::Log(*d, "AcsAddPersonBlackList", rc, rc == SVC_OK ? QString::number(info.uId) : QString());
+    if (rc == SVC_OK)
+        d->Emit(ACS_EVENT_BLACKLIST_CHANGED, EVENT_GROUP_ACCESS, info.uId);
+    return rc;
+}
+
+int CServiceManager::AcsModifyPersonBlackList(CAcsBlackListInfo& info)
+{
+    SVC_CALL("AcsModifyPersonBlackList");
+    const int rc = CAccessStore::ModifyBlackList(*d->store, info);
+    SvcOps::Log(*d, "AcsModifyPersonBlackList", rc, QString::number(info.uId));
+    if (rc == SVC_OK)
+        d->Emit(ACS_EVENT_BLACKLIST_CHANGED, EVENT_GROUP_ACCESS, info.uId);
+    return rc;
+}
+
+int CServiceManager::AcsDeletePersonBlackList(std::list<CBatchTaskResult>& lstId)
+{
+    SVC_CALL_ITEMS("AcsDeletePersonBlackList", lstId);
+    bool anyDeleted = false;
+    for (CBatchTaskResult& item : lstId) {
+        item.nResult = CAccessStore::DeleteBlackList(*d->store, item.lId);
+        SvcOps::Log(*d, "AcsDeletePersonBlackList", item.nResult, QString::number(item.lId));
+        anyDeleted = anyDeleted || item.nResult == SVC_OK;
+    }
+    if (anyDeleted)
+        d->Emit(ACS_EVENT_BLACKLIST_CHANGED, EVENT_GROUP_ACCESS);
+    return SVC_OK;
+}

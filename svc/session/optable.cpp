@@ -141,6 +141,10 @@ const std::vector<OpRow>& table()
         row("AcsFindInoutRecord", kAcsRecords),
         row("AcsQueryAttendanceRecord", kAcsRecords),
         row("AcsFindInoutRecordAfter", kAcsRecords),
+        byArgs("AcsGetBlackListList", kVisitorConfig), // a list, no code: asks inside
+        row("AcsAddPersonBlackList", kVisitorConfig, 310),
+        row("AcsModifyPersonBlackList", kVisitorConfig, 311),
+        row("AcsDeletePersonBlackList", kVisitorConfig, 312),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),
