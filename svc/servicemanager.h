@@ -1008,6 +1008,17 @@ public:
     // number are listed already, 8 no such entry; the delete fills each
     // item's result. Each change gives group 16 code 87.
     void AcsGetBlackListList(QList<CAcsBlackListInfo>& lstInfo);
+    // Permission groups (changes right 19; reading right 19 or 17), by
+    // name: a trimmed name of 1 to 64 characters (2033 taken), a named time
+    // template (2, also for 0), at least one door channel (2). Add writes
+    // lGroupId. Each change gives group 16 code 86. GetAllAcsTemplate: the
+    // named templates of the recording schedules.
+    void AcsGetPermissionGroupList(QList<CAcsPermissionGroupInfo>& lstGroup);
+    int AcsGetPermissionGroupInfo(qint64 groupId, CAcsPermissionGroupInfo& info);
+    int AcsAddPermissionGroup(CAcsPermissionGroupInfo& info);
+    int AcsModifyPermissionGroup(CAcsPermissionGroupInfo& info);
+    int AcsDeleteAcsPermissionGroup(std::list<CBatchTaskResult>& lstId);
+    void GetAllAcsTemplate(std::list<CPlanTemplateInfo>& lstTemplate);
     int AcsAddPersonBlackList(CAcsBlackListInfo& info);
     int AcsModifyPersonBlackList(CAcsBlackListInfo& info);
     int AcsDeletePersonBlackList(std::list<CBatchTaskResult>& lstId);

@@ -3,6 +3,7 @@
 // passages, and the searches over them.
 
 #include "svc/access/beans_access.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/device/beans_device.h"
 
 #include <QJsonObject>
@@ -51,6 +52,17 @@ public:
     static int ModifyBlackList(CStore& store, CAcsBlackListInfo& info);
     // Removes one entry: 8 when there is none.
     static int DeleteBlackList(CStore& store, qint64 id);
+
+    // Permission groups, by name. A saved group has a trimmed name of 1 to
+    // 64 characters (2; 2033 when another group has it), a named time
+    // template (2) and at least one door channel, each a door (2).
+    static int Groups(CStore& store, QList<CAcsPermissionGroupInfo>& out);
+    static int Group(CStore& store, qint64 groupId, CAcsPermissionGroupInfo& out);
+    static int AddGroup(CStore& store, CAcsPermissionGroupInfo& info);
+    static int ModifyGroup(CStore& store, CAcsPermissionGroupInfo& info);
+    static int DeleteGroup(CStore& store, qint64 groupId, QString& name);
+    // The named time templates of the recording schedules.
+    static int Templates(CStore& store, std::list<CPlanTemplateInfo>& out);
 
     // The site file's "access" (see svc/data/README.md).
     struct SiteDept

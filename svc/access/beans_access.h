@@ -5,6 +5,7 @@
 #include "svc/core/beans_core.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <string>
@@ -75,6 +76,24 @@ struct CAcsBlackListInfo
     qint64 uId = 0;             // 0: new
     int nIdType = ACS_ID_CARD;
     std::string strIdNo;
+};
+
+// One permission group: doors and the time template during which its
+// holders may pass them. Names 1 to 64 characters, unique.
+struct CAcsPermissionGroupInfo
+{
+    qint64 lGroupId = 0;
+    QString strGroupName;
+    int nFlag = 1;
+    qint64 uTemplateId = 0;
+    QList<qint64> lstChnId;     // door channels
+};
+
+// A permission group held by a person.
+struct CAcsPermissionGroup
+{
+    qint64 lGroupId = 0;
+    QString strGroupName;
 };
 
 // One person of the access-control store (employees; visitors build on it).

@@ -137,3 +137,63 @@ int CServiceManager::AcsDeletePersonBlackList(std::list<CBatchTaskResult>& lstId
         d->Emit(ACS_EVENT_BLACKLIST_CHANGED, EVENT_GROUP_ACCESS);
     return SVC_OK;
 }
+
+void CServiceManager::AcsGetPermissionGroupList(QList<CAcsPermissionGroupInfo>& lstGroup)
+{
+    lstGroup.clear();
+    CServiceManagerPrivate::Call call(*d, "AcsGetPermissionGroupList");
+    if (call.rc || SvcOps::Require(*d, "AcsGetPermissionGroupList"))
+        return;
+    CAccessStore::Groups(*d->store, lstGroup);
+}
+
+int CServiceManager::AcsGetPermissionGroupInfo(qint64 groupId, CAcsPermissionGroupInfo& info)
+{
+    info = CAcsPermissionGroupInfo();
+    SVC_CALL("AcsGetPermissionGroupInfo");
+    return CAccessStore::Group(*d->store, groupId, info);
+}
+
+int CServiceManager::AcsAddPermissionGroup(CAcsPermissionGroupInfo& info)
+{
+    SVC_CALL("AcsAddPermissionGroup");
+    const int rc = CAccessStore::AddGroup(*d->store, info);
+    SvcOps::Log(*d, "AcsAddPermissionGroup", rc, info.strGroupName);
+    if (rc == SVC_OK)
+        d->Emit(ACS_EVENT_GROUPS_CHANGED, EVENT_GROUP_ACCESS, info.lGroupId);
+    return rc;
+}
+
+int CServiceManager::AcsModifyPermissionGroup(CAcsPermissionGroupInfo& info)
+{
+    SVC_CALL("AcsModifyPermissionGroup");
+    const int rc = CAccessStore::ModifyGroup(*d->store, info);
+    SvcOps::Log(*d, "AcsModifyPermissionGroup", rc, info.strGroupName);
+    if (rc == SVC_OK)
+        d->Emit(ACS_EVENT_GROUPS_CHANGED, EVENT_GROUP_ACCESS, info.lGroupId);
+    return rc;
+}
+
+int CServiceManager::AcsDeleteAcsPermissionGroup(std::list<CBatchTaskResult>& lstId)
+{
+    SVC_CALL_ITEMS("AcsDeleteAcsPermissionGroup", lstId);
+    bool anyDeleted = false;
+    for (CBatchTaskResult& item : lstId) {
+        QString name;
+        item.nResult = CAccessStore::DeleteGroup(*d->store, item.lId, name);
+        SvcOps::Log(*d, "AcsDeleteAcsPermissionGroup", item.nResult, name.isEmpty() ? QString::number(item.lId) : name);
+        anyDeleted = anyDeleted || item.nResult == SVC_OK;
+    }
+    if (anyDeleted)
+        d->Emit(ACS_EVENT_GROUPS_CHANGED, EVENT_GROUP_ACCESS);
+    return SVC_OK;
+}
+
+void CServiceManager::GetAllAcsTemplate(std::list<CPlanTemplateInfo>& lstTemplate)
+{
+    lstTemplate.clear();
+    CServiceManagerPrivate::Call call(*d, "GetAllAcsTemplate");
+    if (call.rc || SvcOps::Require(*d, "GetAllAcsTemplate"))
+        return;
+    CAccessStore::Templates(*d->store, lstTemplate);
+}

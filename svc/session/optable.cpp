@@ -145,6 +145,12 @@ const std::vector<OpRow>& table()
         row("AcsAddPersonBlackList", kVisitorConfig, 310),
         row("AcsModifyPersonBlackList", kVisitorConfig, 311),
         row("AcsDeletePersonBlackList", kVisitorConfig, 312),
+        byArgs("AcsGetPermissionGroupList", kVisitorConfig, kVisitor), // a list, no code: asks inside
+        either("AcsGetPermissionGroupInfo", kVisitorConfig, kVisitor),
+        row("AcsAddPermissionGroup", kVisitorConfig, 313),
+        row("AcsModifyPermissionGroup", kVisitorConfig, 314),
+        row("AcsDeleteAcsPermissionGroup", kVisitorConfig, 315),
+        byArgs("GetAllAcsTemplate", kVisitorConfig, kVisitor),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),

@@ -117,7 +117,7 @@ void tst_TxtLogStr::codesZeroTo121()
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     for (int n = 290; n <= 291; ++n)        // door access control
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
-    for (int n = 310; n <= 312; ++n)        // the blacklist
+    for (int n = 310; n <= 315; ++n)        // the blacklist and permission groups
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     QVERIFY(lstCodes.last() <= 399);
 }

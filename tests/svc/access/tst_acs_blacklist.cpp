@@ -33,7 +33,7 @@ private slots:
         svc_test::StartLogCapture();
         StartListening(EVENT_GROUP_ACCESS);
         QCOMPARE(demo_service::LoginAdmin(), 0);
-        QCOMPARE(svc_test::SetAcsBlackListLastId(kBig - 1), 0);
+        QCOMPARE(svc_test::SetAcsLastId(QStringLiteral("acs_blacklist"), kBig - 1), 0);
         QList<CAcsBlackListInfo> lst;
         m_svc->AcsGetBlackListList(lst);
         std::list<CBatchTaskResult> items;
