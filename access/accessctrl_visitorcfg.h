@@ -3,6 +3,7 @@
 // the service reports a change of it (group 16, code 87).
 
 #include "svc/beans.h"
+#include "svc/observer.h"
 
 #include <QWidget>
 

@@ -9,6 +9,7 @@
 //
 //   WC_SHOT_DIR=/work/shots/access xvfb-run -a tst_access_e2e_xvfb
 
+#include "access/accessctrl_visitorcfg.h"
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_attendance_dep.h"
 #include "access/accessctrl_attendance_detail.h"
@@ -139,9 +140,10 @@ private slots:
         QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_ACCESS_CTRL), 1);
         AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
         QVERIFY(pPage);
-        QCOMPARE(pPage->Tabs()->count(), 2);
+        QCOMPARE(pPage->Tabs()->count(), 3);
         QCOMPARE(pPage->Tabs()->tabText(0), QStringLiteral("Manual Control"));
         QCOMPARE(pPage->Tabs()->tabText(1), QStringLiteral("Records Search"));
+        QCOMPARE(pPage->Tabs()->tabText(2), QStringLiteral("Visitor Config"));
         AccessCtrlChnForm* pChn = pPage->ChnForm();
         pChn->slotSelChanged(14);   // "Building A"
         CustomTableWdt* t = pChn->Table();
@@ -308,7 +310,17 @@ private slots:
         QCOMPARE(pPage->Tabs()->count(), 1);
         QCOMPARE(pPage->Tabs()->tabText(0), QStringLiteral("Manual Control"));
         QVERIFY(!pPage->RecordForm()->isVisible());
+        QVERIFY(!pPage->VisitorCfg()->isVisible());
         CServiceManager* pSvc = CServiceManager::GetInstance();
+        // The blacklist and permission group changes are refused as well.
+        CAcsBlackListInfo entry;
+        entry.strIdNo = "123";
+        QCOMPARE(pSvc->AcsAddPersonBlackList(entry), int(SVC_ERR_NO_PERMISSION));
+        CAcsPermissionGroupInfo group;
+        group.strGroupName = QStringLiteral("Any");
+        group.uTemplateId = 1;
+        group.lstChnId << MakeChnId(1, 601);
+        QCOMPARE(pSvc->AcsAddPermissionGroup(group), int(SVC_ERR_NO_PERMISSION));
         std::list<CAcsPersonInoutRrecord> lst;
         std::list<CAttendanceRecord> att;
         unsigned total = 0;
