@@ -9,7 +9,6 @@
 //
 //   WC_SHOT_DIR=/work/shots/access xvfb-run -a tst_access_e2e_xvfb
 
-#include "access/accessctrl_visitorcfg.h"
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_attendance_dep.h"
 #include "access/accessctrl_attendance_detail.h"
@@ -17,6 +16,8 @@
 #include "access/accessctrl_export.h"
 #include "access/accessctrl_form.h"
 #include "access/accessctrl_inoutrecord.h"
+#include "access/accessctrl_blacklist.h"
+#include "access/accessctrl_visitorcfg.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
 #include "svc/resultcode.h"
@@ -35,8 +36,10 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/message_box_watcher.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -297,6 +300,39 @@ private slots:
         QCOMPARE(rows.at(1).at(2), first.strPersonId);
         QVERIFY(!bytes.contains(",\r\n"));
         Shot(QStringLiteral("access_attendance_exported.png"));
+    }
+
+    // "Visitor Config", "Blacklist": an entry added through the dialog is
+    // stored trimmed and listed after the service's notice; the keyword
+    // filter; a checked row deleted after the question.
+    void blacklistTab()
+    {
+        Frame* pFrame = m_pDlg->GetFrame();
+        QVERIFY(pFrame);
+        AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
+        QVERIFY(pPage);
+        pPage->Tabs()->setCurrentIndex(2);
+        AccessctrlBlackListInfo* pTab = pPage->VisitorCfg()->BlackList();
+        const int before = pTab->Table()->rowCount();
+        for (const char* number : {" 123 ", "P-4711"}) {
+            AccessctrlBlackListDetail dlg(pTab->window());
+            dlg.NumberEdit()->setText(QString::fromLatin1(number));
+            dlg.OkButton()->click();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        }
+        QTRY_COMPARE(pTab->Table()->rowCount(), before + 2);
+        QCOMPARE(pTab->Table()->item(before, 2)->text(), QStringLiteral("123"));
+        QTest::qWait(200);
+        Shot(QStringLiteral("visitor_blacklist.png"));
+        pTab->OnFilterSlot(QStringLiteral("4711"));
+        QVERIFY(pTab->Table()->isRowHidden(before));
+        QVERIFY(!pTab->Table()->isRowHidden(before + 1));
+        pTab->Table()->SetRowChecked(before + 1, true);
+        MessageBoxWatcher yes(true);
+        pTab->OnBtnDelBlackList();
+        QTRY_COMPARE(pTab->Table()->rowCount(), before + 1);
+        QCOMPARE(yes.texts, QStringList{QStringLiteral("Are you sure you want to delete it?")});
+        pTab->OnFilterSlot(QString());
     }
 
     void operatorSeesManualControlOnly()
