@@ -32,18 +32,16 @@ void AccessExportThread::DoExport()
         return;
     }
     ReportProgress(0);
-    for (quint32 start = 0; start < m_ulTotal; start += kPageSize) {
+    for (quint32 start = 0; start < m_ulTotal;) {
         if (IsExportStop())
             return;
-        cond.nStart = start;
-        cond.nCount = kPageSize;
         rows.clear();
-        if (const int rc = QueryPage(cond, rows, total)) {
+        if (const int rc = NextBatch(start, rows, total)) {
             CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 3, SourceFile(),
                                     __LINE__,
                                     QStringLiteral("export page fail [startNum:%1][per page:%2][code:%3]")
                                         .arg(start)
-                                        .arg(int(kPageSize))
+                                        .arg(m_uPageSize)
                                         .arg(rc));
             emit sig_ShowErrMsg(rc);
             return;
@@ -54,10 +52,21 @@ void AccessExportThread::DoExport()
                 return;
             }
         }
-        // The loop follows the latest total.
+        // The loop follows the latest total; a short batch is the end.
         m_ulTotal = total;
-        ReportProgress(double(start) + kPageSize);
+        start += m_uPageSize;
+        ReportProgress(double(start));
+        if (unsigned(rows.size()) < m_uPageSize)
+            break;
     }
+}
+
+int AccessExportThread::NextBatch(quint32 start, QList<QStringList>& rows, unsigned& total)
+{
+    CAlarmQueryCond cond = m_queryCond;
+    cond.nStart = start;
+    cond.nCount = m_uPageSize;
+    return QueryPage(cond, rows, total);
 }
 
 QStringList InoutRecordExportThread::HeaderFields() const
@@ -88,6 +97,25 @@ int InoutRecordExportThread::QueryPage(const CAlarmQueryCond& cond, QList<QStrin
             rows << RecordFields(r);
     }
     return rc;
+}
+
+int InoutRecordExportThread::NextBatch(quint32 start, QList<QStringList>& rows, unsigned& total)
+{
+    if (start == 0)
+        m_lastId = 0;
+    std::list<CAcsPersonInoutRrecord> lst;
+    const int rc =
+        CServiceManager::GetInstance()->AcsFindInoutRecordAfter(m_queryCond, m_lastTime, m_lastId, m_uPageSize, lst);
+    if (rc != 0)
+        return rc;
+    for (const CAcsPersonInoutRrecord& r : lst)
+        rows << RecordFields(r);
+    if (!lst.empty()) {
+        m_lastTime = lst.back().uTime;
+        m_lastId = lst.back().lRecordId;
+    }
+    (void)total; // counted once before the first batch
+    return 0;
 }
 
 QStringList ExportAttendanceRecordThread::HeaderFields() const

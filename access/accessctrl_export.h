@@ -1,6 +1,6 @@
 #pragma once
 // CSV exports of the door access records: every record of the last search,
-// fetched 20 at a time on the export thread. Fields are quoted as RFC 4180,
+// counted once and fetched in batches on the export thread. Fields are quoted as RFC 4180,
 // formula-like fields kept as text; a failed page fails the export and only
 // a complete export leaves a file.
 
@@ -24,6 +24,9 @@ public:
     enum { kPageSize = 20 };
     // Before start(): a copy of the search's condition.
     void SetQueryCond(const CAlarmQueryCond& cond) { m_queryCond = cond; }
+    // Before start(): rows asked for per batch (at least 1).
+    void SetPageSize(unsigned n) { m_uPageSize = qMax(1u, n); }
+    unsigned PageSize() const { return m_uPageSize; }
     virtual QStringList HeaderFields() const = 0;
 
 protected:
@@ -31,20 +34,33 @@ protected:
     // One page of cond (nStart, nCount set) as rows of fields, and the
     // number of all matches.
     virtual int QueryPage(const CAlarmQueryCond& cond, QList<QStringList>& rows, unsigned& total) = 0;
+    // The next batch after the rows fetched so far (start of them): by
+    // default the page (start, PageSize()) of QueryPage, total updated.
+    virtual int NextBatch(quint32 start, QList<QStringList>& rows, unsigned& total);
     virtual const char* SourceFile() const = 0;
 
     CAlarmQueryCond m_queryCond;
+    unsigned m_uPageSize = kPageSize;
 };
 
+// Counts once, then reads batches of 1000 after the last passage read
+// (keyset), without the photos the file does not hold.
 class InoutRecordExportThread : public AccessExportThread
 {
     Q_OBJECT
 public:
+    enum { kBatchSize = 1000 };
+    InoutRecordExportThread() { SetPageSize(kBatchSize); }
     QStringList HeaderFields() const override;
     static QStringList RecordFields(const CAcsPersonInoutRrecord& record);
 
 protected:
     int QueryPage(const CAlarmQueryCond& cond, QList<QStringList>& rows, unsigned& total) override;
+    int NextBatch(quint32 start, QList<QStringList>& rows, unsigned& total) override;
+
+private:
+    N_TIME_T m_lastTime = 0;
+    qint64 m_lastId = 0;
     const char* SourceFile() const override { return "accessctrl_inoutrecord.cpp"; }
 };
 

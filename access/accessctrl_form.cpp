@@ -3,6 +3,7 @@
 #include "accessctrl_attendance.h"
 #include "accessctrl_chnform.h"
 #include "accessctrl_inoutrecord.h"
+#include "accessctrl_visitorcfg.h"
 
 #include "svc/servicemanager.h"
 
@@ -40,19 +41,23 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
     pLayout->addWidget(m_pTabs);
     m_pChnForm = new AccessCtrlChnForm(m_pTabs);
     m_pRecordForm = new AccessCtrlRecordForm(m_pTabs);
+    m_pVisitorCfg = new AccessctrlVisitorCfg(m_pTabs);
     m_pChnForm->hide();
     m_pRecordForm->hide();
+    m_pVisitorCfg->hide();
 }
 
 AccessCtrlForm::~AccessCtrlForm()
 {
     delete m_pChnForm;
     delete m_pRecordForm;
+    delete m_pVisitorCfg;
 }
 
 void AccessCtrlForm::ResetTabs()
 {
     m_pRecordForm->ResetData();
+    m_pVisitorCfg->ResetData();
 }
 
 void AccessCtrlForm::InitPage()
@@ -62,13 +67,16 @@ void AccessCtrlForm::InitPage()
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const bool bRecords = pSvc->SessionQueryUserPermission(18) != 0;
     const bool bManual = pSvc->SessionQueryUserPermission(16) != 0;
+    const bool bVisitorCfg = pSvc->SessionQueryUserPermission(19) != 0;
     struct Tab
     {
         bool granted;
         QWidget* widget;
         QString text;
     };
-    const Tab tabs[] = {{bManual, m_pChnForm, tr("Manual Control")}, {bRecords, m_pRecordForm, tr("Records Search")}};
+    const Tab tabs[] = {{bManual, m_pChnForm, tr("Manual Control")},
+                        {bRecords, m_pRecordForm, tr("Records Search")},
+                        {bVisitorCfg, m_pVisitorCfg, tr("Visitor Config")}};
     for (const Tab& t : tabs) {
         t.widget->setVisible(t.granted);
         if (t.granted)

@@ -1,12 +1,14 @@
 #pragma once
-// Page 16, door access control: "Manual Control" (right 16) and "Records
-// Search" (right 18), rebuilt from the user's rights at every InitPage.
+// Page 16, door access control: "Manual Control" (right 16), "Records
+// Search" (right 18) and "Visitor Config" (right 19), rebuilt from the
+// user's rights at every InitPage.
 
 #include "framework/pageform.h"
 
 #include <QWidget>
 
 class AccessCtrlChnForm;
+class AccessctrlVisitorCfg;
 class CAccessCtrlAttendance;
 class AccessCtrlInoutRecord;
 class QTabWidget;
@@ -36,9 +38,11 @@ public:
     QTabWidget* Tabs() const { return m_pTabs; }
     AccessCtrlChnForm* ChnForm() const { return m_pChnForm; }
     AccessCtrlRecordForm* RecordForm() const { return m_pRecordForm; }
+    AccessctrlVisitorCfg* VisitorCfg() const { return m_pVisitorCfg; }
 private:
     void ResetTabs();
     QTabWidget* m_pTabs = nullptr;
     AccessCtrlChnForm* m_pChnForm = nullptr;
     AccessCtrlRecordForm* m_pRecordForm = nullptr;
+    AccessctrlVisitorCfg* m_pVisitorCfg = nullptr;
 };

@@ -994,12 +994,38 @@ public:
     // anything else answers 2. Right 18. AcsQueryAttendanceRecord: per
     // employee and local day, keys (5, 3/4), (2, 9) department names,
     // (1, 5) name, (25, 5) person number. Right 18.
+    // AcsFindInoutRecordAfter: the passages of cond in the same order
+    // that come after the passage (afterTime, afterId), at most nCount,
+    // without photos and without counting; afterId 0 starts at the first.
+    // nStart of cond is ignored. Right 18.
     // GetDeptRoot / GetSubDeptOrgList(id, 6, list): the department tree
     // (direct sub-departments, 2 for another organisation type).
     int DoorSetCommand(tagDoorAction action, std::list<CBatchTaskResult>& lstDoor);
     int AcsFindInoutRecord(const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& lstRecord, unsigned& total);
     int AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned& total, std::list<CAttendanceRecord>& lstRecord);
+    int AcsFindInoutRecordAfter(const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId, unsigned nCount,
+                                std::list<CAcsPersonInoutRrecord>& lstRecord);
     int GetDeptRoot(COrgBean& root);
+    // The blacklist (right 19): AcsGetBlackListList oldest first;
+    // AcsAddPersonBlackList writes the new uId; the number is stored trimmed
+    // (2 empty, over 32 characters or not printable), 2033 when the type and
+    // number are listed already, 8 no such entry; the delete fills each
+    // item's result. Each change gives group 16 code 87.
+    void AcsGetBlackListList(QList<CAcsBlackListInfo>& lstInfo);
+    // Permission groups (changes right 19; reading right 19 or 17), by
+    // name: a trimmed name of 1 to 64 characters (2033 taken), a named time
+    // template (2, also for 0), at least one door channel (2). Add writes
+    // lGroupId. Each change gives group 16 code 86. GetAllAcsTemplate: the
+    // named templates of the recording schedules.
+    void AcsGetPermissionGroupList(QList<CAcsPermissionGroupInfo>& lstGroup);
+    int AcsGetPermissionGroupInfo(qint64 groupId, CAcsPermissionGroupInfo& info);
+    int AcsAddPermissionGroup(CAcsPermissionGroupInfo& info);
+    int AcsModifyPermissionGroup(CAcsPermissionGroupInfo& info);
+    int AcsDeleteAcsPermissionGroup(std::list<CBatchTaskResult>& lstId);
+    void GetAllAcsTemplate(std::list<CPlanTemplateInfo>& lstTemplate);
+    int AcsAddPersonBlackList(CAcsBlackListInfo& info);
+    int AcsModifyPersonBlackList(CAcsBlackListInfo& info);
+    int AcsDeletePersonBlackList(std::list<CBatchTaskResult>& lstId);
     int GetSubDeptOrgList(qint64 deptId, int orgType, std::list<COrgBean>& lstDept);
 
     // ---- favourite folders and organisation groups (svc/favourite) ----

@@ -293,5 +293,8 @@ int SetAcsPassages(const std::list<AcsPassage>& passages);
 // Replaces persons and passages with count generated passages of persons
 // generated employees over the days before now (for benchmarks).
 int GenerateAcsPassages(int persons, int count, int days, N_TIME_T now, quint32 seed = 1);
+// The next row of an access table ("acs_blacklist", "acs_groups") gets
+// an id above lastId (ids beyond 32 bits); 2 for another table.
+int SetAcsLastId(const QString& table, qint64 lastId);
 
 } // namespace svc_test

@@ -73,12 +73,29 @@ void CustomTableWdt::GetCheckedRowData(QList<quint32>& ids) const
     }
 }
 
+void CustomTableWdt::GetCheckedRowData(QList<qint64>& ids) const
+{
+    if (!m_checkColumn)
+        return;
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (isRowHidden(row) || !IsRowChecked(row))
+            continue;
+        if (const QTableWidgetItem* cell = item(row, 0))
+            ids.append(cell->data(Qt::UserRole).toLongLong());
+    }
+}
+
 void CustomTableWdt::CheckAllTableRow(int col)
 {
     if (!m_checkColumn || col != 0)
         return;
-    const bool check = !IsAllRowsChecked();
     const int rows = rowCount();
-    for (int row = 0; row < rows; ++row)
-        SetRowChecked(row, check);
+    bool allShownChecked = true;
+    for (int row = 0; row < rows && allShownChecked; ++row)
+        allShownChecked = isRowHidden(row) || IsRowChecked(row);
+    for (int row = 0; row < rows; ++row) {
+        if (!isRowHidden(row))
+            SetRowChecked(row, !allShownChecked);
+    }
 }

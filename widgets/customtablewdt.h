@@ -29,9 +29,13 @@ public:
     // Appends the ids of the checked rows that have an item in column 0;
     // the list is not cleared first.
     void GetCheckedRowData(QList<quint32>& ids) const;
+    // The 64-bit ids of the checked rows that are shown (rows hidden by a
+    // filter are left out), appended in row order.
+    void GetCheckedRowData(QList<qint64>& ids) const;
 
 public slots:
-    // Column 0: all rows checked -> all unchecked, otherwise all checked.
+    // Column 0: all shown rows checked -> those unchecked, otherwise those
+    // checked; hidden rows keep their state.
     void CheckAllTableRow(int col);
 
 private:

@@ -48,5 +48,27 @@ std::vector<CSchema::Step> CSchema::AccessSteps()
              QStringLiteral("CREATE INDEX IF NOT EXISTS idx_acs_passages_time ON acs_passages(time)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS idx_acs_passages_person ON acs_passages(person_id, time)"),
          }},
+        {87,
+         QStringLiteral("access-control blacklist"),
+         {
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_blacklist ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " id_type INTEGER NOT NULL,"
+                            " id_no TEXT NOT NULL CHECK (length(id_no) BETWEEN 1 AND 32),"
+                            " UNIQUE (id_type, id_no))"),
+         }},
+        {88,
+         QStringLiteral("access-control permission groups"),
+         {
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_groups ("
+                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " name TEXT NOT NULL UNIQUE CHECK (length(name) BETWEEN 1 AND 64),"
+                            " template_id INTEGER NOT NULL)"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_group_doors ("
+                            " group_id INTEGER NOT NULL REFERENCES acs_groups(id) ON DELETE CASCADE,"
+                            " chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,"
+                            " pos INTEGER NOT NULL,"
+                            " PRIMARY KEY (group_id, chn_id))"),
+         }},
     };
 }

@@ -78,4 +78,18 @@ int GenerateAcsPassages(int persons, int count, int days, N_TIME_T now, quint32 
     });
 }
 
+int SetAcsLastId(const QString& table, qint64 lastId)
+{
+    if (table != QLatin1String("acs_blacklist") && table != QLatin1String("acs_groups"))
+        return SVC_ERR_INVALID_PARAM;
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        QSqlQuery q;
+        int rc = RunStoreQuery(*d.store, q, QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table});
+        if (rc == SVC_OK)
+            rc = RunStoreQuery(*d.store, q, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"),
+                               {table, lastId});
+        return rc;
+    });
+}
+
 } // namespace svc_test

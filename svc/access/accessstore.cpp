@@ -181,6 +181,31 @@ struct Lcg
     int Below(int n) { return n > 0 ? int(Next() % quint32(n)) : 0; }
 };
 
+// Passage rows of "SELECT id, time, door_id, door_name, device_name,
+// direction, person_id, person_type, name, person_no, phone, dept_name".
+void readPassages(QSqlQuery& q, std::list<CAcsPersonInoutRrecord>& out)
+{
+    while (q.next()) {
+        CAcsPersonInoutRrecord r;
+        r.lRecordId = q.value(0).toLongLong();
+        r.uTime = q.value(1).toLongLong();
+        r.lDoorId = q.value(2).toLongLong();
+        r.strDoorName = q.value(3).toString().toStdString();
+        r.strDeviceName = q.value(4).toString().toStdString();
+        r.nDirection = q.value(5).toInt();
+        r.lPersonId = q.value(6).toLongLong();
+        r.nPersonType = q.value(7).toInt();
+        r.strName = q.value(8).toString().toStdString();
+        r.strPersonNo = q.value(9).toString().toStdString();
+        r.strPhone = q.value(10).toString().toStdString();
+        r.strDepartment = q.value(11).toString().toStdString();
+        out.push_back(std::move(r));
+    }
+}
+
+const char kPassageColumns[] = "SELECT id, time, door_id, door_name, device_name, direction, person_id, person_type,"
+                               " name, person_no, phone, dept_name FROM acs_passages";
+
 } // namespace
 
 void CAccessStore::Fill(CStore& store, CChannelBean& chn)
@@ -233,29 +258,10 @@ int CAccessStore::FindInout(CStore& store, const CAlarmQueryCond& cond, std::lis
     QVariantList values = w.values;
     values << qint64(cond.nCount) << qint64(cond.nStart);
     const QString order = w.oldestFirst ? QStringLiteral(" ORDER BY time ASC, id ASC") : QStringLiteral(" ORDER BY time DESC, id DESC");
-    if (!acsExec(store, q,
-                 QStringLiteral("SELECT id, time, door_id, door_name, device_name, direction, person_id, person_type,"
-                                " name, person_no, phone, dept_name FROM acs_passages")
-                     + w.Sql() + order + QStringLiteral(" LIMIT ? OFFSET ?"),
-                 values))
+    if (!acsExec(store, q, QLatin1String(kPassageColumns) + w.Sql() + order + QStringLiteral(" LIMIT ? OFFSET ?"), values))
         return SVC_ERR_DB_OPERATE;
     QHash<qint64, QByteArray> photos;
-    while (q.next()) {
-        CAcsPersonInoutRrecord r;
-        r.lRecordId = q.value(0).toLongLong();
-        r.uTime = q.value(1).toLongLong();
-        r.lDoorId = q.value(2).toLongLong();
-        r.strDoorName = q.value(3).toString().toStdString();
-        r.strDeviceName = q.value(4).toString().toStdString();
-        r.nDirection = q.value(5).toInt();
-        r.lPersonId = q.value(6).toLongLong();
-        r.nPersonType = q.value(7).toInt();
-        r.strName = q.value(8).toString().toStdString();
-        r.strPersonNo = q.value(9).toString().toStdString();
-        r.strPhone = q.value(10).toString().toStdString();
-        r.strDepartment = q.value(11).toString().toStdString();
-        out.push_back(std::move(r));
-    }
+    readPassages(q, out);
     q.finish();
     for (CAcsPersonInoutRrecord& r : out) {
         if (r.lPersonId > 0) {
@@ -272,6 +278,30 @@ int CAccessStore::FindInout(CStore& store, const CAlarmQueryCond& cond, std::lis
         r.baCapturedPhoto = AcsPhotos::Captured(r.lRecordId, QString::fromStdString(r.strName),
                                                 QString::fromStdString(r.strDoorName), r.uTime);
     }
+    return SVC_OK;
+}
+
+int CAccessStore::FindInoutAfter(CStore& store, const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId,
+                                 unsigned count, std::list<CAcsPersonInoutRrecord>& out)
+{
+    out.clear();
+    Where w;
+    if (!inoutWhere(cond, w) || afterId < 0)
+        return SVC_ERR_INVALID_PARAM;
+    if (count == 0)
+        return SVC_OK;
+    if (afterId > 0) {
+        // Keyset paging over the (time, id) order of the time index.
+        w.parts << (w.oldestFirst ? QStringLiteral("(time, id) > (?, ?)") : QStringLiteral("(time, id) < (?, ?)"));
+        w.values << qint64(afterTime) << afterId;
+    }
+    QVariantList values = w.values;
+    values << qint64(count);
+    const QString order = w.oldestFirst ? QStringLiteral(" ORDER BY time ASC, id ASC") : QStringLiteral(" ORDER BY time DESC, id DESC");
+    QSqlQuery q;
+    if (!acsExec(store, q, QLatin1String(kPassageColumns) + w.Sql() + order + QStringLiteral(" LIMIT ?"), values))
+        return SVC_ERR_DB_OPERATE;
+    readPassages(q, out);
     return SVC_OK;
 }
 

@@ -3,6 +3,7 @@
 // passages, and the searches over them.
 
 #include "svc/access/beans_access.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/device/beans_device.h"
 
 #include <QJsonObject>
@@ -26,6 +27,10 @@ public:
     // key, operator or value answers SVC_ERR_INVALID_PARAM.
     static int FindInout(CStore& store, const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& out,
                          unsigned& total);
+    // The passages of cond in its order after (afterTime, afterId), at most
+    // count, without photos; afterId 0 from the first.
+    static int FindInoutAfter(CStore& store, const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId,
+                              unsigned count, std::list<CAcsPersonInoutRrecord>& out);
     // Attendance per employee and local day, newest day first.
     static int Attendance(CStore& store, const CAlarmQueryCond& cond, unsigned& total,
                           std::list<CAttendanceRecord>& out);
@@ -35,6 +40,29 @@ public:
     static int RenameDept(CStore& store, qint64 deptId, const QString& name);
 
     static int Person(CStore& store, qint64 personId, CAcsPersonRecord& out);
+
+    // The blacklist, oldest entry first.
+    static int BlackList(CStore& store, std::list<CAcsBlackListInfo>& out);
+    // The number trimmed in place; 2 when it is empty, longer than 32 or
+    // holds a character that does not print.
+    static int NormaliseIdNo(std::string& idNo);
+    // Adds (uId set) or changes entry info.uId: 2 bad number, 2033 the
+    // (type, number) already listed, 8 no such entry.
+    static int AddBlackList(CStore& store, CAcsBlackListInfo& info);
+    static int ModifyBlackList(CStore& store, CAcsBlackListInfo& info);
+    // Removes one entry: 8 when there is none.
+    static int DeleteBlackList(CStore& store, qint64 id);
+
+    // Permission groups, by name. A saved group has a trimmed name of 1 to
+    // 64 characters (2; 2033 when another group has it), a named time
+    // template (2) and at least one door channel, each a door (2).
+    static int Groups(CStore& store, QList<CAcsPermissionGroupInfo>& out);
+    static int Group(CStore& store, qint64 groupId, CAcsPermissionGroupInfo& out);
+    static int AddGroup(CStore& store, CAcsPermissionGroupInfo& info);
+    static int ModifyGroup(CStore& store, CAcsPermissionGroupInfo& info);
+    static int DeleteGroup(CStore& store, qint64 groupId, QString& name);
+    // The named time templates of the recording schedules.
+    static int Templates(CStore& store, std::list<CPlanTemplateInfo>& out);
 
     // The site file's "access" (see svc/data/README.md).
     struct SiteDept

@@ -5,6 +5,7 @@
 #include "svc/core/beans_core.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <string>
@@ -52,6 +53,47 @@ enum {
     ACS_OP_OLDEST_FIRST = 6, // time key, empty value: oldest passage first
     ACS_OP_END = 7,         // time key: closing item, time <= value
     ACS_OP_IN_LIST = 9      // comma-separated names
+};
+
+// Identity document types of persons and blacklist entries.
+enum {
+    ACS_ID_CARD = 0,
+    ACS_ID_PASSPORT = 2,
+    ACS_ID_DRIVERS_LICENSE = 3,
+    ACS_ID_OTHER = 99
+};
+
+// Notices of door access control (group 16).
+enum {
+    ACS_EVENT_GROUPS_CHANGED = 86,
+    ACS_EVENT_BLACKLIST_CHANGED = 87
+};
+
+// One barred identity document. The number is stored trimmed, 1 to 32
+// printable characters, unique per type.
+struct CAcsBlackListInfo
+{
+    qint64 uId = 0;             // 0: new
+    int nIdType = ACS_ID_CARD;
+    std::string strIdNo;
+};
+
+// One permission group: doors and the time template during which its
+// holders may pass them. Names 1 to 64 characters, unique.
+struct CAcsPermissionGroupInfo
+{
+    qint64 lGroupId = 0;
+    QString strGroupName;
+    int nFlag = 1;
+    qint64 uTemplateId = 0;
+    QList<qint64> lstChnId;     // door channels
+};
+
+// A permission group held by a person.
+struct CAcsPermissionGroup
+{
+    qint64 lGroupId = 0;
+    QString strGroupName;
 };
 
 // One person of the access-control store (employees; visitors build on it).

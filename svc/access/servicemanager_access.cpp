@@ -58,6 +58,14 @@ int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& cond, std::list<C
     return CAccessStore::FindInout(*d->store, cond, lstRecord, total);
 }
 
+int CServiceManager::AcsFindInoutRecordAfter(const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId,
+                                             unsigned nCount, std::list<CAcsPersonInoutRrecord>& lstRecord)
+{
+    lstRecord.clear();
+    SVC_CALL("AcsFindInoutRecordAfter");
+    return CAccessStore::FindInoutAfter(*d->store, cond, afterTime, afterId, nCount, lstRecord);
+}
+
 int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned& total,
                                               std::list<CAttendanceRecord>& lstRecord)
 {
@@ -81,4 +89,111 @@ int CServiceManager::GetSubDeptOrgList(qint64 deptId, int orgType, std::list<COr
     if (orgType != ORG_TYPE_DEPARTMENT)
         return SVC_ERR_INVALID_PARAM;
     return CAccessStore::SubDepts(*d->store, deptId, lstDept);
+}
+
+void CServiceManager::AcsGetBlackListList(QList<CAcsBlackListInfo>& lstInfo)
+{
+    lstInfo.clear();
+    CServiceManagerPrivate::Call call(*d, "AcsGetBlackListList");
+    if (call.rc || SvcOps::RequireRight(*d, "AcsGetBlackListList", SvcOps::kVisitorConfig))
+        return;
+    std::list<CAcsBlackListInfo> lst;
+    CAccessStore::BlackList(*d->store, lst);
+    for (CAcsBlackListInfo& info : lst)
+        lstInfo << std::move(info);
+}
+
+// The log lines name the entry by its id: document numbers stay out of the log.
+int CServiceManager::AcsAddPersonBlackList(CAcsBlackListInfo& info)
+{
+    SVC_CALL("AcsAddPersonBlackList");
+    const int rc = CAccessStore::AddBlackList(*d->store, info);
+    SvcOps::Log(*d, "AcsAddPersonBlackList", rc, rc == SVC_OK ? QString::number(info.uId) : QString());
+    if (rc == SVC_OK)
+        d->Emit(ACS_EVENT_BLACKLIST_CHANGED, EVENT_GROUP_ACCESS, info.uId);
+    return rc;
+}
+
+int CServiceManager::AcsModifyPersonBlackList(CAcsBlackListInfo& info)
+{
+    SVC_CALL("AcsModifyPersonBlackList");
+    const int rc = CAccessStore::ModifyBlackList(*d->store, info);
+    SvcOps::Log(*d, "AcsModifyPersonBlackList", rc, QString::number(info.uId));
+    if (rc == SVC_OK)
+        d->Emit(ACS_EVENT_BLACKLIST_CHANGED, EVENT_GROUP_ACCESS, info.uId);
+    return rc;
+}
+
+int CServiceManager::AcsDeletePersonBlackList(std::list<CBatchTaskResult>& lstId)
+{
+    SVC_CALL_ITEMS("AcsDeletePersonBlackList", lstId);
+    bool anyDeleted = false;
+    for (CBatchTaskResult& item : lstId) {
+        item.nResult = CAccessStore::DeleteBlackList(*d->store, item.lId);
+        SvcOps::Log(*d, "AcsDeletePersonBlackList", item.nResult, QString::number(item.lId));
+        anyDeleted = anyDeleted || item.nResult == SVC_OK;
+    }
+    if (anyDeleted)
+        d->Emit(ACS_EVENT_BLACKLIST_CHANGED, EVENT_GROUP_ACCESS);
+    return SVC_OK;
+}
+
+void CServiceManager::AcsGetPermissionGroupList(QList<CAcsPermissionGroupInfo>& lstGroup)
+{
+    lstGroup.clear();
+    CServiceManagerPrivate::Call call(*d, "AcsGetPermissionGroupList");
+    if (call.rc || SvcOps::Require(*d, "AcsGetPermissionGroupList"))
+        return;
+    CAccessStore::Groups(*d->store, lstGroup);
+}
+
+int CServiceManager::AcsGetPermissionGroupInfo(qint64 groupId, CAcsPermissionGroupInfo& info)
+{
+    info = CAcsPermissionGroupInfo();
+    SVC_CALL("AcsGetPermissionGroupInfo");
+    return CAccessStore::Group(*d->store, groupId, info);
+}
+
+int CServiceManager::AcsAddPermissionGroup(CAcsPermissionGroupInfo& info)
+{
+    SVC_CALL("AcsAddPermissionGroup");
+    const int rc = CAccessStore::AddGroup(*d->store, info);
+    SvcOps::Log(*d, "AcsAddPermissionGroup", rc, info.strGroupName);
+    if (rc == SVC_OK)
+        d->Emit(ACS_EVENT_GROUPS_CHANGED, EVENT_GROUP_ACCESS, info.lGroupId);
+    return rc;
+}
+
+int CServiceManager::AcsModifyPermissionGroup(CAcsPermissionGroupInfo& info)
+{
+    SVC_CALL("AcsModifyPermissionGroup");
+    const int rc = CAccessStore::ModifyGroup(*d->store, info);
+    SvcOps::Log(*d, "AcsModifyPermissionGroup", rc, info.strGroupName);
+    if (rc == SVC_OK)
+        d->Emit(ACS_EVENT_GROUPS_CHANGED, EVENT_GROUP_ACCESS, info.lGroupId);
+    return rc;
+}
+
+int CServiceManager::AcsDeleteAcsPermissionGroup(std::list<CBatchTaskResult>& lstId)
+{
+    SVC_CALL_ITEMS("AcsDeleteAcsPermissionGroup", lstId);
+    bool anyDeleted = false;
+    for (CBatchTaskResult& item : lstId) {
+        QString name;
+        item.nResult = CAccessStore::DeleteGroup(*d->store, item.lId, name);
+        SvcOps::Log(*d, "AcsDeleteAcsPermissionGroup", item.nResult, name.isEmpty() ? QString::number(item.lId) : name);
+        anyDeleted = anyDeleted || item.nResult == SVC_OK;
+    }
+    if (anyDeleted)
+        d->Emit(ACS_EVENT_GROUPS_CHANGED, EVENT_GROUP_ACCESS);
+    return SVC_OK;
+}
+
+void CServiceManager::GetAllAcsTemplate(std::list<CPlanTemplateInfo>& lstTemplate)
+{
+    lstTemplate.clear();
+    CServiceManagerPrivate::Call call(*d, "GetAllAcsTemplate");
+    if (call.rc || SvcOps::Require(*d, "GetAllAcsTemplate"))
+        return;
+    CAccessStore::Templates(*d->store, lstTemplate);
 }

@@ -141,6 +141,17 @@ const std::vector<OpRow>& table()
         byArgs("DoorSetCommand", kDoorControl, -1, 290),
         row("AcsFindInoutRecord", kAcsRecords),
         row("AcsQueryAttendanceRecord", kAcsRecords),
+        row("AcsFindInoutRecordAfter", kAcsRecords),
+        byArgs("AcsGetBlackListList", kVisitorConfig), // a list, no code: asks inside
+        row("AcsAddPersonBlackList", kVisitorConfig, 310),
+        row("AcsModifyPersonBlackList", kVisitorConfig, 311),
+        row("AcsDeletePersonBlackList", kVisitorConfig, 312),
+        byArgs("AcsGetPermissionGroupList", kVisitorConfig, kVisitor), // a list, no code: asks inside
+        either("AcsGetPermissionGroupInfo", kVisitorConfig, kVisitor),
+        row("AcsAddPermissionGroup", kVisitorConfig, 313),
+        row("AcsModifyPermissionGroup", kVisitorConfig, 314),
+        row("AcsDeleteAcsPermissionGroup", kVisitorConfig, 315),
+        byArgs("GetAllAcsTemplate", kVisitorConfig, kVisitor),
         // Alarms.
         row("AlarmCheck", kAlarmAck, 20),
         row("AlarmSaveSnapshotFile", kOwn),

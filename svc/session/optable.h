@@ -33,6 +33,8 @@ enum Right {
     kPartition = 14,        // arm, disarm; alarm outputs
     kZone = 15,             // bypass
     kDoorControl = 16,      // open and close doors
+    kVisitor = 17,          // visitor registration and sign-out
+    kVisitorConfig = 19,    // permission groups and the blacklist
     kAcsRecords = 18,       // passage and attendance searches
     kDevManage = 32,
     kUserManage = 33,

@@ -16,6 +16,8 @@
 #include "access/accessctrl_export.h"
 #include "access/accessctrl_form.h"
 #include "access/accessctrl_inoutrecord.h"
+#include "access/accessctrl_blacklist.h"
+#include "access/accessctrl_visitorcfg.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
 #include "svc/resultcode.h"
@@ -34,8 +36,10 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/message_box_watcher.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -139,9 +143,10 @@ private slots:
         QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_ACCESS_CTRL), 1);
         AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
         QVERIFY(pPage);
-        QCOMPARE(pPage->Tabs()->count(), 2);
+        QCOMPARE(pPage->Tabs()->count(), 3);
         QCOMPARE(pPage->Tabs()->tabText(0), QStringLiteral("Manual Control"));
         QCOMPARE(pPage->Tabs()->tabText(1), QStringLiteral("Records Search"));
+        QCOMPARE(pPage->Tabs()->tabText(2), QStringLiteral("Visitor Config"));
         AccessCtrlChnForm* pChn = pPage->ChnForm();
         pChn->slotSelChanged(14);   // "Building A"
         CustomTableWdt* t = pChn->Table();
@@ -297,6 +302,39 @@ private slots:
         Shot(QStringLiteral("access_attendance_exported.png"));
     }
 
+    // "Visitor Config", "Blacklist": an entry added through the dialog is
+    // stored trimmed and listed after the service's notice; the keyword
+    // filter; a checked row deleted after the question.
+    void blacklistTab()
+    {
+        Frame* pFrame = m_pDlg->GetFrame();
+        QVERIFY(pFrame);
+        AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
+        QVERIFY(pPage);
+        pPage->Tabs()->setCurrentIndex(2);
+        AccessctrlBlackListInfo* pTab = pPage->VisitorCfg()->BlackList();
+        const int before = pTab->Table()->rowCount();
+        for (const char* number : {" 123 ", "P-4711"}) {
+            AccessctrlBlackListDetail dlg(pTab->window());
+            dlg.NumberEdit()->setText(QString::fromLatin1(number));
+            dlg.OkButton()->click();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        }
+        QTRY_COMPARE(pTab->Table()->rowCount(), before + 2);
+        QCOMPARE(pTab->Table()->item(before, 2)->text(), QStringLiteral("123"));
+        QTest::qWait(200);
+        Shot(QStringLiteral("visitor_blacklist.png"));
+        pTab->OnFilterSlot(QStringLiteral("4711"));
+        QVERIFY(pTab->Table()->isRowHidden(before));
+        QVERIFY(!pTab->Table()->isRowHidden(before + 1));
+        pTab->Table()->SetRowChecked(before + 1, true);
+        MessageBoxWatcher yes(true);
+        pTab->OnBtnDelBlackList();
+        QTRY_COMPARE(pTab->Table()->rowCount(), before + 1);
+        QCOMPARE(yes.texts, QStringList{QStringLiteral("Are you sure you want to delete it?")});
+        pTab->OnFilterSlot(QString());
+    }
+
     void operatorSeesManualControlOnly()
     {
         QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
@@ -308,7 +346,17 @@ private slots:
         QCOMPARE(pPage->Tabs()->count(), 1);
         QCOMPARE(pPage->Tabs()->tabText(0), QStringLiteral("Manual Control"));
         QVERIFY(!pPage->RecordForm()->isVisible());
+        QVERIFY(!pPage->VisitorCfg()->isVisible());
         CServiceManager* pSvc = CServiceManager::GetInstance();
+        // The blacklist and permission group changes are refused as well.
+        CAcsBlackListInfo entry;
+        entry.strIdNo = "123";
+        QCOMPARE(pSvc->AcsAddPersonBlackList(entry), int(SVC_ERR_NO_PERMISSION));
+        CAcsPermissionGroupInfo group;
+        group.strGroupName = QStringLiteral("Any");
+        group.uTemplateId = 1;
+        group.lstChnId << MakeChnId(1, 601);
+        QCOMPARE(pSvc->AcsAddPermissionGroup(group), int(SVC_ERR_NO_PERMISSION));
         std::list<CAcsPersonInoutRrecord> lst;
         std::list<CAttendanceRecord> att;
         unsigned total = 0;

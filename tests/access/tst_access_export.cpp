@@ -71,7 +71,9 @@ struct Tab
 {
     std::unique_ptr<QWidget> widget;
     AccessExportRunner* runner = nullptr;
-    const char* operation = nullptr;
+    const char* operation = nullptr;     // the count
+    const char* pageOperation = nullptr; // the batches
+    unsigned batch = AccessExportThread::kPageSize;
     std::function<void()> search;
     std::function<void()> exportClicked;
     std::function<void(const QString&)> start;
@@ -88,6 +90,8 @@ struct Tab
             t.widget.reset(p);
             t.runner = p->Exporter();
             t.operation = "AcsFindInoutRecord";
+            t.pageOperation = "AcsFindInoutRecordAfter";
+            t.batch = InoutRecordExportThread::kBatchSize;
             t.search = [p, from, to] {
                 p->StartEdit()->setDateTime(from);
                 p->EndEdit()->setDateTime(to);
@@ -103,6 +107,7 @@ struct Tab
             t.widget.reset(p);
             t.runner = p->Exporter();
             t.operation = "AcsQueryAttendanceRecord";
+            t.pageOperation = t.operation;
             t.search = [p, from, to] {
                 p->BeginEdit()->setDateTime(from);
                 p->EndEdit()->setDateTime(to);
@@ -185,9 +190,13 @@ private slots:
             f.write(old);
         }
         AccessExportThread* pThread = tab.runner->EnsureThread();
+        QCOMPARE(pThread->PageSize(), tab.batch);
+        // Batches of 20 here, so that 45 rows cross two batch ends.
+        pThread->SetPageSize(AccessExportThread::kPageSize);
         auto progress = std::make_shared<QList<int>>();
         auto mutex = std::make_shared<QMutex>();
         const char* op = tab.operation;
+        const char* pageOp = tab.pageOperation;
         connect(
             pThread, &SuperExportThread::sig_progress, pThread,
             [=](int n) {
@@ -195,7 +204,7 @@ private slots:
                 if (progress->isEmpty()) {
                     // Worker thread, before the first batch.
                     if (how == QLatin1String("page"))
-                        svc_test::FailOperation(op, 1001, 1);
+                        svc_test::FailOperation(pageOp, 1001, 1);
                     else if (how == QLatin1String("stop"))
                         pThread->OnSetExportStop(true);
                 }
@@ -245,6 +254,11 @@ private slots:
         }
         QVERIFY(names.contains(QStringLiteral("O'Neil, Sam")));
         QCOMPARE(names.count(QStringLiteral("Alice Wang")), 3); // E0001 twice, E0021 once
+        // Each record once, none lost at the ends of batches.
+        QSet<QString> distinct;
+        for (const QStringList& row : rows)
+            distinct.insert(row.join(QChar(0x1f)));
+        QCOMPARE(distinct.size(), rows.size());
         // A second export after this one runs again.
         finished.clear();
         progress->clear();

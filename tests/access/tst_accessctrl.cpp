@@ -119,9 +119,11 @@ private slots:
         QTest::addColumn<QList<int>>("rights");
         QTest::addColumn<QStringList>("tabs");
         QTest::newRow("records only") << QList<int>{18} << QStringList{"Records Search"};
-        QTest::newRow("manual and visitor config") << QList<int>{16, 19} << QStringList{"Manual Control"};
+        QTest::newRow("manual and visitor config") << QList<int>{16, 19} << QStringList{"Manual Control", "Visitor Config"};
+        QTest::newRow("visitor config only") << QList<int>{19} << QStringList{"Visitor Config"};
         QTest::newRow("none") << QList<int>{} << QStringList{};
-        QTest::newRow("all") << QList<int>{16, 17, 18, 19} << QStringList{"Manual Control", "Records Search"};
+        QTest::newRow("all") << QList<int>{16, 17, 18, 19}
+                             << QStringList{"Manual Control", "Records Search", "Visitor Config"};
     }
     void tabsByRights()
     {

@@ -117,7 +117,9 @@ void tst_TxtLogStr::codesZeroTo121()
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
     for (int n = 290; n <= 291; ++n)        // door access control
         QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
-    QVERIFY(lstCodes.last() <= 299);
+    for (int n = 310; n <= 315; ++n)        // the blacklist and permission groups
+        QVERIFY2(lstCodes.contains(n), qPrintable(QString::number(n)));
+    QVERIFY(lstCodes.last() <= 399);
 }
 
 void tst_TxtLogStr::text_data()
@@ -166,7 +168,7 @@ void tst_TxtLogStr::unknownCode_data()
 {
     QTest::addColumn<int>("code");
     QTest::newRow("-1") << -1;
-    QTest::newRow("300") << 300;
+    QTest::newRow("999") << 999;
     QTest::newRow("1000") << 1000;
     QTest::newRow("INT_MIN") << INT_MIN;
     QTest::newRow("INT_MAX") << INT_MAX;

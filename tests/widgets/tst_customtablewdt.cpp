@@ -50,6 +50,8 @@ private slots:
     void checkColumnOff();
     void checkedRowData();
     void checkedRowDataKeepsListAndSkipsRowsWithoutItem();
+    void hiddenRows_data();
+    void hiddenRows();
 
 private:
     void AddRow(CellKind kind, bool withItem, quint32 id = 0);
@@ -339,6 +341,61 @@ void tst_CustomTableWdt::checkedRowDataKeepsListAndSkipsRowsWithoutItem()
     QList<quint32> ids{1, 2};
     m_table->GetCheckedRowData(ids);
     QCOMPARE(ids, (QList<quint32>{1, 2, 21, 23}));
+}
+
+// Rows hidden by a filter: the header click leaves them as they are and
+// the 64-bit form leaves them out; ids beyond 32 bits are kept whole.
+void tst_CustomTableWdt::hiddenRows_data()
+{
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<QList<int>>("checked");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QList<int>>("checkedAfter");
+    QTest::addColumn<QList<qint64>>("ids");
+    const qint64 big = (qint64(1) << 32) + 5;
+    QTest::newRow("none hidden, checked two") << QList<int>{} << QList<int>{0, 2} << 0 << QList<int>{0, 2}
+                                              << QList<qint64>{big, big + 2};
+    QTest::newRow("hidden checked row left out") << QList<int>{2} << QList<int>{0, 2} << 0 << QList<int>{0, 2}
+                                                 << QList<qint64>{big};
+    QTest::newRow("check all shown only") << QList<int>{1} << QList<int>{} << 1 << QList<int>{0, 2, 3}
+                                          << QList<qint64>{big, big + 2, big + 3};
+    QTest::newRow("shown all checked: unchecked, hidden kept") << QList<int>{1} << QList<int>{0, 1, 2, 3} << 1
+                                                               << QList<int>{1} << QList<qint64>{};
+    QTest::newRow("hidden unchecked does not block uncheck") << QList<int>{3} << QList<int>{0, 1, 2} << 1
+                                                             << QList<int>{} << QList<qint64>{};
+}
+
+void tst_CustomTableWdt::hiddenRows()
+{
+    QFETCH(QList<int>, hidden);
+    QFETCH(QList<int>, checked);
+    QFETCH(int, clicks);
+    QFETCH(QList<int>, checkedAfter);
+    QFETCH(QList<qint64>, ids);
+    const qint64 big = (qint64(1) << 32) + 5;
+    for (int i = 0; i < 4; ++i) {
+        AddRow(CenterBox, false);
+        auto* item = new QTableWidgetItem;
+        item->setData(Qt::UserRole, big + i);
+        m_table->setItem(i, 0, item);
+    }
+    for (int row : checked)
+        m_table->SetRowChecked(row, true);
+    for (int row : hidden)
+        m_table->setRowHidden(row, true);
+    m_table->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_table.get()));
+    for (int i = 0; i < clicks; ++i)
+        ClickHeader(0);
+    QList<int> now;
+    for (int row = 0; row < 4; ++row) {
+        if (m_table->IsRowChecked(row))
+            now << row;
+    }
+    QCOMPARE(now, checkedAfter);
+    QList<qint64> got;
+    m_table->GetCheckedRowData(got);
+    QCOMPARE(got, ids);
 }
 
 QTEST_MAIN(tst_CustomTableWdt)

@@ -269,6 +269,62 @@ private slots:
         QCOMPARE(m_svc->AcsFindInoutRecord(condOf({{"5", "6", "x"}}), lst, total), int(SVC_ERR_INVALID_PARAM));
     }
 
+    // Batches after the last passage read give the page search's rows in
+    // its order, also through passages of the same second and a filter.
+    void inoutAfter_data()
+    {
+        QTest::addColumn<Items>("items");
+        QTest::addColumn<unsigned>("batch");
+        QTest::newRow("all, batches of 1") << Items{} << 1u;
+        QTest::newRow("all, batches of 3") << Items{} << 3u;
+        QTest::newRow("all, one batch") << Items{} << 100u;
+        QTest::newRow("oldest first, batches of 2") << Items{{"5", "6", ""}} << 2u;
+        QTest::newRow("main entrance, batches of 2") << Items{{"4", "5", "Main"}} << 2u;
+        QTest::newRow("day 1, batches of 4") << Items{{"5", "3", num(at(1, 0, 0))}, {"5", "4", num(at(1, 23, 59))}} << 4u;
+    }
+    void inoutAfter()
+    {
+        QFETCH(Items, items);
+        QFETCH(unsigned, batch);
+        std::list<svc_test::AcsPassage> passages = fixture();
+        // Three more at one second, which a time-only cursor would skip.
+        for (int i = 0; i < 3; ++i)
+            passages.push_back({at(1, 12, 0), kMain, 1, QStringLiteral("E0002")});
+        QCOMPARE(svc_test::SetAcsPassages(passages), 0);
+        std::list<CAcsPersonInoutRrecord> expected;
+        unsigned total = 0;
+        QCOMPARE(m_svc->AcsFindInoutRecord(condOf(items, 100), expected, total), 0);
+        QVERIFY(total > 1);
+        QList<qint64> want, got;
+        for (const CAcsPersonInoutRrecord& r : expected)
+            want << r.lRecordId;
+        N_TIME_T lastTime = 0;
+        qint64 lastId = 0;
+        for (int guard = 0; guard < 100; ++guard) {
+            std::list<CAcsPersonInoutRrecord> lst;
+            QCOMPARE(m_svc->AcsFindInoutRecordAfter(condOf(items, 7, 5), lastTime, lastId, batch, lst), 0);
+            QVERIFY(lst.size() <= batch);
+            for (const CAcsPersonInoutRrecord& r : lst) {
+                got << r.lRecordId;
+                QVERIFY(r.baCapturedPhoto.isEmpty());
+                QVERIFY(r.baRegisteredPhoto.isEmpty());
+            }
+            if (lst.size() < batch)
+                break;
+            lastTime = lst.back().uTime;
+            lastId = lst.back().lRecordId;
+        }
+        QCOMPARE(got, want);
+    }
+    void inoutAfterRefused()
+    {
+        std::list<CAcsPersonInoutRrecord> lst;
+        QCOMPARE(m_svc->AcsFindInoutRecordAfter(condOf({{"5", "6", "x"}}), 0, 0, 5, lst), int(SVC_ERR_INVALID_PARAM));
+        QCOMPARE(m_svc->AcsFindInoutRecordAfter(condOf({}), 0, -1, 5, lst), int(SVC_ERR_INVALID_PARAM));
+        QCOMPARE(m_svc->AcsFindInoutRecordAfter(condOf({}), 0, 0, 0, lst), 0);
+        QVERIFY(lst.empty());
+    }
+
     void attendance_data()
     {
         QTest::addColumn<Items>("items");
@@ -339,6 +395,8 @@ private slots:
         unsigned total = 0;
         QCOMPARE(m_svc->AcsFindInoutRecord(condOf({}), lst, total), int(SVC_ERR_NO_PERMISSION));
         QCOMPARE(m_svc->AcsQueryAttendanceRecord(condOf({}), total, att), int(SVC_ERR_NO_PERMISSION));
+        std::list<CAcsPersonInoutRrecord> after;
+        QCOMPARE(m_svc->AcsFindInoutRecordAfter(condOf({}), 0, 0, 5, after), int(SVC_ERR_NO_PERMISSION));
         QVERIFY(lst.empty() && att.empty());
 
         QCOMPARE(demo_service::Relogin("admin", "123456"), 0);

@@ -1,0 +1,49 @@
+#include "accessctrl_visitorcfg.h"
+
+#include "accessctrl_blacklist.h"
+
+#include "svc/servicemanager.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+AccessctrlVisitorCfg::AccessctrlVisitorCfg(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AccessctrlVisitorCfg"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setObjectName(QStringLiteral("verticalLayout"));
+    pLayout->setContentsMargins(10, 10, 10, 10);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    pLayout->addWidget(m_pTabs);
+    m_pBlackList = new AccessctrlBlackListInfo(m_pTabs);
+    m_pTabs->addTab(m_pBlackList, tr("Blacklist"));
+    m_pTabs->setCurrentIndex(0);
+    connect(this, &AccessctrlVisitorCfg::report_event, this, &AccessctrlVisitorCfg::OnReportEvent,
+            Qt::QueuedConnection);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ACCESS);
+}
+
+AccessctrlVisitorCfg::~AccessctrlVisitorCfg()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_ACCESS);
+}
+
+void AccessctrlVisitorCfg::Update(CEventBean* pEvent)
+{
+    if (pEvent)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void AccessctrlVisitorCfg::ResetData()
+{
+    m_pBlackList->ResetList();
+    m_pTabs->setCurrentIndex(0);
+}
+
+void AccessctrlVisitorCfg::OnReportEvent(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == ACS_EVENT_BLACKLIST_CHANGED)
+        m_pBlackList->RefreshList();
+    delete pEvent;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// "Visitor Config" of page 16: the blacklist as an inner tab, reloaded when
+// the service reports a change of it (group 16, code 87).
+
+#include "svc/beans.h"
+#include "svc/observer.h"
+
+#include <QWidget>
+
+class AccessctrlBlackListInfo;
+class QTabWidget;
+
+class AccessctrlVisitorCfg : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit AccessctrlVisitorCfg(QWidget* parent = nullptr);
+    ~AccessctrlVisitorCfg() override;
+    // Library thread: hands a copy of the notice to the GUI thread.
+    void Update(CEventBean* pEvent) override;
+    // Inner lists reloaded, keywords cleared, first inner tab current.
+    void ResetData();
+    AccessctrlBlackListInfo* BlackList() const { return m_pBlackList; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+
+signals:
+    void report_event(CEventBean* pEvent);
+
+public slots:
+    void OnReportEvent(CEventBean* pEvent);
+
+private:
+    QTabWidget* m_pTabs = nullptr;
+    AccessctrlBlackListInfo* m_pBlackList = nullptr;
+};

@@ -1,0 +1,104 @@
+// The blacklist of identity documents in the store.
+
+#include "accessstore.h"
+
+#include "svc/core/queryrun.h"
+#include "svc/core/store.h"
+#include "svc/resultcode.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+namespace {
+
+constexpr int kMaxIdNo = 32;
+
+bool exec(CStore& store, QSqlQuery& q, const QString& sql, const QVariantList& values)
+{
+    return RunStoreQuery(store, q, sql, values) == SVC_OK;
+}
+
+// 2033 when another entry holds the type and number, 0 when none does.
+int checkUnique(CStore& store, const CAcsBlackListInfo& info)
+{
+    QSqlQuery q;
+    if (!exec(store, q, QStringLiteral("SELECT id FROM acs_blacklist WHERE id_type = ? AND id_no = ? AND id <> ?"),
+              {info.nIdType, QString::fromStdString(info.strIdNo), info.uId}))
+        return SVC_ERR_DB_OPERATE;
+    return q.next() ? int(SVC_ERR_NAME_EXISTS) : int(SVC_OK);
+}
+
+} // namespace
+
+int CAccessStore::NormaliseIdNo(std::string& idNo)
+{
+    const QString s = QString::fromStdString(idNo).trimmed();
+    if (s.isEmpty() || s.size() > kMaxIdNo)
+        return SVC_ERR_INVALID_PARAM;
+    for (QChar c : s) {
+        if (!c.isPrint())
+            return SVC_ERR_INVALID_PARAM;
+    }
+    idNo = s.toStdString();
+    return SVC_OK;
+}
+
+int CAccessStore::BlackList(CStore& store, std::list<CAcsBlackListInfo>& out)
+{
+    out.clear();
+    QSqlQuery q;
+    if (!exec(store, q, QStringLiteral("SELECT id, id_type, id_no FROM acs_blacklist ORDER BY id"), {}))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next()) {
+        CAcsBlackListInfo info;
+        info.uId = q.value(0).toLongLong();
+        info.nIdType = q.value(1).toInt();
+        info.strIdNo = q.value(2).toString().toStdString();
+        out.push_back(std::move(info));
+    }
+    return SVC_OK;
+}
+
+int CAccessStore::AddBlackList(CStore& store, CAcsBlackListInfo& info)
+{
+    if (const int rc = NormaliseIdNo(info.strIdNo))
+        return rc;
+    info.uId = 0;
+    if (const int rc = checkUnique(store, info))
+        return rc;
+    QSqlQuery q;
+    if (!exec(store, q, QStringLiteral("INSERT INTO acs_blacklist (id_type, id_no) VALUES (?, ?)"),
+              {info.nIdType, QString::fromStdString(info.strIdNo)}))
+        return SVC_ERR_DB_OPERATE;
+    info.uId = q.lastInsertId().toLongLong();
+    return SVC_OK;
+}
+
+int CAccessStore::ModifyBlackList(CStore& store, CAcsBlackListInfo& info)
+{
+    if (info.uId <= 0)
+        return SVC_ERR_NOT_FOUND;
+    if (const int rc = NormaliseIdNo(info.strIdNo))
+        return rc;
+    QSqlQuery q;
+    if (!exec(store, q, QStringLiteral("SELECT 1 FROM acs_blacklist WHERE id = ?"), {info.uId}))
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    q.finish();
+    if (const int rc = checkUnique(store, info))
+        return rc;
+    if (!exec(store, q, QStringLiteral("UPDATE acs_blacklist SET id_type = ?, id_no = ? WHERE id = ?"),
+              {info.nIdType, QString::fromStdString(info.strIdNo), info.uId}))
+        return SVC_ERR_DB_OPERATE;
+    return q.numRowsAffected() > 0 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+}
+
+int CAccessStore::DeleteBlackList(CStore& store, qint64 id)
+{
+    QSqlQuery q;
+    if (!exec(store, q, QStringLiteral("DELETE FROM acs_blacklist WHERE id = ?"), {id}))
+        return SVC_ERR_DB_OPERATE;
+    return q.numRowsAffected() > 0 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+}
