@@ -42,3 +42,4 @@
 #include "svc/face/beans_face.h"
 #include "svc/counting/beans_counting.h"
 #include "svc/access/beans_access.h"
+#include "svc/recognition/beans_recognition.h"

@@ -1419,6 +1419,27 @@ public:
     int FaceTaskConfigQueryElement(const CAlarmQueryCond& cond, const tagMonitorType& type, qint64 taskId, int& total);
     int FaceTaskConfigGetElement(int start, int count, const tagMonitorType& type, qint64 taskId,
                                  std::list<CFaceTaskConfigMemberInfo>& lstMember);
+    // ---- live recognition (svc/recognition) ----
+    // Subscriptions of the live recognition pages, kinds 0 faces, 1
+    // vehicles, 2 mixed traffic, keyed by the pane's window: SmartSubscribe
+    // answers 1 when the list changed (a new window, or a window moved to
+    // another channel), 0 when nothing changed (the window holds that
+    // channel already, a null window, an unknown kind, a channel that is
+    // not a camera, or face subscriptions without permission 22).
+    // SmartUnsubscribe answers true when it ended one. SmartSubscribeGetList
+    // lists a channel once per window, in subscription order.
+    // SmartSubscribeClear ends every subscription of every kind.
+    // Each subscribed face channel with face capability sees a face every
+    // 2 to 5 s: group 20 hears 96 with lParam2 -> CFaceRecordLogInfo (valid
+    // during the callback). Records are kept (at most 2,000,000, the oldest
+    // go first) and their pictures drawn again when asked.
+    int SmartSubscribe(tagSmartSubscribeInfo kind, qint64 chnId, void* hwnd);
+    bool SmartUnsubscribe(tagSmartSubscribeInfo kind, void* hwnd);
+    int SmartSubscribeGetList(tagSmartSubscribeInfo kind, std::list<qint64>& lstChnId);
+    void SmartSubscribeClear();
+    // The scene picture of a face record ("scene_<id>.jpg"): 2120 for an
+    // unknown id; permission 22, 23 or 24.
+    int FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type, CPicFile& pic);
     // ---- people counting (svc/counting) ----
     // A search sums the stored per-minute counts of the listed channels by
     // units of the local calendar (nReportType 0 minutes, 1 hours, 2 days,
