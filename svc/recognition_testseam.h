@@ -27,4 +27,7 @@ void SetFaceRecordCap(qint64 cap);
 // Stored face records; the oldest id and the newest (0 when none).
 qint64 FaceRecordCount(qint64* oldestId = nullptr, qint64* newestId = nullptr);
 
+// Result records still held by notices not yet delivered.
+int HeldFaceResults();
+
 } // namespace svc_test

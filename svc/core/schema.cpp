@@ -80,7 +80,7 @@ std::vector<CSchema::Step> allSteps()
           &CSchema::CloudSteps, &CSchema::VideoSteps, &CSchema::ViewSteps, &CSchema::ResnumSteps,
           &CSchema::SequenceSteps, &CSchema::HistorySteps, &CSchema::AlarmSteps, &CSchema::EncodeSteps,
           &CSchema::RecplanSteps, &CSchema::BehaviourSteps, &CSchema::AudioSteps, &CSchema::NetkbSteps,
-          &CSchema::EmapSteps, &CSchema::FaceSteps, &CSchema::CountingSteps,
+          &CSchema::EmapSteps, &CSchema::FaceSteps, &CSchema::RecognitionSteps, &CSchema::CountingSteps,
           &CSchema::AccessSteps, &CSchema::SettingsSteps})
         for (CSchema::Step& step : part())
             steps.push_back(std::move(step));

@@ -43,6 +43,7 @@ public:
     static std::vector<Step> NetkbSteps();
     static std::vector<Step> EmapSteps();
     static std::vector<Step> FaceSteps();
+    static std::vector<Step> RecognitionSteps();
     static std::vector<Step> CountingSteps();
     static std::vector<Step> AccessSteps();
     static std::vector<Step> SettingsSteps();

@@ -3,6 +3,7 @@
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/cleanup_hooks.h"
+#include "svc/recognition/facelive.h"
 
 #include "svc/commonutil.h"
 #include "svc/device/devicemap.h"
@@ -291,6 +292,7 @@ int CServiceManager::StartupService()
     d->started.store(true);
     StartScenePlanTicker();
     CAlarmCenter::Instance().Start();
+    CFaceLive::Instance().Start();
     SVC_LOG(2, QStringLiteral("Service started (database %1)").arg(dbFile));
     return SVC_OK;
 }
@@ -315,6 +317,7 @@ void CServiceManager::CleanupService()
     const bool wasStarted = d->started.exchange(false);
     StopScenePlanTicker();
     CAlarmCenter::Instance().Stop();
+    CFaceLive::Instance().Stop();
     SvcAudio::Reset();
     // Downloads end while the bus still runs, so none of their notices
     // reaches a service started again later.

@@ -97,7 +97,8 @@ const char kChannelColumns[] =
     " WHERE fc.chn_id = c.id AND (fo.org_type = 3 OR fo.code = '$$ORG_Favorite')),"
     " COALESCE((SELECT v.ability_a FROM channel_vca v WHERE v.chn_id = c.id), 0),"
     " COALESCE((SELECT v.ability_b FROM channel_vca v WHERE v.chn_id = c.id), 0),"
-    " EXISTS (SELECT 1 FROM channel_counting k WHERE k.chn_id = c.id)";
+    " EXISTS (SELECT 1 FROM channel_counting k WHERE k.chn_id = c.id),"
+    " COALESCE((SELECT f.ability FROM channel_face f WHERE f.chn_id = c.id), 0)";
 
 std::string utf8(const QVariant& v)
 {
@@ -205,6 +206,7 @@ CChannelBean channelFrom(const QSqlQuery& q)
     c.nVcaAbilityA = q.value(17).toInt();
     c.nVcaAbilityB = q.value(18).toInt();
     c.nCountAbility = q.value(19).toInt();
+    c.lFaceAbility = q.value(20).toLongLong();
     return c;
 }
 

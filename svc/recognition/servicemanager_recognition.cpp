@@ -1,49 +1,134 @@
-// Live recognition subscriptions and face records.
+// Live recognition subscriptions and the scene pictures of face records.
 
+#include "facelive.h"
+#include "facerecordstore.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
 #include "svc/recognition_testseam.h"
 #include "svc/resultcode.h"
+#include "svc/session/optable.h"
 
-int CServiceManager::SmartSubscribe(tagSmartSubscribeInfo, qint64, void*)
+#include <atomic>
+
+namespace {
+
+const char* const kRecognitionSource = "servicemanager_recognition";
+
+// The right a subscription of a kind asks: faces 22, vehicles 26; mixed
+// traffic none of its own.
+int subscriptionRight(int kind)
 {
-    return 0;   // unfinished
+    switch (kind) {
+    case SMART_SUBSCRIBE_FACE: return SvcOps::kFaceLive;
+    case SMART_SUBSCRIBE_VEHICLE: return 26;
+    default: return SvcOps::kOwn;
+    }
 }
 
-bool CServiceManager::SmartUnsubscribe(tagSmartSubscribeInfo, void*)
+} // namespace
+
+int CServiceManager::SmartSubscribe(tagSmartSubscribeInfo kind, qint64 chnId, void* hwnd)
 {
-    return false;
+    CServiceManagerPrivate::Call call(*d, "SmartSubscribe");
+    // Answers whether the list changed: a refusal changes nothing.
+    if (call.rc || !CSmartSubscriptions::ValidKind(kind) || !hwnd)
+        return 0;
+    if (SvcOps::RequireRight(*d, "SmartSubscribe", subscriptionRight(kind)) != SVC_OK)
+        return 0;
+    CChannelBean chn;
+    if (d->store->Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
+        return 0;
+    CFaceLive& live = CFaceLive::Instance();
+    const int changed = live.Subscriptions().Subscribe(kind, chnId, hwnd);
+    if (changed)
+        live.SubscriptionsChanged();
+    return changed;
 }
 
-int CServiceManager::SmartSubscribeGetList(tagSmartSubscribeInfo, std::list<qint64>& lstChnId)
+bool CServiceManager::SmartUnsubscribe(tagSmartSubscribeInfo kind, void* hwnd)
+{
+    CServiceManagerPrivate::Call call(*d, "SmartUnsubscribe");
+    if (call.rc)
+        return false;
+    CFaceLive& live = CFaceLive::Instance();
+    const bool changed = live.Subscriptions().Unsubscribe(kind, hwnd);
+    if (changed)
+        live.SubscriptionsChanged();
+    return changed;
+}
+
+int CServiceManager::SmartSubscribeGetList(tagSmartSubscribeInfo kind, std::list<qint64>& lstChnId)
 {
     lstChnId.clear();
-    return 0;
+    SVC_CALL("SmartSubscribeGetList");
+    if (!CSmartSubscriptions::ValidKind(kind))
+        return SVC_ERR_INVALID_PARAM;
+    lstChnId = CFaceLive::Instance().Subscriptions().List(kind);
+    return SVC_OK;
 }
 
-void CServiceManager::SmartSubscribeClear() {}
+void CServiceManager::SmartSubscribeClear()
+{
+    CFaceLive& live = CFaceLive::Instance();
+    if (live.Subscriptions().Clear())
+        live.SubscriptionsChanged();
+}
 
-int CServiceManager::FaceGetBigPicSingle(qint64, tagFaceImageType, CPicFile& pic)
+int CServiceManager::FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type, CPicFile& pic)
 {
     pic = CPicFile();
-    return 2120;
+    SVC_CALL("FaceGetBigPicSingle");
+    const int rc = CFaceLive::Instance().ScenePicture(*d, recordId, type, pic);
+    return LogOperationResult(rc, kRecognitionSource, __LINE__, "FaceGetBigPicSingle", QString::number(recordId));
 }
 
 namespace svc_test {
-int RaiseFaceResult(CHN_ID, int, qint64, CFaceRecordLogInfo* out)
+
+int RaiseFaceResult(CHN_ID chnId, int kind, qint64 memberId, CFaceRecordLogInfo* out)
 {
     if (out)
         *out = CFaceRecordLogInfo();
-    return 1;
+    if (kind < CFaceRecordLogInfo::kMatch || kind > CFaceRecordLogInfo::kSnapOnly)
+        return SVC_ERR_INVALID_PARAM;
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        CFaceLive& live = CFaceLive::Instance();
+        if (!live.Subscriptions().IsSubscribed(SMART_SUBSCRIBE_FACE, chnId))
+            return int(SVC_ERR_NOT_FOUND);
+        // Forced results draw their faces from a range of their own.
+        static std::atomic<quint64> s_forced{quint64(1) << 40};
+        return live.Raise(d, chnId, s_forced++, kind, memberId, out);
+    });
 }
-void SetFaceGeneratorManual(bool) {}
-int AdvanceFaceGenerator(int) { return 0; }
-void SetFaceRecordCap(qint64) {}
+
+void SetFaceGeneratorManual(bool manual)
+{
+    CFaceLive::Instance().SetManual(manual);
+}
+
+int AdvanceFaceGenerator(int ms)
+{
+    return CFaceLive::Instance().Advance(ms);
+}
+
+void SetFaceRecordCap(qint64 cap)
+{
+    CFaceRecordStore::SetCap(cap);
+}
+
 qint64 FaceRecordCount(qint64* oldestId, qint64* newestId)
 {
+    qint64 count = 0, oldest = 0, newest = 0;
+    WithRunning([&](CServiceManagerPrivate& d) { return CFaceRecordStore::Count(*d.store, count, oldest, newest); });
     if (oldestId)
-        *oldestId = 0;
+        *oldestId = oldest;
     if (newestId)
-        *newestId = 0;
-    return 0;
+        *newestId = newest;
+    return count;
 }
+
+int HeldFaceResults()
+{
+    return CFaceLive::HeldRecords();
+}
+
 } // namespace svc_test

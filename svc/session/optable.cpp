@@ -353,6 +353,11 @@ const std::vector<OpRow>& table()
         anyOf("FaceGetTaskInfo", kFaceLib, kFacePassRecord),
         anyOf("FaceTaskConfigQueryElement", kFaceLib, kFacePassRecord),
         anyOf("FaceTaskConfigGetElement", kFaceLib, kFacePassRecord),
+        // Live recognition: a subscription asks the live right of its kind.
+        byArgs("SmartSubscribe", kFaceLive, 26),
+        row("SmartUnsubscribe", kOwn),
+        row("SmartSubscribeGetList", kOwn),
+        anyOf("FaceGetBigPicSingle", kFaceLive, kFacePassRecord),
     };
     return rows;
 }

@@ -104,6 +104,7 @@ struct Channel
     int inputCfgOff = 0;            // 1: no input resolution configuration
     int vca = 0;                    // 1: analyses behaviour (intrusion, line crossing)
     int count = 0;                  // 1: counts people entering and leaving
+    int face = 0;                   // 1: recognises faces
     bool audio = false;             // a video channel with audio: it gets an audio channel
     bool audioPlayback = true;      // that audio channel's device plays audio back
     int extAlarmType = 0;           // external alarm channels: the bell kind
@@ -355,6 +356,10 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
         if (!r.Flag("count", counting))
             return false;
         c.count = counting && c.type == CHANNEL_TYPE_VIDEO ? 1 : 0;
+        bool face = false;
+        if (!r.Flag("face", face))
+            return false;
+        c.face = face && c.type == CHANNEL_TYPE_VIDEO ? 1 : 0;
         if (numbers.contains(c.no))
             return r.Fail(QStringLiteral("%1.no %2 is used twice in the device").arg(path).arg(c.no));
         numbers.insert(c.no);
@@ -740,6 +745,21 @@ bool insertCounting(QSqlDatabase& db, const Site& site, QString& error)
     return CountingData::Seed(db, cameras, days, CSvcConfig::Instance().Now(), error);
 }
 
+// The cameras that recognise faces.
+bool insertFaceChannels(QSqlDatabase& db, const Site& site, QString& error)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO channel_face (chn_id, ability) VALUES (?, 1)"))) {
+        error = q.lastError().text();
+        return false;
+    }
+    for (const Device& d : site.devices)
+        for (const Channel& c : d.channels)
+            if (c.face && !RunWithValues(q, {MakeChnId(c.no, d.id)}, error))
+                return false;
+    return true;
+}
+
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
     QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
@@ -892,6 +912,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!insertVca(db, site, error))
         return false;
     if (!insertCounting(db, site, error))
+        return false;
+    if (!insertFaceChannels(db, site, error))
         return false;
     if (!CNetKBStore::InsertSite(db, site.netKeyboard, error))
         return false;

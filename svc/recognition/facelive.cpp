@@ -1,0 +1,575 @@
+#include "facelive.h"
+
+#include "face_resultplan.h"
+#include "face_scene.h"
+#include "facerecordstore.h"
+#include "svc/commonutil.h"
+#include "svc/core/eventroutes.h"
+#include "svc/core/queryrun.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/core/svcconfig.h"
+#include "svc/face/face_feature.h"
+#include "svc/face/face_portrait.h"
+#include "svc/face/facestore.h"
+#include "svc/resultcode.h"
+#include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
+
+#include "svc/face/face_rng.h"
+
+#include <QDate>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char* const kLiveSource = "facelive";
+constexpr int kEventFaceResult = 96;
+constexpr int kUnknownRecord = 2120;
+// Tries for a forced match whose rendering falls below the threshold.
+constexpr int kForcedMatchTries = 24;
+
+std::atomic<int> g_heldRecords{0};
+
+// A member deployed to a device by a task in use, with its stored vector.
+struct Deployed
+{
+    qint64 memberId = 0;
+    int alarmType = 0;          // of the task: 0 match, 1 no-match
+    bool generated = false;     // its photo is a generated portrait
+    quint64 identity = 0;
+    int gender = 0;
+    FaceFeature::Vector feature{};
+};
+
+// Members whose deployment on the device is active, of tasks in use.
+int deployedMembers(QSqlDatabase& db, DEV_ID devId, std::vector<Deployed>& out)
+{
+    out.clear();
+    QSqlQuery q(db);
+    if (!RunLoggedSql(db, q,
+                      QStringLiteral("SELECT DISTINCT t.alarm_type, m.id, p.identity, m.gender, p.feature"
+                                     " FROM face_tasks t"
+                                     " JOIN face_task_devices td ON td.task_id = t.id AND td.dev_id = ?"
+                                     " JOIN face_task_states s ON s.task_id = t.id AND s.dev_id = td.dev_id"
+                                     "  AND s.status = 1"
+                                     " JOIN face_members m ON m.id = s.member_id"
+                                     " LEFT JOIN face_pictures p ON p.id = m.pic_id"
+                                     " WHERE t.status = 1 ORDER BY m.id, t.alarm_type"),
+                      {devId}, kLiveSource, __LINE__, "deployed face members"))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next()) {
+        Deployed d;
+        d.alarmType = q.value(0).toInt();
+        d.memberId = q.value(1).toLongLong();
+        d.generated = !q.value(2).isNull();
+        d.identity = quint64(q.value(2).toLongLong());
+        d.gender = q.value(3).toInt();
+        if (!FaceFeature::Unpack(q.value(4).toByteArray(), d.feature))
+            continue;
+        out.push_back(d);
+    }
+    return SVC_OK;
+}
+
+// A member with a generated portrait: the one given (0: the pick-th).
+int seenMember(QSqlDatabase& db, qint64 memberId, quint64 pick, Deployed& out)
+{
+    QSqlQuery q(db);
+    if (memberId > 0) {
+        if (!RunLoggedSql(db, q,
+                          QStringLiteral("SELECT m.id, p.identity, m.gender FROM face_members m"
+                                         " JOIN face_pictures p ON p.id = m.pic_id"
+                                         " WHERE m.id = ? AND p.identity IS NOT NULL"),
+                          {memberId}, kLiveSource, __LINE__, "face member"))
+            return SVC_ERR_DB_OPERATE;
+    } else {
+        QSqlQuery c(db);
+        if (!RunLoggedSql(db, c,
+                          QStringLiteral("SELECT COUNT(*) FROM face_members m JOIN face_pictures p ON p.id = m.pic_id"
+                                         " WHERE p.identity IS NOT NULL"),
+                          {}, kLiveSource, __LINE__, "face members") || !c.next())
+            return SVC_ERR_DB_OPERATE;
+        const qint64 n = c.value(0).toLongLong();
+        if (n <= 0)
+            return SVC_ERR_NOT_FOUND;
+        if (!RunLoggedSql(db, q,
+                          QStringLiteral("SELECT m.id, p.identity, m.gender FROM face_members m"
+                                         " JOIN face_pictures p ON p.id = m.pic_id WHERE p.identity IS NOT NULL"
+                                         " ORDER BY m.id LIMIT 1 OFFSET ?"),
+                          {qint64(pick % quint64(n))}, kLiveSource, __LINE__, "face member"))
+            return SVC_ERR_DB_OPERATE;
+    }
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    out.memberId = q.value(0).toLongLong();
+    out.generated = true;
+    out.identity = quint64(q.value(1).toLongLong());
+    out.gender = q.value(2).toInt();
+    return SVC_OK;
+}
+
+// The best of the deployed members of one task kind: similarity and member.
+int bestOf(const std::vector<Deployed>& deployed, int alarmType, const FaceFeature::Vector& v, qint64& member,
+           bool& any)
+{
+    int best = -1;
+    member = 0;
+    any = false;
+    for (const Deployed& d : deployed) {
+        if (d.alarmType != alarmType)
+            continue;
+        any = true;
+        const int s = FaceFeature::Similarity(v, d.feature);
+        if (s > best) {
+            best = s;
+            member = d.memberId;
+        }
+    }
+    return best;
+}
+
+std::string birthdayText(const std::string& stored)
+{
+    const QDate date = CCommonUtil::GetDateByStr(stored);
+    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")).toStdString() : stored;
+}
+
+void fillMember(CStore& store, qint64 memberId, CFaceRecordLogInfo& rec)
+{
+    CFaceInfo face;
+    if (CFaceStore::Member(store, memberId, face) != SVC_OK)
+        return;
+    rec.lMemberId = memberId;
+    rec.strName = face.m_strName;
+    rec.nGender = face.m_nGender;
+    rec.strBirthday = birthdayText(face.m_strBirthday);
+    rec.strCountry = face.m_strNationality;
+    rec.strProvince = face.m_strProvince;
+    rec.strCity = face.m_strCity;
+    rec.strIdNo = face.m_strIdNo;
+    rec.mapCustomProperty = face.m_mapCustomValue;
+    if (!face.m_byPicData.isNull()) {
+        rec.oLibPic.strFileName = QStringLiteral("lib_%1.jpg").arg(memberId);
+        rec.oLibPic.baData = face.m_byPicData;
+    }
+}
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+struct CFaceLive::Impl
+{
+    CSmartSubscriptions subs;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread thread;
+    bool stopping = false;
+    bool manual = false;
+    qint64 manualMs = 0;
+    // Per channel with face subscriptions: when its next face is due and
+    // which face it is; counters stay while the service runs.
+    struct Slot
+    {
+        qint64 dueMs = 0;
+        quint64 n = 0;
+    };
+    std::map<qint64, Slot> schedule;
+    std::map<qint64, quint64> counters;
+
+    qint64 NowLocked() const { return manual ? manualMs : steadyMs(); }
+    void SyncLocked();
+    // The channels whose face is due by now, taken off the schedule's
+    // counters (each with its face number); the earliest first.
+    std::vector<std::pair<qint64, quint64>> TakeDueLocked(qint64 now, bool one);
+    void Run();
+    static void RaiseDue(const std::vector<std::pair<qint64, quint64>>& due, int* raised);
+};
+
+void CFaceLive::Impl::SyncLocked()
+{
+    const std::set<qint64> channels = subs.Channels(SMART_SUBSCRIBE_FACE);
+    for (auto it = schedule.begin(); it != schedule.end();) {
+        if (!channels.count(it->first))
+            it = schedule.erase(it);
+        else
+            ++it;
+    }
+    const qint64 now = NowLocked();
+    for (qint64 chn : channels) {
+        if (schedule.count(chn))
+            continue;
+        Slot s;
+        s.n = counters[chn];
+        s.dueMs = now + FaceResultPlan::Of(chn, s.n).intervalMs;
+        schedule[chn] = s;
+    }
+}
+
+std::vector<std::pair<qint64, quint64>> CFaceLive::Impl::TakeDueLocked(qint64 now, bool one)
+{
+    std::vector<std::pair<qint64, quint64>> due;
+    for (;;) {
+        auto first = schedule.end();
+        for (auto it = schedule.begin(); it != schedule.end(); ++it) {
+            if (it->second.dueMs <= now && (first == schedule.end() || it->second.dueMs < first->second.dueMs))
+                first = it;
+        }
+        if (first == schedule.end())
+            break;
+        const qint64 chn = first->first;
+        Slot& s = first->second;
+        due.emplace_back(chn, s.n);
+        s.n += 1;
+        counters[chn] = s.n;
+        s.dueMs += FaceResultPlan::Of(chn, s.n).intervalMs;
+        if (one)
+            break;
+    }
+    return due;
+}
+
+void CFaceLive::Impl::RaiseDue(const std::vector<std::pair<qint64, quint64>>& due, int* raised)
+{
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    if (!d)
+        return;
+    QReadLocker life(&d->lifecycle);
+    if (!d->started.load() || !d->store)
+        return;
+    // A user whose role lost the live right sees no more faces.
+    CUserBean user;
+    if (d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK
+        && !SvcRights::Holds(*d->store, user, SvcOps::kFaceLive))
+        return;
+    for (const auto& item : due) {
+        if (CFaceLive::Instance().Raise(*d, item.first, item.second, -1, 0, nullptr) == SVC_OK && raised)
+            ++*raised;
+    }
+}
+
+void CFaceLive::Impl::Run()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!stopping) {
+        if (manual || schedule.empty()) {
+            wake.wait(lock);
+            continue;
+        }
+        qint64 next = schedule.begin()->second.dueMs;
+        for (const auto& s : schedule)
+            next = std::min(next, s.second.dueMs);
+        const qint64 now = steadyMs();
+        if (next > now) {
+            wake.wait_for(lock, std::chrono::milliseconds(next - now));
+            continue;
+        }
+        const auto due = TakeDueLocked(now, false);
+        lock.unlock();
+        RaiseDue(due, nullptr);
+        lock.lock();
+    }
+}
+
+CFaceLive& CFaceLive::Instance()
+{
+    static CFaceLive s_live;
+    return s_live;
+}
+
+CFaceLive::CFaceLive() : m(new Impl) {}
+
+CFaceLive::~CFaceLive()
+{
+    Stop();
+    delete m;
+}
+
+void CFaceLive::Start()
+{
+    CFaceRecordStore::Reset();
+    std::lock_guard<std::mutex> lock(m->mutex);
+    m->subs.Clear();
+    m->schedule.clear();
+    m->counters.clear();
+    if (m->thread.joinable())
+        return;
+    m->stopping = false;
+    m->thread = std::thread([this] { m->Run(); });
+}
+
+void CFaceLive::Stop()
+{
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->stopping = true;
+        thread = std::move(m->thread);
+        m->subs.Clear();
+        m->schedule.clear();
+    }
+    m->wake.notify_all();
+    if (thread.joinable())
+        thread.join();
+}
+
+CSmartSubscriptions& CFaceLive::Subscriptions()
+{
+    return m->subs;
+}
+
+void CFaceLive::SubscriptionsChanged()
+{
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->SyncLocked();
+    }
+    m->wake.notify_all();
+}
+
+void CFaceLive::SetManual(bool manual)
+{
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        if (m->manual == manual)
+            return;
+        // The due times move to the other clock.
+        const qint64 from = m->NowLocked();
+        m->manual = manual;
+        const qint64 to = m->NowLocked();
+        for (auto& s : m->schedule)
+            s.second.dueMs += to - from;
+    }
+    m->wake.notify_all();
+}
+
+int CFaceLive::Advance(int ms)
+{
+    int raised = 0;
+    qint64 target = 0;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        if (!m->manual)
+            return 0;
+        target = m->manualMs + std::max(ms, 0);
+    }
+    // One face at a time, in time order, so the clock stands at each face.
+    for (;;) {
+        std::vector<std::pair<qint64, quint64>> due;
+        {
+            std::lock_guard<std::mutex> lock(m->mutex);
+            qint64 next = target;
+            for (const auto& s : m->schedule)
+                next = std::min(next, s.second.dueMs);
+            m->manualMs = std::max(m->manualMs, next);
+            due = m->TakeDueLocked(m->manualMs, true);
+            if (due.empty()) {
+                m->manualMs = target;
+                break;
+            }
+        }
+        Impl::RaiseDue(due, &raised);
+    }
+    return raised;
+}
+
+int CFaceLive::HeldRecords()
+{
+    return g_heldRecords.load();
+}
+
+int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int forcedKind, qint64 memberId,
+                     CFaceRecordLogInfo* out)
+{
+    if (out)
+        *out = CFaceRecordLogInfo();
+    if (forcedKind < -1 || forcedKind > CFaceRecordLogInfo::kSnapOnly)
+        return SVC_ERR_INVALID_PARAM;
+    CStore& store = *d.store;
+    CChannelBean chn;
+    if (int rc = store.Channel(chnId, chn))
+        return rc;
+    if (chn.lFaceAbility == 0 || chn.nChnType != CHANNEL_TYPE_VIDEO)
+        return SVC_ERR_NOT_FOUND;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    std::vector<Deployed> deployed;
+    if (int rc = deployedMembers(db, DevIdOfChn(chnId), deployed))
+        return rc;
+
+    FaceResultPlan::Plan plan = FaceResultPlan::Of(chnId, n);
+    int who = plan.who;
+    if (forcedKind == CFaceRecordLogInfo::kMatch)
+        who = FaceResultPlan::kMember;
+    else if (forcedKind == CFaceRecordLogInfo::kNoMatch)
+        who = FaceResultPlan::kStranger;
+
+    // Who is seen.
+    Deployed seen;
+    bool haveSeen = false;
+    if (who != FaceResultPlan::kStranger) {
+        if (memberId > 0) {
+            if (seenMember(db, memberId, 0, seen) != SVC_OK)
+                return SVC_ERR_NOT_FOUND;
+            haveSeen = true;
+        } else {
+            std::vector<const Deployed*> pool;
+            for (const Deployed& dm : deployed) {
+                if (dm.generated && (pool.empty() || pool.back()->memberId != dm.memberId))
+                    pool.push_back(&dm);
+            }
+            if (!pool.empty()) {
+                seen = *pool[plan.pick % pool.size()];
+                haveSeen = true;
+            } else {
+                haveSeen = seenMember(db, 0, plan.pick, seen) == SVC_OK;
+            }
+        }
+        if (!haveSeen) {
+            if (forcedKind == CFaceRecordLogInfo::kMatch)
+                return SVC_ERR_NOT_FOUND;
+            who = FaceResultPlan::kStranger;
+        }
+    }
+
+    CFaceRecordStore::Seeds seeds;
+    seeds.scene = plan.scene;
+    seeds.rendering = plan.rendering;
+    FaceFeature::Vector v{};
+    auto computeVector = [&] {
+        if (who == FaceResultPlan::kLookAlike)
+            v = FaceResultPlan::LookAlikeVector(seen.identity, seeds.identity, seeds.rendering);
+        else
+            v = FaceFeature::OfGenerated(seeds.identity, seeds.rendering);
+    };
+    if (who == FaceResultPlan::kMember) {
+        seeds.identity = seen.identity;
+        seeds.gender = seen.gender;
+    } else if (who == FaceResultPlan::kLookAlike) {
+        seeds.identity = plan.identity;
+        seeds.gender = seen.gender;
+    } else {
+        seeds.identity = plan.identity;
+        seeds.gender = 0;
+    }
+    computeVector();
+
+    qint64 matchMember = 0, noMatchMember = 0;
+    bool anyMatchTask = false, anyNoMatchTask = false;
+    int bestMatch = bestOf(deployed, 0, v, matchMember, anyMatchTask);
+    int bestNoMatch = bestOf(deployed, 1, v, noMatchMember, anyNoMatchTask);
+    int kind = CFaceRecordLogInfo::kSnapOnly;
+    qint64 recordMember = 0;
+    int similarity = 0;
+    if (forcedKind == CFaceRecordLogInfo::kMatch) {
+        // The seen member's own similarity, on a rendering that reaches it.
+        Deployed target = seen;
+        bool stored = false;
+        for (const Deployed& dm : deployed) {
+            if (dm.memberId == seen.memberId) {
+                target.feature = dm.feature;
+                stored = true;
+                break;
+            }
+        }
+        if (!stored) {
+            CFaceInfo face;
+            quint64 id = 0, r = 0;
+            bool generated = false;
+            if (CFaceStore::Member(store, seen.memberId, face) != SVC_OK
+                || FaceFeature::Examine(face.m_byPicData, target.feature, &generated, &id, &r) != SVC_OK)
+                return SVC_ERR_NOT_FOUND;
+        }
+        similarity = FaceFeature::Similarity(v, target.feature);
+        for (int i = 0; i < kForcedMatchTries && similarity < FaceResultPlan::kMatchSimilarity; ++i) {
+            seeds.rendering = CFaceRng::Mix(seeds.rendering) | FacePortrait::kLiveRendering;
+            computeVector();
+            similarity = FaceFeature::Similarity(v, target.feature);
+        }
+        kind = CFaceRecordLogInfo::kMatch;
+        recordMember = seen.memberId;
+        similarity = std::max(similarity, int(FaceResultPlan::kMatchSimilarity));
+    } else if (forcedKind == CFaceRecordLogInfo::kNoMatch) {
+        kind = CFaceRecordLogInfo::kNoMatch;
+    } else if (forcedKind == CFaceRecordLogInfo::kSnapOnly) {
+        kind = CFaceRecordLogInfo::kSnapOnly;
+    } else if (anyMatchTask && bestMatch >= FaceResultPlan::kMatchSimilarity) {
+        kind = CFaceRecordLogInfo::kMatch;
+        recordMember = matchMember;
+        similarity = bestMatch;
+    } else if (anyNoMatchTask && bestNoMatch < FaceResultPlan::kMatchSimilarity) {
+        kind = CFaceRecordLogInfo::kNoMatch;
+    }
+
+    const QByteArray faceJpeg = FacePortrait::Render(seeds.identity, seeds.rendering, seeds.gender);
+    const FaceScene::Layout layout = FaceScene::LayoutOf(seeds.scene);
+    const FaceScene::Box box = FaceScene::BoxOf(QSize(FaceScene::kWidth, FaceScene::kHeight), layout.face);
+
+    auto rec = std::shared_ptr<CFaceRecordLogInfo>(new CFaceRecordLogInfo, [](CFaceRecordLogInfo* p) {
+        delete p;
+        --g_heldRecords;
+    });
+    ++g_heldRecords;
+    rec->nTime = CSvcConfig::Instance().Now();
+    rec->nRecordType = kind;
+    // A plain snapshot is shown only in the strip: it is always one.
+    rec->bSnapshot = kind == CFaceRecordLogInfo::kSnapOnly || plan.snapshot;
+    rec->strAlarmSource = chn.strName;
+    rec->lChannelId = chnId;
+    rec->nSimilarity = quint32(kind == CFaceRecordLogInfo::kMatch ? similarity : 0);
+    rec->nFaceLeft = box.left;
+    rec->nFaceTop = box.top;
+    rec->nFaceRight = box.right;
+    rec->nFaceBottom = box.bottom;
+    if (kind == CFaceRecordLogInfo::kMatch)
+        fillMember(store, recordMember, *rec);
+    seeds.faceEmpty = plan.faceless;
+    seeds.recordType = kind;
+    if (int rc = CFaceRecordStore::Insert(store, *rec, seeds))
+        return rc;
+    if (plan.faceless) {
+        // Without its cut-out the scene comes along.
+        rec->oScenePic.strFileName = QStringLiteral("scene_%1.jpg").arg(rec->lId);
+        rec->oScenePic.baData = FaceScene::Render(seeds.scene, faceJpeg);
+    } else {
+        rec->oFacePic.strFileName = QStringLiteral("face_%1.jpg").arg(rec->lId);
+        rec->oFacePic.baData = faceJpeg;
+    }
+    if (out)
+        *out = *rec;
+    const CEventBean event(kEventFaceResult, 0, reinterpret_cast<qint64>(rec.get()), 0);
+    d.bus.Publish(event, CEventRoutes::GroupsFor(kEventFaceResult, EVENT_GROUP_FACE_LIVE), rec);
+    return SVC_OK;
+}
+
+int CFaceLive::ScenePicture(CServiceManagerPrivate& d, qint64 recordId, int imageType, CPicFile& pic)
+{
+    pic = CPicFile();
+    if (imageType != FACE_IMAGE_PASS && imageType != FACE_IMAGE_ALARM)
+        return SVC_ERR_INVALID_PARAM;
+    CFaceRecordStore::Seeds seeds;
+    if (int rc = CFaceRecordStore::ReadSeeds(*d.store, recordId, seeds))
+        return rc;
+    // Alarm pictures belong to alarm records; every record is a pass.
+    if (imageType == FACE_IMAGE_ALARM && seeds.recordType != CFaceRecordLogInfo::kMatch
+        && seeds.recordType != CFaceRecordLogInfo::kNoMatch)
+        return kUnknownRecord;
+    const QByteArray face = FacePortrait::Render(seeds.identity, seeds.rendering, seeds.gender);
+    pic.strFileName = QStringLiteral("scene_%1.jpg").arg(recordId);
+    pic.baData = FaceScene::Render(seeds.scene, face);
+    return SVC_OK;
+}
