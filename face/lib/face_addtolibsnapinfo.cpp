@@ -162,7 +162,7 @@ void FaceAddToLibSnapInfo::InitForm()
     radioUnidentified->setChecked(true);
     oIdNo->setMaxLength(32);
     oIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(32));
-    comboIdType->setStyleSheet(QStringLiteral("{background-color:#FFFFFF;color:#000000;}"));
+    comboIdType->setStyleSheet(QStringLiteral("QComboBox{background-color:#FFFFFF;color:#000000;}"));
     InitIdType();
 
     std::list<CCustomProperty> lstProperty;
