@@ -96,9 +96,10 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& snapshot, QWidget* pa
     radioUnidentified = new QRadioButton(tr("Unidentified"), pForm);
     radioMale = new QRadioButton(tr("Male"), pForm);
     radioFemale = new QRadioButton(tr("Female"), pForm);
-    pGender->addWidget(radioUnidentified);
-    pGender->addWidget(radioMale);
-    pGender->addWidget(radioFemale);
+    for (QRadioButton* pRadio : {radioUnidentified, radioMale, radioFemale}) {
+        pRadio->setMinimumWidth(pRadio->sizeHint().width());
+        pGender->addWidget(pRadio);
+    }
     gridLayout->addLayout(pGender, 2, 2);
     gridLayout->addItem(new QSpacerItem(10, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 2, 3);
     gridLayout->addWidget(new QLabel(tr("Nationality"), pForm), 2, 4);

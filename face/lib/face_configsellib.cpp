@@ -53,7 +53,7 @@ void FaceConfigSelLib::BuildRows()
             pItem->setData(Qt::UserRole, QVariant::fromValue<qint64>(lib.m_lLibId));
             pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             pItem->setCheckState(Qt::Unchecked);
-            pItem->setIcon(QIcon(lib.m_bMonitor ? QStringLiteral(":/pic/tree/folder_expand.png")
+            pItem->setIcon(QIcon(lib.m_bMonitor ? QStringLiteral(":/pic/status/monitor_sign.png")
                                                 : QStringLiteral(":/pic/tree/folder_unexpand.png")));
             m_pTable->setItem(row, 0, pItem);
         } else {

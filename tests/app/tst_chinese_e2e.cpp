@@ -9,6 +9,7 @@
 #include "alarm/plan/alarmconfig_wall.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
+#include "face/face_form.h"
 #include "app/login_dlg.h"
 #include "app/maintabbutton.h"
 
@@ -191,6 +192,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("alarm_plans") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("emap") << int(PAGE_BTN_EMAP) << int(TAB_PAGE_EMAP) << QStringLiteral("电子地图");
     QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
+    QTest::newRow("face_live") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("central") << int(PAGE_BTN_CENTRAL_CONTROL) << int(TAB_PAGE_CENTRAL_CONTROL)
@@ -229,6 +231,16 @@ void tst_ChineseE2e::pageInChinese()
             pPlanTabs->setCurrentIndex(1);
             QCOMPARE(pPlanTabs->tabText(1), QStringLiteral("报警联动上墙任务"));
             QTRY_VERIFY(pAlarmCfg->PlanForm()->TaskList()->isVisible());
+        }
+    }
+    // The realtime face monitoring: the second tab of page 17.
+    if (auto* pFace = qobject_cast<FaceForm*>(pPage)) {
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("face_live")) {
+            pFace->TabWidget()->setCurrentIndex(1);
+            QCOMPARE(pFace->TabWidget()->tabText(1), QStringLiteral("实时监控"));
+            QTRY_VERIFY(pFace->LiveForm()->isVisible());
+        } else {
+            pFace->TabWidget()->setCurrentIndex(0);
         }
     }
     QTest::qWait(300);
