@@ -10,6 +10,7 @@
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "face/face_form.h"
+#include "face/live/face_liveform.h"
 #include "app/login_dlg.h"
 #include "app/maintabbutton.h"
 
