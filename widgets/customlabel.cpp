@@ -32,6 +32,26 @@ const CustomLabel::AddDialogRunner& CustomLabel::AddDialogRunnerFn()
 CustomLabel::CustomLabel(QWidget* parent)
     : QLabel(parent)
 {
+}
+
+CustomLabel::~CustomLabel() = default;
+
+QWidget* CustomLabel::AddFaceStrip()
+{
+    MakeStrip();
+    return m_pStrip;
+}
+
+QPushButton* CustomLabel::AddFaceButton()
+{
+    MakeStrip();
+    return m_pBtnAddFace;
+}
+
+void CustomLabel::MakeStrip()
+{
+    if (m_pStrip)
+        return;
     m_pBtnAddFace = new QPushButton;
     m_pBtnAddFace->setObjectName(QStringLiteral("PicAddSnapToLibBtn"));
     m_pBtnAddFace->setToolTip(tr("Add To Face Lib"));
@@ -43,8 +63,6 @@ CustomLabel::CustomLabel(QWidget* parent)
     connect(m_pBtnAddFace, &QPushButton::clicked, this, &CustomLabel::slotAddFaceToLib);
 }
 
-CustomLabel::~CustomLabel() = default;
-
 void CustomLabel::SetLabelSize(int width, int height)
 {
     m_nLabelWidth = width;
@@ -53,7 +71,7 @@ void CustomLabel::SetLabelSize(int width, int height)
 
 bool CustomLabel::StripPosition(QPoint& pos) const
 {
-    const int stripHeight = m_pStrip->height();
+    const int stripHeight = m_pStrip ? m_pStrip->height() : 0;
     switch (m_nShowType) {
     case 2:
         pos = QPoint(0, m_nLabelHeight - stripHeight);
@@ -78,9 +96,11 @@ void CustomLabel::enterEvent(QEvent* event)
         return;
     // Adding a member needs the face library right; the service checks it too.
     if (!UserRights::Holds(kFaceLibRight)) {
-        m_pStrip->hide();
+        if (m_pStrip)
+            m_pStrip->hide();
         return;
     }
+    MakeStrip();
     m_pStrip->resize(m_nLabelWidth, kStripHeight);
     QPoint pos;
     if (StripPosition(pos)) {
@@ -93,7 +113,7 @@ void CustomLabel::enterEvent(QEvent* event)
 void CustomLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
-    if (HasStrip(m_nShowType))
+    if (HasStrip(m_nShowType) && m_pStrip)
         m_pStrip->hide();
 }
 

@@ -36,8 +36,10 @@ public:
     // Where the strip goes for this show type; false when the type has none.
     bool StripPosition(QPoint& pos) const;
 
-    QWidget* AddFaceStrip() const { return m_pStrip; }
-    QPushButton* AddFaceButton() const { return m_pBtnAddFace; }
+    // The strip and its button, made on first use (most labels never
+    // show them).
+    QWidget* AddFaceStrip();
+    QPushButton* AddFaceButton();
 
 public slots:
     void slotAddFaceToLib();
@@ -51,6 +53,7 @@ protected:
 
 private:
     static bool HasStrip(int nType) { return nType >= 2 && nType <= 6; }
+    void MakeStrip();
 
     CPicFile m_picFile;
     QPushButton* m_pBtnAddFace = nullptr;

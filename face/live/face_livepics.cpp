@@ -1,6 +1,7 @@
 #include "face_livepics.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 namespace FaceLivePics {
@@ -42,6 +43,19 @@ QPixmap Decode(const CPicFile& pic)
     if (!pic.baData.isEmpty())
         pixmap.loadFromData(pic.baData);
     return pixmap;
+}
+
+QPixmap DecodeStretched(const CPicFile& pic, int width, int height)
+{
+    if (pic.baData.isEmpty())
+        return QPixmap();
+    QBuffer buffer;
+    buffer.setData(pic.baData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setScaledSize(QSize(width, height));
+    const QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 QPixmap FailPicture()

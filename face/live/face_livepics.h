@@ -21,6 +21,10 @@ void DrawFaceFrame(QPaintDevice* pDevice, const QRect& rect);
 // Decodes the bytes (format guessed); null when they do not decode.
 QPixmap Decode(const CPicFile& pic);
 QPixmap FailPicture();
+// Decodes the bytes straight to width x height (the decoder scales while it
+// reads, which is much cheaper than decoding whole and scaling); null when
+// they do not decode.
+QPixmap DecodeStretched(const CPicFile& pic, int width, int height);
 QPixmap Stretched(const QPixmap& pixmap, int width, int height);
 
 } // namespace FaceLivePics

@@ -71,16 +71,19 @@ void FacePicShow::SetRecord(CFaceRecordLogInfo& record)
                                     __LINE__, QStringLiteral("Get face bigpic failed"));
     }
     m_record = record;
-    QPixmap scene = Decode(m_record.oScenePic);
-    QPixmap face = Decode(m_record.oFacePic);
+    // The scene is decoded whole only where it shows or a face is cut from it.
+    const bool bNoMatch = m_record.nRecordType == CFaceRecordLogInfo::kNoMatch;
+    const bool bNoFace = m_record.oFacePic.baData.isEmpty();
+    const QPixmap scene = bNoMatch || bNoFace ? Decode(m_record.oScenePic) : QPixmap();
+    QPixmap face = bNoFace ? QPixmap() : DecodeStretched(m_record.oFacePic, 154, 186);
     if (m_record.nRecordType == CFaceRecordLogInfo::kMatch) {
-        QPixmap lib = Decode(m_record.oLibPic);
+        QPixmap lib = DecodeStretched(m_record.oLibPic, 154, 186);
         if (lib.isNull())
-            lib = FailPicture();
-        labelStandarPic->setPixmap(Stretched(lib, 154, 186));
+            lib = Stretched(FailPicture(), 154, 186);
+        labelStandarPic->setPixmap(lib);
         PlaceSimilarLabel();
         labelSnapPic->SetShowType(1);
-    } else if (m_record.nRecordType == CFaceRecordLogInfo::kNoMatch) {
+    } else if (bNoMatch) {
         const QPixmap shown = scene.isNull() ? FailPicture() : scene;
         labelStandarPic->setPixmap(Stretched(shown, 230, 186));
         m_pSimilarLabel->hide();
@@ -88,10 +91,10 @@ void FacePicShow::SetRecord(CFaceRecordLogInfo& record)
     }
     QPixmap cutOut;
     if (face.isNull() && !scene.isNull())
-        face = cutOut = CutOut(scene, m_record);
+        face = Stretched(cutOut = CutOut(scene, m_record), 154, 186);
     if (face.isNull())
-        face = FailPicture();
+        face = Stretched(FailPicture(), 154, 186);
     labelSnapPic->SetLabelSize(154, 186);
     labelSnapPic->SetPicFile(FacePicFile(m_record, cutOut));
-    labelSnapPic->setPixmap(Stretched(face, 154, 186));
+    labelSnapPic->setPixmap(face);
 }

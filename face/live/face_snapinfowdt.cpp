@@ -44,11 +44,11 @@ FaceSnapInfoWdt::~FaceSnapInfoWdt() = default;
 
 void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& record)
 {
-    const QPixmap face = FaceLivePics::Decode(record.oFacePic);
+    const QPixmap face = FaceLivePics::DecodeStretched(record.oFacePic, 200, 200);
     snapLabel->clear();
     snapLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (face.height() > 0 && snapLabel->geometry().height() > 0)
-        snapLabel->setPixmap(FaceLivePics::Stretched(face, 200, 200));
+        snapLabel->setPixmap(face);
     else
         snapLabel->setPixmap(FaceLivePics::Stretched(FaceLivePics::FailPicture(), 200, 200));
     timeLabel->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
