@@ -13,7 +13,8 @@ namespace svc_test {
 // a plain snapshot. The record is stored and group 20 hears 96. out, when
 // given, receives the record as sent. 0; 1 before start-up; 2 a bad kind;
 // 8 the channel is not subscribed for faces or has no face capability, or
-// the member is unknown.
+// the member is unknown; 2020 the camera is offline (the generator sends
+// nothing for it either).
 int RaiseFaceResult(CHN_ID chnId, int kind, qint64 memberId = 0, CFaceRecordLogInfo* out = nullptr);
 
 // The generator's clock: while manual, nothing comes from the generator's

@@ -1425,20 +1425,24 @@ public:
     // answers 1 when the list changed (a new window, or a window moved to
     // another channel), 0 when nothing changed (the window holds that
     // channel already, a null window, an unknown kind, a channel that is
-    // not a camera, or face subscriptions without permission 22).
-    // SmartUnsubscribe answers true when it ended one. SmartSubscribeGetList
-    // lists a channel once per window, in subscription order.
-    // SmartSubscribeClear ends every subscription of every kind.
-    // Each subscribed face channel with face capability sees a face every
-    // 2 to 5 s: group 20 hears 96 with lParam2 -> CFaceRecordLogInfo (valid
-    // during the callback). Records are kept (at most 2,000,000, the oldest
-    // go first) and their pictures drawn again when asked.
+    // not a camera, face subscriptions without permission 22 or vehicle
+    // ones without 26: one log line). SmartUnsubscribe answers true when it
+    // ended one. SmartSubscribeGetList lists a channel once per window, in
+    // subscription order (2 for an unknown kind). SmartSubscribeClear, and
+    // a logout, end every subscription of every kind.
+    // Each subscribed face channel with face capability, online, sees a
+    // face every 2 to 5 s while the user holds permission 22: group 20
+    // hears 96 with lParam2 -> CFaceRecordLogInfo (valid during the
+    // callback; the cut-out in oFacePic, or when that is empty the scene in
+    // oScenePic). Records are kept (at most 2,000,000, the oldest go first)
+    // and their pictures drawn again from their seeds when asked.
     int SmartSubscribe(tagSmartSubscribeInfo kind, qint64 chnId, void* hwnd);
     bool SmartUnsubscribe(tagSmartSubscribeInfo kind, void* hwnd);
     int SmartSubscribeGetList(tagSmartSubscribeInfo kind, std::list<qint64>& lstChnId);
     void SmartSubscribeClear();
     // The scene picture of a face record ("scene_<id>.jpg"): 2120 for an
-    // unknown id; permission 22, 23 or 24.
+    // unknown id, or type 1 for a record that is no alarm; 2 for another
+    // type; permission 22, 23 or 24.
     int FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type, CPicFile& pic);
     // ---- people counting (svc/counting) ----
     // A search sums the stored per-minute counts of the listed channels by

@@ -3,6 +3,7 @@
 #include "face_resultplan.h"
 #include "face_scene.h"
 #include "facerecordstore.h"
+#include "recognitionkinds.h"
 #include "svc/commonutil.h"
 #include "svc/core/eventroutes.h"
 #include "svc/core/queryrun.h"
@@ -13,7 +14,6 @@
 #include "svc/face/face_portrait.h"
 #include "svc/face/facestore.h"
 #include "svc/resultcode.h"
-#include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 
 #include "svc/face/face_rng.h"
@@ -31,12 +31,10 @@
 namespace {
 
 const char* const kLiveSource = "facelive";
-constexpr int kEventFaceResult = 96;
 constexpr int kUnknownRecord = 2120;
+constexpr int kCameraOffline = 2020;
 // Tries for a forced match whose rendering falls below the threshold.
 constexpr int kForcedMatchTries = 24;
-
-std::atomic<int> g_heldRecords{0};
 
 // A member deployed to a device by a task in use, with its stored vector.
 struct Deployed
@@ -253,7 +251,7 @@ void CFaceLive::Impl::RaiseDue(const std::vector<std::pair<qint64, quint64>>& du
     // A user whose role lost the live right sees no more faces.
     CUserBean user;
     if (d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK
-        && !SvcRights::Holds(*d->store, user, SvcOps::kFaceLive))
+        && !SvcRights::Holds(*d->store, user, RecognitionKinds::Of(SMART_SUBSCRIBE_FACE)->right))
         return;
     for (const auto& item : due) {
         if (CFaceLive::Instance().Raise(*d, item.first, item.second, -1, 0, nullptr) == SVC_OK && raised)
@@ -388,7 +386,7 @@ int CFaceLive::Advance(int ms)
 
 int CFaceLive::HeldRecords()
 {
-    return g_heldRecords.load();
+    return RecognitionKinds::HeldResults().load();
 }
 
 int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int forcedKind, qint64 memberId,
@@ -404,6 +402,9 @@ int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int for
         return rc;
     if (chn.lFaceAbility == 0 || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return SVC_ERR_NOT_FOUND;
+    // A camera that cannot be reached sees nobody.
+    if (chn.nStatus != 1)
+        return kCameraOffline;
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
@@ -519,11 +520,7 @@ int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int for
     const FaceScene::Layout layout = FaceScene::LayoutOf(seeds.scene);
     const FaceScene::Box box = FaceScene::BoxOf(QSize(FaceScene::kWidth, FaceScene::kHeight), layout.face);
 
-    auto rec = std::shared_ptr<CFaceRecordLogInfo>(new CFaceRecordLogInfo, [](CFaceRecordLogInfo* p) {
-        delete p;
-        --g_heldRecords;
-    });
-    ++g_heldRecords;
+    auto rec = std::make_unique<CFaceRecordLogInfo>();
     rec->nTime = CSvcConfig::Instance().Now();
     rec->nRecordType = kind;
     // A plain snapshot is shown only in the strip: it is always one.
@@ -551,8 +548,7 @@ int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int for
     }
     if (out)
         *out = *rec;
-    const CEventBean event(kEventFaceResult, 0, reinterpret_cast<qint64>(rec.get()), 0);
-    d.bus.Publish(event, CEventRoutes::GroupsFor(kEventFaceResult, EVENT_GROUP_FACE_LIVE), rec);
+    RecognitionKinds::Publish(d, *RecognitionKinds::Of(SMART_SUBSCRIBE_FACE), *rec);
     return SVC_OK;
 }
 

@@ -2,6 +2,7 @@
 
 #include "facelive.h"
 #include "facerecordstore.h"
+#include "recognitionkinds.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/recognition_testseam.h"
@@ -14,17 +15,6 @@ namespace {
 
 const char* const kRecognitionSource = "servicemanager_recognition";
 
-// The right a subscription of a kind asks: faces 22, vehicles 26; mixed
-// traffic none of its own.
-int subscriptionRight(int kind)
-{
-    switch (kind) {
-    case SMART_SUBSCRIBE_FACE: return SvcOps::kFaceLive;
-    case SMART_SUBSCRIBE_VEHICLE: return 26;
-    default: return SvcOps::kOwn;
-    }
-}
-
 } // namespace
 
 int CServiceManager::SmartSubscribe(tagSmartSubscribeInfo kind, qint64 chnId, void* hwnd)
@@ -33,7 +23,7 @@ int CServiceManager::SmartSubscribe(tagSmartSubscribeInfo kind, qint64 chnId, vo
     // Answers whether the list changed: a refusal changes nothing.
     if (call.rc || !CSmartSubscriptions::ValidKind(kind) || !hwnd)
         return 0;
-    if (SvcOps::RequireRight(*d, "SmartSubscribe", subscriptionRight(kind)) != SVC_OK)
+    if (SvcOps::RequireRight(*d, "SmartSubscribe", RecognitionKinds::Of(kind)->right) != SVC_OK)
         return 0;
     CChannelBean chn;
     if (d->store->Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)

@@ -91,6 +91,8 @@ int CServiceManager::SessionLogoutRun()
     d->session.Logout();
     // A logout ends the searches of the login.
     d->searches.KeepOnly(d->session.Generation());
+    // And its live recognition subscriptions.
+    SmartSubscribeClear();
     return SVC_OK;
 }
 

@@ -56,6 +56,8 @@ namespace {
 
 // Settings key: the decoders' audio outputs were taken from a site file.
 const char kAudioChecked[] = "site_audio_checked";
+// Settings key: the face cameras were taken from a site file.
+const char kFaceChannelsChecked[] = "site_face_channels_checked";
 
 // Base abilities: 0x1 live, 0x2 playback (video), 0x40 alarm point; the
 // documented bits 0x200 audio, 0x2000 camera alarm linkage, 0x4000 device
@@ -757,7 +759,9 @@ bool insertFaceChannels(QSqlDatabase& db, const Site& site, QString& error)
         for (const Channel& c : d.channels)
             if (c.face && !RunWithValues(q, {MakeChnId(c.no, d.id)}, error))
                 return false;
-    return true;
+    QSqlQuery mark(db);
+    return mark.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"))
+           && RunWithValues(mark, {QLatin1String(kFaceChannelsChecked)}, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -1000,6 +1004,51 @@ void addMissingAudio(QSqlDatabase& db, const QString& file)
         SITE_LOG(2, QStringLiteral("Took the decoders' audio outputs from the site file %1").arg(file));
 }
 
+// A store made before cameras recognised faces gets the site file's face
+// cameras that it still holds, once (while it has none at all). A missing
+// or bad site file changes nothing.
+void addMissingFaceChannels(QSqlDatabase& db, const QString& file)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM settings WHERE key = '%1')"
+                               " + (SELECT COUNT(*) FROM channel_face)")
+                    .arg(QLatin1String(kFaceChannelsChecked)))
+        || !q.next() || q.value(0).toLongLong() != 0)
+        return;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
+    if (!doc.isObject())
+        return;
+    std::vector<qint64> cameras;
+    for (const QJsonValue& dev : doc.object().value(QLatin1String("devices")).toArray()) {
+        const qint64 devId = dev.toObject().value(QLatin1String("id")).toVariant().toLongLong();
+        for (const QJsonValue& chn : dev.toObject().value(QLatin1String("channels")).toArray()) {
+            const QJsonObject c = chn.toObject();
+            if (c.value(QLatin1String("face")).toBool() && c.value(QLatin1String("type")).toInt(0) == CHANNEL_TYPE_VIDEO)
+                cameras.push_back(MakeChnId(c.value(QLatin1String("no")).toVariant().toLongLong(), devId));
+        }
+    }
+    QString error;
+    QSqlQuery add(db), mark(db);
+    if (!db.transaction())
+        return;
+    bool ok = add.prepare(QStringLiteral("INSERT OR IGNORE INTO channel_face (chn_id, ability)"
+                                         " SELECT id, 1 FROM channels WHERE id = ? AND chn_type = ?"))
+              && mark.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"));
+    for (size_t i = 0; ok && i < cameras.size(); ++i)
+        ok = RunWithValues(add, {cameras[i], int(CHANNEL_TYPE_VIDEO)}, error);
+    ok = ok && RunWithValues(mark, {QLatin1String(kFaceChannelsChecked)}, error) && db.commit();
+    if (!ok) {
+        db.rollback();
+        SITE_LOG(4, QStringLiteral("No face cameras taken from the site file %1: %2").arg(file, error));
+        return;
+    }
+    if (!cameras.empty())
+        SITE_LOG(2, QStringLiteral("Took the face cameras from the site file %1").arg(file));
+}
+
 } // namespace
 
 bool CSiteFile::Validate(const QJsonObject& siteObject, QString& error)
@@ -1049,6 +1098,7 @@ int CSiteFile::SeedIfEmpty(CStore& store, const QString& file)
     }
     if (!empty) {
         addMissingAudio(db, file);
+        addMissingFaceChannels(db, file);
         return SVC_OK;
     }
 

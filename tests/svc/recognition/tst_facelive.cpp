@@ -151,6 +151,38 @@ private slots:
         QVERIFY(!m_svc->SmartUnsubscribe(k, window(2)));
     }
 
+    // A store from before face cameras takes them from the site file once.
+    void upgradedStoreGetsFaceCameras_data()
+    {
+        QTest::addColumn<bool>("checkedBefore");
+        QTest::newRow("store without face cameras") << false;
+        QTest::newRow("taken once already") << true;
+    }
+    void upgradedStoreGetsFaceCameras()
+    {
+        QFETCH(bool, checkedBefore);
+        m_svc->DetachServiceEvent(&m_rec, EVENT_GROUP_FACE_LIVE);
+        m_svc->CleanupService();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("upgrade"));
+            db.setDatabaseName(m_dir->path() + QStringLiteral("/wallclient.db"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM channel_face")));
+            if (!checkedBefore)
+                QVERIFY(q.exec(QStringLiteral("DELETE FROM settings WHERE key = 'site_face_channels_checked'")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("upgrade"));
+        QCOMPARE(m_svc->StartupService(), 0);
+        m_svc->AttachServiceEvent(&m_rec, EVENT_GROUP_FACE_LIVE);
+        CChannelBean entrance, corridor;
+        QCOMPARE(m_svc->GetChnInfo(kAEntrance, entrance), 0);
+        QCOMPARE(m_svc->GetChnInfo(kACorridor2F, corridor), 0);
+        QCOMPARE(entrance.lFaceAbility != 0, !checkedBefore);
+        QCOMPARE(corridor.lFaceAbility, qint64(0));
+    }
+
     // Results come only for subscribed channels that recognise faces, one
     // every 2 to 5 s per channel (two panes on a channel: still one).
     void generatorFollowsSubscriptions()
@@ -452,6 +484,31 @@ private slots:
         QCOMPARE(int(list.size()), subscribed);
         CPicFile pic;
         QCOMPARE(m_svc->FaceGetBigPicSingle(rec.lId, FACE_IMAGE_ALARM, pic), pictureRc);
+    }
+
+    // A camera whose device went off sees nobody until it is back.
+    void offlineCameraSeesNobody()
+    {
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kAEntrance, window(1)), 1);
+        QCOMPARE(svc_test::SetDeviceStatus(101, 0), 0);
+        QCOMPARE(svc_test::AdvanceFaceGenerator(60000), 0);
+        QCOMPARE(svc_test::RaiseFaceResult(kAEntrance, 1), 2020);
+        QCOMPARE(svc_test::SetDeviceStatus(101, 1), 0);
+        QVERIFY(svc_test::AdvanceFaceGenerator(20000) > 0);
+    }
+
+    // A logout ends the subscriptions of its login.
+    void logoutEndsSubscriptions()
+    {
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kAEntrance, window(1)), 1);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kBEntrance, window(2)), 1);
+        QCOMPARE(m_svc->SessionLogout(), 0);
+        std::list<qint64> faces, vehicles;
+        m_svc->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, faces);
+        m_svc->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, vehicles);
+        QVERIFY(faces.empty() && vehicles.empty());
+        QCOMPARE(svc_test::AdvanceFaceGenerator(60000), 0);
     }
 
     // A role that loses permission 22 gets no more faces, even while a

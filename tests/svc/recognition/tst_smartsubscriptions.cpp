@@ -1,6 +1,7 @@
 // The live recognition subscriptions: one channel per pane window and kind,
 // repeated reports harmless, listed once per window in subscription order.
 
+#include "svc/recognition/recognitionkinds.h"
 #include "svc/recognition/smartsubscriptions.h"
 
 #include <QtTest>
@@ -92,6 +93,33 @@ private slots:
             QVERIFY(subs.IsSubscribed(SMART_SUBSCRIBE_FACE, chn));
         QCOMPARE(int(subs.Channels(SMART_SUBSCRIBE_FACE).size()),
                  int(QSet<qint64>(faces.begin(), faces.end()).size()));
+    }
+
+    // Each kind's results: event group, result code and the right of a
+    // subscription.
+    void kinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("right");
+        QTest::newRow("faces") << 0 << 20 << 96 << 22;
+        QTest::newRow("vehicles") << 1 << 24 << 99 << 26;
+        QTest::newRow("mixed traffic") << 2 << 26 << 104 << -1;
+    }
+    void kinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, group);
+        QFETCH(int, code);
+        QFETCH(int, right);
+        const RecognitionKinds::Kind* k = RecognitionKinds::Of(kind);
+        QVERIFY(k);
+        QCOMPARE(int(k->group), group);
+        QCOMPARE(k->code, code);
+        QCOMPARE(k->right, right);
+        QVERIFY(!RecognitionKinds::Of(3));
+        QVERIFY(!RecognitionKinds::Of(-1));
     }
 };
 
