@@ -274,6 +274,7 @@ void FaceLiveForm::BuildForm()
     pCompareTitle->addWidget(btnAlarmDetail);
     connect(btnAlarmDetail, &QPushButton::clicked, this, &FaceLiveForm::on_btnAlarmDetail_clicked);
     widgetPic = new FacePicShow(frame);
+    connect(widgetPic, &FacePicShow::sig_scene_fetched, this, &FaceLiveForm::OnSceneFetched);
     auto* pCheckFrame = new QFrame(frame);
     auto* pCheckRow = new QHBoxLayout(pCheckFrame);
     pCheckRow->setContentsMargins(10, 0, 0, 10);
@@ -508,6 +509,19 @@ void FaceLiveForm::OnSelRowChanged(int row)
         return;
     widgetPic->SetRecord(list[row]);
     frame->show();
+}
+
+void FaceLiveForm::OnSceneFetched(qint64 lRecordId, const CPicFile& scene)
+{
+    // Kept with the record, so the dialogs need not fetch it again.
+    for (QList<CFaceRecordLogInfo>* pList : {&m_lstNoMatch, &m_lstAllNoMatch}) {
+        for (CFaceRecordLogInfo& record : *pList) {
+            if (record.lId == lRecordId) {
+                record.oScenePic = scene;
+                break;
+            }
+        }
+    }
 }
 
 void FaceLiveForm::mouseEnterEncView(const QModelIndex& index)

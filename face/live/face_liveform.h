@@ -107,6 +107,7 @@ public slots:
     void OnAlarmPreDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
     void OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
     void slotAddFaceToLib(CPicFile& picFile);
+    void OnSceneFetched(qint64 lRecordId, const CPicFile& scene);
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;

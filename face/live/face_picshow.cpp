@@ -1,6 +1,7 @@
 #include "face_picshow.h"
 
 #include "face_livepics.h"
+#include "framework/taskthread.h"
 #include "svc/servicemanager.h"
 #include "widgets/customlabel.h"
 
@@ -11,6 +12,21 @@
 #include <QVBoxLayout>
 
 using namespace FaceLivePics;
+
+// One scene picture fetched from the service.
+class FaceScenePicTask : public TaskThread
+{
+public:
+    explicit FaceScenePicTask(qint64 lId) : m_lId(lId) {}
+    qint64 m_lId;
+    CPicFile m_oPic;
+
+protected:
+    int DoTask() override
+    {
+        return CServiceManager::GetInstance()->FaceGetBigPicSingle(m_lId, FACE_IMAGE_ALARM, m_oPic);
+    }
+};
 
 FacePicShow::FacePicShow(QWidget* parent) : QWidget(parent)
 {
@@ -34,7 +50,11 @@ FacePicShow::FacePicShow(QWidget* parent) : QWidget(parent)
     m_pSimilarLabel->setObjectName(QStringLiteral("SimilarLabel"));
 }
 
-FacePicShow::~FacePicShow() = default;
+FacePicShow::~FacePicShow()
+{
+    if (m_pTask)
+        m_pTask->Abandon();
+}
 
 void FacePicShow::Clear()
 {
@@ -63,14 +83,44 @@ void FacePicShow::PlaceSimilarLabel()
 void FacePicShow::SetRecord(CFaceRecordLogInfo& record)
 {
     labelStandarPic->show();
-    if (record.nRecordType == CFaceRecordLogInfo::kNoMatch) {
-        const int nRet = CServiceManager::GetInstance()->FaceGetBigPicSingle(record.lId, FACE_IMAGE_ALARM,
-                                                                              record.oScenePic);
-        if (nRet != 0)
-            CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, "face_picshow",
-                                    __LINE__, QStringLiteral("Get face bigpic failed"));
-    }
     m_record = record;
+    if (m_record.nRecordType == CFaceRecordLogInfo::kNoMatch && m_record.oScenePic.baData.isEmpty())
+        FetchScene();
+    ShowPictures();
+}
+
+void FacePicShow::FetchScene()
+{
+    if (m_pTask) {
+        disconnect(m_pTask, nullptr, this, nullptr);
+        m_pTask->Abandon();
+    }
+    m_pTask = new FaceScenePicTask(m_record.lId);
+    connect(m_pTask, &QThread::finished, this, &FacePicShow::OnSceneFetched);
+    m_pTask->start();
+}
+
+void FacePicShow::OnSceneFetched()
+{
+    FaceScenePicTask* pTask = m_pTask;
+    m_pTask = nullptr;
+    if (!pTask)
+        return;
+    if (pTask->GetResult() != 0) {
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, "face_picshow",
+                                __LINE__, QStringLiteral("Get face bigpic failed"));
+    } else {
+        emit sig_scene_fetched(pTask->m_lId, pTask->m_oPic);
+        if (pTask->m_lId == m_record.lId) {
+            m_record.oScenePic = pTask->m_oPic;
+            ShowPictures();
+        }
+    }
+    pTask->deleteLater();
+}
+
+void FacePicShow::ShowPictures()
+{
     // The scene is decoded whole only where it shows or a face is cut from it.
     const bool bNoMatch = m_record.nRecordType == CFaceRecordLogInfo::kNoMatch;
     const bool bNoFace = m_record.oFacePic.baData.isEmpty();

@@ -72,6 +72,7 @@ private slots:
     void recordDialogTexts();
     void picShowMatchAndNoMatch();
     void tileStretchesAndHandsOn();
+    void noMatchSceneFetchedOnAWorker();
 
 private:
     Site m_site;
@@ -308,6 +309,39 @@ void tst_FaceLiveDetail::tileStretchesAndHandsOn()
     tile.SetRecord(CFaceRecordLogInfo());
     QCOMPARE(tile.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(200, 200));
     QVERIFY(tile.SnapLabel()->PicFile().baData.isEmpty());
+}
+
+void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
+{
+    const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, reinterpret_cast<N_HWND>(quintptr(0x78))), 1);
+    CFaceRecordLogInfo first, second;
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &first), 0);
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &second), 0);
+    Settle();
+    FacePicShow pair;
+    QList<qint64> fetched;
+    connect(&pair, &FacePicShow::sig_scene_fetched, this, [&](qint64 lId, const CPicFile& scene) {
+        QVERIFY(!scene.baData.isEmpty());
+        fetched << lId;
+    });
+    // A second record picked before the first scene arrives: only the
+    // second is fetched to the end and shown.
+    pair.SetRecord(first);
+    QVERIFY(pair.IsFetching());
+    pair.SetRecord(second);
+    QTRY_VERIFY(!pair.IsFetching());
+    QCOMPARE(fetched, QList<qint64>{second.lId});
+    CFaceRecordLogInfo shown;
+    pair.GetRecord(shown);
+    QCOMPARE(shown.lId, second.lId);
+    QImage scene;
+    QVERIFY(scene.loadFromData(shown.oScenePic.baData));
+    QCOMPARE(scene.size(), QSize(1920, 1080));
+    // A record that carries its scene fetches nothing.
+    pair.SetRecord(shown);
+    QVERIFY(!pair.IsFetching());
+    Svc()->SmartSubscribeClear();
 }
 
 QTEST_MAIN(tst_FaceLiveDetail)
