@@ -63,6 +63,13 @@ void CustomLabel::MakeStrip()
     connect(m_pBtnAddFace, &QPushButton::clicked, this, &CustomLabel::slotAddFaceToLib);
 }
 
+void CustomLabel::SetShowType(int nType)
+{
+    m_nShowType = nType;
+    if (!HasStrip(nType) && m_pStrip)
+        m_pStrip->hide();
+}
+
 void CustomLabel::SetLabelSize(int width, int height)
 {
     m_nLabelWidth = width;

@@ -29,7 +29,8 @@ public:
 
     void SetPicFile(const CPicFile& picFile) { m_picFile = picFile; }
     const CPicFile& PicFile() const { return m_picFile; }
-    void SetShowType(int nType) { m_nShowType = nType; }
+    // A type without a strip also hides one left showing.
+    void SetShowType(int nType);
     int ShowType() const { return m_nShowType; }
     void SetLabelSize(int width, int height);
 

@@ -139,6 +139,8 @@ void FaceLiveForm::BuildForm()
 {
     setObjectName(QStringLiteral("FaceLiveForm"));
     resize(965, 687);
+    // Full screen makes the page a window of its own: it paints its background.
+    setAttribute(Qt::WA_StyledBackground, true);
     auto* pRoot = new QVBoxLayout(this);
     pRoot->setSpacing(0);
     pRoot->setContentsMargins(0, 0, 0, 0);

@@ -29,6 +29,7 @@ private slots:
     void buttonByShowType_data();
     void buttonByShowType();
     void emptySnapshotPassesEmpty();
+    void typeWithoutStripHidesAShownOne();
 
 private:
     int m_nRuns = 0;
@@ -158,6 +159,21 @@ void tst_CustomLabel::emptySnapshotPassesEmpty()
     QCOMPARE(m_nRuns, 1);
     QVERIFY(m_lastRun.strFileName.isEmpty());
     QVERIFY(m_lastRun.baData.isEmpty());
+}
+
+void tst_CustomLabel::typeWithoutStripHidesAShownOne()
+{
+    // The picture pair turns a stranger's label (5) into a match's (1)
+    // while the pointer may still be over it.
+    CustomLabel label;
+    label.SetLabelSize(100, 100);
+    label.resize(100, 100);
+    label.SetShowType(5);
+    label.show();
+    hover(&label, true);
+    QVERIFY(label.AddFaceStrip()->isVisible());
+    label.SetShowType(1);
+    QVERIFY(!label.AddFaceStrip()->isVisible());
 }
 
 QTEST_MAIN(tst_CustomLabel)
