@@ -39,10 +39,19 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (QThread::currentThread() != thread() || m_nDepth > 0) {
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        // A result is timed wherever it is delivered (also inside a nested
+        // loop); the gap only for the outermost events.
+        const bool bFiling = receiver == pWatched && event->type() == QEvent::MetaCall;
+        if (m_nDepth > 0) {
+            QElapsedTimer timer;
+            timer.start();
             ++m_nDepth;
             const bool b = QApplication::notify(receiver, event);
             --m_nDepth;
+            if (bFiling)
+                filing.Add(timer.nsecsElapsed() / 1e6);
             return b;
         }
         QElapsedTimer timer;
@@ -52,7 +61,7 @@ public:
         --m_nDepth;
         const double ms = timer.nsecsElapsed() / 1e6;
         m_dLongest = std::max(m_dLongest, ms);
-        if (receiver == pWatched && event->type() == QEvent::MetaCall)
+        if (bFiling)
             filing.Add(ms);
         return b;
     }
@@ -212,7 +221,7 @@ int main(int argc, char** argv)
     std::printf("ratios page/baseline: gap %.2f, filing median %.2f; memory growth after minute one %+ld KiB\n",
                 base.longest > 0 ? page.longest / base.longest : 0, base.median > 0 ? page.median / base.median : 0,
                 page.kbEnd - page.kbMinute);
-    const bool ok = page.longest < 50 && page.median < 2 && nMatch <= 100 && nNoMatch <= 100 && nStrip <= 10
+    const bool ok = page.filed == page.raised && page.raised > 0 && page.longest < 50 && page.median < 2 && nMatch <= 100 && nNoMatch <= 100 && nStrip <= 10
                     && SmartLiveFeed::LiveCopies() == 0;
     std::printf("%s\n", ok ? "targets met" : "TARGETS MISSED");
     pSvc->CleanupService();

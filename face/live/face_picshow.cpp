@@ -5,6 +5,7 @@
 #include "svc/servicemanager.h"
 #include "widgets/customlabel.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,34 @@
 #include <QVBoxLayout>
 
 using namespace FaceLivePics;
+
+namespace {
+
+// The members' library photos as shown: the same few members match again
+// and again, and decoding is the dearest step of showing a match. An entry
+// is used only for the very bytes it was made from.
+struct LibPhoto
+{
+    QByteArray baData;
+    QPixmap shown;
+};
+
+QPixmap LibraryPhoto(const CFaceRecordLogInfo& record)
+{
+    static QCache<qint64, LibPhoto> s_cache(64);
+    if (record.oLibPic.baData.isEmpty())
+        return QPixmap();
+    if (const LibPhoto* pEntry = s_cache.object(record.lMemberId)) {
+        if (pEntry->baData == record.oLibPic.baData)
+            return pEntry->shown;
+    }
+    auto* pEntry = new LibPhoto{record.oLibPic.baData, DecodeStretched(record.oLibPic, 154, 186)};
+    const QPixmap shown = pEntry->shown;
+    s_cache.insert(record.lMemberId, pEntry);
+    return shown;
+}
+
+} // namespace
 
 // One scene picture fetched from the service.
 class FaceScenePicTask : public TaskThread
@@ -127,7 +156,7 @@ void FacePicShow::ShowPictures()
     const QPixmap scene = bNoMatch || bNoFace ? Decode(m_record.oScenePic) : QPixmap();
     QPixmap face = bNoFace ? QPixmap() : DecodeStretched(m_record.oFacePic, 154, 186);
     if (m_record.nRecordType == CFaceRecordLogInfo::kMatch) {
-        QPixmap lib = DecodeStretched(m_record.oLibPic, 154, 186);
+        QPixmap lib = LibraryPhoto(m_record);
         if (lib.isNull())
             lib = Stretched(FailPicture(), 154, 186);
         labelStandarPic->setPixmap(lib);
