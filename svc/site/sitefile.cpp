@@ -959,6 +959,25 @@ bool markAudioChecked(QSqlDatabase& db, QString& error)
            && RunWithValues(q, {QLatin1String(kAudioChecked)}, error);
 }
 
+// The site file's object for a later addition; false (logged) when the file
+// is missing or not a JSON object.
+bool readSiteObject(const QString& file, QJsonObject& root)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &parseError);
+    if (!doc.isObject()) {
+        SITE_LOG(4, QStringLiteral("The site file %1 is not read: %2")
+                        .arg(file, parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                                                : QStringLiteral("not a JSON object")));
+        return false;
+    }
+    root = doc.object();
+    return true;
+}
+
 void addMissingAudio(QSqlDatabase& db, const QString& file)
 {
     QSqlQuery q(db);
@@ -968,17 +987,12 @@ void addMissingAudio(QSqlDatabase& db, const QString& file)
                     .arg(QLatin1String(kAudioChecked)))
         || !q.next() || q.value(0).toLongLong() != 0)
         return;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    QJsonObject root;
+    if (!readSiteObject(file, root))
         return;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &parseError);
     CWallAudioStore::Site site;
     QString error;
-    if (!doc.isObject())
-        error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                             : QStringLiteral("not a JSON object");
-    if (!doc.isObject() || !CWallAudioStore::ParseSite(doc.object(), site, error)) {
+    if (!CWallAudioStore::ParseSite(root, site, error)) {
         SITE_LOG(4, QStringLiteral("No audio outputs taken from the site file %1: %2").arg(file, error));
         return;
     }
@@ -1015,14 +1029,11 @@ void addMissingFaceChannels(QSqlDatabase& db, const QString& file)
                     .arg(QLatin1String(kFaceChannelsChecked)))
         || !q.next() || q.value(0).toLongLong() != 0)
         return;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
-    if (!doc.isObject())
+    QJsonObject root;
+    if (!readSiteObject(file, root))
         return;
     std::vector<qint64> cameras;
-    for (const QJsonValue& dev : doc.object().value(QLatin1String("devices")).toArray()) {
+    for (const QJsonValue& dev : root.value(QLatin1String("devices")).toArray()) {
         const qint64 devId = dev.toObject().value(QLatin1String("id")).toVariant().toLongLong();
         for (const QJsonValue& chn : dev.toObject().value(QLatin1String("channels")).toArray()) {
             const QJsonObject c = chn.toObject();
