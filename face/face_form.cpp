@@ -1,7 +1,10 @@
 #include "face/face_form.h"
 
+#include "face/lib/face_addtolibdialog.h"
 #include "face/lib/face_libform.h"
+#include "face/live/face_liveform.h"
 #include "face/task/face_configform.h"
+#include "widgets/customlabel.h"
 #include "svc/servicemanager.h"
 
 #include <QTabWidget>
@@ -23,11 +26,26 @@ FaceForm::FaceForm(QWidget* parent)
 
     m_pLibForm = new FaceLibForm(m_pTabWidget);
     m_pLibForm->hide();
-    m_vecTabs.push_back({20, m_pLibForm, [this]() { m_pLibForm->ResetPage(); },
+    m_vecTabs.push_back({20, m_pLibForm, [this]() { m_pLibForm->ResetPage(); }, nullptr,
                          QT_TR_NOOP("Face Library Management")});
     m_pConfigForm = new FaceConfigForm(m_pTabWidget);
     m_pConfigForm->hide();
-    m_vecTabs.push_back({21, m_pConfigForm, [this]() { m_pConfigForm->ResetPage(); }, QT_TR_NOOP("Monitoring Task")});
+    m_vecTabs.push_back({21, m_pConfigForm, [this]() { m_pConfigForm->ResetPage(); }, nullptr,
+                         QT_TR_NOOP("Monitoring Task")});
+
+    m_pLiveForm = new FaceLiveForm(m_pTabWidget);
+    m_pLiveForm->hide();
+    // A role that loses the permission leaves nothing running behind the tab.
+    m_vecTabs.push_back({22, m_pLiveForm, [this]() { m_pLiveForm->ResetPage(); },
+                         [this]() {
+                             m_pLiveForm->StopMonitor();
+                             m_pLiveForm->ResetPage();
+                         },
+                         QT_TR_NOOP("Realtime Monitoring")});
+    connect(m_pLiveForm, &FaceLiveForm::sig_full_screen, this, &PageForm::sig_full_screen);
+
+    // Snapshot labels anywhere open the add dialog of this module.
+    CustomLabel::SetAddDialogRunner(&FaceAddToLibDialog::Run);
 }
 
 FaceForm::~FaceForm()
@@ -54,6 +72,8 @@ void FaceForm::InitPage()
     for (const Tab& tab : m_vecTabs) {
         if (!granted[tab.nPermission]) {
             tab.pPage->hide();
+            if (tab.fnHidden)
+                tab.fnHidden();
             continue;
         }
         tab.pPage->show();
@@ -66,6 +86,6 @@ void FaceForm::InitPage()
 
 void FaceForm::OnPageClose()
 {
-    // The realtime monitoring tab, which stops its subscriptions here, is
-    // not part of this build; the library tabs keep their state.
+    // The library tabs keep their state.
+    m_pLiveForm->StopMonitor();
 }

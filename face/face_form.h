@@ -1,8 +1,9 @@
 #pragma once
 // The face recognition page (page 17): a tab widget holding the face tabs
 // this build has, each shown only to a user with its permission. Today
-// that is "Face Library Management" (permission 20); the monitoring task,
-// realtime monitoring and record tabs join the table of tabs as they come.
+// that is "Face Library Management" (permission 20) and "Realtime
+// Monitoring" (22); the monitoring task and record tabs join the table of
+// tabs as they come.
 
 #include "framework/pageform.h"
 
@@ -11,6 +12,7 @@
 
 class FaceConfigForm;
 class FaceLibForm;
+class FaceLiveForm;
 class QTabWidget;
 
 class FaceForm : public PageForm
@@ -26,6 +28,7 @@ public:
     QTabWidget* TabWidget() const { return m_pTabWidget; }
     FaceLibForm* LibForm() const { return m_pLibForm; }
     FaceConfigForm* ConfigForm() const { return m_pConfigForm; }
+    FaceLiveForm* LiveForm() const { return m_pLiveForm; }
 
     // The menu permissions InitPage asks for, in the order it asks.
     static const std::vector<int>& QueriedPermissions();
@@ -36,11 +39,13 @@ private:
         int nPermission;
         QWidget* pPage;
         std::function<void()> fnReset;
+        std::function<void()> fnHidden;   // the tab is not granted (may be empty)
         const char* pszTitle;
     };
 
     QTabWidget* m_pTabWidget = nullptr;
     FaceLibForm* m_pLibForm = nullptr;
     FaceConfigForm* m_pConfigForm = nullptr;
+    FaceLiveForm* m_pLiveForm = nullptr;
     std::vector<Tab> m_vecTabs; // in tab order
 };

@@ -1,184 +1,197 @@
 #include "picture_enlarge.h"
 
-#include "mapscene.h"
-
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
-#include <QGraphicsPixmapItem>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
-EnlargeLabel::EnlargeLabel(QWidget* parent) : QLabel(parent) {}
+namespace {
 
-void EnlargeLabel::mouseDoubleClickEvent(QMouseEvent* event)
+void logLine(int line, const QString& text)
 {
-    QLabel::mouseDoubleClickEvent(event);
-    emit double_clicked();
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "picture_enlarge", line,
+                            text);
 }
 
-void EnlargeLabel::enterEvent(QEvent* event)
+QPixmap scaledExactly(const QPixmap& pixmap, int width, int height)
 {
-    QLabel::enterEvent(event);
-    emit hover_changed(true);
+    if (pixmap.isNull() || width <= 0 || height <= 0)
+        return QPixmap();
+    return pixmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-void EnlargeLabel::leaveEvent(QEvent* event)
-{
-    QLabel::leaveEvent(event);
-    emit hover_changed(false);
-}
-
-PicView::PicView(QWidget* parent) : QGraphicsView(parent)
-{
-    setScene(new MapScene(this));
-    setDragMode(QGraphicsView::ScrollHandDrag);
-    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setBackgroundBrush(QColor(20, 20, 20));
-}
-
-void PicView::SetPixmap(const QPixmap& pixmap)
-{
-    scene()->clear();
-    m_pItem = scene()->addPixmap(pixmap);
-    m_pItem->setTransformationMode(Qt::SmoothTransformation);
-    scene()->setSceneRect(m_pItem->boundingRect());
-    FitPicture();
-}
-
-void PicView::FitPicture()
-{
-    if (m_pItem)
-        fitInView(m_pItem, Qt::KeepAspectRatio);
-}
-
-double PicView::Scale() const
-{
-    return transform().m11();
-}
-
-void PicView::wheelEvent(QWheelEvent* event)
-{
-    const double factor = event->angleDelta().y() > 0 ? 1.25 : 0.8;
-    const double next = Scale() * factor;
-    if (next > 0.05 && next < 40)
-        scale(factor, factor);
-    event->accept();
-}
-
-PictureFullScreen::PictureFullScreen(const QPixmap& pixmap, QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("PictureFullScreen"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pView = new PicView(this);
-    pLayout->addWidget(m_pView);
-    auto* pClose = new QPushButton(this);
-    pClose->setObjectName(QStringLiteral("btnClose"));
-    pClose->setText(QStringLiteral("\u2715"));
-    pClose->setToolTip(tr("Close"));
-    pClose->setFixedSize(36, 36);
-    pClose->raise();
-    connect(pClose, &QPushButton::clicked, this, &QDialog::reject);
-    m_pView->SetPixmap(pixmap);
-    if (QScreen* pScreen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        setGeometry(pScreen->geometry());
-    pClose->move(width() - 46, 10);
-}
-
-void PictureFullScreen::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void PictureFullScreen::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (auto* pClose = findChild<QPushButton*>(QStringLiteral("btnClose")))
-        pClose->move(width() - 46, 10);
-    m_pView->FitPicture();
-}
+} // namespace
 
 PictureEnlarge::PictureEnlarge(QWidget* parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("PictureEnlarge"));
+    resize(400, 300);
+    setWindowTitle(QString());
     auto* pLayout = new QVBoxLayout(this);
+    pLayout->setObjectName(QStringLiteral("verticalLayout"));
+    pLayout->setSpacing(0);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLabel = new EnlargeLabel(this);
     m_pLabel->setObjectName(QStringLiteral("labelPic"));
-    m_pLabel->setAlignment(Qt::AlignCenter);
+    m_pLabel->setText(QString());
     pLayout->addWidget(m_pLabel);
-    m_pBtn = new QPushButton(m_pLabel);
-    m_pBtn->setObjectName(QStringLiteral("PicEnlargeBtn"));
-    m_pBtn->setFixedSize(20, 20);
-    m_pBtn->hide();
-    connect(m_pLabel, &EnlargeLabel::double_clicked, this, &PictureEnlarge::Enlarge);
-    connect(m_pBtn, &QPushButton::clicked, this, &PictureEnlarge::Enlarge);
-    connect(m_pLabel, &EnlargeLabel::hover_changed, this, [this](bool bInside) {
-        m_pBtn->setVisible(bInside && m_bEnlarge && !m_pixmap.isNull());
-        m_pBtn->move(m_pLabel->width() - m_pBtn->width() - 2, 2);
-    });
+    m_pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_pBtnEnlarge = new QPushButton(m_pLabel);
+    m_pBtnEnlarge->setObjectName(QStringLiteral("PicEnlargeBtn"));
+    m_pBtnEnlarge->hide();
+    m_pFullScreen = new PictureFullScreen(this);
+    m_pFullScreen->hide();
+
+    connect(m_pBtnEnlarge, &QPushButton::pressed, this, &PictureEnlarge::OnFullScreen);
+    connect(m_pLabel, &EnlargeLabel::double_clicked, this, &PictureEnlarge::OnFullScreen);
+}
+
+PictureEnlarge::~PictureEnlarge()
+{
+    delete m_pBtnEnlarge;
+    delete m_pFullScreen;
+}
+
+QPixmap PictureEnlarge::WithFrame(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    QPixmap out = pixmap;
+    QPainter painter(&out);
+    painter.setPen(QPen(QBrush(QColor(210, 210, 210)), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(0, 0, out.width(), out.height());
+    painter.end();
+    return out;
 }
 
 QPixmap PictureEnlarge::Framed(const QPixmap& pixmap, int width)
 {
-    if (pixmap.isNull() || pixmap.width() <= 0 || width <= 0)
-        return QPixmap();
-    const QPixmap scaled = pixmap.scaledToWidth(width, Qt::SmoothTransformation);
-    QPixmap out(scaled.size());
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.drawPixmap(0, 0, scaled);
-    p.setPen(QColor(210, 210, 210));
-    p.drawRect(out.rect().adjusted(0, 0, -1, -1));
-    p.end();
-    return out;
+    const int height = pixmap.width() == 0 ? 0 : pixmap.height() * width / pixmap.width();
+    return WithFrame(scaledExactly(pixmap, width, height));
+}
+
+QPixmap PictureEnlarge::FramedToHeight(const QPixmap& pixmap, int height)
+{
+    const int width = pixmap.height() == 0 ? 0 : pixmap.width() * height / pixmap.height();
+    return WithFrame(scaledExactly(pixmap, width, height));
+}
+
+void PictureEnlarge::FollowEnlargeFlag()
+{
+    m_pLabel->SetDoubleClickEnabled(m_bEnlarge);
+}
+
+void PictureEnlarge::LogStored()
+{
+    logLine(__LINE__, QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1] succeed")
+                          .arg(QStringLiteral("%1x%2").arg(m_pixmap.width()).arg(m_pixmap.height())));
+}
+
+void PictureEnlarge::SetPixmap(const QPixmap& pixmap)
+{
+    FollowEnlargeFlag();
+    m_pixmap = pixmap;
+    m_pLabel->setAlignment(Qt::AlignCenter);
+    m_pLabel->setPixmap(pixmap);
+}
+
+void PictureEnlarge::SetPixmapWithBorder(const QPixmap& shown, const QPixmap& full)
+{
+    FollowEnlargeFlag();
+    m_pixmap = full;
+    m_pLabel->setPixmap(WithFrame(shown));
 }
 
 void PictureEnlarge::SetPixMapFixedWidth(const QPixmap& pixmap, int width)
 {
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 1, "picture_enlarge", __LINE__,
-                            QStringLiteral("Set picture %1x%2 at width %3").arg(pixmap.width()).arg(pixmap.height()).arg(width));
+    logLine(__LINE__, QStringLiteral("SetPixMapFixedWidth"));
+    FollowEnlargeFlag();
     m_pixmap = pixmap;
-    const QPixmap shown = Framed(pixmap, width);
+    LogStored();
+    m_pLabel->setPixmap(Framed(pixmap, width));
+}
+
+void PictureEnlarge::SetPixMapFixedHeight(const QPixmap& pixmap, int height)
+{
+    FollowEnlargeFlag();
+    m_pixmap = pixmap;
+    LogStored();
+    const QPixmap shown = FramedToHeight(pixmap, height);
+    const int width = pixmap.height() == 0 ? 0 : pixmap.width() * height / pixmap.height();
     m_pLabel->setPixmap(shown);
-    if (!shown.isNull())
-        m_pLabel->setFixedSize(shown.size());
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 1, "picture_enlarge", __LINE__,
-                            QStringLiteral("Picture shown at %1x%2").arg(shown.width()).arg(shown.height()));
+    m_pLabel->setMinimumWidth(qMax(0, width));
+    m_pLabel->setMaximumWidth(qMax(0, width));
+    m_pLabel->setMinimumHeight(qMax(0, height));
+    m_pLabel->setMaximumHeight(qMax(0, height));
+}
+
+void PictureEnlarge::SetPixmapScaled(const QPixmap& pixmap)
+{
+    FollowEnlargeFlag();
+    m_pixmap = pixmap;
+    LogStored();
+    m_pLabel->setScaledContents(true);
+    if (pixmap.isNull() || m_pLabel->width() <= 0 || m_pLabel->height() <= 0) {
+        m_pLabel->setPixmap(QPixmap());
+        return;
+    }
+    m_pLabel->setPixmap(pixmap.scaled(m_pLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
+}
+
+void PictureEnlarge::SetBackgroundColor(const QColor& color)
+{
+    QPalette palette = m_pLabel->palette();
+    palette.setColor(QPalette::Window, color);
+    m_pLabel->setPalette(palette);
+    m_pLabel->setAutoFillBackground(true);
+}
+
+void PictureEnlarge::Clear()
+{
+    m_pLabel->clear();
+}
+
+void PictureEnlarge::SetEnlargeBtnToolTip(const QString& strTip)
+{
+    m_pBtnEnlarge->setToolTip(strTip);
 }
 
 void PictureEnlarge::SetEnlargeEnabled(bool bEnabled)
 {
     m_bEnlarge = bEnabled;
     if (!bEnabled)
-        m_pBtn->hide();
+        m_pBtnEnlarge->hide();
 }
 
-void PictureEnlarge::Clear()
+void PictureEnlarge::OnFullScreen()
 {
-    m_pixmap = QPixmap();
-    m_pLabel->clear();
-}
-
-void PictureEnlarge::Enlarge()
-{
-    if (!m_bEnlarge || m_pixmap.isNull())
+    if (!m_bEnlarge)
         return;
-    PictureFullScreen view(m_pixmap, window());
-    emit sig_full_screen_opened(&view);
-    view.exec();
+    m_pFullScreen->showFullScreen();
+    m_pFullScreen->SetPixmap(m_pixmap);
+    emit sig_full_screen_opened(m_pFullScreen);
+}
+
+void PictureEnlarge::enterEvent(QEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (!m_bEnlarge) {
+        m_pBtnEnlarge->hide();
+        return;
+    }
+    const QRect label = m_pLabel->geometry();
+    const QRect button = m_pBtnEnlarge->geometry();
+    m_pBtnEnlarge->move(label.width() - button.width(), label.height() - button.height());
+    m_pBtnEnlarge->show();
+    m_pBtnEnlarge->raise();
+}
+
+void PictureEnlarge::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    m_pBtnEnlarge->hide();
 }

@@ -1,85 +1,65 @@
 #pragma once
-// A picture at a fixed width with a grey frame; a double click (or its
-// enlarge button) opens it full screen, where it can be zoomed and dragged
-// and Escape or the close button ends the view.
+// A record's picture in a detail dialog or a table cell. While the pointer is
+// over it an enlarge button shows at its bottom-right corner; the button or a
+// double click shows the kept (unscaled) picture full screen.
 
-#include <QDialog>
-#include <QGraphicsView>
-#include <QLabel>
+#include "enlargelabel.h"
+#include "picturefullscreen.h"
+#include "picview.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 class QPushButton;
-class QGraphicsPixmapItem;
-
-// The label of the picture: reports double clicks and hovering.
-class EnlargeLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit EnlargeLabel(QWidget* parent = nullptr);
-signals:
-    void double_clicked();
-    void hover_changed(bool bInside);
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-};
-
-// The view of the full-screen picture: wheel zooms, a drag moves it.
-class PicView : public QGraphicsView
-{
-    Q_OBJECT
-public:
-    explicit PicView(QWidget* parent = nullptr);
-    void SetPixmap(const QPixmap& pixmap);
-    // Fits the picture into the view.
-    void FitPicture();
-    double Scale() const;
-protected:
-    void wheelEvent(QWheelEvent* event) override;
-private:
-    QGraphicsPixmapItem* m_pItem = nullptr;
-};
-
-class PictureFullScreen : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit PictureFullScreen(const QPixmap& pixmap, QWidget* parent = nullptr);
-    PicView* View() const { return m_pView; }
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-private:
-    PicView* m_pView = nullptr;
-};
 
 class PictureEnlarge : public QWidget
 {
     Q_OBJECT
 public:
     explicit PictureEnlarge(QWidget* parent = nullptr);
-    // Keeps the picture and shows it scaled to width (aspect kept) inside a
-    // frame of rgb(210,210,210). A width of 0 or less, or a null picture,
-    // shows nothing.
+    ~PictureEnlarge() override;
+
+    void SetPixmap(const QPixmap& pixmap);
+    void SetPixmapWithBorder(const QPixmap& shown, const QPixmap& full);
     void SetPixMapFixedWidth(const QPixmap& pixmap, int width);
+    void SetPixMapFixedHeight(const QPixmap& pixmap, int height);
+    void SetPixmapScaled(const QPixmap& pixmap);
+    void SetBackgroundColor(const QColor& color);
+    // Empties the label; the kept picture stays for enlarging.
+    void Clear();
+    void SetEnlargeBtnToolTip(const QString& strTip);
     void SetEnlargeEnabled(bool bEnabled);
     bool IsEnlargeEnabled() const { return m_bEnlarge; }
-    void Clear();
+
     const QPixmap& Picture() const { return m_pixmap; }
-    QLabel* Label() const { return m_pLabel; }
-    // The picture as shown: scaled and framed (null when nothing shows).
+    EnlargeLabel* Label() const { return m_pLabel; }
+    QPushButton* EnlargeButton() const { return m_pBtnEnlarge; }
+    PictureFullScreen* FullScreen() const { return m_pFullScreen; }
+
+    // Scaled to the width (height by integer proportion) and framed; null
+    // for a zero or negative size.
     static QPixmap Framed(const QPixmap& pixmap, int width);
+    static QPixmap FramedToHeight(const QPixmap& pixmap, int height);
+    // The grey 2-pixel frame drawn on a copy.
+    static QPixmap WithFrame(const QPixmap& pixmap);
+
 public slots:
-    // Opens the full-screen view (modal) when enlarging is allowed.
-    void Enlarge();
+    void OnFullScreen();
+
 signals:
     void sig_full_screen_opened(PictureFullScreen* pView);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
 private:
+    void FollowEnlargeFlag();
+    void LogStored();
+
     EnlargeLabel* m_pLabel = nullptr;
-    QPushButton* m_pBtn = nullptr;
+    QPushButton* m_pBtnEnlarge = nullptr;
     QPixmap m_pixmap;
+    PictureFullScreen* m_pFullScreen = nullptr;
     bool m_bEnlarge = true;
 };

@@ -24,6 +24,14 @@ argument):
   pic/face/mode_table_active.png
   pic/face/mode_pic_normal.png            24x24 picture mode (tiles)
   pic/face/mode_pic_active.png
+  pic/face/add_to_lib_normal.png          24x24 add a snapshot to a library (person, plus)
+  pic/face/add_to_lib_active.png
+  pic/face/enlarge_normal.png             24x24 enlarge a picture (corner arrows)
+  pic/face/enlarge_active.png
+  pic/face/close_normal.png               24x24 close the full-screen picture (cross)
+  pic/face/close_active.png
+  pic/face/hide_down_normal.png           40x10 hide the record area (chevron down)
+  pic/face/show_up_normal.png             40x10 show it again (chevron up)
 
 Normal glyphs are grey-blue, active glyphs the accent blue. Python 3
 standard library only; reuses the drawing helpers of make_images.py. The
@@ -90,6 +98,25 @@ def glyph_pic(c):
     return [(rect(x, y, x + 6.5, y + 6.5, 0.8), c) for x in (4.5, 13) for y in (4.5, 13)]
 
 
+def glyph_add_to_lib(c):
+    person = lambda x, y: circle(9, 8, 4)(x, y) or (((x - 9) / 7.0) ** 2 + ((y - 21) / 7.0) ** 2 <= 1.0 and y <= 20)  # noqa: E731
+    return [(person, c), (rect(17, 9, 18.8, 19), c), (rect(13, 13.1, 22.8, 14.9), c)]
+
+
+def glyph_enlarge(c):
+    return [(seg(4, 4, 10, 10, 1.8), c), (poly((3, 3), (10, 3), (3, 10)), c),
+            (seg(14, 14, 20, 20, 1.8), c), (poly((21, 21), (14, 21), (21, 14)), c)]
+
+
+def glyph_close(c):
+    return [(seg(6, 6, 18, 18, 2.2), c), (seg(18, 6, 6, 18, 2.2), c)]
+
+
+def chevron(down, c):
+    a, b = (3, 7) if down else (7, 3)
+    return [(lambda x, y: seg(14, a, 20, b, 1.4)(x, y) or seg(20, b, 26, a, 1.4)(x, y), c)]
+
+
 def star(size=8):
     pts = []
     import math
@@ -136,6 +163,11 @@ def main(argv):
     for name, make in (("table", glyph_table), ("pic", glyph_pic)):
         save("pic/face/mode_%s_normal.png" % name, 24, 24, draw_layers(make(NORMAL), 24))
         save("pic/face/mode_%s_active.png" % name, 24, 24, draw_layers(make((255, 255, 255)), 24))
+    for name, make in (("add_to_lib", glyph_add_to_lib), ("enlarge", glyph_enlarge), ("close", glyph_close)):
+        save("pic/face/%s_normal.png" % name, 24, 24, draw_layers(make((0xE6, 0xEA, 0xF0)), 24))
+        save("pic/face/%s_active.png" % name, 24, 24, draw_layers(make(ACTIVE), 24))
+    for name, down in (("hide_down", True), ("show_up", False)):
+        save("pic/face/%s_normal.png" % name, 40, 10, draw_layers(chevron(down, NORMAL), 40, unit=40.0, height=10))
     save("pic/status/star.png", 8, 8, star())
     save("pic/status/load_pic_fail_2.png", 154, 186, portrait_placeholder())
 

@@ -212,7 +212,8 @@ private slots:
             });
         });
         QTest::mouseDClick(pPic->Label(), Qt::LeftButton);
-        QVERIFY(bShown);
+        QTRY_VERIFY(bShown);
+        QTRY_VERIFY(!pPic->FullScreen()->isVisible());
         for (QWidget* pWnd : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<PictureFullScreen*>(pWnd) || !pWnd->isVisible());
     }

@@ -556,7 +556,9 @@ private slots:
         view.SetPixMapFixedWidth(pix, width);
         QCOMPARE(view.Picture().size(), pix.size());
         view.Clear();
-        QVERIFY(view.Picture().isNull());
+        // Clear empties the label; enlarging still shows the kept picture.
+        QVERIFY(view.Label()->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(view.Picture().size(), pix.size());
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "sysconfig/sysconfigdlg.h"
+#include "face/live/face_liveform.h"
 #include "app/login_dlg.h"
 #include "app/maintabbutton.h"
 
@@ -199,6 +200,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("emap") << int(PAGE_BTN_EMAP) << int(TAB_PAGE_EMAP) << QStringLiteral("电子地图");
     QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_tasks") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
+    QTest::newRow("face_live") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("access_attendance") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
@@ -252,12 +254,17 @@ void tst_ChineseE2e::pageInChinese()
         pAccess->RecordForm()->Attendance()->OnQueryClicked();
         QVERIFY(!pAccess->RecordForm()->Attendance()->Records().isEmpty());
     }
-    // The monitoring tasks: the second tab of the face page.
+    // The monitoring tasks and the realtime monitoring: the second and third
+    // tabs of the face page.
     if (auto* pFace = qobject_cast<FaceForm*>(pPage)) {
         if (QLatin1String(QTest::currentDataTag()) == QLatin1String("face_tasks")) {
             pFace->TabWidget()->setCurrentIndex(1);
             QCOMPARE(pFace->TabWidget()->tabText(1), QStringLiteral("布控任务"));
             QTRY_VERIFY(pFace->ConfigForm()->isVisible());
+        } else if (QLatin1String(QTest::currentDataTag()) == QLatin1String("face_live")) {
+            pFace->TabWidget()->setCurrentIndex(2);
+            QCOMPARE(pFace->TabWidget()->tabText(2), QStringLiteral("实时监控"));
+            QTRY_VERIFY(pFace->LiveForm()->isVisible());
         } else {
             pFace->TabWidget()->setCurrentIndex(0);
         }

@@ -2,6 +2,7 @@
 // each shown tab is reset, and that building the tabs twice repeats none.
 #include "face/face_form.h"
 #include "face/lib/face_libform.h"
+#include "face/live/face_liveform.h"
 #include "face/task/face_configform.h"
 #include "framework/user_rights.h"
 
@@ -47,8 +48,10 @@ void tst_FaceForm::tabs_data()
     using L = QList<int>;
     QTest::newRow("none of the five") << L{1, 2} << QStringList();
     QTest::newRow("library management") << L{20} << QStringList{"Face Library Management"};
-    QTest::newRow("20 and 22") << L{20, 22} << QStringList{"Face Library Management"};
-    QTest::newRow("all five") << L{20, 21, 22, 23, 24} << QStringList{"Face Library Management", "Monitoring Task"};
+    QTest::newRow("20 and 22") << L{20, 22} << QStringList{"Face Library Management", "Realtime Monitoring"};
+    QTest::newRow("all five") << L{20, 21, 22, 23, 24}
+                              << QStringList{"Face Library Management", "Monitoring Task", "Realtime Monitoring"};
+    QTest::newRow("realtime only") << L{22} << QStringList{"Realtime Monitoring"};
     QTest::newRow("records only: no library tab") << L{24} << QStringList();
     QTest::newRow("tasks only: no library tab") << L{21} << QStringList{"Monitoring Task"};
 }
@@ -115,8 +118,9 @@ void tst_FaceForm::withoutRight20NothingChanges()
     QCOMPARE(svc_test::SetRolePermissions(1, {21, 22, 23, 24}), 0);
     FaceForm form;
     form.InitPage();
-    QCOMPARE(form.TabWidget()->count(), 1);
+    QCOMPARE(form.TabWidget()->count(), 2);
     QCOMPARE(form.TabWidget()->widget(0), static_cast<QWidget*>(form.ConfigForm()));
+    QCOMPARE(form.TabWidget()->widget(1), static_cast<QWidget*>(form.LiveForm()));
     QVERIFY(!UserRights::MayCall("BatchFaceDelete"));
     QVERIFY(!UserRights::MayCall("FaceAddLib"));
     std::list<qint64> lstIds(ids.begin(), ids.end());

@@ -1,0 +1,123 @@
+#include "face_livealarmmodel.h"
+
+#include "svc/commonutil.h"
+
+namespace {
+
+// The cell roles both models share; an invalid QVariant means "not mine".
+bool sharedRole(const QList<CFaceRecordLogInfo>* pRecords, const QModelIndex& index, int role, QVariant& out)
+{
+    if (!index.isValid() || !pRecords || index.row() >= pRecords->size()) {
+        out = QVariant();
+        return true;
+    }
+    if (role == Qt::UserRole) {
+        out = QVariant::fromValue<qint64>(pRecords->at(index.row()).lId);
+        return true;
+    }
+    if (role == Qt::TextAlignmentRole) {
+        out = int(Qt::AlignCenter);
+        return true;
+    }
+    return false;
+}
+
+QString timeText(const CFaceRecordLogInfo& record)
+{
+    return QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime));
+}
+
+} // namespace
+
+FaceMatchAlarmRecordModel::FaceMatchAlarmRecordModel(QAbstractItemView* view, QList<CFaceRecordLogInfo>* records,
+                                                     QObject* parent)
+    : ModelEx(view, parent), m_pRecords(records)
+{
+    m_lstHeader << tr("Alarm Time") << tr("Name") << tr("ID No.") << tr("Match") << tr("Alarm Source");
+    SetCheckable(false);
+}
+
+int FaceMatchAlarmRecordModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_pRecords ? 0 : m_pRecords->size();
+}
+
+int FaceMatchAlarmRecordModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 5;
+}
+
+QVariant FaceMatchAlarmRecordModel::data(const QModelIndex& index, int role) const
+{
+    QVariant shared;
+    if (sharedRole(m_pRecords, index, role, shared))
+        return shared;
+    if (role != Qt::DisplayRole)
+        return ModelEx::data(index, role);
+    const CFaceRecordLogInfo& record = m_pRecords->at(index.row());
+    switch (index.column()) {
+    case 0:
+        return timeText(record);
+    case 1:
+        return QString::fromStdString(record.strName);
+    case 2:
+        return QString::fromStdString(record.strIdNo);
+    case 3:
+        return QStringLiteral("%1%").arg(record.nSimilarity);
+    case 4:
+        return QString::fromStdString(record.strAlarmSource);
+    default:
+        return QVariant();
+    }
+}
+
+FaceNoMatchAlarmRecordModel::FaceNoMatchAlarmRecordModel(QAbstractItemView* view, QList<CFaceRecordLogInfo>* records,
+                                                         QObject* parent)
+    : ModelEx(view, parent), m_pRecords(records)
+{
+    m_lstHeader << tr("Alarm Time") << tr("Alarm Source");
+    SetCheckable(false);
+}
+
+int FaceNoMatchAlarmRecordModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_pRecords ? 0 : m_pRecords->size();
+}
+
+int FaceNoMatchAlarmRecordModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant FaceNoMatchAlarmRecordModel::data(const QModelIndex& index, int role) const
+{
+    QVariant shared;
+    if (sharedRole(m_pRecords, index, role, shared))
+        return shared;
+    if (role != Qt::DisplayRole)
+        return ModelEx::data(index, role);
+    const CFaceRecordLogInfo& record = m_pRecords->at(index.row());
+    switch (index.column()) {
+    case 0:
+        return timeText(record);
+    case 1:
+        return QString::fromStdString(record.strAlarmSource);
+    default:
+        return QVariant();
+    }
+}
+
+FaceLiveAlarmView::FaceLiveAlarmView(QWidget* parent) : TableViewEx(parent)
+{
+    setMouseTracking(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void FaceLiveAlarmView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    const int row = currentIndex().row();
+    if (row != -1)
+        emit rowSelectChanged(row);
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The "Realtime Monitoring" tab of the face page: up to four live cameras,
+// their match and no-match alarms in two tables, the ten newest snapshots
+// as tiles, the picked record as a picture pair, and the detail dialogs.
+
+#include "svc/beans.h"
+#include "framework/tab_page.h"
+#include "video/smart_live_feed.h"
+#include "video/video_types.h"
+
+#include <QList>
+#include <QWidget>
+
+class CustomCheck;
+class CustomListWidgetItem;
+class FaceLiveChnPanel;
+class FaceLiveRecordDetail;
+class FaceLiveSnapDetail;
+class FaceMatchAlarmRecordEx;
+class FaceMatchAlarmRecordModel;
+class FaceNoMatchAlarmRecordEx;
+class FaceNoMatchAlarmRecordModel;
+class FacePicShow;
+class LiveVideoManager;
+class NoFocusDelegate;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QListWidget;
+class QListWidgetItem;
+class QModelIndex;
+class QPushButton;
+
+class FaceLiveForm : public QWidget
+{
+    Q_OBJECT
+public:
+    enum
+    {
+        kMaxRecords = 100,
+        kMaxSnapshots = 10,
+        kScreen = 9,
+        kRoleTime = 14,
+    };
+
+    explicit FaceLiveForm(QWidget* parent = nullptr);
+    ~FaceLiveForm() override;
+
+    void ResetPage();
+    void StopMonitor();
+
+    // The playing marks of screen 9 (the registry the channel panel reads).
+    static void AddPlayingWnd(CHN_ID lChnId, N_HWND hWnd);
+    static void RemovePlayingWnd(N_HWND hWnd);
+
+    // Files one result as the event hand-over does.
+    void FileRecord(const CFaceRecordLogInfo& record);
+
+    const QList<CFaceRecordLogInfo>& AllMatch() const { return m_lstAllMatch; }
+    const QList<CFaceRecordLogInfo>& AllNoMatch() const { return m_lstAllNoMatch; }
+    const QList<CFaceRecordLogInfo>& ShownMatch() const { return m_lstMatch; }
+    const QList<CFaceRecordLogInfo>& ShownNoMatch() const { return m_lstNoMatch; }
+    const QList<qint64>& SubscribedChannels() const;
+    int AlarmFilter() const { return m_nAlarmFilter; }
+    bool IsFullScreen() const { return m_bFullScreen; }
+    SmartLiveFeed* Feed() const { return m_pFeed; }
+
+    FaceLiveChnPanel* ChnPanel() const { return oGroup; }
+    LiveVideoManager* Video() const { return oVideoPlay; }
+    QListWidget* SnapList() const { return listWidget; }
+    FacePicShow* PicShow() const { return widgetPic; }
+    QFrame* CompareFrame() const { return frame; }
+    QFrame* RecordFrame() const { return frameRecord; }
+    QFrame* LeftFrame() const { return frameleft; }
+    FaceMatchAlarmRecordEx* MatchTable() const { return tableViewMatch; }
+    FaceNoMatchAlarmRecordEx* NoMatchTable() const { return tableViewNoMatch; }
+    QPushButton* MatchTab() const { return btnMAlarmList; }
+    QPushButton* NoMatchTab() const { return btnNoMAlarmList; }
+    QComboBox* FilterCombo() const { return cbxAlarmFilter; }
+    CustomCheck* RefreshCheck() const { return chkRefresh; }
+    QPushButton* HideDownButton() const { return btnHideDown; }
+    FaceLiveRecordDetail* RecordDetail() const { return m_pRecordDetail; }
+    FaceLiveSnapDetail* SnapDetail() const { return m_pSnapDetail; }
+
+    // The record of a snapshot item, or null.
+    static const CFaceRecordLogInfo* ItemRecord(QListWidgetItem* pItem);
+
+signals:
+    void sig_full_screen(TAB_PAGE_E ePage, bool bFull);
+
+public slots:
+    void OnFullScreen();
+    void OnFullScreenTimeout();
+    void on_btnLayout01_clicked();
+    void on_btnLayout04_clicked();
+    void on_btnCloseAll_clicked();
+    void on_btnHideDown_clicked();
+    void on_btnAlarmDetail_clicked();
+    void OnRefreshChkChanged();
+    void OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd);
+    void OnSetCurrentAlarmRecord();
+    void onSnapPicClicked(QListWidgetItem* pItem);
+    void OnSelRowChanged(int row);
+    void mouseEnterEncView(const QModelIndex& index);
+    void OnAlarmFilter();
+    void UnitAlarmList();
+    void OnAlarmPreDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
+    void OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
+    void slotAddFaceToLib(CPicFile& picFile);
+    void OnSceneFetched(qint64 lRecordId, const CPicFile& scene);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void BuildForm();
+    void AddMatchRecord(const CFaceRecordLogInfo& record);
+    void AddNoMatchRecord(const CFaceRecordLogInfo& record);
+    void AddSnapshotItem(const CFaceRecordLogInfo& record);
+    void SortSnapshots();
+    void ClearSnapshots();
+    // Steps by nStep (+1 older, -1 newer) with wrap-around.
+    void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
+    bool MatchTabShown() const;
+    void SelectFirstRow(bool bMatch);
+
+    FaceLiveChnPanel* oGroup = nullptr;
+    QFrame* frameleft = nullptr;
+    LiveVideoManager* oVideoPlay = nullptr;
+    QListWidget* listWidget = nullptr;
+    QPushButton* btnHideDown = nullptr;
+    QFrame* frameRecord = nullptr;
+    QPushButton* btnMAlarmList = nullptr;
+    QPushButton* btnNoMAlarmList = nullptr;
+    QComboBox* cbxAlarmFilter = nullptr;
+    QFrame* frame = nullptr;
+    FacePicShow* widgetPic = nullptr;
+    CustomCheck* chkRefresh = nullptr;
+    FaceMatchAlarmRecordEx* tableViewMatch = nullptr;
+    FaceNoMatchAlarmRecordEx* tableViewNoMatch = nullptr;
+
+    QButtonGroup* m_pTabGroup = nullptr;
+    QList<CFaceRecordLogInfo> m_lstAllMatch;
+    QList<CFaceRecordLogInfo> m_lstAllNoMatch;
+    QList<CFaceRecordLogInfo> m_lstMatch;
+    QList<CFaceRecordLogInfo> m_lstNoMatch;
+    FaceMatchAlarmRecordModel* m_pMatchModel = nullptr;
+    FaceNoMatchAlarmRecordModel* m_pNoMatchModel = nullptr;
+    NoFocusDelegate* m_pMatchDelegate = nullptr;
+    NoFocusDelegate* m_pNoMatchDelegate = nullptr;
+    FaceLiveSnapDetail* m_pSnapDetail = nullptr;
+    FaceLiveRecordDetail* m_pRecordDetail = nullptr;
+    int m_nAlarmFilter = 0;
+    bool m_bFullScreen = false;
+    SmartLiveFeedOf<CFaceRecordLogInfo>* m_pFeed = nullptr;
+};

@@ -1,0 +1,259 @@
+#include "face_liverecorddetail.h"
+
+#include "face/face_texts.h"
+#include "face_livepics.h"
+#include "framework/txt_rc.h"
+#include "svc/commonutil.h"
+#include "svc/servicemanager.h"
+#include "widgets/picturefullscreen.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+using namespace FaceLivePics;
+
+namespace {
+
+void logLine(int level, int line, const QString& text)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level,
+                            "facelive_recorddetail", line, text);
+}
+
+QPushButton* header(const QString& text, const char* pszName, QWidget* parent)
+{
+    auto* pBtn = new QPushButton(text, parent);
+    pBtn->setObjectName(QString::fromLatin1(pszName));
+    pBtn->setMinimumHeight(30);
+    return pBtn;
+}
+
+QLineEdit* fieldRow(QGridLayout* pGrid, int row, const QString& caption, const char* pszName, QWidget* parent)
+{
+    auto* pCaption = new QLabel(caption, parent);
+    auto* pEdit = new QLineEdit(parent);
+    pEdit->setObjectName(QString::fromLatin1(pszName));
+    pGrid->addWidget(pCaption, row, 0);
+    pGrid->addWidget(pEdit, row, 1);
+    return pEdit;
+}
+
+} // namespace
+
+FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : DialogEx(parent)
+{
+    resize(943, 525);
+    SetTitle(tr("Details"));
+    auto* pRoot = new QVBoxLayout(this);
+    pRoot->setContentsMargins(0, kTitleHeight, 0, 0);
+    pRoot->setSpacing(0);
+    auto* pBody = new QHBoxLayout;
+    pBody->setContentsMargins(9, 15, 9, 0);
+    pRoot->addLayout(pBody, 1);
+
+    auto* frame_3 = new QFrame(this);
+    frame_3->setFrameShape(QFrame::NoFrame);
+    frame_3->setMinimumSize(500, 440);
+    auto* pLeft = new QVBoxLayout(frame_3);
+    pLeft->setSpacing(10);
+    pLeft->setContentsMargins(0, 0, 0, 0);
+    auto* pushButton = header(tr("Comparison"), "pushButton", frame_3);
+    pLeft->addWidget(pushButton);
+    frame = new QFrame(frame_3);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::NoFrame);
+    auto* pPics = new QGridLayout(frame);
+    pPics->setHorizontalSpacing(2);
+    pPics->setVerticalSpacing(10);
+    pPics->setContentsMargins(10, 0, 10, 0);
+    pPics->addWidget(new QLabel(tr("Face"), frame), 0, 0);
+    pPics->addWidget(new QLabel(tr("Library Photo"), frame), 0, 1);
+    snapLabel = new QLabel(frame);
+    snapLabel->setObjectName(QStringLiteral("snapLabel"));
+    libLabel = new QLabel(frame);
+    libLabel->setObjectName(QStringLiteral("libLabel"));
+    pPics->addWidget(snapLabel, 1, 0);
+    pPics->addWidget(libLabel, 1, 1);
+    pPics->setRowStretch(1, 1);
+    pLeft->addWidget(frame);
+    auto* pWhere = new QGridLayout;
+    pWhere->setSpacing(12);
+    pWhere->setContentsMargins(10, 10, 10, 10);
+    cameraName = fieldRow(pWhere, 0, tr("Camera"), "cameraName", frame_3);
+    snapTime = fieldRow(pWhere, 1, tr("Time"), "snapTime", frame_3);
+    pLeft->addLayout(pWhere);
+    pLeft->addStretch();
+    pBody->addWidget(frame_3);
+
+    auto* frame_4 = new QFrame(this);
+    frame_4->setFrameShape(QFrame::NoFrame);
+    frame_4->setMinimumSize(378, 440);
+    auto* pRight = new QVBoxLayout(frame_4);
+    pRight->setSpacing(0);
+    pRight->setContentsMargins(0, 0, 0, 0);
+    auto* pushButton_2 = header(tr("Personal Info"), "pushButton_2", frame_4);
+    pRight->addWidget(pushButton_2);
+    auto* pGrid = new QGridLayout;
+    pGrid->setSpacing(10);
+    pGrid->setContentsMargins(6, 10, 9, 0);
+    oName = fieldRow(pGrid, 0, tr("Name"), "oName", frame_4);
+    oGender = fieldRow(pGrid, 1, tr("Gender"), "oGender", frame_4);
+    oBirth = fieldRow(pGrid, 2, tr("Date of Birth"), "oBirth", frame_4);
+    oRegion = fieldRow(pGrid, 3, tr("Native Place"), "oRegion", frame_4);
+    oIdNo = fieldRow(pGrid, 4, tr("ID No."), "oIdNo", frame_4);
+    for (int i = 0; i < 5; ++i) {
+        m_aPropertyLabel[i] = new QLabel(frame_4);
+        m_aPropertyLabel[i]->setObjectName(QStringLiteral("labelProperty%1").arg(i + 1));
+        m_aPropertyValue[i] = new QLabel(frame_4);
+        m_aPropertyValue[i]->setObjectName(QStringLiteral("oProperty%1").arg(i + 1));
+        pGrid->addWidget(m_aPropertyLabel[i], 5 + i, 0);
+        pGrid->addWidget(m_aPropertyValue[i], 5 + i, 1);
+    }
+    pRight->addLayout(pGrid);
+    pRight->addStretch();
+    pBody->addWidget(frame_4, 1);
+
+    auto* downframe = new QFrame(this);
+    auto* pButtons = new QHBoxLayout(downframe);
+    pButtons->setContentsMargins(9, 5, 9, 5);
+    btnShowOrgPic = new QPushButton(tr("Show Original Snapshot"), downframe);
+    btnShowOrgPic->setObjectName(QStringLiteral("btnShowOrgPic"));
+    btnPre = new QPushButton(tr("Previous"), downframe);
+    btnPre->setObjectName(QStringLiteral("btnPre"));
+    btnNext = new QPushButton(tr("Next"), downframe);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnCancel = new QPushButton(tr("Cancel"), downframe);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    pButtons->addWidget(btnShowOrgPic);
+    pButtons->addStretch();
+    pButtons->addWidget(btnPre);
+    pButtons->addWidget(btnNext);
+    pButtons->addWidget(btnCancel);
+    pRoot->addWidget(downframe);
+    QMetaObject::connectSlotsByName(this);
+
+    m_pSimilarLabel = new QLabel(frame);
+    m_pSimilarLabel->setObjectName(QStringLiteral("SimilarLabel"));
+    frame_3->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    frame_4->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    pushButton->setObjectName(QStringLiteral("PanelCtrl"));
+    pushButton_2->setObjectName(QStringLiteral("PanelCtrl"));
+    downframe->setObjectName(QStringLiteral("PanelBackgroud2_4"));
+    btnShowOrgPic->setObjectName(QStringLiteral("btnOk"));
+    btnPre->setObjectName(QStringLiteral("btnStep"));
+    btnNext->setObjectName(QStringLiteral("btnStep"));
+    btnNext->setFocus();
+    TxtRc::SetDefaultButton(btnNext);
+    m_pFullScreen = new PictureFullScreen(this);
+    m_pFullScreen->hide();
+}
+
+FaceLiveRecordDetail::~FaceLiveRecordDetail()
+{
+    delete m_pFullScreen;
+}
+
+QLineEdit* FaceLiveRecordDetail::Field(const char* pszName) const
+{
+    return findChild<QLineEdit*>(QString::fromLatin1(pszName));
+}
+
+void FaceLiveRecordDetail::SetAlarmInfo(CFaceRecordLogInfo& record)
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (pSvc->FaceGetBigPicSingle(record.lId, FACE_IMAGE_ALARM, record.oScenePic) != 0)
+        logLine(2, __LINE__, QStringLiteral("Get face bigpic failed"));
+    m_lAlarmId = record.lId;
+    m_lEventType = record.nRecordType;
+
+    QPixmap face = Decode(record.oFacePic);
+    m_pixSnapshot = Decode(record.oScenePic);
+    btnShowOrgPic->hide();
+    if (!m_pixSnapshot.isNull()) {
+        const QRect rect = FaceRect(record, m_pixSnapshot.width(), m_pixSnapshot.height());
+        if (face.isNull())
+            face = m_pixSnapshot.copy(rect);
+        DrawFaceFrame(&m_pixSnapshot, rect);
+        btnShowOrgPic->show();
+    }
+    if (face.isNull())
+        face = FailPicture();
+    snapLabel->setPixmap(Stretched(face, 230, 280));
+    QPixmap lib = Decode(record.oLibPic);
+    if (lib.isNull())
+        lib = FailPicture();
+    libLabel->setPixmap(Stretched(lib, 230, 280));
+
+    cameraName->setText(QString::fromStdString(record.strAlarmSource));
+    snapTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
+    oName->setText(QString::fromStdString(record.strName));
+    oGender->setText(FaceLibTexts::GenderText(record.nGender));
+    oBirth->setText(QString::fromStdString(record.strBirthday));
+    oRegion->setText(QStringLiteral("%1 %2 %3").arg(QString::fromStdString(record.strCountry),
+                                                    QString::fromStdString(record.strProvince),
+                                                    QString::fromStdString(record.strCity)));
+    oIdNo->setText(QString::fromStdString(record.strIdNo));
+    m_pSimilarLabel->setText(QStringLiteral("%1%").arg(record.nSimilarity));
+    UpdateSimilarLabelPos();
+
+    std::list<CCustomProperty> lstProperty;
+    pSvc->GetAllCustomProperty(lstProperty);
+    for (const CCustomProperty& property : lstProperty) {
+        if (property.m_lPropertyId < 1 || property.m_lPropertyId > 5) {
+            logLine(3, __LINE__, QStringLiteral("Invalid face custom attribute [%1]").arg(property.m_lPropertyId));
+            continue;
+        }
+        const int n = int(property.m_lPropertyId) - 1;
+        const auto it = record.mapCustomProperty.find(property.m_lPropertyId);
+        const bool bShown = property.m_nEnable != 0 && it != record.mapCustomProperty.end();
+        if (bShown) {
+            m_aPropertyLabel[n]->setText(QString::fromStdString(property.m_strName));
+            m_aPropertyValue[n]->setText(QString::fromStdString(it->second));
+        }
+        m_aPropertyLabel[n]->setVisible(bShown);
+        m_aPropertyValue[n]->setVisible(bShown);
+    }
+}
+
+void FaceLiveRecordDetail::UpdateSimilarLabelPos()
+{
+    m_pSimilarLabel->setAlignment(Qt::AlignCenter);
+    m_pSimilarLabel->resize(frame->width() - 22, 20);
+    m_pSimilarLabel->move(11, frame->rect().bottom() - 20);
+    m_pSimilarLabel->raise();
+    m_pSimilarLabel->update();
+}
+
+void FaceLiveRecordDetail::showEvent(QShowEvent* event)
+{
+    UpdateSimilarLabelPos();
+    DialogEx::showEvent(event);
+}
+
+void FaceLiveRecordDetail::on_btnShowOrgPic_clicked()
+{
+    m_pFullScreen->showFullScreen();
+    m_pFullScreen->SetPixmap(m_pixSnapshot);
+}
+
+void FaceLiveRecordDetail::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void FaceLiveRecordDetail::on_btnPre_clicked()
+{
+    emit show_pre(m_lAlarmId, m_lEventType, false);
+}
+
+void FaceLiveRecordDetail::on_btnNext_clicked()
+{
+    emit show_next(m_lAlarmId, m_lEventType, false);
+}

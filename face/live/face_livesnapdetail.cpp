@@ -1,0 +1,201 @@
+#include "face_livesnapdetail.h"
+
+#include "face_livepics.h"
+#include "framework/txt_rc.h"
+#include "svc/commonutil.h"
+#include "svc/servicemanager.h"
+#include "widgets/customlabel.h"
+#include "widgets/picture_enlarge.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+using namespace FaceLivePics;
+
+namespace {
+
+const int kViewWidth = 618;
+const int kViewHeight = 418;
+const int kFaceWidth = 154;
+
+QLineEdit* dataRow(QGridLayout* pGrid, int row, const QString& caption, const char* pszName, QWidget* parent)
+{
+    pGrid->addWidget(new QLabel(caption, parent), row, 0);
+    auto* pEdit = new QLineEdit(parent);
+    pEdit->setObjectName(QString::fromLatin1(pszName));
+    pEdit->setFixedSize(292, 25);
+    pGrid->addWidget(pEdit, row, 1);
+    return pEdit;
+}
+
+} // namespace
+
+FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : DialogEx(parent)
+{
+    resize(1004, 559);
+    SetTitle(tr("Snapshot Details"));
+    auto* pRoot = new QVBoxLayout(this);
+    pRoot->setContentsMargins(0, kTitleHeight, 0, 0);
+    pRoot->setSpacing(20);
+    auto* pBody = new QHBoxLayout;
+    pBody->setSpacing(10);
+    pBody->setContentsMargins(10, 20, 10, 0);
+    pRoot->addLayout(pBody, 1);
+
+    auto* pLeft = new QVBoxLayout;
+    pLeft->setSpacing(10);
+    auto* pBigCaption = new QLabel(tr("Snapshot"), this);
+    pBigCaption->setObjectName(QStringLiteral("label_largePicInfo"));
+    pBigCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pLeft->addWidget(pBigCaption);
+    widget = new PictureEnlarge(this);
+    widget->setObjectName(QStringLiteral("widget"));
+    widget->setFixedSize(kViewWidth, kViewHeight);
+    pLeft->addWidget(widget);
+    pLeft->addStretch();
+    pBody->addLayout(pLeft);
+
+    auto* frameSnapInfo = new QFrame(this);
+    frameSnapInfo->setObjectName(QStringLiteral("frameSnapInfo"));
+    auto* pRight = new QVBoxLayout(frameSnapInfo);
+    pRight->setContentsMargins(0, 0, 0, 0);
+    auto* pFaceBlock = new QVBoxLayout;
+    pFaceBlock->setSpacing(10);
+    auto* pFaceCaption = new QLabel(tr("Face"), frameSnapInfo);
+    pFaceCaption->setObjectName(QStringLiteral("label_littleInfo"));
+    pFaceCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_littlePic = new CustomLabel(frameSnapInfo);
+    label_littlePic->setObjectName(QStringLiteral("label_littlePic"));
+    label_littlePic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_littlePic->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    pFaceBlock->addWidget(pFaceCaption);
+    pFaceBlock->addWidget(label_littlePic);
+    pRight->addLayout(pFaceBlock);
+    auto* frameDetails = new QFrame(frameSnapInfo);
+    auto* pDetails = new QVBoxLayout(frameDetails);
+    pDetails->setSpacing(0);
+    pDetails->setContentsMargins(0, 0, 0, 0);
+    auto* frameTitle = new QFrame(frameDetails);
+    frameTitle->setFrameShape(QFrame::NoFrame);
+    auto* pTitle = new QHBoxLayout(frameTitle);
+    pTitle->setContentsMargins(0, 0, 0, 0);
+    auto* btn_SnapInfo = new QPushButton(tr("Snapshot Details"), frameTitle);
+    pTitle->addWidget(btn_SnapInfo);
+    pDetails->addWidget(frameTitle);
+    auto* pGrid = new QGridLayout;
+    pGrid->setHorizontalSpacing(6);
+    pGrid->setVerticalSpacing(8);
+    pGrid->setContentsMargins(10, 10, 10, 0);
+    label_SnapCameraData = dataRow(pGrid, 0, tr("Camera"), "label_SnapCameraData", frameDetails);
+    label_SnapTimeData = dataRow(pGrid, 1, tr("Time"), "label_SnapTimeData", frameDetails);
+    pDetails->addLayout(pGrid);
+    pDetails->addStretch();
+    pRight->addWidget(frameDetails);
+    pRight->addStretch();
+    pBody->addWidget(frameSnapInfo, 1);
+
+    auto* downframe = new QFrame(this);
+    auto* pButtons = new QHBoxLayout(downframe);
+    pButtons->setContentsMargins(10, 5, 10, 5);
+    pButtons->addStretch();
+    btnPre = new QPushButton(tr("Previous"), downframe);
+    btnPre->setObjectName(QStringLiteral("btnPre"));
+    btnNext = new QPushButton(tr("Next"), downframe);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnCancel = new QPushButton(tr("Cancel"), downframe);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    pButtons->addWidget(btnPre);
+    pButtons->addWidget(btnNext);
+    pButtons->addWidget(btnCancel);
+    pRoot->addWidget(downframe);
+    QMetaObject::connectSlotsByName(this);
+
+    frameDetails->setObjectName(QStringLiteral("PanelFrame5"));
+    frameTitle->setObjectName(QStringLiteral("PanelBackground8_1"));
+    btn_SnapInfo->setObjectName(QStringLiteral("PanelCtrl"));
+    downframe->setObjectName(QStringLiteral("PanelBackgroud2_4"));
+    btnPre->setObjectName(QStringLiteral("btnStep"));
+    btnNext->setObjectName(QStringLiteral("btnStep"));
+    label_SnapTimeData->setEnabled(false);
+    label_SnapCameraData->setEnabled(false);
+    btnNext->setFocus();
+    TxtRc::SetDefaultButton(btnNext);
+}
+
+FaceLiveSnapDetail::~FaceLiveSnapDetail() = default;
+
+void FaceLiveSnapDetail::SetSnapInfo(const CFaceRecordLogInfo& record, bool bFromStrip)
+{
+    m_bIsSnapped = bFromStrip;
+    m_lAlarmId = record.lId;
+    m_lEventType = record.nRecordType;
+    if (record.nRecordType != CFaceRecordLogInfo::kMatch)
+        label_littlePic->SetShowType(4);
+
+    // Live results come without their scene: fetch it.
+    CPicFile scenePic = record.oScenePic;
+    if (scenePic.baData.isEmpty()) {
+        const tagFaceImageType type =
+            record.nRecordType == CFaceRecordLogInfo::kSnapOnly ? FACE_IMAGE_PASS : FACE_IMAGE_ALARM;
+        CServiceManager::GetInstance()->FaceGetBigPicSingle(record.lId, type, scenePic);
+    }
+    QImage big;
+    if (!scenePic.baData.isEmpty())
+        big.loadFromData(scenePic.baData);
+    QImage face;
+    if (!record.oFacePic.baData.isEmpty())
+        face.loadFromData(record.oFacePic.baData);
+    QImage cutOut;
+    if (face.isNull() && !big.isNull())
+        face = cutOut = CutOut(big, record);
+
+    QImage shown;
+    if (big.isNull() || big.width() == 0) {
+        widget->SetEnlargeEnabled(false);
+        big = FailPicture().toImage();
+        shown = big.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        shown = big.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        DrawFaceFrame(&big, FaceRect(record, big.width(), big.height()));
+        DrawFaceFrame(&shown, FaceRect(record, kViewWidth, kViewHeight));
+        widget->SetEnlargeEnabled(true);
+    }
+    if (face.isNull() || face.width() == 0)
+        face = FailPicture().toImage();
+    const int faceHeight = face.height() * kFaceWidth / face.width();
+    QImage faceShown = face.scaled(kFaceWidth, faceHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    {
+        QPainter painter(&faceShown);
+        painter.setPen(QPen(QColor(210, 210, 210), 2, Qt::SolidLine));
+        painter.drawRect(0, 0, kFaceWidth, faceHeight);
+    }
+    label_littlePic->SetLabelSize(kFaceWidth, faceHeight);
+    label_littlePic->SetPicFile(FacePicFile(record, QPixmap::fromImage(cutOut)));
+    widget->SetPixmapWithBorder(QPixmap::fromImage(shown), QPixmap::fromImage(big));
+    label_littlePic->setPixmap(QPixmap::fromImage(faceShown));
+    label_SnapCameraData->setText(QString::fromStdString(record.strAlarmSource));
+    label_SnapTimeData->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
+}
+
+void FaceLiveSnapDetail::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void FaceLiveSnapDetail::on_btnPre_clicked()
+{
+    emit show_pre(m_lAlarmId, m_lEventType, m_bIsSnapped);
+}
+
+void FaceLiveSnapDetail::on_btnNext_clicked()
+{
+    emit show_next(m_lAlarmId, m_lEventType, m_bIsSnapped);
+}

@@ -1,0 +1,347 @@
+// The realtime face monitoring tab of the running program on the demo
+// installation, in a real X server (xvfb-run): the administrator plays
+// A Entrance and Lobby PTZ in four panes, watches matches, strangers and
+// snapshots arrive from the result generator, opens both dialogs, adds a
+// stranger to "Visitors", filters by the playing cameras and goes full
+// screen and back; the operator gets no such tab, and a role with 22 but
+// without 20 sees no add button. With WC_SHOT_DIR set it saves pictures.
+//
+//   WC_SHOT_DIR=/work/shots/faceliveui xvfb-run -a build/tests/bin/tests_face tst_face_live_e2e_xvfb
+
+#include "app/frame.h"
+#include "app/login_dlg.h"
+
+#include "face/face_form.h"
+#include "face/lib/face_addtolibdialog.h"
+#include "face/lib/face_addtolibsnapinfo.h"
+#include "face/lib/face_configsellib.h"
+#include "face/lib/face_libform.h"
+#include "face/live/face_livealarmmodel.h"
+#include "face/live/face_livechnpanel.h"
+#include "face/live/face_liverecorddetail.h"
+#include "face/live/face_livesnapdetail.h"
+#include "face/live/face_liveform.h"
+#include "face/live/face_picshow.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "video/live_video_manager.h"
+#include "widgets/customcheck.h"
+#include "widgets/customlabel.h"
+#include "widgets/picture_enlarge.h"
+#include "widgets/module_btn.h"
+
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+#include "tests/wall/page/modal_answer.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const CHN_ID kAEntrance = MakeChnId(1, 101);
+const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+const qint64 kVisitors = 2147483702;
+
+} // namespace
+
+class tst_FaceLiveE2e : public QObject, private app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void adminOpensRealtimeTab();
+    void resultsArrive();
+    void matchDetailsStepAndWrap();
+    void strangerDetailsAndTile();
+    void strangerAddedToVisitors();
+    void currentCamerasAfterStoppingOne();
+    void fullScreenAndBack();
+    void roleWithout20HasNoAddButton();
+    void operatorHasNoRealtimeTab();
+
+private:
+    Frame* LoginAs(const QString& strUser, const QString& strPassword);
+    FaceForm* Page() const;
+    FaceLiveForm* Live() const { return Page() ? Page()->LiveForm() : nullptr; }
+};
+
+void tst_FaceLiveE2e::initTestCase()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    qRegisterMetaType<COMMON_ID>("COMMON_ID");
+    QVERIFY(m_oDir.isValid());
+    QVERIFY(StartProgram());
+}
+
+void tst_FaceLiveE2e::cleanupTestCase()
+{
+    EndProgram();
+}
+
+Frame* tst_FaceLiveE2e::LoginAs(const QString& strUser, const QString& strPassword)
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    if (pFrame && pFrame->isVisible()) {
+        if (!app_test::LogoutWhenIdle(m_pDlg))
+            return nullptr;
+    }
+    return app_test::LoginThroughDialog(m_pDlg, strUser, strPassword) ? m_pDlg->GetFrame() : nullptr;
+}
+
+FaceForm* tst_FaceLiveE2e::Page() const
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    return pFrame ? qobject_cast<FaceForm*>(pFrame->GetPage(TAB_PAGE_FACE)) : nullptr;
+}
+
+void tst_FaceLiveE2e::adminOpensRealtimeTab()
+{
+    Frame* pFrame = LoginAs(QStringLiteral("admin"), QStringLiteral("123456"));
+    QVERIFY(pFrame);
+    pFrame->resize(pFrame->screen()->availableGeometry().size());
+    QVERIFY(app_test::OpenFromHome<FaceForm>(pFrame, PAGE_BTN_FACE, TAB_PAGE_FACE));
+    QTabWidget* pTabs = Page()->TabWidget();
+    QCOMPARE(pTabs->tabText(2), QStringLiteral("Realtime Monitoring"));
+    pTabs->setCurrentIndex(2);
+    QTRY_VERIFY(Live()->isVisible());
+    // The channel panel lists the face cameras only.
+    QTRY_VERIFY(Live()->ChnPanel()->findChild<QAbstractItemView*>()->model()->rowCount() > 0);
+    // "4-Window", then A Entrance and Lobby PTZ as a double click plays them.
+    Live()->findChild<QPushButton*>(QStringLiteral("Screen4_1"))->click();
+    QTRY_COMPARE(Live()->Video()->GetPaneCount(), 4);
+    Live()->Video()->SetSelPane(0);
+    emit Live()->ChnPanel()->play_stream(kAEntrance, 0);
+    Live()->Video()->SetSelPane(1);
+    emit Live()->ChnPanel()->play_stream(kLobbyPtz, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Live()->SubscribedChannels().contains(kAEntrance)
+                                 && Live()->SubscribedChannels().contains(kLobbyPtz), 10000);
+}
+
+void tst_FaceLiveE2e::resultsArrive()
+{
+    FaceLiveForm* pLive = Live();
+    QTRY_VERIFY_WITH_TIMEOUT(pLive->AllMatch().size() >= 3, 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(pLive->AllNoMatch().size() >= 2, 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(pLive->SnapList()->count() >= 2, 40000);
+    QAbstractItemModel* pModel = pLive->MatchTable()->model();
+    QVERIFY(!pModel->index(0, 1).data().toString().isEmpty());
+    QVERIFY(!pModel->index(0, 2).data().toString().isEmpty());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{2,3}%$")).match(pModel->index(0, 3).data().toString()).hasMatch());
+    for (const CFaceRecordLogInfo& r : pLive->AllNoMatch())
+        QCOMPARE(r.lChannelId, kLobbyPtz);
+    // The comparison area shows the newest match beside its library photo.
+    QTRY_VERIFY(pLive->CompareFrame()->isVisible());
+    QVERIFY(pLive->PicShow()->SimilarLabel()->isVisible());
+    QTest::qWait(500);
+    Shot(QStringLiteral("live_1_page.png"));
+}
+
+void tst_FaceLiveE2e::matchDetailsStepAndWrap()
+{
+    FaceLiveForm* pLive = Live();
+    pLive->RefreshCheck()->setChecked(false);
+    pLive->MatchTable()->selectRow(0);
+    const QList<CFaceRecordLogInfo> shown = pLive->ShownMatch();
+    QVector<qint64> seen;
+    ModalAnswer answer("FaceLiveRecordDetail", [&](QDialog* pDlg) {
+        auto* pDetail = static_cast<FaceLiveRecordDetail*>(pDlg);
+        QTest::qWait(300);
+        Shot(pDlg, QStringLiteral("live_2_match_details.png"));
+        seen << pDetail->AlarmId();
+        QVERIFY(!pDetail->ShowOrgPicButton()->isHidden());
+        QVERIFY(!pDetail->Field("oName")->text().isEmpty());
+        pDetail->NextButton()->click();     // newest -> wraps to the oldest
+        seen << pDetail->AlarmId();
+        pDetail->PreButton()->click();      // back to the newest
+        seen << pDetail->AlarmId();
+        pDetail->ShowOrgPicButton()->click();
+        QTest::qWait(300);
+        Shot(pDetail->FullScreen(), QStringLiteral("live_3_original_snapshot.png"));
+        QTest::keyClick(pDetail->FullScreen(), Qt::Key_Escape);
+        pDlg->reject();
+    });
+    pLive->findChild<QPushButton*>(QStringLiteral("ShowDetail"))->click();
+    QCOMPARE(answer.Shown(), 1);
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen.at(0), shown.first().lId);
+    QCOMPARE(seen.at(1), shown.last().lId);
+    QCOMPARE(seen.at(2), shown.first().lId);
+    pLive->RefreshCheck()->setChecked(true);
+}
+
+void tst_FaceLiveE2e::strangerDetailsAndTile()
+{
+    FaceLiveForm* pLive = Live();
+    pLive->NoMatchTab()->click();
+    QTRY_VERIFY(pLive->NoMatchTable()->isVisible());
+    pLive->NoMatchTable()->selectRow(0);
+    QTRY_VERIFY(pLive->CompareFrame()->isVisible());
+    Shot(QStringLiteral("live_4_not_match.png"));
+    ModalAnswer snap("FaceLiveSnapDetail", [&](QDialog* pDlg) {
+        auto* pDetail = static_cast<FaceLiveSnapDetail*>(pDlg);
+        QTest::qWait(300);
+        Shot(pDlg, QStringLiteral("live_5_snapshot_details.png"));
+        QVERIFY(pDetail->Picture()->IsEnlargeEnabled());
+        QCOMPARE(pDetail->FaceLabel()->ShowType(), 4);
+        QVERIFY(!pDetail->IsSnapped());
+        pDlg->reject();
+    });
+    pLive->findChild<QPushButton*>(QStringLiteral("ShowDetail"))->click();
+    QCOMPARE(snap.Shown(), 1);
+
+    // A strip tile opens the same dialog with the tile's record.
+    QListWidget* pList = pLive->SnapList();
+    const qint64 lTileId = pList->item(0)->data(Qt::UserRole).toLongLong();
+    qint64 lShown = 0;
+    ModalAnswer tile("FaceLiveSnapDetail", [&](QDialog* pDlg) {
+        lShown = static_cast<FaceLiveSnapDetail*>(pDlg)->AlarmId();
+        QVERIFY(static_cast<FaceLiveSnapDetail*>(pDlg)->IsSnapped());
+        pDlg->reject();
+    });
+    const QRect rc = pList->visualItemRect(pList->item(0));
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center() + QPoint(0, rc.height() / 2 - 5));
+    QTRY_COMPARE(tile.Shown(), 1);
+    QCOMPARE(lShown, lTileId);
+}
+
+void tst_FaceLiveE2e::strangerAddedToVisitors()
+{
+    FaceLiveForm* pLive = Live();
+    CFaceRecordLogInfo stranger;
+    pLive->PicShow()->GetRecord(stranger);
+    QCOMPARE(stranger.nRecordType, int(CFaceRecordLogInfo::kNoMatch));
+    ModalAnswer add("FaceAddToLibDialog", [&](QDialog* pDlg) {
+        auto* pAdd = static_cast<FaceAddToLibDialog*>(pDlg);
+        pAdd->SnapInfo()->NameEdit()->setText(QStringLiteral("Lobby Stranger"));
+        pAdd->SnapInfo()->IdNoEdit()->setText(QStringLiteral("V-20261219"));
+        pAdd->SnapInfo()->BirthEdit()->setDate(QDate(1988, 6, 1));
+        QTest::qWait(300);
+        Shot(pDlg, QStringLiteral("live_6_add_step1.png"));
+        pAdd->NextButton()->click();
+        pAdd->SelLib()->SetCheckedLib(kVisitors, true);
+        QTest::qWait(300);
+        Shot(pDlg, QStringLiteral("live_7_add_step2.png"));
+        pAdd->OkButton()->click();
+    });
+    // The hover strip's button of the comparison area's face.
+    CustomLabel* pFace = pLive->PicShow()->SnapLabel();
+    QCOMPARE(pFace->ShowType(), 5);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(pFace, &enter);
+    QTRY_VERIFY(pFace->AddFaceStrip()->isVisible());
+    const QByteArray handed = pFace->PicFile().baData;
+    pFace->AddFaceButton()->click();
+    QCOMPARE(add.Shown(), 1);
+    QVERIFY(!handed.isEmpty());
+    CAlarmQueryCond cond;
+    cond.nCount = 1000;
+    int nTotal = 0;
+    std::list<CFaceInfo> lstVisitors;
+    QCOMPARE(CServiceManager::GetInstance()->FaceQueryLib(kVisitors, cond, nTotal, lstVisitors), 0);
+    bool bStored = false;
+    for (const CFaceInfo& f : lstVisitors)
+        bStored = bStored || f.m_strName == "Lobby Stranger";
+    QVERIFY(bStored);
+
+    // The library tab counts the new visitor (members are listed by id,
+    // sixteen a page: the newest is on the last page).
+    Page()->TabWidget()->setCurrentIndex(0);
+    FaceLibForm* pLib = Page()->LibForm();
+    pLib->OnQueryLib(kVisitors);
+    QTRY_COMPARE_WITH_TIMEOUT(pLib->TotalNum(), nTotal, 5000);
+    QCOMPARE(nTotal, 21);
+    Shot(QStringLiteral("live_8_visitors.png"));
+    Page()->TabWidget()->setCurrentIndex(2);
+    QTRY_VERIFY(pLive->isVisible());
+}
+
+void tst_FaceLiveE2e::currentCamerasAfterStoppingOne()
+{
+    FaceLiveForm* pLive = Live();
+    pLive->MatchTab()->click();
+    pLive->Video()->ClosePane(1);
+    QTRY_COMPARE(pLive->SubscribedChannels(), QList<qint64>{kAEntrance});
+    pLive->FilterCombo()->setCurrentIndex(1);
+    QVERIFY(!pLive->ShownMatch().isEmpty());
+    for (const CFaceRecordLogInfo& r : pLive->ShownMatch())
+        QCOMPARE(r.lChannelId, kAEntrance);
+    QVERIFY(pLive->ShownNoMatch().isEmpty());
+    QVERIFY(!pLive->AllNoMatch().isEmpty());
+    Shot(QStringLiteral("live_9_current_cameras.png"));
+    pLive->FilterCombo()->setCurrentIndex(0);
+    QVERIFY(!pLive->ShownNoMatch().isEmpty());
+}
+
+void tst_FaceLiveE2e::fullScreenAndBack()
+{
+    FaceLiveForm* pLive = Live();
+    QWidget* pParent = pLive->parentWidget();
+    QList<bool> relayed;
+    auto conn = connect(Page(), &PageForm::sig_full_screen, this,
+                        [&](TAB_PAGE_E ePage, bool bFull) { relayed << (ePage == TAB_PAGE_FACE && bFull); });
+    pLive->OnFullScreen();
+    QTRY_VERIFY(pLive->isFullScreen());
+    QVERIFY(pLive->isWindow());
+    QVERIFY(pLive->LeftFrame()->isHidden());
+    QTRY_COMPARE(relayed, QList<bool>{true});
+    QTest::qWait(300);
+    Shot(pLive, QStringLiteral("live_10_full_screen.png"));
+    QTest::keyRelease(pLive, Qt::Key_Escape);
+    QVERIFY(!pLive->IsFullScreen());
+    QTRY_VERIFY(!pLive->isWindow());
+    QCOMPARE(pLive->parentWidget(), pParent);
+    QTRY_VERIFY(pLive->isVisible());
+    QVERIFY(!pLive->LeftFrame()->isHidden());
+    QCOMPARE(relayed, (QList<bool>{true, false}));
+    // Esc while not full screen does nothing.
+    QTest::keyRelease(pLive, Qt::Key_Escape);
+    QVERIFY(!pLive->isWindow());
+    disconnect(conn);
+    Shot(QStringLiteral("live_11_back.png"));
+}
+
+void tst_FaceLiveE2e::roleWithout20HasNoAddButton()
+{
+    FaceLiveForm* pLive = Live();
+    QCOMPARE(svc_test::SetRolePermissions(1, {22}), 0);
+    CustomLabel* pFace = pLive->PicShow()->SnapLabel();
+    pLive->NoMatchTab()->click();
+    pLive->NoMatchTable()->selectRow(0);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(pFace, &enter);
+    QVERIFY(!pFace->AddFaceStrip()->isVisible());
+    // The service refuses the add anyway.
+    std::list<CFaceInfo> faces(1);
+    faces.front().m_strName = "Refused";
+    faces.front().m_strIdNo = "R-1";
+    std::list<CBatchTaskResult> results;
+    QCOMPARE(CServiceManager::GetInstance()->BatchAddFace(1, faces, results), 5070);
+    QCOMPARE(svc_test::SetRolePermissions(1, {20, 21, 22, 23, 24}), 0);
+}
+
+void tst_FaceLiveE2e::operatorHasNoRealtimeTab()
+{
+    Frame* pFrame = LoginAs(QStringLiteral("operator"), QStringLiteral("Operator@123"));
+    QVERIFY(pFrame);
+    QVERIFY(app_test::OpenFromHome<FaceForm>(pFrame, PAGE_BTN_FACE, TAB_PAGE_FACE));
+    for (int i = 0; i < Page()->TabWidget()->count(); ++i)
+        QVERIFY(Page()->TabWidget()->tabText(i) != QStringLiteral("Realtime Monitoring"));
+    QVERIFY(Live()->isHidden());
+    std::list<qint64> lst;
+    CServiceManager::GetInstance()->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, lst);
+    QVERIFY(lst.empty());
+}
+
+QTEST_MAIN(tst_FaceLiveE2e)
+#include "tst_face_live_e2e_xvfb.moc"

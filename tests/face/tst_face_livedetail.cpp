@@ -1,0 +1,348 @@
+// The live page's pictures: the face rectangle and cut-out, the red frame
+// on the scene, the detail dialogs, the picture pair and the strip tile.
+#include "face/live/face_livepics.h"
+#include "face/live/face_liverecorddetail.h"
+#include "face/live/face_livesnapdetail.h"
+#include "face/live/face_picshow.h"
+#include "face/live/face_snapinfowdt.h"
+#include "svc/recognition_testseam.h"
+#include "widgets/customlabel.h"
+#include "widgets/picture_enlarge.h"
+
+#include "tests/face/face_test_site.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace face_test;
+
+namespace {
+
+const CHN_ID kAEntrance = MakeChnId(1, 101);
+
+CPicFile jpeg(const QSize& size, const QColor& color = Qt::darkGray)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    CPicFile pic;
+    pic.strFileName = QStringLiteral("scene.jpg");
+    QBuffer buffer(&pic.baData);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return pic;
+}
+
+CFaceRecordLogInfo faceRecord(quint32 l, quint32 t, quint32 r, quint32 b)
+{
+    CFaceRecordLogInfo rec;
+    rec.lId = (qint64(1) << 32) + 1;
+    rec.nFaceLeft = l;
+    rec.nFaceTop = t;
+    rec.nFaceRight = r;
+    rec.nFaceBottom = b;
+    return rec;
+}
+
+bool isRed(const QColor& c)
+{
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+
+} // namespace
+
+class tst_FaceLiveDetail : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void cutOut_data();
+    void cutOut();
+    void frameOnScene();
+    void snapDialogFramesBothPictures();
+    void snapDialogFaceSize_data();
+    void snapDialogFaceSize();
+    void snapDialogWithoutScene();
+    void recordDialogWithStoredRecord();
+    void recordDialogTexts();
+    void picShowMatchAndNoMatch();
+    void tileStretchesAndHandsOn();
+    void noMatchSceneFetchedOnAWorker();
+
+private:
+    Site m_site;
+};
+
+void tst_FaceLiveDetail::initTestCase()
+{
+    QCOMPARE(m_site.Start(), 0);
+    svc_test::SetFaceGeneratorManual(true);
+}
+
+void tst_FaceLiveDetail::cleanupTestCase()
+{
+    Svc()->SmartSubscribeClear();
+    m_site.Stop();
+}
+
+void tst_FaceLiveDetail::cutOut_data()
+{
+    QTest::addColumn<QSize>("scene");
+    QTest::addColumn<QList<int>>("edges");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("1920 x 1080 centre") << QSize(1920, 1080) << QList<int>{5000, 2500, 6000, 5000}
+                                        << QRect(QPoint(960, 270), QPoint(1152, 540));
+    QTest::newRow("whole picture") << QSize(640, 480) << QList<int>{0, 0, 10000, 10000}
+                                   << QRect(QPoint(0, 0), QPoint(640, 480));
+    QTest::newRow("no big overflow") << QSize(4000, 3000) << QList<int>{9999, 9999, 10000, 10000}
+                                     << QRect(QPoint(3999, 2999), QPoint(4000, 3000));
+}
+
+void tst_FaceLiveDetail::cutOut()
+{
+    QFETCH(QSize, scene);
+    QFETCH(QList<int>, edges);
+    QFETCH(QRect, rect);
+    const CFaceRecordLogInfo rec = faceRecord(edges[0], edges[1], edges[2], edges[3]);
+    QCOMPARE(FaceLivePics::FaceRect(rec, scene.width(), scene.height()), rect);
+    QPixmap pix(scene);
+    pix.fill(Qt::gray);
+    const QPixmap cut = FaceLivePics::CutOut(pix, rec);
+    QCOMPARE(cut.size(), rect.intersected(QRect(QPoint(0, 0), scene)).size());
+}
+
+void tst_FaceLiveDetail::frameOnScene()
+{
+    const CFaceRecordLogInfo rec = faceRecord(5000, 2500, 6000, 5000);
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    FaceLivePics::DrawFaceFrame(&image, FaceLivePics::FaceRect(rec, 1920, 1080));
+    QVERIFY(isRed(image.pixelColor(960, 270)));
+    QVERIFY(isRed(image.pixelColor(1152, 540)));
+    QVERIFY(isRed(image.pixelColor(1056, 270)));
+    QVERIFY(!isRed(image.pixelColor(1056, 400)));
+}
+
+void tst_FaceLiveDetail::snapDialogFramesBothPictures()
+{
+    FaceLiveSnapDetail dlg;
+    CFaceRecordLogInfo rec = faceRecord(5000, 2500, 6000, 5000);
+    rec.nRecordType = CFaceRecordLogInfo::kNoMatch;
+    rec.oScenePic = jpeg(QSize(1920, 1080));
+    rec.strAlarmSource = "A Entrance";
+    dlg.SetSnapInfo(rec, false);
+    const QImage shown = dlg.Picture()->Label()->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(shown.size(), QSize(618, 418));
+    QVERIFY(isRed(shown.pixelColor(309, 104)));
+    QVERIFY(isRed(shown.pixelColor(370, 209)));
+    const QImage full = dlg.Picture()->Picture().toImage();
+    QCOMPARE(full.size(), QSize(1920, 1080));
+    QVERIFY(isRed(full.pixelColor(960, 270)));
+    QVERIFY(isRed(full.pixelColor(1152, 540)));
+    QVERIFY(dlg.Picture()->IsEnlargeEnabled());
+    // Without its own face picture the cut-out shows, 193 x 271 -> 154 x 216.
+    QCOMPARE(dlg.FaceLabel()->pixmap(Qt::ReturnByValue).size(), QSize(154, 216));
+    QCOMPARE(dlg.FaceLabel()->ShowType(), 4);
+    // The add button hands on the cut-out, not an empty picture.
+    QImage handed;
+    QVERIFY(handed.loadFromData(dlg.FaceLabel()->PicFile().baData));
+    QCOMPARE(handed.size(), QSize(193, 271));
+    QCOMPARE(dlg.CameraField()->text(), QStringLiteral("A Entrance"));
+    QVERIFY(!dlg.CameraField()->isEnabled());
+    QList<QPair<qint64, bool>> sent;
+    connect(&dlg, &FaceLiveSnapDetail::show_pre, this,
+            [&](COMMON_ID lId, qint32, bool bStrip) { sent.append(qMakePair(qint64(lId), bStrip)); });
+    QTest::mouseClick(dlg.PreButton(), Qt::LeftButton);
+    QCOMPARE(sent, (QList<QPair<qint64, bool>>{qMakePair(rec.lId, false)}));
+}
+
+void tst_FaceLiveDetail::snapDialogFaceSize_data()
+{
+    QTest::addColumn<QSize>("face");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("200 x 250") << QSize(200, 250) << QSize(154, 192);
+    QTest::newRow("square") << QSize(100, 100) << QSize(154, 154);
+}
+
+void tst_FaceLiveDetail::snapDialogFaceSize()
+{
+    QFETCH(QSize, face);
+    QFETCH(QSize, shown);
+    FaceLiveSnapDetail dlg;
+    CFaceRecordLogInfo rec = faceRecord(0, 0, 5000, 5000);
+    rec.nRecordType = CFaceRecordLogInfo::kNoMatch;
+    rec.oScenePic = jpeg(QSize(400, 300));
+    rec.oFacePic = jpeg(face, Qt::blue);
+    dlg.SetSnapInfo(rec, true);
+    const QImage image = dlg.FaceLabel()->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(image.size(), shown);
+    QCOMPARE(image.pixelColor(0, 0), QColor(210, 210, 210));
+    QCOMPARE(dlg.FaceLabel()->PicFile().baData, rec.oFacePic.baData);
+    QVERIFY(dlg.IsSnapped());
+}
+
+void tst_FaceLiveDetail::snapDialogWithoutScene()
+{
+    FaceLiveSnapDetail dlg;
+    CFaceRecordLogInfo rec = faceRecord(0, 0, 5000, 5000);
+    rec.lId = 99;     // unknown to the service: nothing to fetch
+    rec.nRecordType = CFaceRecordLogInfo::kNoMatch;
+    dlg.SetSnapInfo(rec, false);
+    QVERIFY(!dlg.Picture()->IsEnlargeEnabled());
+    QCOMPARE(dlg.Picture()->Label()->pixmap(Qt::ReturnByValue).size(), QSize(618, 418));
+    QCOMPARE(dlg.FaceLabel()->pixmap(Qt::ReturnByValue).width(), 154);
+}
+
+void tst_FaceLiveDetail::recordDialogWithStoredRecord()
+{
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kAEntrance, reinterpret_cast<N_HWND>(quintptr(0x77))), 1);
+    CFaceRecordLogInfo rec;
+    QCOMPARE(svc_test::RaiseFaceResult(kAEntrance, 0, 0, &rec), 0);
+    Settle();
+    QVERIFY(rec.oScenePic.baData.isEmpty());
+    FaceLiveRecordDetail dlg;
+    dlg.SetAlarmInfo(rec);
+    QVERIFY(!rec.oScenePic.baData.isEmpty());    // fetched into the record
+    QCOMPARE(dlg.Snapshot().size(), QSize(1920, 1080));
+    const QRect face = FaceLivePics::FaceRect(rec, 1920, 1080);
+    QVERIFY(isRed(dlg.Snapshot().toImage().pixelColor(face.topLeft())));
+    QVERIFY(!dlg.ShowOrgPicButton()->isHidden());
+    QCOMPARE(dlg.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(230, 280));
+    QCOMPARE(dlg.SimilarLabel()->text(), QStringLiteral("%1%").arg(rec.nSimilarity));
+    QCOMPARE(dlg.Field("oName")->text(), QString::fromStdString(rec.strName));
+    // Attributes in use with a value show; others hide.
+    std::list<CCustomProperty> props;
+    Svc()->GetAllCustomProperty(props);
+    for (const CCustomProperty& p : props) {
+        const bool bValue = rec.mapCustomProperty.count(p.m_lPropertyId) > 0;
+        QCOMPARE(!dlg.PropertyLabel(int(p.m_lPropertyId))->isHidden(), p.m_nEnable != 0 && bValue);
+    }
+    dlg.on_btnShowOrgPic_clicked();
+    QVERIFY(dlg.FullScreen()->isVisible());
+    QCOMPARE(dlg.FullScreen()->Picture().size(), QSize(1920, 1080));
+    dlg.FullScreen()->hide();
+    // An unknown id: one log line, the button hidden.
+    svc_test::StartLogCapture();
+    CFaceRecordLogInfo unknown;
+    unknown.lId = 5;
+    dlg.SetAlarmInfo(unknown);
+    int nLines = 0;
+    for (const svc_test::LogLine& line : svc_test::CapturedLog())
+        nLines += line.text == QLatin1String("Get face bigpic failed") && line.level == 2;
+    svc_test::StopLogCapture();
+    QCOMPARE(nLines, 1);
+    QVERIFY(dlg.ShowOrgPicButton()->isHidden());
+    Svc()->SmartSubscribeClear();
+}
+
+void tst_FaceLiveDetail::recordDialogTexts()
+{
+    FaceLiveRecordDetail dlg;
+    CFaceRecordLogInfo rec;
+    rec.lId = 5;
+    rec.nGender = 3;
+    rec.nSimilarity = 100;
+    rec.strCountry = "50%";
+    dlg.SetAlarmInfo(rec);
+    QCOMPARE(dlg.Field("oGender")->text(), QStringLiteral("Unidentified"));
+    QCOMPARE(dlg.Field("oRegion")->text(), QStringLiteral("50%  "));
+    QCOMPARE(dlg.SimilarLabel()->text(), QStringLiteral("100%"));
+    QList<bool> sent;
+    connect(&dlg, &FaceLiveRecordDetail::show_next, this, [&](COMMON_ID, qint32, bool b) { sent.append(b); });
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    QCOMPARE(sent, QList<bool>{false});
+    dlg.hide();
+}
+
+void tst_FaceLiveDetail::picShowMatchAndNoMatch()
+{
+    FacePicShow pair;
+    pair.resize(300, 220);
+    pair.show();
+    CFaceRecordLogInfo match = faceRecord(0, 0, 5000, 5000);
+    match.nRecordType = CFaceRecordLogInfo::kMatch;
+    match.nSimilarity = 92;
+    match.oScenePic = jpeg(QSize(200, 100));
+    pair.SetRecord(match);
+    QCOMPARE(pair.SimilarLabel()->text(), QStringLiteral("92%"));
+    QCOMPARE(pair.SimilarLabel()->geometry(), QRect(10, 220 - 30, 280, 20));
+    QCOMPARE(pair.StandardLabel()->pixmap(Qt::ReturnByValue).size(), QSize(154, 186));
+    QCOMPARE(pair.SnapLabel()->ShowType(), 1);
+    CFaceRecordLogInfo noMatch = faceRecord(0, 0, 5000, 5000);
+    noMatch.lId = 7;      // unknown: the fetch fails, the fail picture shows
+    noMatch.nRecordType = CFaceRecordLogInfo::kNoMatch;
+    pair.SetRecord(noMatch);
+    QVERIFY(pair.SimilarLabel()->isHidden());
+    QCOMPARE(pair.StandardLabel()->pixmap(Qt::ReturnByValue).size(), QSize(230, 186));
+    QCOMPARE(pair.SnapLabel()->ShowType(), 5);
+    CFaceRecordLogInfo back;
+    pair.GetRecord(back);
+    QCOMPARE(back.lId, qint64(7));
+    pair.SetRecord(match);
+    QVERIFY(!pair.SimilarLabel()->isHidden());
+}
+
+void tst_FaceLiveDetail::tileStretchesAndHandsOn()
+{
+    FaceSnapInfoWdt tile;
+    CFaceRecordLogInfo rec;
+    rec.oFacePic = jpeg(QSize(90, 160), Qt::blue);
+    rec.nTime = 1000;
+    tile.SetRecord(rec);
+    QCOMPARE(tile.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(200, 200));
+    QVERIFY(!tile.TimeLabel()->text().isEmpty());
+    int nRuns = 0;
+    CustomLabel::SetAddDialogRunner([&](const CPicFile&, QWidget*) { ++nRuns; });
+    QSignalSpy spy(&tile, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick);
+    tile.SnapLabel()->slotAddFaceToLib();
+    CustomLabel::SetAddDialogRunner(nullptr);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(nRuns, 0);
+    // Without bytes: the fail picture, still 200 x 200, and the time.
+    tile.SetRecord(CFaceRecordLogInfo());
+    QCOMPARE(tile.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(200, 200));
+    QVERIFY(tile.SnapLabel()->PicFile().baData.isEmpty());
+}
+
+void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
+{
+    const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, reinterpret_cast<N_HWND>(quintptr(0x78))), 1);
+    CFaceRecordLogInfo first, second;
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &first), 0);
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &second), 0);
+    Settle();
+    FacePicShow pair;
+    QList<qint64> fetched;
+    connect(&pair, &FacePicShow::sig_scene_fetched, this, [&](qint64 lId, const CPicFile& scene) {
+        QVERIFY(!scene.baData.isEmpty());
+        fetched << lId;
+    });
+    // A second record picked before the first scene arrives: only the
+    // second is fetched to the end and shown.
+    pair.SetRecord(first);
+    QVERIFY(pair.IsFetching());
+    pair.SetRecord(second);
+    QTRY_VERIFY(!pair.IsFetching());
+    QCOMPARE(fetched, QList<qint64>{second.lId});
+    CFaceRecordLogInfo shown;
+    pair.GetRecord(shown);
+    QCOMPARE(shown.lId, second.lId);
+    QImage scene;
+    QVERIFY(scene.loadFromData(shown.oScenePic.baData));
+    QCOMPARE(scene.size(), QSize(1920, 1080));
+    // A record that carries its scene fetches nothing.
+    pair.SetRecord(shown);
+    QVERIFY(!pair.IsFetching());
+    Svc()->SmartSubscribeClear();
+}
+
+QTEST_MAIN(tst_FaceLiveDetail)
+#include "tst_face_livedetail.moc"

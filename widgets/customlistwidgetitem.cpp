@@ -1,0 +1,36 @@
+#include "customlistwidgetitem.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> s_nLive{0};
+
+} // namespace
+
+CustomListWidgetItem::CustomListWidgetItem(QListWidget* list, const CFaceRecordLogInfo* record)
+    : QListWidgetItem(list, QListWidgetItem::Type)
+{
+    if (record)
+        m_oRecord = *record;
+    ++s_nLive;
+}
+
+CustomListWidgetItem::~CustomListWidgetItem()
+{
+    --s_nLive;
+}
+
+int CustomListWidgetItem::LiveCount()
+{
+    return s_nLive;
+}
+
+bool CustomListWidgetItem::operator<(const QListWidgetItem& other) const
+{
+    const qint64 t = data(14).toLongLong();
+    const qint64 otherT = other.data(14).toLongLong();
+    if (t != otherT)
+        return t < otherT;
+    return data(Qt::UserRole).toLongLong() < other.data(Qt::UserRole).toLongLong();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A list item that keeps its own copy of one face record; the owner reads
+// it back by a dynamic cast of the picked item.
+
+#include "svc/beans.h"
+
+#include <QListWidgetItem>
+
+class CustomListWidgetItem : public QListWidgetItem
+{
+public:
+    CustomListWidgetItem(QListWidget* list, const CFaceRecordLogInfo* record);
+    ~CustomListWidgetItem() override;
+
+    // Item order: time (role 14), then id (user role), both 64-bit.
+    bool operator<(const QListWidgetItem& other) const override;
+
+    CFaceRecordLogInfo m_oRecord;
+    // Live copies, for tests of the owners' clean-up.
+    static int LiveCount();
+};
