@@ -2,7 +2,7 @@
 
 #include "face/lib/face_notice.h"
 #include "face/task/face_configselface.h"
-#include "face/task/face_configsellib.h"
+#include "face/lib/face_configsellib.h"
 #include "widgets/customedit.h"
 #include "widgets/mulitlineedit.h"
 

@@ -179,9 +179,9 @@ void tst_FaceAddToLibDialog::requiredFields()
 void tst_FaceAddToLibDialog::pickerOffersNoRoot()
 {
     FaceConfigSelLib picker(true);
-    QCOMPARE(picker.RowCount(), 4);
-    for (int row = 0; row < picker.RowCount(); ++row)
-        QVERIFY(picker.Table()->item(row, 0)->data(Qt::UserRole).toLongLong() != 1);
+    QCOMPARE(picker.TableWidget()->rowCount(), 4);
+    for (int row = 0; row < picker.TableWidget()->rowCount(); ++row)
+        QVERIFY(picker.TableWidget()->item(row, 2)->data(Qt::UserRole).toLongLong() != 1);
     picker.SetCheckedLib(kVisitors, true);
     QList<qint64> ids;
     picker.GetCheckedLibs(ids);

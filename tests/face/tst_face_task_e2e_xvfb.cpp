@@ -16,7 +16,7 @@
 #include "face/task/face_configform.h"
 #include "face/task/face_configinfo.h"
 #include "face/task/face_configresult.h"
-#include "face/task/face_configsellib.h"
+#include "face/lib/face_configsellib.h"
 #include "face/task/faceconfig_dialog.h"
 #include "face/task/faceconfig_modify.h"
 #include "face/task/taskconinfo_view.h"
