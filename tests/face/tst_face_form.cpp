@@ -84,9 +84,10 @@ void tst_FaceForm::initTwiceKeepsOneTab()
     form.InitPage();
     form.LibForm()->OnQueryLib(1);
     form.InitPage();
-    QCOMPARE(form.TabWidget()->count(), 2);
+    QCOMPARE(form.TabWidget()->count(), 3);
     QCOMPARE(form.TabWidget()->widget(0), static_cast<QWidget*>(form.LibForm()));
     QCOMPARE(form.TabWidget()->widget(1), static_cast<QWidget*>(form.ConfigForm()));
+    QCOMPARE(form.TabWidget()->widget(2), static_cast<QWidget*>(form.LiveForm()));
     QCOMPARE(form.LibForm()->CurrentLibId(), COMMON_ID(-1));
     QCOMPARE(form.TabWidget()->currentIndex(), 0);
 }
