@@ -18,6 +18,8 @@
 #include "central/centralctrl_webview.h"
 #include "central/networkimport_dlg.h"
 #include "central/onlineload.h"
+#include "svc/commonutil.h"
+#include "svc/visualserver/visualserver.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/ipaddress.h"
@@ -192,10 +194,22 @@ void whenDialogOpen(std::function<void(NetworkImportDlg*)> fn)
     pTimer->start();
 }
 
+// The demo server listens on 8089. Where another test program holds that
+// port, this program's service serves on a free one instead, so a download
+// never depends on a process that may end meanwhile.
+int visualServerPort()
+{
+    CVisualServer& oServer = CVisualServer::Instance();
+    if (!oServer.IsRunning())
+        oServer.Start(0, QStringLiteral("demo1234"),
+                      CCommonUtil::GetModulePath() + QStringLiteral("demo/central_project.zip"));
+    return oServer.Port();
+}
+
 void fill(NetworkImportDlg* pDlg, const QString& strCode)
 {
     pDlg->IpEdit()->setText(QStringLiteral("127.0.0.1"));
-    pDlg->PortEdit()->setText(QStringLiteral("8089"));
+    pDlg->PortEdit()->setText(QString::number(visualServerPort()));
     pDlg->CodeEdit()->setText(strCode);
 }
 
