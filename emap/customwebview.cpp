@@ -97,9 +97,16 @@ CustomWebView::CustomWebView(QWidget* parent)
     pSettings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     pSettings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     setPage(pPage);
+    m_pPage = pPage;
     m_pDotTimer = new QTimer(this);
     m_pDotTimer->setInterval(1000);
     connect(m_pDotTimer, &QTimer::timeout, this, &CustomWebView::slotShowHideDot);
+}
+
+CustomWebView::~CustomWebView()
+{
+    // the page goes before its profile
+    delete m_pPage;
 }
 
 QString CustomWebView::PagePath() const
@@ -327,11 +334,16 @@ void CustomWebView::dragMoveEvent(QDragMoveEvent* event)
 
 void CustomWebView::dropEvent(QDropEvent* event)
 {
-    m_lDropChnId = event->mimeData()->property("id").toLongLong();
     event->acceptProposedAction();
+    DropChannel(event->mimeData()->property("id").toLongLong(), event->posF());
+}
+
+void CustomWebView::DropChannel(qint64 lChnId, const QPointF& pt)
+{
+    m_lDropChnId = lChnId;
     if (!MayEdit())
         return;
-    Send(DropPoint(event->posF().x(), event->posF().y()));
+    Send(DropPoint(pt.x(), pt.y()));
 }
 
 void CustomWebView::slotRecvMsgFromJavaScript(const QString& msg)
@@ -449,6 +461,8 @@ void CustomWebView::OnModifyPoints(const QJsonObject& o)
         const int nRet = MapCalls::ModifyElement(oRec);
         if (nRet != 0)
             notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        else
+            m_mapPoints.insert(oRec.lId, oRec);
         return;
     }
     if (oRec.bMap) {
@@ -475,6 +489,8 @@ void CustomWebView::OnColour(const QJsonObject& o)
     const int nRet = MapCalls::ModifyElement(oRec);
     if (nRet != 0)
         notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+    else
+        m_mapPoints.insert(oRec.lId, oRec);
 }
 
 void CustomWebView::OnClearAlarm(const QJsonObject& o)

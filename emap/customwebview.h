@@ -20,6 +20,7 @@ class CustomWebView : public QWebEngineView
     Q_OBJECT
 public:
     explicit CustomWebView(QWidget* parent = nullptr);
+    ~CustomWebView() override;
 
     void SetConfig(const CEmapConfigBean& oConfig) { m_oConfig = oConfig; }
     const CEmapConfigBean& Config() const { return m_oConfig; }
@@ -30,6 +31,9 @@ public:
     QString PagePath() const;
     // Loads the page file into the view.
     void LoadPage();
+
+    // A resource with that id dropped at pt (view pixels).
+    void DropChannel(qint64 lChnId, const QPointF& pt);
 
     bool IsReviewMode() const { return m_bReviewMode; }
     bool Holds(COMMON_ID lId) const { return m_mapPoints.contains(lId); }
@@ -89,4 +93,5 @@ private:
     bool m_bReviewMode = false;
     QTimer* m_pDotTimer = nullptr;
     QString m_strPagePath;
+    QWebEnginePage* m_pPage = nullptr;
 };
