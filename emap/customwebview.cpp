@@ -88,10 +88,13 @@ CustomWebView::CustomWebView(QWidget* parent)
 {
     setAcceptDrops(true);
     setContextMenuPolicy(Qt::NoContextMenu);
-    // off the record: no storage name
-    auto* pProfile = new QWebEngineProfile(this);
-    pProfile->setUrlRequestInterceptor(new LocalOnlyInterceptor(pProfile));
+    // The shared profile keeps nothing on disk for this page; the page's own
+    // interceptor lets only local content through.
+    QWebEngineProfile* pProfile = QWebEngineProfile::defaultProfile();
+    pProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    pProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     auto* pPage = new GisPage(pProfile, this);
+    pPage->setUrlRequestInterceptor(new LocalOnlyInterceptor(pPage));
     QWebEngineSettings* pSettings = pPage->settings();
     pSettings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     pSettings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -105,7 +108,6 @@ CustomWebView::CustomWebView(QWidget* parent)
 
 CustomWebView::~CustomWebView()
 {
-    // the page goes before its profile
     delete m_pPage;
 }
 
@@ -118,6 +120,7 @@ QString CustomWebView::PagePath() const
 
 void CustomWebView::LoadPage()
 {
+    m_bPageReady = false;
     load(QUrl::fromLocalFile(PagePath()));
 }
 
@@ -141,6 +144,9 @@ QString CustomWebView::ConfigGroup()
 
 void CustomWebView::Send(const QJsonObject& o)
 {
+    // before the page has loaded a message would be lost anyway
+    if (!m_bPageReady && !m_bSendAlways)
+        return;
     emit sigSendMsgToJavaScript(page(), Serialise(o));
 }
 
@@ -198,6 +204,7 @@ void CustomWebView::slotLoadMap(bool isload)
 {
     if (!isload)
         return;
+    m_bPageReady = true;
     LoadZoomCenter();
     Send(LoadMap(m_oConfig.nMapType, m_oConfig.dCenterLon, m_oConfig.dCenterLat, m_oConfig.nInitLevel,
                  m_oConfig.nPointLevel));

@@ -39,6 +39,8 @@ public:
     bool Holds(COMMON_ID lId) const { return m_mapPoints.contains(lId); }
     int HeldCount() const { return m_mapPoints.size(); }
     bool DotTimerActive() const;
+    // Tests: messages go out also before a page has loaded.
+    void SetSendAlways(bool b) { m_bSendAlways = b; }
 
     // The group of the logged-in user in config.ini.
     static QString ConfigGroup();
@@ -94,4 +96,6 @@ private:
     QTimer* m_pDotTimer = nullptr;
     QString m_strPagePath;
     QWebEnginePage* m_pPage = nullptr;
+    bool m_bPageReady = false;
+    bool m_bSendAlways = false;
 };

@@ -23,6 +23,7 @@ class FakePage : public QObject
 public:
     explicit FakePage(CustomWebView* pView)
     {
+        pView->SetSendAlways(true);
         connect(pView, &CustomWebView::sigSendMsgToJavaScript, this,
                 [this](QWebEnginePage*, const QString& s) {
                     QJsonObject o;
