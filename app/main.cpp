@@ -17,6 +17,9 @@
 
 #include <QApplication>
 #include <QThread>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -49,8 +52,14 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
 #endif
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    // The central-control page's web view.
+    // The web views of the central-control page and the geographic map.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#ifdef Q_OS_UNIX
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("wallclient"));

@@ -1,4 +1,6 @@
 #include "mapform.h"
+#include "customwebview.h"
+#include "jscontext.h"
 
 #include "maprelation.h"
 #include "maptreewdt.h"
@@ -20,6 +22,9 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QKeyEvent>
+#include <QWebChannel>
+#include <QWebEnginePage>
 
 namespace {
 
@@ -56,6 +61,13 @@ MapForm::MapForm(QWidget* parent)
     m_pModeGroup->addButton(reviewMapBtn);
     m_pModeGroup->addButton(editMapBtn);
     m_bNoRootMap = true;
+    m_pWebView = new CustomWebView(widgetView);
+    m_pWebView->setObjectName(QStringLiteral("webView"));
+    widgetView->layout()->addWidget(m_pWebView);
+    m_pJsContext = new JsContext(this);
+    m_pWebChannel = new QWebChannel(this);
+    m_pWebChannel->registerObject(QStringLiteral("context"), m_pJsContext);
+    m_pWebView->page()->setWebChannel(m_pWebChannel);
 
     connect(editMapBtn, &QPushButton::clicked, this, &MapForm::editClicked);
     connect(reviewMapBtn, &QPushButton::clicked, this, &MapForm::reviewClicked);
@@ -72,7 +84,7 @@ MapForm::MapForm(QWidget* parent)
     connect(this, &MapForm::closeAllLiveWdt, widget, &MapWidget::closeAllLiveWdtSlot);
     connect(this, &MapForm::close_playback, widget, &MapWidget::ClosePlaybackSlot);
     connect(widget, &MapWidget::updateCloseAll, this, &MapForm::OnUpdateCloseAllStatus);
-    connect(btnAddArea, &QPushButton::clicked, widget, &MapWidget::slotAddArea);
+    connect(btnAddArea, &QPushButton::clicked, widget, static_cast<void (MapWidget::*)()>(&MapWidget::slotAddArea));
     connect(btnEdit, &QPushButton::clicked, widget, &MapWidget::onEdit);
     connect(btnDel, &QPushButton::clicked, widget, &MapWidget::onDel);
     connect(btnPicManage, &QPushButton::clicked, this, &MapForm::on_btnPicManage_clicked);
@@ -91,6 +103,26 @@ MapForm::MapForm(QWidget* parent)
     connect(mapRelation, &MapRelation::sel_map, this, &MapForm::slotSelectMap);
     // The last view position is written when the page closes.
     connect(this, &MapForm::sigSaveMapZoomCenter, widget, &MapWidget::FlushMapPos);
+    connect(this, &MapForm::sigSaveMapZoomCenter, m_pWebView, &CustomWebView::slotGetMapZoomCenter);
+    // the geographic map
+    connect(m_pJsContext, &JsContext::sigRecvMsg, m_pWebView, &CustomWebView::slotRecvMsgFromJavaScript);
+    connect(m_pWebView, &CustomWebView::sigSendMsgToJavaScript, m_pJsContext, &JsContext::slotSendMsgToBS);
+    connect(m_pWebView, &QWebEngineView::loadFinished, m_pWebView, &CustomWebView::slotLoadMap);
+    connect(m_pWebView, &CustomWebView::sigAddHotZone, widget,
+            static_cast<void (MapWidget::*)(double, double, CEmapConfigBean&)>(&MapWidget::slotAddArea));
+    connect(m_pWebView, &CustomWebView::sigDbClickHotZone, widget, &MapWidget::goToSelfMap);
+    connect(m_pWebView, &CustomWebView::sigDbClickHotZone, this, &MapForm::slotSelectMap);
+    connect(widget, &MapWidget::sigClearGisPoints, m_pWebView, &CustomWebView::slotClearPoints);
+    connect(widget, &MapWidget::sigFindGisPoint, m_pWebView, &CustomWebView::slotLocate);
+    connect(widget, &MapWidget::sigAddHotspotGis, m_pWebView, &CustomWebView::slotAddHotspot);
+    connect(widget, &MapWidget::current_map, this, [this](CEmapBean& oMap) { slotSelectMap(oMap.lId); });
+    connect(mapTreeWdt, &MapTreeWdt::filter_map, m_pWebView, &CustomWebView::slotSwitchChannelType);
+    connect(mapRelation, &MapRelation::sigDeleteMap, m_pWebView, &CustomWebView::slotDeleteMarkers);
+    connect(this, &MapForm::find_point, m_pWebView, &CustomWebView::slotLocate);
+    connect(this, &MapForm::sigModeSwitch, m_pWebView, &CustomWebView::slotSwitchMode);
+    connect(this, &MapForm::sigRefreshMarkers, m_pWebView, &CustomWebView::slotRefreshMarkers);
+    connect(this, &MapForm::sigPressCtrlKey, m_pWebView, &CustomWebView::slotPressCtrlKey);
+    connect(this, &MapForm::sigReleaseCtrlKey, m_pWebView, &CustomWebView::slotReleaseCtrlKey);
 
     m_pMapRefreshTimer = new QTimer(this);
     m_pMapRefreshTimer->setSingleShot(true);
@@ -245,6 +277,13 @@ void MapForm::SetupForm()
     widget->setCursor(Qt::OpenHandCursor);
     widget->setFrameShape(QFrame::NoFrame);
     pRightLayout->addWidget(widget);
+    widgetView = new QWidget(mapSplitterRight);
+    widgetView->setObjectName(QStringLiteral("widgetView"));
+    widgetView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* pViewLayout = new QVBoxLayout(widgetView);
+    pViewLayout->setContentsMargins(0, 0, 0, 0);
+    pRightLayout->addWidget(widgetView);
+    widgetView->hide();
     pSplitter->addWidget(mapSplitterRight);
     pSplitter->setStretchFactor(0, 0);
     pSplitter->setStretchFactor(1, 1);
@@ -296,18 +335,89 @@ void MapForm::LoadPage()
 
 void MapForm::LoadEmapConfig()
 {
-    // Picture maps only: the settings are read, a geographic map is not
-    // offered yet.
     m_oEmapConfig = CEmapConfigBean();
     m_oEmapConfig.nMapType = 1;
-    CServiceManager::GetInstance()->EmapGetConfigure(m_oEmapConfig);
-    m_oEmapConfig.nMapType = 0;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (pSvc->EmapGetConfigure(m_oEmapConfig) != 0 || m_oEmapConfig.nMapType == 0) {
+        // picture maps only: no geographic id is kept anywhere
+        m_oEmapConfig.nMapType = 0;
+        widget->ResetGisMap();
+        mapRelation->SetGisMapId(-1);
+        m_pWebView->SetMapId(-1);
+        m_pWebView->slotClearPoints();
+        return;
+    }
+    m_bNoRootMap = false;
+    setBtnState(true);
+    if (m_oEmapConfig.nMapType != 1)
+        return;
+    CDeviceVerInfo oVer;
+    pSvc->GetDevVersion(oVer);
+    std::string strLang;
+    pSvc->GetSysConfig(14, &strLang);
+    const bool bChs = strLang == "Chs";
+    QString strName;
+    if (oVer.nInternational != 0) {
+        m_oEmapConfig.nMapType = bChs ? 2 : 3;
+        strName = tr("Google Map");
+    } else {
+        m_oEmapConfig.nMapType = bChs ? 4 : 3;
+        strName = tr("AutoNavi amap");
+    }
+    m_pWebView->SetConfig(m_oEmapConfig);
+    const COMMON_ID lId = widget->InitGisMap(strName);
+    if (lId == -1) {
+        // no element for the geographic map: the page works with picture maps
+        m_oEmapConfig.nMapType = 0;
+        mapRelation->SetGisMapId(-1);
+        m_pWebView->SetMapId(-1);
+        return;
+    }
+    mapRelation->SetGisMapId(lId);
+    m_pWebView->SetMapId(lId);
+    m_lCurMapId = lId;
+    // the page file is loaded when the page is first shown
+    if (m_bShown && !m_bGisPageLoaded) {
+        m_bGisPageLoaded = true;
+        m_pWebView->slotClearPoints();
+        m_pWebView->LoadPage();
+    }
+}
+
+bool MapForm::IsGisShown() const
+{
+    return m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1 && widget->GetGisMapId() == m_lCurMapId;
 }
 
 void MapForm::ChooseView()
 {
+    if (IsGisShown()) {
+        OperBtnFrame->hide();
+        widget->hide();
+        widgetView->show();
+        return;
+    }
+    widgetView->hide();
     OperBtnFrame->show();
     widget->show();
+}
+
+void MapForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Control && IsGisShown()) {
+        emit sigPressCtrlKey();
+        return;
+    }
+    PageForm::keyPressEvent(event);
+}
+
+void MapForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Control && IsGisShown()) {
+        emit sigReleaseCtrlKey();
+        return;
+    }
+    PageForm::keyReleaseEvent(event);
 }
 
 void MapForm::reviewClicked()
@@ -491,6 +601,14 @@ void MapForm::OnVideoCheck(bool bChecked)
 void MapForm::showEvent(QShowEvent* event)
 {
     m_bShown = true;
+    if (!m_bGisPageLoaded && m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1) {
+        // the web engine starts only when the map is first shown; the page
+        // asks for the markers once it has loaded
+        m_bGisPageLoaded = true;
+        m_pWebView->slotClearPoints();
+        m_pWebView->LoadPage();
+        widget->LoadRootMap();
+    }
     widget->DelayRefreshChn();
     mapRelation->RefreshLater();
     PageForm::showEvent(event);

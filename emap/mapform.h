@@ -27,6 +27,10 @@ class QTimer;
 class QWidget;
 class WidgetForm;
 
+class CustomWebView;
+class JsContext;
+class QWebChannel;
+
 class MapForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
@@ -41,6 +45,9 @@ public:
     void Update(CEventBean* pEvent) override;
 
     bool IsReviewMode() const { return m_bReviewMode; }
+    CustomWebView* WebView() const { return m_pWebView; }
+    // Whether the geographic map is the shown view.
+    bool IsGisShown() const;
     MapWidget* MapView() const { return widget; }
     MapRelation* Relation() const { return mapRelation; }
     MapTreeWdt* ChannelTree() const { return mapTreeWdt; }
@@ -87,9 +94,14 @@ signals:
     void find_point(COMMON_ID lId);
     void sigModeSwitch(bool isReviewMode);
     void sigSaveMapZoomCenter();
+    void sigRefreshMarkers();
+    void sigPressCtrlKey();
+    void sigReleaseCtrlKey();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -121,6 +133,11 @@ private:
     MapTreeWdt* mapTreeWdt = nullptr;
     QFrame* mapSplitterRight = nullptr;
     QFrame* OperBtnFrame = nullptr;
+    QWidget* widgetView = nullptr;
+    CustomWebView* m_pWebView = nullptr;
+    JsContext* m_pJsContext = nullptr;
+    QWebChannel* m_pWebChannel = nullptr;
+    bool m_bGisPageLoaded = false;
     QWidget* editPanel = nullptr;
     QWidget* previewPanel = nullptr;
     CustomIconBtn* btnDel = nullptr;

@@ -38,6 +38,7 @@ public:
     void RefreshLater();
     bool IsRefreshPending() const { return m_bRefreshPending; }
     void SetGisMapId(qint64 lId) { m_lGisMapId = lId; }
+    qint64 GisMapId() const { return m_lGisMapId; }
     // Rebuilds so far, for tests and the benchmark.
     int RebuildCount() const { return m_nRebuilds; }
 

@@ -195,7 +195,17 @@ bool MapWidget::LoadRootMap()
         emit root_map_exist(false);
         return false;
     }
-    const COMMON_ID lId = lstMaps.front().lId;
+    // The geographic map when enabled, else the first map with a picture.
+    COMMON_ID lId = m_lGisMapId;
+    if (lId == -1) {
+        auto it = std::find_if(lstMaps.begin(), lstMaps.end(), [](const CEmapPointBean& o) { return o.lLinkId != 0; });
+        if (it == lstMaps.end()) {
+            ClearMap();
+            emit root_map_exist(false);
+            return false;
+        }
+        lId = it->lId;
+    }
     if (lId == -1) {
         MAP_LOG(3, "Invalid main map");
         return false;
@@ -210,8 +220,53 @@ bool MapWidget::LoadRootMap()
     return false;
 }
 
+COMMON_ID MapWidget::InitGisMap(const QString& strName)
+{
+    m_lGisMapId = -1;
+    std::list<CEmapPointBean> lstMaps;
+    CServiceManager::GetInstance()->EmapGetHotZone(0, lstMaps);
+    for (const CEmapPointBean& o : lstMaps) {
+        if (o.bMap && o.lLinkId == 0) {
+            m_lGisMapId = o.lId;
+            return m_lGisMapId;
+        }
+    }
+    CEmapPointBean oNew;
+    oNew.bMap = 1;
+    oNew.lParentId = 0;
+    oNew.lLinkId = 0;
+    oNew.strName = strName.toStdString();
+    const int nRet = CServiceManager::GetInstance()->EmapAddElement(oNew);
+    if (nRet != 0 || oNew.lId <= 0) {
+        MAP_LOG(3, logText(QStringLiteral("Init gis map failed [%1]").arg(nRet)));
+        return -1;
+    }
+    m_lGisMapId = oNew.lId;
+    return m_lGisMapId;
+}
+
+bool MapWidget::LoadGisMap()
+{
+    CEmapBean oMap;
+    if (CServiceManager::GetInstance()->EmapGetElement(m_lGisMapId, oMap) != 0)
+        return false;
+    if (m_oCurMap.lId != -1)
+        m_pPosSaver->Flush(m_oCurMap.lId);
+    m_oCurMap = oMap;
+    ClearItems();
+    closeAlarmDlg();
+    // the web view draws the geographic map's elements
+    emit sigClearGisPoints();
+    for (CEmapPointBean& oPoint : m_oCurMap.lstPoints)
+        emit sigAddHotspotGis(oPoint);
+    emit current_map(m_oCurMap);
+    return true;
+}
+
 bool MapWidget::LoadMap(COMMON_ID lMapId, bool bFit)
 {
+    if (m_lGisMapId != -1 && lMapId == m_lGisMapId)
+        return LoadGisMap();
     CServiceManager* pSvc = CServiceManager::GetInstance();
     CEmapPointBean oElement;
     if (pSvc->EmapGetElement(lMapId, oElement) != 0)
@@ -529,6 +584,8 @@ void MapWidget::drawBackground(QPainter* painter, const QRectF& rect)
 
 void MapWidget::LoadHotPoints()
 {
+    if (m_lGisMapId != -1 && m_oCurMap.lId == m_lGisMapId)
+        return;
     ClearItems();
     if (m_oCurMap.lId == -1) {
         MAP_LOG(3, logText(QStringLiteral("Invalid hot point [%1]").arg(QString::fromStdString(m_oCurMap.strName))));

@@ -48,6 +48,7 @@ public:
 
     bool LoadRootMap();
     bool LoadMap(COMMON_ID lMapId, bool bFit);
+    bool LoadGisMap();
     void RestoreMapPos();
     void LoadHotPoints();
     void ClearMap();
@@ -55,6 +56,11 @@ public:
     void SetReviewMode(bool bReview);
     void ShowMapTools(bool bShow);
     COMMON_ID GetGisMapId() const { return m_lGisMapId; }
+    // The geographic map's element: the top-level map without a picture,
+    // created under strName when there is none; -1 when that fails.
+    COMMON_ID InitGisMap(const QString& strName);
+    // Forgets the geographic map (the settings no longer enable it).
+    void ResetGisMap() { m_lGisMapId = -1; }
     void DelayRefreshChn();
     void DelayRefreshAlarm();
     int GetLiveWndCount() const;
@@ -125,6 +131,8 @@ public slots:
     // Actions on the map.
     void addMapBtnClick();
     void slotAddArea();
+    // A hot zone on the geographic map at that longitude and latitude.
+    void slotAddArea(double dLon, double dLat, CEmapConfigBean& oConfig);
     void onEdit();
     void onEditGrapItem(MapGraphicsItem* grapItem);
     void onDel();
@@ -160,6 +168,9 @@ signals:
     void setAlarmCheck(bool bChecked);
     void setVideoCheck(bool bChecked);
     void setDoorCheck(bool bChecked);
+    void sigClearGisPoints();
+    void sigAddHotspotGis(CEmapPointBean& oPoint);
+    void sigFindGisPoint(COMMON_ID lId);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -66,6 +66,19 @@ void MapWidget::slotAddArea()
     oDlg.exec();
 }
 
+void MapWidget::slotAddArea(double dLon, double dLat, CEmapConfigBean&)
+{
+    if (m_lGisMapId == -1)
+        return;
+    CEmapPointBean oPoint;
+    oPoint.bMap = 1;
+    oPoint.lParentId = m_lGisMapId;
+    oPoint.dPosX = dLon;
+    oPoint.dPosY = dLat;
+    MapZoneEdit oDlg(oPoint, this);
+    oDlg.exec();
+}
+
 void MapWidget::onEdit()
 {
     MapGraphicsItem* pOnly = nullptr;
@@ -179,8 +192,10 @@ void MapWidget::clearAlarmSlot(MapGraphicsItem* pMapGraphicsItem, bool isShowMsg
 
 void MapWidget::FindItem(COMMON_ID lId)
 {
-    if (m_lGisMapId != -1 && m_oCurMap.lId == m_lGisMapId)
+    if (m_lGisMapId != -1 && m_oCurMap.lId == m_lGisMapId) {
+        emit sigFindGisPoint(lId);
         return;
+    }
     QMouseEvent oRelease(QEvent::MouseButtonPress, QPointF(0, 0), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QGraphicsView::mouseReleaseEvent(&oRelease);
     for (QGraphicsItem* pSel : scene()->selectedItems())

@@ -9,7 +9,7 @@ PACKAGES=(
   qttools5-dev qttools5-dev-tools python3
   qtmultimedia5-dev libqt5multimedia5-plugins
   libqt5texttospeech5-dev qtspeech5-flite-plugin espeak-ng
-  libqcustomplot-dev qtwebengine5-dev libqt5webchannel5-dev
+  libqcustomplot-dev qtwebengine5-dev libqt5webchannel5-dev libjs-leaflet
   ccache xvfb xauth openbox fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
   libsodium-dev libquazip1-qt5-dev libxss-dev libx11-dev libsqlite3-dev
 )

@@ -12,6 +12,9 @@
 
 namespace svc_test {
 
+// Replaces the e-map settings record and reports notice 62.
+int SetEmapConfig(const CEmapConfigBean& config);
+
 // Log capture: while enabled, every SysLog line is also kept in memory.
 struct LogLine
 {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,13 @@ int main(int argc, char* argv[])
     // The web views of the cases share their OpenGL contexts (set before any
     // application object).
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Pages holding a web view (the e-map page) start the engine headless.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update");
     const auto& cases = wc_test::Cases();
     const bool bList = argc >= 2 && std::strcmp(argv[1], "--list") == 0;
     if (argc < 2 || bList || argv[1][0] == '-') {

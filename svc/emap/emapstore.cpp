@@ -434,6 +434,26 @@ int CEmapStore::Config(CStore& store, CEmapConfigBean& out)
     return SVC_OK;
 }
 
+int CEmapStore::SetConfig(CStore& store, const CEmapConfigBean& config)
+{
+    std::lock_guard<std::mutex> lock(m->mutex);
+    if (int rc = m->Load(store))
+        return rc;
+    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
+        QSqlQuery q;
+        return emapExec(db, q,
+                        QStringLiteral("INSERT OR REPLACE INTO emap_config (id, map_type, center_lat, center_lon,"
+                                       " init_level, point_level) VALUES (1, ?, ?, ?, ?, ?)"),
+                        {config.nMapType, config.dCenterLat, config.dCenterLon, config.nInitLevel, config.nPointLevel},
+                        __LINE__)
+                   ? int(SVC_OK)
+                   : int(SVC_ERR_DB_OPERATE);
+    });
+    if (rc == SVC_OK)
+        m->config = config;
+    return rc;
+}
+
 // ---- elements ---------------------------------------------------------------
 
 int CEmapStore::Children(CStore& store, qint64 parentId, std::list<CEmapPointBean>& out)
@@ -554,7 +574,13 @@ int CEmapStore::Validate(CStore& store, const CEmapPointBean& point, bool isNew)
     const int height = self && point.bMap ? m->Height(self->p.lId) : 0;
     if (depth + height > EMAP_MAX_LEVEL)
         return SVC_ERR_RANGE;
-    if (point.bMap) {
+    if (point.bMap && point.lParentId == 0 && point.lLinkId == 0) {
+        // The geographic map's element: the one top-level map without a picture.
+        for (const auto& n : m->nodes) {
+            if (n.first != point.lId && n.second.p.bMap && n.second.p.lParentId == 0 && n.second.p.lLinkId == 0)
+                return SVC_ERR_EXISTS;
+        }
+    } else if (point.bMap) {
         auto pic = m->pics.find(point.lLinkId);
         if (pic == m->pics.end() || pic->second.nType != PIC_TYPE_MAP)
             return SVC_ERR_NOT_FOUND;

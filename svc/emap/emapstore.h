@@ -25,6 +25,8 @@ public:
     void Clear();
 
     int Config(CStore& store, CEmapConfigBean& out);
+    // Tests only: replaces the settings record.
+    int SetConfig(CStore& store, const CEmapConfigBean& config);
 
     // The elements whose parent is parentId, ascending id.
     int Children(CStore& store, qint64 parentId, std::list<CEmapPointBean>& out);

@@ -416,3 +416,17 @@ void CCommonUtil::SetDefaultIconList(tagPicType type, CUserBean& user, QString& 
     if (CServiceManagerPrivate::Current())
         CServiceManager::GetInstance()->EmapSetDefaultIcon(type, user, strId);
 }
+
+namespace svc_test {
+
+int SetEmapConfig(const CEmapConfigBean& config)
+{
+    return WithRunning([&config](CServiceManagerPrivate& d) {
+        const int rc = CEmapStore::Instance().SetConfig(*d.store, config);
+        if (rc == SVC_OK)
+            d.Emit(EVENT_EMAP_CONFIG_CHANGED, EVENT_GROUP_EMAP, 0, 0);
+        return rc;
+    });
+}
+
+} // namespace svc_test

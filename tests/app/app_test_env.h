@@ -224,6 +224,9 @@ protected:
     {
         if (m_pDlg)
             LogoutWhenIdle(m_pDlg);
+        // The pages, web views among them, go while the application still runs.
+        if (m_pDlg)
+            delete m_pDlg->GetFrame();
         CServiceManager::GetInstance()->CleanupService();
     }
 

@@ -109,6 +109,9 @@ void tst_MainWindowE2e::cleanupTestCase()
 {
     if (m_pDlg)
         m_pDlg->Logout(true);
+    // The pages, web views among them, go while the application still runs.
+    if (m_pDlg)
+        delete m_pDlg->GetFrame();
     CServiceManager::GetInstance()->CleanupService();
 }
 

@@ -30,9 +30,12 @@ const CHN_ID kAlarmZone = MakeChnId(3, 480);
 class Site
 {
 public:
-    Site()
+    explicit Site(bool bGis = false)
     {
         m_bOk = demo_service::StartOnDemoSite(m_oDir.path()) == 0 && demo_service::LoginAdmin() == 0;
+        // picture maps only, unless a case enables the geographic map
+        if (m_bOk && !bGis)
+            m_bOk = svc_test::SetEmapConfig(CEmapConfigBean()) == 0;
     }
     ~Site()
     {

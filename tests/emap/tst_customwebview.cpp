@@ -1,0 +1,406 @@
+// The geographic map view against a fake page: what it sends on start-up and
+// on announcements, and what the page's commands change, by mode and right.
+#include "emap/customwebview.h"
+#include "emap/gismessages.h"
+#include "emap/map_calls.h"
+#include "framework/popinfo.h"
+#include "svc/commonutil.h"
+
+#include "emap_test_util.h"
+
+#include <QJsonArray>
+#include <QMimeData>
+#include <QSettings>
+#include <QtTest>
+
+using namespace emap_test;
+
+namespace {
+
+// Records every message the view sends to the page.
+class FakePage : public QObject
+{
+public:
+    explicit FakePage(CustomWebView* pView)
+    {
+        pView->SetSendAlways(true);
+        connect(pView, &CustomWebView::sigSendMsgToJavaScript, this,
+                [this](QWebEnginePage*, const QString& s) {
+                    QJsonObject o;
+                    QVERIFY(GisMessages::Parse(s, o));
+                    lst << o;
+                });
+    }
+    QStringList Cmds() const
+    {
+        QStringList l;
+        for (const QJsonObject& o : lst)
+            l << (o.contains("Cmd") ? o.value("Cmd").toString() : "=" + o.value("Response").toString());
+        return l;
+    }
+    QList<QJsonObject> lst;
+};
+
+QString msg(const QJsonObject& o)
+{
+    return GisMessages::Serialise(o);
+}
+
+} // namespace
+
+class tst_CustomWebView : public QObject
+{
+    Q_OBJECT
+private:
+    Site* m_pSite = nullptr;
+    qint64 m_lMap = -1;
+
+    CEmapPointBean Spot(qint64 lId, CHN_ID lChn, double x = 116.4, double y = 39.9)
+    {
+        CEmapPointBean o;
+        o.lId = lId;
+        o.lParentId = m_lMap;
+        o.lLinkId = lChn;
+        o.dPosX = x;
+        o.dPosY = y;
+        o.strName = "spot";
+        return o;
+    }
+    CEmapPointBean Zone(qint64 lId)
+    {
+        CEmapPointBean o = Spot(lId, 0);
+        o.bMap = 1;
+        o.lLinkId = 77;
+        return o;
+    }
+    void drop(CustomWebView& v, CHN_ID lChn, QPointF pt)
+    {
+        v.DropChannel(lChn, pt);
+    }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<COMMON_ID>("COMMON_ID"); }
+    void init()
+    {
+        m_pSite = new Site;
+        QVERIFY(m_pSite->IsOk());
+        m_lMap = m_pSite->AddMap(0, "geo test", m_pSite->AddPicture(400, 300));
+        QVERIFY(m_lMap > 0);
+    }
+    void cleanup()
+    {
+        delete m_pSite;
+        m_pSite = nullptr;
+    }
+
+    void startUpOrder()
+    {
+        CustomWebView v;
+        FakePage page(&v);
+        CEmapConfigBean c;
+        c.nMapType = 1;
+        c.dCenterLon = 116.3974;
+        c.dCenterLat = 39.9087;
+        c.nInitLevel = 4;
+        v.SetConfig(c);
+        v.slotLoadMap(false);
+        QVERIFY(page.lst.isEmpty());
+        v.slotLoadMap(true);
+        QCOMPARE(page.Cmds(), (QStringList{"LoadMap", "ModeSwitch", "InitMarkers"}));
+        QCOMPARE(page.lst.at(0).value("Lon").toString(), QStringLiteral("116.397400000000"));
+        QCOMPARE(page.lst.at(1).value("Type").toBool(true), false);
+        QVERIFY(!v.IsReviewMode());
+    }
+
+    void announcedAgain()
+    {
+        CustomWebView v;
+        FakePage page(&v);
+        CEmapPointBean o = Spot(Q_INT64_C(4294967297), Camera(1));
+        v.slotAddHotspot(o);
+        QCOMPARE(page.Cmds(), QStringList{"AddHotspot"});
+        QCOMPARE(GisMessages::ReadId(page.lst.at(0).value("ID")), Q_INT64_C(4294967297));
+        QCOMPARE(page.lst.at(0).value("MarkerType").toInt(), 0);
+        page.lst.clear();
+        o.dPosX = 1.0;
+        v.slotAddHotspot(o);
+        QCOMPARE(page.Cmds(), (QStringList{"InitMarkers", "UpdateRedPoint"}));
+        QCOMPARE(page.lst.at(0).value("IPC").toArray().at(0).toObject().value("Lon").toString(),
+                 QStringLiteral("1.000000000000"));
+    }
+
+    void alarmPointIsDrawn()
+    {
+        CustomWebView v;
+        FakePage page(&v);
+        CEmapPointBean o = Spot(5, kAlarmInput);
+        v.slotAddHotspot(o);
+        v.slotRefreshMarkers();
+        QCOMPARE(page.lst.last().value("Alarm").toArray().size(), 1);
+    }
+
+    void unreadableChannelSkipped()
+    {
+        CustomWebView v;
+        FakePage page(&v);
+        CEmapPointBean o = Spot(5, MakeChnId(999, 999));
+        v.slotAddHotspot(o);
+        QVERIFY(page.lst.isEmpty());
+        QVERIFY(!v.Holds(5));
+    }
+
+    void duplicateDrop()
+    {
+        CustomWebView v;
+        FakePage page(&v);
+        v.SetMapId(m_lMap);
+        v.slotSwitchMode(false);
+        CEmapPointBean o = Spot(9, Camera(2));
+        v.slotAddHotspot(o);
+        page.lst.clear();
+        drop(v, Camera(2), QPointF(10, 20));
+        QCOMPARE(page.Cmds(), QStringList{"DropPoint"});
+        QCOMPARE(page.lst.at(0).value("XCoordinate").toDouble(), 10.0);
+        page.lst.clear();
+        std::list<CEmapPointBean> before;
+        CServiceManager::GetInstance()->EmapGetHotZone(m_lMap, before);
+        v.slotRecvMsgFromJavaScript("{\"Response\":\"DropPoint\",\"Lon\":121.5,\"Lat\":31.2}");
+        QCOMPARE(page.Cmds(), QStringList{"Locate"});
+        QCOMPARE(GisMessages::ReadId(page.lst.at(0).value("PointId")), qint64(9));
+        QCOMPARE(page.lst.at(0).value("Lon").toDouble(), 116.4);
+        std::list<CEmapPointBean> after;
+        CServiceManager::GetInstance()->EmapGetHotZone(m_lMap, after);
+        QCOMPARE(after.size(), before.size());
+    }
+
+    void dropStoresSpot()
+    {
+        CustomWebView v;
+        FakePage page(&v);
+        v.SetMapId(m_lMap);
+        v.slotSwitchMode(false);
+        drop(v, Camera(7), QPointF(5, 6));
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"DropPoint\",\"Lon\":121.5,\"Lat\":31.25}");
+        auto spotsOf = [this](CHN_ID lChn) {
+            std::list<CEmapPointBean> lst;
+            CServiceManager::GetInstance()->EmapGetHotZone(m_lMap, lst);
+            QList<CEmapPointBean> out;
+            for (const CEmapPointBean& o : lst)
+                if (!o.bMap && o.lLinkId == lChn)
+                    out << o;
+            return out;
+        };
+        QList<CEmapPointBean> lst = spotsOf(Camera(7));
+        QCOMPARE(lst.size(), 1);
+        QCOMPARE(lst.at(0).dPosX, 121.5);
+        QCOMPARE(lst.at(0).dPosY, 31.25);
+        // the same answer again stores nothing more
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"DropPoint\",\"Lon\":1,\"Lat\":1}");
+        QCOMPARE(spotsOf(Camera(7)).size(), 1);
+    }
+
+    void editCommands_data()
+    {
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("edit, held") << false << true << true;
+        QTest::newRow("edit, not held") << false << false << false;
+        QTest::newRow("review, held") << true << true << false;
+    }
+    void editCommands()
+    {
+        QFETCH(bool, review);
+        QFETCH(bool, held);
+        QFETCH(bool, acts);
+        CallCounter calls;
+        CustomWebView v;
+        FakePage page(&v);
+        const qint64 lSpot = m_pSite->AddSpot(m_lMap, Camera(4), 10, 10);
+        QVERIFY(lSpot > 0);
+        if (held) {
+            CEmapPointBean o;
+            QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lSpot, o), 0);
+            v.slotAddHotspot(o);
+        }
+        v.slotSwitchMode(review);
+        const QString strId = QString::number(lSpot);
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"ModifyPoints\",\"ID\":" + strId
+                                    + ",\"Type\":0,\"Lon\":100.5,\"Lat\":20.5,\"Move\":true,\"Name\":\"x\"}");
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"RightClickMenu\",\"ID\":" + strId + ",\"Type\":false,\"Style\":2}");
+        QCOMPARE(calls.nModify, acts ? 2 : 0);
+        CEmapPointBean o;
+        QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lSpot, o), 0);
+        QCOMPARE(o.dPosX, acts ? 100.5 : 10.0);
+        QCOMPARE(o.nColor, acts ? 2 : 0);
+        // a move changes the position only
+        QCOMPARE(o.strName, std::string("spot"));
+        page.lst.clear();
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"DeleteHotspot\",\"PointIDs\":[" + strId + "]}");
+        QCOMPARE(page.Cmds(), (QStringList{"=DeleteHotspot", "=DeleteHotspot"}));
+        QCOMPARE(calls.lstPointCalls, acts ? QList<int>{1} : QList<int>{});
+        QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lSpot, o) == 0, !acts);
+        QCOMPARE(page.lst.at(0).value("Result").toBool(), acts || !review);
+    }
+
+    void operatorCannotEdit()
+    {
+        CallCounter calls;
+        const qint64 lSpot = m_pSite->AddSpot(m_lMap, Camera(5), 10, 10);
+        CEmapPointBean o;
+        QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lSpot, o), 0);
+        QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
+        CustomWebView v;
+        FakePage page(&v);
+        v.slotAddHotspot(o);
+        v.slotSwitchMode(false);
+        const QString strId = QString::number(lSpot);
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"ModifyPoints\",\"ID\":" + strId + ",\"Type\":0,\"Lon\":1,\"Lat\":1,\"Move\":true}");
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"DeleteHotspot\",\"PointIDs\":[" + strId + "]}");
+        QCOMPARE(calls.nModify, 0);
+        QCOMPARE(calls.lstPointCalls, QList<int>{});
+        QCOMPARE(page.lst.last().value("Result").toBool(true), false);
+        QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lSpot, o), 0);
+        QCOMPARE(o.dPosX, 10.0);
+    }
+
+    void deleteReplies_data()
+    {
+        QTest::addColumn<QString>("ids");
+        QTest::addColumn<int>("replies");
+        QTest::newRow("empty array") << "[]" << 2;
+        QTest::newRow("not array") << "5" << 0;
+        QTest::newRow("text") << "\"1,2\"" << 0;
+    }
+    void deleteReplies()
+    {
+        QFETCH(QString, ids);
+        QFETCH(int, replies);
+        CustomWebView v;
+        FakePage page(&v);
+        v.slotSwitchMode(false);
+        page.lst.clear();
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"DeleteHotspot\",\"PointIDs\":" + ids + "}");
+        QCOMPARE(page.lst.size(), replies);
+        for (const QJsonObject& o : page.lst) {
+            QCOMPARE(o.value("Data").toArray().size(), 0);
+            QCOMPARE(o.value("Result").toBool(), true);
+        }
+    }
+
+    void spotsBeforeZones()
+    {
+        CallCounter calls;
+        CustomWebView v;
+        FakePage page(&v);
+        const qint64 lSpot = m_pSite->AddSpot(m_lMap, Camera(6), 1, 1);
+        const qint64 lZone = m_pSite->AddMap(m_lMap, "zone", m_pSite->AddPicture(200, 100));
+        for (qint64 l : {lSpot, lZone}) {
+            CEmapPointBean o;
+            QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(l, o), 0);
+            v.slotAddHotspot(o);
+        }
+        v.slotSwitchMode(false);
+        page.lst.clear();
+        v.slotRecvMsgFromJavaScript(msg(QJsonObject{{"Cmd", "DeleteHotspot"},
+                                                    {"PointIDs", QJsonArray{double(lZone), double(lSpot)}}}));
+        QCOMPARE(calls.lstPointCalls, QList<int>{1});
+        QCOMPARE(calls.lstZoneCalls, QList<int>{1});
+        QCOMPARE(page.lst.size(), 2);
+        QVERIFY(!v.Holds(lSpot));
+        QVERIFY(!v.Holds(lZone));
+    }
+
+    void ignoredMessages_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not json") << "{oops";
+        QTest::newRow("array") << "[{\"Cmd\":\"DeleteHotspot\",\"PointIDs\":[]}]";
+        QTest::newRow("number cmd") << "{\"Cmd\":7,\"PointIDs\":[]}";
+        QTest::newRow("unknown cmd") << "{\"Cmd\":\"deletehotspot\",\"PointIDs\":[]}";
+        QTest::newRow("other response") << "{\"Response\":\"DeleteHotspot\",\"PointIDs\":[]}";
+    }
+    void ignoredMessages()
+    {
+        QFETCH(QString, text);
+        CustomWebView v;
+        FakePage page(&v);
+        v.slotSwitchMode(false);
+        page.lst.clear();
+        v.slotRecvMsgFromJavaScript(text);
+        QVERIFY(page.lst.isEmpty());
+    }
+
+    void dotsOnlyInReview()
+    {
+        CustomWebView v;
+        FakePage page(&v);
+        const qint64 lSpot = m_pSite->AddSpot(m_lMap, Camera(1), 1, 1);
+        CEmapPointBean o;
+        QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lSpot, o), 0);
+        v.slotAddHotspot(o);
+        QCOMPARE(m_pSite->FireAlarm(Camera(1)), 0);
+        v.slotSwitchMode(false);
+        QVERIFY(!v.DotTimerActive());
+        page.lst.clear();
+        v.slotShowHideDot();
+        QCOMPARE(page.lst.last().value("IPC").toArray().size(), 0);
+        v.slotSwitchMode(true);
+        QVERIFY(v.DotTimerActive());
+        v.slotShowHideDot();
+        QCOMPARE(page.lst.last().value("IPC").toArray().size(), 1);
+        // the page's "Clear Alarm" clears it
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"ClearAlarm\",\"PointIDs\":[" + QString::number(lSpot) + "]}");
+        v.slotShowHideDot();
+        QCOMPARE(page.lst.last().value("IPC").toArray().size(), 0);
+    }
+
+    void zoomCenterKept_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("lon");
+        QTest::newRow("stored") << 7 << "121.470000000000";
+        QTest::newRow("zoom 0 ignored") << 0 << "116.397400000000";
+    }
+    void zoomCenterKept()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QString, lon);
+        CEmapConfigBean c;
+        c.nMapType = 1;
+        c.dCenterLon = 116.3974;
+        c.nInitLevel = 4;
+        {
+            CustomWebView v;
+            v.SetConfig(c);
+            v.slotRecvMsgFromJavaScript(
+                msg(QJsonObject{{"Cmd", "SaveZoomCenter"}, {"Lon", 121.47}, {"Lat", 31.23}, {"Zoom", zoom}}));
+        }
+        QSettings oSet(CustomWebView::ConfigFile(), QSettings::IniFormat);
+        oSet.beginGroup(CustomWebView::ConfigGroup());
+        QCOMPARE(oSet.value("ZoomLevel").toInt(), zoom);
+        QVERIFY(CustomWebView::ConfigGroup().endsWith("_admin"));
+        CustomWebView v;
+        FakePage page(&v);
+        v.SetConfig(c);
+        v.slotLoadMap(true);
+        QCOMPARE(page.lst.at(0).value("Lon").toString(), lon);
+        QCOMPARE(page.lst.at(0).value("InitLevel").toInt(), zoom ? zoom : 4);
+    }
+
+    void zoneDoubleClick()
+    {
+        CustomWebView v;
+        QSignalSpy zone(&v, &CustomWebView::sigDbClickHotZone);
+        CEmapPointBean z = Zone(Q_INT64_C(4294967297));
+        v.slotAddHotspot(z);
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"DoubleClick\",\"Type\":1,\"ID\":4294967298}");
+        QCOMPARE(zone.count(), 0);
+        v.slotRecvMsgFromJavaScript("{\"Cmd\":\"DoubleClick\",\"Type\":1,\"ID\":4294967297}");
+        QCOMPARE(zone.count(), 1);
+        QCOMPARE(zone.at(0).at(0).value<COMMON_ID>(), Q_INT64_C(4294967297));
+    }
+};
+
+QTEST_MAIN(tst_CustomWebView)
+#include "tst_customwebview.moc"

@@ -1,0 +1,108 @@
+// The e-map page with the geographic map enabled: its element, the chosen
+// view, the page file loaded only when shown, and the settings turned off.
+#include "emap/customwebview.h"
+#include "emap/mapform.h"
+#include "emap/maprelation.h"
+#include "emap/mapwidget.h"
+
+#include "emap_test_util.h"
+
+#include <QtTest>
+
+using namespace emap_test;
+
+namespace {
+
+CEmapConfigBean gisConfig()
+{
+    CEmapConfigBean c;
+    c.nMapType = 1;
+    c.dCenterLon = 116.3974;
+    c.dCenterLat = 39.9087;
+    c.nInitLevel = 4;
+    return c;
+}
+
+// The top-level elements without a picture.
+QList<CEmapPointBean> gisElements()
+{
+    std::list<CEmapPointBean> lst;
+    CServiceManager::GetInstance()->EmapGetHotZone(0, lst);
+    QList<CEmapPointBean> out;
+    for (const CEmapPointBean& o : lst)
+        if (o.bMap && o.lLinkId == 0)
+            out << o;
+    return out;
+}
+
+} // namespace
+
+class tst_MapFormGis : public QObject
+{
+    Q_OBJECT
+private slots:
+    void geographicViewShown()
+    {
+        Site oSite(true);
+        QVERIFY(oSite.IsOk());
+        QVERIFY(svc_test::SetEmapConfig(gisConfig()) == 0);
+        std::list<CEmapPointBean> lstBefore;
+        CServiceManager::GetInstance()->EmapGetHotZone(0, lstBefore);
+        MapForm oPage;
+        oPage.resize(1200, 700);
+        // no page file before the page is shown
+        QVERIFY(oPage.WebView()->page()->requestedUrl().isEmpty());
+        const QList<CEmapPointBean> lstGis = gisElements();
+        QCOMPARE(lstGis.size(), 1);
+        const qint64 lGis = lstGis.front().lId;
+        // a picture map is not taken over: its picture stays
+        std::list<CEmapPointBean> lstAfter;
+        CServiceManager::GetInstance()->EmapGetHotZone(0, lstAfter);
+        QCOMPARE(lstAfter.size(), lstBefore.size() + 1);
+        for (const CEmapPointBean& o : lstAfter)
+            QVERIFY(o.lId == lGis || o.lLinkId != 0);
+        QCOMPARE(oPage.MapView()->GetGisMapId(), lGis);
+        QCOMPARE(oPage.Relation()->GisMapId(), lGis);
+        QCOMPARE(oPage.WebView()->MapId(), lGis);
+        QVERIFY(oPage.WebView()->Config().nMapType >= 2);
+        oPage.show();
+        QVERIFY(oPage.IsGisShown());
+        QVERIFY(oPage.WebView()->isVisibleTo(&oPage));
+        QVERIFY(!oPage.MapView()->isVisibleTo(&oPage));
+        QVERIFY(oPage.WebView()->page()->requestedUrl().toLocalFile().endsWith("/html/gis/GISMap.htm"));
+
+        // a second page finds the same element
+        {
+            MapForm oOther;
+            QCOMPARE(oOther.MapView()->GetGisMapId(), lGis);
+            QCOMPARE(gisElements().size(), 1);
+        }
+
+        // the settings turn the geographic map off: no stale id anywhere
+        QVERIFY(svc_test::SetEmapConfig(CEmapConfigBean()) == 0);
+        QTRY_COMPARE(oPage.MapView()->GetGisMapId(), qint64(-1));
+        QCOMPARE(oPage.Relation()->GisMapId(), qint64(-1));
+        QCOMPARE(oPage.WebView()->MapId(), qint64(-1));
+        QVERIFY(!oPage.IsGisShown());
+        QVERIFY(!oPage.WebView()->isVisibleTo(&oPage));
+        QVERIFY(oPage.MapView()->isVisibleTo(&oPage));
+    }
+
+    void onlyOneGeographicElement()
+    {
+        Site oSite(true);
+        QVERIFY(oSite.IsOk());
+        MapWidget oView;
+        const qint64 lFirst = oView.InitGisMap("World Map");
+        QVERIFY(lFirst > 0);
+        QCOMPARE(oView.InitGisMap("Other"), lFirst);
+        CEmapPointBean oSecond;
+        oSecond.bMap = 1;
+        oSecond.strName = "second";
+        QVERIFY(CServiceManager::GetInstance()->EmapAddElement(oSecond) != 0);
+        QCOMPARE(gisElements().size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_MapFormGis)
+#include "tst_mapform_gis.moc"
