@@ -198,6 +198,10 @@
         <source>Records Search</source>
         <translation>记录查询</translation>
     </message>
+    <message>
+        <source>Visitor Config</source>
+        <translation>访客配置</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlInoutRecord</name>
@@ -338,6 +342,83 @@
     <message>
         <source>Failed to write file.</source>
         <translation>写入文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListDetail</name>
+    <message>
+        <source>Blacklist</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation>请输入证件号码。</translation>
+    </message>
+    <message>
+        <source>The ID number may have at most %1 characters.</source>
+        <translation>证件号码最多 %1 个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListInfo</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorCfg</name>
+    <message>
+        <source>Blacklist</source>
+        <translation>黑名单</translation>
     </message>
 </context>
 <context>
@@ -4157,6 +4238,21 @@
     </message>
 </context>
 <context>
+    <name>CustomWebView</name>
+    <message>
+        <source>The channel already exists on the map.</source>
+        <translation>该通道已在地图上。</translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation>报警清除成功。</translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation>请选择正在报警的热点。</translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -5421,6 +5517,100 @@
     </message>
 </context>
 <context>
+    <name>FaceAddToLibDialog</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add To Face Lib</source>
+        <translation>添加到人脸库</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation>请至少选择一个人脸库。</translation>
+    </message>
+    <message>
+        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
+        <translation>该库正在布控中，对其成员的操作（添加、删除、导入、移出）将同步到布控设备上的库，并影响相关布控任务。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>FaceAddToLibSnapInfo</name>
+    <message>
+        <source>Library</source>
+        <translation>所属库</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1 到 %2 个字符</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation>请输入证件号。</translation>
+    </message>
+</context>
+<context>
     <name>FaceConfigDevice</name>
     <message>
         <source>Face(s) selected:</source>
@@ -5775,6 +5965,10 @@
     <message>
         <source>Monitoring Task</source>
         <translation>布控任务</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
     </message>
 </context>
 <context>
@@ -6212,10 +6406,201 @@
     </message>
 </context>
 <context>
+    <name>FaceLiveForm</name>
+    <message>
+        <source>All Cameras</source>
+        <translation>全部摄像机</translation>
+    </message>
+    <message>
+        <source>Current Camera(s)</source>
+        <translation>当前摄像机</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>抓拍</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比中报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未比中报警</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>比对</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>查看详情</translation>
+    </message>
+    <message>
+        <source>Refresh Automatically</source>
+        <translation>自动刷新</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>比对</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation>库内照片</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveSnapDetail</name>
+    <message>
+        <source>Snapshot Details</source>
+        <translation>抓拍详情</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FaceMatchAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+</context>
+<context>
     <name>FaceMonitorList</name>
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>FaceNoMatchAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
     </message>
 </context>
 <context>
@@ -8054,6 +8439,14 @@
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
+    <message>
+        <source>Google Map</source>
+        <translation>谷歌地图</translation>
+    </message>
+    <message>
+        <source>AutoNavi amap</source>
+        <translation>高德地图</translation>
+    </message>
 </context>
 <context>
     <name>MapGraphicsItem</name>
@@ -9478,13 +9871,6 @@
     </message>
 </context>
 <context>
-    <name>PictureFullScreen</name>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-</context>
-<context>
     <name>PlayBackForm</name>
     <message>
         <source>Device</source>
@@ -9939,6 +10325,10 @@
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -13647,6 +14037,30 @@
     <message>
         <source>activate face monitoring task(%1) members(%2)</source>
         <translation>重新布控人脸布控任务(%1)成员(%2)</translation>
+    </message>
+    <message>
+        <source>add blacklist entry(%1)</source>
+        <translation>添加黑名单条目(%1)</translation>
+    </message>
+    <message>
+        <source>modify blacklist entry(%1)</source>
+        <translation>修改黑名单条目(%1)</translation>
+    </message>
+    <message>
+        <source>delete blacklist entry(%1)</source>
+        <translation>删除黑名单条目(%1)</translation>
+    </message>
+    <message>
+        <source>add permission group(%1)</source>
+        <translation>添加权限组(%1)</translation>
+    </message>
+    <message>
+        <source>modify permission group(%1)</source>
+        <translation>修改权限组(%1)</translation>
+    </message>
+    <message>
+        <source>delete permission group(%1)</source>
+        <translation>删除权限组(%1)</translation>
     </message>
 </context>
 <context>

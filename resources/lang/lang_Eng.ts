@@ -198,6 +198,10 @@
         <source>Records Search</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Visitor Config</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlInoutRecord</name>
@@ -337,6 +341,83 @@
     <name>AccessExportThread</name>
     <message>
         <source>Failed to write file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListDetail</name>
+    <message>
+        <source>Blacklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ID number may have at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListInfo</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorCfg</name>
+    <message>
+        <source>Blacklist</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4157,6 +4238,21 @@
     </message>
 </context>
 <context>
+    <name>CustomWebView</name>
+    <message>
+        <source>The channel already exists on the map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -5421,6 +5517,100 @@
     </message>
 </context>
 <context>
+    <name>FaceAddToLibDialog</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Add To Face Lib</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceAddToLibSnapInfo</name>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceConfigDevice</name>
     <message>
         <source>Face(s) selected:</source>
@@ -5774,6 +5964,10 @@
     </message>
     <message>
         <source>Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6212,9 +6406,200 @@
     </message>
 </context>
 <context>
+    <name>FaceLiveForm</name>
+    <message>
+        <source>All Cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Camera(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveSnapDetail</name>
+    <message>
+        <source>Snapshot Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FaceMatchAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceMonitorList</name>
     <message>
         <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceNoMatchAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8054,6 +8439,14 @@
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Google Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoNavi amap</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MapGraphicsItem</name>
@@ -9478,13 +9871,6 @@
     </message>
 </context>
 <context>
-    <name>PictureFullScreen</name>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PlayBackForm</name>
     <message>
         <source>Device</source>
@@ -9938,6 +10324,10 @@
     </message>
     <message>
         <source>Fully Controllable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13646,6 +14036,30 @@
     </message>
     <message>
         <source>activate face monitoring task(%1) members(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add blacklist entry(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify blacklist entry(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete blacklist entry(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add permission group(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify permission group(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete permission group(%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
