@@ -154,7 +154,8 @@ void tst_EmapSvc::demoMaps()
 
     CEmapConfigBean config;
     QCOMPARE(m_svc->EmapGetConfigure(config), 0);
-    QCOMPARE(config.nMapType, 1);
+    // Picture maps until the world map has its demo markers and zones.
+    QCOMPARE(config.nMapType, 0);
     QCOMPARE(config.dCenterLon, 116.3974);
     QCOMPARE(config.dCenterLat, 39.9087);
     QCOMPARE(config.nInitLevel, 4);
