@@ -9,6 +9,7 @@
 #include "widgets/file_dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
