@@ -424,7 +424,7 @@ void VideoPlay::TrackPlayRequests()
 {
     using M = VideoPlaybackMgr;
     VideoPlaybackMgr* m = m_pPlaybackMgr;
-    m_pUnservedPlays = std::make_shared<std::atomic<int>>(0);
+    m_pUnservedPlays = std::make_shared<PlayCount>();
     auto onPlay = [this]() { NotePlayRequest(false); };
     connect(this, &VideoPlay::play_live, this, onPlay);
     connect(this, &VideoPlay::play_trans, this, onPlay);
@@ -450,8 +450,8 @@ void VideoPlay::NotePlayRequest(bool bFile)
         return;
     }
     // Queued behind the request in the worker's queue; runs on its thread.
-    ++*m_pUnservedPlays;
-    QMetaObject::invokeMethod(m_pBackground, [pCount = m_pUnservedPlays]() { --*pCount; }, Qt::QueuedConnection);
+    ++m_pUnservedPlays->n;
+    QMetaObject::invokeMethod(m_pBackground, [pCount = m_pUnservedPlays]() { --pCount->n; }, Qt::QueuedConnection);
 }
 
 void VideoPlay::OnVideoAreaWinIdChange()

@@ -412,8 +412,13 @@ private:
     // stop must go to the worker even while the state record shows nothing.
     bool m_bPlayPending = false;
     // Play requests queued to the worker and not yet served; the worker's
-    // thread counts them down.
-    std::shared_ptr<std::atomic<int>> m_pUnservedPlays;
+    // thread counts them down. A type of our own: a library the program
+    // loads exports the shared-pointer block of a bare atomic int, built
+    // without type information, which the sanitizer's type check rejects.
+    struct PlayCount {
+        std::atomic<int> n{0};
+    };
+    std::shared_ptr<PlayCount> m_pUnservedPlays;
     // Local-file requests queued to the playback state, not yet served.
     int m_nQueuedFiles = 0;
     quint64 m_nPlayRequestSeq = 0;
