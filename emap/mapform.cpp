@@ -45,7 +45,7 @@ CustomIconBtn* iconButton(const QString& strName, const QString& strText, const 
 MapForm::MapForm(QWidget* parent)
     : PageForm(parent)
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<CEventBean>("CEventBean");
     qRegisterMetaType<COMMON_ID>("COMMON_ID");
     SetupForm();
     m_bShown = false;
@@ -356,17 +356,15 @@ void MapForm::Update(CEventBean* pEvent)
     default:
         return;
     }
-    emit report_event(new CEventBean(*pEvent));
+    emit report_event(*pEvent); // by value: freed with the queue if the page goes first
 }
 
-void MapForm::OnReportEvent(CEventBean* pEvent)
+void MapForm::OnReportEvent(const CEventBean& oEvent)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
+    switch (oEvent.nType) {
     case 57:
         mapRelation->RefreshLater();
-        widget->RefreshMap(pEvent->lParam1, pEvent->lParam2 != 0);
+        widget->RefreshMap(oEvent.lParam1, oEvent.lParam2 != 0);
         break;
     case 58:
         widget->DelayRefreshAlarm();
@@ -383,7 +381,6 @@ void MapForm::OnReportEvent(CEventBean* pEvent)
     default:
         break;
     }
-    delete pEvent;
 }
 
 bool MapForm::LocateChannel(CHN_ID lChnId)
