@@ -121,7 +121,9 @@ struct CDeviceBean
 };
 
 // Sub types of the devices a client logs in to directly (full mode).
-enum tagDevSubType {
+// Sub types also carry the cloud kinds (36867-36871): a fixed underlying type
+// keeps every such value valid.
+enum tagDevSubType : int {
     DEV_SUBTYPE_DECODER = 128,
     DEV_SUBTYPE_WALL_CONTROLLER = 132,
     DEV_SUBTYPE_DISTRIBUTED = 136
