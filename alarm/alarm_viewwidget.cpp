@@ -38,13 +38,6 @@ const char kCaptionStyle[] = "QPushButton {max-height:30px;min-height:30px;backg
 const char kSeparatorStyle[] = "QLabel {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
                                "stop:0 #141414, stop:1 #424242); max-width:2px;}";
 
-// The heap copies an event 42 carries to the GUI thread.
-struct LinkedAlarm
-{
-    CAlarmBean oAlarm;
-    QList<CLinkLiveBean> lstLink;
-};
-
 QLabel* separator(QWidget* parent, const char* pName)
 {
     auto* pLabel = new QLabel(parent);
@@ -58,7 +51,7 @@ QLabel* separator(QWidget* parent, const char* pName)
 
 AlarmViewWidget::AlarmViewWidget(int nScreen, QWidget* parent) : QWidget(parent)
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<AlarmViewNotice>("AlarmViewNotice");
     BuildForm(nScreen);
     m_pTick = new QTimer(this);
     m_pTick->setInterval(1000);
@@ -246,40 +239,34 @@ void AlarmViewWidget::BuildForm(int nScreen)
 
 void AlarmViewWidget::Update(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == EVENT_ALARM_CHECKED) {
-        emit report_event(new CEventBean(*pEvent));
-        return;
-    }
-    if (!pEvent || pEvent->nType != EVENT_ALARM_LINK_LIVE)
-        return;
-    auto* pCopy = new CEventBean(*pEvent);
-    auto* pLinked = new LinkedAlarm;
-    if (const auto* pLinks = reinterpret_cast<const std::list<CLinkLiveBean>*>(pEvent->lParam2)) {
-        for (const CLinkLiveBean& oLink : *pLinks)
-            pLinked->lstLink << oLink;
-    }
-    if (const auto* pAlarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1))
-        pLinked->oAlarm = *pAlarm;
-    pCopy->lParam1 = reinterpret_cast<qint64>(pLinked);
-    pCopy->lParam2 = 0;
-    emit report_event(pCopy);
-}
-
-void AlarmViewWidget::OnReportEvent(CEventBean* pEvent)
-{
     if (!pEvent)
         return;
-    if (pEvent->nType == EVENT_ALARM_LINK_LIVE) {
-        auto* pLinked = reinterpret_cast<LinkedAlarm*>(pEvent->lParam1);
-        if (pLinked) {
-            AddAlarm(pLinked->oAlarm, pLinked->lstLink);
-            RequestPopUp();
-        }
-        delete pLinked;
-    } else if (pEvent->nType == EVENT_ALARM_CHECKED) {
-        RemoveAlarms({pEvent->lParam1});
+    AlarmViewNotice oNotice;
+    oNotice.nType = pEvent->nType;
+    if (pEvent->nType == EVENT_ALARM_CHECKED) {
+        oNotice.lAlarmId = pEvent->lParam1;
+        emit report_event(oNotice);
+        return;
     }
-    delete pEvent;
+    if (pEvent->nType != EVENT_ALARM_LINK_LIVE)
+        return;
+    if (const auto* pLinks = reinterpret_cast<const std::list<CLinkLiveBean>*>(pEvent->lParam2)) {
+        for (const CLinkLiveBean& oLink : *pLinks)
+            oNotice.lstLink << oLink;
+    }
+    if (const auto* pAlarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1))
+        oNotice.oAlarm = *pAlarm;
+    emit report_event(oNotice);
+}
+
+void AlarmViewWidget::OnReportEvent(const AlarmViewNotice& oNotice)
+{
+    if (oNotice.nType == EVENT_ALARM_LINK_LIVE) {
+        AddAlarm(oNotice.oAlarm, oNotice.lstLink);
+        RequestPopUp();
+    } else if (oNotice.nType == EVENT_ALARM_CHECKED) {
+        RemoveAlarms({oNotice.lAlarmId});
+    }
 }
 
 bool AlarmViewWidget::OperatorBusy()

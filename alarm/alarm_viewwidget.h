@@ -34,6 +34,17 @@ class QTimer;
 class TableViewEx;
 class WidgetTitle;
 
+// What Update() hands to the GUI thread, by value: a notice still queued when
+// the window goes is freed with the queue.
+struct AlarmViewNotice
+{
+    int nType = 0;
+    qint64 lAlarmId = 0;            // code 121: the acknowledged alarm
+    CAlarmBean oAlarm;              // code 42: the alarm and its linked channels
+    QList<CLinkLiveBean> lstLink;
+};
+Q_DECLARE_METATYPE(AlarmViewNotice)
+
 class AlarmViewWidget : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
@@ -89,7 +100,7 @@ public:
     WidgetTitle* Title() const { return m_pTitle; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const AlarmViewNotice& oNotice);
     void show_alarm_view();
     void show_alarm_record();
     void locate_chn_on_map(qint64 lChnId);
@@ -100,7 +111,7 @@ public slots:
     void on_btnGotoMap_clicked();
     void on_btnGotoRecord_clicked();
     void on_btnConfirm_clicked();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const AlarmViewNotice& oNotice);
     void OnLockWindow(bool bLock);
     void OnAutoRefreshWindow(bool bNotAuto);
     void RefreshWindow(const QModelIndex& index);

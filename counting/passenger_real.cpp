@@ -338,6 +338,8 @@ void PassengerReal::OnSearchPassengerReal()
 
 void PassengerReal::OnGetSearchProgress()
 {
+    if (!IsSearching())
+        return; // a late read: the sample is in already
     unsigned progress = 0;
     const int rc = CServiceManager::GetInstance()->AvGetTreafficSearchPro(m_lSearchId, progress);
     if (rc != 0 || progress == 100)

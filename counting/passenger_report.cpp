@@ -627,6 +627,10 @@ void PassengerReport::StartSearch()
 
 void PassengerReport::OnGetSearchProgress()
 {
+    // A read after the search ended (a late tick) must not discard the
+    // report on show.
+    if (!m_bSearching)
+        return;
     unsigned progress = 0;
     const int rc = CServiceManager::GetInstance()->AvGetTreafficSearchPro(m_lSearchId, progress);
     if (rc == 0) {

@@ -52,7 +52,7 @@ CustomIconBtn* iconButton(const QString& strName, const QString& strText, const 
 MapForm::MapForm(QWidget* parent)
     : PageForm(parent)
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<CEventBean>("CEventBean");
     qRegisterMetaType<COMMON_ID>("COMMON_ID");
     SetupForm();
     m_bShown = false;
@@ -501,19 +501,17 @@ void MapForm::Update(CEventBean* pEvent)
     default:
         return;
     }
-    emit report_event(new CEventBean(*pEvent));
+    emit report_event(*pEvent); // by value: freed with the queue if the page goes first
 }
 
-void MapForm::OnReportEvent(CEventBean* pEvent)
+void MapForm::OnReportEvent(const CEventBean& oEvent)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
+    switch (oEvent.nType) {
     case 57:
         mapRelation->RefreshLater();
         if (m_mapPendingRefresh.isEmpty())
             m_oFirstPending.start();
-        m_mapPendingRefresh[pEvent->lParam1] |= pEvent->lParam2 != 0;
+        m_mapPendingRefresh[oEvent.lParam1] |= oEvent.lParam2 != 0;
         if (!m_pMapRefreshTimer->isActive() || m_oFirstPending.elapsed() < 1500)
             m_pMapRefreshTimer->start();
         break;
@@ -532,7 +530,6 @@ void MapForm::OnReportEvent(CEventBean* pEvent)
     default:
         break;
     }
-    delete pEvent;
 }
 
 void MapForm::RunMapRefresh()

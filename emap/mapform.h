@@ -75,7 +75,7 @@ public slots:
     void editClicked();
     void slotSelectMap(COMMON_ID lHotzoneId);
     void setBtnState(bool enabled);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent);
     void openVideoSlot(WidgetForm* pPlayWdt, QPoint p);
     void OnSetBtnVisible(bool bVisible);
     void OnUpdateCloseAllStatus(bool enabled);
@@ -89,7 +89,7 @@ public slots:
 signals:
     void closeAllLiveWdt();
     void close_playback();
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
     void sel_map(COMMON_ID lMapId);
     void find_point(COMMON_ID lId);
     void sigModeSwitch(bool isReviewMode);

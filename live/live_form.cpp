@@ -28,8 +28,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(CEventBean*)
-
 namespace {
 
 QVBoxLayout* tightColumn(QWidget* pWidget)
@@ -46,7 +44,7 @@ LiveForm::LiveForm(qint64 lLiveId, int /*nReserved*/, QWidget* parent)
     : PageForm(parent)
     , m_lLiveId(lLiveId)
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<CEventBean>("CEventBean");
     BuildForm();
 
     oLeftframe->setObjectName(QStringLiteral("PanelBackgroud"));

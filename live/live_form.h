@@ -77,7 +77,8 @@ public:
     PanelCtrlBtn* GetButton(const char* szDesignerName) const;
 
 signals:
-    void report_event(CEventBean* pEvent);
+    // strPath: the recording's file (code 72).
+    void report_event(const CEventBean& oEvent, const QString& strPath);
     void recover_history(std::list<CHN_ID>& lstChn);
 
 public slots:
@@ -92,7 +93,7 @@ public slots:
     void updatePlayCtrl();
     void on_btnGroup_clicked();
     void on_btnView_clicked();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent, const QString& strPath = QString());
     void OnDeleteView(qint64 nViewId);
     void OnOpenCollectDialog(CHN_ID lChnId);
     void OnHideShowCollectPanel(bool bShow);

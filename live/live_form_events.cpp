@@ -34,43 +34,41 @@ void LiveForm::Update(CEventBean* pEvent)
     // Library thread: copy and hand on, nothing else.
     if (!pEvent)
         return;
-    auto* pCopy = new CEventBean(*pEvent);
-    if (pCopy->nType == 72) {
+    // By value: a notice still queued when the page goes is freed with the
+    // queue.
+    CEventBean oCopy = *pEvent;
+    QString strPath;
+    if (oCopy.nType == 72) {
         // Recordings are reported once, by the main screen's page; the path
         // lives only during this call.
-        if (m_lLiveId != 0 || !pEvent->lParam2) {
-            delete pCopy;
+        if (m_lLiveId != 0 || !pEvent->lParam2)
             return;
-        }
-        pCopy->lParam2 = reinterpret_cast<qint64>(new QString(*reinterpret_cast<const QString*>(pEvent->lParam2)));
+        strPath = *reinterpret_cast<const QString*>(pEvent->lParam2);
+        oCopy.lParam2 = 0;
     }
-    emit report_event(pCopy);
+    emit report_event(oCopy, strPath);
 }
 
-void LiveForm::OnReportEvent(CEventBean* pEvent)
+void LiveForm::OnReportEvent(const CEventBean& oEvent, const QString& strPath)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
+    switch (oEvent.nType) {
     case 72: {
-        auto* pPath = reinterpret_cast<QString*>(pEvent->lParam2);
-        const QString strFolder = CCommonUtil::GetFilePath(*pPath);
-        QString strName = CCommonUtil::GetFileName(*pPath);
+        const QString strFolder = CCommonUtil::GetFilePath(strPath);
+        QString strName = CCommonUtil::GetFileName(strPath);
         QString strText = tr("Recording succeeded (%1).").arg(strName.replace(QStringLiteral("_S"), QStringLiteral(" _S")));
-        PopInfo::GetInstance()->ShowMsg(PopMsg(2, strText, strFolder, -1, *pPath));
-        delete pPath;
+        PopInfo::GetInstance()->ShowMsg(PopMsg(2, strText, strFolder, -1, strPath));
         break;
     }
     case 73:
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Central recording stopped."), QString(), -1, QString()));
         break;
     case 113:
-        if (IsOurScreen(pEvent->lParam2)) {
+        if (IsOurScreen(oEvent.lParam2)) {
             CServiceManager* pSvc = CServiceManager::GetInstance();
             CViewBean oShown;
             // The whole 64-bit view id; the views panel plays it as if
             // the operator had chosen it.
-            const qint64 lViewId = pEvent->lParam1;
+            const qint64 lViewId = oEvent.lParam1;
             oView->PlayViewById(lViewId);
             if (pSvc->ViewGetElement(lViewId, oShown) == 0) {
                 oTitleText->setText(tr("Current view sequence: ") + m_strViewSeqName + tr("    Current view: ")
@@ -81,7 +79,6 @@ void LiveForm::OnReportEvent(CEventBean* pEvent)
     default:
         break;
     }
-    delete pEvent;
 }
 
 // ---- view sequence title -----------------------------------------------------------

@@ -118,7 +118,6 @@ void PlaybackRightPanelForm::setupUi(QWidget* pPanel)
     lineEditKeyword->setObjectName(QStringLiteral("BlackEidt"));
     lineEditKeyword->setMinimumWidth(100);
     lineEditKeyword->setMaximumHeight(20);
-    lineEditKeyword->setClearButtonEnabled(true);
     lineEditKeyword->setFocusPolicy(Qt::StrongFocus);
     pSet->addWidget(lineEditKeyword);
     frameRecTag->layout()->addWidget(framePlaySet);
@@ -179,6 +178,10 @@ PlaybackRightPanel::PlaybackRightPanel(QWidget* parent)
     connect(m_pFileView, &PlaybackFileView::sigPlayRecordByFile, this, &PlaybackRightPanel::sigPlayRecordByFile);
 
     ui->lineEditKeyword->setText(PanelTr(QT_TRANSLATE_NOOP("PlaybackRightPanel", "Enter Keywords")));
+    // After the hint is in: enabled on an empty box, the first text starts
+    // the clear button's fade-in, an animation without owner that outlives a
+    // panel closed at once (it goes only at the next animation tick).
+    ui->lineEditKeyword->setClearButtonEnabled(true);
     SetPlaybackType(0);
     ui->frameRecFile->setFrameShape(QFrame::NoFrame);
 }

@@ -19,7 +19,7 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
     m_pTabWidget = new QTabWidget(this);
     m_pTabWidget->setObjectName(QStringLiteral("tabWidget"));
     pLayout->addWidget(m_pTabWidget);
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<CEventBean>("CEventBean");
     connect(this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
     m_pPlan = new AlarmConfigPlan(m_pTabWidget);
     m_pTabWidget->addTab(m_pPlan, tr("Alarm Plan"));
@@ -44,16 +44,13 @@ void AlarmConfigForm::Update(CEventBean* pEvent)
         || (pEvent->nType != EVENT_ALARM_PLAN_ADDED && pEvent->nType != EVENT_ALARM_PLAN_CHANGED
             && pEvent->nType != EVENT_ALARM_TASKS_CHANGED))
         return;
-    emit report_event(new CEventBean(*pEvent));
+    emit report_event(*pEvent); // by value: freed with the queue if the page goes first
 }
 
-void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
+void AlarmConfigForm::OnReportEvent(const CEventBean& oEvent)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == EVENT_ALARM_PLAN_ADDED || pEvent->nType == EVENT_ALARM_PLAN_CHANGED)
+    if (oEvent.nType == EVENT_ALARM_PLAN_ADDED || oEvent.nType == EVENT_ALARM_PLAN_CHANGED)
         m_pPlan->Refresh();
-    else if (pEvent->nType == EVENT_ALARM_TASKS_CHANGED)
+    else if (oEvent.nType == EVENT_ALARM_TASKS_CHANGED)
         m_pWall->Refresh();
-    delete pEvent;
 }

@@ -26,10 +26,10 @@ public:
     AlarmConfigWall* TaskList() const { return m_pWall; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent);
 
 private:
     QTabWidget* m_pTabWidget = nullptr;

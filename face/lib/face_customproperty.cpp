@@ -33,7 +33,7 @@ FaceCustomProperty::FaceCustomProperty(QWidget* parent)
     LoadProperties();
     connect(m_pTree, &TreeViewEx::click_left_button, this, &FaceCustomProperty::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &FaceCustomProperty::OnMouseOverTreeButton);
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<CEventBean>("CEventBean");
     connect(this, &FaceCustomProperty::report_event, this, &FaceCustomProperty::OnReportEvent, Qt::QueuedConnection);
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_FACE_LIB);
 }
@@ -123,13 +123,10 @@ void FaceCustomProperty::OnMouseOverTreeButton(int nBtn)
 void FaceCustomProperty::Update(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == 89)
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent); // by value: freed with the queue if the panel goes first
 }
 
-void FaceCustomProperty::OnReportEvent(CEventBean* pEvent)
+void FaceCustomProperty::OnReportEvent(const CEventBean&)
 {
-    if (!pEvent)
-        return;
     LoadProperties();
-    delete pEvent;
 }

@@ -29,10 +29,10 @@ public:
     TreeViewEx* View() const { return m_pTree; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent);
     void on_pushTreeItemButton(long nBtn, QModelIndex& index);
     void OnMouseOverTreeButton(int nBtn);
 

@@ -372,7 +372,7 @@ void FaceLibForm::InitConnect()
     connect(m_pAttrTitle, &QPushButton::toggled, this, &FaceLibForm::OnoTitleclicked);
     connect(m_pBtnDel, &QPushButton::clicked, this, &FaceLibForm::on_btnDel_clicked);
     connect(m_pBtnRemove, &QPushButton::clicked, this, &FaceLibForm::on_btnRemove_clicked);
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<FaceLibFormNotice>("FaceLibFormNotice");
     connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
     UserRights::Guard(m_pBtnDel, "BatchFaceDelete");
     UserRights::Guard(m_pBtnRemove, "FaceWipeFaceCancel");
@@ -759,37 +759,32 @@ void FaceLibForm::Update(CEventBean* pEvent)
     switch (pEvent->nType) {
     case 90:
     case 91: {
-        // The id list lives only during this call: the copy gets its own.
-        auto* pCopy = new CEventBean(*pEvent);
-        const auto* pList = reinterpret_cast<const std::list<qint64>*>(pEvent->lParam1);
-        auto* pListCopy = pList ? new std::list<qint64>(*pList) : new std::list<qint64>();
-        pCopy->lParam1 = reinterpret_cast<qint64>(pListCopy);
-        emit report_event(pCopy);
+        // The id list lives only during this call: the notice gets its own.
+        FaceLibFormNotice oNotice{*pEvent, {}};
+        if (const auto* pList = reinterpret_cast<const std::list<qint64>*>(pEvent->lParam1))
+            oNotice.lstIds = *pList;
+        oNotice.oEvent.lParam1 = 0;
+        emit report_event(oNotice);
         break;
     }
     case 89:
     case 95:
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(FaceLibFormNotice{*pEvent, {}});
         break;
     default:
         break;
     }
 }
 
-void FaceLibForm::OnReportEvent(CEventBean* pEvent)
+void FaceLibForm::OnReportEvent(const FaceLibFormNotice& oNotice)
 {
-    if (!pEvent)
-        return;
-    std::unique_ptr<CEventBean> pOwned(pEvent);
-    std::unique_ptr<std::list<qint64>> pList;
-    if (pEvent->nType == 90 || pEvent->nType == 91)
-        pList.reset(reinterpret_cast<std::list<qint64>*>(pEvent->lParam1));
-    switch (pEvent->nType) {
+    const CEventBean& oEvent = oNotice.oEvent;
+    switch (oEvent.nType) {
     case 90:
         if (m_bRefreshLater)
             break;
-        if (pEvent->lParam2 != 0) {
-            for (qint64 lId : *pList) {
+        if (oEvent.lParam2 != 0) {
+            for (qint64 lId : oNotice.lstIds) {
                 if (IsMemberOnPage(lId)) {
                     OnQueryLib(m_lCurLibId);
                     break;
@@ -800,7 +795,7 @@ void FaceLibForm::OnReportEvent(CEventBean* pEvent)
         }
         break;
     case 91:
-        for (qint64 lLibId : *pList) {
+        for (qint64 lLibId : oNotice.lstIds) {
             if (m_lCurLibId == FaceNotice::kRootLibId) {
                 RefreshMembers();
                 break;

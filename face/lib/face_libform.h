@@ -15,6 +15,8 @@
 #include <QList>
 #include <QModelIndex>
 
+#include <list>
+
 class CustomCheck;
 class CustomEdit;
 class CustomIconBtn;
@@ -31,6 +33,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+// What Update() hands to the GUI thread, by value (a notice still queued
+// when the page goes is freed with the queue). Codes 90 and 91 carry their
+// id list along.
+struct FaceLibFormNotice
+{
+    CEventBean oEvent;
+    std::list<qint64> lstIds;
+};
+Q_DECLARE_METATYPE(FaceLibFormNotice)
 
 class FaceLibForm : public WaitTaskWidget, public IObserver<CEventBean>, public FaceLibTexts
 {
@@ -68,7 +80,7 @@ public:
     PicTableWidget* PicTable() const { return m_pPicTable; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const FaceLibFormNotice& oNotice);
 
 public slots:
     void OnQueryLib(COMMON_ID lLibId);
@@ -88,7 +100,7 @@ public slots:
     void mouseEnterEncView(QModelIndex index);
     void OnoTitleclicked(bool bChecked);
     void OnRefreshLater(bool bLater, bool bRefresh);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const FaceLibFormNotice& oNotice);
 
     // Member and library operations.
     void OnEditMember(int nRow);

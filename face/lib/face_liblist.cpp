@@ -48,7 +48,7 @@ FaceLibList::FaceLibList(QWidget* parent)
     connect(m_pTree, &TreeViewEx::click_left_button, this, &FaceLibList::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &FaceLibList::OnMouseOverTreeButton);
     connect(m_pSearch, &SearchEdit::input_changed, this, &FaceLibList::onFilter);
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<CEventBean>("CEventBean");
     connect(this, &FaceLibList::report_event, this, &FaceLibList::OnReportEvent, Qt::QueuedConnection);
     std::list<tagEventGroup> groups{EVENT_GROUP_FACE_LIB, EVENT_GROUP_FACE_TASK};
     CServiceManager::GetInstance()->AttachServiceEvent(this, groups);
@@ -240,22 +240,21 @@ void FaceLibList::Update(CEventBean* pEvent)
     case 91:
     case 95:
         // Only the code and the first two values are read later; a pointer
-        // payload is never followed.
-        emit report_event(new CEventBean(*pEvent));
+        // payload is never followed. By value: a notice still queued when the
+        // list goes is freed with the queue.
+        emit report_event(*pEvent);
         break;
     default:
         break;
     }
 }
 
-void FaceLibList::OnReportEvent(CEventBean* pEvent)
+void FaceLibList::OnReportEvent(const CEventBean& oEvent)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == 88 && pEvent->lParam2 == 1) {
-        if (pEvent->lParam1 == FaceNotice::kRootLibId) {
+    if (oEvent.nType == 88 && oEvent.lParam2 == 1) {
+        if (oEvent.lParam1 == FaceNotice::kRootLibId) {
             emit query_lib(m_lCurLibId);
-        } else if (pEvent->lParam1 == m_lCurLibId) {
+        } else if (oEvent.lParam1 == m_lCurLibId) {
             m_lCurLibId = -1;
             emit query_lib(-1);
         }
@@ -264,5 +263,4 @@ void FaceLibList::OnReportEvent(CEventBean* pEvent)
     // With no library current, no node looks current either.
     if (m_lCurLibId == -1 && m_pTree->selectionModel())
         m_pTree->selectionModel()->clear();
-    delete pEvent;
 }

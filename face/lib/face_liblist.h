@@ -47,13 +47,13 @@ public:
 signals:
     void query_lib(COMMON_ID lLibId);
     void sig_del_lib(COMMON_ID lLibId);
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 public slots:
     void on_pushTreeItemButton(long nBtn, QModelIndex& index);
     void OnMouseOverTreeButton(int nBtn);
     void onFilter(QString strText);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent);
 
 private:
     void RefreshLibList(bool bKeepState);

@@ -19,8 +19,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(CEventBean*)
-
 namespace {
 
 void viewFormWarn(const QString& strText)
@@ -32,7 +30,7 @@ void viewFormWarn(const QString& strText)
 
 ViewConfigForm::ViewConfigForm(QWidget* parent) : PageForm(parent)
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<CEventBean>("CEventBean");
     setObjectName(QStringLiteral("ViewConfigForm"));
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setContentsMargins(0, 0, 0, 0);
@@ -91,13 +89,12 @@ ViewConfigForm::~ViewConfigForm()
 void ViewConfigForm::Update(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == EVENT_VIEWS_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent); // by value: freed with the queue if the page goes first
 }
 
-void ViewConfigForm::OnReportEvent(CEventBean* pEvent)
+void ViewConfigForm::OnReportEvent(const CEventBean&)
 {
     RefreshList();
-    delete pEvent;
 }
 
 void ViewConfigForm::RefreshList()

@@ -34,7 +34,7 @@ public:
     const QList<CViewBean>& Views() const { return m_lstView; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 public slots:
     void onTableViewHeaderClicked(int nColumn);
@@ -43,7 +43,7 @@ public slots:
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent);
 
 private:
     QList<CViewBean> m_lstView;

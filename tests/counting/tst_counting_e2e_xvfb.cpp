@@ -33,6 +33,7 @@
 #include "tests/app/dialog_login.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
@@ -66,9 +67,13 @@ private:
     template <typename Tab>
     static bool Finish(Tab* pTab)
     {
-        for (int i = 0; i < 400 && pTab->IsSearching(); ++i) {
+        // Until the search has ended (the page's own timer may end it while
+        // waiting); a read here only hastens it.
+        QDeadlineTimer oLimit(60000);
+        while (pTab->IsSearching() && !oLimit.hasExpired()) {
             QTest::qWait(5);
-            pTab->OnGetSearchProgress();
+            if (pTab->IsSearching())
+                pTab->OnGetSearchProgress();
         }
         return !pTab->IsSearching();
     }

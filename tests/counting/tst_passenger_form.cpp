@@ -210,6 +210,29 @@ private slots:
         QVERIFY(!report->ScrollBar()->isHidden());
         QCOMPARE(report->ScrollBar()->maximum(), 15);
     }
+
+    // A progress read after the search ended (the page's timer and a caller
+    // both reading) keeps the report and its export.
+    void lateProgressReadKeepsTheReport()
+    {
+        test_notices::Notices notices;
+        PassengerReport* report = m_pPage->Report();
+        report->Panel()->SetCheckedIds({kAEntrance}, TREE_NODE_CAMERA);
+        report->TypeBox()->setCurrentIndex(report->TypeBox()->findData(0));
+        report->BeginEdit()->setDateTime(at(2024, 3, 13, 9));
+        report->EndEdit()->setDateTime(at(2024, 3, 13, 9, 45));
+        report->on_btn_Statistics_clicked();
+        QVERIFY(finish(report));
+        QCOMPARE(report->Rows().size(), 45);
+        report->OnGetSearchProgress();
+        QCOMPARE(report->Rows().size(), 45);
+        QCOMPARE(report->Sums().nCount, 45u);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("minutes.csv"));
+        report->ExportTo(file);
+        QVERIFY(QFile::exists(file));
+        QVERIFY(notices.Texts().contains(QStringLiteral("People counting statistics exported successfully.")));
+    }
 };
 
 QTEST_MAIN(TestPassengerForm)

@@ -90,9 +90,9 @@ private slots:
         QCOMPARE(oPage.GetViewSeqName(), QStringLiteral("Night plan"));
         QVERIFY(oPage.GetTitleBar()->isVisible());
         // For another screen: nothing.
-        oPage.OnReportEvent(new CEventBean(113, oView.lViewId, 2, 0));
+        oPage.OnReportEvent(CEventBean(113, oView.lViewId, 2, 0));
         QCOMPARE(oPage.GetCurViewId(), qint64(-1));
-        oPage.OnReportEvent(new CEventBean(113, oView.lViewId, 3, 0));
+        oPage.OnReportEvent(CEventBean(113, oView.lViewId, 3, 0));
         QCOMPARE(oPage.GetCurViewId(), oView.lViewId);
         QCOMPARE(oPage.GetTitleLabel()->text(),
                  QStringLiteral("Current view sequence: Night plan    Current view: Lobby view"));

@@ -100,7 +100,8 @@ private slots:
         QTest::newRow("at the resolution limit") << encode(gradient(1920, 1080), "JPG", 60) << 0;
         QTest::newRow("no picture") << QByteArray() << 0;
         QTest::newRow("text") << QByteArray("not a picture at all") << 2100;
-        QTest::newRow("JPEG start, then nothing") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF garbage", 20) << 2100;
+        static const char kJpegStart[] = "\xff\xd8\xff\xe0\x00\x10JFIF garbage";
+        QTest::newRow("JPEG start, then nothing") << QByteArray(kJpegStart, sizeof kJpegStart - 1) << 2100;
         QTest::newRow("cut short") << portrait.left(200) << 2100;
         QTest::newRow("PNG") << encode(gradient(300, 370), "PNG") << 2127;
         QTest::newRow("BMP") << encode(gradient(300, 370), "BMP") << 2127;
