@@ -65,6 +65,7 @@ FaceConfigForm::FaceConfigForm(QWidget* parent) : QWidget(parent)
     BuildForm();
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &FaceConfigForm::OnRefreshProgress, Qt::UniqueConnection);
+    qRegisterMetaType<CEventBean>("CEventBean");
     connect(this, &FaceConfigForm::report_event, this, &FaceConfigForm::OnReportEvent, Qt::QueuedConnection);
     connect(this, &FaceConfigForm::task_start, this, &FaceConfigForm::OnStartProgress);
     std::list<tagEventGroup> groups{EVENT_GROUP_FACE_TASK, EVENT_GROUP_DEVICE};
@@ -228,13 +229,12 @@ void FaceConfigForm::Update(CEventBean* pEvent)
 {
     // Task changes, and device changes for the device names shown.
     if (pEvent && (pEvent->nType == 95 || pEvent->nType == 33))
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent); // by value: freed with the queue if the page goes first
 }
 
-void FaceConfigForm::OnReportEvent(CEventBean* pEvent)
+void FaceConfigForm::OnReportEvent(const CEventBean& oEvent)
 {
-    const int code = pEvent ? pEvent->nType : 0;
-    delete pEvent;
+    const int code = oEvent.nType;
     if (code == 95)
         RefreshTaskList();
     else if (code == 33 && m_lCurTaskId != -1)

@@ -63,13 +63,13 @@ public:
     int ResultDialogsShown() const { return m_nResultShown; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
     void task_start(QString strTaskName, COMMON_ID lTaskId);
     // A result dialog is about to run (tests close it).
     void result_dialog(QWidget* pDialog);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent);
     void checkAll(int column);
     void on_btnAdd_clicked();
     void on_btnDel_clicked();
