@@ -131,15 +131,18 @@ bool writeVisit(QSqlDatabase& db, const CAcsPersonInfo& info)
 {
     QString error;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE acs_persons SET name = ?, phone = ?, id_type = ?, id_no = ?, photo = ? WHERE id = ?"));
+    // Texts bound empty may arrive null: COALESCE keeps the columns filled.
+    q.prepare(QStringLiteral("UPDATE acs_persons SET name = ?, phone = COALESCE(?, ''), id_type = ?, id_no = ?, photo = ?"
+                             " WHERE id = ?"));
     const QVariant major = info.listPictures.isEmpty() ? QVariant(QVariant::ByteArray)
                                                        : QVariant(info.listPictures.at(info.nMajorPicIndex).baData);
     if (!RunWithValues(q, {text(info.strName), text(info.strPhone), info.nIdType, text(info.strIdNumber), major,
                            info.lPersonId},
                        error))
         return false;
-    q.prepare(QStringLiteral("UPDATE acs_visitors SET gender = ?, visitor_count = ?, organization = ?, interviewee_id = ?,"
-                             " interviewee_name = ?, interviewee_dept = ?, remarks = ?, major_pic = ? WHERE person_id = ?"));
+    q.prepare(QStringLiteral("UPDATE acs_visitors SET gender = ?, visitor_count = ?, organization = COALESCE(?, ''),"
+                             " interviewee_id = ?, interviewee_name = COALESCE(?, ''), interviewee_dept = COALESCE(?, ''),"
+                             " remarks = COALESCE(?, ''), major_pic = ? WHERE person_id = ?"));
     if (!RunWithValues(q, {info.nGender, info.nVisitorCount, text(info.strOrganization), info.uIntervieweeId,
                            text(info.strIntervieweeName), text(info.strIntervieweeDept), text(info.strRemarks),
                            info.nMajorPicIndex, info.lPersonId},
@@ -148,7 +151,7 @@ bool writeVisit(QSqlDatabase& db, const CAcsPersonInfo& info)
     q.prepare(QStringLiteral("DELETE FROM acs_person_photos WHERE person_id = ?"));
     if (!RunWithValues(q, {info.lPersonId}, error))
         return false;
-    q.prepare(QStringLiteral("INSERT INTO acs_person_photos (person_id, pos, file_name, data) VALUES (?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO acs_person_photos (person_id, pos, file_name, data) VALUES (?, ?, COALESCE(?, ''), ?)"));
     for (int i = 0; i < info.listPictures.size(); ++i) {
         const CPicFile& pic = info.listPictures.at(i);
         if (!RunWithValues(q, {info.lPersonId, i, pic.strFileName, pic.baData}, error))

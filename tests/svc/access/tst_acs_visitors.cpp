@@ -135,6 +135,7 @@ private slots:
         QTest::addColumn<int>("rc");
         QTest::newRow("whole") << "" << 0;
         QTest::newRow("no photo") << "nophoto" << 0;
+        QTest::newRow("only the required fields, unnamed photos") << "bare" << 0;
         QTest::newRow("six photos") << "six" << 0;
         QTest::newRow("seven photos") << "seven" << int(SVC_ERR_PICTURE_COUNT);
         QTest::newRow("524288 bytes") << "max" << 0;
@@ -173,6 +174,15 @@ private slots:
             buf.open(QIODevice::WriteOnly);
             QImage(8, 8, QImage::Format_RGB32).save(&buf, "PNG");
             p.listPictures[0].baData = png;
+        } else if (field == "bare") {
+            p.strPhone.clear();
+            p.strOrganization.clear();
+            p.strRemarks.clear();
+            p.strIntervieweeName.clear();
+            p.strIntervieweeDept.clear();
+            p.uIntervieweeId = 0;
+            p.listPictures[0].strFileName = QString();
+            p.listPictures[1].strFileName = QString();
         } else if (field == "name") {
             p.strName = "  ";
         } else if (field == "longname") {
@@ -221,7 +231,7 @@ private slots:
         QCOMPARE(read.strPhone, p.strPhone);
         QCOMPARE(read.nVisitorCount, p.nVisitorCount);
         QCOMPARE(read.strOrganization, p.strOrganization);
-        QCOMPARE(read.uIntervieweeId, m_liam);
+        QCOMPARE(read.uIntervieweeId, p.uIntervieweeId);
         QCOMPARE(read.strRemarks, p.strRemarks);
         QCOMPARE(read.strIntervieweeName, p.strIntervieweeName);
         QCOMPARE(read.strIntervieweeDept, p.strIntervieweeDept);
@@ -229,7 +239,8 @@ private slots:
         QCOMPARE(read.listPictures.size(), p.listPictures.size());
         for (int i = 0; i < p.listPictures.size(); ++i) {
             QCOMPARE(read.listPictures.at(i).baData, p.listPictures.at(i).baData);
-            QCOMPARE(read.listPictures.at(i).strFileName, p.listPictures.at(i).strFileName);
+            QCOMPARE(read.listPictures.at(i).strFileName.isEmpty(), p.listPictures.at(i).strFileName.isEmpty());
+            QCOMPARE(read.listPictures.at(i).strFileName, p.listPictures.at(i).strFileName.isNull() ? QString("") : p.listPictures.at(i).strFileName);
         }
     }
 
