@@ -7,7 +7,14 @@
 // GUI-thread gap), against a plain count of the passage table measured in
 // the same run.
 //
+// With "visitors" first: on 50,000 persons and 10,000 registered visitors,
+// the visitor search (count plus the first page), the person search by
+// name, the delivery state of a group of 500 doors (first page of 20) and
+// a registration with six photos of 512 KiB (add plus permissions), against
+// a count of the person table measured in the same run.
+//
 // Usage: bench_access [passages] [persons] [repetitions] [exported]
+//        bench_access visitors [persons] [visitors] [repetitions]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench_demo_site.h"
@@ -24,6 +31,9 @@
 #include "widgets/customtablewdt.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -59,9 +69,9 @@ double timeMs(int reps, const std::function<void()>& fn)
 
 constexpr int kControllers = 50;
 
-// A small generated site with the access part and 50 controllers of 4 doors
+// A small generated site with the access part and controllers of 4 doors
 // each in one organisation; that organisation's id, 0 when it fails.
-qint64 StartAccessSite(const QString& dir, int persons)
+qint64 StartAccessSite(const QString& dir, int persons, int controllers = kControllers)
 {
     QJsonObject site = CSiteGenerator::Generate(2, 2, 1);
     CSiteGenerator::AddAccess(site, persons, 0, 1);
@@ -71,7 +81,7 @@ qint64 StartAccessSite(const QString& dir, int persons)
     const qint64 firstId = first.value(QLatin1String("id")).toVariant().toLongLong();
     QJsonObject access = site.value(QLatin1String("access")).toObject();
     QJsonArray states = access.value(QLatin1String("doors")).toArray();
-    for (int i = 1; i < kControllers; ++i) {
+    for (int i = 1; i < controllers; ++i) {
         QJsonObject dev = first;
         dev.insert(QStringLiteral("id"), firstId + i);
         dev.insert(QStringLiteral("name"), QStringLiteral("Access Controller %1").arg(i + 1));
@@ -98,6 +108,138 @@ qint64 StartAccessSite(const QString& dir, int persons)
     return org;
 }
 
+QByteArray PaddedJpeg(int bytes, int seed)
+{
+    QImage img(64, 64, QImage::Format_RGB32);
+    img.fill(QColor::fromHsv(seed * 40 % 360, 200, 200));
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG");
+    return data + QByteArray(bytes - data.size(), '\0');
+}
+
+CAlarmQueryCondItem Item(int key, int op, const std::string& value)
+{
+    CAlarmQueryCondItem i;
+    i.nKey = key;
+    i.nOperator = op;
+    i.strValue = value;
+    return i;
+}
+
+int RunVisitors(int persons, int visitors, int reps)
+{
+    QTemporaryDir dir;
+    const int controllers = 125; // 500 doors
+    if (StartAccessSite(dir.path(), 0, controllers) == 0
+        || CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER,
+                                                        std::string()) != 0) {
+        fprintf(stderr, "the service does not start\n");
+        return 1;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const N_TIME_T now = QDateTime::currentSecsSinceEpoch();
+    QElapsedTimer gen;
+    gen.start();
+    if (svc_test::GenerateAcsPassages(persons, 1000, 30, now) != 0) {
+        fprintf(stderr, "generating the persons failed\n");
+        return 1;
+    }
+    std::list<qint64> devs;
+    svc->DevGetDeviceList(tagDeviceType(7), devs);
+    CAcsPermissionGroupInfo group;
+    group.strGroupName = QStringLiteral("All doors");
+    group.uTemplateId = 1;
+    for (qint64 dev : devs) {
+        for (int no = 1; no <= 4; ++no)
+            group.lstChnId << MakeChnId(no, dev);
+    }
+    if (svc->AcsAddPermissionGroup(group) != 0) {
+        fprintf(stderr, "the group of %d doors was refused\n", group.lstChnId.size());
+        return 1;
+    }
+    const QByteArray small = PaddedJpeg(2000, 1);
+    qint64 lastVisitor = 0;
+    for (int i = 0; i < visitors; ++i) {
+        CAcsPersonInfo p;
+        p.strName = QStringLiteral("Visitor %1").arg(i + 1).toStdString();
+        p.strIdNumber = std::to_string(100000 + i);
+        p.strIntervieweeName = QStringLiteral("Person %1").arg(i % persons + 1).toStdString();
+        p.listPictures << CPicFile{QString(), small};
+        if (const int rc = svc->AcsAddPersonInfo(p)) {
+            fprintf(stderr, "registering visitor %d failed: %d\n", i + 1, rc);
+            return 1;
+        }
+        lastVisitor = p.lPersonId;
+    }
+    CAcsPersonPermissionInfo perm;
+    perm.lPersonId = lastVisitor;
+    perm.uStartTime = now;
+    perm.uEndTime = now + 3600;
+    perm.listGroups << CAcsPermissionGroup{group.lGroupId, group.strGroupName};
+    svc->AcsSetPersonPermission(perm);
+    printf("generated %d persons, %d visitors and a group of %d doors in %.1f s\n", persons, visitors,
+           group.lstChnId.size(), gen.elapsed() / 1000.0);
+
+    const double baseline = timeMs(reps, [&] {
+        std::list<CAcsPersonBasicInfo> lst;
+        unsigned total = 0;
+        CAlarmQueryCond cond;     // no criteria, no rows: the plain count
+        svc->AcsFindPersonList(cond, total, lst);
+    });
+    unsigned visitorTotal = 0;
+    const double search = timeMs(reps, [&] {
+        CAlarmQueryCond cond;
+        cond.nCount = 20;
+        std::list<CAcsPersonRegisterRecord> lst;
+        svc->AcsFindPersonRegisterRecord(cond, lst, visitorTotal);
+    });
+    unsigned nameTotal = 0;
+    const double byName = timeMs(reps, [&] {
+        CAlarmQueryCond cond;
+        cond.nCount = 20;
+        cond.lstItem.push_back(Item(26, 0, "1"));
+        cond.lstItem.push_back(Item(27, 5, "Wang 42"));
+        std::list<CAcsPersonBasicInfo> lst;
+        svc->AcsFindPersonList(cond, nameTotal, lst);
+    });
+    unsigned doorTotal = 0;
+    size_t doorRows = 0;
+    const double delivery = timeMs(reps, [&] {
+        CAlarmQueryCond cond;
+        cond.nCount = 20;
+        cond.lstItem.push_back(Item(48, 0, std::to_string(lastVisitor)));
+        std::list<CAcsVisitorPermissionStatus> lst;
+        svc->AcsSearchVisitorPermissionStatus(group.lGroupId, cond, lst, doorTotal);
+        doorRows = lst.size();
+    });
+    int registerRc = 0;
+    const double registration = timeMs(reps, [&] {
+        CAcsPersonInfo p;
+        p.strName = "Six Photos";
+        p.strIdNumber = "X1";
+        for (int i = 0; i < 6; ++i)
+            p.listPictures << CPicFile{QString(), PaddedJpeg(524288, i)};
+        registerRc |= svc->AcsAddPersonInfo(p);
+        CAcsPersonPermissionInfo pp = perm;
+        pp.lPersonId = p.lPersonId;
+        registerRc |= svc->AcsSetPersonPermission(pp);
+    });
+    printf("baseline: count of the person table             %8.1f ms\n", baseline);
+    printf("visitor search, count + first page (of %u)    %8.1f ms  (x%.1f, target 200)\n", visitorTotal, search,
+           search / baseline);
+    printf("person search by name (%u matches)              %8.1f ms  (x%.1f, target 100)\n", nameTotal, byName,
+           byName / baseline);
+    printf("delivery state, %zu rows of %u doors            %8.1f ms  (x%.1f, target 100)\n", doorRows, doorTotal,
+           delivery, delivery / baseline);
+    printf("registration, six photos of 512 KiB: %s     %8.1f ms  (x%.1f, target 500)\n",
+           registerRc == 0 ? "stored" : "FAILED", registration, registration / baseline);
+    svc->SessionLogout();
+    svc->CleanupService();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,6 +247,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "visitors")
+        return RunVisitors(argc > 2 ? atoi(argv[2]) : 50000, argc > 3 ? atoi(argv[3]) : 10000,
+                           argc > 4 ? atoi(argv[4]) : 5);
     const int passages = argc > 1 ? atoi(argv[1]) : 1000000;
     const int persons = argc > 2 ? atoi(argv[2]) : 2000;
     const int reps = argc > 3 ? atoi(argv[3]) : 5;

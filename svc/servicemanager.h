@@ -1026,6 +1026,26 @@ public:
     int AcsAddPersonBlackList(CAcsBlackListInfo& info);
     int AcsModifyPersonBlackList(CAcsBlackListInfo& info);
     int AcsDeletePersonBlackList(std::list<CBatchTaskResult>& lstId);
+    // Visitors (right 17). AcsFindPersonList: employees to visit (key 26
+    // person type, key 27 name contains), by name. AcsFindPersonRegisterRecord:
+    // the registrations (key 1 name, key 31 person to visit, contains),
+    // newest first. AcsAddPersonInfo writes lPersonId; a visitor needs a
+    // name and ID number, at most six JPEG photos of at most 512 KiB.
+    // AcsSetPersonPermission replaces validity and groups; each door of a
+    // group is "Configuring" (2) for a few seconds, then 0, or a failure
+    // reason when its controller is offline. AcsBatchDeletePerson signs
+    // visitors out; their passages stay.
+    int AcsFindPersonList(const CAlarmQueryCond& cond, unsigned& total, std::list<CAcsPersonBasicInfo>& lstPerson);
+    int AcsFindPersonRegisterRecord(const CAlarmQueryCond& cond, std::list<CAcsPersonRegisterRecord>& lstRecord,
+                                    unsigned& total);
+    int AcsAddPersonInfo(CAcsPersonInfo& info);
+    int AcsModifyPersonInfo(const CAcsPersonInfo& info);
+    int AcsGetPersonInfo(CAcsPersonInfo& info);
+    int AcsSetPersonPermission(const CAcsPersonPermissionInfo& permission);
+    int AcsGetPersonPermission(qint64 personId, CAcsPersonPermissionInfo& permission);
+    int AcsSearchVisitorPermissionStatus(qint64 groupId, const CAlarmQueryCond& cond,
+                                         std::list<CAcsVisitorPermissionStatus>& lstStatus, unsigned& total);
+    int AcsBatchDeletePerson(std::list<CBatchTaskResult>& lstId);
     int GetSubDeptOrgList(qint64 deptId, int orgType, std::list<COrgBean>& lstDept);
 
     // ---- favourite folders and organisation groups (svc/favourite) ----

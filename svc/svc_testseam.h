@@ -299,5 +299,8 @@ int GenerateAcsPassages(int persons, int count, int days, N_TIME_T now, quint32 
 // The next row of an access table ("acs_blacklist", "acs_groups") gets
 // an id above lastId (ids beyond 32 bits); 2 for another table.
 int SetAcsLastId(const QString& table, qint64 lastId);
+// Gives the person of number personNo the id newId (its passages follow);
+// later persons get ids above the highest. 8 without such a person.
+int SetAcsPersonId(const QString& personNo, qint64 newId);
 
 } // namespace svc_test

@@ -70,5 +70,38 @@ std::vector<CSchema::Step> CSchema::AccessSteps()
                             " pos INTEGER NOT NULL,"
                             " PRIMARY KEY (group_id, chn_id))"),
          }},
+        {89,
+         QStringLiteral("access-control visitors"),
+         {
+             // The visit of a person of type 0; validity and the time its
+             // permissions were last sent.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_visitors ("
+                            " person_id INTEGER PRIMARY KEY REFERENCES acs_persons(id) ON DELETE CASCADE,"
+                            " gender INTEGER NOT NULL DEFAULT 255,"
+                            " visitor_count INTEGER NOT NULL DEFAULT 0,"
+                            " organization TEXT NOT NULL DEFAULT '',"
+                            " interviewee_id INTEGER NOT NULL DEFAULT 0,"
+                            " interviewee_name TEXT NOT NULL DEFAULT '',"
+                            " interviewee_dept TEXT NOT NULL DEFAULT '',"
+                            " remarks TEXT NOT NULL DEFAULT '',"
+                            " major_pic INTEGER NOT NULL DEFAULT 0,"
+                            " registered INTEGER NOT NULL DEFAULT 0,"
+                            " start_time INTEGER NOT NULL DEFAULT 0,"
+                            " end_time INTEGER NOT NULL DEFAULT 0,"
+                            " sent_time INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_acs_visitors_registered ON acs_visitors(registered, person_id)"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_person_photos ("
+                            " person_id INTEGER NOT NULL REFERENCES acs_persons(id) ON DELETE CASCADE,"
+                            " pos INTEGER NOT NULL,"
+                            " file_name TEXT NOT NULL DEFAULT '',"
+                            " data BLOB NOT NULL,"
+                            " PRIMARY KEY (person_id, pos))"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_person_groups ("
+                            " person_id INTEGER NOT NULL REFERENCES acs_persons(id) ON DELETE CASCADE,"
+                            " group_id INTEGER NOT NULL REFERENCES acs_groups(id) ON DELETE CASCADE,"
+                            " pos INTEGER NOT NULL,"
+                            " PRIMARY KEY (person_id, group_id))"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS idx_acs_persons_type_name ON acs_persons(person_type, name)"),
+         }},
     };
 }

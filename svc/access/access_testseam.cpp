@@ -92,4 +92,28 @@ int SetAcsLastId(const QString& table, qint64 lastId)
     });
 }
 
+int SetAcsPersonId(const QString& personNo, qint64 newId)
+{
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        CWriteTx tx(d.store->Connection());
+        if (!tx.IsOpen())
+            return int(SVC_ERR_DB_CONNECT);
+        QString error;
+        QSqlQuery q(tx.Db());
+        q.prepare(QStringLiteral("SELECT id FROM acs_persons WHERE number = ?"));
+        if (!RunWithValues(q, {personNo}, error))
+            return int(SVC_ERR_DB_OPERATE);
+        if (!q.next())
+            return int(SVC_ERR_NOT_FOUND);
+        const qint64 oldId = q.value(0).toLongLong();
+        q.prepare(QStringLiteral("UPDATE acs_persons SET id = ? WHERE id = ?"));
+        if (!RunWithValues(q, {newId, oldId}, error))
+            return int(SVC_ERR_DB_OPERATE);
+        q.prepare(QStringLiteral("UPDATE acs_passages SET person_id = ? WHERE person_id = ?"));
+        if (!RunWithValues(q, {newId, oldId}, error))
+            return int(SVC_ERR_DB_OPERATE);
+        return tx.Commit() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+    });
+}
+
 } // namespace svc_test

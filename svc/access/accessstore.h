@@ -64,6 +64,35 @@ public:
     // The named time templates of the recording schedules.
     static int Templates(CStore& store, std::list<CPlanTemplateInfo>& out);
 
+    // Visitors. A saved visitor has a name of 1 to 64 characters and an ID
+    // number (2; 2106 when it is empty), a known gender, a document type and
+    // count (2), at most six photos (2068) of at most 512 KiB (2099) each
+    // decoding as JPEG (2127), and visits an employee or nobody (id 0).
+    // AcsFindPersonList's employees (keys 26, 27), the registrations
+    // (keys 1, 31), newest first; pages with the number of all matches.
+    static int FindPersons(CStore& store, const CAlarmQueryCond& cond, unsigned& total,
+                           std::list<CAcsPersonBasicInfo>& out);
+    static int FindVisitors(CStore& store, const CAlarmQueryCond& cond, std::list<CAcsPersonRegisterRecord>& out,
+                            unsigned& total);
+    static int AddVisitor(CStore& store, CAcsPersonInfo& info, N_TIME_T now);
+    static int ModifyVisitor(CStore& store, CAcsPersonInfo& info);
+    // A visitor whole, photos included; an employee with its registered photo.
+    static int PersonInfo(CStore& store, CAcsPersonInfo& info);
+    // Replaces a visitor's validity (start before end) and groups (each
+    // existing, 2 otherwise); the doors start receiving them at now, and
+    // the visitor's passages of the validity so far are generated once.
+    static int SetPermission(CStore& store, const CAcsPersonPermissionInfo& info, N_TIME_T now);
+    static int Permission(CStore& store, qint64 personId, CAcsPersonPermissionInfo& out);
+    // The doors of a group with the delivery state of the visitor's
+    // permission at now; no rows for a visitor not holding the group.
+    static int DeliveryStates(CStore& store, qint64 groupId, const CAlarmQueryCond& cond, N_TIME_T now,
+                              std::list<CAcsVisitorPermissionStatus>& out, unsigned& total);
+    // Signs a visitor out: the person, the photos and the permissions go;
+    // passages keep their copied names. 8 for an employee or no person.
+    static int DeleteVisitor(CStore& store, qint64 personId, QString& name);
+    // Seconds a delivery stays "Configuring".
+    static constexpr N_TIME_T kDeliverySeconds = 5;
+
     // The site file's "access" (see svc/data/README.md).
     struct SiteDept
     {

@@ -43,7 +43,10 @@ enum {
     ACS_KEY_TIME = 5,
     ACS_KEY_PERSON_NO = 25,
     ACS_KEY_PERSON_TYPE = 26,
-    ACS_KEY_DIRECTION = 28
+    ACS_KEY_PERSON_NAME = 27,
+    ACS_KEY_DIRECTION = 28,
+    ACS_KEY_INTERVIEWEE = 31,
+    ACS_KEY_VISITOR = 48
 };
 enum {
     ACS_OP_EQUAL = 0,
@@ -94,6 +97,86 @@ struct CAcsPermissionGroup
 {
     qint64 lGroupId = 0;
     QString strGroupName;
+};
+
+// Genders of a visitor.
+enum {
+    ACS_GENDER_MALE = 0,
+    ACS_GENDER_FEMALE = 1,
+    ACS_GENDER_NONE = 255
+};
+
+// Photos of a visitor: at most six JPEG files of at most 512 KiB each.
+constexpr int kAcsMaxPictures = 6;
+constexpr int kAcsMaxPictureBytes = 524288;
+
+// One visitor (or, read only, one employee) with the visit's details.
+struct CAcsPersonInfo
+{
+    qint64 lPersonId = 0;               // 0: new; written by AcsAddPersonInfo
+    std::string strName;
+    int nGender = ACS_GENDER_NONE;
+    int nIdType = ACS_ID_CARD;
+    std::string strIdNumber;
+    std::string strPhone;
+    int nVisitorCount = 0;              // 0: not given
+    std::string strOrganization;
+    qint64 uIntervieweeId = 0;          // the employee visited, 0 when typed only
+    std::string strRemarks;
+    QList<CPicFile> listPictures;
+    int nMajorPicIndex = 0;
+    std::string strIntervieweeName;
+    std::string strIntervieweeDept;
+};
+
+// One employee found by AcsFindPersonList.
+struct CAcsPersonBasicInfo
+{
+    qint64 lPersonId = 0;
+    std::string strName;
+    std::string strDepartment;
+};
+
+// One registered visitor as AcsFindPersonRegisterRecord lists it.
+struct CAcsPersonRegisterRecord
+{
+    int nGender = ACS_GENDER_NONE;
+    qint64 nPersonId = 0;
+    std::string strName;
+    std::string strOrganization;
+    std::string strPhone;
+    std::string strRemarks;
+    std::string strIntervieweeName;
+    std::string strDepartment;          // department of the person visited
+    N_TIME_T uRegisterTime = 0;
+    N_TIME_T uStartTime = 0;
+    N_TIME_T uEndTime = 0;
+};
+
+// The validity and the permission groups of one visitor.
+struct CAcsPersonPermissionInfo
+{
+    qint64 lPersonId = 0;
+    N_TIME_T uStartTime = 0;            // UTC seconds
+    N_TIME_T uEndTime = 0;
+    QList<CAcsPermissionGroup> listGroups;
+};
+
+// Delivery states of a visitor's permission on a door; failures carry
+// their reason (1, 4-18).
+enum {
+    ACS_DELIVERY_DONE = 0,
+    ACS_DELIVERY_FAILED = 1,
+    ACS_DELIVERY_SENDING = 2
+};
+
+// The delivery state of a visitor's permission on one door channel.
+struct CAcsVisitorPermissionStatus
+{
+    qint64 lChannelId = 0;
+    QString strChannelName;
+    QString strDeviceName;
+    int nStatus = ACS_DELIVERY_SENDING;
 };
 
 // One person of the access-control store (employees; visitors build on it).

@@ -5,6 +5,7 @@
 
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
+#include "svc/core/svcconfig.h"
 #include "svc/session/optable.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
@@ -196,4 +197,84 @@ void CServiceManager::GetAllAcsTemplate(std::list<CPlanTemplateInfo>& lstTemplat
     if (call.rc || SvcOps::Require(*d, "GetAllAcsTemplate"))
         return;
     CAccessStore::Templates(*d->store, lstTemplate);
+}
+
+int CServiceManager::AcsFindPersonList(const CAlarmQueryCond& cond, unsigned& total,
+                                       std::list<CAcsPersonBasicInfo>& lstPerson)
+{
+    lstPerson.clear();
+    total = 0;
+    SVC_CALL("AcsFindPersonList");
+    return CAccessStore::FindPersons(*d->store, cond, total, lstPerson);
+}
+
+int CServiceManager::AcsFindPersonRegisterRecord(const CAlarmQueryCond& cond,
+                                                 std::list<CAcsPersonRegisterRecord>& lstRecord, unsigned& total)
+{
+    lstRecord.clear();
+    total = 0;
+    SVC_CALL("AcsFindPersonRegisterRecord");
+    return CAccessStore::FindVisitors(*d->store, cond, lstRecord, total);
+}
+
+// The visitor log lines carry the name only: ID numbers, phones and photos
+// stay out of the log.
+int CServiceManager::AcsAddPersonInfo(CAcsPersonInfo& info)
+{
+    SVC_CALL("AcsAddPersonInfo");
+    const int rc = CAccessStore::AddVisitor(*d->store, info, CSvcConfig::Instance().Now());
+    return SvcOps::Log(*d, "AcsAddPersonInfo", rc, QString::fromStdString(info.strName));
+}
+
+int CServiceManager::AcsModifyPersonInfo(const CAcsPersonInfo& info)
+{
+    SVC_CALL("AcsModifyPersonInfo");
+    CAcsPersonInfo checked = info;
+    const int rc = CAccessStore::ModifyVisitor(*d->store, checked);
+    return SvcOps::Log(*d, "AcsModifyPersonInfo", rc, QString::fromStdString(checked.strName));
+}
+
+int CServiceManager::AcsGetPersonInfo(CAcsPersonInfo& info)
+{
+    SVC_CALL("AcsGetPersonInfo");
+    return CAccessStore::PersonInfo(*d->store, info);
+}
+
+int CServiceManager::AcsSetPersonPermission(const CAcsPersonPermissionInfo& permission)
+{
+    SVC_CALL("AcsSetPersonPermission");
+    const int rc = CAccessStore::SetPermission(*d->store, permission, CSvcConfig::Instance().Now());
+    CAcsPersonRecord person;
+    CAccessStore::Person(*d->store, permission.lPersonId, person);
+    return SvcOps::Log(*d, "AcsSetPersonPermission", rc,
+                       person.strName.empty() ? QString::number(permission.lPersonId)
+                                              : QString::fromStdString(person.strName));
+}
+
+int CServiceManager::AcsGetPersonPermission(qint64 personId, CAcsPersonPermissionInfo& permission)
+{
+    permission = CAcsPersonPermissionInfo();
+    SVC_CALL("AcsGetPersonPermission");
+    return CAccessStore::Permission(*d->store, personId, permission);
+}
+
+int CServiceManager::AcsSearchVisitorPermissionStatus(qint64 groupId, const CAlarmQueryCond& cond,
+                                                      std::list<CAcsVisitorPermissionStatus>& lstStatus,
+                                                      unsigned& total)
+{
+    lstStatus.clear();
+    total = 0;
+    SVC_CALL("AcsSearchVisitorPermissionStatus");
+    return CAccessStore::DeliveryStates(*d->store, groupId, cond, CSvcConfig::Instance().Now(), lstStatus, total);
+}
+
+int CServiceManager::AcsBatchDeletePerson(std::list<CBatchTaskResult>& lstId)
+{
+    SVC_CALL_ITEMS("AcsBatchDeletePerson", lstId);
+    for (CBatchTaskResult& item : lstId) {
+        QString name;
+        item.nResult = CAccessStore::DeleteVisitor(*d->store, item.lId, name);
+        SvcOps::Log(*d, "AcsBatchDeletePerson", item.nResult, name.isEmpty() ? QString::number(item.lId) : name);
+    }
+    return SVC_OK;
 }
