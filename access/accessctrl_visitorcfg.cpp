@@ -19,6 +19,7 @@ AccessctrlVisitorCfg::AccessctrlVisitorCfg(QWidget* parent) : QWidget(parent)
     m_pBlackList = new AccessctrlBlackListInfo(m_pTabs);
     m_pTabs->addTab(m_pBlackList, tr("Blacklist"));
     m_pTabs->setCurrentIndex(0);
+    qRegisterMetaType<CEventBean>("CEventBean");
     connect(this, &AccessctrlVisitorCfg::report_event, this, &AccessctrlVisitorCfg::OnReportEvent,
             Qt::QueuedConnection);
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ACCESS);
@@ -32,7 +33,7 @@ AccessctrlVisitorCfg::~AccessctrlVisitorCfg()
 void AccessctrlVisitorCfg::Update(CEventBean* pEvent)
 {
     if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent); // by value: freed with the queue if the page goes first
 }
 
 void AccessctrlVisitorCfg::ResetData()
@@ -41,9 +42,8 @@ void AccessctrlVisitorCfg::ResetData()
     m_pTabs->setCurrentIndex(0);
 }
 
-void AccessctrlVisitorCfg::OnReportEvent(CEventBean* pEvent)
+void AccessctrlVisitorCfg::OnReportEvent(const CEventBean& oEvent)
 {
-    if (pEvent && pEvent->nType == ACS_EVENT_BLACKLIST_CHANGED)
+    if (oEvent.nType == ACS_EVENT_BLACKLIST_CHANGED)
         m_pBlackList->RefreshList();
-    delete pEvent;
 }

@@ -24,10 +24,10 @@ public:
     QTabWidget* Tabs() const { return m_pTabs; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& oEvent);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& oEvent);
 
 private:
     QTabWidget* m_pTabs = nullptr;
