@@ -414,6 +414,23 @@ private slots:
         QVERIFY(records.front().nSnapTime > kNow);
     }
 
+    void plateCameras_data()
+    {
+        QTest::addColumn<qint64>("chn");
+        QTest::addColumn<bool>("plates");
+        QTest::newRow("Parking Gate In") << qint64(kGateIn) << true;
+        QTest::newRow("Parking Gate Out") << qint64(kGateOut) << true;
+        QTest::newRow("Parking Level -1 North") << qint64(MakeChnId(3, 103)) << false;
+    }
+    void plateCameras()
+    {
+        QFETCH(qint64, chn);
+        QFETCH(bool, plates);
+        CChannelBean bean;
+        QCOMPARE(m_svc->GetChnInfo(chn, bean), 0);
+        QCOMPARE(bean.nVehicleAbility != 0, plates);
+    }
+
     void storeRecords()
     {
         unsigned int pass = 0, alarm = 0;
