@@ -44,3 +44,4 @@
 #include "svc/access/beans_access.h"
 #include "svc/mail/beans_mail.h"
 #include "svc/recognition/beans_recognition.h"
+#include "svc/vehicle/beans_vehicle.h"

@@ -1517,6 +1517,21 @@ public:
     // Face capacity per listed device (max 0 without the capability);
     // safe from a worker thread.
     int GetDevMonitorCapacity(int type, std::list<qint64> lstDevId, std::list<CDevMonitorCapacityInfo>& lstCapacity);
+    // ---- vehicle records (svc/vehicle) ----
+    // A page of the pass-through (type 0, permission 27) or alarm (type 1,
+    // permission 29) records that meet cond, newest first, with their plate
+    // pictures, and the count of every match; only channels the session
+    // sees. 2 for an unknown key or operator, or keys 6 and 23 on
+    // pass-through records.
+    int VehicleRecordGetElement(const CAlarmQueryCond& cond, tagVehicleRecordType type, unsigned int& total,
+                                std::list<CVehicleRecordLogInfo>& lstRecord);
+    // Fills baBigPicData of the record lRecordId: 2123 unknown; 2 for a
+    // record without a scene.
+    int VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record);
+    // The member's plate and photo: 8 for an unknown member.
+    int VehicleGetMemberInfo(qint64 memberId, CVehicleInfo& member);
+    // The plate province abbreviations (UTF-8) in display order.
+    int VehicleGetPlateProvince(std::list<std::string>& lstProvince);
     // ---- people counting (svc/counting) ----
     // A search sums the stored per-minute counts of the listed channels by
     // units of the local calendar (nReportType 0 minutes, 1 hours, 2 days,

@@ -83,6 +83,11 @@ int SetDiskMode(int value);
 // time were over (its states, results and notices). 0, 1 before start-up.
 int CompleteFaceDeployment();
 
+// Vehicle records: count generated records of both kinds (about one in
+// eleven an alarm) between from and to over the plate cameras, in one
+// transaction. 0; 8 without plate cameras; 1 before start-up.
+int StoreVehicleRecords(qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed);
+
 // Replaces the library's clock (seconds since 1970 UTC); null restores it.
 void SetClock(std::function<N_TIME_T()> clock);
 

@@ -17,6 +17,8 @@
 #include "privatefiles.h"
 #include "secretbox.h"
 #include "svc/resultcode.h"
+#include "svc/vehicle/vehiclestore.h"
+#include "svcconfig.h"
 #include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
 #include "svc/netkb/netkbnotices.h"
@@ -294,6 +296,9 @@ int CServiceManager::StartupService()
     int rc = store->Open();
     if (rc == SVC_OK)
         rc = CSiteFile::SeedIfEmpty(*store, CCommonUtil::GetSiteFilePath());
+    // The demo's plate records reach the present; a failure leaves them.
+    if (rc == SVC_OK && CVehicleStore::KeepDemoFilled(*store, CSvcConfig::Instance().Now()) != SVC_OK)
+        SVC_LOG(4, QStringLiteral("The demo plate records were not filled up"));
     std::map<DEV_ID, int> statuses;
     if (rc == SVC_OK)
         rc = store->DeviceStatuses(statuses);

@@ -250,6 +250,7 @@ struct CChannelBean
     int bTrackCruise = 0;       // a PTZ channel that can record a free-hand patrol
     int bFrameStep = 0;         // its recordings play frame by frame (filled by GetChnInfo)
     qint64 lFaceAbility = 0;
+    qint32 nVehicleAbility = 0;     // non-zero: the channel reports plates
     qint32 nRecordSrc = 0;      // record-source word
     int bFishEye = 0;           // fisheye lens
     int bMultiLens = 0;         // multi-lens camera

@@ -33,6 +33,12 @@ void dropHiddenChannels(const std::set<qint64>& ids, std::list<CChannelBean>& ch
 
 namespace SvcRights {
 
+bool VisibleChannelIds(CServiceManagerPrivate& d, std::set<qint64>& ids)
+{
+    ids.clear();
+    return sessionVisibleChannels(d, ids);
+}
+
 void KeepVisibleChannels(CServiceManagerPrivate& d, std::list<CChannelBean>& channels)
 {
     std::set<qint64> ids;

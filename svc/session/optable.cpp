@@ -379,6 +379,11 @@ const std::vector<OpRow>& table()
         row("SmartUnsubscribe", kOwn),
         row("SmartSubscribeGetList", kOwn),
         anyOf("FaceGetBigPicSingle", kFaceLive, kFacePassRecord),
+        // Vehicle records: a search asks the right of its kind; reads any vehicle right.
+        byArgs("VehicleRecordGetElement", kVehiclePassRecord, kVehicleAlarmRecord),
+        byArgs("VehicleGetRecordPicSingle", kVehiclePassRecord, kVehicleAlarmRecord),
+        anyOf("VehicleGetMemberInfo", kVehicleLib, kVehicleAlarmRecord),
+        anyOf("VehicleGetPlateProvince", kVehicleLib, kVehicleAlarmRecord),
         // Face monitoring tasks: changes ask permission 21.
         row("FaceAddTaskInfo", kFaceTask, 181),
         row("FaceModifyTaskInfo", kFaceTask, 182),

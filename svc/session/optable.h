@@ -44,6 +44,9 @@ enum Right {
     kFaceLive = 22,
     kFaceAlarmRecord = 23,
     kFacePassRecord = 24,
+    kVehicleLib = 25,       // vehicle libraries and members
+    kVehiclePassRecord = 27,
+    kVehicleAlarmRecord = 29,
     kAlarmAck = 35,
     kClientConfig = 36,
     kBehaviour = 38,

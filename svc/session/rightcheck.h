@@ -10,6 +10,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 
 class CServiceManagerPrivate;
 class CStore;
@@ -38,6 +39,9 @@ int RequireWallEdit(CServiceManagerPrivate& d, const char* operation);
 // role written by the role editor); other roles and channels stay.
 void KeepVisibleChannels(CServiceManagerPrivate& d, std::list<CChannelBean>& channels);
 void KeepVisibleChannels(CServiceManagerPrivate& d, std::map<qint64, std::list<CChannelBean>>& channels);
+// False when the session sees every channel; else ids holds the video
+// channels it sees.
+bool VisibleChannelIds(CServiceManagerPrivate& d, std::set<qint64>& ids);
 // Whether the session's user is a user of the installation, who may change
 // the own password (UserModifyPassword with the old one).
 bool OwnPasswordChangeable(CServiceManagerPrivate& d);

@@ -1,0 +1,69 @@
+// Vehicle record searches, their pictures and the library members they name.
+
+#include "vehiclestore.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/resultcode.h"
+#include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
+#include "svc/svc_testseam.h"
+
+namespace {
+
+int kindRight(int type)
+{
+    return type == VEHICLE_RECORD_ALARM ? SvcOps::kVehicleAlarmRecord : SvcOps::kVehiclePassRecord;
+}
+
+} // namespace
+
+int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& cond, tagVehicleRecordType type,
+                                             unsigned int& total, std::list<CVehicleRecordLogInfo>& lstRecord)
+{
+    total = 0;
+    lstRecord.clear();
+    SVC_CALL("VehicleRecordGetElement");
+    if (type != VEHICLE_RECORD_PASS && type != VEHICLE_RECORD_ALARM)
+        return SVC_ERR_INVALID_PARAM;
+    SVC_NEED_RIGHT(kindRight(type), "VehicleRecordGetElement");
+    std::set<qint64> visible;
+    const bool limited = SvcRights::VisibleChannelIds(*d, visible);
+    return CVehicleStore::Query(*d->store, cond, type, limited ? &visible : nullptr, total, lstRecord);
+}
+
+int CServiceManager::VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record)
+{
+    record.baBigPicData.clear();
+    SVC_CALL("VehicleGetRecordPicSingle");
+    // Either record right: the kind is the stored record's.
+    const int passRc = SvcRights::Require(*d, SvcOps::kVehiclePassRecord, "VehicleGetRecordPicSingle");
+    if (passRc != SVC_OK)
+        SVC_NEED_RIGHT(SvcOps::kVehicleAlarmRecord, "VehicleGetRecordPicSingle");
+    return CVehicleStore::ScenePicture(*d->store, record);
+}
+
+int CServiceManager::VehicleGetMemberInfo(qint64 memberId, CVehicleInfo& member)
+{
+    member = CVehicleInfo();
+    SVC_CALL("VehicleGetMemberInfo");
+    return CVehicleStore::Member(*d->store, memberId, member);
+}
+
+int CServiceManager::VehicleGetPlateProvince(std::list<std::string>& lstProvince)
+{
+    lstProvince.clear();
+    SVC_CALL("VehicleGetPlateProvince");
+    lstProvince = CVehicleStore::Provinces();
+    return SVC_OK;
+}
+
+namespace svc_test {
+
+int StoreVehicleRecords(qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed)
+{
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        return CVehicleStore::StoreRecords(*d.store, count, from, to, seed);
+    });
+}
+
+} // namespace svc_test

@@ -1,0 +1,544 @@
+#include "vehiclestore.h"
+
+#include "vehicle_pictures.h"
+#include "svc/core/queryrun.h"
+#include "svc/core/store.h"
+#include "svc/face/face_rng.h"
+#include "svc/resultcode.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const char* const kSource = "vehiclestore";
+const char* const kChannelsChecked = "vehicle_channels_checked";
+
+// The plate cameras of the demo installation, by name.
+const char* const kDemoCameras[] = {"Parking Gate In", "Parking Gate Out", "Parking Barrier", "停车场入口"};
+
+const char* const kDemoLibs[] = {"Stolen Vehicles", "Suspects", "Staff Cars", "Visitors", "Empty"};
+constexpr int kDemoMembers = 200;
+constexpr qint64 kMemberBase = (qint64(1) << 32) + 100;
+constexpr N_TIME_T kDemoDays = 30;
+constexpr N_TIME_T kSlot = 300;
+
+bool run(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line, const char* what)
+{
+    return RunLoggedSql(db, q, sql, values, kSource, line, what);
+}
+
+// Whole decimal number, nothing else.
+bool parseNumber(const std::string& text, qint64& out)
+{
+    bool ok = false;
+    out = QString::fromStdString(text).trimmed().toLongLong(&ok);
+    return ok;
+}
+
+// "contains" pattern with the wildcard characters taken literally.
+QString containsPattern(const std::string& text)
+{
+    QString v = QString::fromStdString(text).left(CVehicleStore::kMaxTextLength);
+    v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    v.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    v.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + v + QLatin1Char('%');
+}
+
+// The criteria of cond as a WHERE clause with its bound values.
+int buildWhere(const CAlarmQueryCond& cond, int kind, QString& where, QVariantList& values)
+{
+    if (cond.lstItem.size() > CVehicleStore::kMaxItems)
+        return SVC_ERR_INVALID_PARAM;
+    const bool alarm = kind == VEHICLE_RECORD_ALARM;
+    QStringList parts{QStringLiteral("kind = ?")};
+    values << kind;
+    for (const CAlarmQueryCondItem& item : cond.lstItem) {
+        const int key = item.nKey;
+        const int op = item.nOperator;
+        qint64 n = 0;
+        if (key == 47 && op == 5)
+            continue;                       // accepted, sets nothing
+        if (key == 5 && op == 7) {
+            if (!item.strValue.empty())
+                return SVC_ERR_INVALID_PARAM;
+            continue;                       // closes the time range
+        }
+        if (key == 5 && (op == 3 || op == 4)) {
+            if (!parseNumber(item.strValue, n))
+                return SVC_ERR_INVALID_PARAM;
+            parts << (op == 3 ? QStringLiteral("snap_time >= ?") : QStringLiteral("snap_time <= ?"));
+            values << n;
+        } else if (key == 6 && op == 0 && alarm) {
+            if (!parseNumber(item.strValue, n) || (n != CVehicleStore::kMatchAlarm && n != CVehicleStore::kNoMatchAlarm))
+                return SVC_ERR_INVALID_PARAM;
+            parts << QStringLiteral("alarm_type = ?");
+            values << n;
+        } else if ((key == 4 || key == 18) && op == 5) {
+            parts << (key == 4 ? QStringLiteral("camera LIKE ? ESCAPE '\\'") : QStringLiteral("plate LIKE ? ESCAPE '\\'"));
+            values << containsPattern(item.strValue);
+        } else if ((key == 19 || key == 20 || key == 22 || (key == 23 && alarm)) && op == 0) {
+            if (!parseNumber(item.strValue, n))
+                return SVC_ERR_INVALID_PARAM;
+            const char* column = key == 19 ? "vehicle_type" : key == 20 ? "plate_color" : key == 22 ? "vehicle_color" : "reason";
+            parts << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+            values << n;
+        } else {
+            return SVC_ERR_INVALID_PARAM;
+        }
+    }
+    where = parts.join(QStringLiteral(" AND "));
+    return SVC_OK;
+}
+
+void addVisible(const std::set<qint64>* visible, QString& where, QVariantList& values)
+{
+    if (!visible)
+        return;
+    if (visible->empty()) {
+        where += QStringLiteral(" AND 0");
+        return;
+    }
+    QStringList marks;
+    for (qint64 id : *visible) {
+        marks << QStringLiteral("?");
+        values << id;
+    }
+    where += QStringLiteral(" AND chn_id IN (%1)").arg(marks.join(QLatin1Char(',')));
+}
+
+const char kRecordColumns[] =
+    "id, kind, alarm_type, snap_time, chn_id, camera, plate, plate_color, plate_type, vehicle_type, vehicle_color,"
+    " speed, speed_unit, member_id, reason, plate_seed, scene_seed";
+
+CVehicleRecordLogInfo recordFrom(const QSqlQuery& q)
+{
+    CVehicleRecordLogInfo r;
+    r.lRecordId = q.value(0).toLongLong();
+    const int kind = q.value(1).toInt();
+    r.nRecordType = q.value(2).toInt() == CVehicleStore::kNoMatchAlarm ? CVehicleRecordLogInfo::kNoMatch
+                                                                          : CVehicleRecordLogInfo::kMatch;
+    r.bSnapshot = kind == VEHICLE_RECORD_PASS;
+    r.nSnapTime = q.value(3).toLongLong();
+    r.lChannelId = q.value(4).toLongLong();
+    r.strChnName = q.value(5).toString().toStdString();
+    const QString plate = q.value(6).toString();
+    r.strPlateNo = plate.toStdString();
+    r.nPlateColor = q.value(7).toInt();
+    r.nPlateType = q.value(8).toInt();
+    r.nVehicleType = q.value(9).toInt();
+    r.nVehicleColor = q.value(10).toInt();
+    r.fSpeed = float(q.value(11).toDouble());
+    r.nSpeedUnit = q.value(12).toInt();
+    r.lMemberId = q.value(13).toLongLong();
+    r.nMonitorReason = q.value(14).toInt();
+    r.strSmallPicName = QStringLiteral("%1_plate.jpg").arg(r.lRecordId);
+    r.baSmallPicData = VehiclePictures::Plate(plate, r.nPlateColor, quint64(q.value(15).toLongLong()));
+    return r;
+}
+
+// A plate of the province rule: province, capital letter, five of 0-9 A-Z.
+QString randomPlate(CFaceRng& rng)
+{
+    static const std::vector<std::string> provinces(CVehicleStore::Provinces().begin(),
+                                                    CVehicleStore::Provinces().end());
+    static const char kChars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    QString p = QString::fromStdString(provinces[size_t(rng.Pick(int(provinces.size())))]);
+    p += QLatin1Char(char('A' + rng.Pick(26)));
+    for (int i = 0; i < 5; ++i)
+        p += QLatin1Char(kChars[rng.Pick(int(sizeof(kChars) - 1))]);
+    return p;
+}
+
+int randomPlateColor(CFaceRng& rng)
+{
+    const int r = rng.Pick(100);
+    return r < 70 ? 4 : r < 82 ? 5 : r < 90 ? 8 : r < 94 ? 1 : r < 97 ? 0 : 17;
+}
+
+int randomVehicleType(CFaceRng& rng)
+{
+    static const int types[] = {9, 9, 9, 10, 10, 12, 15, 1, 17, 2};
+    return types[rng.Pick(10)];
+}
+
+struct Camera
+{
+    qint64 id;
+    QString name;
+};
+
+struct MemberRow
+{
+    qint64 id;
+    QString plate;
+    int plateColor;
+    bool listed;        // in "Stolen Vehicles" or "Suspects"
+};
+
+bool loadCameras(QSqlDatabase& db, std::vector<Camera>& out)
+{
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT c.id, c.name FROM channel_vehicle v JOIN channels c ON c.id = v.chn_id"
+                            " WHERE v.ability <> 0 ORDER BY c.id"),
+             {}, __LINE__, "vehicle cameras"))
+        return false;
+    while (q.next())
+        out.push_back({q.value(0).toLongLong(), q.value(1).toString()});
+    return true;
+}
+
+bool loadMembers(QSqlDatabase& db, std::vector<MemberRow>& out)
+{
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT m.id, m.plate, m.plate_color, EXISTS (SELECT 1 FROM vehicle_lib_members l"
+                            " WHERE l.member_id = m.id AND l.lib_id IN (2, 3)) FROM vehicle_members m ORDER BY m.id"),
+             {}, __LINE__, "vehicle members"))
+        return false;
+    while (q.next())
+        out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toBool()});
+    return true;
+}
+
+// One generated record of the given kind at time t into the prepared insert.
+bool insertRecord(QSqlQuery& ins, qint64 id, int kind, N_TIME_T t, CFaceRng& rng, const std::vector<Camera>& cameras,
+                  const std::vector<MemberRow>& members, const std::vector<const MemberRow*>& listed, QString& error)
+{
+    const Camera& cam = cameras[size_t(rng.Pick(int(cameras.size())))];
+    int alarmType = 0, reason = 0;
+    qint64 memberId = 0;
+    QString plate;
+    int plateColor = randomPlateColor(rng);
+    if (kind == VEHICLE_RECORD_ALARM && rng.Chance(0.6) && !listed.empty()) {
+        alarmType = CVehicleStore::kMatchAlarm;
+        const MemberRow* m = listed[size_t(rng.Pick(int(listed.size())))];
+        plate = m->plate;
+        plateColor = m->plateColor;
+        reason = 2 + rng.Pick(2);
+        // Some name a member the lookup does not find.
+        memberId = rng.Chance(0.1) ? m->id + (qint64(1) << 40) : m->id;
+    } else {
+        if (kind == VEHICLE_RECORD_ALARM)
+            alarmType = CVehicleStore::kNoMatchAlarm;
+        if (!members.empty() && rng.Chance(0.3)) {
+            const MemberRow& m = members[size_t(rng.Pick(int(members.size())))];
+            plate = m.plate;
+            plateColor = m.plateColor;
+        } else {
+            plate = randomPlate(rng);
+        }
+    }
+    const int unitRoll = rng.Pick(100);
+    const int unit = unitRoll < 96 ? 0 : unitRoll < 98 ? 1 : 2;
+    const double speed = std::floor(rng.Range(0, 120) * 10) / 10;
+    return RunWithValues(ins,
+                         {id, kind, alarmType, qint64(t), cam.id, cam.name, plate, plateColor, rng.Pick(2),
+                          randomVehicleType(rng), rng.Pick(20), speed, unit, memberId, reason,
+                          qint64(rng.Next() >> 1), qint64(rng.Next() >> 1)},
+                         error);
+}
+
+bool prepareInsert(QSqlQuery& ins)
+{
+    return ins.prepare(QStringLiteral("INSERT INTO vehicle_records (id, kind, alarm_type, snap_time, chn_id, camera,"
+                                      " plate, plate_color, plate_type, vehicle_type, vehicle_color, speed, speed_unit,"
+                                      " member_id, reason, plate_seed, scene_seed)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+}
+
+bool nextId(QSqlDatabase& db, qint64& id)
+{
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM vehicle_records"), {}, __LINE__, "vehicle id")
+        || !q.next())
+        return false;
+    id = std::max(q.value(0).toLongLong() + 1, CVehicleStore::kFirstId);
+    return true;
+}
+
+bool trimToCap(QSqlDatabase& db)
+{
+    for (int kind : {int(VEHICLE_RECORD_PASS), int(VEHICLE_RECORD_ALARM)}) {
+        QSqlQuery c(db);
+        if (!run(db, c, QStringLiteral("SELECT COUNT(*) FROM vehicle_records WHERE kind = ?"), {kind}, __LINE__,
+                 "vehicle count")
+            || !c.next())
+            return false;
+        const qint64 over = c.value(0).toLongLong() - CVehicleStore::kRecordCap;
+        if (over <= 0)
+            continue;
+        QSqlQuery del(db);
+        if (!run(db, del,
+                 QStringLiteral("DELETE FROM vehicle_records WHERE id IN (SELECT id FROM vehicle_records WHERE kind = ?"
+                                " ORDER BY snap_time, id LIMIT ?)"),
+                 {kind, over}, __LINE__, "vehicle cap"))
+            return false;
+    }
+    return true;
+}
+
+bool markDemoCameras(QSqlDatabase& db)
+{
+    QSqlQuery seen(db);
+    if (!run(db, seen,
+             QStringLiteral("SELECT (SELECT COUNT(*) FROM settings WHERE key = ?) + (SELECT COUNT(*) FROM channel_vehicle)"),
+             {QLatin1String(kChannelsChecked)}, __LINE__, "vehicle cameras checked")
+        || !seen.next())
+        return false;
+    if (seen.value(0).toLongLong() != 0)
+        return true;
+    for (const char* name : kDemoCameras) {
+        QSqlQuery add(db);
+        if (!run(db, add,
+                 QStringLiteral("INSERT OR IGNORE INTO channel_vehicle (chn_id, ability)"
+                                " SELECT id, 1 FROM channels WHERE name = ? AND chn_type = ?"),
+                 {QString::fromUtf8(name), int(CHANNEL_TYPE_VIDEO)}, __LINE__, "vehicle camera"))
+            return false;
+    }
+    QSqlQuery mark(db);
+    return run(db, mark, QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"),
+               {QLatin1String(kChannelsChecked)}, __LINE__, "vehicle cameras mark");
+}
+
+bool seedLibraries(QSqlDatabase& db)
+{
+    QSqlQuery any(db);
+    if (!run(db, any, QStringLiteral("SELECT COUNT(*) FROM vehicle_libs"), {}, __LINE__, "vehicle libs") || !any.next())
+        return false;
+    if (any.value(0).toLongLong() != 0)
+        return true;
+    QString error;
+    QSqlQuery lib(db), member(db), link(db);
+    if (!lib.prepare(QStringLiteral("INSERT INTO vehicle_libs (id, name) VALUES (?, ?)"))
+        || !member.prepare(QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
+                                          " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, ?)"))
+        || !link.prepare(QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")))
+        return false;
+    if (!RunWithValues(lib, {1, QStringLiteral("Vehicle Library")}, error))
+        return false;
+    for (int i = 0; i < 5; ++i)
+        if (!RunWithValues(lib, {i + 2, QString::fromUtf8(kDemoLibs[i])}, error))
+            return false;
+    CFaceRng rng(0x7e41c1e5);
+    for (int i = 0; i < kDemoMembers; ++i) {
+        const qint64 id = kMemberBase + i;
+        const qint64 photo = rng.Chance(0.2) ? 0 : qint64((rng.Next() >> 2) | 1);
+        if (!RunWithValues(member,
+                           {id, randomPlate(rng), randomPlateColor(rng), rng.Pick(2), randomVehicleType(rng),
+                            rng.Pick(20), photo},
+                           error)
+            || !RunWithValues(link, {1, id}, error)
+            || !RunWithValues(link, {2 + i % 4, id}, error))   // never the empty library
+            return false;
+    }
+    return true;
+}
+
+// Records of every slot after the newest one up to now, 30 days back at most.
+bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
+{
+    added = 0;
+    std::vector<Camera> cameras;
+    std::vector<MemberRow> members;
+    if (!loadCameras(db, cameras) || !loadMembers(db, members))
+        return false;
+    if (cameras.empty())
+        return true;
+    std::vector<const MemberRow*> listed;
+    for (const MemberRow& m : members)
+        if (m.listed)
+            listed.push_back(&m);
+    QSqlQuery top(db);
+    if (!run(db, top, QStringLiteral("SELECT COALESCE(MAX(snap_time), 0) FROM vehicle_records"), {}, __LINE__,
+             "vehicle newest")
+        || !top.next())
+        return false;
+    const N_TIME_T from = std::max<N_TIME_T>(top.value(0).toLongLong() + 1, now - kDemoDays * 86400);
+    // The last day holds most alarms, so that a search of today has some
+    // hundreds whatever the hour.
+    const N_TIME_T today = now - 86400;
+    qint64 id = 0;
+    QSqlQuery ins(db);
+    if (!nextId(db, id) || !prepareInsert(ins))
+        return false;
+    const qint64 first = id;
+    QString error;
+    for (N_TIME_T slot = (from + kSlot - 1) / kSlot * kSlot; slot <= now; slot += kSlot) {
+        CFaceRng rng(CFaceRng::Mix(quint64(slot)));
+        const N_TIME_T t = std::min<N_TIME_T>(now, slot + rng.Pick(int(kSlot)));
+        if (t < from)
+            continue;
+        if (!insertRecord(ins, id++, VEHICLE_RECORD_PASS, t, rng, cameras, members, listed, error))
+            return false;
+        if (rng.Chance(t >= today ? 0.8 : 0.015)
+            && !insertRecord(ins, id++, VEHICLE_RECORD_ALARM, t, rng, cameras, members, listed, error))
+            return false;
+        added = id - first;
+    }
+    return trimToCap(db);
+}
+
+} // namespace
+
+const std::list<std::string>& CVehicleStore::Provinces()
+{
+    static const std::list<std::string> provinces = [] {
+        std::list<std::string> out;
+        for (const QChar c : QStringLiteral("京津冀晋蒙辽吉黑沪苏浙皖闽赣鲁豫鄂湘粤桂琼渝川贵云藏陕甘青宁新"))
+            out.push_back(QString(c).toStdString());
+        return out;
+    }();
+    return provinces;
+}
+
+int CVehicleStore::Query(CStore& store, const CAlarmQueryCond& cond, int kind, const std::set<qint64>* visible,
+                         unsigned int& total, std::list<CVehicleRecordLogInfo>& records)
+{
+    total = 0;
+    records.clear();
+    if (kind != VEHICLE_RECORD_PASS && kind != VEHICLE_RECORD_ALARM)
+        return SVC_ERR_INVALID_PARAM;
+    QString where;
+    QVariantList values;
+    if (const int rc = buildWhere(cond, kind, where, values))
+        return rc;
+    addVisible(visible, where, values);
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery count(db);
+    if (!run(db, count, QStringLiteral("SELECT COUNT(*) FROM vehicle_records WHERE ") + where, values, __LINE__,
+             "vehicle record count")
+        || !count.next())
+        return SVC_ERR_DB_OPERATE;
+    total = unsigned(std::min<qint64>(count.value(0).toLongLong(), std::numeric_limits<unsigned>::max()));
+    const quint32 pageSize = std::min(cond.nCount, kMaxPageSize);
+    if (pageSize == 0 || cond.nStart >= total)
+        return SVC_OK;
+    QVariantList pageValues = values;
+    pageValues << qint64(pageSize) << qint64(cond.nStart);
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT %1 FROM vehicle_records WHERE %2 ORDER BY snap_time DESC, id DESC LIMIT ? OFFSET ?")
+                 .arg(QLatin1String(kRecordColumns), where),
+             pageValues, __LINE__, "vehicle record page"))
+        return SVC_ERR_DB_OPERATE;
+    ReadRows(q, records, recordFrom);
+    return SVC_OK;
+}
+
+int CVehicleStore::ScenePicture(CStore& store, CVehicleRecordLogInfo& rec)
+{
+    rec.baBigPicData.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT camera, plate, plate_color, vehicle_color, vehicle_type, snap_time, scene_seed"
+                            " FROM vehicle_records WHERE id = ?"),
+             {rec.lRecordId}, __LINE__, "vehicle scene"))
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_VEHICLE_RECORD_NOT_FOUND;
+    if (VehiclePictures::SceneMissing(rec.lRecordId))
+        return SVC_ERR_INVALID_PARAM;
+    if (VehiclePictures::SceneBroken(rec.lRecordId)) {
+        // Bytes that look like a JPEG but end after the header.
+        rec.baBigPicData = QByteArray::fromHex("ffd8ffe000104a4649460001") + QByteArray(64, '\x5a');
+        return SVC_OK;
+    }
+    rec.baBigPicData = VehiclePictures::Scene(q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(),
+                                              q.value(4).toInt(), q.value(0).toString(), q.value(5).toLongLong(),
+                                              quint64(q.value(6).toLongLong()));
+    return SVC_OK;
+}
+
+int CVehicleStore::Member(CStore& store, qint64 id, CVehicleInfo& member)
+{
+    member = CVehicleInfo();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT plate, plate_color, plate_type, vehicle_type, vehicle_color, photo_seed"
+                            " FROM vehicle_members WHERE id = ?"),
+             {id}, __LINE__, "vehicle member"))
+        return SVC_ERR_DB_OPERATE;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    member.lMemberId = id;
+    const QString plate = q.value(0).toString();
+    member.strPlateNo = plate.toStdString();
+    member.nPlateColor = q.value(1).toInt();
+    member.nPlateType = q.value(2).toInt();
+    member.nVehicleType = q.value(3).toInt();
+    member.nVehicleColor = q.value(4).toInt();
+    const qint64 photo = q.value(5).toLongLong();
+    if (photo != 0) {
+        member.strPicName = QStringLiteral("%1.jpg").arg(id);
+        member.baPicData = VehiclePictures::MemberPhoto(plate, member.nPlateColor, member.nVehicleColor,
+                                                        member.nVehicleType, quint64(photo));
+    }
+    return SVC_OK;
+}
+
+int CVehicleStore::KeepDemoFilled(CStore& store, N_TIME_T now)
+{
+    qint64 added = 0;
+    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
+        return markDemoCameras(db) && seedLibraries(db) && fillRecords(db, now, added) ? int(SVC_OK)
+                                                                                        : int(SVC_ERR_DB_OPERATE);
+    });
+    // Plans of the searches follow the filled store.
+    if (rc == SVC_OK && added > 0) {
+        QSqlDatabase db = store.Connection();
+        QSqlQuery analyze(db);
+        analyze.exec(QStringLiteral("ANALYZE vehicle_records"));
+    }
+    return rc;
+}
+
+int CVehicleStore::StoreRecords(CStore& store, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed)
+{
+    if (count < 0 || to < from)
+        return SVC_ERR_INVALID_PARAM;
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        std::vector<Camera> cameras;
+        std::vector<MemberRow> members;
+        if (!loadCameras(db, cameras) || !loadMembers(db, members))
+            return int(SVC_ERR_DB_OPERATE);
+        if (cameras.empty())
+            return int(SVC_ERR_NOT_FOUND);
+        std::vector<const MemberRow*> listed;
+        for (const MemberRow& m : members)
+            if (m.listed)
+                listed.push_back(&m);
+        qint64 id = 0;
+        QSqlQuery ins(db);
+        if (!nextId(db, id) || !prepareInsert(ins))
+            return int(SVC_ERR_DB_OPERATE);
+        QString error;
+        CFaceRng rng(seed);
+        const double span = double(to - from);
+        for (qint64 i = 0; i < count; ++i) {
+            const N_TIME_T t = from + N_TIME_T(span * rng.Unit());
+            const int kind = rng.Chance(1.0 / 11.0) ? VEHICLE_RECORD_ALARM : VEHICLE_RECORD_PASS;
+            if (!insertRecord(ins, id++, kind, t, rng, cameras, members, listed, error))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        return trimToCap(db) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+    });
+}

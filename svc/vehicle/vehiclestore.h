@@ -1,0 +1,42 @@
+#pragma once
+// Vehicle libraries, members and plate records in the store. A record keeps
+// its fields and the seeds of its pictures; the pictures are drawn again.
+
+#include "svc/beans.h"
+
+#include <QtGlobal>
+#include <list>
+#include <set>
+#include <string>
+
+class CStore;
+
+class CVehicleStore
+{
+public:
+    static constexpr qint64 kFirstId = (qint64(1) << 32) + 1;
+    static constexpr qint64 kRecordCap = 2000000;   // per kind
+    static constexpr int kMaxTextLength = 64;
+    static constexpr quint32 kMaxPageSize = 1000;
+    static constexpr size_t kMaxItems = 64;
+    static constexpr int kMatchAlarm = 918;
+    static constexpr int kNoMatchAlarm = 923;
+
+    // One page of the records of a kind that meet cond, newest first, and the
+    // count of every match. visible: the channels the session sees (null:
+    // all). 2 for a key or operator the kind does not know or a bad value.
+    static int Query(CStore& store, const CAlarmQueryCond& cond, int kind, const std::set<qint64>* visible,
+                     unsigned int& total, std::list<CVehicleRecordLogInfo>& records);
+    // Fills the scene of the record rec.lRecordId: 2123 unknown, 2 for a
+    // record that has no scene.
+    static int ScenePicture(CStore& store, CVehicleRecordLogInfo& rec);
+    // 8 for an unknown member.
+    static int Member(CStore& store, qint64 id, CVehicleInfo& member);
+    static const std::list<std::string>& Provinces();
+
+    // Marks the demo's plate cameras once, seeds the demo libraries and
+    // members once and fills the records up to now (30 days back at most).
+    static int KeepDemoFilled(CStore& store, N_TIME_T now);
+    // count records of both kinds between from and to, in one transaction.
+    static int StoreRecords(CStore& store, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed);
+};

@@ -1,0 +1,461 @@
+// Plate records: the search by its criteria, its order, window and total,
+// its rights and channels; the plate and scene pictures, the members, the
+// provinces and the demo records.
+
+#include "tests/svc/demosite_fixture.h"
+#include "tests/svc/raw_store.h"
+
+#include "svc/resultcode.h"
+#include "svc/vehicle/vehicle_pictures.h"
+
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+constexpr N_TIME_T kNow = 1800000000;
+constexpr qint64 kBase = qint64(1) << 32;
+constexpr qint64 kMember = kBase + 100;     // the first demo member
+const CHN_ID kGateIn = MakeChnId(1, 103);
+const CHN_ID kGateOut = MakeChnId(2, 103);
+
+struct Item
+{
+    int key;
+    int op;
+    QString value;
+};
+using Items = QList<Item>;
+using Ids = QList<qint64>;
+
+CAlarmQueryCond condOf(const Items& items, quint32 start = 0, quint32 count = 100)
+{
+    CAlarmQueryCond cond;
+    cond.nStart = start;
+    cond.nCount = count;
+    for (const Item& i : items)
+        cond.lstItem.push_back({i.key, i.op, i.value.toStdString()});
+    return cond;
+}
+
+Ids offsetsOf(const std::list<CVehicleRecordLogInfo>& records)
+{
+    Ids out;
+    for (const CVehicleRecordLogInfo& r : records)
+        out << r.lRecordId - kBase;
+    return out;
+}
+
+QString recordSql(qint64 offset, int kind, int alarmType, N_TIME_T t, CHN_ID chn, const QString& camera,
+                  const QString& plate, int plateColor, int vehicleType, int vehicleColor, int reason, qint64 member)
+{
+    return QStringLiteral("INSERT INTO vehicle_records (id, kind, alarm_type, snap_time, chn_id, camera, plate,"
+                          " plate_color, plate_type, vehicle_type, vehicle_color, speed, speed_unit, member_id, reason,"
+                          " plate_seed, scene_seed) VALUES (%1, %2, %3, %4, %5, '%6', '%7', %8, 1, %9, %10, 60, 0,"
+                          " %11, %12, %13, %14)")
+        .arg(kBase + offset).arg(kind).arg(alarmType).arg(qint64(t)).arg(chn).arg(camera, plate)
+        .arg(plateColor).arg(vehicleType).arg(vehicleColor).arg(member).arg(reason).arg(offset * 7 + 1)
+        .arg(offset * 13 + 5);
+}
+
+qint64 firstId(bool (*pred)(qint64), qint64 from)
+{
+    for (qint64 id = from;; ++id)
+        if (pred(id))
+            return id;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Items)
+
+class tst_VehicleRecords : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+
+private:
+    qint64 m_missing = 0;
+    qint64 m_broken = 0;
+
+    // Replaces the demo records with a small known set.
+    void useFixture()
+    {
+        m_svc->CleanupService();
+        m_missing = firstId(&VehiclePictures::SceneMissing, kBase + 1000);
+        m_broken = firstId(&VehiclePictures::SceneBroken, kBase + 1000);
+        QVERIFY(RunOnStore(
+            m_dir->filePath(QStringLiteral("wallclient.db")),
+            {QStringLiteral("DELETE FROM vehicle_records"),
+             recordSql(1, 0, 0, kNow - 100, kGateIn, "Gate In", "京A12345", 4, 9, 0, 0, 0),
+             recordSql(2, 0, 0, kNow - 50, kGateOut, "Gate Out", "沪B50%_1", 5, 10, 1, 0, 0),
+             recordSql(3, 0, 0, kNow - 50, kGateIn, "Gate In", "苏CA1234", 4, 9, 1, 0, 0),
+             recordSql(4, 0, 0, kNow, kGateOut, "Barrier\\\\1", "京B00001", 8, 12, 0, 0, 0),
+             recordSql(5, 1, 918, kNow - 10, kGateIn, "Gate In", "京A12345", 4, 9, 0, 2, kMember),
+             recordSql(6, 1, 923, kNow - 5, kGateOut, "Gate Out", "粤Z99999", 5, 9, 0, 0, 0),
+             recordSql(7, 1, 918, kNow - 1, kGateOut, "Gate Out", "京A77777", 4, 9, 0, 3, kMember + 1),
+             // Outside both kinds: reached only by id.
+             recordSql(m_missing - kBase, 2, 0, kNow - 1000, kGateIn, "Gate In", "京A00000", 4, 9, 0, 0, 0),
+             recordSql(m_broken - kBase, 2, 0, kNow - 1000, kGateIn, "Gate In", "京A00001", 4, 9, 0, 0, 0)}));
+        QCOMPARE(m_svc->StartupService(), 0);
+    }
+
+    void asOperator(const std::list<int>& permissions)
+    {
+        QCOMPARE(svc_test::SetRolePermissions(2, permissions), 0);
+        QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(UseDemoSite());
+        svc_test::SetClock([] { return kNow; });
+        QCOMPARE(m_svc->StartupService(), 0);
+    }
+    void cleanup()
+    {
+        svc_test::SetClock(nullptr);
+        LeaveDemoSite();
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Items>("items");
+        QTest::addColumn<int>("rc");
+        QTest::addColumn<Ids>("ids");
+        const QString now = QString::number(kNow);
+        const QString before = QString::number(kNow - 50);
+        QTest::newRow("nothing") << 0 << Items{} << 0 << Ids{4, 3, 2, 1};
+        QTest::newRow("as the page sends it")
+            << 0 << Items{{47, 5, "0"}, {5, 3, "0"}, {5, 4, now}, {5, 7, ""}} << 0 << Ids{4, 3, 2, 1};
+        QTest::newRow("from") << 0 << Items{{5, 3, before}} << 0 << Ids{4, 3, 2};
+        QTest::newRow("to") << 0 << Items{{5, 4, before}} << 0 << Ids{3, 2, 1};
+        QTest::newRow("camera") << 0 << Items{{4, 5, "Gate In"}} << 0 << Ids{3, 1};
+        QTest::newRow("camera backslash") << 0 << Items{{4, 5, "\\"}} << 0 << Ids{4};
+        QTest::newRow("plate") << 0 << Items{{18, 5, "A12"}} << 0 << Ids{3, 1};
+        QTest::newRow("plate, full") << 0 << Items{{18, 5, "京A12345"}} << 0 << Ids{1};
+        QTest::newRow("plate province") << 0 << Items{{18, 5, "京"}} << 0 << Ids{4, 1};
+        QTest::newRow("percent literal") << 0 << Items{{18, 5, "%"}} << 0 << Ids{2};
+        QTest::newRow("underscore literal") << 0 << Items{{18, 5, "_"}} << 0 << Ids{2};
+        QTest::newRow("vehicle type") << 0 << Items{{19, 0, "12"}} << 0 << Ids{4};
+        QTest::newRow("plate colour") << 0 << Items{{20, 0, "5"}} << 0 << Ids{2};
+        QTest::newRow("vehicle colour") << 0 << Items{{22, 0, "1"}} << 0 << Ids{3, 2};
+        QTest::newRow("combined") << 0 << Items{{4, 5, "Gate"}, {20, 0, "4"}, {22, 0, "1"}} << 0 << Ids{3};
+        QTest::newRow("no match") << 0 << Items{{18, 5, "XYZ"}} << 0 << Ids{};
+        QTest::newRow("pass: alarm type refused") << 0 << Items{{6, 0, "918"}} << 2 << Ids{};
+        QTest::newRow("pass: cause refused") << 0 << Items{{23, 0, "2"}} << 2 << Ids{};
+        QTest::newRow("unknown key") << 0 << Items{{99, 0, "1"}} << 2 << Ids{};
+        QTest::newRow("unknown operator") << 0 << Items{{4, 0, "Gate"}} << 2 << Ids{};
+        QTest::newRow("closing item with a value") << 0 << Items{{5, 7, "1"}} << 2 << Ids{};
+        QTest::newRow("time not a number") << 0 << Items{{5, 3, "soon"}} << 2 << Ids{};
+        QTest::newRow("code not a number") << 0 << Items{{19, 0, "1 OR 1=1"}} << 2 << Ids{};
+        QTest::newRow("alarms") << 1 << Items{} << 0 << Ids{7, 6, 5};
+        QTest::newRow("match alarms") << 1 << Items{{6, 0, "918"}} << 0 << Ids{7, 5};
+        QTest::newRow("no-match alarms") << 1 << Items{{6, 0, "923"}} << 0 << Ids{6};
+        QTest::newRow("cause") << 1 << Items{{6, 0, "918"}, {23, 0, "2"}} << 0 << Ids{5};
+        QTest::newRow("other alarm type") << 1 << Items{{6, 0, "917"}} << 2 << Ids{};
+        QTest::newRow("unknown kind") << 5 << Items{} << 2 << Ids{};
+    }
+    void search()
+    {
+        QFETCH(int, kind);
+        QFETCH(Items, items);
+        QFETCH(int, rc);
+        QFETCH(Ids, ids);
+        useFixture();
+        unsigned int total = 99;
+        std::list<CVehicleRecordLogInfo> records;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf(items), tagVehicleRecordType(kind), total, records), rc);
+        QCOMPARE(offsetsOf(records), ids);
+        QCOMPARE(total, unsigned(ids.size()));
+    }
+
+    void fieldsAndPlatePicture()
+    {
+        useFixture();
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{6, 0, "918"}, {23, 0, "2"}}), VEHICLE_RECORD_ALARM, total,
+                                                records),
+                 0);
+        QCOMPARE(int(records.size()), 1);
+        const CVehicleRecordLogInfo& r = records.front();
+        QCOMPARE(r.lRecordId, kBase + 5);
+        QCOMPARE(r.lMemberId, kMember);
+        QCOMPARE(r.nSnapTime, kNow - 10);
+        QCOMPARE(QString::fromStdString(r.strPlateNo), QStringLiteral("京A12345"));
+        QCOMPARE(QString::fromStdString(r.strChnName), QStringLiteral("Gate In"));
+        QCOMPARE(r.lChannelId, kGateIn);
+        QCOMPARE(r.nRecordType, int(CVehicleRecordLogInfo::kMatch));
+        QCOMPARE(r.nMonitorReason, 2);
+        QCOMPARE(r.strSmallPicName, QStringLiteral("%1_plate.jpg").arg(kBase + 5));
+        QVERIFY(r.baBigPicData.isEmpty());
+        const QImage plate = QImage::fromData(r.baSmallPicData, "JPG");
+        QCOMPARE(plate.size(), QSize(VehiclePictures::kPlateWidth, VehiclePictures::kPlateHeight));
+        // The same record again: the same bytes.
+        std::list<CVehicleRecordLogInfo> again;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{6, 0, "918"}, {23, 0, "2"}}), VEHICLE_RECORD_ALARM, total,
+                                                again),
+                 0);
+        QCOMPARE(again.front().baSmallPicData, r.baSmallPicData);
+    }
+
+    void window_data()
+    {
+        QTest::addColumn<quint32>("start");
+        QTest::addColumn<quint32>("count");
+        QTest::addColumn<Ids>("ids");
+        QTest::newRow("first two") << 0u << 2u << Ids{4, 3};
+        QTest::newRow("middle") << 1u << 2u << Ids{3, 2};
+        QTest::newRow("last, short") << 3u << 2u << Ids{1};
+        QTest::newRow("past the end") << 4u << 20u << Ids{};
+        QTest::newRow("far past the end") << 4000000000u << 20u << Ids{};
+        QTest::newRow("none wanted") << 0u << 0u << Ids{};
+        QTest::newRow("huge page") << 0u << 4000000000u << Ids{4, 3, 2, 1};
+    }
+    void window()
+    {
+        QFETCH(quint32, start);
+        QFETCH(quint32, count);
+        QFETCH(Ids, ids);
+        useFixture();
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, start, count), VEHICLE_RECORD_PASS, total, records), 0);
+        QCOMPARE(offsetsOf(records), ids);
+        QCOMPARE(total, 4u);
+    }
+
+    void rights_data()
+    {
+        QTest::addColumn<QList<int>>("permissions");
+        QTest::addColumn<int>("passRc");
+        QTest::addColumn<int>("alarmRc");
+        QTest::addColumn<int>("memberRc");
+        const int no = SVC_ERR_NO_PERMISSION;
+        QTest::newRow("25 only") << QList<int>{25} << no << no << 0;
+        QTest::newRow("27") << QList<int>{27} << 0 << no << 0;
+        QTest::newRow("29") << QList<int>{29} << no << 0 << 0;
+        QTest::newRow("face only") << QList<int>{20, 24} << no << no << no;
+    }
+    void rights()
+    {
+        QFETCH(QList<int>, permissions);
+        QFETCH(int, passRc);
+        QFETCH(int, alarmRc);
+        QFETCH(int, memberRc);
+        useFixture();
+        asOperator(std::list<int>(permissions.begin(), permissions.end()));
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}), VEHICLE_RECORD_PASS, total, records), passRc);
+        QCOMPARE(int(records.size()), passRc ? 0 : 4);
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}), VEHICLE_RECORD_ALARM, total, records), alarmRc);
+        QCOMPARE(int(records.size()), alarmRc ? 0 : 3);
+        CVehicleInfo member;
+        QCOMPARE(m_svc->VehicleGetMemberInfo(kMember, member), memberRc);
+    }
+
+    void onlyVisibleChannels()
+    {
+        useFixture();
+        m_svc->CleanupService();
+        QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                           {QStringLiteral("UPDATE roles SET res_limited = 1 WHERE id = 2"),
+                            QStringLiteral("DELETE FROM role_resources WHERE role_id = 2 AND kind = 0"),
+                            QStringLiteral("INSERT INTO role_resources (role_id, kind, res_id, level)"
+                                           " VALUES (2, 0, %1, 1)")
+                                .arg(kGateIn)}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        asOperator({27, 29});
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}), VEHICLE_RECORD_PASS, total, records), 0);
+        QCOMPARE(offsetsOf(records), (Ids{3, 1}));
+        QCOMPARE(total, 2u);
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}), VEHICLE_RECORD_ALARM, total, records), 0);
+        QCOMPARE(offsetsOf(records), (Ids{5}));
+    }
+
+    void scenePicture()
+    {
+        useFixture();
+        CVehicleRecordLogInfo rec;
+        rec.lRecordId = kBase + 4;
+        QCOMPARE(m_svc->VehicleGetRecordPicSingle(rec), 0);
+        const QImage scene = QImage::fromData(rec.baBigPicData, "JPG");
+        QCOMPARE(scene.size(), QSize(VehiclePictures::kSceneWidth, VehiclePictures::kSceneHeight));
+        CVehicleRecordLogInfo again;
+        again.lRecordId = kBase + 4;
+        QCOMPARE(m_svc->VehicleGetRecordPicSingle(again), 0);
+        QCOMPARE(again.baBigPicData, rec.baBigPicData);
+        CVehicleRecordLogInfo other;
+        other.lRecordId = kBase + 1;
+        QCOMPARE(m_svc->VehicleGetRecordPicSingle(other), 0);
+        QVERIFY(other.baBigPicData != rec.baBigPicData);
+
+        CVehicleRecordLogInfo unknown;
+        unknown.lRecordId = kBase + 999;
+        unknown.baBigPicData = "old";
+        QCOMPARE(m_svc->VehicleGetRecordPicSingle(unknown), int(SVC_ERR_VEHICLE_RECORD_NOT_FOUND));
+        QVERIFY(unknown.baBigPicData.isEmpty());
+        CVehicleRecordLogInfo missing;
+        missing.lRecordId = m_missing;
+        QCOMPARE(m_svc->VehicleGetRecordPicSingle(missing), int(SVC_ERR_INVALID_PARAM));
+        QVERIFY(missing.baBigPicData.isEmpty());
+        CVehicleRecordLogInfo broken;
+        broken.lRecordId = m_broken;
+        QCOMPARE(m_svc->VehicleGetRecordPicSingle(broken), 0);
+        QVERIFY(!broken.baBigPicData.isEmpty());
+        QVERIFY(QImage::fromData(broken.baBigPicData, "JPG").isNull());
+    }
+
+    void failureShares()
+    {
+        int missing = 0, broken = 0;
+        for (qint64 id = kBase + 1; id <= kBase + 10000; ++id) {
+            missing += VehiclePictures::SceneMissing(id) ? 1 : 0;
+            broken += VehiclePictures::SceneBroken(id) ? 1 : 0;
+            QVERIFY(!(VehiclePictures::SceneMissing(id) && VehiclePictures::SceneBroken(id)));
+        }
+        QVERIFY2(missing > 100 && missing < 300, qPrintable(QString::number(missing)));
+        QVERIFY2(broken > 40 && broken < 160, qPrintable(QString::number(broken)));
+    }
+
+    void pictureDeterminism_data()
+    {
+        QTest::addColumn<int>("plateColor");
+        QTest::addColumn<quint64>("seed");
+        QTest::newRow("blue") << 4 << quint64(1);
+        QTest::newRow("yellow") << 5 << quint64(2);
+        QTest::newRow("green") << 8 << quint64(3);
+        QTest::newRow("out of table") << 77 << quint64(4);
+    }
+    void pictureDeterminism()
+    {
+        QFETCH(int, plateColor);
+        QFETCH(quint64, seed);
+        const QByteArray a = VehiclePictures::Plate(QStringLiteral("京A1B2C3"), plateColor, seed);
+        const QByteArray b = VehiclePictures::Plate(QStringLiteral("京A1B2C3"), plateColor, seed);
+        QCOMPARE(a, b);
+        QVERIFY(a != VehiclePictures::Plate(QStringLiteral("京A1B2C3"), plateColor, seed + 1000));
+        QVERIFY(a != VehiclePictures::Plate(QStringLiteral("沪A1B2C3"), plateColor, seed));
+        const QByteArray photo = VehiclePictures::MemberPhoto(QStringLiteral("京A1B2C3"), plateColor, 3, 9, seed);
+        QCOMPARE(QImage::fromData(photo, "JPG").size(),
+                 QSize(VehiclePictures::kPhotoWidth, VehiclePictures::kPhotoHeight));
+        QCOMPARE(VehiclePictures::MemberPhoto(QStringLiteral("京A1B2C3"), plateColor, 3, 9, seed), photo);
+    }
+
+    void members()
+    {
+        int withPhoto = 0, without = 0;
+        for (qint64 id = kMember; id < kMember + 200; ++id) {
+            CVehicleInfo m;
+            QCOMPARE(m_svc->VehicleGetMemberInfo(id, m), 0);
+            QCOMPARE(m.lMemberId, id);
+            const QString plate = QString::fromStdString(m.strPlateNo);
+            QVERIFY2(QRegularExpression(QStringLiteral("^.[A-Z][0-9A-Z]{5}$")).match(plate).hasMatch(),
+                     qPrintable(plate));
+            if (m.baPicData.isNull()) {
+                ++without;
+            } else {
+                ++withPhoto;
+                QVERIFY(!QImage::fromData(m.baPicData, "JPG").isNull());
+            }
+        }
+        QVERIFY(withPhoto > 100);
+        QVERIFY(without > 10);
+        CVehicleInfo m;
+        m.strPlateNo = "old";
+        QCOMPARE(m_svc->VehicleGetMemberInfo(kMember + 100000, m), int(SVC_ERR_NOT_FOUND));
+        QVERIFY(m.strPlateNo.empty());
+    }
+
+    void provinces()
+    {
+        std::list<std::string> list;
+        QCOMPARE(m_svc->VehicleGetPlateProvince(list), 0);
+        QStringList texts;
+        for (const std::string& s : list)
+            texts << QString::fromStdString(s);
+        QCOMPARE(texts.join(QString()), QStringLiteral("京津冀晋蒙辽吉黑沪苏浙皖闽赣鲁豫鄂湘粤桂琼渝川贵云藏陕甘青宁新"));
+        QCOMPARE(texts.size(), 31);
+    }
+
+    void demoRecords()
+    {
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        const QString dayAgo = QString::number(kNow - 86400);
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 20), VEHICLE_RECORD_PASS, total, records), 0);
+        QVERIFY2(total > 2000 && total < 20000, qPrintable(QString::number(total)));
+        QCOMPARE(int(records.size()), 20);
+        N_TIME_T last = kNow;
+        for (const CVehicleRecordLogInfo& r : records) {
+            QVERIFY(r.nSnapTime <= last);
+            QVERIFY(r.nSnapTime > kNow - 30 * 86400);
+            QVERIFY(r.lRecordId > kBase);
+            last = r.nSnapTime;
+        }
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{5, 3, dayAgo}}, 0, 20), VEHICLE_RECORD_ALARM, total, records),
+                 0);
+        QVERIFY2(total > 200, qPrintable(QString::number(total)));
+        // A restart at the same time adds nothing; later, the gap is filled.
+        unsigned int before = 0;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 1), VEHICLE_RECORD_PASS, before, records), 0);
+        QCOMPARE(Restart(), 0);
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 1), VEHICLE_RECORD_PASS, total, records), 0);
+        QCOMPARE(total, before);
+        svc_test::SetClock([] { return kNow + 3600; });
+        QCOMPARE(Restart(), 0);
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 1), VEHICLE_RECORD_PASS, total, records), 0);
+        QVERIFY(total >= before + 11);
+        QVERIFY(records.front().nSnapTime > kNow);
+    }
+
+    void plateCameras_data()
+    {
+        QTest::addColumn<qint64>("chn");
+        QTest::addColumn<bool>("plates");
+        QTest::newRow("Parking Gate In") << qint64(kGateIn) << true;
+        QTest::newRow("Parking Gate Out") << qint64(kGateOut) << true;
+        QTest::newRow("Parking Level -1 North") << qint64(MakeChnId(3, 103)) << false;
+    }
+    void plateCameras()
+    {
+        QFETCH(qint64, chn);
+        QFETCH(bool, plates);
+        CChannelBean bean;
+        QCOMPARE(m_svc->GetChnInfo(chn, bean), 0);
+        QCOMPARE(bean.nVehicleAbility != 0, plates);
+    }
+
+    void storeRecords()
+    {
+        unsigned int pass = 0, alarm = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        const Items range{{5, 3, QString::number(kNow - 100 * 86400)}, {5, 4, QString::number(kNow - 99 * 86400)}};
+        QCOMPARE(svc_test::StoreVehicleRecords(500, kNow - 100 * 86400, kNow - 99 * 86400, 7), 0);
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf(range, 0, 0), VEHICLE_RECORD_PASS, pass, records), 0);
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf(range, 0, 0), VEHICLE_RECORD_ALARM, alarm, records), 0);
+        QCOMPARE(pass + alarm, 500u);
+        QVERIFY(alarm > 0 && pass > alarm);
+        QCOMPARE(svc_test::StoreVehicleRecords(-1, kNow, kNow, 1), int(SVC_ERR_INVALID_PARAM));
+    }
+
+    void injectedFailure()
+    {
+        svc_test::FailOperation("VehicleRecordGetElement", 5, 1);
+        unsigned int total = 7;
+        std::list<CVehicleRecordLogInfo> records;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}), VEHICLE_RECORD_PASS, total, records), 5);
+        QCOMPARE(total, 0u);
+        QVERIFY(records.empty());
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 1), VEHICLE_RECORD_PASS, total, records), 0);
+        QCOMPARE(int(records.size()), 1);
+    }
+};
+
+QTEST_MAIN(tst_VehicleRecords)
+#include "tst_vehiclerecords.moc"
