@@ -370,6 +370,8 @@ const std::vector<OpRow>& table()
         row("SmartUnsubscribe", kOwn),
         row("SmartSubscribeGetList", kOwn),
         anyOf("FaceGetBigPicSingle", kFaceLive, kFacePassRecord),
+        // Record searches: 23 alarm records, 24 pass-through records.
+        byArgs("FaceAlarmGetElement", kFaceAlarmRecord, kFacePassRecord),
         // Face monitoring tasks: changes ask permission 21.
         row("FaceAddTaskInfo", kFaceTask, 181),
         row("FaceModifyTaskInfo", kFaceTask, 182),
