@@ -28,6 +28,10 @@ void SetFaceRecordCap(qint64 cap);
 // Stored face records; the oldest id and the newest (0 when none).
 qint64 FaceRecordCount(qint64* oldestId = nullptr, qint64* newestId = nullptr);
 
+// Writes count face records drawn from seed, spread over the 30 days before
+// the service's clock, in transactions of 20,000; 0, 2 for a negative count.
+int SeedFaceRecords(qint64 count, quint64 seed);
+
 // Result records still held by notices not yet delivered.
 int HeldFaceResults();
 

@@ -1494,6 +1494,15 @@ public:
     // unknown id, or type 1 for a record that is no alarm; 2 for another
     // type; permission 22, 23 or 24.
     int FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type, CPicFile& pic);
+    // One page of face records and the total of every match, newest first
+    // (id breaks ties). Keys 6 (0: "911" match, "909" no-match), 5 (3 from,
+    // 4 to, times clamped to 32 bits; 7 with an empty value closes), 1 name,
+    // 15 ID number, 7 source (0 equal, 5 contains), 16 gender (0: "0" male,
+    // "1" female, "2" unidentified); 1 for another key or operator, 2 for a
+    // bad value. Face and library pictures are filled, the scene is not.
+    // Permission 23 for alarm records, 24 for pass-through records.
+    int FaceAlarmGetElement(const CAlarmQueryCond& cond, const tagFaceRecordType& type, unsigned int& total,
+                            std::list<CFaceRecordLogInfo>& records);
     // Task writes (permission 21), each starting a deployment; one runs at
     // a time (2113 while one runs). FaceAddTaskInfo writes the new id
     // (above 2^31): a name of 1 to 64 characters (2; 2033 taken), a

@@ -43,5 +43,12 @@ std::vector<CSchema::Step> CSchema::RecognitionSteps()
                             " custom_values TEXT NOT NULL DEFAULT '')"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS face_records_type_time ON face_records (record_type, rec_time)"),
          }},
+        {92,
+         QStringLiteral("indexes of the face record searches"),
+         {
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_records_time ON face_records (rec_time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_records_member ON face_records (member_id, rec_time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_records_chn_time ON face_records (chn_id, rec_time)"),
+         }},
     };
 }

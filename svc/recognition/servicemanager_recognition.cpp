@@ -1,14 +1,20 @@
 // Live recognition subscriptions and the scene pictures of face records.
 
+#include "face_recordseed.h"
 #include "facelive.h"
+#include "facerecordsearch.h"
 #include "facerecordstore.h"
 #include "recognitionkinds.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
+#include "svc/core/svcconfig.h"
 #include "svc/recognition_testseam.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -72,6 +78,21 @@ int CServiceManager::FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type,
     return LogOperationResult(rc, kRecognitionSource, __LINE__, "FaceGetBigPicSingle", QString::number(recordId));
 }
 
+int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
+                                         unsigned int& total, std::list<CFaceRecordLogInfo>& records)
+{
+    total = 0;
+    records.clear();
+    SVC_CALL("FaceAlarmGetElement");
+    if (type != FACE_RECORD_ALARM && type != FACE_RECORD_PASS)
+        return SVC_ERR_INVALID_PARAM;
+    if (int rc = SvcOps::RequireRight(*d, "FaceAlarmGetElement",
+                                      type == FACE_RECORD_ALARM ? SvcOps::kFaceAlarmRecord : SvcOps::kFacePassRecord))
+        return rc;
+    const int rc = FaceRecordSearch::Run(*d->store, cond, type, total, records);
+    return LogOperationResult(rc, kRecognitionSource, __LINE__, "FaceAlarmGetElement", QString::number(int(type)));
+}
+
 namespace svc_test {
 
 int RaiseFaceResult(CHN_ID chnId, int kind, qint64 memberId, CFaceRecordLogInfo* out)
@@ -114,6 +135,30 @@ qint64 FaceRecordCount(qint64* oldestId, qint64* newestId)
     if (newestId)
         *newestId = newest;
     return count;
+}
+
+int SeedFaceRecords(qint64 count, quint64 seed)
+{
+    if (count < 0)
+        return SVC_ERR_INVALID_PARAM;
+    const qint64 now = CSvcConfig::Instance().Now();
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        constexpr qint64 kBatch = 20000;
+        for (qint64 first = 0; first < count; first += kBatch) {
+            const int rc = RunInWriteTx(*d.store, [&](QSqlDatabase& db) {
+                QString error;
+                if (FaceRecordSeed::Insert(db, first, std::min(kBatch, count - first), count, seed, now, 30, error))
+                    return int(SVC_OK);
+                CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4,
+                                        kRecognitionSource, __LINE__,
+                                        QStringLiteral("Face records not seeded: %1").arg(error));
+                return int(SVC_ERR_DB_OPERATE);
+            });
+            if (rc != SVC_OK)
+                return rc;
+        }
+        return int(SVC_OK);
+    });
 }
 
 int HeldFaceResults()

@@ -384,6 +384,8 @@ const std::vector<OpRow>& table()
         byArgs("VehicleGetRecordPicSingle", kVehiclePassRecord, kVehicleAlarmRecord),
         anyOf("VehicleGetMemberInfo", kVehicleLib, kVehicleAlarmRecord),
         anyOf("VehicleGetPlateProvince", kVehicleLib, kVehicleAlarmRecord),
+        // Record searches: 23 alarm records, 24 pass-through records.
+        byArgs("FaceAlarmGetElement", kFaceAlarmRecord, kFacePassRecord),
         // Face monitoring tasks: changes ask permission 21.
         row("FaceAddTaskInfo", kFaceTask, 181),
         row("FaceModifyTaskInfo", kFaceTask, 182),

@@ -29,6 +29,7 @@
 #include "svc/servicemanager.h"
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
+#include "svc/recognition/face_recordseed.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -189,6 +190,8 @@ struct Site
     CAlarmPlanStore::Site alarmPlans;
     CEmapSite::Site emap;       // "maps" and "emap"
     CFaceStore::Site faces;     // "faces": face libraries, members and tasks
+    int faceRecordCount = 0;    // "faceRecords": face records seeded over
+    int faceRecordDays = 30;    // the days before the seeding
     CAccessStore::Site access;  // "access": departments, persons, door states, passages
 };
 
@@ -676,6 +679,20 @@ bool parseVcaHistory(const QJsonObject& root, Site& site, QString& error)
     return r.Int("days", site.vcaHistoryDays, 0, 60, true) && r.Int("perDay", site.vcaAlarmsPerDay, 1, 200, true);
 }
 
+// "faceRecords": {"count" (0..100000), "days" (1..60)}, optional.
+bool parseFaceRecords(const QJsonObject& root, Site& site, QString& error)
+{
+    const QJsonValue v = root.value(QLatin1String("faceRecords"));
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isObject()) {
+        error = QStringLiteral("site.faceRecords must be an object");
+        return false;
+    }
+    Reader r(v.toObject(), QStringLiteral("site.faceRecords"), error);
+    return r.Int("count", site.faceRecordCount, 0, 100000, true) && r.Int("days", site.faceRecordDays, 1, 60, false, 30);
+}
+
 bool parseSite(const QJsonObject& root, Site& site, QString& error)
 {
     Reader r(root, QStringLiteral("site"), error);
@@ -708,7 +725,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CNetKBStore::ParseSite(root, site.netKeyboard, error)
            && CAlarmPlanStore::ParseSite(root, site.alarmPlans, error) && validAlarmRate(root, error)
            && parseVcaHistory(root, site, error) && CEmapSite::ParseSite(root, site.emap, error)
-           && CFaceStore::ParseSite(root, site.faces, error)
+           && CFaceStore::ParseSite(root, site.faces, error) && parseFaceRecords(root, site, error)
            && CAccessStore::ParseSite(root, site.access, error);
 }
 
@@ -933,6 +950,9 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
     if (!CEmapSite::InsertSite(db, site.emap, error))
         return false;
     if (!CFaceStore::InsertSite(db, site.faces, error))
+        return false;
+    if (!FaceRecordSeed::Insert(db, 0, site.faceRecordCount, site.faceRecordCount, 1, CSvcConfig::Instance().Now(),
+                                site.faceRecordDays, error))
         return false;
     if (!CAccessStore::InsertSite(db, site.access, CSvcConfig::Instance().Now(), error))
         return false;

@@ -1,0 +1,118 @@
+#include "csv_reader.h"
+
+#include <QIODevice>
+
+namespace {
+
+// Splits strText into fields; returns false while a quoted field
+// is still open at the end of the text (more text is needed).
+bool ParseRecord(const QString& strText, QStringList& lstField)
+{
+    lstField.clear();
+    QString strField;
+    bool bQuoted = false;   // inside a quoted field
+    bool bFieldStart = true;
+    const int nLen = strText.size();
+    for (int i = 0; i < nLen; ++i) {
+        const QChar c = strText.at(i);
+        if (bQuoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < nLen && strText.at(i + 1) == QLatin1Char('"')) {
+                    strField += c;
+                    ++i;
+                } else {
+                    bQuoted = false;
+                }
+            } else {
+                strField += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char(',')) {
+            lstField << CsvReader::Unneutralise(strField);
+            strField.clear();
+            bFieldStart = true;
+            continue;
+        }
+        if (c == QLatin1Char('"') && bFieldStart) {
+            bQuoted = true;
+            bFieldStart = false;
+            continue;
+        }
+        bFieldStart = false;
+        strField += c;
+    }
+    lstField << CsvReader::Unneutralise(strField);
+    return !bQuoted;
+}
+
+} // namespace
+
+CsvReader::CsvReader(QIODevice* pDevice)
+    : m_pDevice(pDevice)
+{
+}
+
+bool CsvReader::AtEnd() const
+{
+    return m_pDevice == nullptr || m_pDevice->atEnd();
+}
+
+bool CsvReader::ReadLine(QString& strLine, QString& strEnd)
+{
+    if (AtEnd())
+        return false;
+    QByteArray baLine = m_pDevice->readLine();
+    m_nBytes += baLine.size();
+    if (m_bFirst) {
+        m_bFirst = false;
+        if (baLine.startsWith("\xEF\xBB\xBF"))
+            baLine.remove(0, 3);
+    }
+    strEnd.clear();
+    if (baLine.endsWith('\n')) {
+        baLine.chop(1);
+        strEnd = QStringLiteral("\n");
+        if (baLine.endsWith('\r')) {
+            baLine.chop(1);
+            strEnd = QStringLiteral("\r\n");
+        }
+    }
+    strLine = QString::fromUtf8(baLine);
+    return true;
+}
+
+bool CsvReader::ReadRecord(QStringList& lstField)
+{
+    lstField.clear();
+    QString strRecord;
+    QString strEnd;
+    if (!ReadLine(strRecord, strEnd))
+        return false;
+    // A line break inside quotes continues the record on the next line.
+    while (!ParseRecord(strRecord, lstField)) {
+        QString strMore;
+        const QString strBreak = strEnd;
+        if (!ReadLine(strMore, strEnd))
+            break; // an unclosed quote runs to the end of the data
+        strRecord += strBreak + strMore;
+    }
+    return true;
+}
+
+QStringList CsvReader::SplitRecord(const QString& strRecord)
+{
+    QStringList lstField;
+    ParseRecord(strRecord, lstField);
+    return lstField;
+}
+
+QString CsvReader::Unneutralise(const QString& strField)
+{
+    if (strField.size() >= 2 && strField.at(0) == QLatin1Char('\'')) {
+        const QChar c = strField.at(1);
+        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@'))
+            return strField.mid(1);
+    }
+    return strField;
+}

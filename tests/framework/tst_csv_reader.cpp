@@ -1,0 +1,124 @@
+// CSV records read back: quoting, line ends, byte order mark, old unquoted files.
+#include "framework/csv_reader.h"
+#include "framework/csv_writer.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+class tst_CsvReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void split_data();
+    void split();
+    void records_data();
+    void records();
+    void roundTrip_data();
+    void roundTrip();
+    void bytesReadReachesSize();
+};
+
+void tst_CsvReader::split_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QStringList>("out");
+    QTest::newRow("plain") << "a,b,c" << QStringList{"a", "b", "c"};
+    QTest::newRow("empty fields") << ",," << QStringList{"", "", ""};
+    QTest::newRow("empty line") << "" << QStringList{""};
+    QTest::newRow("quoted comma") << "\"Smith, John\",1" << QStringList{"Smith, John", "1"};
+    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",x" << QStringList{"say \"hi\"", "x"};
+    QTest::newRow("quote inside unquoted") << "ab\"c,d" << QStringList{"ab\"c", "d"};
+    QTest::newRow("old id field") << "Ann,\"\"\"E123\"\"\",x" << QStringList{"Ann", "\"E123\"", "x"};
+    QTest::newRow("old unquoted id") << "Ann,x\"\"\"E123\"\"\"" << QStringList{"Ann", "x\"\"\"E123\"\"\""};
+    QTest::newRow("formula") << "'=1+2,'+3,'-4,'@A" << QStringList{"=1+2", "+3", "-4", "@A"};
+    QTest::newRow("quoted formula") << "\"'=A1,B1\"" << QStringList{"=A1,B1"};
+    QTest::newRow("plain apostrophe kept") << "'abc,'" << QStringList{"'abc", "'"};
+    QTest::newRow("text after closing quote") << "\"ab\"c,d" << QStringList{"abc", "d"};
+    QTest::newRow("unclosed quote") << "\"ab,c" << QStringList{"ab,c"};
+    QTest::newRow("non-Latin") << QString::fromUtf8("张三,男") << QStringList{QString::fromUtf8("张三"), QString::fromUtf8("男")};
+}
+
+void tst_CsvReader::split()
+{
+    QFETCH(QString, in);
+    QFETCH(QStringList, out);
+    QCOMPARE(CsvReader::SplitRecord(in), out);
+}
+
+void tst_CsvReader::records_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QList<QStringList>>("out");
+    QTest::newRow("CR LF") << QByteArray("a,b\r\nc,d\r\n") << QList<QStringList>{{"a", "b"}, {"c", "d"}};
+    QTest::newRow("LF, no end") << QByteArray("a,b\nc,d") << QList<QStringList>{{"a", "b"}, {"c", "d"}};
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBFName,x\r\n") << QList<QStringList>{{"Name", "x"}};
+    QTest::newRow("mark only at start") << QByteArray("a\r\n\xEF\xBB\xBF" "b\r\n")
+                                         << QList<QStringList>{{"a"}, {QString::fromUtf8("\xEF\xBB\xBF" "b")}};
+    QTest::newRow("line break in quotes CR LF") << QByteArray("\"a\r\nb\",c\r\nd\r\n")
+                                                << QList<QStringList>{{"a\r\nb", "c"}, {"d"}};
+    QTest::newRow("line break in quotes LF") << QByteArray("\"a\nb\nc\",d\ne\n")
+                                             << QList<QStringList>{{"a\nb\nc", "d"}, {"e"}};
+    QTest::newRow("blank line") << QByteArray("a\r\n\r\nb\r\n") << QList<QStringList>{{"a"}, {""}, {"b"}};
+    QTest::newRow("unclosed quote to end") << QByteArray("\"a\nb") << QList<QStringList>{{"a\nb"}};
+    QTest::newRow("empty") << QByteArray() << QList<QStringList>{};
+}
+
+void tst_CsvReader::records()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QList<QStringList>, out);
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    CsvReader reader(&buf);
+    QList<QStringList> lstGot;
+    QStringList lstField;
+    while (reader.ReadRecord(lstField))
+        lstGot << lstField;
+    QCOMPARE(lstGot, out);
+    QVERIFY(reader.AtEnd());
+    QVERIFY(!reader.ReadRecord(lstField));
+}
+
+void tst_CsvReader::roundTrip_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("plain") << QStringList{"Ann", "Male", "19900105"};
+    QTest::newRow("comma and quote") << QStringList{"Smith, \"Jo\"", "x"};
+    QTest::newRow("formulas") << QStringList{"=cmd|' /C calc'!A0", "+1", "-2", "@SUM(A1)"};
+    QTest::newRow("line breaks") << QStringList{"a\r\nb", "c\nd"};
+    QTest::newRow("quoted id") << QStringList{"\"E123\"", ""};
+    QTest::newRow("non-Latin") << QStringList{QString::fromUtf8("李四"), QString::fromUtf8("身份证")};
+}
+
+void tst_CsvReader::roundTrip()
+{
+    QFETCH(QStringList, fields);
+    QByteArray data = CsvWriter::Bom() + CsvWriter::Line({"h1", "h2"}) + CsvWriter::Line(fields);
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    CsvReader reader(&buf);
+    QStringList lstField;
+    QVERIFY(reader.ReadRecord(lstField));
+    QCOMPARE(lstField, (QStringList{"h1", "h2"}));
+    QVERIFY(reader.ReadRecord(lstField));
+    QCOMPARE(lstField, fields);
+    QVERIFY(!reader.ReadRecord(lstField));
+}
+
+void tst_CsvReader::bytesReadReachesSize()
+{
+    QByteArray data("a,b\r\n\"c\nd\",e\r\nf");
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    CsvReader reader(&buf);
+    QStringList lstField;
+    QVERIFY(reader.ReadRecord(lstField));
+    QCOMPARE(reader.BytesRead(), qint64(5));
+    QVERIFY(reader.ReadRecord(lstField));
+    QCOMPARE(reader.BytesRead(), qint64(14));
+    QVERIFY(reader.ReadRecord(lstField));
+    QCOMPARE(reader.BytesRead(), qint64(data.size()));
+}
+
+QTEST_GUILESS_MAIN(tst_CsvReader)
+#include "tst_csv_reader.moc"
