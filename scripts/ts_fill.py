@@ -119,7 +119,12 @@ def placeholders(text):
 
 
 def accelerators(text):
-    return len(re.findall(r"&(?!&)[^\s&;]", text.replace("&&", "")))
+    text = text.replace("&&", "")
+    # A one-word text joining two capitalised words ("Yellow&Green", a
+    # colour name) holds a plain ampersand, not an accelerator.
+    if " " not in text:
+        text = re.sub(r"(?<=[A-Za-z])&(?=[A-Z])", "", text)
+    return len(re.findall(r"&(?!&)[^\s&;]", text))
 
 
 def problem(source, translation):

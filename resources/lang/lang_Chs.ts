@@ -14062,6 +14062,22 @@
         <source>delete permission group(%1)</source>
         <translation>删除权限组(%1)</translation>
     </message>
+    <message>
+        <source>register visitor(%1)</source>
+        <translation>登记访客(%1)</translation>
+    </message>
+    <message>
+        <source>modify visitor(%1)</source>
+        <translation>修改访客(%1)</translation>
+    </message>
+    <message>
+        <source>set visitor permissions(%1)</source>
+        <translation>设置访客权限(%1)</translation>
+    </message>
+    <message>
+        <source>sign out visitor(%1)</source>
+        <translation>访客签离(%1)</translation>
+    </message>
 </context>
 <context>
     <name>TxtRc</name>
@@ -14435,6 +14451,328 @@
     <message>
         <source>%1 (Locked)</source>
         <translation>%1（已锁定）</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation>银白色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>无颜色</translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation>黄绿双拼色</translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation>渐变绿色</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Large Vehicle Plate</source>
+        <translation>大型汽车号牌</translation>
+    </message>
+    <message>
+        <source>Small Vehicle Plate</source>
+        <translation>小型汽车号牌</translation>
+    </message>
+    <message>
+        <source>Embassy Vehicle Plate</source>
+        <translation>使馆汽车号牌</translation>
+    </message>
+    <message>
+        <source>Consulate Vehicle Plate</source>
+        <translation>领馆汽车号牌</translation>
+    </message>
+    <message>
+        <source>Common Motorcycle Plate</source>
+        <translation>普通摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Light Motorcycle Plate</source>
+        <translation>轻便摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Embassy Motorcycle Plate</source>
+        <translation>使馆摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Consulate Motorcycle Plate</source>
+        <translation>领馆摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Low Speed Vehicle Plate</source>
+        <translation>低速车号牌</translation>
+    </message>
+    <message>
+        <source>Tractor Plate</source>
+        <translation>拖拉机号牌</translation>
+    </message>
+    <message>
+        <source>Trailer Plate</source>
+        <translation>挂车号牌</translation>
+    </message>
+    <message>
+        <source>Coach Vehicle Plate</source>
+        <translation>教练汽车号牌</translation>
+    </message>
+    <message>
+        <source>Coach Motorcycle Plate</source>
+        <translation>教练摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Vehicle Plate</source>
+        <translation>临时入境汽车号牌</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Motorcycle Plate</source>
+        <translation>临时入境摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Temporary Vehicle Plate</source>
+        <translation>临时行驶车号牌</translation>
+    </message>
+    <message>
+        <source>Police Vehicle Plate</source>
+        <translation>警用汽车号牌</translation>
+    </message>
+    <message>
+        <source>Police Motorcycle Plate</source>
+        <translation>警用摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Hong Kong) Plate</source>
+        <translation>香港入出境车号牌</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Macau) Plate</source>
+        <translation>澳门入出境车号牌</translation>
+    </message>
+    <message>
+        <source>Armed Police Plate</source>
+        <translation>武警号牌</translation>
+    </message>
+    <message>
+        <source>Military Plate</source>
+        <translation>军队号牌</translation>
+    </message>
+    <message>
+        <source>3-Wheel Vehicle</source>
+        <translation>三轮车</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>客车</translation>
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation>小型车</translation>
+    </message>
+    <message>
+        <source>Mid-size Vehicle</source>
+        <translation>中型车</translation>
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation>大型车</translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation>两轮车</translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>拖拉机</translation>
+    </message>
+    <message>
+        <source>Farm Truck</source>
+        <translation>农用车</translation>
+    </message>
+    <message>
+        <source>Sedan</source>
+        <translation>轿车</translation>
+    </message>
+    <message>
+        <source>SUV</source>
+        <translation>SUV</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>面包车</translation>
+    </message>
+    <message>
+        <source>Van</source>
+        <translation>厢式货车</translation>
+    </message>
+    <message>
+        <source>Medium car</source>
+        <translation>中型汽车</translation>
+    </message>
+    <message>
+        <source>Large Bus</source>
+        <translation>大型客车</translation>
+    </message>
+    <message>
+        <source>Large Truck</source>
+        <translation>大型货车</translation>
+    </message>
+    <message>
+        <source>Pickup</source>
+        <translation>皮卡</translation>
+    </message>
+    <message>
+        <source>MPV</source>
+        <translation>MPV</translation>
+    </message>
+    <message>
+        <source>Roadster</source>
+        <translation>跑车</translation>
+    </message>
+    <message>
+        <source>Mini Car</source>
+        <translation>微型车</translation>
+    </message>
+    <message>
+        <source>Two-box Sedan</source>
+        <translation>两厢轿车</translation>
+    </message>
+    <message>
+        <source>Three-box Sedan</source>
+        <translation>三厢轿车</translation>
+    </message>
+    <message>
+        <source>Light Bus</source>
+        <translation>轻型客车</translation>
+    </message>
+    <message>
+        <source>Medium Duty Truck</source>
+        <translation>中型货车</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>挂车</translation>
+    </message>
+    <message>
+        <source>Tanker</source>
+        <translation>油罐车</translation>
+    </message>
+    <message>
+        <source>Street Sprinkler</source>
+        <translation>洒水车</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation>被抢车辆</translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation>被盗车辆</translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation>嫌疑车辆</translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation>交通违法</translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation>紧急布控</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比中报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未比中报警</translation>
+    </message>
+</context>
+<context>
+    <name>VehiclePlate</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
     </message>
 </context>
 <context>

@@ -14062,6 +14062,22 @@
         <source>delete permission group(%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>register visitor(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify visitor(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set visitor permissions(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sign out visitor(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TxtRc</name>
@@ -14434,6 +14450,328 @@
     </message>
     <message>
         <source>%1 (Locked)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embassy Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consulate Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embassy Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consulate Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Speed Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tractor Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trailer Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary Entry Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary Entry Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Police Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Police Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Hong Kong) Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Macau) Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armed Police Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Military Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-Wheel Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid-size Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farm Truck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sedan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Van</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Truck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pickup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roadster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini Car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-box Sedan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three-box Sedan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium Duty Truck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tanker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street Sprinkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehiclePlate</name>
+    <message>
+        <source>All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
