@@ -130,10 +130,25 @@ CustomWebView::~CustomWebView()
     delete m_pPage;
 }
 
+namespace {
+QString& defaultPagePath()
+{
+    static QString s_strPath;
+    return s_strPath;
+}
+} // namespace
+
+void CustomWebView::SetDefaultPagePath(const QString& strPath)
+{
+    defaultPagePath() = strPath;
+}
+
 QString CustomWebView::PagePath() const
 {
     if (!m_strPagePath.isEmpty())
         return m_strPagePath;
+    if (!defaultPagePath().isEmpty())
+        return defaultPagePath();
     return QCoreApplication::applicationDirPath() + QStringLiteral("/html/gis/GISMap.htm");
 }
 
@@ -469,8 +484,9 @@ void CustomWebView::DeleteElements(std::list<CBatchTaskResult>& lstBatch, const 
     if (!lstBatch.empty())
         nCode = bZone ? MapCalls::DelHotZones(lstBatch) : MapCalls::DelHotPoints(lstBatch);
     if (nCode == 0) {
+        // the page drops the markers too: a later reload only adds
         for (const CBatchTaskResult& r : lstBatch)
-            m_mapPoints.remove(r.lId);
+            slotDeleteMarkers(r.lId);
     }
     Send(DeleteHotspotReply(nCode, ids));
 }

@@ -32,6 +32,9 @@ public:
     COMMON_ID MapId() const { return m_lMapId; }
     // The page file; empty: html/gis/GISMap.htm beside the program.
     void SetPagePath(const QString& strPath) { m_strPagePath = strPath; }
+    // The page file of views without a path of their own (tests: the
+    // program folder's page when the binary lives elsewhere).
+    static void SetDefaultPagePath(const QString& strPath);
     QString PagePath() const;
     // Loads the page file into the view.
     void LoadPage();

@@ -283,10 +283,12 @@ private slots:
         QCOMPARE(o.strName, std::string("spot"));
         page.lst.clear();
         v.slotRecvMsgFromJavaScript("{\"Cmd\":\"DeleteHotspot\",\"PointIDs\":[" + strId + "]}");
-        QCOMPARE(page.Cmds(), (QStringList{"=DeleteHotspot", "=DeleteHotspot"}));
+        // a deleted marker also leaves the page
+        const QStringList lstReplies{"=DeleteHotspot", "=DeleteHotspot"};
+        QCOMPARE(page.Cmds(), acts ? QStringList{"DeleteMarker"} + lstReplies : lstReplies);
         QCOMPARE(calls.lstPointCalls, acts ? QList<int>{1} : QList<int>{});
         QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lSpot, o) == 0, !acts);
-        QCOMPARE(page.lst.at(0).value("Result").toBool(), acts || !review);
+        QCOMPARE(page.lst.at(acts ? 1 : 0).value("Result").toBool(), acts || !review);
     }
 
     void operatorCannotEdit()
@@ -352,7 +354,10 @@ private slots:
                                                     {"PointIDs", QJsonArray{double(lZone), double(lSpot)}}}));
         QCOMPARE(calls.lstPointCalls, QList<int>{1});
         QCOMPARE(calls.lstZoneCalls, QList<int>{1});
-        QCOMPARE(page.lst.size(), 2);
+        // each deleted marker leaves the page, then the batch's reply
+        QCOMPARE(page.Cmds(), (QStringList{"DeleteMarker", "=DeleteHotspot", "DeleteMarker", "=DeleteHotspot"}));
+        QCOMPARE(GisMessages::ReadId(page.lst.at(0).value("ID")), lSpot);
+        QCOMPARE(GisMessages::ReadId(page.lst.at(2).value("ID")), lZone);
         QVERIFY(!v.Holds(lSpot));
         QVERIFY(!v.Holds(lZone));
     }
