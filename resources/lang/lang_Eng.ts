@@ -4161,25 +4161,6 @@
     </message>
 </context>
 <context>
-    <name>CustomWebView</name>
-    <message>
-        <source>The channel already exists on the map.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm cleared successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select the hot spot(s) where an alarm is being reported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up to %1 channels of live video are allowed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -7719,26 +7700,6 @@
         <source>The channel is not added on any map.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Picture Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Hot Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Google Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AutoNavi amap</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MapGraphicsItem</name>
@@ -7772,136 +7733,6 @@
     </message>
     <message>
         <source>%1 is disconnected from the network.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MapIconCfg</name>
-    <message>
-        <source>Hot Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PTZ Camera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non-PTZ Camera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Detector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Access Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: Best image resolution is 24*24(pixel) and max size is 100K.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set as Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select at least one icon.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot delete system image.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MapIconManage</name>
-    <message>
-        <source>Cannot delete system image.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up to 10 images are allowed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The image size exceeds the best resolution 24*24 (pixel) and is not supported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to add image(s) (image name exceeds 64 characters): %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MapManageDlg</name>
-    <message>
-        <source>Picture Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MapPicAdd</name>
-    <message>
-        <source>Add Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MapPicCfg</name>
-    <message>
-        <source>Note: Max image resolution is 5000*5000 (pixel) and max size is  20M.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select at least one picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleting the picture will also remove all the related maps. Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MapPicManage</name>
-    <message>
-        <source>Choose Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oversize file. Please use image under 20 M.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to add image(s) (image name exceeds 64 characters): %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to load the image: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7942,58 +7773,6 @@
         <source>Black</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Link Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icon Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-    <message>
-        <source>Hot Spot Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Access Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the hot spot name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select an icon.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MapRelation</name>
@@ -8023,14 +7802,6 @@
     </message>
     <message>
         <source>Deleting the map will remove all items on it. Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GIS map cannot be edited.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8108,81 +7879,6 @@
     </message>
     <message>
         <source>The channel already exists on the map.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up to seven layers of maps are allowed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select one hot zone or spot.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MapZoneEdit</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icon Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-    <message>
-        <source>Add Hot Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Hot Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the hot zone name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the map name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select a picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select an icon.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to load the image: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9576,10 +9272,6 @@
     </message>
     <message>
         <source>Fully Controllable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
