@@ -1,5 +1,9 @@
 #include "emap/customwebview.h"
 #include "emap/map_calls.h"
+#include "emap/map_sellist.h"
+#include "emap/map_types.h"
+#include "emap/mapalarmdlg.h"
+#include "emap/mapplaybackdlg.h"
 #include "emap/mappointedit.h"
 #include "emap/mapwidget.h"
 #include "emap/mapzoneedit.h"
@@ -10,12 +14,18 @@
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "video/video_playdlg.h"
+#include "video/widget_form.h"
+#include "wall/page/wall_select.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QJsonArray>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSet>
 #include <QSettings>
 #include <QThread>
@@ -101,6 +111,14 @@ CustomWebView::CustomWebView(QWidget* parent)
     pSettings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     setPage(pPage);
     m_pPage = pPage;
+    m_pPlaybackDlg = new MapPlaybackDlg(this);
+    m_pPlaybackDlg->setModal(true);
+    m_pPlaybackDlg->setMinimumSize(1200, 700);
+    m_pWallSelect = new WallSelect(1, this);
+    m_pWallSelect->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    m_pAlarmDlg = new MapAlarmDlg(this);
+    m_pAlarmDlg->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    m_pAlarmDlg->hide();
     m_pDotTimer = new QTimer(this);
     m_pDotTimer->setInterval(1000);
     connect(m_pDotTimer, &QTimer::timeout, this, &CustomWebView::slotShowHideDot);
@@ -108,13 +126,29 @@ CustomWebView::CustomWebView(QWidget* parent)
 
 CustomWebView::~CustomWebView()
 {
+    slotCloseAllLiveWdt();
     delete m_pPage;
+}
+
+namespace {
+QString& defaultPagePath()
+{
+    static QString s_strPath;
+    return s_strPath;
+}
+} // namespace
+
+void CustomWebView::SetDefaultPagePath(const QString& strPath)
+{
+    defaultPagePath() = strPath;
 }
 
 QString CustomWebView::PagePath() const
 {
     if (!m_strPagePath.isEmpty())
         return m_strPagePath;
+    if (!defaultPagePath().isEmpty())
+        return defaultPagePath();
     return QCoreApplication::applicationDirPath() + QStringLiteral("/html/gis/GISMap.htm");
 }
 
@@ -374,10 +408,16 @@ void CustomWebView::slotRecvMsgFromJavaScript(const QString& msg)
     } else if (strCmd == QLatin1String("SaveZoomCenter")) {
         OnSaveZoomCenter(o);
     } else if (strCmd == QLatin1String("RightClickMenu")) {
-        if (!ReadBool(o.value(QLatin1String("Type"))))
+        if (ReadBool(o.value(QLatin1String("Type"))))
+            OnRightClickMenu(o);
+        else
             OnColour(o);
     } else if (strCmd == QLatin1String("DoubleClick")) {
         OnDoubleClick(o);
+    } else if (strCmd == QLatin1String("Select")) {
+        OnSelect(o);
+    } else if (strCmd == QLatin1String("CloseAllPanes")) {
+        slotCloseAllLiveWdt();
     }
 }
 
@@ -444,8 +484,9 @@ void CustomWebView::DeleteElements(std::list<CBatchTaskResult>& lstBatch, const 
     if (!lstBatch.empty())
         nCode = bZone ? MapCalls::DelHotZones(lstBatch) : MapCalls::DelHotPoints(lstBatch);
     if (nCode == 0) {
+        // the page drops the markers too: a later reload only adds
         for (const CBatchTaskResult& r : lstBatch)
-            m_mapPoints.remove(r.lId);
+            slotDeleteMarkers(r.lId);
     }
     Send(DeleteHotspotReply(nCode, ids));
 }
@@ -537,8 +578,226 @@ void CustomWebView::OnDoubleClick(const QJsonObject& o)
     auto it = m_mapPoints.constFind(ReadId(o.value(QLatin1String("ID"))));
     if (it == m_mapPoints.constEnd())
         return;
-    if (it->bMap)
-        emit sigDbClickHotZone(it->lId);
-    else if (m_bReviewMode)
-        emit sigDbClickHotspot(it->lLinkId);
+    const int nType = ReadInt(o.value(QLatin1String("Type")));
+    if (it->bMap) {
+        if (nType == 1)
+            emit sigDbClickHotZone(it->lId);
+        return;
+    }
+    if (nType != 0 || !m_bReviewMode)
+        return;
+    emit sigDbClickHotspot(it->lLinkId);
+    OpenLiveWnd(*it, QPoint(ReadInt(o.value(QLatin1String("PosX"))), ReadInt(o.value(QLatin1String("PosY")))));
+}
+
+void CustomWebView::OnRightClickMenu(const QJsonObject& o)
+{
+    // the viewing actions belong to review mode
+    if (!m_bReviewMode)
+        return;
+    const qint64 lId = ReadId(o.value(QLatin1String("ID")));
+    const QPoint pt(ReadInt(o.value(QLatin1String("PosX"))), ReadInt(o.value(QLatin1String("PosY"))));
+    auto it = m_mapPoints.constFind(lId);
+    const bool bHeld = it != m_mapPoints.constEnd();
+    QList<CHN_ID> lstChn;
+    if (bHeld && !it->bMap)
+        lstChn << it->lLinkId;
+    switch (ReadInt(o.value(QLatin1String("Action")))) {
+    case 0:
+        if (bHeld && !it->bMap)
+            OpenLiveWnd(*it, pt);
+        break;
+    case 1:
+        OpenPlayback(lstChn);
+        break;
+    case 2:
+        OpenToWall(lstChn);
+        break;
+    case 3:
+        if (bHeld)
+            ShowAlarmPopup(lId);
+        break;
+    default:
+        break;
+    }
+}
+
+void CustomWebView::OnSelect(const QJsonObject& o)
+{
+    if (!m_bReviewMode || ReadInt(o.value(QLatin1String("Mode"))) != 0)
+        return;
+    QList<CEmapPointBean> lstSel;
+    QMap<qint64, QPoint> mapPos;
+    for (const QJsonValue& v : o.value(QLatin1String("PointList")).toArray()) {
+        const QJsonObject p = v.toObject();
+        const qint64 lId = ReadId(p.value(QLatin1String("ID")));
+        auto it = m_mapPoints.constFind(lId);
+        if (it == m_mapPoints.constEnd() || it->bMap)
+            continue;
+        if (!mapPos.contains(lId))
+            lstSel << *it;
+        mapPos.insert(lId, QPoint(ReadInt(p.value(QLatin1String("PosX"))), ReadInt(p.value(QLatin1String("PosY")))));
+    }
+    if (lstSel.isEmpty())
+        return;
+    MapSelList oList(lstSel, this);
+    if (oList.exec() != QDialog::Accepted)
+        return;
+    const QList<qint64> lstIds = oList.GetSelIds();
+    QList<CHN_ID> lstChn;
+    for (qint64 lId : lstIds) {
+        auto it = m_mapPoints.constFind(lId);
+        if (it != m_mapPoints.constEnd())
+            lstChn << it->lLinkId;
+    }
+    switch (oList.GetOperType()) {
+    case MapSelList::kOperLive: {
+        int nCount = m_mapLiveWnd.size();
+        for (qint64 lId : lstIds) {
+            auto it = m_mapPoints.constFind(lId);
+            if (it == m_mapPoints.constEnd())
+                continue;
+            if (nCount >= MapLimits::kMaxLiveWnd && !m_mapLiveWnd.contains(it->lLinkId)) {
+                notice(0, tr("Up to %1 channels of live video are allowed.").arg(MapLimits::kMaxLiveWnd));
+                break;
+            }
+            if (OpenLiveWnd(*it, mapPos.value(lId)))
+                ++nCount;
+        }
+        break;
+    }
+    case MapSelList::kOperPlayback:
+        OpenPlayback(lstChn);
+        break;
+    case MapSelList::kOperWall:
+        OpenToWall(lstChn);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CustomWebView::OpenLiveWnd(const CEmapPointBean& oPoint, const QPoint& pt)
+{
+    CChannelBean oChn;
+    if (CServiceManager::GetInstance()->GetChnInfo(oPoint.lLinkId, oChn) != 0 || oChn.nChnType != CHN_TYPE_VIDEO)
+        return false;
+    if (oChn.nStatus != 1) {
+        notice(0, TxtErrCode::GetInstance()->GetErrText(2020));
+        return false;
+    }
+    WidgetForm* pWnd = m_mapLiveWnd.value(oPoint.lLinkId, nullptr);
+    const bool bNew = pWnd == nullptr;
+    if (bNew) {
+        if (m_mapLiveWnd.size() >= MapLimits::kMaxLiveWnd) {
+            notice(0, tr("Up to %1 channels of live video are allowed.").arg(MapLimits::kMaxLiveWnd));
+            return false;
+        }
+        pWnd = new WidgetForm(true, nullptr);
+        pWnd->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        connect(pWnd, &WidgetForm::wdtClosedSelf, this, &CustomWebView::slotCloseWdt);
+        m_mapLiveWnd.insert(oPoint.lLinkId, pWnd);
+    }
+    pWnd->SetTitle(QString::fromStdString(oPoint.strName));
+    pWnd->m_lChnId = oPoint.lLinkId;
+    pWnd->GetVideoPlayDlg()->PlayLive(oPoint.lLinkId);
+    pWnd->move(pt + mapToGlobal(QPoint(0, 0)) + QPoint(30, -20));
+    pWnd->show();
+    return bNew;
+}
+
+void CustomWebView::OpenPlayback(QList<CHN_ID>& lstChn)
+{
+    // nothing to play: no dialog
+    if (lstChn.isEmpty())
+        return;
+    m_pPlaybackDlg->PlayChannels(lstChn);
+    m_pPlaybackDlg->resize(1200, 700);
+    m_pPlaybackDlg->show();
+}
+
+void CustomWebView::OpenToWall(QList<CHN_ID>& lstChn)
+{
+    if (lstChn.isEmpty())
+        return;
+    m_pWallSelect->SetMultiChannel(lstChn.size() > 1);
+    m_pWallSelect->SetChnList(lstChn);
+    m_pWallSelect->show();
+}
+
+void CustomWebView::ShowAlarmPopup(COMMON_ID lId)
+{
+    const QPoint pt = QCursor::pos();
+    m_pAlarmDlg->SetPointId(lId);
+    m_pAlarmDlg->move(pt - QPoint(20, 20));
+    m_pAlarmDlg->show();
+    m_bAlarmDlgFresh = true;
+}
+
+void CustomWebView::OnMousePress()
+{
+    if (!m_pAlarmDlg->isVisible() && !m_bAlarmDlgFresh)
+        return;
+    // the first press after the pop-up opened keeps it, the next one closes it
+    if (m_bAlarmDlgFresh) {
+        m_pAlarmDlg->StartRefresh();
+        m_pAlarmDlg->show();
+    } else {
+        m_pAlarmDlg->hide();
+    }
+    m_bAlarmDlgFresh = false;
+}
+
+void CustomWebView::mousePressEvent(QMouseEvent* event)
+{
+    OnMousePress();
+    QWebEngineView::mousePressEvent(event);
+}
+
+bool CustomWebView::event(QEvent* event)
+{
+    // the engine's render widget gets the mouse, not the view itself
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
+        QObject* pChild = static_cast<QChildEvent*>(event)->child();
+        if (pChild && pChild->isWidgetType() && qobject_cast<WidgetForm*>(pChild) == nullptr
+            && pChild != m_pAlarmDlg && pChild != m_pPlaybackDlg && pChild != m_pWallSelect)
+            pChild->installEventFilter(this);
+    }
+    return QWebEngineView::event(event);
+}
+
+bool CustomWebView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        OnMousePress();
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+void CustomWebView::slotCloseWdt(WidgetForm* widget)
+{
+    for (auto it = m_mapLiveWnd.begin(); it != m_mapLiveWnd.end(); ++it) {
+        if (it.value() == widget) {
+            m_mapLiveWnd.erase(it);
+            // the window is still in its own close event
+            widget->hide();
+            widget->deleteLater();
+            return;
+        }
+    }
+}
+
+void CustomWebView::slotCloseAllLiveWdt()
+{
+    const QList<WidgetForm*> lst = m_mapLiveWnd.values();
+    m_mapLiveWnd.clear();
+    for (WidgetForm* p : lst)
+        delete p;
+}
+
+void CustomWebView::slotClosePlayback()
+{
+    if (m_pPlaybackDlg->isVisible()) {
+        m_pPlaybackDlg->ClosePage();
+        m_pPlaybackDlg->hide();
+    }
 }

@@ -12,8 +12,12 @@
 #include <QMap>
 #include <QWebEngineView>
 
+class MapAlarmDlg;
+class MapPlaybackDlg;
 class QTimer;
 class QWebEngineUrlRequestInterceptor;
+class WallSelect;
+class WidgetForm;
 
 class CustomWebView : public QWebEngineView
 {
@@ -28,6 +32,9 @@ public:
     COMMON_ID MapId() const { return m_lMapId; }
     // The page file; empty: html/gis/GISMap.htm beside the program.
     void SetPagePath(const QString& strPath) { m_strPagePath = strPath; }
+    // The page file of views without a path of their own (tests: the
+    // program folder's page when the binary lives elsewhere).
+    static void SetDefaultPagePath(const QString& strPath);
     QString PagePath() const;
     // Loads the page file into the view.
     void LoadPage();
@@ -39,6 +46,11 @@ public:
     bool Holds(COMMON_ID lId) const { return m_mapPoints.contains(lId); }
     int HeldCount() const { return m_mapPoints.size(); }
     bool DotTimerActive() const;
+    // Open live windows by channel id.
+    const QMap<CHN_ID, WidgetForm*>& LiveWindows() const { return m_mapLiveWnd; }
+    MapPlaybackDlg* PlaybackDlg() const { return m_pPlaybackDlg; }
+    WallSelect* WallPicker() const { return m_pWallSelect; }
+    MapAlarmDlg* AlarmDlg() const { return m_pAlarmDlg; }
     // Tests: messages go out also before a page has loaded.
     void SetSendAlways(bool b) { m_bSendAlways = b; }
 
@@ -66,8 +78,14 @@ public slots:
     void slotShowHideDot();
     void slotPressCtrlKey();
     void slotReleaseCtrlKey();
+    void slotCloseWdt(WidgetForm* widget);
+    void slotCloseAllLiveWdt();
+    void slotClosePlayback();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -86,9 +104,22 @@ private:
     void OnSaveZoomCenter(const QJsonObject& o);
     void OnColour(const QJsonObject& o);
     void OnDoubleClick(const QJsonObject& o);
+    void OnRightClickMenu(const QJsonObject& o);
+    void OnSelect(const QJsonObject& o);
+    // false when no new window opened
+    bool OpenLiveWnd(const CEmapPointBean& oPoint, const QPoint& pt);
+    void OpenPlayback(QList<CHN_ID>& lstChn);
+    void OpenToWall(QList<CHN_ID>& lstChn);
+    void ShowAlarmPopup(COMMON_ID lId);
+    void OnMousePress();
     void DeleteElements(std::list<CBatchTaskResult>& lstBatch, const QJsonValue& ids, bool bZone);
 
     QMap<COMMON_ID, CEmapPointBean> m_mapPoints;
+    QMap<CHN_ID, WidgetForm*> m_mapLiveWnd;
+    MapPlaybackDlg* m_pPlaybackDlg = nullptr;
+    WallSelect* m_pWallSelect = nullptr;
+    MapAlarmDlg* m_pAlarmDlg = nullptr;
+    bool m_bAlarmDlgFresh = false;
     CEmapConfigBean m_oConfig;
     COMMON_ID m_lMapId = -1;
     qint64 m_lDropChnId = 0;

@@ -83,6 +83,8 @@ MapForm::MapForm(QWidget* parent)
     connect(widget, &MapWidget::current_map, mapRelation, &MapRelation::OnSetCurrentMap);
     connect(this, &MapForm::closeAllLiveWdt, widget, &MapWidget::closeAllLiveWdtSlot);
     connect(this, &MapForm::close_playback, widget, &MapWidget::ClosePlaybackSlot);
+    connect(this, &MapForm::closeAllLiveWdt, m_pWebView, &CustomWebView::slotCloseAllLiveWdt);
+    connect(this, &MapForm::close_playback, m_pWebView, &CustomWebView::slotClosePlayback);
     connect(widget, &MapWidget::updateCloseAll, this, &MapForm::OnUpdateCloseAllStatus);
     connect(btnAddArea, &QPushButton::clicked, widget, static_cast<void (MapWidget::*)()>(&MapWidget::slotAddArea));
     connect(btnEdit, &QPushButton::clicked, widget, &MapWidget::onEdit);

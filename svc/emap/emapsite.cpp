@@ -6,7 +6,10 @@
 #include "svc/core/queryrun.h"
 
 #include <QHash>
+#include <QRectF>
 #include <QJsonDocument>
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,6 +53,11 @@ bool checkName(const QJsonObject& o, const QString& path, bool required, QString
     return true;
 }
 
+bool isGis(const QJsonObject& m)
+{
+    return m.value(QStringLiteral("gis")).toBool();
+}
+
 bool checkLook(const QJsonObject& o, const QString& path, const Refs& refs, QString& error)
 {
     const QJsonValue color = o.value(QStringLiteral("color"));
@@ -67,10 +75,19 @@ bool checkMap(const QJsonObject& m, const QString& path, int depth, const Refs& 
         return fail(error, QStringLiteral("%1 lies deeper than %2 levels").arg(path).arg(EMAP_MAX_LEVEL));
     if (!checkName(m, path, true, error) || !checkLook(m, path, refs, error))
         return false;
+    // The geographic map: a top-level element without a plan, positions in
+    // degrees of longitude and latitude.
+    const bool gis = isGis(m);
+    if (gis && depth > 0)
+        return fail(error, QStringLiteral("%1: only a top-level element can be the geographic map").arg(path));
     const QString key = m.value(QStringLiteral("map")).toString();
-    if (!refs.maps.contains(key))
+    if (!gis && !refs.maps.contains(key))
         return fail(error, QStringLiteral("%1.map names no plan of maps").arg(path));
     const QSize size = refs.maps.value(key);
+    const QRectF bounds = gis ? QRectF(-180, -90, 360, 180) : QRectF(0, 0, size.width(), size.height());
+    auto inside = [&bounds](double x, double y) {
+        return x >= bounds.left() && y >= bounds.top() && x <= bounds.right() && y <= bounds.bottom();
+    };
     const QJsonValue view = m.value(QStringLiteral("view"));
     if (!view.isUndefined()) {
         const QJsonArray a = view.toArray();
@@ -97,8 +114,7 @@ bool checkMap(const QJsonObject& m, const QString& path, int depth, const Refs& 
             return fail(error, QStringLiteral("%1: the channel is on this map already").arg(sp));
         placed.insert(chn);
         double x = 0, y = 0;
-        if (!readPair(s.value(QStringLiteral("pos")), x, y) || x < 0 || y < 0 || x > size.width()
-            || y > size.height())
+        if (!readPair(s.value(QStringLiteral("pos")), x, y) || !inside(x, y))
             return fail(error, QStringLiteral("%1.pos must be [x, y] on the plan").arg(sp));
         if (!checkName(s, sp, false, error) || !checkLook(s, sp, refs, error))
             return false;
@@ -108,7 +124,7 @@ bool checkMap(const QJsonObject& m, const QString& path, int depth, const Refs& 
         const QString zp = QStringLiteral("%1.zones[%2]").arg(path).arg(i);
         const QJsonObject z = zones[i].toObject();
         double x = 0, y = 0;
-        if (readPair(z.value(QStringLiteral("pos")), x, y) && (x < 0 || y < 0 || x > size.width() || y > size.height()))
+        if (readPair(z.value(QStringLiteral("pos")), x, y) && !inside(x, y))
             return fail(error, QStringLiteral("%1.pos must be [x, y] on the plan").arg(zp));
         if (!checkMap(z, zp, depth + 1, refs, error))
             return false;
@@ -146,24 +162,32 @@ struct Writer
 
     // Positions in the file are picture pixels from the top left; the
     // store keeps scene units, origin at the picture's centre.
-    bool Element(const QJsonObject& m, qint64 parent, const QSize& parentSize)
+    // On the geographic map (no picture, link 0) positions stay degrees.
+    // A known id: the element's row is there already, only its contents
+    // are written.
+    bool Element(const QJsonObject& m, qint64 parent, const QSize& parentSize, bool parentGis = false,
+                 qint64 known = 0)
     {
         const QString key = m.value(QStringLiteral("map")).toString();
+        const bool gis = isGis(m);
         double x = 0, y = 0;
-        if (parent != 0 && readPair(m.value(QStringLiteral("pos")), x, y)) {
+        if (parent != 0 && readPair(m.value(QStringLiteral("pos")), x, y) && !parentGis) {
             x -= parentSize.width() / 2.0;
             y -= parentSize.height() / 2.0;
         }
         const QJsonArray view = m.value(QStringLiteral("view")).toArray();
-        qint64 id = 0;
-        if (!Run(QStringLiteral("INSERT INTO emap_elements (parent_id, name, is_map, link_id, pos_x, pos_y, icon_id,"
+        qint64 id = known;
+        if (id == 0
+            && !Run(QStringLiteral("INSERT INTO emap_elements (parent_id, name, is_map, link_id, pos_x, pos_y, icon_id,"
                                 " color, cloud, view_x, view_y, view_zoom) VALUES (?, ?, 1, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
-                 {parent, m.value(QStringLiteral("name")).toString(), mapIds.value(key), x, y, Icon(m),
+                 {parent, m.value(QStringLiteral("name")).toString(), gis ? 0 : mapIds.value(key), x, y, Icon(m),
                   m.value(QStringLiteral("color")).toInt(), view.at(0).toInt(), view.at(1).toInt(),
                   view.at(2).toInt()},
                  &id))
             return false;
-        const QSize size = sizes.value(key);
+        const QSize size = gis ? QSize() : sizes.value(key);
+        const double ox = gis ? 0.0 : size.width() / 2.0;
+        const double oy = gis ? 0.0 : size.height() / 2.0;
         // Hot spots before the zones: the plan's own cameras come first.
         for (const QJsonValue& v : m.value(QStringLiteral("spots")).toArray()) {
             const QJsonObject s = v.toObject();
@@ -178,12 +202,12 @@ struct Writer
             readPair(s.value(QStringLiteral("pos")), sx, sy);
             if (!Run(QStringLiteral("INSERT INTO emap_elements (parent_id, name, is_map, link_id, pos_x, pos_y,"
                                     " icon_id, color, cloud) VALUES (?, ?, 0, ?, ?, ?, ?, ?, 0)"),
-                     {id, name, chn, sx - size.width() / 2.0, sy - size.height() / 2.0, Icon(s),
+                     {id, name, chn, sx - ox, sy - oy, Icon(s),
                       s.value(QStringLiteral("color")).toInt()}))
                 return false;
         }
         for (const QJsonValue& v : m.value(QStringLiteral("zones")).toArray()) {
-            if (!Element(v.toObject(), id, size))
+            if (!Element(v.toObject(), id, size, gis))
                 return false;
         }
         return true;
@@ -248,9 +272,12 @@ bool CEmapSite::ParseSite(const QJsonObject& root, Site& out, QString& error)
         refs.icons.insert(key, kind);
     }
     const QJsonArray elements = emap.value(QStringLiteral("elements")).toArray();
+    int gisCount = 0;
     for (int i = 0; i < elements.size(); ++i) {
         if (!checkMap(elements[i].toObject(), QStringLiteral("emap.elements[%1]").arg(i), 0, refs, error))
             return false;
+        if (isGis(elements[i].toObject()) && ++gisCount > 1)
+            return fail(error, QStringLiteral("emap.elements[%1]: there is one geographic map only").arg(i));
     }
     out.maps = maps;
     out.emap = emap;
@@ -307,8 +334,28 @@ bool CEmapSite::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
     }
     while (names.next())
         w.channelNames.insert(names.value(0).toLongLong(), names.value(1).toString());
-    for (const QJsonValue& v : site.emap.value(QStringLiteral("elements")).toArray()) {
-        if (!w.Element(v.toObject(), 0, QSize()))
+    // The geographic map's element comes first (lowest id), its contents
+    // last: a channel also placed on a plan is found there first.
+    const QJsonArray elements = site.emap.value(QStringLiteral("elements")).toArray();
+    QList<QPair<QJsonObject, qint64>> gisElements;
+    for (const QJsonValue& v : elements) {
+        const QJsonObject m = v.toObject();
+        if (!isGis(m))
+            continue;
+        qint64 id = 0;
+        if (!w.Run(QStringLiteral("INSERT INTO emap_elements (parent_id, name, is_map, link_id, pos_x, pos_y,"
+                                  " icon_id, color, cloud) VALUES (0, ?, 1, 0, 0, 0, ?, ?, 0)"),
+                   {m.value(QStringLiteral("name")).toString(), w.Icon(m), m.value(QStringLiteral("color")).toInt()},
+                   &id))
+            return false;
+        gisElements.append({m, id});
+    }
+    for (const QJsonValue& v : elements) {
+        if (!isGis(v.toObject()) && !w.Element(v.toObject(), 0, QSize()))
+            return false;
+    }
+    for (const auto& g : gisElements) {
+        if (!w.Element(g.first, 0, QSize(), false, g.second))
             return false;
     }
     return true;

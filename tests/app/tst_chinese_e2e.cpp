@@ -21,6 +21,8 @@
 #include "devmgr/devaddinfo.h"
 #include "devmgr/discovery/devsearch_config.h"
 #include "devmgr/devmanage_form.h"
+#include "emap/customwebview.h"
+#include "emap/mapform.h"
 #include "emap/mapmanagedlg.h"
 #include "framework/pageform.h"
 #include "framework/tab_page.h"
@@ -120,6 +122,7 @@ void tst_ChineseE2e::initTestCase()
 {
     QVERIFY(m_oDir.isValid());
     QVERIFY(StartProgram());
+    CustomWebView::SetDefaultPagePath(QStringLiteral(WC_BIN_DIR "/html/gis/GISMap.htm"));
     m_pDlg->resize(m_pDlg->sizeHint());
 }
 
@@ -198,6 +201,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("resource_numbers") << int(PAGE_BTN_RES_ORDER) << int(TAB_PAGE_RES_ORDER) << QStringLiteral("资源 ID");
     QTest::newRow("alarm_plans") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("emap") << int(PAGE_BTN_EMAP) << int(TAB_PAGE_EMAP) << QStringLiteral("电子地图");
+    QTest::newRow("emap_world") << int(PAGE_BTN_EMAP) << int(TAB_PAGE_EMAP) << QStringLiteral("电子地图");
     QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_tasks") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_live") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
@@ -241,6 +245,14 @@ void tst_ChineseE2e::pageInChinese()
             QCOMPARE(pPlanTabs->tabText(1), QStringLiteral("报警联动上墙任务"));
             QTRY_VERIFY(pAlarmCfg->PlanForm()->TaskList()->isVisible());
         }
+    }
+    // The geographic map: the world outline with the demo's markers.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("emap_world")) {
+        auto* pMap = qobject_cast<MapForm*>(pPage);
+        QVERIFY(pMap);
+        QVERIFY(pMap->IsGisShown());
+        QTRY_VERIFY_WITH_TIMEOUT(pMap->WebView()->isVisible() && pMap->WebView()->HeldCount() > 0, 30000);
+        QTest::qWait(3000);
     }
     // The attendance statistics: the second tab of the records search.
     if (QLatin1String(QTest::currentDataTag()) == QLatin1String("access_attendance")) {

@@ -3,13 +3,22 @@
 #include "emap/customwebview.h"
 #include "emap/gismessages.h"
 #include "emap/map_calls.h"
+#include "emap/map_sellist.h"
+#include "emap/mapalarmdlg.h"
+#include "emap/mapplaybackdlg.h"
 #include "framework/popinfo.h"
+#include "framework/txt_errcode.h"
+#include "video/widget_form.h"
+#include "wall/page/wall_select.h"
 #include "svc/commonutil.h"
 
 #include "emap_test_util.h"
+#include "tests/notices_capture.h"
+#include "tests/wall/page/modal_answer.h"
 
 #include <QJsonArray>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -45,6 +54,43 @@ QString msg(const QJsonObject& o)
 {
     return GisMessages::Serialise(o);
 }
+
+QString dblClick(qint64 lId, int x, int y, int nType = 0)
+{
+    return QStringLiteral("{\"Cmd\":\"DoubleClick\",\"Type\":%1,\"ID\":%2,\"PosX\":%3,\"PosY\":%4}")
+        .arg(nType)
+        .arg(lId)
+        .arg(x)
+        .arg(y);
+}
+
+QString menu(int nAction, qint64 lId)
+{
+    return QStringLiteral("{\"Cmd\":\"RightClickMenu\",\"Type\":true,\"Action\":%1,\"ID\":%2,\"PosX\":5,"
+                          "\"PosY\":6}")
+        .arg(nAction)
+        .arg(lId);
+}
+
+QString select(const QList<qint64>& lstIds, int nMode = 0)
+{
+    QJsonArray arr;
+    for (qint64 lId : lstIds)
+        arr << QJsonObject{{"ID", double(lId)}, {"PosX", 10}, {"PosY", 20}};
+    return GisMessages::Serialise(QJsonObject{{"Cmd", "Select"}, {"Mode", nMode}, {"PointList", arr}});
+}
+
+// Presses the button of that text in the next MapSelList.
+ModalAnswer* answerList(const QString& strButton)
+{
+    return new ModalAnswer("MapSelList", [strButton](QDialog* pDlg) {
+        for (QPushButton* p : pDlg->findChildren<QPushButton*>())
+            if (p->text() == strButton)
+                p->click();
+    });
+}
+
+const char* kLimit = "Up to 4 channels of live video are allowed.";
 
 } // namespace
 
@@ -237,10 +283,12 @@ private slots:
         QCOMPARE(o.strName, std::string("spot"));
         page.lst.clear();
         v.slotRecvMsgFromJavaScript("{\"Cmd\":\"DeleteHotspot\",\"PointIDs\":[" + strId + "]}");
-        QCOMPARE(page.Cmds(), (QStringList{"=DeleteHotspot", "=DeleteHotspot"}));
+        // a deleted marker also leaves the page
+        const QStringList lstReplies{"=DeleteHotspot", "=DeleteHotspot"};
+        QCOMPARE(page.Cmds(), acts ? QStringList{"DeleteMarker"} + lstReplies : lstReplies);
         QCOMPARE(calls.lstPointCalls, acts ? QList<int>{1} : QList<int>{});
         QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lSpot, o) == 0, !acts);
-        QCOMPARE(page.lst.at(0).value("Result").toBool(), acts || !review);
+        QCOMPARE(page.lst.at(acts ? 1 : 0).value("Result").toBool(), acts || !review);
     }
 
     void operatorCannotEdit()
@@ -306,7 +354,10 @@ private slots:
                                                     {"PointIDs", QJsonArray{double(lZone), double(lSpot)}}}));
         QCOMPARE(calls.lstPointCalls, QList<int>{1});
         QCOMPARE(calls.lstZoneCalls, QList<int>{1});
-        QCOMPARE(page.lst.size(), 2);
+        // each deleted marker leaves the page, then the batch's reply
+        QCOMPARE(page.Cmds(), (QStringList{"DeleteMarker", "=DeleteHotspot", "DeleteMarker", "=DeleteHotspot"}));
+        QCOMPARE(GisMessages::ReadId(page.lst.at(0).value("ID")), lSpot);
+        QCOMPARE(GisMessages::ReadId(page.lst.at(2).value("ID")), lZone);
         QVERIFY(!v.Holds(lSpot));
         QVERIFY(!v.Holds(lZone));
     }
@@ -386,6 +437,207 @@ private slots:
         v.slotLoadMap(true);
         QCOMPARE(page.lst.at(0).value("Lon").toString(), lon);
         QCOMPARE(page.lst.at(0).value("InitLevel").toInt(), zoom ? zoom : 4);
+    }
+
+    void liveWindowsUpToFourWithReuse()
+    {
+        CustomWebView v;
+        v.slotSwitchMode(true);
+        for (int n = 1; n <= 5; ++n) {
+            CEmapPointBean o = Spot(100 + n, Camera(n));
+            v.slotAddHotspot(o);
+        }
+        test_notices::Notices oNotices;
+        for (int n = 1; n <= 4; ++n)
+            v.slotRecvMsgFromJavaScript(dblClick(100 + n, 10 * n, 50));
+        QCOMPARE(v.LiveWindows().size(), 4);
+        WidgetForm* pFirst = v.LiveWindows().value(Camera(1));
+        QVERIFY(pFirst && pFirst->isVisible());
+        // the same channel again: the same window, moved to the new place
+        v.slotRecvMsgFromJavaScript(dblClick(101, 200, 100));
+        QCOMPARE(v.LiveWindows().size(), 4);
+        QCOMPARE(v.LiveWindows().value(Camera(1)), pFirst);
+        QCOMPARE(pFirst->pos(), QPoint(200, 100) + v.mapToGlobal(QPoint(0, 0)) + QPoint(30, -20));
+        QVERIFY(oNotices.Texts().isEmpty());
+        // a fifth channel is refused
+        v.slotRecvMsgFromJavaScript(dblClick(105, 10, 10));
+        QCOMPARE(v.LiveWindows().size(), 4);
+        QVERIFY(!v.LiveWindows().contains(Camera(5)));
+        QCOMPARE(oNotices.Texts(), QStringList{kLimit});
+        // a window closed by its operator is forgotten
+        pFirst->close();
+        QTRY_COMPARE(v.LiveWindows().size(), 3);
+        v.slotRecvMsgFromJavaScript(QStringLiteral("{\"Cmd\":\"CloseAllPanes\"}"));
+        QVERIFY(v.LiveWindows().isEmpty());
+    }
+
+    void liveWindowRefused_data()
+    {
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<qint64>("channel");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("edit mode") << false << qint64(Camera(1)) << qint64(101) << QString();
+        QTest::newRow("offline") << true << qint64(kOfflineCamera) << qint64(101)
+                                 << TxtErrCode::GetInstance()->GetErrText(2020);
+        QTest::newRow("alarm input") << true << qint64(kAlarmInput) << qint64(101) << QString();
+        QTest::newRow("not held") << true << qint64(Camera(1)) << qint64(999) << QString();
+    }
+    void liveWindowRefused()
+    {
+        QFETCH(bool, review);
+        QFETCH(qint64, channel);
+        QFETCH(qint64, id);
+        QFETCH(QString, notice);
+        CustomWebView v;
+        v.slotSwitchMode(review);
+        CEmapPointBean o = Spot(101, channel);
+        v.slotAddHotspot(o);
+        test_notices::Notices oNotices;
+        v.slotRecvMsgFromJavaScript(dblClick(id, 10, 10));
+        v.slotRecvMsgFromJavaScript(menu(0, id));
+        QVERIFY(v.LiveWindows().isEmpty());
+        QStringList lstExpected;
+        if (!notice.isEmpty())
+            lstExpected << notice << notice;
+        QCOMPARE(oNotices.Texts(), lstExpected);
+    }
+
+    void menuActions_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<int>("live");
+        QTest::addColumn<bool>("playback");
+        QTest::addColumn<bool>("wall");
+        QTest::addColumn<bool>("alarm");
+        QTest::newRow("live") << 0 << qint64(101) << true << 1 << false << false << false;
+        QTest::newRow("playback") << 1 << qint64(101) << true << 0 << true << false << false;
+        QTest::newRow("wall") << 2 << qint64(101) << true << 0 << false << true << false;
+        QTest::newRow("alarm info") << 3 << qint64(101) << true << 0 << false << false << true;
+        QTest::newRow("unknown action") << 4 << qint64(101) << true << 0 << false << false << false;
+        // nothing to play: no dialog, no picker
+        QTest::newRow("playback not held") << 1 << qint64(999) << true << 0 << false << false << false;
+        QTest::newRow("wall not held") << 2 << qint64(999) << true << 0 << false << false << false;
+        QTest::newRow("playback of a zone") << 1 << qint64(200) << true << 0 << false << false << false;
+        QTest::newRow("edit mode") << 1 << qint64(101) << false << 0 << false << false << false;
+    }
+    void menuActions()
+    {
+        QFETCH(int, action);
+        QFETCH(qint64, id);
+        QFETCH(bool, review);
+        QFETCH(int, live);
+        QFETCH(bool, playback);
+        QFETCH(bool, wall);
+        QFETCH(bool, alarm);
+        CustomWebView v;
+        v.resize(800, 600);
+        v.show();
+        v.slotSwitchMode(review);
+        CEmapPointBean o = Spot(101, Camera(1));
+        v.slotAddHotspot(o);
+        CEmapPointBean z = Zone(200);
+        v.slotAddHotspot(z);
+        v.slotRecvMsgFromJavaScript(menu(action, id));
+        QCOMPARE(v.LiveWindows().size(), live);
+        QCOMPARE(v.PlaybackDlg()->isVisible(), playback);
+        QCOMPARE(v.WallPicker()->isVisible(), wall);
+        QCOMPARE(v.AlarmDlg()->isVisible(), alarm);
+        if (wall) {
+            QCOMPARE(v.WallPicker()->GetMode(), 0);
+            QCOMPARE(v.WallPicker()->GetChnList(), QList<CHN_ID>{Camera(1)});
+        }
+        if (alarm) {
+            QCOMPARE(v.AlarmDlg()->GetPointId(), COMMON_ID(101));
+            QVERIFY(v.AlarmDlg()->IsRefreshing());
+        }
+        if (playback) {
+            v.slotClosePlayback();
+            QVERIFY(!v.PlaybackDlg()->isVisible());
+        }
+    }
+
+    void alarmPopupKeptByFirstPress()
+    {
+        CustomWebView v;
+        v.resize(800, 600);
+        v.show();
+        v.slotSwitchMode(true);
+        CEmapPointBean o = Spot(101, Camera(1));
+        v.slotAddHotspot(o);
+        v.slotRecvMsgFromJavaScript(menu(3, 101));
+        QVERIFY(v.AlarmDlg()->isVisible());
+        QTest::mousePress(&v, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        QVERIFY(v.AlarmDlg()->isVisible());
+        QVERIFY(v.AlarmDlg()->IsRefreshing());
+        QTest::mousePress(&v, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        QVERIFY(!v.AlarmDlg()->isVisible());
+        // hidden, it polls no more
+        QVERIFY(!v.AlarmDlg()->IsRefreshing());
+    }
+
+    void selectionOpensUpToTheLimit()
+    {
+        CustomWebView v;
+        v.slotSwitchMode(true);
+        for (int n = 1; n <= 6; ++n) {
+            CEmapPointBean o = Spot(100 + n, Camera(n));
+            v.slotAddHotspot(o);
+        }
+        for (int n = 1; n <= 3; ++n)
+            v.slotRecvMsgFromJavaScript(dblClick(100 + n, 0, 0));
+        QCOMPARE(v.LiveWindows().size(), 3);
+        test_notices::Notices oNotices;
+        QScopedPointer<ModalAnswer> pAnswer(answerList(QStringLiteral("Live View")));
+        v.slotRecvMsgFromJavaScript(select({104, 105, 106}));
+        QCOMPARE(pAnswer->Shown(), 1);
+        QCOMPARE(v.LiveWindows().size(), 4);
+        QVERIFY(v.LiveWindows().contains(Camera(4)));
+        QCOMPARE(oNotices.Texts(), QStringList{kLimit});
+    }
+
+    void selectionToWall()
+    {
+        CustomWebView v;
+        v.resize(800, 600);
+        v.show();
+        v.slotSwitchMode(true);
+        for (int n = 1; n <= 2; ++n) {
+            CEmapPointBean o = Spot(100 + n, Camera(n));
+            v.slotAddHotspot(o);
+        }
+        QScopedPointer<ModalAnswer> pAnswer(answerList(QStringLiteral("Play To Video Wall")));
+        v.slotRecvMsgFromJavaScript(select({101, 999, 102, 101}));
+        QCOMPARE(pAnswer->Shown(), 1);
+        QVERIFY(v.WallPicker()->isVisible());
+        QCOMPARE(v.WallPicker()->GetMode(), 1);
+        QCOMPARE(v.WallPicker()->GetChnList(), (QList<CHN_ID>{Camera(1), Camera(2)}));
+    }
+
+    void selectionWithoutList_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<bool>("review");
+        QTest::newRow("mode 1") << 1 << qint64(101) << true;
+        QTest::newRow("only ids not held") << 0 << qint64(999) << true;
+        QTest::newRow("edit mode") << 0 << qint64(101) << false;
+    }
+    void selectionWithoutList()
+    {
+        QFETCH(int, mode);
+        QFETCH(qint64, id);
+        QFETCH(bool, review);
+        CustomWebView v;
+        v.slotSwitchMode(review);
+        CEmapPointBean o = Spot(101, Camera(1));
+        v.slotAddHotspot(o);
+        QScopedPointer<ModalAnswer> pAnswer(answerList(QStringLiteral("Live View")));
+        v.slotRecvMsgFromJavaScript(select({id}, mode));
+        QCOMPARE(pAnswer->Shown(), 0);
+        QVERIFY(v.LiveWindows().isEmpty());
     }
 
     void zoneDoubleClick()

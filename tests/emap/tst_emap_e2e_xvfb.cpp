@@ -144,6 +144,8 @@ void tst_EmapE2e::initTestCase()
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
     QVERIFY(StartProgram());
+    // these cases are about the picture maps: the geographic map is off
+    QCOMPARE(svc_test::SetEmapConfig(CEmapConfigBean()), 0);
 }
 
 void tst_EmapE2e::cleanupTestCase()
@@ -518,8 +520,12 @@ void tst_EmapE2e::channelTreeDropsOntoMap()
     CEmapPointBean oCampus;
     std::list<CEmapPointBean> lstTop;
     CServiceManager::GetInstance()->EmapGetHotZone(0, lstTop);
+    qint64 lCampus = -1;
+    for (const CEmapPointBean& o : lstTop)
+        if (o.strName == "Headquarters Campus")
+            lCampus = o.lId;
     std::list<CEmapPointBean> lstZones;
-    CServiceManager::GetInstance()->EmapGetHotZone(lstTop.front().lId, lstZones);
+    CServiceManager::GetInstance()->EmapGetHotZone(lCampus, lstZones);
     qint64 lParking = -1;
     for (const CEmapPointBean& p : lstZones) {
         if (p.strName == "Parking")

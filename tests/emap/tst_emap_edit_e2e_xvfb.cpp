@@ -241,7 +241,11 @@ void tst_EmapEditE2e::hotZoneWithTheNewPlan()
     MapWidget* pView = pPage->MapView();
     std::list<CEmapPointBean> lstTop;
     CServiceManager::GetInstance()->EmapGetHotZone(0, lstTop);
-    const qint64 lBuildingA = childNamed(lstTop.front().lId, "Building A");
+    qint64 lCampus = -1;
+    for (const CEmapPointBean& o : lstTop)
+        if (o.strName == "Headquarters Campus")
+            lCampus = o.lId;
+    const qint64 lBuildingA = childNamed(lCampus, "Building A");
     QVERIFY(lBuildingA > 0);
     pView->goToSelfMap(lBuildingA);
     QCOMPARE(pView->CurrentMap().lId, lBuildingA);

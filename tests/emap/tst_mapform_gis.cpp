@@ -7,7 +7,10 @@
 
 #include "emap_test_util.h"
 
+#include <QSet>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace emap_test;
 
@@ -46,6 +49,16 @@ private slots:
         Site oSite(true);
         QVERIFY(oSite.IsOk());
         QVERIFY(svc_test::SetEmapConfig(gisConfig()) == 0);
+        // without the demo's element the page makes one
+        std::list<CBatchTaskResult> lstDel;
+        for (const CEmapPointBean& o : gisElements()) {
+            CBatchTaskResult r;
+            r.lId = o.lId;
+            lstDel.push_back(r);
+        }
+        QCOMPARE(int(lstDel.size()), 1);
+        QCOMPARE(CServiceManager::GetInstance()->EmapDelHotZones(lstDel), 0);
+        QVERIFY(gisElements().isEmpty());
         std::list<CEmapPointBean> lstBefore;
         CServiceManager::GetInstance()->EmapGetHotZone(0, lstBefore);
         MapForm oPage;
@@ -86,6 +99,64 @@ private slots:
         QVERIFY(!oPage.IsGisShown());
         QVERIFY(!oPage.WebView()->isVisibleTo(&oPage));
         QVERIFY(oPage.MapView()->isVisibleTo(&oPage));
+    }
+
+    void demoWorldMapTaken()
+    {
+        Site oSite(true);
+        QVERIFY(oSite.IsOk());
+        QVERIFY(svc_test::SetEmapConfig(gisConfig()) == 0);
+        std::list<CEmapPointBean> lstTop;
+        CServiceManager::GetInstance()->EmapGetHotZone(0, lstTop);
+        QVERIFY(lstTop.size() >= 3);
+        // the first top-level element, without a picture
+        const CEmapPointBean oWorld = lstTop.front();
+        QCOMPARE(QString::fromStdString(oWorld.strName), QStringLiteral("World Map"));
+        QCOMPARE(oWorld.lLinkId, qint64(0));
+        for (const CEmapPointBean& o : lstTop)
+            QVERIFY(o.lId >= oWorld.lId);
+        MapForm oPage;
+        QCOMPARE(oPage.MapView()->GetGisMapId(), oWorld.lId);
+        QCOMPARE(gisElements().size(), 1);
+
+        CEmapBean oMap;
+        QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(oWorld.lId, oMap), 0);
+        QSet<qint64> setShanghai;
+        for (int n = 1; n <= 8; ++n)
+            setShanghai.insert(MakeChnId(n, 105));
+        int nShanghai = 0;
+        bool bChaoyang = false;
+        qint64 lZone = -1;
+        for (const CEmapPointBean& o : oMap.lstPoints) {
+            // degrees, not picture pixels
+            QVERIFY2(o.dPosX > 73 && o.dPosX < 135 && o.dPosY > 18 && o.dPosY < 54, o.strName.c_str());
+            if (o.bMap && o.strName == "北京分部") {
+                lZone = o.lId;
+                QVERIFY(std::abs(o.dPosX - 116.4) < 0.1 && std::abs(o.dPosY - 39.9) < 0.1);
+            } else if (!o.bMap && setShanghai.contains(o.lLinkId)) {
+                ++nShanghai;
+                QVERIFY(std::abs(o.dPosX - 121.47) < 0.2 && std::abs(o.dPosY - 31.23) < 0.2);
+            } else if (!o.bMap && o.lLinkId == MakeChnId(1, 203)) {
+                bChaoyang = true;
+            }
+        }
+        QCOMPARE(nShanghai, 8);
+        QVERIFY(bChaoyang);
+        // the zone holds a plan with the Beijing recorder's cameras
+        QVERIFY(lZone > 0);
+        CEmapPointBean oZone;
+        QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lZone, oZone), 0);
+        CEmapPic oPlan;
+        QCOMPARE(CServiceManager::GetInstance()->PicGetElement(oZone.lLinkId, oPlan), 0);
+        std::list<CEmapPointBean> lstSpots;
+        CServiceManager::GetInstance()->EmapGetHotZone(lZone, lstSpots);
+        QSet<qint64> setChn;
+        for (const CEmapPointBean& o : lstSpots)
+            if (!o.bMap)
+                setChn.insert(o.lLinkId);
+        // its first two cameras are left for dropping onto a map
+        for (int n = 1; n <= 8; ++n)
+            QCOMPARE(setChn.contains(MakeChnId(n, 104)), n > 2);
     }
 
     void onlyOneGeographicElement()

@@ -370,6 +370,36 @@
     return true;
   };
 
+  // for tests: the view, a marker's place and alarm dot, a drag, a menu entry, a box
+  window.gisView = function () { var c = map.getCenter(); return [c.lat, c.lng, map.getZoom()]; };
+  window.gisSetView = function (lat, lng, z) { map.setView([lat, lng], z); return true; };
+  window.gisMarkerLatLng = function (id) {
+    var e = markers[id];
+    if (!e) return null;
+    var ll = e.marker.getLatLng();
+    return [ll.lat, ll.lng];
+  };
+  window.gisMarkerAlarm = function (id) { var e = markers[id]; return !!(e && e.alarm); };
+  window.gisMarkerDrag = function (id, lat, lng) {
+    var e = markers[id];
+    if (!e || !e.marker.dragging || !e.marker.dragging.enabled()) return false;
+    e.marker.setLatLng([lat, lng]);
+    e.marker.fire('dragend');
+    return true;
+  };
+  window.gisMenuClick = function (text) {
+    if (!menuDiv) return false;
+    var items = menuDiv.querySelectorAll('div');
+    for (var i = 0; i < items.length; ++i) {
+      if (items[i].textContent === text) { items[i].click(); return true; }
+    }
+    return false;
+  };
+  window.gisBoxSelect = function (lat0, lng0, lat1, lng1) {
+    finishBox(map.latLngToContainerPoint([lat0, lng0]), map.latLngToContainerPoint([lat1, lng1]));
+    return true;
+  };
+
   initMap();
   if (window.qt && window.qt.webChannelTransport) {
     new QWebChannel(qt.webChannelTransport, function (ch) {

@@ -121,10 +121,13 @@ void tst_EmapSvc::demoMaps()
 {
     std::list<CEmapPointBean> top;
     QCOMPARE(m_svc->EmapGetHotZone(0, top), 0);
-    QCOMPARE(int(top.size()), 2);
-    QCOMPARE(QString::fromStdString(top.front().strName), QStringLiteral("Headquarters Campus"));
+    QCOMPARE(int(top.size()), 3);
+    // the geographic map's element first, without a picture
+    QCOMPARE(QString::fromStdString(top.front().strName), QStringLiteral("World Map"));
+    QCOMPARE(top.front().lLinkId, qint64(0));
+    QCOMPARE(QString::fromStdString(std::next(top.begin())->strName), QStringLiteral("Headquarters Campus"));
     QCOMPARE(QString::fromStdString(top.back().strName), QStringLiteral("上海分部"));
-    const qint64 campus = top.front().lId;
+    const qint64 campus = std::next(top.begin())->lId;
     std::list<CEmapPointBean> items;
     QCOMPARE(m_svc->EmapGetHotZone(campus, items), 0);
     QStringList zones;
@@ -154,8 +157,7 @@ void tst_EmapSvc::demoMaps()
 
     CEmapConfigBean config;
     QCOMPARE(m_svc->EmapGetConfigure(config), 0);
-    // Picture maps until the world map has its demo markers and zones.
-    QCOMPARE(config.nMapType, 0);
+    QCOMPARE(config.nMapType, 1);
     QCOMPARE(config.dCenterLon, 116.3974);
     QCOMPARE(config.dCenterLat, 39.9087);
     QCOMPARE(config.nInitLevel, 4);
