@@ -4251,6 +4251,10 @@
         <source>Please select the hot spot(s) where an alarm is being reported.</source>
         <translation>请选择正在报警的热点。</translation>
     </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation>最多允许同时打开%1路实时视频。</translation>
+    </message>
 </context>
 <context>
     <name>CustomerServiceDlg</name>

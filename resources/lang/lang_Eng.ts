@@ -4251,6 +4251,10 @@
         <source>Please select the hot spot(s) where an alarm is being reported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomerServiceDlg</name>
