@@ -240,6 +240,7 @@ void tst_FaceLiveE2e::strangerAddedToVisitors()
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(pFace, &enter);
     QTRY_VERIFY(pFace->AddFaceStrip()->isVisible());
+    QTRY_VERIFY(!pLive->PicShow()->IsDecoding());
     const QByteArray handed = pFace->PicFile().baData;
     pFace->AddFaceButton()->click();
     QCOMPARE(add.Shown(), 1);
