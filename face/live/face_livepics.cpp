@@ -2,7 +2,11 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QRunnable>
+#include <QThreadPool>
 
 namespace FaceLivePics {
 
@@ -84,6 +88,66 @@ CPicFile FacePicFile(const CFaceRecordLogInfo& record, const QPixmap& cutOut)
     buffer.open(QIODevice::WriteOnly);
     cutOut.save(&buffer, "JPG", 90);
     return pic;
+}
+
+} // namespace FaceLivePics
+
+namespace FaceLivePics {
+
+CPicFile FacePicFile(const CFaceRecordLogInfo& record, const QImage& cutOut)
+{
+    if (!record.oFacePic.baData.isEmpty() || cutOut.isNull())
+        return record.oFacePic;
+    CPicFile pic;
+    pic.strFileName = QStringLiteral("face_%1.jpg").arg(record.lId);
+    QBuffer buffer(&pic.baData);
+    buffer.open(QIODevice::WriteOnly);
+    cutOut.save(&buffer, "JPG", 90);
+    return pic;
+}
+
+QImage DecodeImage(const CPicFile& pic)
+{
+    QImage image;
+    if (!pic.baData.isEmpty())
+        image.loadFromData(pic.baData);
+    return image;
+}
+
+QImage DecodeImageStretched(const CPicFile& pic, int width, int height)
+{
+    if (pic.baData.isEmpty())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(pic.baData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setScaledSize(QSize(width, height));
+    return reader.read();
+}
+
+QPixmap Placeholder(int width, int height)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+void OffGuiThread(QObject* receiver, std::function<std::function<void()>()> work)
+{
+    QPointer<QObject> guard(receiver);
+    // The application waits for the global pool when it goes.
+    QThreadPool::globalInstance()->start(QRunnable::create([guard, work = std::move(work)]() {
+        std::function<void()> apply = work();
+        if (QCoreApplication* pApp = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                pApp, [guard, apply = std::move(apply)]() {
+                    if (guard && apply)
+                        apply();
+                },
+                Qt::QueuedConnection);
+        }
+    }));
 }
 
 } // namespace FaceLivePics

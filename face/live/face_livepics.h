@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QRect>
 
+#include <functional>
+
 namespace FaceLivePics {
 
 // The face edges (ten-thousandths) in pixels of a width x height picture;
@@ -33,4 +35,15 @@ namespace FaceLivePics {
 // The picture file the add-to-library button hands on: the record's face
 // picture, or the cut-out (as "face_<id>.jpg") when the record has none.
 CPicFile FacePicFile(const CFaceRecordLogInfo& record, const QPixmap& cutOut);
+CPicFile FacePicFile(const CFaceRecordLogInfo& record, const QImage& cutOut);
+
+// Images only, safe on any thread: decodes whole, or straight to
+// width x height; null when the bytes do not decode.
+QImage DecodeImage(const CPicFile& pic);
+QImage DecodeImageStretched(const CPicFile& pic, int width, int height);
+// A transparent picture of the size, shown while the real one is decoded.
+QPixmap Placeholder(int width, int height);
+// Runs work on a pool thread; the function it returns runs afterwards on
+// the GUI thread, unless the receiver is gone by then.
+void OffGuiThread(QObject* receiver, std::function<std::function<void()>()> work);
 } // namespace FaceLivePics

@@ -17,27 +17,62 @@ using namespace FaceLivePics;
 namespace {
 
 // The members' library photos as shown: the same few members match again
-// and again, and decoding is the dearest step of showing a match. An entry
-// is used only for the very bytes it was made from.
+// and again. An entry is used only for the very bytes it was made from.
+// GUI thread only.
 struct LibPhoto
 {
     QByteArray baData;
     QPixmap shown;
 };
 
-QPixmap LibraryPhoto(const CFaceRecordLogInfo& record)
+QCache<qint64, LibPhoto>& libPhotos()
 {
     static QCache<qint64, LibPhoto> s_cache(64);
-    if (record.oLibPic.baData.isEmpty())
-        return QPixmap();
-    if (const LibPhoto* pEntry = s_cache.object(record.lMemberId)) {
+    return s_cache;
+}
+
+QPixmap CachedLibraryPhoto(const CFaceRecordLogInfo& record)
+{
+    if (const LibPhoto* pEntry = libPhotos().object(record.lMemberId)) {
         if (pEntry->baData == record.oLibPic.baData)
             return pEntry->shown;
     }
-    auto* pEntry = new LibPhoto{record.oLibPic.baData, DecodeStretched(record.oLibPic, 154, 186)};
-    const QPixmap shown = pEntry->shown;
-    s_cache.insert(record.lMemberId, pEntry);
-    return shown;
+    return QPixmap();
+}
+
+// What the pair shows of a record, made on a pool thread.
+struct PairPictures
+{
+    QImage face;
+    QImage standard;
+    CPicFile facePic;
+    bool bFacePic = false;
+};
+
+PairPictures PreparePictures(const CFaceRecordLogInfo& record, bool bLib)
+{
+    PairPictures out;
+    const bool bNoMatch = record.nRecordType == CFaceRecordLogInfo::kNoMatch;
+    const bool bNoFace = record.oFacePic.baData.isEmpty();
+    if (!bNoFace)
+        out.face = DecodeImageStretched(record.oFacePic, 154, 186);
+    if (bNoFace) {
+        // The face is cut from the whole scene.
+        const QImage scene = DecodeImage(record.oScenePic);
+        if (!scene.isNull()) {
+            const QImage cutOut = CutOut(scene, record);
+            out.face = cutOut.scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            out.facePic = FacePicFile(record, cutOut);
+            out.bFacePic = true;
+            if (bNoMatch)
+                out.standard = scene.scaled(230, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+    } else if (bNoMatch) {
+        out.standard = DecodeImageStretched(record.oScenePic, 230, 186);
+    }
+    if (bLib)
+        out.standard = DecodeImageStretched(record.oLibPic, 154, 186);
+    return out;
 }
 
 } // namespace
@@ -150,30 +185,63 @@ void FacePicShow::OnSceneFetched()
 
 void FacePicShow::ShowPictures()
 {
-    // The scene is decoded whole only where it shows or a face is cut from it.
+    // What needs no decoding shows at once; the pictures are decoded on a
+    // pool thread and show when they arrive, if the record is still shown.
+    const bool bMatch = m_record.nRecordType == CFaceRecordLogInfo::kMatch;
     const bool bNoMatch = m_record.nRecordType == CFaceRecordLogInfo::kNoMatch;
     const bool bNoFace = m_record.oFacePic.baData.isEmpty();
-    const QPixmap scene = bNoMatch || bNoFace ? Decode(m_record.oScenePic) : QPixmap();
-    QPixmap face = bNoFace ? QPixmap() : DecodeStretched(m_record.oFacePic, 154, 186);
-    if (m_record.nRecordType == CFaceRecordLogInfo::kMatch) {
-        QPixmap lib = LibraryPhoto(m_record);
-        if (lib.isNull())
-            lib = Stretched(FailPicture(), 154, 186);
-        labelStandarPic->setPixmap(lib);
+    const bool bScene = !m_record.oScenePic.baData.isEmpty();
+    bool bLib = false;
+    if (bMatch) {
+        QPixmap lib = m_record.oLibPic.baData.isEmpty() ? Stretched(FailPicture(), 154, 186)
+                                                         : CachedLibraryPhoto(m_record);
+        bLib = lib.isNull();
+        labelStandarPic->setPixmap(bLib ? Placeholder(154, 186) : lib);
         PlaceSimilarLabel();
         labelSnapPic->SetShowType(1);
     } else if (bNoMatch) {
-        const QPixmap shown = scene.isNull() ? FailPicture() : scene;
-        labelStandarPic->setPixmap(Stretched(shown, 230, 186));
+        labelStandarPic->setPixmap(bScene ? Placeholder(230, 186) : Stretched(FailPicture(), 230, 186));
         m_pSimilarLabel->hide();
         labelSnapPic->SetShowType(5);
     }
-    QPixmap cutOut;
-    if (face.isNull() && !scene.isNull())
-        face = Stretched(cutOut = CutOut(scene, m_record), 154, 186);
-    if (face.isNull())
-        face = Stretched(FailPicture(), 154, 186);
     labelSnapPic->SetLabelSize(154, 186);
-    labelSnapPic->SetPicFile(FacePicFile(m_record, cutOut));
-    labelSnapPic->setPixmap(face);
+    labelSnapPic->SetPicFile(m_record.oFacePic);
+    const quint64 nSeq = ++m_nShowSeq;
+    if (bNoFace && !bScene && !bLib) {
+        m_bDecoding = false;
+        labelSnapPic->setPixmap(Stretched(FailPicture(), 154, 186));
+        return;
+    }
+    labelSnapPic->setPixmap(Placeholder(154, 186));
+    m_bDecoding = true;
+    const CFaceRecordLogInfo record = m_record;
+    OffGuiThread(this, [this, record, bLib, nSeq]() -> std::function<void()> {
+        const PairPictures pics = PreparePictures(record, bLib);
+        return [this, record, bLib, nSeq, pics]() { ShowDecoded(record, bLib, nSeq, pics.face, pics.standard,
+                                                                pics.bFacePic ? &pics.facePic : nullptr); };
+    });
+}
+
+void FacePicShow::ShowDecoded(const CFaceRecordLogInfo& record, bool bLib, quint64 nSeq, const QImage& face,
+                              const QImage& standard, const CPicFile* pFacePic)
+{
+    const bool bMatch = record.nRecordType == CFaceRecordLogInfo::kMatch;
+    if (bLib) {
+        auto* pEntry = new LibPhoto{record.oLibPic.baData, standard.isNull() ? QPixmap() : QPixmap::fromImage(standard)};
+        if (!pEntry->shown.isNull())
+            libPhotos().insert(record.lMemberId, pEntry);
+        else
+            delete pEntry;
+    }
+    if (nSeq != m_nShowSeq)
+        return;
+    m_bDecoding = false;
+    if (bLib || !bMatch) {
+        const int width = bMatch ? 154 : 230;
+        labelStandarPic->setPixmap(standard.isNull() ? Stretched(FailPicture(), width, 186)
+                                                     : QPixmap::fromImage(standard));
+    }
+    labelSnapPic->setPixmap(face.isNull() ? Stretched(FailPicture(), 154, 186) : QPixmap::fromImage(face));
+    if (pFacePic)
+        labelSnapPic->SetPicFile(*pFacePic);
 }

@@ -5,6 +5,7 @@
 
 #include "svc/beans.h"
 
+#include <QImage>
 #include <QWidget>
 
 class CustomLabel;
@@ -24,6 +25,8 @@ public:
     void SetRecord(CFaceRecordLogInfo& record);
     // Whether a scene fetch is under way.
     bool IsFetching() const { return m_pTask != nullptr; }
+    // Whether the shown record's pictures are still being decoded.
+    bool IsDecoding() const { return m_bDecoding; }
     void GetRecord(CFaceRecordLogInfo& record) const { record = m_record; }
     void Clear();
 
@@ -42,10 +45,14 @@ private:
     void ShowPictures();
     void FetchScene();
     void OnSceneFetched();
+    void ShowDecoded(const CFaceRecordLogInfo& record, bool bLib, quint64 nSeq, const QImage& face,
+                     const QImage& standard, const CPicFile* pFacePic);
 
     CustomLabel* labelSnapPic = nullptr;
     QLabel* labelStandarPic = nullptr;
     QLabel* m_pSimilarLabel = nullptr;
     CFaceRecordLogInfo m_record;
     FaceScenePicTask* m_pTask = nullptr;
+    quint64 m_nShowSeq = 0;
+    bool m_bDecoding = false;
 };

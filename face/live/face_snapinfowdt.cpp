@@ -44,13 +44,28 @@ FaceSnapInfoWdt::~FaceSnapInfoWdt() = default;
 
 void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& record)
 {
-    const QPixmap face = FaceLivePics::DecodeStretched(record.oFacePic, 200, 200);
     snapLabel->clear();
     snapLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (face.height() > 0 && snapLabel->geometry().height() > 0)
-        snapLabel->setPixmap(face);
-    else
+    const quint64 nSeq = ++m_nSeq;
+    if (record.oFacePic.baData.isEmpty() || snapLabel->geometry().height() <= 0) {
+        m_bDecoding = false;
         snapLabel->setPixmap(FaceLivePics::Stretched(FaceLivePics::FailPicture(), 200, 200));
+    } else {
+        // Decoded on a pool thread: filing a snapshot stays cheap.
+        snapLabel->setPixmap(FaceLivePics::Placeholder(200, 200));
+        m_bDecoding = true;
+        const CPicFile pic = record.oFacePic;
+        FaceLivePics::OffGuiThread(this, [this, pic, nSeq]() -> std::function<void()> {
+            const QImage face = FaceLivePics::DecodeImageStretched(pic, 200, 200);
+            return [this, face, nSeq]() {
+                if (nSeq != m_nSeq)
+                    return;
+                m_bDecoding = false;
+                snapLabel->setPixmap(face.isNull() ? FaceLivePics::Stretched(FaceLivePics::FailPicture(), 200, 200)
+                                                   : QPixmap::fromImage(face));
+            };
+        });
+    }
     timeLabel->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     timeLabel->setAlignment(Qt::AlignLeft);
     snapLabel->SetLabelSize(200, 200);

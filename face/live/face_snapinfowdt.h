@@ -20,6 +20,8 @@ public:
 
     CustomLabel* SnapLabel() const { return snapLabel; }
     QLabel* TimeLabel() const { return timeLabel; }
+    // Whether the face is still being decoded (it shows when done).
+    bool IsDecoding() const { return m_bDecoding; }
 
 signals:
     void sigBtnAddFaceToLibClick(CPicFile& picFile);
@@ -27,4 +29,6 @@ signals:
 private:
     CustomLabel* snapLabel = nullptr;
     QLabel* timeLabel = nullptr;
+    quint64 m_nSeq = 0;
+    bool m_bDecoding = false;
 };

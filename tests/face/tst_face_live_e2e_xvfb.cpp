@@ -24,7 +24,9 @@
 #include "face/live/face_picshow.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
+#include "svc/video_testseam.h"
 #include "video/live_video_manager.h"
+#include "video/video_play.h"
 #include "widgets/customcheck.h"
 #include "widgets/customlabel.h"
 #include "widgets/picture_enlarge.h"
@@ -49,6 +51,20 @@ namespace {
 const CHN_ID kAEntrance = MakeChnId(1, 101);
 const CHN_ID kLobbyPtz = MakeChnId(1, 201);
 const qint64 kVisitors = 2147483702;
+
+// Whether the screen shows a picture over the widget: an empty pane, or a
+// surface painted black, is a single colour.
+bool ShowsPicture(QWidget* pWidget)
+{
+    const QPoint origin = pWidget->mapToGlobal(QPoint(0, 0));
+    const QImage grab =
+        pWidget->screen()->grabWindow(0, origin.x(), origin.y(), pWidget->width(), pWidget->height()).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < grab.height(); y += 5)
+        for (int x = 0; x < grab.width(); x += 5)
+            colours.insert(grab.pixel(x, y));
+    return colours.size() >= 8;
+}
 
 } // namespace
 
@@ -240,6 +256,7 @@ void tst_FaceLiveE2e::strangerAddedToVisitors()
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(pFace, &enter);
     QTRY_VERIFY(pFace->AddFaceStrip()->isVisible());
+    QTRY_VERIFY(!pLive->PicShow()->IsDecoding());
     const QByteArray handed = pFace->PicFile().baData;
     pFace->AddFaceButton()->click();
     QCOMPARE(add.Shown(), 1);
@@ -290,12 +307,19 @@ void tst_FaceLiveE2e::fullScreenAndBack()
     QList<bool> relayed;
     auto conn = connect(Page(), &PageForm::sig_full_screen, this,
                         [&](TAB_PAGE_E ePage, bool bFull) { relayed << (ePage == TAB_PAGE_FACE && bFull); });
+    // A Entrance still plays in the first pane; its window handle, and with
+    // it the surface the player draws into, survives both moves.
+    VideoPlay* pPane = pLive->Video()->GetPane(0);
+    QCOMPARE(pPane->GetPlayStatus().lChnId, kAEntrance);
+    const N_HWND hWnd = pPane->GetHwnd();
+    QTRY_VERIFY(ShowsPicture(pPane->GetVideoArea()));
     pLive->OnFullScreen();
     QTRY_VERIFY(pLive->isFullScreen());
     QVERIFY(pLive->isWindow());
     QVERIFY(pLive->LeftFrame()->isHidden());
     QTRY_COMPARE(relayed, QList<bool>{true});
-    QTest::qWait(300);
+    QTRY_VERIFY(ShowsPicture(pPane->GetVideoArea()));
+    QCOMPARE(pPane->GetHwnd(), hWnd);
     Shot(pLive, QStringLiteral("live_10_full_screen.png"));
     QTest::keyRelease(pLive, Qt::Key_Escape);
     QVERIFY(!pLive->IsFullScreen());
@@ -304,6 +328,11 @@ void tst_FaceLiveE2e::fullScreenAndBack()
     QTRY_VERIFY(pLive->isVisible());
     QVERIFY(!pLive->LeftFrame()->isHidden());
     QCOMPARE(relayed, (QList<bool>{true, false}));
+    // The picture shows again once the returned windows are exposed.
+    QCOMPARE(pPane->GetHwnd(), hWnd);
+    QCOMPARE(reinterpret_cast<N_HWND>(pPane->GetVideoArea()->internalWinId()), hWnd);
+    QVERIFY(svc_test::HasSurface(hWnd));
+    QTRY_VERIFY(ShowsPicture(pPane->GetVideoArea()));
     // Esc while not full screen does nothing.
     QTest::keyRelease(pLive, Qt::Key_Escape);
     QVERIFY(!pLive->isWindow());

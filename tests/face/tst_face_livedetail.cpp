@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -72,6 +73,8 @@ private slots:
     void recordDialogTexts();
     void picShowMatchAndNoMatch();
     void tileStretchesAndHandsOn();
+    void picShowDecodesOnAPoolThread_data();
+    void picShowDecodesOnAPoolThread();
     void noMatchSceneFetchedOnAWorker();
 
 private:
@@ -297,6 +300,9 @@ void tst_FaceLiveDetail::tileStretchesAndHandsOn()
     rec.nTime = 1000;
     tile.SetRecord(rec);
     QCOMPARE(tile.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(200, 200));
+    QTRY_VERIFY(!tile.IsDecoding());
+    QCOMPARE(tile.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(200, 200));
+    QCOMPARE(tile.SnapLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(100, 100), QColor(Qt::blue));
     QVERIFY(!tile.TimeLabel()->text().isEmpty());
     int nRuns = 0;
     CustomLabel::SetAddDialogRunner([&](const CPicFile&, QWidget*) { ++nRuns; });
@@ -309,6 +315,58 @@ void tst_FaceLiveDetail::tileStretchesAndHandsOn()
     tile.SetRecord(CFaceRecordLogInfo());
     QCOMPARE(tile.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(200, 200));
     QVERIFY(tile.SnapLabel()->PicFile().baData.isEmpty());
+}
+
+void tst_FaceLiveDetail::picShowDecodesOnAPoolThread_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withFace");
+    QTest::addColumn<QColor>("standard");
+    QTest::newRow("match: face and library photo") << int(CFaceRecordLogInfo::kMatch) << true << QColor(Qt::green);
+    QTest::newRow("no-match: face and scene") << int(CFaceRecordLogInfo::kNoMatch) << true << QColor(Qt::blue);
+    QTest::newRow("no-match: face cut from the scene") << int(CFaceRecordLogInfo::kNoMatch) << false << QColor(Qt::blue);
+}
+
+void tst_FaceLiveDetail::picShowDecodesOnAPoolThread()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withFace);
+    QFETCH(QColor, standard);
+    FacePicShow pair;
+    pair.resize(420, 220);
+    // An older record picked just before: its pictures never show.
+    CFaceRecordLogInfo older = faceRecord(0, 0, 5000, 5000);
+    older.nRecordType = kind;
+    older.oFacePic = jpeg(QSize(90, 120), Qt::yellow);
+    older.oScenePic = jpeg(QSize(400, 300), Qt::yellow);
+    older.oLibPic = jpeg(QSize(90, 120), Qt::yellow);
+    pair.SetRecord(older);
+    CFaceRecordLogInfo rec = faceRecord(0, 0, 5000, 5000);
+    rec.lId += 1;
+    rec.lMemberId = 1000 + kind;
+    rec.nRecordType = kind;
+    if (withFace)
+        rec.oFacePic = jpeg(QSize(90, 120), Qt::red);
+    QImage scene(400, 300, QImage::Format_RGB32);
+    scene.fill(Qt::blue);
+    QPainter(&scene).fillRect(QRect(0, 0, 200, 150), Qt::red);
+    QBuffer buffer(&rec.oScenePic.baData);
+    buffer.open(QIODevice::WriteOnly);
+    scene.save(&buffer, "PNG");
+    rec.oLibPic = jpeg(QSize(90, 120), Qt::green);
+    pair.SetRecord(rec);
+    // Placeholders of the shown sizes at once, the pictures when decoded.
+    QCOMPARE(pair.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(154, 186));
+    QTRY_VERIFY(!pair.IsDecoding());
+    const QImage face = pair.SnapLabel()->pixmap(Qt::ReturnByValue).toImage();
+    const QImage shown = pair.StandardLabel()->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(face.size(), QSize(154, 186));
+    QCOMPARE(face.pixelColor(77, 93), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2), standard);
+    // The add button hands on a picture: the record's face or the cut-out.
+    QImage handed;
+    QVERIFY(handed.loadFromData(pair.SnapLabel()->PicFile().baData));
+    QCOMPARE(handed.size(), withFace ? QSize(90, 120) : QSize(201, 151));
 }
 
 void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
