@@ -23,9 +23,29 @@ QList<OperationRow> OperationRows()
 
 QByteArray StoreFingerprint()
 {
+    // Hashing every row of a store with large record tables is slow, and the
+    // rights tests take two fingerprints per operation. SQLite tells when
+    // anything was written: data_version moves with every commit of another
+    // connection, total_changes() with every change of this one. While both
+    // stand still the last digest still holds.
+    static QString s_strKey;
+    static QByteArray s_digest;
     QByteArray digest;
     WithRunning([&](CServiceManagerPrivate& d) {
         QSqlDatabase db = d.store->Connection();
+        QSqlQuery state(db);
+        QString strKey;
+        if (state.exec(QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version), total_changes()"))
+            && state.next()) {
+            strKey = QStringLiteral("%1|%2|%3|%4")
+                         .arg(db.connectionName(), db.databaseName(), state.value(0).toString(),
+                              state.value(1).toString());
+        }
+        state.finish();
+        if (!strKey.isEmpty() && strKey == s_strKey) {
+            digest = s_digest;
+            return 0;
+        }
         QStringList tables;
         QSqlQuery names(db);
         if (!names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
@@ -49,6 +69,8 @@ QByteArray StoreFingerprint()
             }
         }
         digest = hash.result();
+        s_strKey = strKey;
+        s_digest = digest;
         return 0;
     });
     return digest;
