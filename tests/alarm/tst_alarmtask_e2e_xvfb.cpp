@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QDateTime>
 #include <QtTest>
 
 namespace {
@@ -78,6 +79,15 @@ private slots:
 private:
     AlarmConfigWall* OpenTaskTab();
 };
+
+
+// The task's text "${0} ${1}" for the lobby camera's alarm at 1800000000
+// (2027-01-15 08:00:00 UTC), the time shown in the local zone.
+static QString expectedBanner()
+{
+    return QStringLiteral("Lobby PTZ ")
+           + QDateTime::fromSecsSinceEpoch(1800000000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 void tst_AlarmTaskE2e::initTestCase()
 {
@@ -223,11 +233,11 @@ void tst_AlarmTaskE2e::alarmPutsTheTaskOnTheWall()
         }
         return lst;
     };
-    QTRY_VERIFY(banners().contains(QStringLiteral("Lobby PTZ 2027-01-15 08:00:00")));
+    QTRY_VERIFY(banners().contains(expectedBanner()));
     QTest::qWait(1500);
     Shot(QStringLiteral("walltask_wall_during_alarm.png"));
     // Still there over the rebuilt windows.
-    QVERIFY(banners().contains(QStringLiteral("Lobby PTZ 2027-01-15 08:00:00")));
+    QVERIFY(banners().contains(expectedBanner()));
     {
         // Nothing of the windows covers it.
         WallScene* pScene = pArea->FindVideoWall(kMainWall)->GetWallScene();

@@ -104,6 +104,16 @@ void tst_CentralControlForm::backAndForwardFollowTheHistory()
     // A real click: navigations without one are skipped by Back.
     QWidget* pInput = oPage.WebView()->focusProxy();
     QVERIFY(pInput);
+    // The click counts once the page has laid the link out under the point.
+    bool bLinkReady = false;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 oPage.WebView()->page()->runJavaScript(
+                                     QStringLiteral("(function(){var e = document.elementFromPoint(40, 40);"
+                                                    " return !!(e && e.closest('a'));})()"),
+                                     [&bLinkReady](const QVariant& v) { bLinkReady = v.toBool(); });
+                                 return bLinkReady;
+                             }()),
+                             20000);
     QTest::mouseClick(pInput, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(oLoaded.size() >= 2, 20000);
     QCOMPARE(oPage.WebView()->url().fileName(), QStringLiteral("second.html"));

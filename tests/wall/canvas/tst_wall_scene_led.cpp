@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QDateTime>
 #include <QtTest>
 
 #include <functional>
@@ -120,6 +121,15 @@ private:
     std::unique_ptr<WallScene> m_pCanvas;
     std::unique_ptr<test_notices::Notices> m_pNotices;
 };
+
+
+// The task's text "${0} ${1}" for the lobby camera's alarm at 1800000000
+// (2027-01-15 08:00:00 UTC), the time shown in the local zone.
+static QString expectedBanner()
+{
+    return QStringLiteral("Lobby PTZ ")
+           + QDateTime::fromSecsSinceEpoch(1800000000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 void tst_WallSceneLed::initTestCase()
 {
@@ -625,7 +635,7 @@ void tst_WallSceneLed::alarmTaskTextShownWhileItPlays()
     QCOMPARE(svc_test::AlarmTaskOnWall(kMain), qint64(1));
     QTRY_COMPARE(pCanvas->GetLedPanes().size(), nBefore + 1);
     WallLedPane* pBanner = pCanvas->GetLedPanes().back();
-    QCOMPARE(pBanner->Label()->text(), QStringLiteral("Lobby PTZ 2027-01-15 08:00:00"));
+    QCOMPARE(pBanner->Label()->text(), expectedBanner());
     QVERIFY(pCanvas->IsAlarmText(pBanner->GetLedId()));
     // Over the windows too, where the wall's own LEDs are hidden.
     pCanvas->SetShowType(0);
