@@ -22,8 +22,9 @@ public:
     QLineEdit* ShareToEdit() const { return m_pTo; }
     QComboBox* RightsBox() const { return m_pRights; }
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
-    // Shows an end given in any time spec as local time. The edit itself
-    // takes the date and time fields as local ones whatever the spec.
+    // Shows an end given as UTC, local or offset time as local time. The
+    // edit itself reads the date and time fields as local ones, whatever
+    // zone kind the value carries.
     void SetEnd(const QDateTime& end);
     // The end shown, in seconds since 1970 UTC.
     N_TIME_T End() const;

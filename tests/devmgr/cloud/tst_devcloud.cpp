@@ -513,12 +513,12 @@ private slots:
     }
 
     // The end is shown in local time and sent as the same instant in UTC
-    // seconds, in any zone, in summer and winter time, whatever the spec given.
+    // seconds, in any zone, in summer and winter time, whatever zone kind the value carries.
     void shareEndUtc_data()
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QDateTime>("utc");
-        QTest::addColumn<int>("spec"); // the spec given: Qt::UTC, LocalTime or OffsetFromUTC (+8 h)
+        QTest::addColumn<int>("zoneKind"); // Qt::UTC, LocalTime or OffsetFromUTC (+8 h)
         QTest::addColumn<QString>("shown");
         const QDateTime winter(QDate(2027, 1, 31), QTime(10, 0), Qt::UTC);
         const QDateTime summer(QDate(2027, 7, 15), QTime(10, 0), Qt::UTC);
@@ -543,7 +543,7 @@ private slots:
     {
         QFETCH(QByteArray, zone);
         QFETCH(QDateTime, utc);
-        QFETCH(int, spec);
+        QFETCH(int, zoneKind);
         QFETCH(QString, shown);
         const QByteArray oldZone = qgetenv("TZ");
         const bool hadZone = qEnvironmentVariableIsSet("TZ");
@@ -563,9 +563,9 @@ private slots:
         qputenv("TZ", zone);
         tzset();
         QDateTime end = utc;
-        if (spec == Qt::LocalTime)
+        if (zoneKind == Qt::LocalTime)
             end = QDateTime::fromSecsSinceEpoch(utc.toSecsSinceEpoch());
-        else if (spec == Qt::OffsetFromUTC)
+        else if (zoneKind == Qt::OffsetFromUTC)
             end = utc.toOffsetFromUtc(8 * 3600);
 
         CDeviceBean dev;
