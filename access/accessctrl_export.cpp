@@ -149,7 +149,7 @@ AccessExportRunner::~AccessExportRunner()
 
 bool AccessExportRunner::IsRunning() const
 {
-    return m_pThread && m_pThread->isRunning();
+    return m_pThread && m_pThread->IsExporting();
 }
 
 AccessExportThread* AccessExportRunner::EnsureThread()
@@ -169,11 +169,9 @@ AccessExportThread* AccessExportRunner::EnsureThread()
 bool AccessExportRunner::Start(const QString& strFile, const CAlarmQueryCond& cond)
 {
     EnsureThread();
-    if (m_pThread->isRunning())
-        return false;
-    m_pThread->SetQueryCond(cond);
     if (!m_pThread->SetExportFile(strFile))
         return false;
+    m_pThread->SetQueryCond(cond);
     if (!m_pDlg) {
         m_pDlg = new ProgressBarDialog(m_pTab, 100);
         connect(m_pThread, &SuperExportThread::sig_progress, m_pDlg.data(),

@@ -997,9 +997,8 @@ void BehaviorForm::StartExport(const QString& strFile)
         connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
                 qOverload<int, QString>(&BehaviorForm::slot_ShowErrMsg), Qt::QueuedConnection);
     }
-    if (m_pExportThread->isRunning())
+    if (!m_pExportThread->SetExportFile(strFile))
         return;
-    m_pExportThread->SetExportFile(strFile);
     m_pExportThread->SetSearchInfo(m_ulHandle.load(), m_nAlarmType, oBehaviorPanel->GetSelDevState(),
                                    QString::fromStdString(m_strDevName), m_lstRecords);
     if (!m_pProgressDlg) {

@@ -54,13 +54,20 @@ SuperExportThread::~SuperExportThread()
 
 bool SuperExportThread::SetExportFile(const QString& strFile)
 {
-    if (isRunning()) {
+    if (IsExporting()) {
         Log(3, __LINE__, QStringLiteral("Export to [%1] refused: an export is running").arg(strFile));
         return false;
     }
+    wait(); // the last run has reported; let it return
+    m_bFinished = false;
     m_strFile = strFile;
     OnSetExportStop(false);
     return true;
+}
+
+bool SuperExportThread::IsExporting() const
+{
+    return isRunning() && !m_bFinished;
 }
 
 QString SuperExportThread::GetExportFile() const

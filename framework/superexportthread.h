@@ -58,8 +58,14 @@ public:
 
     // Begins a new export to strFile and clears a stop request left from
     // the previous one; a stop requested from here on is kept for the run.
-    // GUI thread; refused (false) while a run is in progress.
+    // GUI thread; refused (false) while a run is in progress. A run that has
+    // already reported its end is waited for (only its return is left).
     bool SetExportFile(const QString& strFile);
+
+    // True from start() until the run has reported its end; the thread can
+    // still be returning after sig_exprotfinished, so this, not isRunning(),
+    // says whether a new export may begin.
+    bool IsExporting() const;
     QString GetExportFile() const;
 
     bool IsExportStop() const;
@@ -112,7 +118,7 @@ private:
     void Finish(int lResult);
 
     bool m_bStop = false;
-    bool m_bFinished = false;
+    std::atomic<bool> m_bFinished{false};
     std::atomic<bool> m_bFailed{false};
     mutable std::atomic<bool> m_bStopSeen{false};
     mutable QReadWriteLock m_oLock; // guards m_bStop

@@ -463,12 +463,12 @@ void LogForm::on_exportBtn_clicked()
 
 bool LogForm::IsExporting() const
 {
-    return m_pExport->isRunning();
+    return m_pExport->IsExporting();
 }
 
 bool LogForm::ExportTo(const QString& strFile)
 {
-    if (m_pExport->isRunning() || !m_pExport->SetExportFile(strFile))
+    if (!m_pExport->SetExportFile(strFile))
         return false;
     m_pExport->SetTotal(m_uTotalCount);
     m_pProgress->ResetProgress(100, true);

@@ -509,10 +509,9 @@ void AlarmRecordHistoryRecordInfo::StartExport(const QString& strFile)
         connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
                 qOverload<int, QString>(&AlarmRecordHistoryRecordInfo::slot_ShowErrMsg), Qt::QueuedConnection);
     }
-    if (m_pExportThread->isRunning())
+    if (!m_pExportThread->SetExportFile(strFile))
         return;
     m_pExportThread->SetCondition(m_cond);
-    m_pExportThread->SetExportFile(strFile);
     if (!m_pProgressDlg) {
         m_pProgressDlg = new ProgressBarDialog(parentWidget(), 100);
         connect(m_pExportThread, &SuperExportThread::sig_progress, m_pProgressDlg,

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -139,6 +140,7 @@ private slots:
     void emptyPathSendsNothing();
     void threadIsReused();
     void setFileRefusedWhileRunning();
+    void newExportRightAfterTheNotice();
     void progressValues_data();
     void progressValues();
     void finishedNotice_data();
@@ -414,6 +416,49 @@ void tst_SuperExportThread::setFileRefusedWhileRunning()
     // Deleting a running export stops it and waits instead of aborting.
     delete pThread;
     QVERIFY(pGuard.isNull());
+}
+
+// The page starts the next export as soon as the queued end notice comes,
+// while the worker may still be returning from run().
+void tst_SuperExportThread::newExportRightAfterTheNotice()
+{
+    FakeExport thread;
+    thread.m_nRows = 3;
+    // The page's queued end notice.
+    QObject page;
+    int nNotices = 0;
+    QObject::connect(&thread, &SuperExportThread::sig_exprotfinished, &page, [&] { ++nNotices; });
+    std::atomic<bool> bHold{true};
+    // Worker thread, after the end was sent: hold it inside run().
+    QObject::connect(
+        &thread, &SuperExportThread::sig_exprotfinished, &thread,
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            while (bHold && timer.elapsed() < 10000)
+                QThread::msleep(1);
+        },
+        Qt::DirectConnection);
+    QVERIFY(thread.SetExportFile(Target()));
+    thread.start();
+    QTRY_COMPARE_WITH_TIMEOUT(nNotices, 1, 10000);
+    QVERIFY(thread.isRunning());
+    QVERIFY(!thread.IsExporting());
+    const QString strSecond = m_dir.filePath(QStringLiteral("right_after.csv"));
+    // Accepted: it waits for the returning run, which is released here.
+    std::thread release([&] {
+        QThread::msleep(50);
+        bHold = false;
+    });
+    const bool bAccepted = thread.SetExportFile(strSecond);
+    release.join();
+    QVERIFY(bAccepted);
+    QVERIFY(!thread.isRunning());
+    thread.start();
+    QTRY_COMPARE_WITH_TIMEOUT(nNotices, 2, 10000);
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(ReadFile(strSecond), ExpectedCsv(3));
+    QCOMPARE(int(thread.m_nRuns), 2);
 }
 
 void tst_SuperExportThread::progressValues_data()
