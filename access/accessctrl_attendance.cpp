@@ -14,6 +14,7 @@
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/quickrangebuttons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -215,14 +216,7 @@ CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent) : QWidget(parent)
     pTime->addWidget(m_pBegin);
     pTime->addWidget(new QLabel(QStringLiteral("~"), pRight));
     pTime->addWidget(m_pEnd);
-    m_pBtnToday = new QPushButton(tr("Today"), pRight);
-    m_pBtnSeven = new QPushButton(tr("Last 7 days"), pRight);
-    m_pBtnThirty = new QPushButton(tr("Last 30 days"), pRight);
-    for (QPushButton* p : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty}) {
-        p->setObjectName(QStringLiteral("QuickSearchBtn"));
-        p->setCheckable(true);
-        pTime->addWidget(p);
-    }
+    m_pRanges = new QuickRangeButtons(pRight, pTime);
     pTime->addStretch(1);
     pRightLayout->addLayout(pTime);
 
@@ -298,9 +292,7 @@ CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent) : QWidget(parent)
     connect(m_pPageBar, &CommonPageControlWdt::page_search, this, &CAccessCtrlAttendance::OnPageChangeSearch);
     connect(this, &CAccessCtrlAttendance::report_event, this, &CAccessCtrlAttendance::OnReportEvent,
             Qt::QueuedConnection);
-    connect(m_pBtnToday, &QPushButton::clicked, this, &CAccessCtrlAttendance::slotBtnTodayClicked);
-    connect(m_pBtnSeven, &QPushButton::clicked, this, &CAccessCtrlAttendance::slotbtnLastSevenClicked);
-    connect(m_pBtnThirty, &QPushButton::clicked, this, &CAccessCtrlAttendance::slotbtnLastThirtyClicked);
+    connect(m_pRanges, &QuickRangeButtons::chosen, this, &CAccessCtrlAttendance::QuickRange);
     ResetCondition();
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
@@ -338,8 +330,7 @@ void CAccessCtrlAttendance::ResetCondition()
     m_pEnd->setDateTime(QDateTime(day.addDays(1), QTime(0, 0, 0)));
     m_pName->clear();
     m_pPersonId->clear();
-    for (QPushButton* b : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty})
-        b->setChecked(false);
+    m_pRanges->Check(0);
     m_pDep->Model()->UncheckAll();
 }
 
@@ -355,29 +346,28 @@ void CAccessCtrlAttendance::OnResetClicked()
     ResetCondition();
 }
 
-void CAccessCtrlAttendance::QuickRange(int nDays, QPushButton* pBtn)
+void CAccessCtrlAttendance::QuickRange(int nDays)
 {
     // Only the dates change; the times of day stay.
     const QDate day = today();
     m_pBegin->setDateTime(QDateTime(day.addDays(1 - nDays), m_pBegin->time()));
     m_pEnd->setDateTime(QDateTime(day.addDays(1), m_pEnd->time()));
-    for (QPushButton* b : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty})
-        b->setChecked(b == pBtn);
+    m_pRanges->Check(nDays);
 }
 
 void CAccessCtrlAttendance::slotBtnTodayClicked()
 {
-    QuickRange(1, m_pBtnToday);
+    QuickRange(1);
 }
 
 void CAccessCtrlAttendance::slotbtnLastSevenClicked()
 {
-    QuickRange(7, m_pBtnSeven);
+    QuickRange(7);
 }
 
 void CAccessCtrlAttendance::slotbtnLastThirtyClicked()
 {
-    QuickRange(30, m_pBtnThirty);
+    QuickRange(30);
 }
 
 void CAccessCtrlAttendance::BuildQueryCond(CAlarmQueryCond& cond) const

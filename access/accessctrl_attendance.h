@@ -20,6 +20,7 @@ class CustomDateTimeEdit;
 class CustomIconBtn;
 class QLineEdit;
 class QPushButton;
+class QuickRangeButtons;
 
 class CAttendanceModelEx : public ModelEx
 {
@@ -113,7 +114,7 @@ public slots:
     void StartExport(const QString& strFile);
 
 private:
-    void QuickRange(int nDays, QPushButton* pBtn);
+    void QuickRange(int nDays);
     void QueryRecord();
     void ClearResult();
     void ResetCondition();
@@ -125,9 +126,7 @@ private:
     CAccessctrlAttendanceDep* m_pDep = nullptr;
     CustomDateTimeEdit* m_pBegin = nullptr;
     CustomDateTimeEdit* m_pEnd = nullptr;
-    QPushButton* m_pBtnToday = nullptr;
-    QPushButton* m_pBtnSeven = nullptr;
-    QPushButton* m_pBtnThirty = nullptr;
+    QuickRangeButtons* m_pRanges = nullptr;
     QLineEdit* m_pName = nullptr;
     QLineEdit* m_pPersonId = nullptr;
     CustomIconBtn* m_pBtnExport = nullptr;

@@ -13,6 +13,7 @@
 #include "widgets/customtablewdt.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/picture_enlarge.h"
+#include "widgets/quickrangebuttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -113,14 +114,7 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
     pTime->addWidget(m_pStart);
     pTime->addWidget(new QLabel(QStringLiteral("~"), this));
     pTime->addWidget(m_pEnd);
-    m_pBtnToday = new QPushButton(tr("Today"), this);
-    m_pBtnSeven = new QPushButton(tr("Last 7 days"), this);
-    m_pBtnThirty = new QPushButton(tr("Last 30 days"), this);
-    for (QPushButton* p : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty}) {
-        p->setObjectName(QStringLiteral("QuickSearchBtn"));
-        p->setCheckable(true);
-        pTime->addWidget(p);
-    }
+    m_pRanges = new QuickRangeButtons(this, pTime);
     pTime->addStretch(1);
     pOuter->addLayout(pTime);
 
@@ -198,16 +192,11 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
     connect(m_pBtnExport, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnExport_clicked);
     m_pExport = new AccessExportRunner(this, [] { return new InoutRecordExportThread; },
                                        tr("Export Access Control Records"));
-    connect(m_pBtnToday, &QPushButton::clicked, this, &AccessCtrlInoutRecord::slotBtnTodayClicked);
-    connect(m_pBtnSeven, &QPushButton::clicked, this, &AccessCtrlInoutRecord::slotbtnLastSevenClicked);
-    connect(m_pBtnThirty, &QPushButton::clicked, this, &AccessCtrlInoutRecord::slotbtnLastThirtyClicked);
+    connect(m_pRanges, &QuickRangeButtons::chosen, this, &AccessCtrlInoutRecord::QuickRange);
     connect(m_pPageBar, &CommonPageControlWdt::page_search, this, &AccessCtrlInoutRecord::OnPageChangeSearch);
     // A typed time is no quick range any more.
     for (CommonDateTimeEdit* p : {m_pStart, m_pEnd}) {
-        connect(p, &QDateTimeEdit::editingFinished, this, [this] {
-            for (QPushButton* b : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty})
-                b->setChecked(false);
-        });
+        connect(p, &QDateTimeEdit::editingFinished, this, [this] { m_pRanges->Check(0); });
     }
     ResetSearch();
 }
@@ -235,29 +224,30 @@ void AccessCtrlInoutRecord::on_btnReset_clicked()
     m_pPersonTypeGroup->button(kAll)->setChecked(true);
 }
 
-void AccessCtrlInoutRecord::QuickRange(int nType, QPushButton* pBtn)
+void AccessCtrlInoutRecord::QuickRange(int nDays)
 {
+    // The common util's range kinds: 0 today, 2 the last 7 days, 3 the last 30.
+    const int nType = nDays == 7 ? 2 : nDays == 30 ? 3 : 0;
     QDateTime start = m_pStart->dateTime(), end = m_pEnd->dateTime();
     CCommonUtil::SetDateTimeByType(nType, start, end);
     m_pStart->setDateTime(start);
     m_pEnd->setDateTime(end);
-    for (QPushButton* b : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty})
-        b->setChecked(b == pBtn);
+    m_pRanges->Check(nDays);
 }
 
 void AccessCtrlInoutRecord::slotBtnTodayClicked()
 {
-    QuickRange(0, m_pBtnToday);
+    QuickRange(1);
 }
 
 void AccessCtrlInoutRecord::slotbtnLastSevenClicked()
 {
-    QuickRange(2, m_pBtnSeven);
+    QuickRange(7);
 }
 
 void AccessCtrlInoutRecord::slotbtnLastThirtyClicked()
 {
-    QuickRange(3, m_pBtnThirty);
+    QuickRange(30);
 }
 
 void AccessCtrlInoutRecord::BuildQueryCond(CAlarmQueryCond& cond) const

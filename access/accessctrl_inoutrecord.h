@@ -15,6 +15,7 @@ class CustomTableWdt;
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
+class QuickRangeButtons;
 
 // "In", "Out", "Unknown" / "Visitor", "Employee", "Unidentified".
 void GetDirectionText(int nDirection, QString& strText);
@@ -57,16 +58,14 @@ public slots:
     void StartExport(const QString& strFile);
 
 private:
-    void QuickRange(int nType, QPushButton* pBtn);
+    void QuickRange(int nDays);
     void QueryRecords();
     void AddRecordRow(int nRow, const CAcsPersonInoutRrecord& record);
 
     CAlarmQueryCond m_queryCond;
     CommonDateTimeEdit* m_pStart = nullptr;
     CommonDateTimeEdit* m_pEnd = nullptr;
-    QPushButton* m_pBtnToday = nullptr;
-    QPushButton* m_pBtnSeven = nullptr;
-    QPushButton* m_pBtnThirty = nullptr;
+    QuickRangeButtons* m_pRanges = nullptr;
     QLineEdit* m_pDoor = nullptr;
     QLineEdit* m_pName = nullptr;
     QButtonGroup* m_pDirectionGroup = nullptr;

@@ -234,18 +234,6 @@
         <translation>起止时间</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Last 7 days</source>
-        <translation>最近7天</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>最近30天</translation>
-    </message>
-    <message>
         <source>Door</source>
         <translation>门</translation>
     </message>
@@ -2679,18 +2667,6 @@
     <message>
         <source>Start and End Time</source>
         <translation>起止时间</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Last 7 days</source>
-        <translation>最近7天</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>最近30天</translation>
     </message>
     <message>
         <source>Name</source>
@@ -10333,6 +10309,21 @@
     <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>QuickRangeButtons</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
     </message>
 </context>
 <context>

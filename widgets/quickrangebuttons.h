@@ -1,0 +1,30 @@
+#pragma once
+// The quick time-range buttons of a search row ("Today", "Last 7 days",
+// "Last 30 days"): checkable, at most one checked, each standing for a
+// number of days ending today. A click checks the button and emits chosen().
+
+#include <QList>
+#include <QObject>
+
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+
+class QuickRangeButtons : public QObject
+{
+    Q_OBJECT
+public:
+    // Adds the three buttons (object name "QuickSearchBtn") to pLayout.
+    QuickRangeButtons(QWidget* pParent, QBoxLayout* pLayout);
+
+    // The button of 1, 7 or 30 days; null for any other number.
+    QPushButton* Button(int nDays) const;
+    // Checks the button of nDays and unchecks the others; 0 unchecks all.
+    void Check(int nDays);
+
+signals:
+    void chosen(int nDays);
+
+private:
+    QList<QPair<int, QPushButton*>> m_lstButton;
+};
