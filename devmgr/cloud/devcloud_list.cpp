@@ -298,6 +298,17 @@ void DevCloudList::Fill()
     m_bFilling = false;
 }
 
+std::list<DEV_ID> DevCloudList::CheckedWhere(const std::function<bool(const CDeviceBean&)>& fnKeep) const
+{
+    std::list<DEV_ID> lstId;
+    for (DEV_ID id : m_lstChecked) {
+        const CDeviceBean* pDev = Find(id);
+        if (pDev && fnKeep(*pDev))
+            lstId.push_back(id);
+    }
+    return lstId;
+}
+
 const CDeviceBean* DevCloudList::Find(DEV_ID id) const
 {
     for (const CDeviceBean& dev : m_lstDev) {
@@ -392,12 +403,7 @@ void DevCloudList::OnManage()
         return;
     }
     // Only rows not managed yet count toward the limit.
-    std::list<DEV_ID> lstId;
-    for (DEV_ID id : m_lstChecked) {
-        const CDeviceBean* pDev = Find(id);
-        if (pDev && !pDev->nManaged)
-            lstId.push_back(id);
-    }
+    const std::list<DEV_ID> lstId = CheckedWhere([](const CDeviceBean& dev) { return !dev.nManaged; });
     if (lstId.empty()) {
         Warn(tr("The selected devices are already managed."));
         return;
@@ -411,12 +417,7 @@ void DevCloudList::OnManage()
 
 void DevCloudList::OnRelease()
 {
-    std::list<DEV_ID> lstId;
-    for (DEV_ID id : m_lstChecked) {
-        const CDeviceBean* pDev = Find(id);
-        if (pDev && pDev->nManaged)
-            lstId.push_back(id);
-    }
+    const std::list<DEV_ID> lstId = CheckedWhere([](const CDeviceBean& dev) { return dev.nManaged != 0; });
     if (m_lstChecked.isEmpty()) {
         Warn(tr("Please select at least one device."));
         return;
@@ -446,12 +447,7 @@ void DevCloudList::OnTimeSync()
         Warn(tr("Please select at least one device."));
         return;
     }
-    std::list<DEV_ID> lstId;
-    for (DEV_ID id : m_lstChecked) {
-        const CDeviceBean* pDev = Find(id);
-        if (pDev && SupportsTimeSync(*pDev))
-            lstId.push_back(id);
-    }
+    const std::list<DEV_ID> lstId = CheckedWhere(&DevCloudList::SupportsTimeSync);
     const QList<DEV_ID> lstOld = m_lstChecked;
     for (DEV_ID id : lstOld)
         SetChecked(id, false);

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 #include <list>
 
 class QComboBox;
@@ -95,6 +96,8 @@ private:
     QPushButton* AddButton(const QString& strName, const QString& strText, const char* slot);
     void Fill();
     const CDeviceBean* Find(DEV_ID id) const;
+    // The checked devices that fnKeep accepts, in the order they were checked.
+    std::list<DEV_ID> CheckedWhere(const std::function<bool(const CDeviceBean&)>& fnKeep) const;
     bool Shared() const { return m_eKind == kShare || m_eKind == kAllShared; }
     static void Warn(const QString& strText);
 
