@@ -56,6 +56,7 @@ QPushButton* transferButton(QWidget* parent, const char* icon)
     pBtn->setObjectName(QStringLiteral("btnSelect"));
     pBtn->setIcon(QIcon(QString::fromLatin1(icon)));
     pBtn->setIconSize(QSize(60, 24));
+    pBtn->setFixedWidth(80);
     return pBtn;
 }
 
