@@ -6,6 +6,8 @@
 #include "wall/page/resorder_form.h"
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_form.h"
+#include "access/accessctrl_permissiongroup.h"
+#include "access/accessctrl_visitorcfg.h"
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/plan/alarmconfig_form.h"
 #include "alarm/plan/alarmconfig_wall.h"
@@ -208,6 +210,8 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("access_attendance") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
+    QTest::newRow("access_permission_group") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL)
+                                             << QStringLiteral("门禁");
     QTest::newRow("central") << int(PAGE_BTN_CENTRAL_CONTROL) << int(TAB_PAGE_CENTRAL_CONTROL)
                              << QStringLiteral("环境控制");
 }
@@ -265,6 +269,17 @@ void tst_ChineseE2e::pageInChinese()
         pAccess->RecordForm()->Attendance()->slotbtnLastSevenClicked();
         pAccess->RecordForm()->Attendance()->OnQueryClicked();
         QVERIFY(!pAccess->RecordForm()->Attendance()->Records().isEmpty());
+    }
+    // The permission groups: the first inner tab of the visitor configuration.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("access_permission_group")) {
+        auto* pAccess = qobject_cast<AccessCtrlForm*>(pPage);
+        QVERIFY(pAccess);
+        const int nCfg = pAccess->Tabs()->indexOf(pAccess->VisitorCfg());
+        QVERIFY(nCfg >= 0);
+        pAccess->Tabs()->setCurrentIndex(nCfg);
+        pAccess->VisitorCfg()->Tabs()->setCurrentIndex(0);
+        QCOMPARE(pAccess->VisitorCfg()->Tabs()->tabText(0), QStringLiteral("权限组"));
+        QTRY_VERIFY(pAccess->VisitorCfg()->Groups()->isVisible());
     }
     // The monitoring tasks and the realtime monitoring: the second and third
     // tabs of the face page.
