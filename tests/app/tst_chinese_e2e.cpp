@@ -7,6 +7,7 @@
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_form.h"
 #include "access/accessctrl_permissiongroup.h"
+#include "access/accessctrl_permissiongroup_detail.h"
 #include "access/accessctrl_visitorcfg.h"
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/plan/alarmconfig_form.h"
@@ -321,9 +322,10 @@ void tst_ChineseE2e::dialogInChinese_data()
     QTest::addColumn<QString>("text");
     const char* const names[] = {"about", "add_user", "add_device", "device_discovery", "add_preset",
                                  "sequence",  "tag", "lock", "holiday", "map_manage", "all_settings",
-                                 "cloud_panel"};
+                                 "cloud_panel", "permission_group"};
     const char* const texts[] = {"确定", "用户信息", "添加设备", "设备发现配置", "添加预置点",
-                                 "轮巡资源信息", "添加标签", "取消", "假日", "设为默认", "客户端配置", "云账号"};
+                                 "轮巡资源信息", "添加标签", "取消", "假日", "设为默认", "客户端配置", "云账号",
+                                 "添加权限组"};
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         QTest::newRow(names[i]) << i << QString::fromUtf8(texts[i]);
 }
@@ -349,6 +351,7 @@ void tst_ChineseE2e::dialogInChinese()
     case 8: pDlg.reset(new AddHolidayDlg(pFrame)); break;
     case 9: pDlg.reset(new MapManageDlg(pFrame)); break;
     case 10: pDlg.reset(new SysConfigDlg(SysConfigDlg::PageVideo, pFrame)); break;
+    case 12: pDlg.reset(new AccessctrlPermissionGroupDetail(pFrame)); break;
     default:
         // The cloud panel with the demo account logged in.
         QCOMPARE(CServiceManager::GetInstance()->MyCloudLogin("demo@cloud.example", "Cloud@123"), 0);
