@@ -17,6 +17,8 @@
 #include "tests/demo_service.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
 #include "widgets/customcheck.h"
 #include "widgets/customtablewdt.h"
 
@@ -171,6 +173,32 @@ private slots:
         rebuild(dlg);
         QCOMPARE(chosen(dlg), QSet<qint64>{m_doors[0]});
         QCOMPARE(dlg.RightPanel()->ShownDoorIds(), QList<qint64>{m_doors[0]});
+    }
+
+    // A door renamed in device management shows renamed in both pickers
+    // without reopening the editor; the chosen set survives the rebuild.
+    void pickersFollowChannelNotices()
+    {
+        AccessctrlPermissionGroupDetail dlg;
+        dlg.LeftPanel()->SetCheckedIds({m_doors[1]}, 9);
+        dlg.OnBtnAddChns();
+        rebuild(dlg);
+        CChannelBean chn;
+        QCOMPARE(svc()->GetChnInfo(m_doors[1], chn), 0);
+        const std::string oldName = chn.strName;
+        chn.strName = "Renamed Door";
+        QCOMPARE(svc()->ModifyChnInfo(chn), 0);
+        const auto shownName = [](AccessCtrlPermissionGroupPanel* pPanel, qint64 id) {
+            TreeItem* pItem = pPanel->GetModel()->FindItem(QVariant(id), 9);
+            return pItem ? pItem->GetText() : QString();
+        };
+        dlg.show();
+        QTRY_VERIFY_WITH_TIMEOUT(shownName(dlg.RightPanel(), m_doors[1]).startsWith(QStringLiteral("Renamed Door")), 5000);
+        QVERIFY(shownName(dlg.LeftPanel(), m_doors[1]).isEmpty());
+        QCOMPARE(chosen(dlg), QSet<qint64>{m_doors[1]});
+        dlg.hide();
+        chn.strName = oldName;
+        QCOMPARE(svc()->ModifyChnInfo(chn), 0);
     }
 
     void save_data()
