@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,6 +100,10 @@ void AccessctrlPermissionGroupInfo::ResetList()
 
 void AccessctrlPermissionGroupInfo::RefreshList()
 {
+    if (m_bHoldReload) {
+        m_bReloadPending = true;
+        return;
+    }
     const int scroll = m_pTable->verticalScrollBar()->value();
     CServiceManager* pSvc = CServiceManager::GetInstance();
     QList<CAcsPermissionGroupInfo> lstGroup;
@@ -138,13 +143,12 @@ void AccessctrlPermissionGroupInfo::RefreshList()
         connect(pEdit, &QPushButton::clicked, this, [this, pEdit] { EditRow(RowOf(pEdit)); });
         QPointer<QPushButton> pGuard(pDel);
         connect(pDel, &QPushButton::clicked, this, [this, pGuard] {
-            // Asks before it looks for the row: a reload while the question
-            // is open may have replaced the rows and this button.
-            if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1 || !pGuard)
-                return;
-            const qint64 id = RowGroupId(RowOf(pGuard));
-            if (id != 0)
-                Delete({id});
+            HoldingReloads([this, pGuard] {
+                if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1 || !pGuard)
+                    return 0;
+                const qint64 id = RowGroupId(RowOf(pGuard));
+                return id != 0 ? Delete({id}) : 0;
+            });
         });
     }
     OnFilterSlot(m_pSearch->GetText());
@@ -170,18 +174,37 @@ qint64 AccessctrlPermissionGroupInfo::RowGroupId(int row) const
     return pId ? pId->data(Qt::UserRole).toLongLong() : 0;
 }
 
+int AccessctrlPermissionGroupInfo::HoldingReloads(const std::function<int()>& fnWork)
+{
+    const bool bOuter = !m_bHoldReload;
+    m_bHoldReload = true;
+    const int rc = fnWork();
+    if (bOuter) {
+        m_bHoldReload = false;
+        if (m_bReloadPending) {
+            m_bReloadPending = false;
+            QTimer::singleShot(0, this, &AccessctrlPermissionGroupInfo::RefreshList);
+        }
+    }
+    return rc;
+}
+
 void AccessctrlPermissionGroupInfo::EditRow(int row)
 {
     const qint64 id = RowGroupId(row);
     if (id == 0)
         return;
-    CAcsPermissionGroupInfo info;
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    if (RunFnTask([pSvc, id, &info] { return pSvc->AcsGetPermissionGroupInfo(id, info); }, this) != 0)
-        return;
-    AccessctrlPermissionGroupDetail dlg(window());
-    dlg.SetGroupInfo(info);
-    dlg.exec();
+    HoldingReloads([this, id] {
+        CAcsPermissionGroupInfo info;
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        const int rc = RunFnTask([pSvc, id, &info] { return pSvc->AcsGetPermissionGroupInfo(id, info); }, this);
+        if (rc != 0)
+            return rc;
+        AccessctrlPermissionGroupDetail dlg(window());
+        dlg.SetGroupInfo(info);
+        dlg.exec();
+        return 0;
+    });
 }
 
 void AccessctrlPermissionGroupInfo::DeleteRow(int row)
@@ -202,7 +225,8 @@ int AccessctrlPermissionGroupInfo::Delete(const QList<qint64>& ids)
         lst.push_back(item);
     }
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const int rc = RunFnTask([pSvc, &lst] { return pSvc->AcsDeleteAcsPermissionGroup(lst); }, this);
+    const int rc = HoldingReloads(
+        [this, pSvc, &lst] { return RunFnTask([pSvc, &lst] { return pSvc->AcsDeleteAcsPermissionGroup(lst); }, this); });
     if (rc != 0)
         notice(TxtErrCode::GetInstance()->GetErrText(rc));
     return rc;

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class CustomIconBtn;
 class CustomTableWdt;
 class SearchEdit;
@@ -19,6 +21,7 @@ public:
     // Keyword cleared, list reloaded.
     void ResetList();
     // Reloads the table; keyword and scroll position kept, checks cleared.
+    // While a row's own call or editor runs, the reload waits for its end.
     void RefreshList();
     CustomTableWdt* Table() const { return m_pTable; }
     SearchEdit* Search() const { return m_pSearch; }
@@ -37,9 +40,14 @@ public slots:
 private:
     int RowOf(const QWidget* pBtn) const;
     int Delete(const QList<qint64>& ids);
+    // Runs fnWork with reloads held back (they would replace the rows whose
+    // button started it); a reload asked for meanwhile follows.
+    int HoldingReloads(const std::function<int()>& fnWork);
 
     CustomIconBtn* m_pBtnAdd = nullptr;
     CustomIconBtn* m_pBtnDel = nullptr;
     SearchEdit* m_pSearch = nullptr;
     CustomTableWdt* m_pTable = nullptr;
+    bool m_bHoldReload = false;
+    bool m_bReloadPending = false;
 };

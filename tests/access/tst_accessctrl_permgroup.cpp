@@ -284,6 +284,7 @@ private slots:
         QString title;
         QString name;
         QString shownTemplate;
+        bool rowKept = false;
         QTimer watch;
         watch.setInterval(10);
         connect(&watch, &QTimer::timeout, [&] {
@@ -297,6 +298,10 @@ private slots:
             shownTemplate = pDlg->TemplateBox()->currentText();
             pDlg->TemplateBox()->setCurrentIndex(pDlg->TemplateBox()->findText(QStringLiteral("Work Day")));
             pDlg->OkButton()->click();
+            // A reload asked for while the row's editor runs waits for its end.
+            QWidget* pCell = tab.Table()->cellWidget(0, 3);
+            tab.RefreshList();
+            rowKept = tab.Table()->cellWidget(0, 3) == pCell;
             if (pDlg->isVisible())
                 pDlg->reject();
         });
@@ -306,6 +311,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("Add Permission Group"));
         QCOMPARE(name, QStringLiteral("Wide"));
         QCOMPARE(shownTemplate, QStringLiteral("All Day"));
+        QVERIFY(rowKept);
+        QTRY_COMPARE(tab.Table()->item(0, 2)->text(), QStringLiteral("Work Day"));
         QCOMPARE(stored(m_doors), QStringList{QStringLiteral("Wide:%1:0").arg(m_workDay)});
         CAcsPermissionGroupInfo back;
         QCOMPARE(svc()->AcsGetPermissionGroupInfo(kBig, back), 0);
