@@ -1,6 +1,7 @@
 #include "accessctrl_visitorcfg.h"
 
 #include "accessctrl_blacklist.h"
+#include "accessctrl_permissiongroup.h"
 
 #include "svc/servicemanager.h"
 
@@ -16,6 +17,8 @@ AccessctrlVisitorCfg::AccessctrlVisitorCfg(QWidget* parent) : QWidget(parent)
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     pLayout->addWidget(m_pTabs);
+    m_pGroups = new AccessctrlPermissionGroupInfo(m_pTabs);
+    m_pTabs->addTab(m_pGroups, tr("Permission Group"));
     m_pBlackList = new AccessctrlBlackListInfo(m_pTabs);
     m_pTabs->addTab(m_pBlackList, tr("Blacklist"));
     m_pTabs->setCurrentIndex(0);
@@ -38,12 +41,15 @@ void AccessctrlVisitorCfg::Update(CEventBean* pEvent)
 
 void AccessctrlVisitorCfg::ResetData()
 {
+    m_pGroups->ResetList();
     m_pBlackList->ResetList();
     m_pTabs->setCurrentIndex(0);
 }
 
 void AccessctrlVisitorCfg::OnReportEvent(const CEventBean& oEvent)
 {
-    if (oEvent.nType == ACS_EVENT_BLACKLIST_CHANGED)
+    if (oEvent.nType == ACS_EVENT_GROUPS_CHANGED)
+        m_pGroups->RefreshList();
+    else if (oEvent.nType == ACS_EVENT_BLACKLIST_CHANGED)
         m_pBlackList->RefreshList();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// "Visitor Config" of page 16: the blacklist as an inner tab, reloaded when
-// the service reports a change of it (group 16, code 87).
+// "Visitor Config" of page 16: the permission groups and the blacklist as
+// inner tabs, each reloaded when the service reports a change of it (group
+// 16: code 86 the groups, 87 the blacklist).
 
 #include "svc/beans.h"
 #include "svc/observer.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 class AccessctrlBlackListInfo;
+class AccessctrlPermissionGroupInfo;
 class QTabWidget;
 
 class AccessctrlVisitorCfg : public QWidget, public IObserver<CEventBean>
@@ -20,6 +22,7 @@ public:
     void Update(CEventBean* pEvent) override;
     // Inner lists reloaded, keywords cleared, first inner tab current.
     void ResetData();
+    AccessctrlPermissionGroupInfo* Groups() const { return m_pGroups; }
     AccessctrlBlackListInfo* BlackList() const { return m_pBlackList; }
     QTabWidget* Tabs() const { return m_pTabs; }
 
@@ -31,5 +34,6 @@ public slots:
 
 private:
     QTabWidget* m_pTabs = nullptr;
+    AccessctrlPermissionGroupInfo* m_pGroups = nullptr;
     AccessctrlBlackListInfo* m_pBlackList = nullptr;
 };

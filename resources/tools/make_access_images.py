@@ -7,6 +7,8 @@ Pictures (relative to the resources folder), light grey at rest and blue
   pic/button/close_door_normal.png, close_door_active.png  24x24 door shut
   pic/button/action_open_*.png, action_close_*.png          20x20 row buttons
   pic/button/visitor_detail_normal.png, _active.png         16x16 detail icon
+  pic/button/right_transfer_normal.png, left_transfer_normal.png
+                                                            60x24 door moves
 
 The status pictures (status_open/close), the face placeholder and the export
 icons exist already. Python 3 standard library only; deterministic output.
@@ -17,7 +19,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_images import draw_layers, poly, rect, circle, write_png, write_qrc  # noqa: E402
+from make_images import (circle, coverage, coverage_rgba, dist_to_segment, draw_layers, poly, rect,  # noqa: E402
+                         write_png, write_qrc)
 
 LIGHT = (0xC8, 0xCE, 0xD6)
 BLUE = (0x62, 0xA8, 0xF6)
@@ -41,6 +44,25 @@ def detail(c):
             (rect(7, 10, 17, 11.6), dark), (rect(7, 14, 17, 15.6), dark), (rect(7, 18, 14, 19.6), dark)]
 
 
+def transfer_arrow(to_right, width=60, height=24):
+    """A shaft with an open head, pointing right (into the group) or left."""
+    cy = height / 2
+
+    def inside(x, y):
+        if not to_right:
+            x = width - x
+        tip = width - 16.0
+        return (dist_to_segment(x, y, 16.0, cy, tip, cy) <= 1.5
+                or dist_to_segment(x, y, tip - 7, cy - 7, tip, cy) <= 1.5
+                or dist_to_segment(x, y, tip - 7, cy + 7, tip, cy) <= 1.5)
+    return coverage_rgba(coverage(width, height, inside), LIGHT)
+
+
+def transfer_pictures():
+    return {"pic/button/right_transfer_normal.png": (60, 24, transfer_arrow(True)),
+            "pic/button/left_transfer_normal.png": (60, 24, transfer_arrow(False))}
+
+
 def pictures():
     out = {}
     for name, glyph in (("open_door", door_open), ("close_door", door_closed)):
@@ -51,6 +73,7 @@ def pictures():
         out["pic/button/%s_active.png" % name] = (20, 20, draw_layers(glyph(BLUE), 20, 24))
     out["pic/button/visitor_detail_normal.png"] = (16, 16, draw_layers(detail(LIGHT), 16, 24))
     out["pic/button/visitor_detail_active.png"] = (16, 16, draw_layers(detail(BLUE), 16, 24))
+    out.update(transfer_pictures())
     return out
 
 

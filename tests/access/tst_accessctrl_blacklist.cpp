@@ -193,7 +193,7 @@ private slots:
         AccessctrlVisitorCfg cfg;
         cfg.ResetData();
         QCOMPARE(cfg.BlackList()->Table()->rowCount(), 0);
-        QCOMPARE(cfg.Tabs()->tabText(0), QStringLiteral("Blacklist"));
+        QCOMPARE(cfg.Tabs()->tabText(1), QStringLiteral("Blacklist"));
         // Stored behind the service's back: only a reload shows it.
         QVERIFY(add(3, "D1") > 0);
         QVERIFY(svc_test::WaitForEvents());

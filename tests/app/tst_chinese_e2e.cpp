@@ -6,6 +6,9 @@
 #include "wall/page/resorder_form.h"
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_form.h"
+#include "access/accessctrl_permissiongroup.h"
+#include "access/accessctrl_permissiongroup_detail.h"
+#include "access/accessctrl_visitorcfg.h"
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/plan/alarmconfig_form.h"
 #include "alarm/plan/alarmconfig_wall.h"
@@ -208,6 +211,8 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("access_attendance") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
+    QTest::newRow("access_permission_group") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL)
+                                             << QStringLiteral("门禁");
     QTest::newRow("central") << int(PAGE_BTN_CENTRAL_CONTROL) << int(TAB_PAGE_CENTRAL_CONTROL)
                              << QStringLiteral("环境控制");
 }
@@ -266,6 +271,17 @@ void tst_ChineseE2e::pageInChinese()
         pAccess->RecordForm()->Attendance()->OnQueryClicked();
         QVERIFY(!pAccess->RecordForm()->Attendance()->Records().isEmpty());
     }
+    // The permission groups: the first inner tab of the visitor configuration.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("access_permission_group")) {
+        auto* pAccess = qobject_cast<AccessCtrlForm*>(pPage);
+        QVERIFY(pAccess);
+        const int nCfg = pAccess->Tabs()->indexOf(pAccess->VisitorCfg());
+        QVERIFY(nCfg >= 0);
+        pAccess->Tabs()->setCurrentIndex(nCfg);
+        pAccess->VisitorCfg()->Tabs()->setCurrentIndex(0);
+        QCOMPARE(pAccess->VisitorCfg()->Tabs()->tabText(0), QStringLiteral("权限组"));
+        QTRY_VERIFY(pAccess->VisitorCfg()->Groups()->isVisible());
+    }
     // The monitoring tasks and the realtime monitoring: the second and third
     // tabs of the face page.
     if (auto* pFace = qobject_cast<FaceForm*>(pPage)) {
@@ -306,9 +322,10 @@ void tst_ChineseE2e::dialogInChinese_data()
     QTest::addColumn<QString>("text");
     const char* const names[] = {"about", "add_user", "add_device", "device_discovery", "add_preset",
                                  "sequence",  "tag", "lock", "holiday", "map_manage", "all_settings",
-                                 "cloud_panel"};
+                                 "cloud_panel", "permission_group"};
     const char* const texts[] = {"确定", "用户信息", "添加设备", "设备发现配置", "添加预置点",
-                                 "轮巡资源信息", "添加标签", "取消", "假日", "设为默认", "客户端配置", "云账号"};
+                                 "轮巡资源信息", "添加标签", "取消", "假日", "设为默认", "客户端配置", "云账号",
+                                 "添加权限组"};
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         QTest::newRow(names[i]) << i << QString::fromUtf8(texts[i]);
 }
@@ -334,6 +351,7 @@ void tst_ChineseE2e::dialogInChinese()
     case 8: pDlg.reset(new AddHolidayDlg(pFrame)); break;
     case 9: pDlg.reset(new MapManageDlg(pFrame)); break;
     case 10: pDlg.reset(new SysConfigDlg(SysConfigDlg::PageVideo, pFrame)); break;
+    case 12: pDlg.reset(new AccessctrlPermissionGroupDetail(pFrame)); break;
     default:
         // The cloud panel with the demo account logged in.
         QCOMPARE(CServiceManager::GetInstance()->MyCloudLogin("demo@cloud.example", "Cloud@123"), 0);

@@ -1,26 +1,26 @@
-#include "dev_task.h"
+#include "fn_task.h"
 
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
 
-DevFnTask::DevFnTask(std::function<int()> fnTask)
+FnTask::FnTask(std::function<int()> fnTask)
     : m_fnTask(std::move(fnTask))
 {
 }
 
-int DevFnTask::DoTask()
+int FnTask::DoTask()
 {
     return m_fnTask ? m_fnTask() : 0;
 }
 
-int DevRunTask(std::function<int()> fnTask, QWidget* pBusy)
+int RunFnTask(std::function<int()> fnTask, QWidget* pBusy)
 {
     QPointer<QWidget> pWidget(pBusy);
     const bool bWasEnabled = pWidget && pWidget->isEnabled();
     if (pWidget)
         pWidget->setEnabled(false);
-    DevFnTask oTask(std::move(fnTask));
+    FnTask oTask(std::move(fnTask));
     QEventLoop oLoop;
     QObject::connect(&oTask, &QThread::finished, &oLoop, &QEventLoop::quit);
     oTask.start();

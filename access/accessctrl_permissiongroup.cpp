@@ -1,0 +1,262 @@
+#include "accessctrl_permissiongroup.h"
+
+#include "accessctrl_permissiongroup_detail.h"
+
+#include "framework/fn_task.h"
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "svc/servicemanager.h"
+#include "trees/searchedit.h"
+#include "widgets/customiconbtn.h"
+#include "widgets/customtablewdt.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+void notice(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+QTableWidgetItem* centred(const QString& text)
+{
+    auto* pItem = new QTableWidgetItem(text);
+    pItem->setTextAlignment(Qt::AlignCenter);
+    return pItem;
+}
+
+} // namespace
+
+AccessctrlPermissionGroupInfo::AccessctrlPermissionGroupInfo(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AccessctrlPermissionGroupInfo"));
+    resize(865, 521);
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setObjectName(QStringLiteral("verticalLayout"));
+    pMain->setSpacing(10);
+    pMain->setContentsMargins(0, 10, 0, 0);
+    auto* pRow = new QHBoxLayout;
+    pRow->setObjectName(QStringLiteral("horizontalLayout"));
+    m_pBtnAdd = new CustomIconBtn(this);
+    m_pBtnAdd->setObjectName(QStringLiteral("btnAdd"));
+    m_pBtnAdd->setText(tr("Add"));
+    m_pBtnAdd->SetIconFiles(QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"),
+                            QString());
+    m_pBtnDel = new CustomIconBtn(this);
+    m_pBtnDel->setObjectName(QStringLiteral("btnDel"));
+    m_pBtnDel->setText(tr("Delete"));
+    m_pBtnDel->SetIconFiles(QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"),
+                            QString());
+    for (CustomIconBtn* pBtn : {m_pBtnAdd, m_pBtnDel}) {
+        pBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        pBtn->setFixedHeight(30);
+        pBtn->setIconSize(QSize(24, 24));
+        pRow->addWidget(pBtn);
+    }
+    pRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pSearch = new SearchEdit(this);
+    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
+    m_pSearch->setFixedWidth(155);
+    m_pSearch->setSizePolicy(QSizePolicy::Fixed, m_pSearch->sizePolicy().verticalPolicy());
+    pRow->addWidget(m_pSearch);
+    pMain->addLayout(pRow);
+    m_pTable = new CustomTableWdt(this);
+    m_pTable->setObjectName(QStringLiteral("oTableWidget"));
+    m_pTable->setFrameShape(QFrame::NoFrame);
+    m_pTable->setSortingEnabled(false);
+    m_pTable->setColumnCount(4);
+    m_pTable->setHorizontalHeaderLabels({QStringLiteral("\u221a"), tr("Name"), tr("Template"), tr("Operator")});
+    m_pTable->setColumnWidth(0, 20);
+    m_pTable->setColumnWidth(1, 400);
+    m_pTable->setColumnWidth(2, 400);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->horizontalHeader()->setHighlightSections(false);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->verticalHeader()->hide();
+    pMain->addWidget(m_pTable);
+    connect(m_pBtnAdd, &QAbstractButton::clicked, this, &AccessctrlPermissionGroupInfo::OnBtnAddPermissionGroup);
+    connect(m_pBtnDel, &QAbstractButton::clicked, this, &AccessctrlPermissionGroupInfo::OnBtnDelPermissionGroups);
+    connect(m_pSearch, &SearchEdit::input_changed, this, &AccessctrlPermissionGroupInfo::OnFilterSlot);
+}
+
+void AccessctrlPermissionGroupInfo::ResetList()
+{
+    m_pSearch->ClearText();
+    RefreshList();
+}
+
+void AccessctrlPermissionGroupInfo::RefreshList()
+{
+    if (m_bHoldReload) {
+        m_bReloadPending = true;
+        return;
+    }
+    const int scroll = m_pTable->verticalScrollBar()->value();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    QList<CAcsPermissionGroupInfo> lstGroup;
+    pSvc->AcsGetPermissionGroupList(lstGroup);
+    std::list<CPlanTemplateInfo> lstTemplate;
+    pSvc->GetAllAcsTemplate(lstTemplate);
+    QHash<qint64, QString> templateName;
+    for (const CPlanTemplateInfo& tpl : lstTemplate)
+        templateName.insert(tpl.m_lId, QString::fromStdString(tpl.m_strName));
+    m_pTable->clearContents();
+    m_pTable->setRowCount(0);
+    for (const CAcsPermissionGroupInfo& group : lstGroup) {
+        const int row = m_pTable->rowCount();
+        m_pTable->insertRow(row);
+        m_pTable->setCellWidget(row, 0, new QCheckBox(m_pTable));
+        auto* pId = new QTableWidgetItem;
+        pId->setData(Qt::UserRole, qlonglong(group.lGroupId));
+        m_pTable->setItem(row, 0, pId);
+        m_pTable->setItem(row, 1, centred(group.strGroupName));
+        const auto it = templateName.constFind(group.uTemplateId);
+        if (it != templateName.constEnd())
+            m_pTable->setItem(row, 2, centred(it.value()));
+        auto* pCell = new QWidget(m_pTable);
+        auto* pLayout = new QHBoxLayout(pCell);
+        pLayout->setSpacing(10);
+        pLayout->setContentsMargins(0, 0, 0, 0);
+        pLayout->setAlignment(Qt::AlignCenter);
+        auto* pEdit = new QPushButton(pCell);
+        pEdit->setObjectName(QStringLiteral("IconToolBtn_Edit"));
+        pEdit->setToolTip(tr("Edit"));
+        auto* pDel = new QPushButton(pCell);
+        pDel->setObjectName(QStringLiteral("IconOperatorBtn_Cancel"));
+        pDel->setToolTip(tr("Cancel"));
+        pLayout->addWidget(pEdit);
+        pLayout->addWidget(pDel);
+        m_pTable->setCellWidget(row, 3, pCell);
+        connect(pEdit, &QPushButton::clicked, this, [this, pEdit] { EditRow(RowOf(pEdit)); });
+        QPointer<QPushButton> pGuard(pDel);
+        connect(pDel, &QPushButton::clicked, this, [this, pGuard] {
+            HoldingReloads([this, pGuard] {
+                if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1 || !pGuard)
+                    return 0;
+                const qint64 id = RowGroupId(RowOf(pGuard));
+                return id != 0 ? Delete({id}) : 0;
+            });
+        });
+    }
+    OnFilterSlot(m_pSearch->GetText());
+    m_pTable->verticalScrollBar()->setValue(scroll);
+}
+
+int AccessctrlPermissionGroupInfo::RowOf(const QWidget* pBtn) const
+{
+    if (!pBtn || !pBtn->parentWidget())
+        return -1;
+    for (int row = 0; row < m_pTable->rowCount(); ++row) {
+        if (m_pTable->cellWidget(row, 3) == pBtn->parentWidget())
+            return row;
+    }
+    return -1;
+}
+
+qint64 AccessctrlPermissionGroupInfo::RowGroupId(int row) const
+{
+    if (row < 0 || row >= m_pTable->rowCount())
+        return 0;
+    const QTableWidgetItem* pId = m_pTable->item(row, 0);
+    return pId ? pId->data(Qt::UserRole).toLongLong() : 0;
+}
+
+int AccessctrlPermissionGroupInfo::HoldingReloads(const std::function<int()>& fnWork)
+{
+    const bool bOuter = !m_bHoldReload;
+    m_bHoldReload = true;
+    const int rc = fnWork();
+    if (bOuter) {
+        m_bHoldReload = false;
+        if (m_bReloadPending) {
+            m_bReloadPending = false;
+            QTimer::singleShot(0, this, &AccessctrlPermissionGroupInfo::RefreshList);
+        }
+    }
+    return rc;
+}
+
+void AccessctrlPermissionGroupInfo::EditRow(int row)
+{
+    const qint64 id = RowGroupId(row);
+    if (id == 0)
+        return;
+    HoldingReloads([this, id] {
+        CAcsPermissionGroupInfo info;
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        const int rc = RunFnTask([pSvc, id, &info] { return pSvc->AcsGetPermissionGroupInfo(id, info); }, this);
+        if (rc != 0)
+            return rc;
+        AccessctrlPermissionGroupDetail dlg(window());
+        dlg.SetGroupInfo(info);
+        dlg.exec();
+        return 0;
+    });
+}
+
+void AccessctrlPermissionGroupInfo::DeleteRow(int row)
+{
+    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+        return;
+    const qint64 id = RowGroupId(row);
+    if (id != 0)
+        Delete({id});
+}
+
+int AccessctrlPermissionGroupInfo::Delete(const QList<qint64>& ids)
+{
+    std::list<CBatchTaskResult> lst;
+    for (qint64 id : ids) {
+        CBatchTaskResult item;
+        item.lId = id;
+        lst.push_back(item);
+    }
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    const int rc = HoldingReloads(
+        [this, pSvc, &lst] { return RunFnTask([pSvc, &lst] { return pSvc->AcsDeleteAcsPermissionGroup(lst); }, this); });
+    if (rc != 0)
+        notice(TxtErrCode::GetInstance()->GetErrText(rc));
+    return rc;
+}
+
+void AccessctrlPermissionGroupInfo::OnBtnAddPermissionGroup()
+{
+    AccessctrlPermissionGroupDetail dlg(window());
+    dlg.exec();
+}
+
+void AccessctrlPermissionGroupInfo::OnBtnDelPermissionGroups()
+{
+    QList<qint64> ids;
+    m_pTable->GetCheckedRowData(ids);
+    if (ids.isEmpty()) {
+        notice(tr("Please select at least one item."));
+        return;
+    }
+    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+        return;
+    Delete(ids);
+}
+
+void AccessctrlPermissionGroupInfo::OnFilterSlot(QString strKeyword)
+{
+    for (int row = 0; row < m_pTable->rowCount(); ++row) {
+        const QTableWidgetItem* pName = m_pTable->item(row, 1);
+        const bool shown =
+            strKeyword.isEmpty() || (pName && pName->text().contains(strKeyword, Qt::CaseInsensitive));
+        m_pTable->setRowHidden(row, !shown);
+    }
+}
