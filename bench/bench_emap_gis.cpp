@@ -182,6 +182,25 @@ int main(int argc, char** argv)
         oView.slotRefreshMarkers();
         oFreshDrawn.Add(waitForTiming(oView.page(), "InitMarkers", nBefore).dDrawn);
     }
+    // the page's baseline: an update that changes nothing, run and drawn
+    bench::Figures oIdleDrawn;
+    for (int r = 0; r < 5; ++r) {
+        const int nBefore = pageTiming(oView.page(), "UpdateRedPoint").n;
+        evalJs(oView.page(), QStringLiteral("recvMessage('{\"Cmd\":\"UpdateRedPoint\"}')"));
+        oIdleDrawn.Add(waitForTiming(oView.page(), "UpdateRedPoint", nBefore).dDrawn);
+    }
+    const double dIdle = oIdleDrawn.Median();
+    // and one that shows a single dot: what any visible change costs
+    bench::Figures oOneDrawn;
+    const QString strOne = QStringLiteral("recvMessage('{\"Cmd\":\"UpdateRedPoint\",\"IPC\":[{\"ID\":%1}]}')")
+                               .arg(vecSpots.front().lId);
+    for (int r = 0; r < 6; ++r) {
+        const int nBefore = pageTiming(oView.page(), "UpdateRedPoint").n;
+        evalJs(oView.page(), r % 2 ? QStringLiteral("recvMessage('{\"Cmd\":\"UpdateRedPoint\"}')") : strOne);
+        const PageTiming pt = waitForTiming(oView.page(), "UpdateRedPoint", nBefore);
+        if (r % 2 == 0)
+            oOneDrawn.Add(pt.dDrawn);
+    }
     oView.slotSwitchMode(true);
     bench::Figures oDot, oDotRun, oDotDrawn;
     for (int r = 0; r < 10; ++r) {
@@ -217,18 +236,22 @@ int main(int argc, char** argv)
                 oInit.Median() / std::max(dBase, 0.01), verdict(oInit.Median() < 100));
     std::printf("  InitMarkers drawn by the page (ms)                %8.2f  x%.1f  < 1000 ms %s\n", oDraw.Median(),
                 oDraw.Median() / std::max(dBase, 0.01), verdict(oDraw.Median() < 1000));
+    std::printf("    page baseline: an update changing nothing, drawn %7.2f\n", dIdle);
+    std::printf("    page baseline: one dot shown, drawn (ms)        %8.2f\n", oOneDrawn.Median());
     std::printf("    page: run (ms)                                  %8.2f\n", oInitRun.Median());
-    std::printf("    page: run and drawn (ms)                        %8.2f          < 1000 ms %s\n",
-                oInitDrawn.Median(), verdict(oInitDrawn.Median() < 1000));
-    std::printf("    page: drawn into an empty page (ms)             %8.2f          < 1000 ms %s\n",
-                oFreshDrawn.Median(), verdict(oFreshDrawn.Median() < 1000));
+    std::printf("    page: run and drawn (ms)                        %8.2f  x%.1f  < 1000 ms %s\n",
+                oInitDrawn.Median(), oInitDrawn.Median() / std::max(dIdle, 0.01), verdict(oInitDrawn.Median() < 1000));
+    std::printf("    page: drawn into an empty page (ms)             %8.2f  x%.1f  < 1000 ms %s\n",
+                oFreshDrawn.Median(), oFreshDrawn.Median() / std::max(dIdle, 0.01),
+                verdict(oFreshDrawn.Median() < 1000));
     std::printf("  UpdateRedPoint on the client (ms)                 %8.2f          < 20 ms   %s\n", oDot.Median(),
                 verdict(oDot.Median() < 20));
     std::printf("  UpdateRedPoint in the page, each (ms)             %8.2f          < 50 ms   %s\n", dDotPage,
                 verdict(dDotPage < 50));
     std::printf("    page: 500 dots on, run (ms)                     %8.2f\n", oDotRun.Median());
-    std::printf("    page: 500 dots on, run and drawn (ms)           %8.2f          < 50 ms   %s\n",
-                oDotDrawn.Median(), verdict(oDotDrawn.Median() < 50));
+    std::printf("    page: 500 dots on, run and drawn (ms)           %8.2f  x%.1f  < 50 ms   %s  (x%.1f one dot)\n",
+                oDotDrawn.Median(), oDotDrawn.Median() / std::max(dIdle, 0.01), verdict(oDotDrawn.Median() < 50),
+                oDotDrawn.Median() / std::max(oOneDrawn.Median(), 0.01));
     std::printf("  longest GUI event gap in 10 s of dots (ms)        %8.2f          < 50 ms   %s\n", dGap,
                 verdict(dGap < 50));
     return 0;

@@ -61,6 +61,12 @@
     for (var lat = -60; lat <= 60; lat += 30) L.polyline([[lat, -180], [lat, 180]], grid).addTo(map);
     probeTiles();
     layer = L.layerGroup().addTo(map);
+    // the alarm dots: one pane above the markers that blinks as a whole, so
+    // that a dot shown or hidden redraws only the dots
+    var dotPane = map.createPane('gisDotPane');
+    dotPane.className += ' leaflet-zoom-hide';
+    dotCanvas = L.DomUtil.create('canvas', 'gis-dots', dotPane);
+    map.on('move zoomend viewreset resize', scheduleDots);
 
     map.on('moveend', function () {
       if (saveTimer) clearTimeout(saveTimer);
@@ -173,6 +179,7 @@
     var m = new GisMarker([num(rec.Lat), num(rec.Lon)], { icon: icon, draggable: false, keyboard: false });
     entry.marker = m;
     markers[id] = entry;
+    m.on('move', function () { if (entry.alarm) scheduleDots(); });
     m.on('mouseover', function () {
       if (!reviewMode && m.dragging && !m.dragging.enabled()) m.dragging.enable();
     });
@@ -198,6 +205,7 @@
     if (!rec || typeof rec !== 'object') return;
     var e = buildMarker(rec, recKey(rec));
     if (isShown(rec)) layer.addLayer(e.marker);
+    if (e.alarm) scheduleDots();
   }
 
   // Adds many markers at once with the pane out of the document, so that
@@ -212,12 +220,14 @@
       if (markers[e.rec.ID] === e && isShown(e.rec)) layer.addLayer(e.marker);
     }
     if (list.length > 50 && parent) parent.insertBefore(pane, next);
+    scheduleDots();
   }
 
   function removeMarker(id) {
     var e = markers[id];
     if (!e) return;
     layer.removeLayer(e.marker);
+    if (e.alarm) scheduleDots();
     delete markers[id];
   }
 
@@ -238,9 +248,49 @@
     map.getContainer().classList.toggle('gis-names-hidden', hide);
   }
 
+  // The alarm dots are drawn on one canvas over the view, redrawn in the
+  // next frame after a change and when the view has moved.
+  var dotCanvas = null, dotFrame = 0;
+  function scheduleDots() {
+    if (!dotFrame) dotFrame = requestAnimationFrame(drawDots);
+  }
+  function drawDots() {
+    dotFrame = 0;
+    var size = map.getSize();
+    var ratio = window.devicePixelRatio || 1;
+    var w = Math.round(size.x * ratio), h = Math.round(size.y * ratio);
+    if (dotCanvas.width !== w || dotCanvas.height !== h) {
+      dotCanvas.width = w;
+      dotCanvas.height = h;
+      dotCanvas.style.width = size.x + 'px';
+      dotCanvas.style.height = size.y + 'px';
+    }
+    L.DomUtil.setPosition(dotCanvas, map.containerPointToLayerPoint([0, 0]));
+    var ctx = dotCanvas.getContext('2d');
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.clearRect(0, 0, size.x, size.y);
+    ctx.beginPath();
+    for (var id in markers) {
+      var e = markers[id];
+      if (!e.alarm || !layer.hasLayer(e.marker)) continue;
+      var p = map.latLngToContainerPoint(e.marker.getLatLng());
+      // at the icon's upper right corner
+      var x = p.x + 11, y = p.y - 11;
+      if (x < -8 || y < -8 || x > size.x + 8 || y > size.y + 8) continue;
+      ctx.moveTo(x + 6, y);
+      ctx.arc(x, y, 6, 0, 2 * Math.PI);
+    }
+    ctx.fillStyle = '#ff1a1a';
+    ctx.fill();
+    ctx.lineWidth = 1;
+    ctx.strokeStyle = '#ffffff';
+    ctx.stroke();
+  }
+
   function setAlarm(e, on) {
     e.alarm = on;
     e.root.classList.toggle('gis-alarm', on);
+    scheduleDots();
   }
 
   // ---- menus ---------------------------------------------------------------
@@ -418,6 +468,7 @@
         if (isShown(e.rec)) { if (!layer.hasLayer(e.marker)) layer.addLayer(e.marker); }
         else layer.removeLayer(e.marker);
       }
+      scheduleDots();
     },
     DropPoint: function (m) {
       var ll = map.containerPointToLatLng([num(m.XCoordinate), num(m.YCoordinate)]);
