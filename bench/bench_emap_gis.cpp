@@ -175,12 +175,14 @@ int main(int argc, char** argv)
         oInitDrawn.Add(pt.dDrawn);
     }
     // a reload that has every marker drawn anew: the page is emptied first
-    bench::Figures oFreshDrawn;
+    bench::Figures oFreshRun, oFreshDrawn;
     for (int r = 0; r < 3; ++r) {
         evalJs(oView.page(), QStringLiteral("recvMessage('{\"Cmd\":\"InitMarkers\"}')"));
         const int nBefore = pageTiming(oView.page(), "InitMarkers").n;
         oView.slotRefreshMarkers();
-        oFreshDrawn.Add(waitForTiming(oView.page(), "InitMarkers", nBefore).dDrawn);
+        const PageTiming pt = waitForTiming(oView.page(), "InitMarkers", nBefore);
+        oFreshRun.Add(pt.dRun);
+        oFreshDrawn.Add(pt.dDrawn);
     }
     // the page's baseline: an update that changes nothing, run and drawn
     bench::Figures oIdleDrawn;
@@ -241,6 +243,7 @@ int main(int argc, char** argv)
     std::printf("    page: run (ms)                                  %8.2f\n", oInitRun.Median());
     std::printf("    page: run and drawn (ms)                        %8.2f  x%.1f  < 1000 ms %s\n",
                 oInitDrawn.Median(), oInitDrawn.Median() / std::max(dIdle, 0.01), verdict(oInitDrawn.Median() < 1000));
+    std::printf("    page: run in an empty page (ms)                 %8.2f\n", oFreshRun.Median());
     std::printf("    page: drawn into an empty page (ms)             %8.2f  x%.1f  < 1000 ms %s\n",
                 oFreshDrawn.Median(), oFreshDrawn.Median() / std::max(dIdle, 0.01),
                 verdict(oFreshDrawn.Median() < 1000));

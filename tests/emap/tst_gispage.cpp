@@ -185,6 +185,17 @@ private slots:
         QVERIFY(evalJs(view.page(), "gisMarkerAlarm(1)").toBool());
         QVERIFY(!evalJs(view.page(), "gisMarkerAlarm(3)").toBool());
 
+        // an alarm that comes while its marker is filtered out shows when it is back
+        QVERIFY(evalJs(view.page(), "recvMessage('{\"Cmd\":\"ChannelTypeSwitch\",\"Type\":[2]}'); "
+                                    "recvMessage('{\"Cmd\":\"UpdateRedPoint\",\"IPC\":[{\"ID\":3}]}'); "
+                                    "document.querySelector('[title=\"three changed\"]') === null")
+                    .toBool());
+        QVERIFY(evalJs(view.page(), "recvMessage('{\"Cmd\":\"ChannelTypeSwitch\",\"Type\":[0]}'); "
+                                    "document.querySelector('[title=\"three changed\"]').classList"
+                                    ".contains('gis-alarm')")
+                    .toBool());
+        QVERIFY(!evalJs(view.page(), "gisMarkerAlarm(1)").toBool());
+
         // an id listed twice is one marker, the last one
         QVERIFY(evalJs(view.page(), "recvMessage(JSON.stringify({Cmd: 'InitMarkers', IPC: ["
                                     "{ID: 7, MarkerType: 0, Lon: '1', Lat: '2', Name: 'first'},"
