@@ -169,7 +169,7 @@
   function recKey(rec) { return JSON.stringify(rec); }
 
   // A marker for rec, replacing one of the same id; its alarm dot is kept.
-  // Not yet on the map: the caller adds it (see show()).
+  // Not yet on the map: addMarker or addMany adds it.
   function buildMarker(rec, key) {
     var id = rec.ID;
     var old = markers[id];
