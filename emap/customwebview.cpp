@@ -239,6 +239,7 @@ void CustomWebView::slotLoadMap(bool isload)
     if (!isload)
         return;
     m_bPageReady = true;
+    m_bReloading = false;
     LoadZoomCenter();
     Send(LoadMap(m_oConfig.nMapType, m_oConfig.dCenterLon, m_oConfig.dCenterLat, m_oConfig.nInitLevel,
                  m_oConfig.nPointLevel));
@@ -253,6 +254,8 @@ void CustomWebView::slotAddHotspot(CEmapPointBean& oBean)
         return;
     const bool bKnown = m_mapPoints.contains(oBean.lId);
     m_mapPoints.insert(oBean.lId, oBean);
+    if (m_bReloading)
+        return;
     if (!bKnown) {
         Send(AddHotspot(m));
         return;
@@ -264,6 +267,19 @@ void CustomWebView::slotAddHotspot(CEmapPointBean& oBean)
 void CustomWebView::slotClearPoints()
 {
     m_mapPoints.clear();
+    m_bReloading = true;
+}
+
+void CustomWebView::slotPointsLoaded()
+{
+    if (!m_bReloading)
+        return;
+    m_bReloading = false;
+    // one list instead of one message per element; the page keeps the
+    // unchanged markers and their dots
+    slotRefreshMarkers();
+    if (m_bReviewMode)
+        slotShowHideDot();
 }
 
 void CustomWebView::slotSwitchMode(bool isReviewMode)
@@ -484,7 +500,7 @@ void CustomWebView::DeleteElements(std::list<CBatchTaskResult>& lstBatch, const 
     if (!lstBatch.empty())
         nCode = bZone ? MapCalls::DelHotZones(lstBatch) : MapCalls::DelHotPoints(lstBatch);
     if (nCode == 0) {
-        // the page drops the markers too: a later reload only adds
+        // the page drops the markers at once
         for (const CBatchTaskResult& r : lstBatch)
             slotDeleteMarkers(r.lId);
     }

@@ -68,7 +68,11 @@ public slots:
     void slotRecvMsgFromJavaScript(const QString& msg);
     void slotLoadMap(bool isload);
     void slotAddHotspot(CEmapPointBean& oBean);
+    // A reload: slotClearPoints, the elements by slotAddHotspot, then
+    // slotPointsLoaded hands the page the whole list, which drops what is
+    // no longer in it.
     void slotClearPoints();
+    void slotPointsLoaded();
     void slotSwitchMode(bool isReviewMode);
     void slotSwitchChannelType(QList<CHN_TYPE_E>& oTypeList);
     void slotLocate(COMMON_ID lPointId);
@@ -129,4 +133,6 @@ private:
     QWebEnginePage* m_pPage = nullptr;
     bool m_bPageReady = false;
     bool m_bSendAlways = false;
+    // between slotClearPoints and slotPointsLoaded: elements are only kept
+    bool m_bReloading = false;
 };

@@ -117,6 +117,7 @@ MapForm::MapForm(QWidget* parent)
     connect(widget, &MapWidget::sigClearGisPoints, m_pWebView, &CustomWebView::slotClearPoints);
     connect(widget, &MapWidget::sigFindGisPoint, m_pWebView, &CustomWebView::slotLocate);
     connect(widget, &MapWidget::sigAddHotspotGis, m_pWebView, &CustomWebView::slotAddHotspot);
+    connect(widget, &MapWidget::sigGisPointsLoaded, m_pWebView, &CustomWebView::slotPointsLoaded);
     connect(widget, &MapWidget::current_map, this, [this](CEmapBean& oMap) { slotSelectMap(oMap.lId); });
     connect(mapTreeWdt, &MapTreeWdt::filter_map, m_pWebView, &CustomWebView::slotSwitchChannelType);
     connect(mapRelation, &MapRelation::sigDeleteMap, m_pWebView, &CustomWebView::slotDeleteMarkers);

@@ -259,6 +259,7 @@ bool MapWidget::LoadGisMap()
     emit sigClearGisPoints();
     for (CEmapPointBean& oPoint : m_oCurMap.lstPoints)
         emit sigAddHotspotGis(oPoint);
+    emit sigGisPointsLoaded();
     emit current_map(m_oCurMap);
     return true;
 }

@@ -170,6 +170,8 @@ signals:
     void setDoorCheck(bool bChecked);
     void sigClearGisPoints();
     void sigAddHotspotGis(CEmapPointBean& oPoint);
+    // every element of the geographic map announced since sigClearGisPoints
+    void sigGisPointsLoaded();
     void sigFindGisPoint(COMMON_ID lId);
 
 protected:

@@ -17,6 +17,7 @@
 #include "tests/wall/page/modal_answer.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
@@ -173,6 +174,62 @@ private slots:
         QCOMPARE(page.Cmds(), (QStringList{"InitMarkers", "UpdateRedPoint"}));
         QCOMPARE(page.lst.at(0).value("IPC").toArray().at(0).toObject().value("Lon").toString(),
                  QStringLiteral("1.000000000000"));
+    }
+
+    // A reload (another client deleted or changed elements): the page gets
+    // one whole list, which drops what is gone, instead of one message each.
+    void reloadSendsWholeList_data()
+    {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<QStringList>("cmds");
+        QTest::newRow("one deleted") << QList<int>{1, 2, 3} << QList<int>{1, 3} << false
+                                     << QStringList{"InitMarkers"};
+        QTest::newRow("all deleted") << QList<int>{1, 2} << QList<int>{} << false << QStringList{"InitMarkers"};
+        QTest::newRow("one added") << QList<int>{1} << QList<int>{1, 2} << false << QStringList{"InitMarkers"};
+        QTest::newRow("review: dots follow") << QList<int>{1, 2, 3} << QList<int>{2} << true
+                                             << QStringList{"InitMarkers", "UpdateRedPoint"};
+    }
+    void reloadSendsWholeList()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        QFETCH(bool, review);
+        QFETCH(QStringList, cmds);
+        CustomWebView v;
+        FakePage page(&v);
+        v.slotSwitchMode(review);
+        for (int n : before) {
+            CEmapPointBean o = Spot(n, Camera(n));
+            v.slotAddHotspot(o);
+        }
+        page.lst.clear();
+        v.slotClearPoints();
+        for (int n : after) {
+            CEmapPointBean o = Spot(n, Camera(n));
+            v.slotAddHotspot(o);
+        }
+        // nothing per element while the list is read
+        QVERIFY(page.lst.isEmpty());
+        v.slotPointsLoaded();
+        QCOMPARE(page.Cmds(), cmds);
+        QList<int> ids;
+        for (const QJsonValue& m : page.lst.at(0).value("IPC").toArray())
+            ids << int(GisMessages::ReadId(m.toObject().value("ID")));
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, after);
+        QCOMPARE(v.HeldCount(), after.size());
+        for (int n : before)
+            QCOMPARE(v.Holds(n), after.contains(n));
+        // a second end of the same reload sends nothing more
+        page.lst.clear();
+        v.slotPointsLoaded();
+        QVERIFY(page.lst.isEmpty());
+        // announcements after the reload are single messages again
+        CEmapPointBean o = Spot(50, Camera(5));
+        v.slotAddHotspot(o);
+        QCOMPARE(page.Cmds(), QStringList{"AddHotspot"});
     }
 
     void alarmPointIsDrawn()

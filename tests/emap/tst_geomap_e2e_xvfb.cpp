@@ -80,6 +80,7 @@ private slots:
     void editOnTheMap();
     void zoneOpensItsPlan();
     void reviewActions();
+    void reloadDropsDeleted();
 
 private:
     QVariant Js(const QString& s) { return evalJs(m_pPage->WebView()->page(), s); }
@@ -295,6 +296,32 @@ void tst_GeoMapE2e::reviewActions()
     Shot(pView->PlaybackDlg(), QStringLiteral("09_playback.png"));
     pView->slotClosePlayback();
     QVERIFY(!pView->PlaybackDlg()->isVisible());
+}
+
+// Elements added and deleted behind the page's back, as by another client:
+// the notices reload the map, and the page holds exactly the service's list.
+void tst_GeoMapE2e::reloadDropsDeleted()
+{
+    QVERIFY(m_pPage);
+    CustomWebView* pView = m_pPage->WebView();
+    const int nBefore = Js("gisMarkerCount()").toInt();
+    QVERIFY(nBefore > 0);
+    CEmapPointBean oNew;
+    oNew.bMap = 0;
+    oNew.lLinkId = MakeChnId(1, 104);
+    oNew.lParentId = m_lWorld;
+    oNew.dPosX = 118.0;
+    oNew.dPosY = 36.0;
+    oNew.strName = "elsewhere";
+    QCOMPARE(CServiceManager::GetInstance()->EmapAddElement(oNew), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pView->Holds(oNew.lId), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Js("gisMarkerCount()").toInt(), nBefore + 1, 5000);
+    std::list<CBatchTaskResult> lst(1);
+    lst.front().lId = oNew.lId;
+    QCOMPARE(CServiceManager::GetInstance()->EmapDelHotPoints(lst), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!pView->Holds(oNew.lId), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Js("gisMarkerCount()").toInt(), nBefore, 5000);
+    QVERIFY(Js(QStringLiteral("gisMarkerLatLng(%1) === null").arg(oNew.lId)).toBool());
 }
 
 QTEST_MAIN(tst_GeoMapE2e)

@@ -118,6 +118,95 @@ private slots:
         if (!qEnvironmentVariableIsEmpty("WC_SHOT_DIR"))
             view.grab().save(qEnvironmentVariable("WC_SHOT_DIR") + "/gis_page.png");
     }
+
+    // Another client deleted an element and changed one: the reload leaves
+    // the page with exactly the service's list; an unchanged marker stays as
+    // it was, with its dot, and a changed one shows its new name.
+    void reloadDropsDeleted()
+    {
+        Site site;
+        QVERIFY(site.IsOk());
+        CustomWebView view;
+        JsContext ctx;
+        QWebChannel channel;
+        channel.registerObject(QStringLiteral("context"), &ctx);
+        view.page()->setWebChannel(&channel);
+        connect(&ctx, &JsContext::sigRecvMsg, &view, &CustomWebView::slotRecvMsgFromJavaScript);
+        connect(&view, &CustomWebView::sigSendMsgToJavaScript, &ctx, &JsContext::slotSendMsgToBS);
+        connect(&view, &QWebEngineView::loadFinished, &view, &CustomWebView::slotLoadMap);
+        CEmapConfigBean c;
+        c.nMapType = 1;
+        c.nInitLevel = 4;
+        view.SetConfig(c);
+        const char* names[] = {"one", "two", "three"};
+        auto spot = [&](int n, const char* pName) {
+            CEmapPointBean o;
+            o.lId = n;
+            o.lLinkId = Camera(n);
+            o.dPosX = 116.0 + n;
+            o.dPosY = 39.0;
+            o.strName = pName;
+            return o;
+        };
+        for (int n = 1; n <= 3; ++n) {
+            CEmapPointBean o = spot(n, names[n - 1]);
+            view.slotAddHotspot(o);
+        }
+        view.SetPagePath(QStringLiteral(WC_GIS_PAGE));
+        QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+        view.resize(800, 500);
+        view.show();
+        view.LoadPage();
+        QVERIFY(loaded.wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(evalJs(view.page(), "window.channelReady === true").toBool(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(evalJs(view.page(), "gisMarkerCount()").toInt(), 3, 10000);
+        // a dot and a tag on marker 1, to see that it is kept
+        QVERIFY(evalJs(view.page(), "recvMessage('{\"Cmd\":\"UpdateRedPoint\",\"IPC\":[{\"ID\":1}]}'); "
+                                    "document.querySelector('[title=\"one\"]').dataset.kept = 'yes'; true")
+                    .toBool());
+        QVERIFY(evalJs(view.page(), "gisMarkerAlarm(1)").toBool());
+
+        view.slotClearPoints();
+        CEmapPointBean o1 = spot(1, "one");
+        view.slotAddHotspot(o1);
+        CEmapPointBean o3 = spot(3, "three changed");
+        view.slotAddHotspot(o3);
+        view.slotPointsLoaded();
+        QTRY_COMPARE_WITH_TIMEOUT(evalJs(view.page(), "gisMarkerCount()").toInt(), 2, 10000);
+        QVERIFY(evalJs(view.page(), "gisMarkerLatLng(2) === null").toBool());
+        // nothing left behind in the document
+        QCOMPARE(evalJs(view.page(), "document.querySelectorAll('.leaflet-marker-icon').length").toInt(), 2);
+        QCOMPARE(evalJs(view.page(), "Array.from(document.querySelectorAll('.gis-name')).map(function (e) "
+                                     "{ return e.textContent; }).sort().join('|')")
+                     .toString(),
+                 QStringLiteral("one|three changed"));
+        QCOMPARE(evalJs(view.page(), "document.querySelector('[title=\"one\"]').dataset.kept").toString(),
+                 QStringLiteral("yes"));
+        QVERIFY(evalJs(view.page(), "gisMarkerAlarm(1)").toBool());
+        QVERIFY(!evalJs(view.page(), "gisMarkerAlarm(3)").toBool());
+
+        // an alarm that comes while its marker is filtered out shows when it is back
+        QVERIFY(evalJs(view.page(), "recvMessage('{\"Cmd\":\"ChannelTypeSwitch\",\"Type\":[2]}'); "
+                                    "recvMessage('{\"Cmd\":\"UpdateRedPoint\",\"IPC\":[{\"ID\":3}]}'); "
+                                    "document.querySelector('[title=\"three changed\"]') === null")
+                    .toBool());
+        QVERIFY(evalJs(view.page(), "recvMessage('{\"Cmd\":\"ChannelTypeSwitch\",\"Type\":[0]}'); "
+                                    "document.querySelector('[title=\"three changed\"]').classList"
+                                    ".contains('gis-alarm')")
+                    .toBool());
+        QVERIFY(!evalJs(view.page(), "gisMarkerAlarm(1)").toBool());
+
+        // an id listed twice is one marker, the last one
+        QVERIFY(evalJs(view.page(), "recvMessage(JSON.stringify({Cmd: 'InitMarkers', IPC: ["
+                                    "{ID: 7, MarkerType: 0, Lon: '1', Lat: '2', Name: 'first'},"
+                                    "{ID: 7, MarkerType: 0, Lon: '1', Lat: '2', Name: 'last'}]})); true")
+                    .toBool());
+        QCOMPARE(evalJs(view.page(), "gisMarkerCount()").toInt(), 1);
+        QCOMPARE(evalJs(view.page(), "Array.from(document.querySelectorAll('.gis-name')).map(function (e) "
+                                     "{ return e.textContent; }).join('|')")
+                     .toString(),
+                 QStringLiteral("last"));
+    }
 };
 
 QTEST_MAIN(tst_GisPage)

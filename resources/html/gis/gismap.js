@@ -60,6 +60,13 @@
     for (var lon = -180; lon <= 180; lon += 30) L.polyline([[-90, lon], [90, lon]], grid).addTo(map);
     for (var lat = -60; lat <= 60; lat += 30) L.polyline([[lat, -180], [lat, 180]], grid).addTo(map);
     probeTiles();
+    layer = L.layerGroup().addTo(map);
+    // the alarm dots: one pane above the markers that blinks as a whole, so
+    // that a dot shown or hidden redraws only the dots
+    var dotPane = map.createPane('gisDotPane');
+    dotPane.className += ' leaflet-zoom-hide';
+    dotCanvas = L.DomUtil.create('canvas', 'gis-dots', dotPane);
+    map.on('move zoomend viewreset resize', scheduleDots);
 
     map.on('moveend', function () {
       if (saveTimer) clearTimeout(saveTimer);
@@ -101,37 +108,81 @@
   }
 
   // ---- markers -------------------------------------------------------------
-  function markerIcon(rec, alarm) {
-    var root = document.createElement('div');
+  // Every marker's element is its own root (no wrapper of Leaflet's), built
+  // from one template, and placed with a 2D translate so that the markers
+  // share one layer instead of one composited layer each. Dragging is enabled
+  // when the pointer reaches a marker in edit mode, not for all at once.
+  var layer = null;          // the markers' group, on the map once
+  var template = null;
+
+  var GisIcon = L.Icon.extend({
+    options: { iconSize: [28, 28], iconAnchor: [14, 14] },
+    initialize: function (entry, options) { this._entry = entry; L.setOptions(this, options); },
+    createIcon: function () {
+      var e = this._entry;
+      var root = e.root;
+      this._setIconStyles(root, 'icon');
+      if (e.alarm) root.classList.add('gis-alarm');
+      return root;
+    },
+    createShadow: function () { return null; }
+  });
+
+  var GisMarker = L.Marker.extend({
+    _setPos: function (pos) {
+      if (this._icon) {
+        this._icon.style.transform = 'translate(' + pos.x + 'px,' + pos.y + 'px)';
+        this._icon._leaflet_pos = pos;
+      }
+      this._zIndex = pos.y + this.options.zIndexOffset;
+      this._resetZIndex();
+    }
+  });
+
+  function markerClass(rec) {
     var t = parseInt(rec.MarkerType, 10);
     var s = parseInt(rec.Style, 10);
-    root.className = 'gis-marker gis-type-' + (t >= 0 && t <= 3 ? t : 3) + ' gis-style-' + (s >= 0 && s <= 6 ? s : 0)
-      + (alarm ? ' gis-alarm' : '');
-    var icon;
-    if (rec.PicUrl) {
-      icon = document.createElement('img');
-      icon.src = fileUrl(rec.PicUrl);
-    } else {
-      icon = document.createElement('div');
+    return 'gis-marker gis-type-' + (t >= 0 && t <= 3 ? t : 3) + ' gis-style-' + (s >= 0 && s <= 6 ? s : 0);
+  }
+
+  function markerRoot(rec) {
+    if (!template) {
+      template = document.createElement('div');
+      template.appendChild(document.createElement('div')).className = 'gis-icon';
+      template.appendChild(document.createElement('span')).className = 'gis-name';
     }
-    icon.className = 'gis-icon';
-    root.appendChild(icon);
-    var name = document.createElement('span');
-    name.className = 'gis-name';
-    name.textContent = rec.Name || '';
-    root.appendChild(name);
+    var root = template.cloneNode(true);
+    if (rec.PicUrl) {
+      var img = document.createElement('img');
+      img.className = 'gis-icon';
+      img.src = fileUrl(rec.PicUrl);
+      root.replaceChild(img, root.firstChild);
+    }
+    root.lastChild.textContent = rec.Name || '';
     root.title = rec.Name || '';
-    return L.divIcon({ html: root, className: '', iconSize: [28, 28], iconAnchor: [14, 14] });
+    return root;
   }
 
   function isCamera(rec) { return parseInt(rec.MarkerType, 10) === 0; }
 
-  function addMarker(rec) {
+  // The record's text: a marker is built anew only when it changed.
+  function recKey(rec) { return JSON.stringify(rec); }
+
+  // A marker for rec, replacing one of the same id; its alarm dot is kept.
+  // Not yet on the map: addMarker or addMany adds it.
+  function buildMarker(rec, key) {
     var id = rec.ID;
-    removeMarker(id);
-    var m = L.marker([num(rec.Lat), num(rec.Lon)], { icon: markerIcon(rec, false), draggable: false, keyboard: false });
-    var entry = { marker: m, rec: rec, alarm: false };
+    var old = markers[id];
+    if (old) removeMarker(id);
+    var entry = { marker: null, rec: rec, key: key, alarm: old ? old.alarm : false, root: markerRoot(rec) };
+    var icon = new GisIcon(entry, { className: markerClass(rec) });
+    var m = new GisMarker([num(rec.Lat), num(rec.Lon)], { icon: icon, draggable: false, keyboard: false });
+    entry.marker = m;
     markers[id] = entry;
+    m.on('move', function () { if (entry.alarm) scheduleDots(); });
+    m.on('mouseover', function () {
+      if (!reviewMode && m.dragging && !m.dragging.enabled()) m.dragging.enable();
+    });
     m.on('dblclick', function (e) {
       L.DomEvent.stop(e);
       var p = map.latLngToContainerPoint(m.getLatLng());
@@ -147,15 +198,36 @@
       send({ Cmd: 'ModifyPoints', ID: id, PID: r.PID, Type: r.Type, LinkID: r.LinkID, Style: r.Style,
              PicUrl: r.PicUrl || '', Lon: ll.lng, Lat: ll.lat, Name: r.Name || '', Move: true });
     });
-    if (isShown(rec)) m.addTo(map);
-    applyMode(entry);
-    updateName(entry);
+    return entry;
+  }
+
+  function addMarker(rec) {
+    if (!rec || typeof rec !== 'object') return;
+    var e = buildMarker(rec, recKey(rec));
+    if (isShown(rec)) layer.addLayer(e.marker);
+    if (e.alarm) scheduleDots();
+  }
+
+  // Adds many markers at once with the pane out of the document, so that
+  // the page lays out and draws them once.
+  function addMany(list) {
+    var pane = map.getPane('markerPane');
+    var parent = pane.parentNode, next = pane.nextSibling;
+    if (list.length > 50 && parent) parent.removeChild(pane);
+    for (var i = 0; i < list.length; ++i) {
+      var e = list[i];
+      // an id listed twice: only its last marker is held
+      if (markers[e.rec.ID] === e && isShown(e.rec)) layer.addLayer(e.marker);
+    }
+    if (list.length > 50 && parent) parent.insertBefore(pane, next);
+    scheduleDots();
   }
 
   function removeMarker(id) {
     var e = markers[id];
     if (!e) return;
-    e.marker.remove();
+    layer.removeLayer(e.marker);
+    if (e.alarm) scheduleDots();
     delete markers[id];
   }
 
@@ -165,23 +237,60 @@
     return shownTypes.indexOf(t) >= 0;
   }
 
+  // Review mode: no marker may be dragged; edit mode enables it on hover.
   function applyMode(e) {
-    if (!e.marker.dragging) return;
-    if (reviewMode) e.marker.dragging.disable(); else e.marker.dragging.enable();
+    if (reviewMode && e.marker.dragging && e.marker.dragging.enabled()) e.marker.dragging.disable();
   }
 
-  function updateName(e) {
-    var el = e.marker.getElement();
-    if (!el || !el.firstChild) return;
+  // Names from "PointLevel" on: one class on the map, not one per marker.
+  function updateNames() {
     var hide = pointLevel > 0 && map.getZoom() < pointLevel;
-    el.firstChild.classList.toggle('hide-name', hide);
+    map.getContainer().classList.toggle('gis-names-hidden', hide);
   }
-  function updateNames() { for (var id in markers) updateName(markers[id]); }
+
+  // The alarm dots are drawn on one canvas over the view, redrawn in the
+  // next frame after a change and when the view has moved.
+  var dotCanvas = null, dotFrame = 0;
+  function scheduleDots() {
+    if (!dotFrame) dotFrame = requestAnimationFrame(drawDots);
+  }
+  function drawDots() {
+    dotFrame = 0;
+    var size = map.getSize();
+    var ratio = window.devicePixelRatio || 1;
+    var w = Math.round(size.x * ratio), h = Math.round(size.y * ratio);
+    if (dotCanvas.width !== w || dotCanvas.height !== h) {
+      dotCanvas.width = w;
+      dotCanvas.height = h;
+      dotCanvas.style.width = size.x + 'px';
+      dotCanvas.style.height = size.y + 'px';
+    }
+    L.DomUtil.setPosition(dotCanvas, map.containerPointToLayerPoint([0, 0]));
+    var ctx = dotCanvas.getContext('2d');
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.clearRect(0, 0, size.x, size.y);
+    ctx.beginPath();
+    for (var id in markers) {
+      var e = markers[id];
+      if (!e.alarm || !layer.hasLayer(e.marker)) continue;
+      var p = map.latLngToContainerPoint(e.marker.getLatLng());
+      // at the icon's upper right corner
+      var x = p.x + 11, y = p.y - 11;
+      if (x < -8 || y < -8 || x > size.x + 8 || y > size.y + 8) continue;
+      ctx.moveTo(x + 6, y);
+      ctx.arc(x, y, 6, 0, 2 * Math.PI);
+    }
+    ctx.fillStyle = '#ff1a1a';
+    ctx.fill();
+    ctx.lineWidth = 1;
+    ctx.strokeStyle = '#ffffff';
+    ctx.stroke();
+  }
 
   function setAlarm(e, on) {
     e.alarm = on;
-    var el = e.marker.getElement();
-    if (el && el.firstChild) el.firstChild.classList.toggle('gis-alarm', on);
+    e.root.classList.toggle('gis-alarm', on);
+    scheduleDots();
   }
 
   // ---- menus ---------------------------------------------------------------
@@ -281,7 +390,7 @@
     var list = [];
     for (var id in markers) {
       var e = markers[id];
-      if (!map.hasLayer(e.marker)) continue;
+      if (!layer.hasLayer(e.marker)) continue;
       var p = map.latLngToContainerPoint(e.marker.getLatLng());
       if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1)
         list.push({ ID: e.rec.ID, PosX: Math.round(p.x), PosY: Math.round(p.y) });
@@ -297,23 +406,40 @@
       pointLevel = parseInt(m.PointLevel, 10) || 0;
       var z = parseInt(m.InitLevel, 10);
       map.setView([num(m.Lat), num(m.Lon)], z > 0 ? z : 2);
+      updateNames();
     },
     ModeSwitch: function (m) {
       reviewMode = m.Type !== false;
       hideMenu();
       for (var id in markers) applyMode(markers[id]);
     },
+    // The whole list: markers no longer in it go, unchanged ones stay as
+    // they are (with their dots), new and changed ones are built.
     InitMarkers: function (m) {
-      for (var id in markers) markers[id].marker.remove();
-      markers = {};
-      GROUPS.forEach(function (g) { (m[g] || []).forEach(addMarker); });
+      var want = {}, fresh = [];
+      GROUPS.forEach(function (g) {
+        var list = Array.isArray(m[g]) ? m[g] : [];
+        for (var i = 0; i < list.length; ++i) {
+          var rec = list[i];
+          if (!rec || typeof rec !== 'object' || rec.ID === undefined) continue;
+          var key = recKey(rec);
+          want[rec.ID] = true;
+          var e = markers[rec.ID];
+          if (e && e.key === key) continue;
+          fresh.push(buildMarker(rec, key));
+        }
+      });
+      for (var id in markers) {
+        if (want[id] !== true) removeMarker(id);
+      }
+      addMany(fresh);
     },
     AddHotspot: function (m) { addMarker(m); },
     UpdateRedPoint: function (m) {
       var on = {};
       GROUPS.forEach(function (g) { (m[g] || []).forEach(function (d) { on[d.ID] = true; }); });
       for (var id in markers) {
-        var want = on[markers[id].rec.ID] === true;
+        var want = on[id] === true;
         if (markers[id].alarm !== want) setAlarm(markers[id], want);
       }
     },
@@ -323,11 +449,9 @@
       if (!ll) return;
       map.setView(ll, Math.max(map.getZoom(), 6));
       if (e) {
-        var el = e.marker.getElement();
-        if (el && el.firstChild) {
-          el.firstChild.classList.add('gis-located');
-          setTimeout(function () { if (el.firstChild) el.firstChild.classList.remove('gis-located'); }, 3000);
-        }
+        var root = e.root;
+        root.classList.add('gis-located');
+        setTimeout(function () { root.classList.remove('gis-located'); }, 3000);
       }
     },
     DeleteMarker: function (m) { removeMarker(m.ID); },
@@ -341,9 +465,10 @@
       shownTypes = types;
       for (var id in markers) {
         var e = markers[id];
-        if (isShown(e.rec)) { if (!map.hasLayer(e.marker)) { e.marker.addTo(map); applyMode(e); updateName(e); } }
-        else e.marker.remove();
+        if (isShown(e.rec)) { if (!layer.hasLayer(e.marker)) layer.addLayer(e.marker); }
+        else layer.removeLayer(e.marker);
       }
+      scheduleDots();
     },
     DropPoint: function (m) {
       var ll = map.containerPointToLatLng([num(m.XCoordinate), num(m.YCoordinate)]);
@@ -354,13 +479,22 @@
     ReleaseCtrlKey: function () { ctrlDown = false; }
   };
 
+  // per command: how often it ran, its last run time and the time until the
+  // frame after it was drawn (ms), for the benchmark
+  var timings = {};
   window.recvMessage = function (text) {
+    var t0 = performance.now();
     var m;
     try { m = JSON.parse(text); } catch (err) { return; }
     if (!m || typeof m !== 'object') return;
-    var h = typeof m.Cmd === 'string' ? handlers[m.Cmd] : null;
-    if (h) h(m);
+    var h = typeof m.Cmd === 'string' && handlers.hasOwnProperty(m.Cmd) ? handlers[m.Cmd] : null;
+    if (!h) return;
+    h(m);
+    var old = timings[m.Cmd];
+    var t = timings[m.Cmd] = { n: old ? old.n + 1 : 1, run: performance.now() - t0, drawn: -1 };
+    requestAnimationFrame(function () { setTimeout(function () { t.drawn = performance.now() - t0; }, 0); });
   };
+  window.gisTiming = function (cmd) { return timings[cmd] || null; };
   // for tests: how many markers the page holds, and one marker's element
   window.gisMarkerCount = function () { return Object.keys(markers).length; };
   window.gisMarkerFire = function (id, type) {
@@ -382,7 +516,9 @@
   window.gisMarkerAlarm = function (id) { var e = markers[id]; return !!(e && e.alarm); };
   window.gisMarkerDrag = function (id, lat, lng) {
     var e = markers[id];
-    if (!e || !e.marker.dragging || !e.marker.dragging.enabled()) return false;
+    if (!e || reviewMode || !layer.hasLayer(e.marker)) return false;
+    e.marker.fire('mouseover');
+    if (!e.marker.dragging || !e.marker.dragging.enabled()) return false;
     e.marker.setLatLng([lat, lng]);
     e.marker.fire('dragend');
     return true;
