@@ -13,6 +13,7 @@
 
 #include "face/face_form.h"
 #include "face/task/face_configdevice.h"
+#include "trees/treeitem.h"
 #include "face/task/face_configform.h"
 #include "face/task/face_configinfo.h"
 #include "face/task/face_configresult.h"
@@ -133,7 +134,7 @@ private slots:
             dlg->Button("btnNext")->click();
             // The capacities arrive from the worker, the tree is rebuilt.
             QTRY_VERIFY(dlg->DeviceStep()->DeviceItem(kNvrB)
-                        && dlg->DeviceStep()->DeviceItem(kNvrB)->text(0).contains(QStringLiteral("16")));
+                        && dlg->DeviceStep()->DeviceItem(kNvrB)->GetText().contains(QStringLiteral("16")));
             QVERIFY(!dlg->DeviceStep()->DeviceItem(202));     // no face capability
             dlg->DeviceStep()->SetChecked(kNvrA, true);
             dlg->DeviceStep()->SetChecked(kNvrB, true);
