@@ -229,6 +229,40 @@ private slots:
         QVERIFY(svc_test::CompleteFaceDeployment() == 0);
     }
 
+    void monitorTypeRow_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("wizard") << false;
+        QTest::newRow("edit dialog") << true;
+    }
+    void monitorTypeRow()
+    {
+        QFETCH(bool, edit);
+        std::unique_ptr<QWidget> owner;
+        if (edit)
+            owner.reset(new FaceConfigModify(kDlgTaskStaff));
+        else
+            owner.reset(new FaceConfigInfo);
+        auto* match = owner->findChild<QRadioButton*>(QStringLiteral("RadioMatch"));
+        auto* noMatch = owner->findChild<QRadioButton*>(QStringLiteral("RadioNoMatch"));
+        auto* help = owner->findChild<QPushButton*>(QStringLiteral("Help"));
+        QVERIFY(match && noMatch && help);
+        QCOMPARE(match->text(), QStringLiteral("Match Alarm"));
+        QCOMPARE(help->toolTip(), QStringLiteral("Match Alarm: Alarm when a match is found for the snapshot.\n"
+                                                 "Not Match Alarm: Alarm when no matches are found for the snapshot."));
+        if (edit)
+            return;     // the edit dialog shows the task's type alone
+        QVERIFY(match->isChecked());
+        noMatch->click();
+        QVERIFY(!match->isChecked());
+        CFaceTaskInfo task;
+        static_cast<FaceConfigInfo*>(owner.get())->NameEdit()->setText(QStringLiteral("Type"));
+        QListWidget* libs = static_cast<FaceConfigInfo*>(owner.get())->SelLib()->ListWidget();
+        libs->itemWidget(libs->item(0))->findChild<QRadioButton*>()->setChecked(true);
+        QVERIFY(static_cast<FaceConfigInfo*>(owner.get())->GetTaskInfo(task));
+        QCOMPARE(task.m_nAlarmType, 1);
+    }
+
     void deviceTree()
     {
         FaceConfigDevice step(false);
