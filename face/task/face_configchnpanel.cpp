@@ -85,6 +85,13 @@ bool FaceConfigChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bShowDevNod
     return DevicePanel::FilterDevice(oDev, bShowDevNode);
 }
 
+void FaceConfigChnPanel::ReloadTree(bool bReset)
+{
+    DevicePanel::ReloadTree(bReset);
+    if (bReset && m_pModel)
+        m_pModel->SetExpandAll(true);
+}
+
 void FaceConfigChnPanel::BuildTree()
 {
     m_lstTreeDevId.clear();

@@ -36,6 +36,8 @@ public:
 
 protected:
     bool FilterDevice(const CDeviceBean& oDev, bool& bShowDevNode) override;
+    // A fresh tree shows every device unfolded.
+    void ReloadTree(bool bReset) override;
     // Starts the device id list afresh.
     void BuildTree() override;
     TreeItem* AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal) override;
