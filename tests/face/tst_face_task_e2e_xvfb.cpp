@@ -3,7 +3,9 @@
 // unfolds a task's members, adds a task over "Visitors" on NVR Building A
 // and B through the wizard, follows its deployment to the result dialog
 // (B over its capacity), retries, gives a face task three faces through
-// "Select Face" (more than 32 refused), disables and deletes tasks; the
+// "Select Face" (more than 32 refused), refuses six devices and takes five
+// (two recorders given the face capability meanwhile appear in the open
+// wizard), disables and deletes tasks; the
 // operator has no tab and the service refuses a forged task. With
 // WC_SHOT_DIR set it saves pictures.
 //
@@ -28,6 +30,7 @@
 #include "face/task/faceconfig_modify.h"
 #include "face/task/taskconinfo_view.h"
 #include "framework/user_rights.h"
+#include "svc/face_testseam.h"
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"
 #include "widgets/module_btn.h"
@@ -51,6 +54,7 @@ namespace {
 
 constexpr qint64 kNvrA = 101, kNvrB = 102;
 constexpr qint64 kStaffLib = 2147483701;
+constexpr qint64 kTaskDevBeijing = 104, kTaskDevShanghai = 105, kTaskDevLobbyPtz = 201, kTaskDevChaoyang = 203;
 
 int rowNamed(QTableWidget* t, const QString& name)
 {
@@ -244,6 +248,49 @@ private slots:
         QCOMPARE(pTask->m_listDevId, std::list<qint64>{kNvrA});
         QTableWidget* t = Tasks()->TaskTable();
         QTRY_VERIFY(rowNamed(t, QStringLiteral("Three faces at the door")) >= 0);
+    }
+
+    void sixDevicesRefused()
+    {
+        QCOMPARE(svc_test::SetDeviceFaceAbility(kTaskDevBeijing, 30), 0);
+        std::list<CFaceTaskInfo> before;
+        QCOMPARE(CServiceManager::GetInstance()->FaceGetTaskListAll(before), 0);
+        bool refusedStaysOpen = false;
+        QList<qint64> stored;
+        ModalAnswer close("FaceConfigResult", [](QDialog* d) { static_cast<FaceConfigResult*>(d)->on_btnOk_clicked(); });
+        ModalAnswer wizard("FaceConfigDialog", [&](QDialog* d) {
+            auto* dlg = static_cast<FaceConfigDialog*>(d);
+            const RejectOnExit closer{dlg};
+            dlg->InfoStep()->NameEdit()->setText(QStringLiteral("Six devices"));
+            QListWidget* libs = dlg->InfoStep()->SelLib()->ListWidget();
+            libs->itemWidget(libs->item(0))->findChild<QRadioButton*>()->setChecked(true);
+            dlg->Button("btnNext")->click();
+            QVERIFY(dlg->DeviceStep()->DeviceItem(kTaskDevBeijing));
+            // Given the capability while the step is shown: the tree follows.
+            QCOMPARE(svc_test::SetDeviceFaceAbility(kTaskDevShanghai, 30), 0);
+            QTRY_VERIFY(dlg->DeviceStep()->DeviceItem(kTaskDevShanghai));
+            for (qint64 id : {kNvrA, kNvrB, kTaskDevBeijing, kTaskDevShanghai, kTaskDevLobbyPtz, kTaskDevChaoyang})
+                dlg->DeviceStep()->SetChecked(id, true);
+            QTest::qWait(100);
+            Shot(dlg, QStringLiteral("task_10_six_devices.png"));
+            dlg->Button("btnOK")->click();
+            refusedStaysOpen = dlg->isVisible();
+            dlg->DeviceStep()->SetChecked(kTaskDevChaoyang, false);
+            dlg->Button("btnOK")->click();
+        });
+        Tasks()->on_btnAdd_clicked();
+        QCOMPARE(wizard.Shown(), 1);
+        QVERIFY(refusedStaysOpen);
+        QCOMPARE(close.Shown(), 1);
+        std::list<CFaceTaskInfo> after;
+        QCOMPARE(CServiceManager::GetInstance()->FaceGetTaskListAll(after), 0);
+        QCOMPARE(after.size(), before.size() + 1);
+        for (const CFaceTaskInfo& task : after) {
+            if (task.m_strTaskName == "Six devices")
+                stored = QList<qint64>(task.m_listDevId.begin(), task.m_listDevId.end());
+        }
+        QCOMPARE(QSet<qint64>(stored.begin(), stored.end()),
+                 (QSet<qint64>{kNvrA, kNvrB, kTaskDevBeijing, kTaskDevShanghai, kTaskDevLobbyPtz}));
     }
 
     void editRenames()
