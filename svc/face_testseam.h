@@ -26,3 +26,13 @@ namespace svc_test {
 int SetFaceTaskStatus(qint64 taskId, int status);
 
 } // namespace svc_test
+
+namespace svc_test {
+
+// Fixture: gives a device the face monitoring capability (0x40000, kept
+// beside its other capability bits) and room for capacity faces, or with
+// a negative capacity takes the capability away; the device group hears
+// code 33. 0, 1 before start-up, 8 for an unknown device.
+int SetDeviceFaceAbility(qint64 devId, int capacity);
+
+} // namespace svc_test

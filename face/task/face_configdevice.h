@@ -1,63 +1,63 @@
 #pragma once
-// The devices of a monitoring task: the organisations with their devices
-// that monitor faces (capability 0x40000), checkable, at most 5; in the
-// wizard with each device's remaining face capacity (asked on a worker
-// thread); in the edit dialog a fixed list when the task's devices may not
-// change. Follows the device notices.
+// The devices of a monitoring task, chosen in a FaceConfigChnPanel, at most
+// 5: in the wizard with the face count and each device's remaining face
+// capacity (asked once on a worker thread); in the edit dialog without
+// capacities, and a fixed list of the task's devices when they may not
+// change.
 
 #include "svc/beans.h"
-#include "svc/observer.h"
 
 #include <QList>
-#include <QMap>
 #include <QWidget>
 
-class DevMonitorCapacityThread;
-class QLabel;
-class QTreeWidget;
-class QTreeWidgetItem;
+#include <list>
 
-class FaceConfigDevice : public QWidget, public IObserver<CEventBean>
+class DevMonitorCapacityThread;
+class FaceConfigChnPanel;
+class QLabel;
+class QPushButton;
+class QSpacerItem;
+class TreeItem;
+
+class FaceConfigDevice : public QWidget
 {
     Q_OBJECT
 public:
     enum
     {
-        kAbilityFaceMonitor = 0x40000,
         kMaxDevices = 5,
     };
     FaceConfigDevice(bool bEdit, QWidget* parent = nullptr);
     ~FaceConfigDevice() override;
 
+    // -1 hides the face count for good.
     void SetFaceCount(int nCount);
-    // Edit form: a fixed list of the task's devices, or the tree with them ticked.
+    // Edit form: a fixed list of the task's devices, or the tree with them checked.
     void SetTaskInfo(const CFaceTaskInfo& task);
     // Appends the chosen devices; false (with its notice) for none or more than 5.
     bool GetTaskInfo(CFaceTaskInfo& task) const;
-    void Update(CEventBean* pEvent) override;
 
-    QTreeWidget* Tree() const { return m_pTree; }
+    FaceConfigChnPanel* Panel() const { return m_pPanel; }
+    QPushButton* Header() const { return m_pHeader; }
+    QLabel* FaceNumLabel() const { return m_pFaceNum; }
     // The device's node, or null.
-    QTreeWidgetItem* DeviceItem(qint64 devId) const;
+    TreeItem* DeviceItem(qint64 devId) const;
     void SetChecked(qint64 devId, bool bChecked);
-    bool Fixed() const { return m_bFixed; }
-
-signals:
-    void devices_changed();
+    bool Fixed() const { return !m_bSelectable; }
 
 public slots:
-    void ReloadTree();
+    void SlotGetCapacityFinished(const std::list<CDevMonitorCapacityInfo>& lstCapacity);
 
 private:
-    void StartCapacityQuery();
-    void AddOrg(const COrgBean& org, QTreeWidgetItem* parent, const QList<qint64>& checked);
+    void HideFaceCount();
 
     bool m_bEdit = false;
-    bool m_bFixed = false;
-    QList<qint64> m_lstFixed;
+    bool m_bSelectable = true;
+    std::list<qint64> m_lstDevId;
+    QLabel* m_pWarning = nullptr;
     QLabel* m_pFaceNum = nullptr;
-    QTreeWidget* m_pTree = nullptr;
-    QMap<qint64, CDevMonitorCapacityInfo> m_mapCapacity;
-    QList<qint64> m_lstTreeDevId;
+    QSpacerItem* m_pSpacer = nullptr;
+    QPushButton* m_pHeader = nullptr;
+    FaceConfigChnPanel* m_pPanel = nullptr;
     DevMonitorCapacityThread* m_pCapThread = nullptr;
 };

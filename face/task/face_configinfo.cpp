@@ -41,24 +41,7 @@ FaceConfigInfo::FaceConfigInfo(QWidget* parent) : QWidget(parent)
     m_pRemarks->setFixedHeight(80);
     pGrid->addWidget(new QLabel(tr("Remarks"), this), 1, 1, Qt::AlignLeft | Qt::AlignTop);
     pGrid->addWidget(m_pRemarks, 1, 2);
-    auto* pType = new QHBoxLayout;
-    pType->setSpacing(30);
-    m_pMatch = new QRadioButton(tr("Match Alarm"), this);
-    m_pMatch->setObjectName(QStringLiteral("RadioMatch"));
-    m_pNoMatch = new QRadioButton(tr("Not Match Alarm"), this);
-    m_pNoMatch->setObjectName(QStringLiteral("RadioNoMatch"));
-    auto* pHelp = new QPushButton(this);
-    pHelp->setObjectName(QStringLiteral("Help"));
-    pHelp->setToolTip(tr("Match Alarm: Alarm when a match is found for the snapshot.") + QLatin1Char('\n')
-                      + tr("Not Match Alarm: Alarm when no matches are found for the snapshot."));
-    pType->addWidget(m_pMatch);
-    pType->addWidget(m_pNoMatch);
-    pType->addWidget(pHelp);
-    pType->addStretch();
-    auto* pTypeGroup = new QButtonGroup(this);
-    pTypeGroup->addButton(m_pMatch);
-    pTypeGroup->addButton(m_pNoMatch);
-    m_pMatch->setChecked(true);
+    QHBoxLayout* pType = MonitorTypeRow(this, m_pMatch, m_pNoMatch);
     pGrid->addWidget(star(), 2, 0);
     pGrid->addWidget(new QLabel(tr("Monitoring Type"), this), 2, 1);
     pGrid->addLayout(pType, 2, 2);
@@ -96,6 +79,29 @@ FaceConfigInfo::FaceConfigInfo(QWidget* parent) : QWidget(parent)
 QRadioButton* FaceConfigInfo::Radio(const char* name) const
 {
     return findChild<QRadioButton*>(QLatin1String(name));
+}
+
+QHBoxLayout* FaceConfigInfo::MonitorTypeRow(QWidget* owner, QRadioButton*& pMatch, QRadioButton*& pNoMatch)
+{
+    auto* pType = new QHBoxLayout;
+    pType->setSpacing(30);
+    pMatch = new QRadioButton(tr("Match Alarm"), owner);
+    pMatch->setObjectName(QStringLiteral("RadioMatch"));
+    pNoMatch = new QRadioButton(tr("Not Match Alarm"), owner);
+    pNoMatch->setObjectName(QStringLiteral("RadioNoMatch"));
+    auto* pHelp = new QPushButton(owner);
+    pHelp->setObjectName(QStringLiteral("Help"));
+    pHelp->setToolTip(tr("Match Alarm: Alarm when a match is found for the snapshot.") + QLatin1Char('\n')
+                      + tr("Not Match Alarm: Alarm when no matches are found for the snapshot."));
+    pType->addWidget(pMatch);
+    pType->addWidget(pNoMatch);
+    pType->addWidget(pHelp);
+    pType->addStretch();
+    auto* pTypeGroup = new QButtonGroup(owner);
+    pTypeGroup->addButton(pMatch);
+    pTypeGroup->addButton(pNoMatch);
+    pMatch->setChecked(true);
+    return pType;
 }
 
 int FaceConfigInfo::PeriodStart()

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class CustomEdit;
+class QHBoxLayout;
 class FaceConfigSelFace;
 class FaceConfigSelLib;
 class MulitLineEdit;
@@ -22,6 +23,11 @@ public:
     // The step's checks (each failure shown) and the record's fields.
     bool GetTaskInfo(CFaceTaskInfo& task) const;
     void GetFaceCount(int& count) const;
+
+    // The monitoring type row of the wizard and the edit dialog: "Match
+    // Alarm" and "Not Match Alarm" as one exclusive pair, then the help
+    // button; "Match Alarm" starts chosen.
+    static QHBoxLayout* MonitorTypeRow(QWidget* owner, QRadioButton*& pMatch, QRadioButton*& pNoMatch);
 
     // The fixed monitoring period, in local time.
     static int PeriodStart();

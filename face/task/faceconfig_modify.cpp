@@ -10,7 +10,6 @@
 #include "widgets/customedit.h"
 #include "widgets/mulitlineedit.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,23 +46,7 @@ FaceConfigModify::FaceConfigModify(COMMON_ID taskId, QWidget* parent) : DialogEx
     m_pName->SetInputLimit(1, 64, 0);
     pGrid->addWidget(new QLabel(tr("Task Name"), this), 0, 1);
     pGrid->addWidget(m_pName, 0, 2);
-    auto* pType = new QHBoxLayout;
-    pType->setSpacing(30);
-    m_pMatch = new QRadioButton(tr("Match Alarm"), this);
-    m_pMatch->setObjectName(QStringLiteral("RadioMatch"));
-    m_pNoMatch = new QRadioButton(tr("Not Match Alarm"), this);
-    m_pNoMatch->setObjectName(QStringLiteral("RadioNoMatch"));
-    auto* pHelp = new QPushButton(this);
-    pHelp->setObjectName(QStringLiteral("Help"));
-    pHelp->setToolTip(tr("Match Alarm: Alarm when a match is found for the snapshot.") + QLatin1Char('\n')
-                      + tr("Not Match Alarm: Alarm when no matches are found for the snapshot."));
-    pType->addWidget(m_pMatch);
-    pType->addWidget(m_pNoMatch);
-    pType->addWidget(pHelp);
-    pType->addStretch();
-    auto* pTypeGroup = new QButtonGroup(this);
-    pTypeGroup->addButton(m_pMatch);
-    pTypeGroup->addButton(m_pNoMatch);
+    QHBoxLayout* pType = FaceConfigInfo::MonitorTypeRow(this, m_pMatch, m_pNoMatch);
     pGrid->addWidget(new QLabel(tr("Monitoring Type"), this), 1, 1);
     pGrid->addLayout(pType, 1, 2);
     auto* pObject = new QHBoxLayout;
@@ -114,7 +97,6 @@ FaceConfigModify::FaceConfigModify(COMMON_ID taskId, QWidget* parent) : DialogEx
     TxtRc::SetDefaultButton(pOk);
     connect(pOk, &QPushButton::clicked, this, &FaceConfigModify::on_btnok_clicked);
     connect(pCancel, &QPushButton::clicked, this, &FaceConfigModify::on_btncancel_clicked);
-    m_pMatch->setChecked(true);
     m_pLib->setChecked(true);
 
     CFaceTaskInfo task;

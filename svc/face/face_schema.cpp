@@ -106,5 +106,16 @@ std::vector<CSchema::Step> CSchema::FaceSteps()
                             " BEGIN DELETE FROM device_abilities WHERE dev_id = OLD.id; END"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS face_task_states_device ON face_task_states (dev_id, status)"),
          }},
+        {99,
+         QStringLiteral("device capability changes count as tree changes"),
+         {
+             // The tree copy carries each device's capability bits.
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_tree_device_abilities_insert AFTER INSERT ON device_abilities"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_tree_device_abilities_update AFTER UPDATE ON device_abilities"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_tree_device_abilities_delete AFTER DELETE ON device_abilities"
+                            " BEGIN UPDATE tree_version SET version = version + 1; END"),
+         }},
     };
 }

@@ -183,3 +183,35 @@ int svc_test::SetFaceTaskStatus(qint64 taskId, int status)
         return rc;
     });
 }
+
+int svc_test::SetDeviceFaceAbility(qint64 devId, int capacity)
+{
+    return svc_test::WithRunning([&](CServiceManagerPrivate& d) {
+        const int rc = RunInWriteTx(*d.store, [&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            if (!q.prepare(QStringLiteral("SELECT 1 FROM devices WHERE id = ?")))
+                return int(SVC_ERR_DB_OPERATE);
+            q.addBindValue(devId);
+            if (!q.exec())
+                return int(SVC_ERR_DB_OPERATE);
+            if (!q.next())
+                return int(SVC_ERR_NOT_FOUND);
+            QSqlQuery w(db);
+            const bool ok = capacity < 0
+                ? w.prepare(QStringLiteral("UPDATE device_abilities SET ability = ability & ~262144, face_capacity = 0"
+                                           " WHERE dev_id = ?"))
+                : w.prepare(QStringLiteral("INSERT INTO device_abilities (dev_id, ability, face_capacity) VALUES (?, 262144, ?)"
+                                           " ON CONFLICT(dev_id) DO UPDATE SET ability = ability | 262144,"
+                                           " face_capacity = excluded.face_capacity"));
+            if (!ok)
+                return int(SVC_ERR_DB_OPERATE);
+            w.addBindValue(devId);
+            if (capacity >= 0)
+                w.addBindValue(capacity);
+            return w.exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+        });
+        if (rc == SVC_OK)
+            d.Emit(EVENT_DEVICES_CHANGED, EVENT_GROUP_DEVICE);
+        return rc;
+    });
+}

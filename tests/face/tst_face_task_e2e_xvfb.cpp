@@ -2,7 +2,10 @@
 // in a real X server (xvfb-run): the administrator sees the seeded tasks,
 // unfolds a task's members, adds a task over "Visitors" on NVR Building A
 // and B through the wizard, follows its deployment to the result dialog
-// (B over its capacity), retries, disables and deletes tasks; the
+// (B over its capacity), retries, gives a face task three faces through
+// "Select Face" (more than 32 refused), refuses six devices and takes five
+// (two recorders given the face capability meanwhile appear in the open
+// wizard), disables and deletes tasks; the
 // operator has no tab and the service refuses a forged task. With
 // WC_SHOT_DIR set it saves pictures.
 //
@@ -13,14 +16,21 @@
 
 #include "face/face_form.h"
 #include "face/task/face_configdevice.h"
+#include "trees/treeitem.h"
 #include "face/task/face_configform.h"
 #include "face/task/face_configinfo.h"
 #include "face/task/face_configresult.h"
+#include "face/task/face_configselface.h"
+#include "face/task/face_monitorlist.h"
+#include "face/task/face_selmemberdlg.h"
+#include "face/lib/face_libform.h"
+#include "face/lib/face_libmembermodel.h"
 #include "face/lib/face_configsellib.h"
 #include "face/task/faceconfig_dialog.h"
 #include "face/task/faceconfig_modify.h"
 #include "face/task/taskconinfo_view.h"
 #include "framework/user_rights.h"
+#include "svc/face_testseam.h"
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"
 #include "widgets/module_btn.h"
@@ -43,6 +53,8 @@
 namespace {
 
 constexpr qint64 kNvrA = 101, kNvrB = 102;
+constexpr qint64 kStaffLib = 2147483701;
+constexpr qint64 kTaskDevBeijing = 104, kTaskDevShanghai = 105, kTaskDevLobbyPtz = 201, kTaskDevChaoyang = 203;
 
 int rowNamed(QTableWidget* t, const QString& name)
 {
@@ -52,6 +64,18 @@ int rowNamed(QTableWidget* t, const QString& name)
     }
     return -1;
 }
+
+// Closes a dialog still shown when a check in its answer failed, so that
+// its exec() returns.
+struct RejectOnExit
+{
+    QDialog* pDlg;
+    ~RejectOnExit()
+    {
+        if (pDlg->isVisible())
+            pDlg->reject();
+    }
+};
 
 } // namespace
 
@@ -133,7 +157,7 @@ private slots:
             dlg->Button("btnNext")->click();
             // The capacities arrive from the worker, the tree is rebuilt.
             QTRY_VERIFY(dlg->DeviceStep()->DeviceItem(kNvrB)
-                        && dlg->DeviceStep()->DeviceItem(kNvrB)->text(0).contains(QStringLiteral("16")));
+                        && dlg->DeviceStep()->DeviceItem(kNvrB)->GetText().contains(QStringLiteral("16")));
             QVERIFY(!dlg->DeviceStep()->DeviceItem(202));     // no face capability
             dlg->DeviceStep()->SetChecked(kNvrA, true);
             dlg->DeviceStep()->SetChecked(kNvrB, true);
@@ -155,6 +179,118 @@ private slots:
         QCOMPARE(CServiceManager::GetInstance()->FaceGetLibInfo(2147483702LL, lib), 0);
         QVERIFY(lib.m_bMonitor);
         Shot(QStringLiteral("task_6_added.png"));
+    }
+
+    void faceTaskThroughSelectFace()
+    {
+        QList<qint64> picked;
+        int listedAfterRefusal = -1;
+        ModalAnswer close("FaceConfigResult", [](QDialog* d) { static_cast<FaceConfigResult*>(d)->on_btnOk_clicked(); });
+        ModalAnswer wizard("FaceConfigDialog", [&](QDialog* d) {
+            auto* dlg = static_cast<FaceConfigDialog*>(d);
+            const RejectOnExit closer{dlg};
+            dlg->InfoStep()->NameEdit()->setText(QStringLiteral("Three faces at the door"));
+            dlg->InfoStep()->Radio("radioFace")->click();
+            ModalAnswer select("FaceSelMemberDlg", [&](QDialog* d2) {
+                auto* sel = static_cast<FaceSelMemberDlg*>(d2);
+                const RejectOnExit closer{sel};
+                FaceLibForm* page = sel->MemberPage();
+                page->OnQueryLib(kStaffLib);
+                QTRY_VERIFY(page->Members().size() >= 3);
+                FaceLibMemeberModel* model = page->MemberModel();
+                for (int r = 0; r < 3; ++r) {
+                    model->setData(model->index(r, FaceLibMemeberModel::COL_CHECK), Qt::Checked, Qt::CheckStateRole);
+                    picked << page->Members().at(r).m_lFaceId;
+                }
+                // 30 chosen and 3 more: refused, the list unchanged.
+                QList<CFaceInfo> thirty;
+                for (int i = 0; i < 30; ++i) {
+                    CFaceInfo f;
+                    f.m_lFaceId = (qint64(1) << 40) + i;
+                    thirty << f;
+                }
+                sel->SetFaces(thirty);
+                sel->on_btnAdd_clicked();
+                listedAfterRefusal = sel->GetFaces().size();
+                sel->SetFaces({});
+                sel->on_btnAdd_clicked();
+                QTest::qWait(100);
+                Shot(sel, QStringLiteral("task_9_select_face.png"));
+                sel->on_btnOk_clicked();
+            });
+            dlg->InfoStep()->SelFace()->SelectButton()->click();
+            QCOMPARE(select.Shown(), 1);
+            QCOMPARE(dlg->InfoStep()->SelFace()->List()->GetFaces().size(), 3);
+            dlg->Button("btnNext")->click();
+            QCOMPARE(dlg->DeviceStep()->FaceNumLabel()->text(), QStringLiteral("3"));
+            QTRY_VERIFY(dlg->DeviceStep()->DeviceItem(kNvrA));
+            dlg->DeviceStep()->SetChecked(kNvrA, true);
+            dlg->Button("btnOK")->click();
+        });
+        Tasks()->on_btnAdd_clicked();
+        QCOMPARE(wizard.Shown(), 1);
+        QCOMPARE(close.Shown(), 1);
+        QCOMPARE(listedAfterRefusal, 30);
+        QCOMPARE(picked.size(), 3);
+        std::list<CFaceTaskInfo> tasks;
+        QCOMPARE(CServiceManager::GetInstance()->FaceGetTaskListAll(tasks), 0);
+        const CFaceTaskInfo* pTask = nullptr;
+        for (const CFaceTaskInfo& task : tasks) {
+            if (task.m_strTaskName == "Three faces at the door")
+                pTask = &task;
+        }
+        QVERIFY(pTask);
+        QCOMPARE(pTask->m_lLibId, qint64(0));
+        QSet<qint64> stored;
+        for (const auto& f : pTask->m_mapFace)
+            stored << f.first;
+        QCOMPARE(stored, QSet<qint64>(picked.begin(), picked.end()));
+        QCOMPARE(pTask->m_listDevId, std::list<qint64>{kNvrA});
+        QTableWidget* t = Tasks()->TaskTable();
+        QTRY_VERIFY(rowNamed(t, QStringLiteral("Three faces at the door")) >= 0);
+    }
+
+    void sixDevicesRefused()
+    {
+        QCOMPARE(svc_test::SetDeviceFaceAbility(kTaskDevBeijing, 30), 0);
+        std::list<CFaceTaskInfo> before;
+        QCOMPARE(CServiceManager::GetInstance()->FaceGetTaskListAll(before), 0);
+        bool refusedStaysOpen = false;
+        QList<qint64> stored;
+        ModalAnswer close("FaceConfigResult", [](QDialog* d) { static_cast<FaceConfigResult*>(d)->on_btnOk_clicked(); });
+        ModalAnswer wizard("FaceConfigDialog", [&](QDialog* d) {
+            auto* dlg = static_cast<FaceConfigDialog*>(d);
+            const RejectOnExit closer{dlg};
+            dlg->InfoStep()->NameEdit()->setText(QStringLiteral("Six devices"));
+            QListWidget* libs = dlg->InfoStep()->SelLib()->ListWidget();
+            libs->itemWidget(libs->item(0))->findChild<QRadioButton*>()->setChecked(true);
+            dlg->Button("btnNext")->click();
+            QVERIFY(dlg->DeviceStep()->DeviceItem(kTaskDevBeijing));
+            // Given the capability while the step is shown: the tree follows.
+            QCOMPARE(svc_test::SetDeviceFaceAbility(kTaskDevShanghai, 30), 0);
+            QTRY_VERIFY(dlg->DeviceStep()->DeviceItem(kTaskDevShanghai));
+            for (qint64 id : {kNvrA, kNvrB, kTaskDevBeijing, kTaskDevShanghai, kTaskDevLobbyPtz, kTaskDevChaoyang})
+                dlg->DeviceStep()->SetChecked(id, true);
+            QTest::qWait(100);
+            Shot(dlg, QStringLiteral("task_10_six_devices.png"));
+            dlg->Button("btnOK")->click();
+            refusedStaysOpen = dlg->isVisible();
+            dlg->DeviceStep()->SetChecked(kTaskDevChaoyang, false);
+            dlg->Button("btnOK")->click();
+        });
+        Tasks()->on_btnAdd_clicked();
+        QCOMPARE(wizard.Shown(), 1);
+        QVERIFY(refusedStaysOpen);
+        QCOMPARE(close.Shown(), 1);
+        std::list<CFaceTaskInfo> after;
+        QCOMPARE(CServiceManager::GetInstance()->FaceGetTaskListAll(after), 0);
+        QCOMPARE(after.size(), before.size() + 1);
+        for (const CFaceTaskInfo& task : after) {
+            if (task.m_strTaskName == "Six devices")
+                stored = QList<qint64>(task.m_listDevId.begin(), task.m_listDevId.end());
+        }
+        QCOMPARE(QSet<qint64>(stored.begin(), stored.end()),
+                 (QSet<qint64>{kNvrA, kNvrB, kTaskDevBeijing, kTaskDevShanghai, kTaskDevLobbyPtz}));
     }
 
     void editRenames()

@@ -1,7 +1,9 @@
 // The monitoring task dialogs and tables: the detail table's hit test and
 // buttons by row kind and state, the 32-face limit of the member selection,
-// the library picker, the wizard's first step and the edit dialog's locks
-// by task kind and status (a task that cannot be read is not shown).
+// the library picker, the wizard's first step, the device step's tree and
+// its 5-device limit, and the edit dialog's locks by task kind and status
+// (a task that cannot be read is not shown).
+#include "face/task/face_configchnpanel.h"
 #include "face/task/face_configdevice.h"
 #include "face/task/face_configinfo.h"
 #include "face/task/face_configselface.h"
@@ -11,6 +13,8 @@
 #include "face/task/faceconfig_modify.h"
 #include "face/task/taskconinfo_model.h"
 #include "face/task/taskconinfo_view.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
 #include "widgets/customedit.h"
 
 #include "tests/face/face_test_site.h"
@@ -27,6 +31,10 @@ using namespace face_test;
 namespace {
 
 constexpr qint64 kDlgStaffLib = 2147483701, kDlgVisitorsLib = 2147483702, kDlgContractorsLib = 2147483704;
+// Face capable on the demo site: NVR Building A and B, IPC Lobby PTZ and
+// 朝阳摄像机; the fixture adds 北京录像机 and 上海录像机.
+constexpr qint64 kDevNvrA = 101, kDevNvrB = 102, kDevParking = 103, kDevBeijing = 104, kDevShanghai = 105;
+constexpr qint64 kDevLobby = 201, kDevBarrier = 202, kDevChaoyang = 203, kDevRoof = 204;
 constexpr qint64 kDlgTaskWatch = 2147484001, kDlgTaskStaff = 2147484002, kDlgTaskVip = 2147484003;
 
 QList<CFaceInfo> someFaces(qint64 first, int n)
@@ -221,6 +229,131 @@ private slots:
         QVERIFY(svc_test::CompleteFaceDeployment() == 0);
     }
 
+    void monitorTypeRow_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("wizard") << false;
+        QTest::newRow("edit dialog") << true;
+    }
+    void monitorTypeRow()
+    {
+        QFETCH(bool, edit);
+        std::unique_ptr<QWidget> owner;
+        if (edit)
+            owner.reset(new FaceConfigModify(kDlgTaskStaff));
+        else
+            owner.reset(new FaceConfigInfo);
+        auto* match = owner->findChild<QRadioButton*>(QStringLiteral("RadioMatch"));
+        auto* noMatch = owner->findChild<QRadioButton*>(QStringLiteral("RadioNoMatch"));
+        auto* help = owner->findChild<QPushButton*>(QStringLiteral("Help"));
+        QVERIFY(match && noMatch && help);
+        QCOMPARE(match->text(), QStringLiteral("Match Alarm"));
+        QCOMPARE(help->toolTip(), QStringLiteral("Match Alarm: Alarm when a match is found for the snapshot.\n"
+                                                 "Not Match Alarm: Alarm when no matches are found for the snapshot."));
+        if (edit)
+            return;     // the edit dialog shows the task's type alone
+        QVERIFY(match->isChecked());
+        noMatch->click();
+        QVERIFY(!match->isChecked());
+        CFaceTaskInfo task;
+        static_cast<FaceConfigInfo*>(owner.get())->NameEdit()->setText(QStringLiteral("Type"));
+        QListWidget* libs = static_cast<FaceConfigInfo*>(owner.get())->SelLib()->ListWidget();
+        libs->itemWidget(libs->item(0))->findChild<QRadioButton*>()->setChecked(true);
+        QVERIFY(static_cast<FaceConfigInfo*>(owner.get())->GetTaskInfo(task));
+        QCOMPARE(task.m_nAlarmType, 1);
+    }
+
+    void deviceTree()
+    {
+        FaceConfigDevice step(false);
+        FaceConfigChnPanel* panel = step.Panel();
+        std::list<qint64> ids;
+        panel->GetDevIds(ids);
+        QCOMPARE(QSet<qint64>(ids.begin(), ids.end()), (QSet<qint64>{kDevNvrA, kDevNvrB, kDevLobby, kDevChaoyang}));
+        for (qint64 id : {kDevParking, kDevBeijing, kDevShanghai, kDevBarrier, kDevRoof})
+            QVERIFY2(!step.DeviceItem(id), qPrintable(QString::number(id)));
+        // Org 16 holds only devices without the capability.
+        QVERIFY(!panel->GetModel()->FindItem(QVariant(qint64(16)), TREE_NODE_ORG));
+        QCOMPARE(step.DeviceItem(kDevChaoyang)->GetBean().nState, 0);
+        // The capacities come from the worker; the rebuild shows them.
+        std::list<CDevMonitorCapacityInfo> caps;
+        QCOMPARE(Svc()->GetDevMonitorCapacity(0, {kDevNvrB}, caps), 0);
+        QCOMPARE(caps.size(), size_t(1));
+        const QString strB = QStringLiteral("NVR Building B(Remaining capacity for face monitoring: %1)")
+                                 .arg(caps.front().m_nMaxNum - caps.front().m_nUsedNum);
+        QTRY_COMPARE(step.DeviceItem(kDevNvrB)->GetText(), strB);
+        // A record of its own: 10 - 4; a device without one keeps its name.
+        CDevMonitorCapacityInfo own;
+        own.m_lDevId = kDevNvrA;
+        own.m_nMaxNum = 10;
+        own.m_nUsedNum = 4;
+        step.SlotGetCapacityFinished({own});
+        QTRY_COMPARE(step.DeviceItem(kDevNvrA)->GetText(),
+                     QStringLiteral("NVR Building A(Remaining capacity for face monitoring: 6)"));
+        QCOMPARE(step.DeviceItem(kDevNvrB)->GetText(), QStringLiteral("NVR Building B"));
+    }
+
+    void deviceTreeFollowsNotices()
+    {
+        FaceConfigDevice step(false);
+        step.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&step) || QGuiApplication::platformName() == QLatin1String("offscreen"));
+        QVERIFY(!step.DeviceItem(kDevBeijing));
+        QCOMPARE(svc_test::SetDeviceFaceAbility(kDevBeijing, 30), 0);
+        CDeviceBean dev;
+        QCOMPARE(Svc()->DevGetElement(kDevBeijing, dev), 0);
+        QVERIFY(dev.ulAbility & FaceConfigChnPanel::kAbilityFaceMonitor);
+        Settle();
+        QTRY_VERIFY(step.DeviceItem(kDevBeijing));
+        QCOMPARE(svc_test::SetDeviceFaceAbility(kDevNvrB, -1), 0);
+        Settle();
+        QTRY_VERIFY(!step.DeviceItem(kDevNvrB));
+    }
+
+    void deviceLimit_data()
+    {
+        QTest::addColumn<QList<qint64>>("checked");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("notice");
+        const QList<qint64> five{kDevNvrA, kDevNvrB, kDevBeijing, kDevShanghai, kDevLobby};
+        QTest::newRow("none") << QList<qint64>() << false << QStringLiteral("Please select at least one device.");
+        QTest::newRow("one") << QList<qint64>{kDevChaoyang} << true << QString();
+        QTest::newRow("five") << five << true << QString();
+        QTest::newRow("six") << (QList<qint64>(five) << kDevChaoyang) << false
+                             << QStringLiteral("Up to 5 devices allowed.");
+    }
+    void deviceLimit()
+    {
+        QFETCH(QList<qint64>, checked);
+        QFETCH(bool, accepted);
+        QFETCH(QString, notice);
+        QCOMPARE(svc_test::SetDeviceFaceAbility(kDevBeijing, 30), 0);
+        QCOMPARE(svc_test::SetDeviceFaceAbility(kDevShanghai, 30), 0);
+        Settle();
+        FaceConfigDevice step(false);
+        for (qint64 id : checked) {
+            QVERIFY2(step.DeviceItem(id), qPrintable(QString::number(id)));
+            step.SetChecked(id, true);
+        }
+        test_notices::Notices notices;
+        CFaceTaskInfo task;
+        QCOMPARE(step.GetTaskInfo(task), accepted);
+        QCOMPARE(notices.Texts(), notice.isEmpty() ? QStringList() : QStringList{notice});
+        const QList<qint64> got(task.m_listDevId.begin(), task.m_listDevId.end());
+        if (!accepted) {
+            QVERIFY(got.isEmpty());
+            return;
+        }
+        QCOMPARE(QSet<qint64>(got.begin(), got.end()), QSet<qint64>(checked.begin(), checked.end()));
+        QCOMPARE(got.size(), checked.size());
+        // The service takes the five as well.
+        task.m_nStatus = 1;
+        task.m_strTaskName = "Five devices";
+        task.m_lLibId = kDlgStaffLib;
+        QCOMPARE(Svc()->FaceAddTaskInfo(task), 0);
+        QCOMPARE(svc_test::CompleteFaceDeployment(), 0);
+    }
+
     void editLocks_data()
     {
         QTest::addColumn<qlonglong>("task");
@@ -246,6 +379,22 @@ private slots:
         QCOMPARE(dlg.Radio("radioLib")->isHidden(), !library);
         QCOMPARE(dlg.Radio("radioFace")->isHidden(), library);
         QCOMPARE(dlg.Device()->Fixed(), devicesFixed);
+        CFaceTaskInfo before;
+        QCOMPARE(Svc()->FaceGetTaskInfo(task, before), 0);
+        const QSet<qint64> taskDevs(before.m_listDevId.begin(), before.m_listDevId.end());
+        std::list<qint64> shown;
+        dlg.Device()->Panel()->GetDevIds(shown);
+        // Fixed: exactly the task's devices, without check boxes.
+        QCOMPARE(dlg.Device()->Panel()->GetModel()->IsCheckable(), !devicesFixed);
+        QCOMPARE(dlg.Device()->Header()->text(),
+                 devicesFixed ? QStringLiteral("Selected Device") : QStringLiteral("Select Monitoring Device"));
+        if (devicesFixed) {
+            QCOMPARE(QSet<qint64>(shown.begin(), shown.end()), taskDevs);
+        } else {
+            QList<qint64> checkedIds;
+            QVERIFY(dlg.Device()->Panel()->GetCheckedDevIds(checkedIds, false));
+            QCOMPARE(QSet<qint64>(checkedIds.begin(), checkedIds.end()), taskDevs);
+        }
         if (!library)
             QCOMPARE(dlg.SelFace()->SelectButton()->isEnabled(), selectEnabled);
         // OK unchanged: the same record goes back with the fixed period.
