@@ -140,7 +140,7 @@ void VehicleRecordPage::InitUi()
     m_pEnd->setObjectName(QStringLiteral("oEndTimeEdit"));
     for (QDateTimeEdit* pEdit : {m_pStart, m_pEnd}) {
         pEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-        pEdit->setFixedWidth(160);
+        pEdit->setFixedWidth(180);
     }
     addPair(0, col, tr("Start Time"), m_pStart, "label");
     addPair(0, col + 2, tr("End Time"), m_pEnd, "label_2");
