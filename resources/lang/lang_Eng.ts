@@ -14771,11 +14771,252 @@
         <source>Not Match Alarm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vehicle Library Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VehiclePlate</name>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordExportThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all records could be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPage</name>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passing Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passing Records(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export LRP Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Vehicle Pass-Thru Records</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
