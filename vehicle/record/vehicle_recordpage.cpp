@@ -107,7 +107,7 @@ VehicleRecordPage::~VehicleRecordPage()
     // The export thread's destructor stops a running export and waits for
     // its current block only.
     delete m_pExport;
-    delete m_pProgress;
+    delete m_pProgress.data();
 }
 
 void VehicleRecordPage::InitUi()

@@ -9,6 +9,7 @@
 
 #include "vehicle/record/vehicle_recordcond.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <list>
@@ -155,7 +156,7 @@ private:
     TaskThread* m_pQuery = nullptr;
     std::shared_ptr<Query> m_query;
     VehicleRecordExportThread* m_pExport = nullptr;
-    ProgressBarDialog* m_pProgress = nullptr;
+    QPointer<ProgressBarDialog> m_pProgress; // owned by the page's parent widget too
 };
 
 class VehicleRecordPassing : public VehicleRecordPage
