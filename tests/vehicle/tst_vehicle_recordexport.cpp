@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -27,11 +28,17 @@ public:
     QStringList cameras;        // cycled over the records
     QStringList picNames;       // cycled; empty: "<id>_plate.jpg"
     QList<int> starts;          // the windows asked for
+    QList<int>* pSeen = nullptr; // a copy of starts that outlives the thread
+    int nDelayMs = 0;           // per block
 
 protected:
     int FetchBlock(const CAlarmQueryCond& cond, unsigned int& total, std::list<CVehicleRecordLogInfo>& block) override
     {
         starts << int(cond.nStart);
+        if (pSeen)
+            *pSeen << int(cond.nStart);
+        if (nDelayMs > 0)
+            QThread::msleep(nDelayMs);
         if (int(cond.nStart) == m_failAt)
             return 2;
         total = unsigned(m_count);
@@ -178,6 +185,25 @@ private slots:
         }
         // Nothing escaped the folder.
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.jpg"))));
+    }
+
+    // Deleting a running export stops it after its current block instead
+    // of waiting for the whole run.
+    void deleteStopsARunningExport()
+    {
+        QTemporaryDir dir;
+        QList<int> seen;
+        auto* pThread = new FakeExport(VEHICLE_RECORD_PASS, 200 * 100, -1);
+        pThread->pSeen = &seen;
+        pThread->nDelayMs = 20;
+        QSignalSpy progress(pThread, &SuperExportThread::sig_progress);
+        QVERIFY(pThread->SetExportFile(dir.filePath(QStringLiteral("big.csv"))));
+        pThread->start();
+        QVERIFY(progress.wait(20000));
+        delete pThread;
+        QVERIFY2(seen.size() < 10, qPrintable(QString::number(seen.size())));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("big.csv"))));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("Image"))).entryList(QDir::Files).isEmpty());
     }
 
 private:
