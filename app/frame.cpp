@@ -122,6 +122,7 @@ const std::vector<CreateStep>& createSteps()
           {24, TAB_PAGE_KVM_WALL},
           {21, TAB_PAGE_BEHAVIOR},
           {18, TAB_PAGE_FACE},
+          {19, TAB_PAGE_VEHICLE},
           {14, TAB_PAGE_ACCESS_CTRL}}},
         {16, {{27, TAB_PAGE_CENTRAL_CONTROL}}},
     };

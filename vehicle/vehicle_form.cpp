@@ -1,6 +1,11 @@
 #include "vehicle_form.h"
 
+#include "vehicle/record/vehicle_recordpage.h"
+#include "svc/servicemanager.h"
+
 #include <QCoreApplication>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -95,9 +100,69 @@ int codeOf(const char* const (&table)[N], const QString& text)
 
 } // namespace
 
-VehicleForm::VehicleForm(QWidget* parent) : QWidget(parent)
+VehicleForm::VehicleForm(QWidget* parent)
+    : PageForm(parent)
 {
     setObjectName(QStringLiteral("VehicleForm"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(5, 5, 5, 5);
+    m_pTabWidget = new QTabWidget(this);
+    m_pTabWidget->setObjectName(QStringLiteral("tabWidget"));
+    pLayout->addWidget(m_pTabWidget);
+
+    m_pAlarm = new VehicleRecordAlarm(m_pTabWidget);
+    m_pAlarm->hide();
+    m_pPassing = new VehicleRecordPassing(m_pTabWidget);
+    m_pPassing->hide();
+    auto resetRecords = [](QWidget* pPage) { static_cast<VehicleRecordPage*>(pPage)->ResetPage(); };
+    // The library, task and live tabs join at their places as they come.
+    m_vecTabs = {
+        {25, nullptr, nullptr, QT_TR_NOOP("Vehicle Library Management")},
+        {28, nullptr, nullptr, QT_TR_NOOP("Monitoring Task")},
+        {26, nullptr, nullptr, QT_TR_NOOP("Realtime Monitoring")},
+        {29, m_pAlarm, resetRecords, QT_TR_NOOP("Alarm Records")},
+        {27, m_pPassing, resetRecords, QT_TR_NOOP("Pass-Thru Records")},
+    };
+}
+
+VehicleForm::~VehicleForm()
+{
+    for (const Tab& tab : m_vecTabs)
+        delete tab.pPage;
+}
+
+const std::vector<int>& VehicleForm::TabPermissions()
+{
+    static const std::vector<int> s_permissions{25, 28, 26, 29, 27};
+    return s_permissions;
+}
+
+void VehicleForm::InitPage()
+{
+    while (m_pTabWidget->count() > 0)
+        m_pTabWidget->removeTab(0);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    for (const Tab& tab : m_vecTabs) {
+        if (!tab.pPage)
+            continue;
+        if (pSvc->SessionQueryUserPermission(tab.nPermission) == 0) {
+            // A hidden tab keeps nothing of the previous user.
+            tab.pPage->hide();
+            tab.fnReset(tab.pPage);
+            continue;
+        }
+        tab.pPage->show();
+        tab.fnReset(tab.pPage);
+        m_pTabWidget->addTab(tab.pPage, tr(tab.pszTitle));
+    }
+    if (m_pTabWidget->count() > 0)
+        m_pTabWidget->setCurrentIndex(0);
+}
+
+void VehicleForm::OnPageClose()
+{
+    // Nothing runs behind the record tabs; live monitoring stops here once
+    // its tab exists.
 }
 
 QString VehicleForm::PlateColorText(int code)

@@ -1,15 +1,36 @@
 #pragma once
-// The vehicle module: the one vocabulary of vehicle attribute codes.
+// The vehicle module (page 18, "LPR"): a tab widget holding the vehicle
+// tabs this build has, each at its place in the fixed order and shown only
+// to a user with its permission; and the one vocabulary of vehicle
+// attribute codes.
+
+#include "framework/pageform.h"
 
 #include <QString>
-#include <QWidget>
 
-class VehicleForm : public QWidget
+#include <vector>
+
+class QTabWidget;
+class VehicleRecordAlarm;
+class VehicleRecordPassing;
+
+class VehicleForm : public PageForm
 {
     Q_OBJECT
 
 public:
     explicit VehicleForm(QWidget* parent = nullptr);
+    ~VehicleForm() override;
+
+    void InitPage() override;
+    void OnPageClose() override;
+
+    QTabWidget* TabWidget() const { return m_pTabWidget; }
+    VehicleRecordAlarm* AlarmPage() const { return m_pAlarm; }
+    VehicleRecordPassing* PassingPage() const { return m_pPassing; }
+    // The permissions of the tabs in tab order: library 25, tasks 28,
+    // live 26, alarm records 29, pass-through records 27.
+    static const std::vector<int>& TabPermissions();
 
     // Code to text; codes outside a table read as its fallback ("Other", or
     // empty for the alarm type and the speed unit).
@@ -26,4 +47,18 @@ public:
     static int PlateColorCode(const QString& text);
     static int PlateTypeCode(const QString& text);
     static int VehicleColorCode(const QString& text);
+
+private:
+    struct Tab
+    {
+        int nPermission;
+        QWidget* pPage;        // null: not in this build
+        void (*fnReset)(QWidget*);
+        const char* pszTitle;
+    };
+
+    QTabWidget* m_pTabWidget = nullptr;
+    VehicleRecordAlarm* m_pAlarm = nullptr;
+    VehicleRecordPassing* m_pPassing = nullptr;
+    std::vector<Tab> m_vecTabs; // in tab order
 };

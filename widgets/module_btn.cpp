@@ -132,7 +132,7 @@ ModuleBtn::BtnAction ModuleBtn::GetBtnAction(PAGE_BTN_E enBtn)
 TAB_PAGE_E ModuleBtn::GetBtnPage(PAGE_BTN_E enBtn)
 {
     static const int kPageOfBtn[PAGE_BTN_COUNT] = {
-        0, -1, 5, 6, 7, 9, 10, 11, -1, 12, 13, 14, 15, 16, 17, -1, 20, 21, 22, 23, 8, 19, -1, 25, 26, 27};
+        0, -1, 5, 6, 7, 9, 10, 11, -1, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 8, 19, -1, 25, 26, 27};
     const int nBtn = static_cast<int>(enBtn);
     if (nBtn < 0 || nBtn >= PAGE_BTN_COUNT || kPageOfBtn[nBtn] < 0)
         return TAB_PAGE_COUNT;
@@ -142,7 +142,7 @@ TAB_PAGE_E ModuleBtn::GetBtnPage(PAGE_BTN_E enBtn)
 int ModuleBtn::GetPageBtn(TAB_PAGE_E enPage)
 {
     static const int kBtnOfPage[TAB_PAGE_COUNT] = {
-        0, 1, 1, 1, 1, 2, 3, 4, 20, 5, 6, 7, 9, 10, 11, 12, 13, 14, -1, 21, 16, 17, 18, 19, 22, 23, 24, 25};
+        0, 1, 1, 1, 1, 2, 3, 4, 20, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 21, 16, 17, 18, 19, 22, 23, 24, 25};
     const int nPage = static_cast<int>(enPage);
     if (nPage < 0 || nPage >= TAB_PAGE_COUNT)
         return -1;

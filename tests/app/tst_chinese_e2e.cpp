@@ -52,8 +52,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "face/face_form.h"
+#include "vehicle/record/vehicle_recorddetail.h"
+#include "vehicle/record/vehicle_recordpage.h"
+#include "vehicle/vehicle_form.h"
 #include "face/task/face_configform.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -208,6 +212,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("face") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_tasks") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_live") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
+    QTest::newRow("vehicle") << int(PAGE_BTN_VEHICLE) << int(TAB_PAGE_VEHICLE) << QStringLiteral("车牌识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("access_attendance") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
@@ -296,6 +301,17 @@ void tst_ChineseE2e::pageInChinese()
         } else {
             pFace->TabWidget()->setCurrentIndex(0);
         }
+    }
+    // The pass-through records of today, searched.
+    if (auto* pVehicle = qobject_cast<VehicleForm*>(pPage)) {
+        pVehicle->TabWidget()->setCurrentIndex(1);
+        QCOMPARE(pVehicle->TabWidget()->tabText(1), QStringLiteral("过车记录"));
+        QTRY_VERIFY(pVehicle->PassingPage()->isVisible());
+        QSignalSpy spy(pVehicle->PassingPage(), &VehicleRecordPage::sigQueried);
+        pVehicle->PassingPage()->Button("queryBtn")->click();
+        QVERIFY(spy.wait(20000));
+        pVehicle->PassingPage()->OnCellClicked(0, 1);
+        QTRY_VERIFY(!pVehicle->PassingPage()->Detail()->IsFetching());
     }
     QTest::qWait(300);
     // The page's tab carries its Chinese name.

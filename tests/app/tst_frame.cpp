@@ -55,7 +55,7 @@ public:
 };
 
 // Pages the main window creates with every capability present.
-const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 25, 26, 27};
+const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27};
 
 // Empty when every built page sits in at most one stack, has a tab exactly
 // in the bar of that stack and is marked opened exactly then; a page not
@@ -392,8 +392,8 @@ void tst_Frame::gotoPrefersAuxiliaryWindow()
     QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), nCurrent);
     QCOMPARE(m_pFrame->GetAuxWindows().first()->GetCurrentPage(), int(TAB_PAGE_VIEW_CONFIG));
     // A page that does not exist is opened nowhere.
-    m_pFrame->GotoPage(TAB_PAGE_VEHICLE);
-    QVERIFY(!m_pFrame->GetTabWidget()->GetOpenPages().contains(TAB_PAGE_VEHICLE));
+    m_pFrame->GotoPage(TAB_PAGE_MIX_DETECTION);
+    QVERIFY(!m_pFrame->GetTabWidget()->GetOpenPages().contains(TAB_PAGE_MIX_DETECTION));
 }
 
 void tst_Frame::liveViewInTurn()

@@ -134,7 +134,7 @@ void tst_ModuleBtn::pageTitles_data()
     QTest::newRow("25 resource id") << 25 << "Resource ID";
     QTest::newRow("27 environment") << 27 << "Environment Control";
     QTest::newRow("15 alarm control panel") << 15 << "Alarm Control Panel";
-    QTest::newRow("18 none") << 18 << "";
+    QTest::newRow("18 vehicle") << 18 << "LPR";
     QTest::newRow("24 none") << 24 << "";
     QTest::newRow("28 outside") << 28 << "";
     QTest::newRow("-1 outside") << -1 << "";
@@ -180,7 +180,7 @@ void tst_ModuleBtn::buttonActions_data()
     QTest::newRow("25 environment") << 25 << page << 27;
     QTest::newRow("12 alarm control panel") << 12 << page << 15;
     QTest::newRow("14 face recognition") << 14 << page << 17;
-    QTest::newRow("15 no action") << 15 << none << int(TAB_PAGE_COUNT);
+    QTest::newRow("15 vehicle") << 15 << page << 18;
     QTest::newRow("22 no action") << 22 << none << int(TAB_PAGE_COUNT);
     QTest::newRow("26 outside") << 26 << none << int(TAB_PAGE_COUNT);
 }
@@ -206,7 +206,7 @@ void tst_ModuleBtn::pageButtons_data()
     QTest::newRow("13 audio") << 13 << 10;
     QTest::newRow("15 alarm control panel") << 15 << 12;
     QTest::newRow("17 face recognition") << 17 << 14;
-    QTest::newRow("18 none") << 18 << -1;
+    QTest::newRow("18 vehicle") << 18 << 15;
     QTest::newRow("19 behaviour") << 19 << 21;
     QTest::newRow("24 mixed traffic") << 24 << 22;
     QTest::newRow("26 operator") << 26 << 24;
