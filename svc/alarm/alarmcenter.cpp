@@ -174,7 +174,7 @@ void CAlarmCenter::Impl::Run()
             continue;
         lock.unlock();
         if (CServiceManagerPrivate* d = CServiceManagerPrivate::Current()) {
-            QReadLocker life(&d->lifecycle);
+            CServiceManagerPrivate::LifeReadLock life(d);
             if (d->started.load())
                 CAlarmCenter::Instance().RaiseRandom(*d, nullptr);
         }

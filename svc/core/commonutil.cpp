@@ -350,13 +350,19 @@ int CCommonUtil::GetWndCountByViewLayout(tagVideoLayout layout)
     // the service is not running. Only tried for the lock: the caller may
     // already be inside an operation while the service is being stopped.
     CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
-    if (!d || !d->started.load() || !d->lifecycle.tryLockForRead())
+    if (!d || !d->started.load())
         return 0;
+    ++d->lifeUsers;
+    if (!d->lifecycle.tryLockForRead()) {
+        --d->lifeUsers;
+        return 0;
+    }
     int count = 0;
     CCustomLayout record;
     if (d->started.load() && d->store && CViewStore::CustomLayout(*d->store, index, record) == 0)
         count = record.nWndNum;
     d->lifecycle.unlock();
+    --d->lifeUsers;
     return count;
 }
 

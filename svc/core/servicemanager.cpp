@@ -34,6 +34,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,8 +87,24 @@ namespace {
 thread_local int t_callDepth = 0;
 } // namespace
 
+CServiceManagerPrivate::LifeReadLock::LifeReadLock(CServiceManagerPrivate* d) : m_d(d)
+{
+    if (!m_d)
+        return;
+    ++m_d->lifeUsers;
+    m_d->lifecycle.lockForRead();
+}
+
+CServiceManagerPrivate::LifeReadLock::~LifeReadLock()
+{
+    if (!m_d)
+        return;
+    m_d->lifecycle.unlock();
+    --m_d->lifeUsers;
+}
+
 CServiceManagerPrivate::Call::Call(CServiceManagerPrivate& d, const char* operation)
-    : m_lock(t_callDepth > 0 ? nullptr : &d.lifecycle)
+    : m_lock(t_callDepth > 0 ? nullptr : &d)
 {
     const bool outermost = t_callDepth == 0;
     ++t_callDepth;
@@ -195,7 +212,7 @@ int CServiceManagerPrivate::SetDeviceStatus(DEV_ID devId, int status)
 
 void CServiceManagerPrivate::RefreshDevices()
 {
-    QReadLocker lock(&lifecycle);
+    LifeReadLock lock(this);
     if (!started.load())
         return;
     std::map<DEV_ID, int> now;
@@ -229,6 +246,17 @@ CServiceManager::CServiceManager()
 CServiceManager::~CServiceManager()
 {
     CleanupService();
+    // A thread that began a call before the stop may still wait for the
+    // lock; it is answered 1 and leaves. The lock goes only after it.
+    QElapsedTimer waited;
+    waited.start();
+    while (d->lifeUsers.load() > 0 && waited.elapsed() < 10000)
+        QThread::msleep(1);
+    if (d->lifeUsers.load() > 0) {
+        SVC_LOG(5, QStringLiteral("%1 thread(s) still inside the service after 10 s; its state is left")
+                       .arg(d->lifeUsers.load()));
+        (void)d.release();
+    }
 }
 
 CServiceManager* CServiceManager::GetInstance()

@@ -27,6 +27,22 @@ public:
 
     // Held for the duration of one operation: answers 1 before start-up and
     // the forced code of a failure injected for the operation.
+    // The lifecycle lock held for reading; null takes nothing. While it is
+    // held or waited for, the thread counts in lifeUsers, so that the
+    // instance is not deleted under a thread that began a call before the
+    // service was stopped.
+    class LifeReadLock
+    {
+    public:
+        explicit LifeReadLock(CServiceManagerPrivate* d);
+        ~LifeReadLock();
+        LifeReadLock(const LifeReadLock&) = delete;
+        LifeReadLock& operator=(const LifeReadLock&) = delete;
+
+    private:
+        CServiceManagerPrivate* m_d;
+    };
+
     class Call
     {
     public:
@@ -37,7 +53,7 @@ public:
         int rc = 0;
 
     private:
-        QReadLocker m_lock;
+        LifeReadLock m_lock;
     };
 
     // Publishes a notice to its group and the groups that share its code.
@@ -64,6 +80,8 @@ public:
     static CServiceManagerPrivate* Current();
 
     QReadWriteLock lifecycle;
+    // Threads holding or waiting for lifecycle through LifeReadLock.
+    std::atomic<int> lifeUsers{0};
     std::atomic<bool> started{false};
     // The clock second up to which the walls' timed display switching has
     // been carried out; 0 until the first step after start-up.

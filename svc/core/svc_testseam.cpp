@@ -76,7 +76,7 @@ int WithRunning(const std::function<int(CServiceManagerPrivate&)>& fn)
     CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
     if (!d)
         return SVC_ERR_FAILED;
-    QReadLocker lock(&d->lifecycle);
+    CServiceManagerPrivate::LifeReadLock lock(d);
     if (!d->started.load() || !d->store)
         return SVC_ERR_FAILED;
     return fn(*d);
@@ -185,7 +185,7 @@ int EndSession(int reason, qint64 rights, bool push)
     CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
     if (!d)
         return SVC_ERR_FAILED;
-    QReadLocker lock(&d->lifecycle);
+    CServiceManagerPrivate::LifeReadLock lock(d);
     if (!d->started.load() || !d->session.End())
         return SVC_ERR_FAILED;
     d->Emit(push ? EVENT_SESSION_PUSHED_END : EVENT_SESSION_ENDED, EVENT_GROUP_SESSION, reason, 0, rights);

@@ -245,7 +245,7 @@ void CFaceLive::Impl::RaiseDue(const std::vector<std::pair<qint64, quint64>>& du
     CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
     if (!d)
         return;
-    QReadLocker life(&d->lifecycle);
+    CServiceManagerPrivate::LifeReadLock life(d);
     if (!d->started.load() || !d->store)
         return;
     // A user whose role lost the live right sees no more faces.

@@ -178,7 +178,7 @@ int CServiceManager::SetSysConfig(int type, const void* rec)
 int CServiceManager::GetSysConfigOf(int type, void* rec, const std::type_info* recType)
 {
     // Not through Call: records 13 and 14 are served before start-up too.
-    QReadLocker lock(&d->lifecycle);
+    CServiceManagerPrivate::LifeReadLock lock(d.get());
     int injected = CFailureInjector::Take("GetSysConfig");
     if (!injected)
         injected = CFailureInjector::Take(QStringLiteral("GetSysConfig.%1").arg(type).toLatin1().constData());

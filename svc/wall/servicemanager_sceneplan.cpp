@@ -86,7 +86,7 @@ void scenePlanTick()
     CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
     if (!d)
         return;
-    QReadLocker lock(&d->lifecycle);
+    CServiceManagerPrivate::LifeReadLock lock(d);
     if (d->started.load()) {
         scenePlanStep(*d, -1);
         ScreenPowerStep(*d);

@@ -211,6 +211,7 @@ private slots:
     void unchangedStatusEmitsNothing();
     void callsAfterCleanup();
     void nestedCallWhileTheServiceStops();
+    void callWaitingWhileTheInstanceGoes();
 };
 
 void tst_ServiceManager::init()
@@ -749,6 +750,49 @@ void tst_ServiceManager::callsAfterCleanup()
     std::list<COrgBean> top;
     QCOMPARE(m_svc->OrgGetOrgList(0, top), 0);
     QCOMPARE(top.front().lOrgId, 13);
+}
+
+void tst_ServiceManager::callWaitingWhileTheInstanceGoes()
+{
+    // One operation holds the service (inside the clock) while the instance
+    // is deleted on another thread; a second call then waits for the lock.
+    // The deletion waits for both; the second is answered 1.
+    std::atomic<bool> release{false};
+    std::atomic<QThread*> holder{nullptr};
+    std::atomic<bool> held{false};
+    svc_test::SetClock([&]() -> N_TIME_T {
+        if (QThread::currentThread() == holder.load()) {
+            held = true;
+            while (!release.load())
+                QThread::msleep(1);
+        }
+        return 1800000000;
+    });
+    int first = -1;
+    std::unique_ptr<QThread> pHolder(QThread::create([&] { first = m_svc->VideoWallPatrolPlayControl(2, 999, 1); }));
+    holder = pHolder.get();
+    pHolder->start();
+    QTRY_VERIFY(held.load());
+    std::unique_ptr<QThread> pDeleter(QThread::create([] { CServiceManager::DelInstance(); }));
+    pDeleter->start();
+    QThread::msleep(100); // the deletion waits for the write lock
+    CServiceManager* pSvc = m_svc;
+    int second = -1;
+    std::unique_ptr<QThread> pSecond(QThread::create([&] {
+        CChannelBean chn;
+        second = pSvc->GetChnInfo(MakeChnId(1, 101), chn);
+    }));
+    pSecond->start();
+    QTRY_VERIFY(pSecond->isRunning());
+    QThread::msleep(200); // the second call waits behind the writer
+    release = true;
+    QVERIFY(pHolder->wait(10000));
+    QVERIFY(pSecond->wait(10000));
+    QVERIFY(pDeleter->wait(20000));
+    svc_test::SetClock(nullptr);
+    m_svc = nullptr;
+    QCOMPARE(second, int(SVC_ERR_FAILED));
+    QCOMPARE(first, int(SVC_ERR_NOT_FOUND));
 }
 
 void tst_ServiceManager::nestedCallWhileTheServiceStops()
