@@ -143,10 +143,11 @@ private slots:
         QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_ACCESS_CTRL), 1);
         AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
         QVERIFY(pPage);
-        QCOMPARE(pPage->Tabs()->count(), 3);
+        QCOMPARE(pPage->Tabs()->count(), 4);
         QCOMPARE(pPage->Tabs()->tabText(0), QStringLiteral("Manual Control"));
         QCOMPARE(pPage->Tabs()->tabText(1), QStringLiteral("Records Search"));
-        QCOMPARE(pPage->Tabs()->tabText(2), QStringLiteral("Visitor Config"));
+        QCOMPARE(pPage->Tabs()->tabText(2), QStringLiteral("Visitor Management"));
+        QCOMPARE(pPage->Tabs()->tabText(3), QStringLiteral("Visitor Config"));
         AccessCtrlChnForm* pChn = pPage->ChnForm();
         pChn->slotSelChanged(14);   // "Building A"
         CustomTableWdt* t = pChn->Table();
@@ -312,7 +313,7 @@ private slots:
         QVERIFY(pFrame);
         AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
         QVERIFY(pPage);
-        pPage->Tabs()->setCurrentIndex(2);
+        pPage->Tabs()->setCurrentIndex(pPage->Tabs()->indexOf(pPage->VisitorCfg()));
         AccessctrlBlackListInfo* pTab = pPage->VisitorCfg()->BlackList();
         const int before = pTab->Table()->rowCount();
         for (const char* number : {" 123 ", "P-4711"}) {
