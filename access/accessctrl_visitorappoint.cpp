@@ -23,7 +23,8 @@ void errorNotice(int rc)
 }
 
 const char kCurrentStep[] = "QLabel{color:#FF9933;}";
-const char kOtherStep[] = "QLabel{color:#000000;}";
+// Light grey: black would vanish on the dark dialog background.
+const char kOtherStep[] = "QLabel{color:#C8CED6;}";
 
 } // namespace
 
