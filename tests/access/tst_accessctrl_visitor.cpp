@@ -9,6 +9,7 @@
 #include "access/accessctrl_visitorpermission.h"
 #include "access/accessctrl_visitorpermissionstatusdisplay.h"
 
+#include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "tests/demo_service.h"
@@ -180,8 +181,52 @@ class tst_AccessctrlVisitor : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
+    // The demo site as it starts: groups, blacklist, visitors.
+    QStringList m_demoGroups;
+    int m_demoBlackList = 0;
+    QStringList m_demoVisitors; // "name:photos:groups"
+    int m_demoPassages = 0;     // of the visitor signed in today
     qint64 m_lobby = 0;  // doors of the online controller
     qint64 m_remote = 0; // doors of the offline controller
+
+    void readDemoSite()
+    {
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        QList<CAcsPermissionGroupInfo> groups;
+        pSvc->AcsGetPermissionGroupList(groups);
+        for (const CAcsPermissionGroupInfo& g : groups)
+            m_demoGroups << QStringLiteral("%1/%2/%3").arg(g.strGroupName).arg(g.uTemplateId).arg(g.lstChnId.size());
+        QList<CAcsBlackListInfo> barred;
+        pSvc->AcsGetBlackListList(barred);
+        m_demoBlackList = barred.size();
+        for (const CAcsPersonRegisterRecord& r : visitors()) {
+            CAcsPersonInfo info;
+            info.lPersonId = r.nPersonId;
+            CAcsPersonPermissionInfo perm;
+            if (pSvc->AcsGetPersonInfo(info) != 0 || pSvc->AcsGetPersonPermission(r.nPersonId, perm) != 0)
+                continue;
+            QStringList names;
+            for (const CAcsPermissionGroup& g : perm.listGroups)
+                names << g.strGroupName;
+            int decoded = 0;
+            for (const CPicFile& pic : info.listPictures)
+                decoded += QImage::fromData(pic.baData, "JPG").isNull() ? 0 : 1;
+            m_demoVisitors << QStringLiteral("%1:%2:%3").arg(r.strName.c_str()).arg(decoded).arg(names.join(QLatin1Char('+')));
+            if (!perm.listGroups.isEmpty()) {
+                CAlarmQueryCond cond;
+                cond.nCount = 50;
+                CAlarmQueryCondItem item;
+                item.nKey = ACS_KEY_NAME;
+                item.nOperator = ACS_OP_CONTAINS;
+                item.strValue = r.strName;
+                cond.lstItem.push_back(item);
+                std::list<CAcsPersonInoutRrecord> passages;
+                unsigned total = 0;
+                pSvc->AcsFindInoutRecord(cond, passages, total);
+                m_demoPassages = int(total);
+            }
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -190,6 +235,7 @@ private slots:
         svc_test::SetClock([] { return g_now; });
         QCOMPARE(demo_service::StartOnDemoSite(m_dir.path()), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
+        readDemoSite();
         // Persons added from here on get ids beyond 32 bits.
         QCOMPARE(svc_test::SetAcsPersonId(QStringLiteral("E0001"), kBig), 0);
         QCOMPARE(svc_test::SetAcsLastId(QStringLiteral("acs_groups"), kBig), 0);
@@ -209,6 +255,74 @@ private slots:
         signOutAll();
     }
     void cleanup() { svc_test::ClearFailures(); }
+
+    void demoSite()
+    {
+        m_demoGroups.sort();
+        QCOMPARE(m_demoGroups, (QStringList{"Server Room/2/1", "Staff All Doors/2/6", "Visitors Lobby/1/2"}));
+        QCOMPARE(m_demoBlackList, 2);
+        QCOMPARE(m_demoVisitors.size(), 5);
+        QCOMPARE(m_demoVisitors.filter(QStringLiteral("Visitors Lobby")),
+                 QStringList{QStringLiteral("Lena Berg:2:Visitors Lobby")});
+        for (const QString& v : m_demoVisitors) {
+            const int photos = v.section(QLatin1Char(':'), 1, 1).toInt();
+            QVERIFY2(photos >= 1 && photos <= 3, qPrintable(v));
+        }
+        // Signed in today at 00:00, the clock at 10:00: her entry and exit.
+        QCOMPARE(m_demoPassages, 2);
+    }
+
+    // The operator holds neither right 17 nor 19: the service refuses.
+    void operatorRefused_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("add visitor") << "add";
+        QTest::newRow("sign out") << "signout";
+        QTest::newRow("permissions") << "permission";
+        QTest::newRow("add group") << "group";
+        QTest::newRow("add blacklist entry") << "blacklist";
+    }
+    void operatorRefused()
+    {
+        QFETCH(QString, operation);
+        const qint64 id = register_("Kept Visitor", "8", {m_lobby});
+        QVERIFY(id > kBig);
+        QCOMPARE(demo_service::Relogin("operator", "Operator@123"), 0);
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        int rc = 0;
+        if (operation == QLatin1String("add")) {
+            CAcsPersonInfo p;
+            p.strName = "Intruder";
+            p.strIdNumber = "X";
+            rc = pSvc->AcsAddPersonInfo(p);
+        } else if (operation == QLatin1String("signout")) {
+            std::list<CBatchTaskResult> items(1);
+            items.front().lId = id;
+            rc = pSvc->AcsBatchDeletePerson(items);
+        } else if (operation == QLatin1String("permission")) {
+            CAcsPersonPermissionInfo perm;
+            perm.lPersonId = id;
+            perm.uStartTime = kNow;
+            perm.uEndTime = kNow + 60;
+            rc = pSvc->AcsSetPersonPermission(perm);
+        } else if (operation == QLatin1String("group")) {
+            CAcsPermissionGroupInfo g;
+            g.strGroupName = QStringLiteral("Sneaky");
+            g.uTemplateId = 1;
+            g.lstChnId = {MakeChnId(1, 601)};
+            rc = pSvc->AcsAddPermissionGroup(g);
+        } else {
+            CAcsBlackListInfo b;
+            b.strIdNo = "999";
+            rc = pSvc->AcsAddPersonBlackList(b);
+        }
+        QCOMPARE(demo_service::Relogin("admin", "123456"), 0);
+        QCOMPARE(TxtErrCode::GetInstance()->GetErrText(rc), QStringLiteral("You do not have permission."));
+        CAcsPersonPermissionInfo stored;
+        QCOMPARE(pSvc->AcsGetPersonPermission(id, stored), 0);
+        QCOMPARE(stored.listGroups.size(), 1);
+        QCOMPARE(int(visitors("Intruder").size()), 0);
+    }
 
     void basicRoundTrip_data()
     {
