@@ -262,6 +262,7 @@ AccessctrlVisitorBasicInfoDisplay::AccessctrlVisitorBasicInfoDisplay(QWidget* pa
 {
     resize(627, 422);
     SetTitle(tr("Visitor Info"));
+    SetCanMaximize(false);
     auto* pMain = new QVBoxLayout(this);
     pMain->setContentsMargins(10, 0, 10, 10);
     pMain->addItem(new QSpacerItem(606, kTitleHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -202,6 +202,10 @@
         <source>Visitor Config</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Visitor Management</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlInoutRecord</name>
@@ -338,6 +342,352 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlVisPerStaDisplay</name>
+    <message>
+        <source>Permission Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General execute failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization algorithm failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face detection failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No face detected in the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to decode JPEG image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low image quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to resize image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent function is not enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported image is too small.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported image is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resolution of an imported image exceeds 1920*1080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total number of faces has reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The smart bar version does not match the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid ID number for imported face library member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid image format for imported face library member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorAppointDetail</name>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Basic Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign Access Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorBasicInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Visitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo of Visitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Up to 6 photos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the visitor&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a full name to narrow down search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Visitor Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionDisplay</name>
+    <message>
+        <source>Visitor Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a permission group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccessExportThread</name>
     <message>
         <source>Failed to write file.</source>
@@ -411,6 +761,21 @@
     </message>
     <message>
         <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorBasicInfoDisplay</name>
+    <message>
+        <source>Visitor Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7219,6 +7584,29 @@
     </message>
     <message>
         <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageAddWdt</name>
+    <message>
+        <source>Add Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 512 K.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15549,6 +15937,29 @@
     </message>
     <message>
         <source>The name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitorRecordExportThread</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

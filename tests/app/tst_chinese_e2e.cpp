@@ -6,6 +6,8 @@
 #include "wall/page/resorder_form.h"
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_form.h"
+#include "access/accessctrl_visitorinfo.h"
+#include "widgets/customtablewdt.h"
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/plan/alarmconfig_form.h"
 #include "alarm/plan/alarmconfig_wall.h"
@@ -208,6 +210,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("access_attendance") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
+    QTest::newRow("access_visitors") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("central") << int(PAGE_BTN_CENTRAL_CONTROL) << int(TAB_PAGE_CENTRAL_CONTROL)
                              << QStringLiteral("环境控制");
 }
@@ -265,6 +268,16 @@ void tst_ChineseE2e::pageInChinese()
         pAccess->RecordForm()->Attendance()->slotbtnLastSevenClicked();
         pAccess->RecordForm()->Attendance()->OnQueryClicked();
         QVERIFY(!pAccess->RecordForm()->Attendance()->Records().isEmpty());
+    }
+    // The visitor management tab with the demo site's visitors.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("access_visitors")) {
+        auto* pAccess = qobject_cast<AccessCtrlForm*>(pPage);
+        QVERIFY(pAccess);
+        pAccess->Tabs()->setCurrentWidget(pAccess->VisitorInfo());
+        QTRY_VERIFY(pAccess->VisitorInfo()->isVisible());
+        QCOMPARE(pAccess->Tabs()->tabText(pAccess->Tabs()->currentIndex()), QStringLiteral("访客管理"));
+        pAccess->VisitorInfo()->OnBtnSearch();
+        QVERIFY(pAccess->VisitorInfo()->Table()->rowCount() > 0);
     }
     // The monitoring tasks and the realtime monitoring: the second and third
     // tabs of the face page.
