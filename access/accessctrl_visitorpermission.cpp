@@ -90,10 +90,15 @@ AccessCtrlVisitorPermissionInfo::AccessCtrlVisitorPermissionInfo(QWidget* parent
     connect(m_pSearch, &SearchEdit::input_changed, this, &AccessCtrlVisitorPermissionInfo::on_Filter);
     SetDefaultValidity();
     ReloadGroups();
+    qRegisterMetaType<CEventBean>("CEventBean");
+    connect(this, &AccessCtrlVisitorPermissionInfo::report_event, this, &AccessCtrlVisitorPermissionInfo::OnReportEvent,
+            Qt::QueuedConnection);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ACCESS);
 }
 
 AccessCtrlVisitorPermissionInfo::~AccessCtrlVisitorPermissionInfo()
 {
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_ACCESS);
     m_pTree->setModel(nullptr);
     delete m_pModel;
 }
@@ -117,6 +122,18 @@ void AccessCtrlVisitorPermissionInfo::ReloadGroups()
     }
     m_pModel->EndReload(false, true);
     m_pModel->SetCheckedIds(checked, kGroupNode);
+}
+
+void AccessCtrlVisitorPermissionInfo::Update(CEventBean* pEvent)
+{
+    if (pEvent)
+        emit report_event(*pEvent);
+}
+
+void AccessCtrlVisitorPermissionInfo::OnReportEvent(const CEventBean& oEvent)
+{
+    if (oEvent.nType == ACS_EVENT_GROUPS_CHANGED)
+        ReloadGroups();
 }
 
 void AccessCtrlVisitorPermissionInfo::SetDefaultValidity()

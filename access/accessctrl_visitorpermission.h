@@ -5,6 +5,7 @@
 
 #include "framework/dialogex.h"
 #include "svc/beans.h"
+#include "svc/observer.h"
 
 #include <QWidget>
 
@@ -17,7 +18,8 @@ class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
 
-class AccessCtrlVisitorPermissionInfo : public QWidget
+// The group list follows the service's group notice (group 16, code 86).
+class AccessCtrlVisitorPermissionInfo : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
@@ -36,6 +38,8 @@ public:
     void SetReadOnly();
     // Reloads the group list, the checks kept by id.
     void ReloadGroups();
+    // Library thread: hands a copy of the notice to the GUI thread.
+    void Update(CEventBean* pEvent) override;
 
     CommonDateTimeEdit* BeginEdit() const { return m_pBegin; }
     CommonDateTimeEdit* EndEdit() const { return m_pEnd; }
@@ -45,8 +49,12 @@ public:
     SearchEdit* Search() const { return m_pSearch; }
     QFrame* TopFrame() const { return m_pTop; }
 
+signals:
+    void report_event(const CEventBean& oEvent);
+
 public slots:
     void on_Filter(QString str);
+    void OnReportEvent(const CEventBean& oEvent);
 
 private:
     void SetDefaultValidity();

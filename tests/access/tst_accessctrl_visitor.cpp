@@ -510,6 +510,36 @@ private slots:
         QCOMPARE(w.Tree()->dragDropMode(), QAbstractItemView::NoDragDrop);
     }
 
+    // Code 86 reloads the group list and keeps the checks; code 87 does not.
+    void groupNoticeReloads()
+    {
+        AccessCtrlVisitorPermissionInfo w;
+        checkGroup(w.Model(), QStringLiteral("Lobby Test"));
+        const int before = w.Model()->rowCount();
+        CAcsBlackListInfo b;
+        b.strIdNo = "NOTICE-87";
+        QCOMPARE(CServiceManager::GetInstance()->AcsAddPersonBlackList(b), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Model()->rowCount(), before);
+        const qint64 added = addGroup(QStringLiteral("Notice Group"), {MakeChnId(3, 601)});
+        QVERIFY(added > 0);
+        QVERIFY(svc_test::WaitForEvents());
+        QTRY_COMPARE(w.Model()->rowCount(), before + 1);
+        QVERIFY(groupNode(w.Model(), QStringLiteral("Notice Group")));
+        CAcsPersonPermissionInfo p;
+        w.GetPermission(p);
+        QCOMPARE(p.listGroups.size(), 1);
+        QCOMPARE(p.listGroups.first().lGroupId, m_lobby);
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = added;
+        QCOMPARE(CServiceManager::GetInstance()->AcsDeleteAcsPermissionGroup(items), 0);
+        items.front().lId = b.uId;
+        QCOMPARE(CServiceManager::GetInstance()->AcsDeletePersonBlackList(items), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        QTRY_COMPARE(w.Model()->rowCount(), before);
+    }
+
     void wizardStepsKeepInput()
     {
         test_notices::Notices oNotices;
