@@ -565,6 +565,10 @@ private slots:
         QVERIFY(total > 0);
         QCOMPARE(QString::fromStdString(passages.front().strName), QStringLiteral("Hanna Weber"));
         app_test::RunClocksFree();
+        // The notices of these steps ("Export finished.") are shown now, not
+        // ahead of the next step's.
+        for (int n = PopInfo::GetInstance()->GetQueueSize(); n > 0; --n)
+            QMetaObject::invokeMethod(PopInfo::GetInstance(), "on_btnNext_clicked");
     }
 
     void operatorSeesManualControlOnly()
