@@ -3,6 +3,7 @@
 #include "accessctrl_attendance.h"
 #include "accessctrl_chnform.h"
 #include "accessctrl_inoutrecord.h"
+#include "accessctrl_visitorinfo.h"
 #include "accessctrl_visitorcfg.h"
 
 #include "svc/servicemanager.h"
@@ -42,6 +43,8 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
     m_pChnForm = new AccessCtrlChnForm(m_pTabs);
     m_pRecordForm = new AccessCtrlRecordForm(m_pTabs);
     m_pVisitorCfg = new AccessctrlVisitorCfg(m_pTabs);
+    m_pVisitorInfo = new AccessCtrlVisitorInfo(m_pTabs);
+    m_pVisitorInfo->hide();
     m_pChnForm->hide();
     m_pRecordForm->hide();
     m_pVisitorCfg->hide();
@@ -52,12 +55,14 @@ AccessCtrlForm::~AccessCtrlForm()
     delete m_pChnForm;
     delete m_pRecordForm;
     delete m_pVisitorCfg;
+    delete m_pVisitorInfo;
 }
 
 void AccessCtrlForm::ResetTabs()
 {
     m_pRecordForm->ResetData();
     m_pVisitorCfg->ResetData();
+    m_pVisitorInfo->ResetPage();
 }
 
 void AccessCtrlForm::InitPage()
@@ -68,6 +73,7 @@ void AccessCtrlForm::InitPage()
     const bool bRecords = pSvc->SessionQueryUserPermission(18) != 0;
     const bool bManual = pSvc->SessionQueryUserPermission(16) != 0;
     const bool bVisitorCfg = pSvc->SessionQueryUserPermission(19) != 0;
+    const bool bVisitors = pSvc->SessionQueryUserPermission(17) != 0;
     struct Tab
     {
         bool granted;
@@ -76,6 +82,7 @@ void AccessCtrlForm::InitPage()
     };
     const Tab tabs[] = {{bManual, m_pChnForm, tr("Manual Control")},
                         {bRecords, m_pRecordForm, tr("Records Search")},
+                        {bVisitors, m_pVisitorInfo, tr("Visitor Management")},
                         {bVisitorCfg, m_pVisitorCfg, tr("Visitor Config")}};
     for (const Tab& t : tabs) {
         t.widget->setVisible(t.granted);

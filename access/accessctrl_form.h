@@ -1,6 +1,6 @@
 #pragma once
 // Page 16, door access control: "Manual Control" (right 16), "Records
-// Search" (right 18) and "Visitor Config" (right 19), rebuilt from the
+// Search" (right 18), "Visitor Management" (right 17) and "Visitor Config" (right 19), rebuilt from the
 // user's rights at every InitPage.
 
 #include "framework/pageform.h"
@@ -9,6 +9,7 @@
 
 class AccessCtrlChnForm;
 class AccessctrlVisitorCfg;
+class AccessCtrlVisitorInfo;
 class CAccessCtrlAttendance;
 class AccessCtrlInoutRecord;
 class QTabWidget;
@@ -39,10 +40,12 @@ public:
     AccessCtrlChnForm* ChnForm() const { return m_pChnForm; }
     AccessCtrlRecordForm* RecordForm() const { return m_pRecordForm; }
     AccessctrlVisitorCfg* VisitorCfg() const { return m_pVisitorCfg; }
+    AccessCtrlVisitorInfo* VisitorInfo() const { return m_pVisitorInfo; }
 private:
     void ResetTabs();
     QTabWidget* m_pTabs = nullptr;
     AccessCtrlChnForm* m_pChnForm = nullptr;
     AccessCtrlRecordForm* m_pRecordForm = nullptr;
     AccessctrlVisitorCfg* m_pVisitorCfg = nullptr;
+    AccessCtrlVisitorInfo* m_pVisitorInfo = nullptr;
 };

@@ -9,6 +9,9 @@ Pictures (relative to the resources folder), light grey at rest and blue
   pic/button/visitor_detail_normal.png, _active.png         16x16 detail icon
   pic/button/right_transfer_normal.png, left_transfer_normal.png
                                                             60x24 door moves
+  pic/button/visitor_entry_normal.png, _active.png          24x24 person signing in
+  pic/button/visitor_sigout_normal.png, _active.png         24x24 person signing out
+  pic/button/visitor_status_normal.png, _active.png         16x16 delivery state
 
 The status pictures (status_open/close), the face placeholder and the export
 icons exist already. Python 3 standard library only; deterministic output.
@@ -61,6 +64,23 @@ def transfer_arrow(to_right, width=60, height=24):
 def transfer_pictures():
     return {"pic/button/right_transfer_normal.png": (60, 24, transfer_arrow(True)),
             "pic/button/left_transfer_normal.png": (60, 24, transfer_arrow(False))}
+def person(c, arrow_in):
+    # head, shoulders and an arrow into (or out of) a door bar
+    dark = (0x2B, 0x31, 0x3B)
+    layers = [(circle(9, 7, 3.5), c), (poly((3, 21), (3, 16), (6, 12.5), (12, 12.5), (15, 16), (15, 21)), c),
+              (rect(20, 3, 22, 21), c)]
+    if arrow_in:
+        layers.append((poly((14, 9), (18, 12), (14, 15)), c))
+    else:
+        layers.append((poly((18, 9), (14, 12), (18, 15)), c))
+    layers.append((rect(10.5, 16, 12, 19), dark))
+    return layers
+
+
+def status(c):
+    # a sheet with a tick
+    dark = (0x2B, 0x31, 0x3B)
+    return [(rect(4, 3, 20, 22, 1), c), (poly((7, 13), (9.5, 11), (11.5, 14), (16.5, 8), (18.5, 10), (11.5, 18)), dark)]
 
 
 def pictures():
@@ -74,6 +94,11 @@ def pictures():
     out["pic/button/visitor_detail_normal.png"] = (16, 16, draw_layers(detail(LIGHT), 16, 24))
     out["pic/button/visitor_detail_active.png"] = (16, 16, draw_layers(detail(BLUE), 16, 24))
     out.update(transfer_pictures())
+    for name, arrow_in in (("visitor_entry", True), ("visitor_sigout", False)):
+        out["pic/button/%s_normal.png" % name] = (24, 24, draw_layers(person(LIGHT, arrow_in), 24, 24))
+        out["pic/button/%s_active.png" % name] = (24, 24, draw_layers(person(BLUE, arrow_in), 24, 24))
+    out["pic/button/visitor_status_normal.png"] = (16, 16, draw_layers(status(LIGHT), 16, 24))
+    out["pic/button/visitor_status_active.png"] = (16, 16, draw_layers(status(BLUE), 16, 24))
     return out
 
 

@@ -499,6 +499,72 @@ bool CAccessStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
         d.state = o.value(QLatin1String("state")).toInt(DOOR_STATE_CLOSED);
         site.doors.push_back(d);
     }
+    QSet<QString> groupNames;
+    const QJsonArray groups = acs.value(QLatin1String("groups")).toArray();
+    for (int i = 0; i < groups.size(); ++i) {
+        const QJsonObject o = groups.at(i).toObject();
+        const QString path = QStringLiteral("access.groups[%1]").arg(i);
+        SiteGroup g;
+        g.name = o.value(QLatin1String("name")).toString();
+        g.templateId = o.value(QLatin1String("template")).toVariant().toLongLong();
+        if (g.name.isEmpty() || g.name.size() > 64 || groupNames.contains(g.name))
+            return (error = path + QStringLiteral(".name is empty, too long or used twice"), false);
+        if (g.templateId <= 0)
+            return (error = path + QStringLiteral(".template is missing"), false);
+        const QJsonArray gd = o.value(QLatin1String("doors")).toArray();
+        for (const QJsonValue& v : gd) {
+            const QJsonObject d = v.toObject();
+            const qint64 dev = d.value(QLatin1String("device")).toVariant().toLongLong();
+            const qint64 no = d.value(QLatin1String("no")).toVariant().toLongLong();
+            if (dev <= 0 || no <= 0)
+                return (error = path + QStringLiteral(".doors needs device and no"), false);
+            g.doors.push_back(MakeChnId(no, dev));
+        }
+        if (g.doors.empty())
+            return (error = path + QStringLiteral(".doors is empty"), false);
+        groupNames.insert(g.name);
+        site.groups.push_back(g);
+    }
+    const QJsonArray barred = acs.value(QLatin1String("blacklist")).toArray();
+    for (int i = 0; i < barred.size(); ++i) {
+        const QJsonObject o = barred.at(i).toObject();
+        SiteBlackList b;
+        b.type = o.value(QLatin1String("type")).toInt(ACS_ID_CARD);
+        b.number = o.value(QLatin1String("no")).toString().trimmed();
+        if (b.number.isEmpty() || b.number.size() > 32)
+            return (error = QStringLiteral("access.blacklist[%1].no needs 1 to 32 characters").arg(i), false);
+        site.blacklist.push_back(b);
+    }
+    const QJsonArray guests = acs.value(QLatin1String("visitors")).toArray();
+    for (int i = 0; i < guests.size(); ++i) {
+        const QJsonObject o = guests.at(i).toObject();
+        const QString path = QStringLiteral("access.visitors[%1]").arg(i);
+        SiteVisitor v;
+        v.name = o.value(QLatin1String("name")).toString();
+        v.idNo = o.value(QLatin1String("idNo")).toString();
+        v.phone = o.value(QLatin1String("phone")).toString();
+        v.organization = o.value(QLatin1String("organization")).toString();
+        v.interviewee = o.value(QLatin1String("interviewee")).toString();
+        v.gender = o.value(QLatin1String("gender")).toInt(ACS_GENDER_NONE);
+        v.idType = o.value(QLatin1String("idType")).toInt(ACS_ID_CARD);
+        v.count = qMax(0, o.value(QLatin1String("count")).toInt(0));
+        v.photos = o.value(QLatin1String("photos")).toInt(1);
+        v.daysAgo = qMax(0, o.value(QLatin1String("daysAgo")).toInt(0));
+        v.signedInToday = o.value(QLatin1String("signedInToday")).toBool(false);
+        for (const QJsonValue& g : o.value(QLatin1String("groups")).toArray())
+            v.groups << g.toString();
+        if (v.name.isEmpty() || v.idNo.isEmpty())
+            return (error = path + QStringLiteral(" needs name and idNo"), false);
+        if (v.photos < 0 || v.photos > kAcsMaxPictures)
+            return (error = path + QStringLiteral(".photos is 0 to 6"), false);
+        if (!v.interviewee.isEmpty() && !numbers.contains(v.interviewee))
+            return (error = path + QStringLiteral(".interviewee is not a listed person"), false);
+        for (const QString& g : v.groups) {
+            if (!groupNames.contains(g))
+                return (error = path + QStringLiteral(".groups names an unlisted group"), false);
+        }
+        site.visitors.push_back(v);
+    }
     site.passageDays = qBound(0, acs.value(QLatin1String("passageDays")).toInt(0), 3660);
     site.passageCount = qMax(0, acs.value(QLatin1String("passageCount")).toInt(0));
     site.seed = quint32(acs.value(QLatin1String("seed")).toInt(1));
@@ -537,9 +603,88 @@ bool CAccessStore::InsertSite(QSqlDatabase& db, const Site& site, N_TIME_T now, 
             return (error = QStringLiteral("access.doors: %1 is not a channel").arg(d.chnId), false);
         doors.push_back({d.chnId, q.value(0).toString(), q.value(1).toString()});
     }
-    if (site.passageCount > 0)
-        return InsertCountedPassages(db, doors, site.passageCount, qMax(1, site.passageDays), site.seed, now, error);
-    return InsertPassages(db, doors, site.passageDays, site.seed, now, error);
+    const bool passages = site.passageCount > 0
+                              ? InsertCountedPassages(db, doors, site.passageCount, qMax(1, site.passageDays), site.seed,
+                                                      now, error)
+                              : InsertPassages(db, doors, site.passageDays, site.seed, now, error);
+    return passages && InsertSiteVisitors(db, site, now, error);
+}
+
+bool CAccessStore::InsertSiteVisitors(QSqlDatabase& db, const Site& site, N_TIME_T now, QString& error)
+{
+    QSqlQuery q(db);
+    QHash<QString, qint64> groupIds;
+    for (const SiteGroup& g : site.groups) {
+        q.prepare(QStringLiteral("INSERT INTO acs_groups (name, template_id) VALUES (?, ?)"));
+        if (!RunWithValues(q, {g.name, g.templateId}, error))
+            return false;
+        const qint64 id = q.lastInsertId().toLongLong();
+        groupIds.insert(g.name, id);
+        q.prepare(QStringLiteral("INSERT INTO acs_group_doors (group_id, chn_id, pos) VALUES (?, ?, ?)"));
+        for (size_t i = 0; i < g.doors.size(); ++i) {
+            if (!RunWithValues(q, {id, g.doors[i], int(i)}, error))
+                return false;
+        }
+    }
+    q.prepare(QStringLiteral("INSERT INTO acs_blacklist (id_type, id_no) VALUES (?, ?)"));
+    for (const SiteBlackList& b : site.blacklist) {
+        if (!RunWithValues(q, {b.type, b.number}, error))
+            return false;
+    }
+    // Today's local day, as the client shows validity in local time.
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(now);
+    const N_TIME_T dayStart = QDateTime(local.date(), QTime(0, 0)).toSecsSinceEpoch();
+    for (size_t i = 0; i < site.visitors.size(); ++i) {
+        const SiteVisitor& v = site.visitors[i];
+        qint64 intervieweeId = 0;
+        QString intervieweeName, intervieweeDept;
+        qint64 deptId = 0;
+        if (!v.interviewee.isEmpty()) {
+            q.prepare(QStringLiteral("SELECT p.id, p.name, d.name, d.id FROM acs_persons p LEFT JOIN acs_departments d"
+                                     " ON d.id = p.dept_id WHERE p.number = ?"));
+            if (!RunWithValues(q, {v.interviewee}, error) || !q.next())
+                return (error = QStringLiteral("access.visitors: no person %1").arg(v.interviewee), false);
+            intervieweeId = q.value(0).toLongLong();
+            intervieweeName = q.value(1).toString();
+            intervieweeDept = q.value(2).toString();
+            deptId = q.value(3).toLongLong();
+        }
+        if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM acs_persons")) || !q.next())
+            return (error = q.lastError().text(), false);
+        const qint64 id = q.value(0).toLongLong();
+        const N_TIME_T registered = v.signedInToday ? dayStart + 9 * 3600 : now - N_TIME_T(v.daysAgo) * 86400;
+        q.prepare(QStringLiteral("INSERT INTO acs_persons (id, number, name, person_type, phone, id_type, id_no)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        if (!RunWithValues(q, {id, QStringLiteral("V%1").arg(id), v.name, int(ACS_PERSON_VISITOR), v.phone, v.idType, v.idNo},
+                           error))
+            return false;
+        CAcsPersonPermissionInfo perm;
+        perm.lPersonId = id;
+        perm.uStartTime = v.signedInToday ? dayStart : registered;
+        perm.uEndTime = v.signedInToday ? dayStart + 86399 : registered + 4 * 3600;
+        for (const QString& g : v.groups)
+            perm.listGroups << CAcsPermissionGroup{groupIds.value(g), g};
+        q.prepare(QStringLiteral("INSERT INTO acs_visitors (person_id, gender, visitor_count, organization, interviewee_id,"
+                                 " interviewee_name, interviewee_dept, major_pic, registered, start_time, end_time,"
+                                 " sent_time) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"));
+        if (!RunWithValues(q, {id, v.gender, v.count, v.organization, intervieweeId, intervieweeName, intervieweeDept,
+                               registered, perm.uStartTime, perm.uEndTime, perm.listGroups.isEmpty() ? 0 : registered},
+                           error))
+            return false;
+        q.prepare(QStringLiteral("INSERT INTO acs_person_photos (person_id, pos, file_name, data) VALUES (?, ?, '', ?)"));
+        for (int n = 0; n < v.photos; ++n) {
+            if (!RunWithValues(q, {id, n, AcsPhotos::Portrait(v.name, deptId + n + 7)}, error))
+                return false;
+        }
+        q.prepare(QStringLiteral("INSERT INTO acs_person_groups (person_id, group_id, pos) VALUES (?, ?, ?)"));
+        for (int n = 0; n < perm.listGroups.size(); ++n) {
+            if (!RunWithValues(q, {id, perm.listGroups.at(n).lGroupId, n}, error))
+                return false;
+        }
+        if (v.signedInToday && !InsertVisitorPassages(db, perm, now))
+            return (error = QStringLiteral("access.visitors: passages of %1").arg(v.name), false);
+    }
+    return true;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <QJsonObject>
 #include <QSqlDatabase>
+#include <QStringList>
 
 #include <list>
 #include <vector>
@@ -111,17 +112,47 @@ public:
         CHN_ID chnId = 0;
         int state = DOOR_STATE_CLOSED;
     };
+    struct SiteGroup
+    {
+        QString name;
+        qint64 templateId = 0;
+        std::vector<CHN_ID> doors;
+    };
+    struct SiteBlackList
+    {
+        int type = ACS_ID_CARD;
+        QString number;
+    };
+    // A registered visitor; signedInToday: valid today with its groups
+    // (and passages), otherwise registered daysAgo days before now.
+    struct SiteVisitor
+    {
+        QString name, idNo, phone, organization, interviewee;
+        int gender = ACS_GENDER_NONE;
+        int idType = ACS_ID_CARD;
+        int count = 0;
+        int photos = 1;
+        int daysAgo = 0;
+        bool signedInToday = false;
+        QStringList groups;
+    };
     struct Site
     {
         std::vector<SiteDept> depts;
         std::vector<SitePerson> persons;
         std::vector<SiteDoor> doors;
+        std::vector<SiteGroup> groups;
+        std::vector<SiteBlackList> blacklist;
+        std::vector<SiteVisitor> visitors;
         int passageDays = 0;
         int passageCount = 0;   // > 0: that many passages spread over passageDays
         quint32 seed = 1;
     };
     static bool ParseSite(const QJsonObject& root, Site& out, QString& error);
     static bool InsertSite(QSqlDatabase& db, const Site& site, N_TIME_T now, QString& error);
+    static bool InsertSiteVisitors(QSqlDatabase& db, const Site& site, N_TIME_T now, QString& error);
+    // The passages of a visitor signed in with these permissions (once).
+    static bool InsertVisitorPassages(QSqlDatabase& db, const CAcsPersonPermissionInfo& info, N_TIME_T now);
     // Passages of the employees of a site: working days of the days before
     // now (today included), entries 07:30-09:30 and exits 16:30-19:00
     // through the given doors, some unidentified passages and visitors.

@@ -217,6 +217,11 @@ bool insertPassages(QSqlDatabase& db, const CAcsPersonPermissionInfo& info, N_TI
 
 } // namespace
 
+bool CAccessStore::InsertVisitorPassages(QSqlDatabase& db, const CAcsPersonPermissionInfo& info, N_TIME_T now)
+{
+    return insertPassages(db, info, now);
+}
+
 int CAccessStore::FindPersons(CStore& store, const CAlarmQueryCond& cond, unsigned& total,
                               std::list<CAcsPersonBasicInfo>& out)
 {

@@ -18,6 +18,11 @@
 #include "access/accessctrl_inoutrecord.h"
 #include "access/accessctrl_blacklist.h"
 #include "access/accessctrl_visitorcfg.h"
+#include "access/accessctrl_visitorappoint.h"
+#include "access/accessctrl_visitorbasic.h"
+#include "access/accessctrl_visitorinfo.h"
+#include "access/accessctrl_visitorpermission.h"
+#include "access/accessctrl_visitorpermissionstatusdisplay.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
 #include "svc/resultcode.h"
@@ -25,12 +30,19 @@
 #include "framework/popmsg.h"
 #include "framework/progressbardialog.h"
 #include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/commonpagecontrolwdt.h"
 #include "widgets/customcentercheck.h"
 #include "widgets/customtablewdt.h"
+#include "widgets/commondatetimeedit.h"
+#include "widgets/customedit.h"
+#include "widgets/cbxidtype.h"
+#include "widgets/customiconbtn.h"
+#include "widgets/image_addwdt.h"
+#include "widgets/mappicadd.h"
 #include "widgets/module_btn.h"
 #include "widgets/picture_enlarge.h"
 
@@ -38,7 +50,11 @@
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
 
+#include <QBuffer>
+#include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -95,6 +111,37 @@ QList<QStringList> parseCsv(const QString& text)
     return rows;
 }
 
+// Runs fn on the next modal dialog of type T once it shows.
+template <class T>
+void onModal(std::function<void(T*)> fn)
+{
+    auto* pTimer = new QTimer;
+    pTimer->setInterval(20);
+    QObject::connect(pTimer, &QTimer::timeout, [pTimer, fn] {
+        auto* p = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!p || !p->isVisible())
+            return;
+        pTimer->stop();
+        pTimer->deleteLater();
+        fn(p);
+    });
+    pTimer->start();
+}
+
+QStringList stateTexts(AccessCtrlVisPerStaDisplay* p)
+{
+    QStringList out;
+    for (int row = 0; row < p->Table()->rowCount(); ++row) {
+        QStringList cell;
+        for (QLabel* pLabel : p->Table()->cellWidget(row, 2)->findChildren<QLabel*>())
+            cell << pLabel->text();
+        out << cell.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+N_TIME_T g_visitorNow = 0;
+
 } // namespace
 
 class tst_AccessE2e : public QObject, private app_test::ProgramTest
@@ -111,6 +158,8 @@ private slots:
                 [this](PopMsg& oMsg) { m_lstNotices << oMsg.strMsg; });
         // The save dialog answers the next file of the test's folder.
         FileDialogs::SetHook([this](const FileDialogs::Request& r) {
+            if (r.eMode == FileDialogs::OpenMany)
+                return m_lstPhotos;
             m_lstDialogs << r.strTitle + QLatin1Char('|') + r.strName;
             return QStringList{m_oDir.filePath(QStringLiteral("export_%1.csv").arg(m_lstDialogs.size()))};
         });
@@ -143,10 +192,11 @@ private slots:
         QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_ACCESS_CTRL), 1);
         AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
         QVERIFY(pPage);
-        QCOMPARE(pPage->Tabs()->count(), 3);
+        QCOMPARE(pPage->Tabs()->count(), 4);
         QCOMPARE(pPage->Tabs()->tabText(0), QStringLiteral("Manual Control"));
         QCOMPARE(pPage->Tabs()->tabText(1), QStringLiteral("Records Search"));
-        QCOMPARE(pPage->Tabs()->tabText(2), QStringLiteral("Visitor Config"));
+        QCOMPARE(pPage->Tabs()->tabText(2), QStringLiteral("Visitor Management"));
+        QCOMPARE(pPage->Tabs()->tabText(3), QStringLiteral("Visitor Config"));
         AccessCtrlChnForm* pChn = pPage->ChnForm();
         pChn->slotSelChanged(14);   // "Building A"
         CustomTableWdt* t = pChn->Table();
@@ -312,7 +362,7 @@ private slots:
         QVERIFY(pFrame);
         AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
         QVERIFY(pPage);
-        pPage->Tabs()->setCurrentIndex(2);
+        pPage->Tabs()->setCurrentIndex(pPage->Tabs()->indexOf(pPage->VisitorCfg()));
         AccessctrlBlackListInfo* pTab = pPage->VisitorCfg()->BlackList();
         const int before = pTab->Table()->rowCount();
         for (const char* number : {" 123 ", "P-4711"}) {
@@ -336,6 +386,191 @@ private slots:
         pTab->OnFilterSlot(QString());
     }
 
+    // "Visitor Management": a sign-in with two photos and the person to
+    // visit found by name, the delivery states, the permissions on a double
+    // click, an edit of the phone, the export, and the sign-out, after which
+    // the visitor's passages stay.
+    void visitorTab()
+    {
+        const QDateTime now = app_test::StandClocksAtAfternoon();
+        g_visitorNow = now.toSecsSinceEpoch();
+        svc_test::SetClock([] { return g_visitorNow; });
+        for (int i = 0; i < 2; ++i) {
+            QImage img(120, 150, QImage::Format_RGB32);
+            img.fill(QColor(60 + 90 * i, 120, 170));
+            const QString path = m_oDir.filePath(QStringLiteral("visitor_%1.jpg").arg(i));
+            QVERIFY(img.save(path, "JPG"));
+            m_lstPhotos << path;
+        }
+        Frame* pFrame = m_pDlg->GetFrame();
+        AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
+        QVERIFY(pPage);
+        AccessCtrlVisitorInfo* pTab = pPage->VisitorInfo();
+        pPage->Tabs()->setCurrentWidget(pTab);
+        pTab->OnBtnSearch();
+        const int before = pTab->Table()->rowCount();
+        QCOMPARE(before, 5);
+        QTest::qWait(200);
+        Shot(QStringLiteral("visitor_list.png"));
+
+        // 3. Sign In, two steps.
+        bool bSignedIn = false;
+        onModal<AccessCtrlVisitorAppointDetail>([&](AccessCtrlVisitorAppointDetail* pDlg) {
+            AccessCtrlVisitorBasicInfo* pBasic = pDlg->BasicInfo();
+            pBasic->NameEdit()->setText(QStringLiteral("Hanna Weber"));
+            pBasic->IdTypeBox()->SetIdType(ACS_ID_PASSPORT);
+            pBasic->IdNumberEdit()->setText(QStringLiteral("C4F7K2"));
+            pBasic->PhoneEdit()->setText(QStringLiteral("13911112222"));
+            pBasic->OrganizationEdit()->setText(QStringLiteral("Weber Elektro"));
+            pBasic->IntervieweeBox()->setEditText(QStringLiteral("Liam"));
+            pBasic->SearchButton()->click();
+            emit pBasic->Pictures()->AddTile()->pressAddPic();
+            QTest::qWait(200);
+            Shot(pDlg, QStringLiteral("visitor_signin_step1.png"));
+            pDlg->NextButton()->click();
+            AccessCtrlVisitorPermissionInfo* pPerm = pDlg->PermissionInfo();
+            pPerm->BeginEdit()->setDateTime(now.addSecs(-3 * 3600));
+            pPerm->EndEdit()->setDateTime(now.addSecs(5 * 3600));
+            QList<TreeItem*> all;
+            pPerm->Model()->GetAllItems(all);
+            QList<qint64> ids;
+            for (TreeItem* p : all) {
+                if (p->GetText() == QLatin1String("Visitors Lobby") || p->GetText() == QLatin1String("Staff All Doors"))
+                    ids << p->Record().varId.toLongLong();
+            }
+            pPerm->Model()->SetCheckedIds(ids, AccessCtrlVisitorPermissionInfo::kGroupNode);
+            QTest::qWait(200);
+            Shot(pDlg, QStringLiteral("visitor_signin_step2.png"));
+            bSignedIn = pBasic->Pictures()->PictureCount() == 2 && pBasic->DepartmentEdit()->text() != QString()
+                        && ids.size() == 2;
+            pDlg->OkButton()->click();
+        });
+        pTab->EntryButton()->click();
+        QVERIFY(bSignedIn);
+        QCOMPARE(pTab->Table()->rowCount(), before + 1);
+        int row = -1;
+        for (int r = 0; r < pTab->Table()->rowCount(); ++r) {
+            if (pTab->Table()->item(r, 1)->text() == QLatin1String("Hanna Weber"))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        QCOMPARE(pTab->Table()->item(row, 4)->text(), QStringLiteral("Liam Huang"));
+        const qint64 visitorId = pTab->RowPersonId(row);
+        CAcsPersonInfo stored;
+        stored.lPersonId = visitorId;
+        QCOMPARE(CServiceManager::GetInstance()->AcsGetPersonInfo(stored), 0);
+        QCOMPARE(stored.listPictures.size(), 2);
+        QVERIFY(stored.uIntervieweeId != 0);
+
+        // 4. The delivery states: configuring, then succeeded or failed.
+        QStringList first, later;
+        onModal<AccessCtrlVisPerStaDisplay>([&](AccessCtrlVisPerStaDisplay* p) {
+            first = stateTexts(p);
+            p->OkButton()->click();
+        });
+        pTab->StatusButton(row)->click();
+        QVERIFY(!first.isEmpty());
+        for (const QString& t : first)
+            QCOMPARE(t, QStringLiteral("Configuring"));
+        g_visitorNow += 60;
+        onModal<AccessCtrlVisPerStaDisplay>([&](AccessCtrlVisPerStaDisplay* p) {
+            // The group with the doors of both controllers.
+            for (int i = 0; i < p->Model()->rowCount(); ++i) {
+                QModelIndex index = p->Model()->index(i, 0);
+                if (p->Model()->data(index).toString() == QLatin1String("Staff All Doors")) {
+                    long btn = 0;
+                    p->slotLeftButtonClick(btn, index);
+                }
+            }
+            later = stateTexts(p);
+            QTest::qWait(200);
+            Shot(p, QStringLiteral("visitor_status.png"));
+            p->OkButton()->click();
+        });
+        pTab->StatusButton(row)->click();
+        QCOMPARE(later.size(), 6);
+        // The doors of the offline controller (602) fail with their reason; which
+        // others succeed depends on the controller states the earlier steps left.
+        const int failed = later.filter(QRegularExpression(QStringLiteral("^Failed \\(.+\\)$"))).size();
+        QVERIFY(failed >= 2);
+        QCOMPARE(later.filter(QStringLiteral("Succeeded")).size() + failed, 6);
+        QVERIFY(failed < 6);
+
+        // 5. The permissions, read-only, on a double click.
+        bool bReadOnly = false;
+        onModal<AccessCtrlVisitorPermissionDisplay>([&](AccessCtrlVisitorPermissionDisplay* p) {
+            bReadOnly = !p->PermissionInfo()->TopFrame()->isEnabled()
+                        && p->PermissionInfo()->NameEdit()->text() == QLatin1String("Hanna Weber");
+            QTest::qWait(200);
+            Shot(p, QStringLiteral("visitor_permissions.png"));
+            p->OkButton()->click();
+        });
+        const QPoint cell = pTab->Table()->visualItemRect(pTab->Table()->item(row, 2)).center();
+        QTest::mouseClick(pTab->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::mouseDClick(pTab->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QVERIFY(bReadOnly);
+
+        // 6. Edit changes the phone.
+        onModal<AccessCtrlVisitorAppointDetail>([&](AccessCtrlVisitorAppointDetail* pDlg) {
+            pDlg->BasicInfo()->PhoneEdit()->setText(QStringLiteral("+49 30 9876"));
+            pDlg->NextButton()->click();
+            pDlg->OkButton()->click();
+        });
+        pTab->EditButton(row)->click();
+        QCOMPARE(pTab->Table()->rowCount(), before + 1);
+        row = -1;
+        for (int r = 0; r < pTab->Table()->rowCount(); ++r) {
+            if (pTab->Table()->item(r, 1)->text() == QLatin1String("Hanna Weber"))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        QCOMPARE(pTab->Table()->item(row, 3)->text(), QStringLiteral("+49 30 9876"));
+        QCOMPARE(pTab->RowPersonId(row), visitorId);
+
+        // 7. Export.
+        QSignalSpy finished(pTab->Exporter(), &AccessExportRunner::finished);
+        pTab->ExportButton()->click();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().first().toInt(), 0);
+        QFile f(m_oDir.filePath(QStringLiteral("export_%1.csv").arg(m_lstDialogs.size())));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QStringList> rows = parseCsv(QString::fromUtf8(f.readAll()));
+        QCOMPARE(rows.size(), before + 2);
+        QCOMPARE(rows.first(), (QStringList{"Visitor's Name", "Organization", "Phone No.", "Person to Visit", "Department"}));
+        QVERIFY(rows.contains(QStringList{"Hanna Weber", "Weber Elektro", "'+49 30 9876", "Liam Huang",
+                                          QString::fromStdString(stored.strIntervieweeDept)}));
+
+        // 8. Sign Out shows the visitor; its "Sign Out" removes the visitor.
+        pTab->Table()->SetRowChecked(row, true);
+        bool bShown = false;
+        onModal<AccessctrlVisitorBasicInfoDisplay>([&](AccessctrlVisitorBasicInfoDisplay* p) {
+            bShown = p->BasicInfo()->NameEdit()->text() == QLatin1String("Hanna Weber") && p->CancelButton()->isDefault();
+            QTest::qWait(200);
+            Shot(p, QStringLiteral("visitor_signout.png"));
+            p->OkButton()->click();
+        });
+        pTab->SignoutButton()->click();
+        QVERIFY(bShown);
+        QCOMPARE(pTab->Table()->rowCount(), before);
+        CAlarmQueryCond cond;
+        cond.nCount = 20;
+        CAlarmQueryCondItem item;
+        item.nKey = ACS_KEY_NAME;
+        item.nOperator = ACS_OP_CONTAINS;
+        item.strValue = "Hanna Weber";
+        cond.lstItem.push_back(item);
+        std::list<CAcsPersonInoutRrecord> passages;
+        unsigned total = 0;
+        QCOMPARE(CServiceManager::GetInstance()->AcsFindInoutRecord(cond, passages, total), 0);
+        QVERIFY(total > 0);
+        QCOMPARE(QString::fromStdString(passages.front().strName), QStringLiteral("Hanna Weber"));
+        app_test::RunClocksFree();
+        // The notices of these steps ("Export finished.") are shown now, not
+        // ahead of the next step's.
+        for (int n = PopInfo::GetInstance()->GetQueueSize(); n > 0; --n)
+            QMetaObject::invokeMethod(PopInfo::GetInstance(), "on_btnNext_clicked");
+    }
+
     void operatorSeesManualControlOnly()
     {
         QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
@@ -348,7 +583,16 @@ private slots:
         QCOMPARE(pPage->Tabs()->tabText(0), QStringLiteral("Manual Control"));
         QVERIFY(!pPage->RecordForm()->isVisible());
         QVERIFY(!pPage->VisitorCfg()->isVisible());
+        QVERIFY(!pPage->VisitorInfo()->isVisible());
         CServiceManager* pSvc = CServiceManager::GetInstance();
+        // Visitor operations are refused in the operator's session.
+        CAcsPersonInfo guest;
+        guest.strName = "Guest";
+        guest.strIdNumber = "G1";
+        QCOMPARE(pSvc->AcsAddPersonInfo(guest), int(SVC_ERR_NO_PERMISSION));
+        std::list<CAcsPersonRegisterRecord> guests;
+        unsigned guestTotal = 0;
+        QCOMPARE(pSvc->AcsFindPersonRegisterRecord(CAlarmQueryCond(), guests, guestTotal), int(SVC_ERR_NO_PERMISSION));
         // The blacklist and permission group changes are refused as well.
         CAcsBlackListInfo entry;
         entry.strIdNo = "123";
@@ -376,6 +620,7 @@ private slots:
 private:
     QStringList m_lstNotices;
     QStringList m_lstDialogs;
+    QStringList m_lstPhotos;
 };
 
 QTEST_MAIN(tst_AccessE2e)

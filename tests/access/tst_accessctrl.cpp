@@ -121,9 +121,10 @@ private slots:
         QTest::newRow("records only") << QList<int>{18} << QStringList{"Records Search"};
         QTest::newRow("manual and visitor config") << QList<int>{16, 19} << QStringList{"Manual Control", "Visitor Config"};
         QTest::newRow("visitor config only") << QList<int>{19} << QStringList{"Visitor Config"};
+        QTest::newRow("visitors only") << QList<int>{17} << QStringList{"Visitor Management"};
         QTest::newRow("none") << QList<int>{} << QStringList{};
         QTest::newRow("all") << QList<int>{16, 17, 18, 19}
-                             << QStringList{"Manual Control", "Records Search", "Visitor Config"};
+                             << QStringList{"Manual Control", "Records Search", "Visitor Management", "Visitor Config"};
     }
     void tabsByRights()
     {

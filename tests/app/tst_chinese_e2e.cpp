@@ -9,6 +9,8 @@
 #include "access/accessctrl_permissiongroup.h"
 #include "access/accessctrl_permissiongroup_detail.h"
 #include "access/accessctrl_visitorcfg.h"
+#include "access/accessctrl_visitorinfo.h"
+#include "widgets/customtablewdt.h"
 #include "alarm/config/voalarmconfig_form.h"
 #include "alarm/plan/alarmconfig_form.h"
 #include "alarm/plan/alarmconfig_wall.h"
@@ -218,6 +220,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("access_attendance") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("access_permission_group") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL)
                                              << QStringLiteral("门禁");
+    QTest::newRow("access_visitors") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("central") << int(PAGE_BTN_CENTRAL_CONTROL) << int(TAB_PAGE_CENTRAL_CONTROL)
                              << QStringLiteral("环境控制");
 }
@@ -286,6 +289,16 @@ void tst_ChineseE2e::pageInChinese()
         pAccess->VisitorCfg()->Tabs()->setCurrentIndex(0);
         QCOMPARE(pAccess->VisitorCfg()->Tabs()->tabText(0), QStringLiteral("权限组"));
         QTRY_VERIFY(pAccess->VisitorCfg()->Groups()->isVisible());
+    }
+    // The visitor management tab with the demo site's visitors.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("access_visitors")) {
+        auto* pAccess = qobject_cast<AccessCtrlForm*>(pPage);
+        QVERIFY(pAccess);
+        pAccess->Tabs()->setCurrentWidget(pAccess->VisitorInfo());
+        QTRY_VERIFY(pAccess->VisitorInfo()->isVisible());
+        QCOMPARE(pAccess->Tabs()->tabText(pAccess->Tabs()->currentIndex()), QStringLiteral("访客管理"));
+        pAccess->VisitorInfo()->OnBtnSearch();
+        QVERIFY(pAccess->VisitorInfo()->Table()->rowCount() > 0);
     }
     // The monitoring tasks and the realtime monitoring: the second and third
     // tabs of the face page.

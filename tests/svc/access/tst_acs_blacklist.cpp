@@ -179,6 +179,18 @@ private slots:
 
     void rightsAndLog()
     {
+        // Lines of this test only: the demo site's entries were deleted before.
+        auto blacklistLines = [this] {
+            unsigned count = 0;
+            m_svc->LogQueryElement("", &count);
+            std::list<CLogBean> logs;
+            m_svc->LogGetElement(0, 0, logs);
+            int n = 0;
+            for (const CLogBean& b : logs)
+                n += b.nLogCode >= 310 && b.nLogCode <= 312;
+            return n;
+        };
+        const int before = blacklistLines();
         CAcsBlackListInfo kept;
         kept.strIdNo = "SECRET-4711";
         QCOMPARE(m_svc->AcsAddPersonBlackList(kept), 0);
@@ -210,6 +222,7 @@ private slots:
                 QVERIFY(!QString::fromStdString(b.strParam1 + b.strParam2).contains(QLatin1String("SECRET")));
             }
         }
+        lines = lines.mid(before);
         QCOMPARE(lines, (QList<QPair<int, int>>{{310, 0}, {310, int(SVC_ERR_NO_PERMISSION)},
                                                 {311, int(SVC_ERR_NO_PERMISSION)}, {312, int(SVC_ERR_NO_PERMISSION)}}));
         for (const auto& l : svc_test::CapturedLog())

@@ -122,6 +122,17 @@ private slots:
         QCOMPARE(svc_test::SetAcsLastId(QStringLiteral("acs_groups"), kBig), 0);
         m_lobbyGroup = addGroup(QStringLiteral("Visit Lobby"), {kLobby, kMain, kBDoor});
         QVERIFY(m_lobbyGroup > kBig);
+        // The visitors of the demo site are signed out: each case counts its own.
+        std::list<CAcsPersonRegisterRecord> lst;
+        unsigned total = 0;
+        QCOMPARE(m_svc->AcsFindPersonRegisterRecord(cond({}, 1000), lst, total), 0);
+        std::list<CBatchTaskResult> items;
+        for (const CAcsPersonRegisterRecord& r : lst) {
+            items.emplace_back();
+            items.back().lId = r.nPersonId;
+        }
+        if (!items.empty())
+            QCOMPARE(m_svc->AcsBatchDeletePerson(items), 0);
     }
     void cleanup()
     {
@@ -482,6 +493,20 @@ private slots:
 
     void logWithoutPersonalData()
     {
+        // Only the lines of this case (the demo site's visitors were signed out).
+        auto visitorLines = [this] {
+            unsigned count = 0;
+            m_svc->LogQueryElement("", &count);
+            std::list<CLogBean> logs;
+            m_svc->LogGetElement(0, 0, logs);
+            QList<CLogBean> out;
+            for (const CLogBean& b : logs) {
+                if (b.nLogCode >= 316 && b.nLogCode <= 319)
+                    out.prepend(b);
+            }
+            return out;
+        };
+        const int before = visitorLines().size();
         svc_test::StartLogCapture();
         CAcsPersonInfo p = visitor(QStringLiteral("Vivian Guest"));
         QCOMPARE(m_svc->AcsAddPersonInfo(p), 0);
@@ -494,15 +519,9 @@ private slots:
         std::list<CBatchTaskResult> items(1);
         items.front().lId = p.lPersonId;
         QCOMPARE(m_svc->AcsBatchDeletePerson(items), 0);
-        unsigned count = 0;
-        m_svc->LogQueryElement("", &count);
-        std::list<CLogBean> logs;
-        m_svc->LogGetElement(0, 0, logs);
         QList<int> codes;
-        for (const CLogBean& b : logs) {
-            if (b.nLogCode < 316 || b.nLogCode > 319)
-                continue;
-            codes.prepend(b.nLogCode);
+        for (const CLogBean& b : visitorLines().mid(before)) {
+            codes << b.nLogCode;
             QCOMPARE(QString::fromStdString(b.strParam1), QStringLiteral("Vivian Guest"));
             QVERIFY(!QString::fromStdString(b.strParam2).contains(QLatin1String("P1234567")));
         }
