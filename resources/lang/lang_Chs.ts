@@ -202,6 +202,10 @@
         <source>Visitor Config</source>
         <translation>访客配置</translation>
     </message>
+    <message>
+        <source>Visitor Management</source>
+        <translation>访客管理</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlInoutRecord</name>
@@ -326,6 +330,352 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlVisPerStaDisplay</name>
+    <message>
+        <source>Permission Status</source>
+        <translation>权限状态</translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation>权限组</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Config Status</source>
+        <translation>配置状态</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Configuring</source>
+        <translation>配置中</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>General execute failed.</source>
+        <translation>通用执行失败。</translation>
+    </message>
+    <message>
+        <source>Initialization algorithm failed.</source>
+        <translation>算法初始化失败。</translation>
+    </message>
+    <message>
+        <source>Face detection failed.</source>
+        <translation>人脸检测失败。</translation>
+    </message>
+    <message>
+        <source>No face detected in the image.</source>
+        <translation>图片中未检测到人脸。</translation>
+    </message>
+    <message>
+        <source>Failed to decode JPEG image.</source>
+        <translation>JPEG 图片解码失败。</translation>
+    </message>
+    <message>
+        <source>Low image quality.</source>
+        <translation>图片质量低。</translation>
+    </message>
+    <message>
+        <source>Failed to resize image.</source>
+        <translation>调整图片尺寸失败。</translation>
+    </message>
+    <message>
+        <source>Intelligent function is not enabled.</source>
+        <translation>智能功能未启用。</translation>
+    </message>
+    <message>
+        <source>The imported image is too small.</source>
+        <translation>导入的图片过小。</translation>
+    </message>
+    <message>
+        <source>The imported image is too large.</source>
+        <translation>导入的图片过大。</translation>
+    </message>
+    <message>
+        <source>The resolution of an imported image exceeds 1920*1080.</source>
+        <translation>导入图片的分辨率超过 1920*1080。</translation>
+    </message>
+    <message>
+        <source>Image not exist.</source>
+        <translation>图片不存在。</translation>
+    </message>
+    <message>
+        <source>The total number of faces has reached the upper limit.</source>
+        <translation>人脸总数已达上限。</translation>
+    </message>
+    <message>
+        <source>The smart bar version does not match the device.</source>
+        <translation>智能棒版本与设备不匹配。</translation>
+    </message>
+    <message>
+        <source>Invalid ID number for imported face library member.</source>
+        <translation>导入的人脸库成员证件号码无效。</translation>
+    </message>
+    <message>
+        <source>Invalid image format for imported face library member.</source>
+        <translation>导入的人脸库成员图片格式无效。</translation>
+    </message>
+    <message>
+        <source>Unknown Error.</source>
+        <translation>未知错误。</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorAppointDetail</name>
+    <message>
+        <source>Sign In</source>
+        <translation>访客登记</translation>
+    </message>
+    <message>
+        <source>Complete Basic Info</source>
+        <translation>填写基本信息</translation>
+    </message>
+    <message>
+        <source>Assign Access Permission</source>
+        <translation>分配通行权限</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorBasicInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Total Visitors</source>
+        <translation>访客人数</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation>被访人</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Photo of Visitor</source>
+        <translation>访客照片</translation>
+    </message>
+    <message>
+        <source>(Up to 6 photos)</source>
+        <translation>（最多 6 张照片）</translation>
+    </message>
+    <message>
+        <source>Please enter the visitor&apos;s name.</source>
+        <translation>请输入访客姓名。</translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation>请输入证件号码。</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Please enter a full name to narrow down search results.</source>
+        <translation>请输入完整姓名以缩小搜索范围。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation>被访人</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>访客登记</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>签离</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Export Visitor Info</source>
+        <translation>导出访客信息</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>View Status</source>
+        <translation>查看状态</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>Visitor Info</source>
+        <translation>访客信息</translation>
+    </message>
+    <message>
+        <source>*.csv</source>
+        <translation>*.csv</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionDisplay</name>
+    <message>
+        <source>Visitor Permissions</source>
+        <translation>访客权限</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation>有效时间</translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation>权限组</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select a permission group.</source>
+        <translation>请选择权限组。</translation>
+    </message>
+</context>
+<context>
     <name>AccessExportThread</name>
     <message>
         <source>Failed to write file.</source>
@@ -403,10 +753,115 @@
     </message>
 </context>
 <context>
+    <name>AccessctrlPermissionGroupDetail</name>
+    <message>
+        <source>Add Permission Group</source>
+        <translation>添加权限组</translation>
+    </message>
+    <message>
+        <source>Copy From</source>
+        <translation>复制自</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>Selected Channel</source>
+        <translation>已选通道</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter the permission group name.</source>
+        <translation>请输入权限组名称。</translation>
+    </message>
+    <message>
+        <source>Please select a time template.</source>
+        <translation>请选择时间模板。</translation>
+    </message>
+    <message>
+        <source>Please add at least one door channel.</source>
+        <translation>请至少添加一个门通道。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlPermissionGroupInfo</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorBasicInfoDisplay</name>
+    <message>
+        <source>Visitor Info</source>
+        <translation>访客信息</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>签离</translation>
+    </message>
+</context>
+<context>
     <name>AccessctrlVisitorCfg</name>
     <message>
         <source>Blacklist</source>
         <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation>权限组</translation>
     </message>
 </context>
 <context>
@@ -5591,6 +6046,17 @@
     </message>
 </context>
 <context>
+    <name>FaceConfigChnPanel</name>
+    <message>
+        <source>root</source>
+        <translation>根节点</translation>
+    </message>
+    <message>
+        <source>(Remaining capacity for face monitoring: %1)</source>
+        <translation>（人脸布控剩余容量：%1）</translation>
+    </message>
+</context>
+<context>
     <name>FaceConfigDevice</name>
     <message>
         <source>Face(s) selected:</source>
@@ -5605,16 +6071,8 @@
         <translation>（请确保设备剩余容量充足）</translation>
     </message>
     <message>
-        <source>(Remaining capacity for face monitoring: %1)</source>
-        <translation>（人脸布控剩余容量：%1）</translation>
-    </message>
-    <message>
         <source>Selected Device</source>
         <translation>已选设备</translation>
-    </message>
-    <message>
-        <source>Please select at least one device.</source>
-        <translation>请至少选择一个设备。</translation>
     </message>
     <message>
         <source>Up to %1 devices allowed.</source>
@@ -5791,22 +6249,6 @@
     <message>
         <source>Task Name</source>
         <translation>任务名称</translation>
-    </message>
-    <message>
-        <source>Match Alarm</source>
-        <translation>比中报警</translation>
-    </message>
-    <message>
-        <source>Not Match Alarm</source>
-        <translation>未比中报警</translation>
-    </message>
-    <message>
-        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
-        <translation>比中报警：抓拍图片在库中比对成功时报警。</translation>
-    </message>
-    <message>
-        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
-        <translation>未比中报警：抓拍图片在库中比对不成功时报警。</translation>
     </message>
     <message>
         <source>Monitoring Type</source>
@@ -7196,6 +7638,29 @@
     <message>
         <source>History</source>
         <translation>历史</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAddWdt</name>
+    <message>
+        <source>Add Picture</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Failed to load the image.</source>
+        <translation>加载图片失败。</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 512 K.</source>
+        <translation>文件过大，请使用小于 512 K 的图片。</translation>
     </message>
 </context>
 <context>
@@ -14762,12 +15227,253 @@
         <source>Not Match Alarm</source>
         <translation>未比中报警</translation>
     </message>
+    <message>
+        <source>Vehicle Library Management</source>
+        <translation>车辆库管理</translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation>布控任务</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>过车记录</translation>
+    </message>
 </context>
 <context>
     <name>VehiclePlate</name>
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Monitoring Info</source>
+        <translation>布控信息</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Captured Info</source>
+        <translation>抓拍信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation>查看车辆照片</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordExportThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1.</source>
+        <translation>创建文件夹%1失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写入文件失败。</translation>
+    </message>
+    <message>
+        <source>Not all records could be read.</source>
+        <translation>部分记录读取失败。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPage</name>
+    <message>
+        <source>Total 0</source>
+        <translation>共 0 条</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3 条</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比中报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未比中报警</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>条/页</translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation>报警记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Passing Records</source>
+        <translation>过车记录</translation>
+    </message>
+    <message>
+        <source>Passing Records(*.csv)</source>
+        <translation>过车记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export LRP Alarms</source>
+        <translation>导出车牌报警记录</translation>
+    </message>
+    <message>
+        <source>Export Vehicle Pass-Thru Records</source>
+        <translation>导出过车记录</translation>
     </message>
 </context>
 <context>
@@ -15541,6 +16247,29 @@
     <message>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>VisitorRecordExportThread</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation>被访人</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
     </message>
 </context>
 <context>

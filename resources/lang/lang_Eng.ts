@@ -202,6 +202,10 @@
         <source>Visitor Config</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Visitor Management</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlInoutRecord</name>
@@ -326,6 +330,352 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlVisPerStaDisplay</name>
+    <message>
+        <source>Permission Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General execute failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization algorithm failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face detection failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No face detected in the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to decode JPEG image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low image quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to resize image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent function is not enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported image is too small.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported image is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resolution of an imported image exceeds 1920*1080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total number of faces has reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The smart bar version does not match the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid ID number for imported face library member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid image format for imported face library member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorAppointDetail</name>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Basic Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign Access Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorBasicInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Visitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo of Visitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Up to 6 photos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the visitor&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a full name to narrow down search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Visitor Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionDisplay</name>
+    <message>
+        <source>Visitor Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a permission group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccessExportThread</name>
     <message>
         <source>Failed to write file.</source>
@@ -403,9 +753,114 @@
     </message>
 </context>
 <context>
+    <name>AccessctrlPermissionGroupDetail</name>
+    <message>
+        <source>Add Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter the permission group name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a time template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add at least one door channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlPermissionGroupInfo</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorBasicInfoDisplay</name>
+    <message>
+        <source>Visitor Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccessctrlVisitorCfg</name>
     <message>
         <source>Blacklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5591,6 +6046,17 @@
     </message>
 </context>
 <context>
+    <name>FaceConfigChnPanel</name>
+    <message>
+        <source>root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Remaining capacity for face monitoring: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceConfigDevice</name>
     <message>
         <source>Face(s) selected:</source>
@@ -5605,15 +6071,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(Remaining capacity for face monitoring: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Selected Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select at least one device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5790,22 +6248,6 @@
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match Alarm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not Match Alarm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7195,6 +7637,29 @@
     </message>
     <message>
         <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageAddWdt</name>
+    <message>
+        <source>Add Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 512 K.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14762,11 +15227,252 @@
         <source>Not Match Alarm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vehicle Library Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VehiclePlate</name>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordExportThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all records could be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPage</name>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passing Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passing Records(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export LRP Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Vehicle Pass-Thru Records</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15540,6 +16246,29 @@
     </message>
     <message>
         <source>The name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitorRecordExportThread</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -74,6 +74,18 @@ void clearAll()
     }
     if (!items.empty())
         svc()->AcsDeleteAcsPermissionGroup(items);
+    // The demo site's blacklist entries too, so that the lists hold only a
+    // test's own rows.
+    QList<CAcsBlackListInfo> black;
+    svc()->AcsGetBlackListList(black);
+    std::list<CBatchTaskResult> blackItems;
+    for (const CAcsBlackListInfo& info : black) {
+        CBatchTaskResult r;
+        r.lId = info.uId;
+        blackItems.push_back(r);
+    }
+    if (!blackItems.empty())
+        svc()->AcsDeletePersonBlackList(blackItems);
 }
 
 qint64 templateId(const char* name)
