@@ -58,6 +58,7 @@ FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
     frameInfo->setFrameShape(QFrame::NoFrame);
     auto* pInfo = new QGridLayout(frameInfo);
     pInfo->setContentsMargins(0, 9, 0, 0);
+    pInfo->setHorizontalSpacing(10);
     oName = captionRow(pInfo, 0, tr("Name"), "oName", frameInfo);
     oGender = captionRow(pInfo, 1, tr("Gender"), "oGender", frameInfo);
     oBirth = captionRow(pInfo, 2, tr("Date of Birth"), "oBirth", frameInfo);
@@ -82,6 +83,7 @@ FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
     pSnap->addWidget(label_3);
     auto* pWhere = new QGridLayout;
     pWhere->setContentsMargins(0, 2, 0, 0);
+    pWhere->setHorizontalSpacing(10);
     oAlarmSrc = captionRow(pWhere, 0, tr("Alarm Source"), "oAlarmSrc", this);
     oTime = captionRow(pWhere, 1, tr("Snapshot Time"), "oTime", this);
     pWhere->setColumnStretch(1, 1);

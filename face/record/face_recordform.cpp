@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 using namespace FaceLivePics;
 using namespace FaceRecordQuery;
@@ -72,6 +73,7 @@ FaceRecordForm::FaceRecordForm(QWidget* parent) : FaceRecordPage(FACE_RECORD_ALA
     auto* pGender = new QHBoxLayout;
     for (QRadioButton* pRadio : {oRadioAll, oRadioMale, oRadioFemale, oRadioUnidentified}) {
         pGroup->addButton(pRadio);
+        pRadio->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         pGender->addWidget(pRadio);
     }
     oRadioAll->setChecked(true);
@@ -121,11 +123,10 @@ void FaceRecordForm::SetMoreOption(bool bShow)
     m_bMoreOption = bShow;
     for (QWidget* pWidget : m_lstMore)
         pWidget->setVisible(bShow);
-    oSearchPanel->setStyleSheet(
-        bShow ? QStringLiteral(".QFrame{ background-color:qlineargradient(spread : pad, x1 : 0, y1 : 0, x2 : 0, y2 "
-                               ": 1, stop : 0 #FFFFFF, stop : 0.5 #FFFFFF, stop : 0.500001 #F4F5F7, stop:1 "
-                               "#F4F5F7);}")
-              : QStringLiteral(".QFrame{ background-color:#FFFFFF; }"));
+    // The second row is shaded while it shows.
+    oSearchPanel->setObjectName(bShow ? QStringLiteral("PanelBackground8_2") : QStringLiteral("PanelBackground8_1"));
+    oSearchPanel->style()->unpolish(oSearchPanel);
+    oSearchPanel->style()->polish(oSearchPanel);
 }
 
 void FaceRecordForm::OnOptionChanged()
@@ -228,7 +229,8 @@ QWidget* FaceRecordForm::MakeTile(const CFaceRecordLogInfo& record)
         QPainter painter(&lib);
         painter.fillRect(QRect(0, 186 - 30, 154, 30), QColor(0, 0, 0, 150));
         painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 186 - 30, 154, 20), Qt::AlignCenter, LibCaption(record));
+        painter.drawText(QRect(0, 186 - 30, 154, 20), Qt::AlignCenter,
+                         painter.fontMetrics().elidedText(LibCaption(record), Qt::ElideMiddle, 150));
         painter.end();
         pics << lib;
     } else {

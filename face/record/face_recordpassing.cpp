@@ -43,7 +43,6 @@ FaceRecordPassing::FaceRecordPassing(QWidget* parent) : FaceRecordPage(FACE_RECO
     pRow->addWidget(btnLast1Month);
     pRow->addStretch();
     ConditionGrid()->addLayout(pRow, 0, 0);
-    oSearchPanel->setStyleSheet(QStringLiteral(".QFrame{ background-color:#FFFFFF; }"));
 
     oDetailForm = new FaceRecordPassingDetial(frameDetail);
     oDetailForm->setObjectName(QStringLiteral("oDetailForm"));
