@@ -112,8 +112,27 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& record)
     oTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     oSimilar->setText(QStringLiteral("%1%").arg(record.nSimilarity));
 
-    std::list<CCustomProperty> lstProperty;
-    CServiceManager::GetInstance()->GetAllCustomProperty(lstProperty);
+    ShowPicture();
+    const qint64 lId = record.lId;
+    FaceRecordPicTask::Fetch(this, lId, FACE_IMAGE_ALARM, true,
+                             [this, lId](int rc, const CPicFile& pic, const std::list<CCustomProperty>& properties) {
+        if (m_record.lId != lId)
+            return; // another record is shown by now
+        ShowProperties(properties);
+        if (rc != 0) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+            logLine(2, __LINE__, QStringLiteral("Get face bigpic failed"));
+        } else {
+            m_record.oScenePic = pic;
+            ShowPicture();
+        }
+        emit sig_pictureDone(rc);
+    });
+}
+
+void FaceRecordDetail::ShowProperties(const std::list<CCustomProperty>& lstProperty)
+{
+    const CFaceRecordLogInfo& record = m_record;
     for (const CCustomProperty& property : lstProperty) {
         if (property.m_lPropertyId < 1 || property.m_lPropertyId > 5) {
             logLine(3, __LINE__, QStringLiteral("Invalid face custom attribute [%1]").arg(property.m_lPropertyId));
@@ -129,21 +148,6 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& record)
         m_aPropertyLabel[n]->setVisible(bShown);
         m_aPropertyValue[n]->setVisible(bShown);
     }
-
-    ShowPicture();
-    const qint64 lId = record.lId;
-    FaceRecordPicTask::Fetch(this, lId, FACE_IMAGE_ALARM, [this, lId](int rc, const CPicFile& pic) {
-        if (m_record.lId != lId)
-            return; // another record is shown by now
-        if (rc != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-            logLine(2, __LINE__, QStringLiteral("Get face bigpic failed"));
-        } else {
-            m_record.oScenePic = pic;
-            ShowPicture();
-        }
-        emit sig_pictureDone(rc);
-    });
 }
 
 void FaceRecordDetail::ShowPicture()

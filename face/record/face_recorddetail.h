@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <list>
+
 class PictureEnlarge;
 class QFrame;
 class QLabel;
@@ -32,6 +34,8 @@ signals:
 
 private:
     void ShowPicture();
+    // Rows 1 to 5 of the definitions listed; rows not listed keep theirs.
+    void ShowProperties(const std::list<CCustomProperty>& lstProperty);
 
     CFaceRecordLogInfo m_record;
     PictureEnlarge* oPic = nullptr;

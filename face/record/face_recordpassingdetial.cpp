@@ -60,7 +60,8 @@ void FaceRecordPassingDetial::ShowRecord(const CFaceRecordLogInfo& record)
     oTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     ShowPicture();
     const qint64 lId = record.lId;
-    FaceRecordPicTask::Fetch(this, lId, FACE_IMAGE_PASS, [this, lId](int rc, const CPicFile& pic) {
+    FaceRecordPicTask::Fetch(this, lId, FACE_IMAGE_PASS, false,
+                             [this, lId](int rc, const CPicFile& pic, const std::list<CCustomProperty>&) {
         if (m_record.lId != lId)
             return;
         if (rc != 0) {

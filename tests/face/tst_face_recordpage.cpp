@@ -268,6 +268,14 @@ void tst_FaceRecordPage::alarmDetailTakesSearchedKind()
     QCOMPARE(pic.at(0).at(0).toInt(), 0);
     QVERIFY(!page.Detail()->Record().oScenePic.baData.isEmpty());
     QVERIFY(page.Detail()->Picture()->IsEnlargeEnabled());
+    // The member's custom attributes arrive with the picture.
+    int shownValues = 0;
+    for (const auto& value : first.mapCustomProperty) {
+        QLabel* pValue = page.Detail()->Value(QStringLiteral("oProperty%1").arg(value.first).toLatin1().constData());
+        if (pValue && !pValue->isHidden() && pValue->text() == QString::fromStdString(value.second))
+            ++shownValues;
+    }
+    QVERIFY(first.mapCustomProperty.empty() || shownValues > 0);
     // The band of a match tile.
     QCOMPARE(FaceRecordForm::LibCaption(first),
              QStringLiteral("%1 (%2) %3%")
