@@ -5,10 +5,12 @@
 // searches run on a worker thread; a page request's total and condition
 // replace the page's own only when it succeeds.
 
+#include "framework/progressbardialog.h"
 #include "svc/beans.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -17,7 +19,6 @@ class CustomEdit;
 class CustomIconBtn;
 class FaceRecordExportThread;
 class PicTableWidget;
-class ProgressBarDialog;
 class QComboBox;
 class QDateTimeEdit;
 class QFrame;
@@ -163,7 +164,8 @@ private:
     Request m_oPending;
 
     FaceRecordExportThread* m_pExportThread = nullptr;
-    ProgressBarDialog* m_pProgressDlg = nullptr;
+    // Parented to the page's parent, which may delete it first.
+    QPointer<ProgressBarDialog> m_pProgressDlg;
     QGridLayout* m_pCondGrid = nullptr;
     QHBoxLayout* m_pDetailLayout = nullptr;
 };
