@@ -39,6 +39,14 @@ QString timeText(const CFaceRecordLogInfo& record)
 
 FaceRecordExportThread::FaceRecordExportThread(tagFaceRecordType type) : m_type(type) {}
 
+void FaceRecordExportThread::StopAndWait()
+{
+    if (isRunning()) {
+        OnSetExportStop(true);
+        wait();
+    }
+}
+
 void FaceRecordExportThread::SetCondition(const CAlarmQueryCond& cond)
 {
     m_cond = cond;

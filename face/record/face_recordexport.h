@@ -27,6 +27,11 @@ public:
 protected:
     void DoExport() override;
 
+    // Stops a running export and waits for it (one block at most). Every
+    // final class calls it from its destructor: the body calls its virtual
+    // operations until it returns.
+    void StopAndWait();
+
     // The service's search (worker thread); tests replace it.
     virtual int Fetch(const CAlarmQueryCond& cond, unsigned int& total, std::list<CFaceRecordLogInfo>& records);
     virtual QStringList Header() const = 0;
@@ -52,6 +57,7 @@ class ExportBRecordThread : public FaceRecordExportThread
     Q_OBJECT
 public:
     ExportBRecordThread() : FaceRecordExportThread(FACE_RECORD_ALARM) {}
+    ~ExportBRecordThread() override { StopAndWait(); }
 
 protected:
     QStringList Header() const override;
@@ -64,6 +70,7 @@ class ExportRecordPassingThread : public FaceRecordExportThread
     Q_OBJECT
 public:
     ExportRecordPassingThread() : FaceRecordExportThread(FACE_RECORD_PASS) {}
+    ~ExportRecordPassingThread() override { StopAndWait(); }
 
 protected:
     QStringList Header() const override;

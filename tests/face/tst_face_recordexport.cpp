@@ -47,7 +47,7 @@ class Scripted : public Base
 {
 public:
     explicit Scripted(Script& s) : m_s(s) {}
-    ~Scripted() override { this->wait(); }
+    ~Scripted() override { this->StopAndWait(); }
 
 protected:
     int Fetch(const CAlarmQueryCond& cond, unsigned int& total, std::list<CFaceRecordLogInfo>& records) override

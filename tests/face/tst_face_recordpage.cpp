@@ -76,6 +76,7 @@ private slots:
     void alarmDetailTakesSearchedKind();
     void passSearchDetailExport();
     void alarmExportWritesFile();
+    void closingStopsExport();
     void recordRights_data();
     void recordRights();
 
@@ -367,6 +368,27 @@ void tst_FaceRecordPage::alarmExportWritesFile()
     QCOMPARE(rows, int(page.Total()) + 1);
     QVERIFY(libs > 0);
     QCOMPARE(QDir(dir.filePath(QStringLiteral("Image"))).entryList(QDir::Files).size() > 0, true);
+}
+
+// A page closed during an export stops it before the next block and
+// leaves no file behind.
+void tst_FaceRecordPage::closingStopsExport()
+{
+    auto* pPage = new FaceRecordPassing;
+    pPage->ResetPage();
+    QSignalSpy done(pPage, &FaceRecordPage::sig_searchDone);
+    pPage->findChild<QDateTimeEdit*>(QStringLiteral("oStartTimeEdit"))->setDate(Today().addDays(-29));
+    pPage->on_queryBtn_clicked();
+    QVERIFY(Searched(done));
+    QVERIFY(pPage->Total() > 3 * 32);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("closed.csv"));
+    QVERIFY(pPage->StartExport(file));
+    QSignalSpy progress(pPage->ExportThread(), &SuperExportThread::sig_progress);
+    QVERIFY(progress.wait(10000));
+    QCOMPARE(progress.first().at(0).toInt(), 0);
+    delete pPage;
+    QVERIFY(!QFile::exists(file));
 }
 
 void tst_FaceRecordPage::recordRights_data()
