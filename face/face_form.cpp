@@ -3,6 +3,8 @@
 #include "face/lib/face_addtolibdialog.h"
 #include "face/lib/face_libform.h"
 #include "face/live/face_liveform.h"
+#include "face/record/face_recordform.h"
+#include "face/record/face_recordpassing.h"
 #include "face/task/face_configform.h"
 #include "widgets/customlabel.h"
 #include "svc/servicemanager.h"
@@ -42,6 +44,14 @@ FaceForm::FaceForm(QWidget* parent)
                              m_pLiveForm->ResetPage();
                          },
                          QT_TR_NOOP("Realtime Monitoring")});
+    m_pRecordForm = new FaceRecordForm(m_pTabWidget);
+    m_pRecordForm->hide();
+    m_vecTabs.push_back({23, m_pRecordForm, [this]() { m_pRecordForm->ResetPage(); }, nullptr,
+                         QT_TR_NOOP("Alarm Records")});
+    m_pRecordPassing = new FaceRecordPassing(m_pTabWidget);
+    m_pRecordPassing->hide();
+    m_vecTabs.push_back({24, m_pRecordPassing, [this]() { m_pRecordPassing->ResetPage(); }, nullptr,
+                         QT_TR_NOOP("Pass-Thru Records")});
     connect(m_pLiveForm, &FaceLiveForm::sig_full_screen, this, &PageForm::sig_full_screen);
 
     // Snapshot labels anywhere open the add dialog of this module.

@@ -1,9 +1,9 @@
 #pragma once
 // The face recognition page (page 17): a tab widget holding the face tabs
 // this build has, each shown only to a user with its permission. Today
-// that is "Face Library Management" (permission 20) and "Realtime
-// Monitoring" (22); the monitoring task and record tabs join the table of
-// tabs as they come.
+// that is "Face Library Management" (20), "Monitoring Task" (21),
+// "Realtime Monitoring" (22), "Alarm Records" (23) and "Pass-Thru
+// Records" (24).
 
 #include "framework/pageform.h"
 
@@ -13,6 +13,8 @@
 class FaceConfigForm;
 class FaceLibForm;
 class FaceLiveForm;
+class FaceRecordForm;
+class FaceRecordPassing;
 class QTabWidget;
 
 class FaceForm : public PageForm
@@ -29,6 +31,8 @@ public:
     FaceLibForm* LibForm() const { return m_pLibForm; }
     FaceConfigForm* ConfigForm() const { return m_pConfigForm; }
     FaceLiveForm* LiveForm() const { return m_pLiveForm; }
+    FaceRecordForm* RecordForm() const { return m_pRecordForm; }
+    FaceRecordPassing* RecordPassing() const { return m_pRecordPassing; }
 
     // The menu permissions InitPage asks for, in the order it asks.
     static const std::vector<int>& QueriedPermissions();
@@ -47,5 +51,7 @@ private:
     FaceLibForm* m_pLibForm = nullptr;
     FaceConfigForm* m_pConfigForm = nullptr;
     FaceLiveForm* m_pLiveForm = nullptr;
+    FaceRecordForm* m_pRecordForm = nullptr;
+    FaceRecordPassing* m_pRecordPassing = nullptr;
     std::vector<Tab> m_vecTabs; // in tab order
 };

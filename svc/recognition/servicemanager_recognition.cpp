@@ -74,6 +74,12 @@ int CServiceManager::FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type,
 {
     pic = CPicFile();
     SVC_CALL("FaceGetBigPicSingle");
+    if (type != FACE_IMAGE_PASS && type != FACE_IMAGE_ALARM)
+        return SVC_ERR_INVALID_PARAM;
+    // The live page shows both kinds; a record tab only its own.
+    if (int rc = SvcOps::RequireEither(*d, "FaceGetBigPicSingle", SvcOps::kFaceLive,
+                                       type == FACE_IMAGE_ALARM ? SvcOps::kFaceAlarmRecord : SvcOps::kFacePassRecord))
+        return rc;
     const int rc = CFaceLive::Instance().ScenePicture(*d, recordId, type, pic);
     return LogOperationResult(rc, kRecognitionSource, __LINE__, "FaceGetBigPicSingle", QString::number(recordId));
 }

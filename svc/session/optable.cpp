@@ -378,7 +378,8 @@ const std::vector<OpRow>& table()
         byArgs("SmartSubscribe", kFaceLive, 26),
         row("SmartUnsubscribe", kOwn),
         row("SmartSubscribeGetList", kOwn),
-        anyOf("FaceGetBigPicSingle", kFaceLive, kFacePassRecord),
+        // A scene picture: the live right, or the record right of its kind.
+        byArgs("FaceGetBigPicSingle", kFaceLive),
         // Vehicle records: a search asks the right of its kind; reads any vehicle right.
         byArgs("VehicleRecordGetElement", kVehiclePassRecord, kVehicleAlarmRecord),
         byArgs("VehicleGetRecordPicSingle", kVehiclePassRecord, kVehicleAlarmRecord),
@@ -479,6 +480,14 @@ int RequireRight(CServiceManagerPrivate& d, const char* op, int right)
     if (!sessionUser(d, user) || SvcRights::Holds(*d.store, user, right))
         return SVC_OK;
     return refuse(op, user, right);
+}
+
+int RequireEither(CServiceManagerPrivate& d, const char* op, int right, int second)
+{
+    CUserBean user;
+    if (!sessionUser(d, user) || SvcRights::Holds(*d.store, user, right) || SvcRights::Holds(*d.store, user, second))
+        return SVC_OK;
+    return refuse(op, user, second);
 }
 
 void LogRefusal(CServiceManagerPrivate& d, const OpRow& row, int rc)

@@ -82,6 +82,8 @@ int Require(CServiceManagerPrivate& d, const OpRow& row);
 int Require(CServiceManagerPrivate& d, const char* op);
 // Require for one right of an operation whose row says byArgs.
 int RequireRight(CServiceManagerPrivate& d, const char* op, int right);
+// RequireRight for an operation that either right allows.
+int RequireEither(CServiceManagerPrivate& d, const char* op, int right, int second);
 
 // Writes the operation's log line (its row's code, or code when given >= 0)
 // for the session's user with the result rc and the names of what it acted

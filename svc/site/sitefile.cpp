@@ -679,7 +679,7 @@ bool parseVcaHistory(const QJsonObject& root, Site& site, QString& error)
     return r.Int("days", site.vcaHistoryDays, 0, 60, true) && r.Int("perDay", site.vcaAlarmsPerDay, 1, 200, true);
 }
 
-// "faceRecords": {"count" (0..100000), "days" (1..60)}, optional.
+// "faceRecords": {"count" (0..2000000), "days" (1..60)}, optional.
 bool parseFaceRecords(const QJsonObject& root, Site& site, QString& error)
 {
     const QJsonValue v = root.value(QLatin1String("faceRecords"));
@@ -690,7 +690,7 @@ bool parseFaceRecords(const QJsonObject& root, Site& site, QString& error)
         return false;
     }
     Reader r(v.toObject(), QStringLiteral("site.faceRecords"), error);
-    return r.Int("count", site.faceRecordCount, 0, 100000, true) && r.Int("days", site.faceRecordDays, 1, 60, false, 30);
+    return r.Int("count", site.faceRecordCount, 0, 2000000, true) && r.Int("days", site.faceRecordDays, 1, 60, false, 30);
 }
 
 bool parseSite(const QJsonObject& root, Site& site, QString& error)

@@ -5,6 +5,7 @@
 //   wallclient-sitegen --devices 2000 --channels-per-device 10 --netkb-cameras 20000 --groups 50 --out kb.json
 //   wallclient-sitegen --devices 500 --channels-per-device 10 --map-spots 5000 --out map_site.json
 //   wallclient-sitegen --devices 10 --channels-per-device 4 --face-members 100000 --out faces_site.json
+//   wallclient-sitegen --devices 100 --channels-per-device 4 --face-records 1000000 --out records.json
 //   wallclient-sitegen --devices 100 --channels-per-device 4 --access-persons 2000 --access-records 1000000 --out acs.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
@@ -22,6 +23,8 @@
 
 namespace {
 
+constexpr qint64 kMaxFaceRecords = 2000000;
+
 int usage(const QString& problem)
 {
     QTextStream err(stderr);
@@ -31,6 +34,7 @@ int usage(const QString& problem)
            "                          [--netkb-cameras N [--groups G]]   (camera groups and the network keyboard)\n"
            "                          [--map-spots N [--map-zones Z]]    (a first map of N spots)\n"
            "                          [--face-members K]                 (face library members)\n"
+           "                          [--face-records N]                 (face records over the last 30 days)\n"
            "                          [--access-persons M --access-records N]   (door access: persons, passages)\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
@@ -52,7 +56,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50, mapSpots = -1, mapZones = 50,
-           faceMembers = 0, acsPersons = -1, acsRecords = 0;
+           faceMembers = 0, faceRecords = -1, acsPersons = -1, acsRecords = 0;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -68,6 +72,9 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--face-members")) {
             if (!number(args, i, 0, FaceSeed::kMaxSiteMembers, faceMembers))
                 return usage(QStringLiteral("--face-members needs a number from 0 to %1").arg(FaceSeed::kMaxSiteMembers));
+        } else if (a == QLatin1String("--face-records")) {
+            if (!number(args, i, 0, kMaxFaceRecords, faceRecords))
+                return usage(QStringLiteral("--face-records needs a number from 0 to %1").arg(kMaxFaceRecords));
         } else if (a == QLatin1String("--seed")) {
             if (!number(args, i, 0, 0xffffffffLL, seed))
                 return usage(QStringLiteral("--seed needs a number from 0 to 4294967295"));
@@ -123,6 +130,10 @@ int main(int argc, char** argv)
         CSiteGenerator::AddNetKeyboard(site, int(kbCameras), int(groups));
     if (faceMembers > 0)
         site.insert(QStringLiteral("faces"), FaceSeed::SiteSection(int(faceMembers), quint32(seed)));
+    // Seeded at first start from the seed: pictures are drawn on demand.
+    if (faceRecords >= 0)
+        site.insert(QStringLiteral("faceRecords"),
+                    QJsonObject{{QStringLiteral("count"), faceRecords}, {QStringLiteral("days"), 30}});
     if (acsPersons >= 0 || acsRecords > 0)
         CSiteGenerator::AddAccess(site, int(qMax<qint64>(acsPersons, 0)), int(acsRecords), quint32(seed));
     QString error;

@@ -57,6 +57,8 @@
 #include "vehicle/record/vehicle_recorddetail.h"
 #include "vehicle/record/vehicle_recordpage.h"
 #include "vehicle/vehicle_form.h"
+#include "face/record/face_recordform.h"
+#include "face/record/face_recordpassing.h"
 #include "face/task/face_configform.h"
 
 #include <QSignalSpy>
@@ -215,6 +217,8 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("face_tasks") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_live") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("vehicle") << int(PAGE_BTN_VEHICLE) << int(TAB_PAGE_VEHICLE) << QStringLiteral("车牌识别");
+    QTest::newRow("face_alarm_records") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
+    QTest::newRow("face_pass_records") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
     QTest::newRow("access") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("access_attendance") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
@@ -311,6 +315,14 @@ void tst_ChineseE2e::pageInChinese()
             pFace->TabWidget()->setCurrentIndex(2);
             QCOMPARE(pFace->TabWidget()->tabText(2), QStringLiteral("实时监控"));
             QTRY_VERIFY(pFace->LiveForm()->isVisible());
+        } else if (QLatin1String(QTest::currentDataTag()) == QLatin1String("face_alarm_records")) {
+            pFace->TabWidget()->setCurrentIndex(3);
+            QCOMPARE(pFace->TabWidget()->tabText(3), QStringLiteral("报警记录"));
+            QTRY_VERIFY(pFace->RecordForm()->isVisible());
+        } else if (QLatin1String(QTest::currentDataTag()) == QLatin1String("face_pass_records")) {
+            pFace->TabWidget()->setCurrentIndex(4);
+            QCOMPARE(pFace->TabWidget()->tabText(4), QStringLiteral("通行记录"));
+            QTRY_VERIFY(pFace->RecordPassing()->isVisible());
         } else {
             pFace->TabWidget()->setCurrentIndex(0);
         }

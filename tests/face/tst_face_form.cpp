@@ -3,6 +3,8 @@
 #include "face/face_form.h"
 #include "face/lib/face_libform.h"
 #include "face/live/face_liveform.h"
+#include "face/record/face_recordform.h"
+#include "face/record/face_recordpassing.h"
 #include "face/task/face_configform.h"
 #include "framework/user_rights.h"
 
@@ -50,9 +52,11 @@ void tst_FaceForm::tabs_data()
     QTest::newRow("library management") << L{20} << QStringList{"Face Library Management"};
     QTest::newRow("20 and 22") << L{20, 22} << QStringList{"Face Library Management", "Realtime Monitoring"};
     QTest::newRow("all five") << L{20, 21, 22, 23, 24}
-                              << QStringList{"Face Library Management", "Monitoring Task", "Realtime Monitoring"};
+                              << QStringList{"Face Library Management", "Monitoring Task", "Realtime Monitoring",
+                                             "Alarm Records", "Pass-Thru Records"};
     QTest::newRow("realtime only") << L{22} << QStringList{"Realtime Monitoring"};
-    QTest::newRow("records only: no library tab") << L{24} << QStringList();
+    QTest::newRow("records only: no library tab") << L{24} << QStringList{"Pass-Thru Records"};
+    QTest::newRow("alarm records only") << L{23} << QStringList{"Alarm Records"};
     QTest::newRow("tasks only: no library tab") << L{21} << QStringList{"Monitoring Task"};
 }
 
@@ -84,10 +88,12 @@ void tst_FaceForm::initTwiceKeepsOneTab()
     form.InitPage();
     form.LibForm()->OnQueryLib(1);
     form.InitPage();
-    QCOMPARE(form.TabWidget()->count(), 3);
+    QCOMPARE(form.TabWidget()->count(), 5);
     QCOMPARE(form.TabWidget()->widget(0), static_cast<QWidget*>(form.LibForm()));
     QCOMPARE(form.TabWidget()->widget(1), static_cast<QWidget*>(form.ConfigForm()));
     QCOMPARE(form.TabWidget()->widget(2), static_cast<QWidget*>(form.LiveForm()));
+    QCOMPARE(form.TabWidget()->widget(3), static_cast<QWidget*>(form.RecordForm()));
+    QCOMPARE(form.TabWidget()->widget(4), static_cast<QWidget*>(form.RecordPassing()));
     QCOMPARE(form.LibForm()->CurrentLibId(), COMMON_ID(-1));
     QCOMPARE(form.TabWidget()->currentIndex(), 0);
 }
@@ -119,7 +125,7 @@ void tst_FaceForm::withoutRight20NothingChanges()
     QCOMPARE(svc_test::SetRolePermissions(1, {21, 22, 23, 24}), 0);
     FaceForm form;
     form.InitPage();
-    QCOMPARE(form.TabWidget()->count(), 2);
+    QCOMPARE(form.TabWidget()->count(), 4);
     QCOMPARE(form.TabWidget()->widget(0), static_cast<QWidget*>(form.ConfigForm()));
     QCOMPARE(form.TabWidget()->widget(1), static_cast<QWidget*>(form.LiveForm()));
     QVERIFY(!UserRights::MayCall("BatchFaceDelete"));

@@ -161,10 +161,12 @@ void tst_FacePageE2e::adminOpensFacePage()
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_FACE), 1);
     QVERIFY(app_test::OpenFromHome<FaceForm>(pFrame, PAGE_BTN_FACE, TAB_PAGE_FACE));
     QTabWidget* pTabs = Page()->TabWidget();
-    QCOMPARE(pTabs->count(), 3);
+    QCOMPARE(pTabs->count(), 5);
     QCOMPARE(pTabs->tabText(0), QStringLiteral("Face Library Management"));
     QCOMPARE(pTabs->tabText(1), QStringLiteral("Monitoring Task"));
     QCOMPARE(pTabs->tabText(2), QStringLiteral("Realtime Monitoring"));
+    QCOMPARE(pTabs->tabText(3), QStringLiteral("Alarm Records"));
+    QCOMPARE(pTabs->tabText(4), QStringLiteral("Pass-Thru Records"));
     QTRY_VERIFY(Lib()->isVisible());
 }
 

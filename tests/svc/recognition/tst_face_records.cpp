@@ -9,7 +9,11 @@
 #include "svc/resultcode.h"
 #include "svc/svc_testseam.h"
 
+#include "svc/site/sitefile.h"
+#include "svc/site/sitegenerator.h"
+
 #include <QImage>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -308,6 +312,29 @@ private slots:
         QCOMPARE(page.empty(), alarm != 0);
         QCOMPARE(m_svc->FaceAlarmGetElement(condOf({}, 0, 32), FACE_RECORD_PASS, total, page), pass);
         QCOMPARE(page.empty(), pass != 0);
+    }
+
+    // The site's back-catalogue size: up to the store's cap of 2,000,000.
+    void siteRecordCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("none") << 0 << true;
+        QTest::newRow("beyond the old 100,000") << 1000000 << true;
+        QTest::newRow("the cap") << 2000000 << true;
+        QTest::newRow("over the cap") << 2000001 << false;
+        QTest::newRow("negative") << -1 << false;
+    }
+    void siteRecordCount()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, valid);
+        QJsonObject site = CSiteGenerator::Generate(10, 4, 1);
+        site.insert(QStringLiteral("faceRecords"),
+                    QJsonObject{{QStringLiteral("count"), count}, {QStringLiteral("days"), 30}});
+        QString error;
+        QCOMPARE(CSiteFile::Validate(site, error), valid);
+        QCOMPARE(error.isEmpty(), valid);
     }
 
     // Generated records: counted, in the last 30 days, the same for a seed.

@@ -1,0 +1,140 @@
+#include "face_recordquery.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace FaceRecordQuery {
+
+namespace {
+
+CAlarmQueryCondItem item(int nKey, int nOperator, const std::string& strValue)
+{
+    CAlarmQueryCondItem it;
+    it.nKey = nKey;
+    it.nOperator = nOperator;
+    it.strValue = strValue;
+    return it;
+}
+
+} // namespace
+
+std::string TimeValue(const QDateTime& time)
+{
+    const qint64 secs = qBound<qint64>(0, time.toSecsSinceEpoch(), std::numeric_limits<quint32>::max());
+    return std::to_string(secs);
+}
+
+CAlarmQueryCond AlarmCondition(const AlarmInputs& in)
+{
+    CAlarmQueryCond cond;
+    cond.lstItem.push_back(item(6, 0, in.nAlarmKind == kNotMatchAlarm ? "909" : "911"));
+    cond.lstItem.push_back(item(5, 3, TimeValue(in.start)));
+    cond.lstItem.push_back(item(5, 4, TimeValue(in.end)));
+    // The extra conditions belong to match alarms only.
+    if (in.bMoreOption && in.nAlarmKind == kMatchAlarm) {
+        if (!in.strName.isEmpty())
+            cond.lstItem.push_back(item(1, 5, in.strName.toStdString()));
+        if (!in.strSource.isEmpty())
+            cond.lstItem.push_back(item(7, 5, in.strSource.toStdString()));
+        if (in.nGender != kGenderAll)
+            cond.lstItem.push_back(item(16, 0, std::to_string(in.nGender)));
+        if (!in.strIdNo.isEmpty())
+            cond.lstItem.push_back(item(15, 5, in.strIdNo.toStdString()));
+    }
+    cond.lstItem.push_back(item(5, 7, std::string()));
+    cond.nStart = 0;
+    cond.nCount = quint32(qMax(1, in.nPageSize));
+    return cond;
+}
+
+CAlarmQueryCond PassCondition(const QDateTime& start, const QDateTime& end, const QString& strSource,
+                              int nPageSize)
+{
+    CAlarmQueryCond cond;
+    cond.lstItem.push_back(item(5, 3, TimeValue(start)));
+    cond.lstItem.push_back(item(5, 4, TimeValue(end)));
+    if (!strSource.isEmpty())
+        cond.lstItem.push_back(item(7, 5, strSource.toStdString()));
+    cond.lstItem.push_back(item(5, 7, std::string()));
+    cond.nStart = 0;
+    cond.nCount = quint32(qMax(1, nPageSize));
+    return cond;
+}
+
+bool RangeValid(const QDateTime& start, const QDateTime& end)
+{
+    return start < end;
+}
+
+void RangeOf(QuickRange range, const QDate& today, QDateTime& start, QDateTime& end)
+{
+    const int back = range == kToday ? 0 : (range == kLast7Days ? 6 : 29);
+    start = QDateTime(today.addDays(-back), QTime(0, 0, 0));
+    end = QDateTime(today, QTime(23, 59, 59));
+}
+
+int PageCount(quint32 total, int nPageSize)
+{
+    if (nPageSize <= 0)
+        return 1;
+    const quint64 pages = (quint64(total) + quint64(nPageSize) - 1) / quint64(nPageSize);
+    return int(qBound<quint64>(1, pages, quint64(std::numeric_limits<int>::max())));
+}
+
+int ClampPage(int nPage, int nPageCount)
+{
+    return qBound(1, nPage, qMax(1, nPageCount));
+}
+
+QString RangeText(quint32 nStart, int nReturned, quint32 total)
+{
+    if (nReturned <= 0)
+        return QCoreApplication::translate("FaceRecordPage", "Total 0");
+    return QCoreApplication::translate("FaceRecordPage", "%1 - %2 Total %3")
+        .arg(quint64(nStart) + 1)
+        .arg(quint64(nStart) + quint64(nReturned))
+        .arg(total);
+}
+
+int PassColumns(int nWidth)
+{
+    const int w = qMax(0, nWidth);
+    int n = w / 260;
+    if (w % 260 > 40)
+        ++n;
+    return qMax(4, n);
+}
+
+int AlarmColumns(int nAlarmKind)
+{
+    return nAlarmKind == kNotMatchAlarm ? 8 : 4;
+}
+
+QString ExportPictureName(const QString& strFileName, qint64 lId, QSet<QString>& used)
+{
+    // Both separators count, whatever the platform.
+    QString name = strFileName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = QFileInfo(name).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    if (used.contains(name)) {
+        const QFileInfo fi(name);
+        const QString suffix = fi.completeSuffix();
+        const QString base = suffix.isEmpty() ? name : name.left(name.size() - suffix.size() - 1);
+        QString unique = QStringLiteral("%1_%2").arg(base).arg(lId);
+        if (!suffix.isEmpty())
+            unique += QLatin1Char('.') + suffix;
+        // Still taken (a name that already carried the id): count on.
+        for (int n = 2; used.contains(unique); ++n)
+            unique = QStringLiteral("%1_%2_%3%4").arg(base).arg(lId).arg(n).arg(
+                suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+        name = unique;
+    }
+    used.insert(name);
+    return name;
+}
+
+} // namespace FaceRecordQuery

@@ -1,0 +1,283 @@
+// The face record tabs of the running program on the demo installation, in a
+// real X server (xvfb-run), with the library's clock and the pages' today
+// fixed: the administrator searches the alarm back-catalogue of the last 7
+// days, adds "More" conditions, pages, opens a tile's detail panel and
+// exports the result with its "Image" folder; on "Pass-Thru Records" a
+// search by source, a tile's detail and an export. The operator gets no
+// record tab and the service refuses the searches. With WC_SHOT_DIR set it
+// saves pictures.
+//
+//   WC_SHOT_DIR=/work/shots/facerecs xvfb-run -a build/tests/bin/tests_face tst_face_records_e2e_xvfb
+
+#include "app/frame.h"
+#include "app/login_dlg.h"
+
+#include "face/face_form.h"
+#include "face/record/face_recorddetail.h"
+#include "face/record/face_recordform.h"
+#include "face/record/face_recordpassing.h"
+#include "face/record/face_recordpassingdetial.h"
+#include "face/record/face_recordquery.h"
+#include "framework/csv_reader.h"
+#include "framework/progressbardialog.h"
+#include "framework/superexportthread.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/module_btn.h"
+#include "widgets/pictablewidget.h"
+#include "widgets/picture_enlarge.h"
+
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 3, 10), QTime(15, 0));
+
+QDate Today()
+{
+    return kNow.date();
+}
+
+// Rows of a CSV file, empty when it cannot be read.
+QList<QStringList> ReadCsv(const QString& strFile)
+{
+    QList<QStringList> rows;
+    QFile f(strFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return rows;
+    CsvReader reader(&f);
+    QStringList fields;
+    while (reader.ReadRecord(fields))
+        rows << fields;
+    return rows;
+}
+
+} // namespace
+
+class tst_FaceRecordsE2e : public QObject, private app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void alarmRecordsSearchAndPage();
+    void alarmRecordDetail();
+    void alarmRecordsExport();
+    void passRecordsBySource();
+    void operatorHasNoRecordTabs();
+
+private:
+    Frame* LoginAs(const QString& strUser, const QString& strPassword);
+    FaceForm* Page() const;
+    QTemporaryDir m_oExport;
+};
+
+void tst_FaceRecordsE2e::initTestCase()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    qRegisterMetaType<COMMON_ID>("COMMON_ID");
+    QVERIFY(m_oDir.isValid() && m_oExport.isValid());
+    const N_TIME_T lNow = kNow.toSecsSinceEpoch();
+    svc_test::SetClock([lNow] { return lNow; });
+    FaceRecordPage::SetTodayFunction(&Today);
+    QVERIFY(StartProgram());
+}
+
+void tst_FaceRecordsE2e::cleanupTestCase()
+{
+    FileDialogs::SetHook(FileDialogs::Hook());
+    EndProgram();
+    svc_test::SetClock(nullptr);
+    FaceRecordPage::SetTodayFunction(nullptr);
+}
+
+Frame* tst_FaceRecordsE2e::LoginAs(const QString& strUser, const QString& strPassword)
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    if (pFrame && pFrame->isVisible()) {
+        if (!app_test::LogoutWhenIdle(m_pDlg))
+            return nullptr;
+    }
+    return app_test::LoginThroughDialog(m_pDlg, strUser, strPassword) ? m_pDlg->GetFrame() : nullptr;
+}
+
+FaceForm* tst_FaceRecordsE2e::Page() const
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    return pFrame ? qobject_cast<FaceForm*>(pFrame->GetPage(TAB_PAGE_FACE)) : nullptr;
+}
+
+void tst_FaceRecordsE2e::alarmRecordsSearchAndPage()
+{
+    Frame* pFrame = LoginAs(QStringLiteral("admin"), QStringLiteral("123456"));
+    QVERIFY(pFrame);
+    pFrame->resize(pFrame->screen()->availableGeometry().size());
+    QVERIFY(app_test::OpenFromHome<FaceForm>(pFrame, PAGE_BTN_FACE, TAB_PAGE_FACE));
+    QTabWidget* pTabs = Page()->TabWidget();
+    QCOMPARE(pTabs->tabText(3), QStringLiteral("Alarm Records"));
+    QCOMPARE(pTabs->tabText(4), QStringLiteral("Pass-Thru Records"));
+    pTabs->setCurrentIndex(3);
+    FaceRecordForm* pForm = Page()->RecordForm();
+    QTRY_VERIFY(pForm->isVisible());
+    QSignalSpy done(pForm, &FaceRecordPage::sig_searchDone);
+
+    QPushButton* pLast7 = nullptr;
+    for (QPushButton* pBtn : pForm->findChildren<QPushButton*>(QStringLiteral("QuickSearchBtn")))
+        if (pBtn->text() == QLatin1String("Last 7 days"))
+            pLast7 = pBtn;
+    QVERIFY(pLast7);
+    QTest::mouseClick(pLast7, Qt::LeftButton);
+    QVERIFY(pLast7->isChecked());
+    QCOMPARE(pForm->findChild<QDateTimeEdit*>(QStringLiteral("oStartTimeEdit"))->date(), Today().addDays(-6));
+    QTest::mouseClick(pForm->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.last().at(0).toInt(), 0);
+    QVERIFY(pForm->Total() > 16);
+    QTRY_COMPARE(pForm->Table()->Tiles().size(), 16);
+    QCOMPARE(pForm->Table()->columnCount(), 4);
+    QTest::qWait(300);
+    Shot(QStringLiteral("records_1_alarm_tiles.png"));
+
+    // "More": men only.
+    pForm->OnOptionChanged();
+    QVERIFY(pForm->IsMoreOption());
+    QRadioButton* pMale = pForm->findChild<QRadioButton*>(QStringLiteral("oRadioMale"));
+    QVERIFY(pMale->isVisible());
+    pMale->setChecked(true);
+    const quint32 all = pForm->Total();
+    QTest::mouseClick(pForm->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.last().at(0).toInt(), 0);
+    QVERIFY(pForm->Total() > 0 && pForm->Total() < all);
+    for (const CFaceRecordLogInfo& r : pForm->Records())
+        QCOMPARE(r.nGender, 1);
+    if (pForm->PageCount() > 1) {
+        QTest::mouseClick(pForm->findChild<QPushButton*>(QStringLiteral("NextPage")), Qt::LeftButton);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(pForm->CurrentPage(), 2);
+    }
+}
+
+void tst_FaceRecordsE2e::alarmRecordDetail()
+{
+    FaceRecordForm* pForm = Page()->RecordForm();
+    QVERIFY(!pForm->Records().isEmpty());
+    const CFaceRecordLogInfo first = pForm->Records().first();
+    QSignalSpy pic(pForm->Detail(), &FaceRecordDetail::sig_pictureDone);
+    PicTableTile* pTile = pForm->Table()->TileAt(0, 0);
+    QVERIFY(pTile);
+    QTest::mouseClick(pForm->Table()->viewport(), Qt::LeftButton, {},
+                      pForm->Table()->visualRect(pForm->Table()->model()->index(0, 0)).center());
+    QTRY_VERIFY(pForm->DetailFrame()->isVisible());
+    QVERIFY(pic.wait(10000));
+    QCOMPARE(pForm->Detail()->Record().lId, first.lId);
+    QVERIFY(pForm->Detail()->Picture()->IsEnlargeEnabled());
+    QCOMPARE(pForm->Detail()->Value("oName")->text(), QString::fromStdString(first.strName));
+    QTest::qWait(300);
+    Shot(QStringLiteral("records_2_alarm_detail.png"));
+}
+
+void tst_FaceRecordsE2e::alarmRecordsExport()
+{
+    FaceRecordForm* pForm = Page()->RecordForm();
+    const QString file = m_oExport.filePath(QStringLiteral("alarm/Alarm Records.csv"));
+    QVERIFY(QDir().mkpath(m_oExport.filePath(QStringLiteral("alarm"))));
+    QStringList asked;
+    FileDialogs::SetHook([&](const FileDialogs::Request& req) {
+        asked << req.strTitle << req.strName << req.strFilter;
+        return QStringList{file};
+    });
+    QSignalSpy exported(pForm, &FaceRecordPage::sig_exportDone);
+    pForm->findChild<QPushButton*>(QStringLiteral("exportBtn"))->click();
+    QCOMPARE(asked, (QStringList{"Export To", "Alarm Records", "Alarm Records(*.csv)"}));
+    QVERIFY(exported.wait(30000));
+    FileDialogs::SetHook(FileDialogs::Hook());
+    QCOMPARE(exported.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
+    const QList<QStringList> rows = ReadCsv(file);
+    QCOMPARE(rows.size(), int(pForm->Total()) + 1);
+    QCOMPARE(rows.at(1).at(3), QStringLiteral("Male"));
+    QVERIFY(QFile::exists(rows.at(1).at(9)));
+    QVERIFY(QFile::exists(rows.at(1).at(10)));
+    QVERIFY(QDir(m_oExport.filePath(QStringLiteral("alarm/Image"))).entryList(QDir::Files).size() >= rows.size() - 1);
+    QVERIFY(!pForm->ProgressDialog()->isVisible());
+}
+
+void tst_FaceRecordsE2e::passRecordsBySource()
+{
+    Page()->TabWidget()->setCurrentIndex(4);
+    FaceRecordPassing* pPass = Page()->RecordPassing();
+    QTRY_VERIFY(pPass->isVisible());
+    QSignalSpy done(pPass, &FaceRecordPage::sig_searchDone);
+    pPass->findChild<QDateTimeEdit*>(QStringLiteral("oStartTimeEdit"))->setDate(Today().addDays(-29));
+    QTest::mouseClick(pPass->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
+    QVERIFY(done.wait(10000));
+    QVERIFY(!pPass->Records().isEmpty());
+    const QString source = QString::fromStdString(pPass->Records().first().strAlarmSource);
+    QTest::keyClicks(pPass->findChild<QLineEdit*>(QStringLiteral("oAlarmSrcEdit")), source);
+    QTest::mouseClick(pPass->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.last().at(0).toInt(), 0);
+    QVERIFY(pPass->Total() > 0);
+    for (const CFaceRecordLogInfo& r : pPass->Records())
+        QCOMPARE(QString::fromStdString(r.strAlarmSource), source);
+    QCOMPARE(pPass->Table()->columnCount(), FaceRecordQuery::PassColumns(pPass->Table()->width()));
+
+    QSignalSpy pic(pPass->Detail(), &FaceRecordPassingDetial::sig_pictureDone);
+    QTest::mouseClick(pPass->Table()->viewport(), Qt::LeftButton, {},
+                      pPass->Table()->visualRect(pPass->Table()->model()->index(0, 0)).center());
+    QTRY_VERIFY(pPass->DetailFrame()->isVisible());
+    QVERIFY(pic.wait(10000));
+    QCOMPARE(pPass->Detail()->AlarmSource()->text(), source);
+    QTest::qWait(300);
+    Shot(QStringLiteral("records_3_pass_detail.png"));
+
+    const QString file = m_oExport.filePath(QStringLiteral("Pass-Thru Records.csv"));
+    FileDialogs::SetHook([&](const FileDialogs::Request&) { return QStringList{file}; });
+    QSignalSpy exported(pPass, &FaceRecordPage::sig_exportDone);
+    pPass->findChild<QPushButton*>(QStringLiteral("exportBtn"))->click();
+    QVERIFY(exported.wait(30000));
+    FileDialogs::SetHook(FileDialogs::Hook());
+    QCOMPARE(exported.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
+    const QList<QStringList> rows = ReadCsv(file);
+    QCOMPARE(rows.size(), int(pPass->Total()) + 1);
+    QCOMPARE(rows.at(1).at(1), source);
+}
+
+void tst_FaceRecordsE2e::operatorHasNoRecordTabs()
+{
+    Frame* pFrame = LoginAs(QStringLiteral("operator"), QStringLiteral("Operator@123"));
+    QVERIFY(pFrame);
+    FaceForm* pFace = app_test::OpenFromHome<FaceForm>(pFrame, PAGE_BTN_FACE, TAB_PAGE_FACE);
+    if (pFace) {
+        for (int i = 0; i < pFace->TabWidget()->count(); ++i) {
+            QVERIFY(pFace->TabWidget()->tabText(i) != QLatin1String("Alarm Records"));
+            QVERIFY(pFace->TabWidget()->tabText(i) != QLatin1String("Pass-Thru Records"));
+        }
+    }
+    // A forged search is refused by the service.
+    CAlarmQueryCond cond;
+    cond.nCount = 16;
+    unsigned int total = 0;
+    std::list<CFaceRecordLogInfo> lst;
+    QCOMPARE(CServiceManager::GetInstance()->FaceAlarmGetElement(cond, FACE_RECORD_ALARM, total, lst), 5070);
+    QCOMPARE(CServiceManager::GetInstance()->FaceAlarmGetElement(cond, FACE_RECORD_PASS, total, lst), 5070);
+}
+
+QTEST_MAIN(tst_FaceRecordsE2e)
+#include "tst_face_records_e2e_xvfb.moc"
