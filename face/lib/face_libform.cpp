@@ -1,6 +1,8 @@
 #include "face/lib/face_libform.h"
 
 #include "face/lib/face_customproperty.h"
+#include "face/lib/face_exportmember.h"
+#include "face/lib/face_importdlg.h"
 #include "face/lib/face_liblist.h"
 #include "face/lib/face_libmemberdelegate.h"
 #include "face/lib/face_libmemberdlg.h"
@@ -10,6 +12,10 @@
 #include "face/lib/face_showpicturewdt.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/progressbardialog.h"
+#include "framework/txt_errcode.h"
+#include "widgets/file_dialogs.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "widgets/customcheck.h"
@@ -69,6 +75,8 @@ FaceLibForm::~FaceLibForm()
 {
     std::list<tagEventGroup> groups{EVENT_GROUP_FACE_LIB, EVENT_GROUP_FACE_TASK};
     CServiceManager::GetInstance()->DetachServiceEvent(this, groups);
+    // Stops a running export and waits for the page under way.
+    delete m_pExportThread;
     m_pTableView->setModel(nullptr);
     delete m_pModel;
 }
@@ -260,9 +268,9 @@ QWidget* FaceLibForm::BuildRightPart()
         pButtons->addWidget(pBtn);
         *row.ppButton = pBtn;
     }
-    // Batch add, assign, import, export and the template open the dialogs
-    // of the member files, which this build does not have yet.
-    m_lstLaterActions = {m_pBtnBatchAdd, m_pBtnWipeIn, m_pBtnImport, m_pBtnExport, m_pBtnDownload};
+    // Batch add, assign and the template open dialogs this build does not
+    // have yet.
+    m_lstLaterActions = {m_pBtnBatchAdd, m_pBtnWipeIn, m_pBtnDownload};
     for (QWidget* pBtn : m_lstLaterActions)
         pBtn->hide();
     pActions->addWidget(m_pActionFrame);
@@ -376,6 +384,10 @@ void FaceLibForm::InitConnect()
     connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
     UserRights::Guard(m_pBtnDel, "BatchFaceDelete");
     UserRights::Guard(m_pBtnRemove, "FaceWipeFaceCancel");
+    connect(m_pBtnImport, &QPushButton::clicked, this, &FaceLibForm::on_btnImport_clicked);
+    connect(m_pBtnExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
+    UserRights::Guard(m_pBtnImport, "BatchAddFace");
+    UserRights::Guard(m_pBtnExport, "FaceQueryLib");
 }
 
 void FaceLibForm::SetManageMode(bool bManage)
@@ -923,4 +935,69 @@ void FaceLibForm::slot_OnDelLib(COMMON_ID lLibId)
     const int nRet = CServiceManager::GetInstance()->FaceDeleteLib(lLibId, nWithFaces);
     if (nRet != 0)
         FaceNotice::Error(nRet);
+}
+
+void FaceLibForm::on_btnImport_clicked()
+{
+    if (m_lCurLibId < 0)
+        return;
+    if (CServiceManager::GetInstance()->isFaceLibMonitor(m_lCurLibId)) {
+        MyMessagBox::ShowMsg(2, tr("This face library is in use for monitoring and cannot be edited."));
+        return;
+    }
+    FaceImportDlg dlg(m_lCurLibId, this);
+    connect(&dlg, &FaceImportDlg::RefreshLater, this, &FaceLibForm::OnRefreshLater);
+    dlg.exec();
+}
+
+void FaceLibForm::on_btnBatchExport_clicked()
+{
+    if (m_lCurLibId < 0)
+        return;
+    if (m_pExportThread && m_pExportThread->IsExporting())
+        return;
+    const QString strFile = FileDialogs::SaveFile(this, tr("Export To"), tr("Face Info"), FileDialogs::Documents,
+                                                  tr("Face Info(*.csv)"));
+    if (strFile.isEmpty())
+        return;
+    StartExport(strFile);
+}
+
+bool FaceLibForm::StartExport(const QString& strFile)
+{
+    if (!m_pExportThread) {
+        m_pExportThread = new ExportFaceInfoThread;
+        connect(m_pExportThread, &SuperExportThread::sig_exprotfinished, this, &FaceLibForm::OnExportFinished,
+                Qt::QueuedConnection);
+        connect(m_pExportThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
+                [](int nCode) { FaceNotice::Error(nCode); }, Qt::QueuedConnection);
+        connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                [](int nType, QString strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strMsg)); },
+                Qt::QueuedConnection);
+        m_pExportDlg = new ProgressBarDialog(this, 100);
+        m_pExportDlg->setWindowTitle(tr("Export Face Info"));
+        m_pExportDlg->SetTitle(tr("Export Face Info"));
+        connect(m_pExportThread, &SuperExportThread::sig_progress, m_pExportDlg,
+                &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);
+        connect(m_pExportDlg, &ProgressBarDialog::sig_stop, this, [this] { m_pExportThread->OnSetExportStop(true); });
+    }
+    if (!m_pExportThread->SetExportFile(strFile))
+        return false;
+    m_pExportThread->SetQuery(m_lCurLibId, BuildQueryCond(ExportFaceInfoThread::kPageSize, 0));
+    m_pExportDlg->ResetProgress(100, true);
+    m_pExportDlg->setWindowModality(Qt::ApplicationModal);
+    m_pExportDlg->show();
+    m_pExportThread->start(QThread::InheritPriority);
+    return true;
+}
+
+void FaceLibForm::OnExportFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
+{
+    if (m_pExportDlg)
+        m_pExportDlg->hide();
+    Q_UNUSED(strPath);
+    Q_UNUSED(strConvertPath);
+    // A failure has shown its warning already; a stop shows nothing.
+    if (nResult == SuperExportThread::EXPORT_SUCCEEDED)
+        PopInfo::GetInstance()->ShowFileMsg(strFile, tr("Export finished."));
 }

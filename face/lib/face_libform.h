@@ -18,6 +18,8 @@
 #include <list>
 
 class CustomCheck;
+class ExportFaceInfoThread;
+class ProgressBarDialog;
 class CustomEdit;
 class CustomIconBtn;
 class FaceCustomProperty;
@@ -110,6 +112,16 @@ public slots:
     void on_btnDel_clicked();
     void on_btnRemove_clicked();
     void slot_OnDelLib(COMMON_ID lLibId);
+    void on_btnImport_clicked();
+    void on_btnBatchExport_clicked();
+    void OnExportFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
+
+public:
+    // Starts the member export of the shown library into strFile (the
+    // page's conditions); false while one runs.
+    bool StartExport(const QString& strFile);
+    ExportFaceInfoThread* ExportThread() const { return m_pExportThread; }
+    ProgressBarDialog* ExportDialog() const { return m_pExportDlg; }
 
 private:
     void InitForm();
@@ -180,5 +192,7 @@ private:
     QPushButton* m_pNextBtn = nullptr;
     QPushButton* m_pLastBtn = nullptr;
     CustomEdit* m_pPageEdit = nullptr;
+    ExportFaceInfoThread* m_pExportThread = nullptr;
+    ProgressBarDialog* m_pExportDlg = nullptr;
     QLabel* m_pTotalPages = nullptr;
 };
