@@ -26,3 +26,13 @@ namespace svc_test {
 int SetFaceTaskStatus(qint64 taskId, int status);
 
 } // namespace svc_test
+
+namespace svc_test {
+
+// The port the face template responder listens on at the next login: -1
+// (the default) the session's server port, 0 any free port, else that port.
+void SetFaceTemplatePort(int port);
+// The port it listens on now, 0 when off.
+int FaceTemplatePort();
+
+} // namespace svc_test

@@ -1,5 +1,6 @@
 #include "face/lib/face_libform.h"
 
+#include "face/lib/face_batchadddlg.h"
 #include "face/lib/face_customproperty.h"
 #include "face/lib/face_exportmember.h"
 #include "face/lib/face_importdlg.h"
@@ -10,6 +11,7 @@
 #include "face/lib/face_libmemberview.h"
 #include "face/lib/face_notice.h"
 #include "face/lib/face_showpicturewdt.h"
+#include "face/lib/face_wipeindlg.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -19,6 +21,7 @@
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "widgets/customcheck.h"
+#include "widgets/customdownloadnetwork.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/pictablewidget.h"
@@ -268,11 +271,6 @@ QWidget* FaceLibForm::BuildRightPart()
         pButtons->addWidget(pBtn);
         *row.ppButton = pBtn;
     }
-    // Batch add, assign and the template open dialogs this build does not
-    // have yet.
-    m_lstLaterActions = {m_pBtnBatchAdd, m_pBtnWipeIn, m_pBtnDownload};
-    for (QWidget* pBtn : m_lstLaterActions)
-        pBtn->hide();
     pActions->addWidget(m_pActionFrame);
     pActions->addItem(hSpacer());
     auto* pModes = new QHBoxLayout;
@@ -388,6 +386,11 @@ void FaceLibForm::InitConnect()
     connect(m_pBtnExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
     UserRights::Guard(m_pBtnImport, "BatchAddFace");
     UserRights::Guard(m_pBtnExport, "FaceQueryLib");
+    connect(m_pBtnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
+    connect(m_pBtnBatchAdd, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchAdd_clicked);
+    connect(m_pBtnWipeIn, &QPushButton::clicked, this, &FaceLibForm::on_btnWipeIn_clicked);
+    UserRights::Guard(m_pBtnBatchAdd, "BatchAddFace");
+    UserRights::Guard(m_pBtnWipeIn, "FaceWipeFaceInfo");
 }
 
 void FaceLibForm::SetManageMode(bool bManage)
@@ -947,6 +950,7 @@ void FaceLibForm::on_btnImport_clicked()
     }
     FaceImportDlg dlg(m_lCurLibId, this);
     connect(&dlg, &FaceImportDlg::RefreshLater, this, &FaceLibForm::OnRefreshLater);
+    connect(&dlg, &FaceImportDlg::download_template, this, &FaceLibForm::on_btnDownload_clicked);
     dlg.exec();
 }
 
@@ -1000,4 +1004,84 @@ void FaceLibForm::OnExportFinished(QString strFile, QString strPath, QString str
     // A failure has shown its warning already; a stop shows nothing.
     if (nResult == SuperExportThread::EXPORT_SUCCEEDED)
         PopInfo::GetInstance()->ShowFileMsg(strFile, tr("Export finished."));
+}
+
+QString FaceLibForm::GetTemplateUrl()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CUserBean user;
+    pSvc->SessionQueryUserInfo(user);
+    std::string strLang;
+    pSvc->GetSysConfig(14, &strLang);
+    const QString strFormat = strLang == "Chs"
+                                  ? QStringLiteral("%1/program/sysres/facetemplate/FaceTemplate_Chs.zip")
+                                  : QStringLiteral("%1/program/sysres/facetemplate/FaceTemplate_Eng.zip");
+    return strFormat.arg(QString::fromStdString(user.strWebUrl));
+}
+
+void FaceLibForm::on_btnDownload_clicked()
+{
+    DownloadTemplate(GetTemplateUrl());
+}
+
+void FaceLibForm::DownloadTemplate(const QString& strUrl)
+{
+    const QString strFile = FileDialogs::SaveFile(this, tr("Export To"), tr("Face Template"), FileDialogs::Downloads,
+                                                  tr("Face Template(*.zip)"));
+    if (strFile.isEmpty())
+        return;
+    if (!m_pDownload) {
+        m_pDownload = new CustomDownloadNetWork(this);
+        connect(m_pDownload, &CustomDownloadNetWork::sigDownloadSuccess, this,
+                &FaceLibForm::slotTemplateDownloadComplete);
+        connect(m_pDownload, &CustomDownloadNetWork::sigDownloadFail, this, &FaceLibForm::slotTemplateDownloadFail);
+    }
+    m_pDownload->SetSavePath(strFile);
+    m_pDownload->SetUrl(strUrl);
+    m_pDownload->DownloadFileByUrl();
+}
+
+void FaceLibForm::slotTemplateDownloadComplete(QString strDownloadFileName)
+{
+    PopInfo::GetInstance()->ShowFileMsg(strDownloadFileName, tr("Template downloaded successfully"));
+}
+
+void FaceLibForm::slotTemplateDownloadFail()
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Download failed.")));
+}
+
+void FaceLibForm::on_btnBatchAdd_clicked()
+{
+    if (m_lCurLibId < 0 || !FaceNotice::ConfirmInUse(m_lCurLibId))
+        return;
+    FaceBatchAdddlg dlg(m_lCurLibId);
+    dlg.exec();
+    RefreshMembers();
+}
+
+void FaceLibForm::on_btnWipeIn_clicked()
+{
+    QList<COMMON_ID> lstIds;
+    GetCheckedIds(lstIds);
+    if (lstIds.isEmpty()) {
+        FaceNotice::Warn(tr("Please select at least one item."));
+        return;
+    }
+    FaceWipeInDlg dlg(m_lCurLibId);
+    connect(&dlg, &FaceWipeInDlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
+    dlg.exec();
+}
+
+void FaceLibForm::slot_OnWipeFaceLib(QList<COMMON_ID>& lstMembers, QList<COMMON_ID>& lstLibs)
+{
+    if (lstMembers.isEmpty())
+        GetCheckedIds(lstMembers);
+    std::list<qint64> ids(lstMembers.begin(), lstMembers.end());
+    for (COMMON_ID lLib : lstLibs) {
+        std::list<CBatchTaskResult> lstResult = resultsFor(ids);
+        CServiceManager::GetInstance()->FaceWipeFaceInfo(ids, lLib, lstResult);
+        // Item failures of every call, whether the call failed or not.
+        PopInfo::GetInstance()->ShowErrCode(lstResult, false);
+    }
 }

@@ -537,11 +537,8 @@ void tst_FaceLibForm::removeNotOfferedOnRoot()
     QVERIFY(child<QPushButton>(m_pForm, "btnDel")->isVisible());
     Show(m_lLib);
     QVERIFY(child<QPushButton>(m_pForm, "btnRemove")->isVisible());
-    for (const char* pszButton : {"btnImport", "btnBatchExport"})
+    for (const char* pszButton : {"btnBatchAdd", "btnWipeIn", "btnImport", "btnBatchExport", "btnDownload"})
         QVERIFY2(child<QPushButton>(m_pForm, pszButton)->isVisible(), pszButton);
-    // The batch add, assign and template dialogs are not part of this build.
-    for (const char* pszButton : {"btnBatchAdd", "btnWipeIn", "btnDownload"})
-        QVERIFY2(!child<QPushButton>(m_pForm, pszButton)->isVisible(), pszButton);
 }
 
 void tst_FaceLibForm::deleteLibrary_data()
