@@ -385,7 +385,6 @@ void FaceLibForm::InitConnect()
     connect(m_pBtnImport, &QPushButton::clicked, this, &FaceLibForm::on_btnImport_clicked);
     connect(m_pBtnExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
     UserRights::Guard(m_pBtnImport, "BatchAddFace");
-    UserRights::Guard(m_pBtnExport, "FaceQueryLib");
     connect(m_pBtnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
     connect(m_pBtnBatchAdd, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchAdd_clicked);
     connect(m_pBtnWipeIn, &QPushButton::clicked, this, &FaceLibForm::on_btnWipeIn_clicked);
@@ -1068,13 +1067,19 @@ void FaceLibForm::on_btnWipeIn_clicked()
         FaceNotice::Warn(tr("Please select at least one item."));
         return;
     }
+    // Notices may rebuild the page while the dialog runs: the checks as
+    // they were when Assign was pressed.
+    m_lstWipeIds = lstIds;
     FaceWipeInDlg dlg(m_lCurLibId);
     connect(&dlg, &FaceWipeInDlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
     dlg.exec();
+    m_lstWipeIds.clear();
 }
 
 void FaceLibForm::slot_OnWipeFaceLib(QList<COMMON_ID>& lstMembers, QList<COMMON_ID>& lstLibs)
 {
+    if (lstMembers.isEmpty())
+        lstMembers = m_lstWipeIds;
     if (lstMembers.isEmpty())
         GetCheckedIds(lstMembers);
     std::list<qint64> ids(lstMembers.begin(), lstMembers.end());

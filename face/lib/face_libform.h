@@ -206,6 +206,7 @@ private:
     CustomEdit* m_pPageEdit = nullptr;
     ExportFaceInfoThread* m_pExportThread = nullptr;
     CustomDownloadNetWork* m_pDownload = nullptr;
+    QList<COMMON_ID> m_lstWipeIds; // the members checked when Assign was pressed
     ProgressBarDialog* m_pExportDlg = nullptr;
     QLabel* m_pTotalPages = nullptr;
 };
