@@ -113,8 +113,13 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
         face.m_nGender = 2;
     else
         face.m_nGender = 0;
-    if (!NormaliseDate(Cell(lstCell, 2), face.m_strBirthday))
-        return kBadDate;
+    // A refused date still lets the row's other cells be read, so the failed
+    // row shows them; the cell is kept as written.
+    int nRefused = 0;
+    if (!NormaliseDate(Cell(lstCell, 2), face.m_strBirthday)) {
+        nRefused = kBadDate;
+        face.m_strBirthday = Cell(lstCell, 2).toStdString();
+    }
     face.m_strNationality = Cell(lstCell, 3).toStdString();
     face.m_strProvince = Cell(lstCell, 4).toStdString();
     face.m_strCity = Cell(lstCell, 5).toStdString();
@@ -133,9 +138,11 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
             || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
             strId.append(c);
     }
-    if (strId.isEmpty())
-        return SVC_ERR_EMPTY_ID_NO;
     face.m_strIdNo = strId.toStdString();
+    if (nRefused == 0 && strId.isEmpty())
+        nRefused = SVC_ERR_EMPTY_ID_NO;
+    if (nRefused != 0)
+        return nRefused;
 
     // An empty picture cell: a member without picture.
     const QString strPicCell = Cell(lstCell, 8);

@@ -358,8 +358,8 @@ void tst_FaceMemberFiles::importCells_data()
     QTest::newRow("id of quotes only") << "A,Male,,,,,Passport,\"\"\"\"\"\"," << 2106 << 1 << 2 << "";
     QTest::newRow("seven fields") << "A,Male,,,,,Passport" << 2106 << 1 << 2 << "";
     QTest::newRow("eight fields, no picture") << "A,,,,,,,Z9" << 0 << 0 << 99 << "Z9";
-    QTest::newRow("bad date") << "A,Male,5.1.1990,,,,Passport,E1," << int(ImportBackground::kBadDate) << 1 << 0
-                              << "";
+    QTest::newRow("bad date") << "A,Male,5.1.1990,,,,Passport,E1," << int(ImportBackground::kBadDate) << 1 << 2
+                              << "E1";
 }
 
 void tst_FaceMemberFiles::importCells()
