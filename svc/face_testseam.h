@@ -34,5 +34,10 @@ namespace svc_test {
 // a negative capacity takes the capability away; the device group hears
 // code 33. 0, 1 before start-up, 8 for an unknown device.
 int SetDeviceFaceAbility(qint64 devId, int capacity);
+// The port the face template responder listens on at the next login: -1
+// (the default) the session's server port, 0 any free port, else that port.
+void SetFaceTemplatePort(int port);
+// The port it listens on now, 0 when off.
+int FaceTemplatePort();
 
 } // namespace svc_test

@@ -1,6 +1,9 @@
 #include "face/lib/face_libform.h"
 
+#include "face/lib/face_batchadddlg.h"
 #include "face/lib/face_customproperty.h"
+#include "face/lib/face_exportmember.h"
+#include "face/lib/face_importdlg.h"
 #include "face/lib/face_liblist.h"
 #include "face/lib/face_libmemberdelegate.h"
 #include "face/lib/face_libmemberdlg.h"
@@ -8,11 +11,17 @@
 #include "face/lib/face_libmemberview.h"
 #include "face/lib/face_notice.h"
 #include "face/lib/face_showpicturewdt.h"
+#include "face/lib/face_wipeindlg.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/progressbardialog.h"
+#include "framework/txt_errcode.h"
+#include "widgets/file_dialogs.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "widgets/customcheck.h"
+#include "widgets/customdownloadnetwork.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/pictablewidget.h"
@@ -69,6 +78,8 @@ FaceLibForm::~FaceLibForm()
 {
     std::list<tagEventGroup> groups{EVENT_GROUP_FACE_LIB, EVENT_GROUP_FACE_TASK};
     CServiceManager::GetInstance()->DetachServiceEvent(this, groups);
+    // Stops a running export and waits for the page under way.
+    delete m_pExportThread;
     m_pTableView->setModel(nullptr);
     delete m_pModel;
 }
@@ -260,11 +271,6 @@ QWidget* FaceLibForm::BuildRightPart()
         pButtons->addWidget(pBtn);
         *row.ppButton = pBtn;
     }
-    // Batch add, assign, import, export and the template open the dialogs
-    // of the member files, which this build does not have yet.
-    m_lstLaterActions = {m_pBtnBatchAdd, m_pBtnWipeIn, m_pBtnImport, m_pBtnExport, m_pBtnDownload};
-    for (QWidget* pBtn : m_lstLaterActions)
-        pBtn->hide();
     pActions->addWidget(m_pActionFrame);
     pActions->addItem(hSpacer());
     auto* pModes = new QHBoxLayout;
@@ -376,6 +382,14 @@ void FaceLibForm::InitConnect()
     connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
     UserRights::Guard(m_pBtnDel, "BatchFaceDelete");
     UserRights::Guard(m_pBtnRemove, "FaceWipeFaceCancel");
+    connect(m_pBtnImport, &QPushButton::clicked, this, &FaceLibForm::on_btnImport_clicked);
+    connect(m_pBtnExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
+    UserRights::Guard(m_pBtnImport, "BatchAddFace");
+    connect(m_pBtnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
+    connect(m_pBtnBatchAdd, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchAdd_clicked);
+    connect(m_pBtnWipeIn, &QPushButton::clicked, this, &FaceLibForm::on_btnWipeIn_clicked);
+    UserRights::Guard(m_pBtnBatchAdd, "BatchAddFace");
+    UserRights::Guard(m_pBtnWipeIn, "FaceWipeFaceInfo");
 }
 
 void FaceLibForm::SetManageMode(bool bManage)
@@ -923,4 +937,156 @@ void FaceLibForm::slot_OnDelLib(COMMON_ID lLibId)
     const int nRet = CServiceManager::GetInstance()->FaceDeleteLib(lLibId, nWithFaces);
     if (nRet != 0)
         FaceNotice::Error(nRet);
+}
+
+void FaceLibForm::on_btnImport_clicked()
+{
+    if (m_lCurLibId < 0)
+        return;
+    if (CServiceManager::GetInstance()->isFaceLibMonitor(m_lCurLibId)) {
+        MyMessagBox::ShowMsg(2, tr("This face library is in use for monitoring and cannot be edited."));
+        return;
+    }
+    FaceImportDlg dlg(m_lCurLibId, this);
+    connect(&dlg, &FaceImportDlg::RefreshLater, this, &FaceLibForm::OnRefreshLater);
+    connect(&dlg, &FaceImportDlg::download_template, this, &FaceLibForm::on_btnDownload_clicked);
+    dlg.exec();
+}
+
+void FaceLibForm::on_btnBatchExport_clicked()
+{
+    if (m_lCurLibId < 0)
+        return;
+    if (m_pExportThread && m_pExportThread->IsExporting())
+        return;
+    const QString strFile = FileDialogs::SaveFile(this, tr("Export To"), tr("Face Info"), FileDialogs::Documents,
+                                                  tr("Face Info(*.csv)"));
+    if (strFile.isEmpty())
+        return;
+    StartExport(strFile);
+}
+
+bool FaceLibForm::StartExport(const QString& strFile)
+{
+    if (!m_pExportThread) {
+        m_pExportThread = new ExportFaceInfoThread;
+        connect(m_pExportThread, &SuperExportThread::sig_exprotfinished, this, &FaceLibForm::OnExportFinished,
+                Qt::QueuedConnection);
+        connect(m_pExportThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
+                [](int nCode) { FaceNotice::Error(nCode); }, Qt::QueuedConnection);
+        connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                [](int nType, QString strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strMsg)); },
+                Qt::QueuedConnection);
+        m_pExportDlg = new ProgressBarDialog(this, 100);
+        m_pExportDlg->setWindowTitle(tr("Export Face Info"));
+        m_pExportDlg->SetTitle(tr("Export Face Info"));
+        connect(m_pExportThread, &SuperExportThread::sig_progress, m_pExportDlg,
+                &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);
+        connect(m_pExportDlg, &ProgressBarDialog::sig_stop, this, [this] { m_pExportThread->OnSetExportStop(true); });
+    }
+    if (!m_pExportThread->SetExportFile(strFile))
+        return false;
+    m_pExportThread->SetQuery(m_lCurLibId, BuildQueryCond(ExportFaceInfoThread::kPageSize, 0));
+    m_pExportDlg->ResetProgress(100, true);
+    m_pExportDlg->setWindowModality(Qt::ApplicationModal);
+    m_pExportDlg->show();
+    m_pExportThread->start(QThread::InheritPriority);
+    return true;
+}
+
+void FaceLibForm::OnExportFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
+{
+    if (m_pExportDlg)
+        m_pExportDlg->hide();
+    Q_UNUSED(strPath);
+    Q_UNUSED(strConvertPath);
+    // A failure has shown its warning already; a stop shows nothing.
+    if (nResult == SuperExportThread::EXPORT_SUCCEEDED)
+        PopInfo::GetInstance()->ShowFileMsg(strFile, tr("Export finished."));
+}
+
+QString FaceLibForm::GetTemplateUrl()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CUserBean user;
+    pSvc->SessionQueryUserInfo(user);
+    std::string strLang;
+    pSvc->GetSysConfig(14, &strLang);
+    const QString strFormat = strLang == "Chs"
+                                  ? QStringLiteral("%1/program/sysres/facetemplate/FaceTemplate_Chs.zip")
+                                  : QStringLiteral("%1/program/sysres/facetemplate/FaceTemplate_Eng.zip");
+    return strFormat.arg(QString::fromStdString(user.strWebUrl));
+}
+
+void FaceLibForm::on_btnDownload_clicked()
+{
+    DownloadTemplate(GetTemplateUrl());
+}
+
+void FaceLibForm::DownloadTemplate(const QString& strUrl)
+{
+    const QString strFile = FileDialogs::SaveFile(this, tr("Export To"), tr("Face Template"), FileDialogs::Downloads,
+                                                  tr("Face Template(*.zip)"));
+    if (strFile.isEmpty())
+        return;
+    if (!m_pDownload) {
+        m_pDownload = new CustomDownloadNetWork(this);
+        connect(m_pDownload, &CustomDownloadNetWork::sigDownloadSuccess, this,
+                &FaceLibForm::slotTemplateDownloadComplete);
+        connect(m_pDownload, &CustomDownloadNetWork::sigDownloadFail, this, &FaceLibForm::slotTemplateDownloadFail);
+    }
+    m_pDownload->SetSavePath(strFile);
+    m_pDownload->SetUrl(strUrl);
+    m_pDownload->DownloadFileByUrl();
+}
+
+void FaceLibForm::slotTemplateDownloadComplete(QString strDownloadFileName)
+{
+    PopInfo::GetInstance()->ShowFileMsg(strDownloadFileName, tr("Template downloaded successfully"));
+}
+
+void FaceLibForm::slotTemplateDownloadFail()
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Download failed.")));
+}
+
+void FaceLibForm::on_btnBatchAdd_clicked()
+{
+    if (m_lCurLibId < 0 || !FaceNotice::ConfirmInUse(m_lCurLibId))
+        return;
+    FaceBatchAdddlg dlg(m_lCurLibId);
+    dlg.exec();
+    RefreshMembers();
+}
+
+void FaceLibForm::on_btnWipeIn_clicked()
+{
+    QList<COMMON_ID> lstIds;
+    GetCheckedIds(lstIds);
+    if (lstIds.isEmpty()) {
+        FaceNotice::Warn(tr("Please select at least one item."));
+        return;
+    }
+    // Notices may rebuild the page while the dialog runs: the checks as
+    // they were when Assign was pressed.
+    m_lstWipeIds = lstIds;
+    FaceWipeInDlg dlg(m_lCurLibId);
+    connect(&dlg, &FaceWipeInDlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
+    dlg.exec();
+    m_lstWipeIds.clear();
+}
+
+void FaceLibForm::slot_OnWipeFaceLib(QList<COMMON_ID>& lstMembers, QList<COMMON_ID>& lstLibs)
+{
+    if (lstMembers.isEmpty())
+        lstMembers = m_lstWipeIds;
+    if (lstMembers.isEmpty())
+        GetCheckedIds(lstMembers);
+    std::list<qint64> ids(lstMembers.begin(), lstMembers.end());
+    for (COMMON_ID lLib : lstLibs) {
+        std::list<CBatchTaskResult> lstResult = resultsFor(ids);
+        CServiceManager::GetInstance()->FaceWipeFaceInfo(ids, lLib, lstResult);
+        // Item failures of every call, whether the call failed or not.
+        PopInfo::GetInstance()->ShowErrCode(lstResult, false);
+    }
 }

@@ -18,6 +18,9 @@
 #include <list>
 
 class CustomCheck;
+class CustomDownloadNetWork;
+class ExportFaceInfoThread;
+class ProgressBarDialog;
 class CustomEdit;
 class CustomIconBtn;
 class FaceCustomProperty;
@@ -110,6 +113,27 @@ public slots:
     void on_btnDel_clicked();
     void on_btnRemove_clicked();
     void slot_OnDelLib(COMMON_ID lLibId);
+    void on_btnImport_clicked();
+    void on_btnBatchAdd_clicked();
+    void on_btnWipeIn_clicked();
+    void slot_OnWipeFaceLib(QList<COMMON_ID>& lstMembers, QList<COMMON_ID>& lstLibs);
+    void on_btnBatchExport_clicked();
+    void on_btnDownload_clicked();
+    void slotTemplateDownloadComplete(QString strDownloadFileName);
+    void slotTemplateDownloadFail();
+    void OnExportFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
+
+public:
+    // Starts the member export of the shown library into strFile (the
+    // page's conditions); false while one runs.
+    bool StartExport(const QString& strFile);
+    // The template's address for the logged-in user and the language.
+    static QString GetTemplateUrl();
+    // The save dialog, then the download of strUrl into the chosen file.
+    void DownloadTemplate(const QString& strUrl);
+    CustomDownloadNetWork* Downloader() const { return m_pDownload; }
+    ExportFaceInfoThread* ExportThread() const { return m_pExportThread; }
+    ProgressBarDialog* ExportDialog() const { return m_pExportDlg; }
 
 private:
     void InitForm();
@@ -180,5 +204,9 @@ private:
     QPushButton* m_pNextBtn = nullptr;
     QPushButton* m_pLastBtn = nullptr;
     CustomEdit* m_pPageEdit = nullptr;
+    ExportFaceInfoThread* m_pExportThread = nullptr;
+    CustomDownloadNetWork* m_pDownload = nullptr;
+    QList<COMMON_ID> m_lstWipeIds; // the members checked when Assign was pressed
+    ProgressBarDialog* m_pExportDlg = nullptr;
     QLabel* m_pTotalPages = nullptr;
 };

@@ -28,6 +28,7 @@
 #include "svc/session/rightcheck.h"
 #include "svc/site/sitefile.h"
 #include "svc/visualserver/visualserver.h"
+#include "svc/face/face_templateserver.h"
 #include "svc/wall/sceneplanrun.h"
 #include "store.h"
 #include "svclog.h"
@@ -349,6 +350,7 @@ int CServiceManager::StartupService()
     StartScenePlanTicker();
     CAlarmCenter::Instance().Start();
     StartVisualServer();
+    CFaceTemplateServer::BuildTemplates(CFaceTemplateServer::WebFolder());
     CFaceLive::Instance().Start();
     SVC_LOG(2, QStringLiteral("Service started (database %1)").arg(dbFile));
     return SVC_OK;
@@ -378,6 +380,7 @@ void CServiceManager::CleanupService()
         AlarmTaskRun::Step(*d, 0, true);
     CAlarmCenter::Instance().Stop();
     CVisualServer::Instance().Stop();
+    CFaceTemplateServer::Instance().Stop();
     CFaceLive::Instance().Stop();
     SvcAudio::Reset();
     // Downloads end while the bus still runs, so none of their notices

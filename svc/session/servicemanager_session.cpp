@@ -1,4 +1,5 @@
 // CServiceManager: sessions and settings records.
+#include "svc/face/face_templateserver.h"
 #include "svc/settings/settingsarchive.h"
 #include "svc/oplog/oplog.h"
 #include "svc/session/optable.h"
@@ -41,6 +42,9 @@ int CServiceManager::SessionLoginRun(const std::string& address, int port, const
     // An imported configuration takes effect with this session.
     if (rc == SVC_OK)
         CSettingsRecords::ApplyStaged(*d->store);
+    // The member templates are downloaded from the session's web address.
+    if (rc == SVC_OK)
+        CFaceTemplateServer::Instance().Start(FaceTemplateListenPort(port), CFaceTemplateServer::WebFolder());
     return rc;
 }
 

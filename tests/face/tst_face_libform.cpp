@@ -4,6 +4,7 @@
 // library deletion with their questions, and the selection mode.
 #include "face/lib/customtreemodel.h"
 #include "face/lib/face_customproperty.h"
+#include "face/lib/face_exportmember.h"
 #include "face/lib/face_liblist.h"
 #include "face/lib/face_libform.h"
 #include "face/lib/face_libmembermodel.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace face_test;
@@ -76,6 +78,8 @@ private slots:
     void resetKeepsRenamedAttribute();
     void selectionMode();
     void selectionGuard();
+    void exportHoldsTheMembersFound();
+    void importRefusedWhileInUse();
 
 private:
     // Shows lib in the page (as a press in the tree would).
@@ -533,9 +537,8 @@ void tst_FaceLibForm::removeNotOfferedOnRoot()
     QVERIFY(child<QPushButton>(m_pForm, "btnDel")->isVisible());
     Show(m_lLib);
     QVERIFY(child<QPushButton>(m_pForm, "btnRemove")->isVisible());
-    // The member file dialogs are not part of this build.
     for (const char* pszButton : {"btnBatchAdd", "btnWipeIn", "btnImport", "btnBatchExport", "btnDownload"})
-        QVERIFY2(!child<QPushButton>(m_pForm, pszButton)->isVisible(), pszButton);
+        QVERIFY2(child<QPushButton>(m_pForm, pszButton)->isVisible(), pszButton);
 }
 
 void tst_FaceLibForm::deleteLibrary_data()
@@ -635,3 +638,49 @@ void tst_FaceLibForm::selectionGuard()
 
 QTEST_MAIN(tst_FaceLibForm)
 #include "tst_face_libform.moc"
+
+void tst_FaceLibForm::exportHoldsTheMembersFound()
+{
+    Show(m_lLib);
+    child<QRadioButton>(m_pForm, "rabtnfemale")->setChecked(true);
+    m_pForm->on_btnQuery_clicked();
+    const int nFemale = m_pForm->TotalNum();
+    QVERIFY(nFemale > 0 && nFemale < 70);
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("faces.csv");
+    QVERIFY(m_pForm->StartExport(strFile));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_pForm->ExportThread()->IsExporting(), 20000);
+    // Only a successful export leaves the file.
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    // Header, one line per member found, the empty rest after the last CR LF.
+    QCOMPARE(lines.size(), nFemale + 2);
+    const QByteArray female = FaceLibForm::GenderText(2).toUtf8();
+    for (int i = 1; i <= nFemale; ++i)
+        QVERIFY2(lines.at(i).contains("," + female + ","), lines.at(i).constData());
+}
+
+void tst_FaceLibForm::importRefusedWhileInUse()
+{
+    std::list<CFaceTaskInfo> lst;
+    Svc()->FaceGetTaskListAll(lst);
+    if (lst.empty())
+        QSKIP("the demo site has no monitoring task");
+    QVERIFY(SetAllTasks(1));
+    Settle();
+    qint64 lInUse = -1;
+    std::list<CFaceLibInfo> libs;
+    Svc()->FaceGetAllLib(libs);
+    for (const CFaceLibInfo& lib : libs) {
+        if (lib.m_lLibId != 1 && Svc()->isFaceLibMonitor(lib.m_lLibId))
+            lInUse = lib.m_lLibId;
+    }
+    QVERIFY(lInUse > 1);
+    Show(lInUse);
+    MessageBoxWatcher watcher;
+    m_pForm->on_btnImport_clicked();
+    QCOMPARE(watcher.texts,
+             QStringList{QStringLiteral("This face library is in use for monitoring and cannot be edited.")});
+    QVERIFY(!m_pForm->findChild<QDialog*>(QStringLiteral("FaceImportDlg")));
+}

@@ -1,0 +1,524 @@
+#include "face/lib/face_importdlg.h"
+
+#include "face/face_texts.h"
+#include "framework/csv_reader.h"
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "framework/txt_rc.h"
+#include "svc/commonutil.h"
+#include "svc/resultcode.h"
+#include "svc/servicemanager.h"
+#include "widgets/file_dialogs.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+void Log(int nLevel, int nLine, const QString& strText)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "face_importdlg",
+                            nLine, strText);
+}
+
+// The code's text, or the English source when the client has no translation.
+bool Holds(const QString& strCell, const QString& strText, const char* pszEnglish)
+{
+    return strCell.contains(strText) || strCell.contains(QLatin1String(pszEnglish));
+}
+
+QString Cell(const QStringList& lst, int n)
+{
+    return n < lst.size() ? lst.at(n).trimmed() : QString();
+}
+
+// Inside strDir (both canonical), or strDir itself.
+bool IsInside(const QString& strPath, const QString& strDir)
+{
+    return strPath.startsWith(strDir.endsWith(QLatin1Char('/')) ? strDir : strDir + QLatin1Char('/'));
+}
+
+const char* const kTemplateMismatch = QT_TRANSLATE_NOOP(
+    "ImportBackground",
+    "The template you are using does not match the client. Please download a new template and try again.");
+
+} // namespace
+
+ImportBackground::ImportBackground(qint64 lLibId, QObject* parent)
+    : QObject(parent), m_lLibId(lLibId)
+{
+    qRegisterMetaType<FaceImportFailure>();
+    qRegisterMetaType<QList<FaceImportFailure>>();
+}
+
+bool ImportBackground::NormaliseDate(const QString& strCell, std::string& strOut)
+{
+    strOut.clear();
+    if (strCell.isEmpty())
+        return true;
+    static const QRegularExpression kSeparated(QStringLiteral("^(\\d{4})([/-])(\\d{1,2})\\2(\\d{1,2})$"));
+    static const QRegularExpression kDigits(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+    QRegularExpressionMatch m = kSeparated.match(strCell);
+    int y = 0, mo = 0, d = 0;
+    if (m.hasMatch()) {
+        y = m.captured(1).toInt();
+        mo = m.captured(3).toInt();
+        d = m.captured(4).toInt();
+    } else if ((m = kDigits.match(strCell)).hasMatch()) {
+        y = m.captured(1).toInt();
+        mo = m.captured(2).toInt();
+        d = m.captured(3).toInt();
+    } else {
+        return false;
+    }
+    const QDate date(y, mo, d);
+    if (!date.isValid())
+        return false;
+    strOut = date.toString(QStringLiteral("yyyyMMdd")).toStdString();
+    return true;
+}
+
+QString ImportBackground::CodeText(int nCode)
+{
+    if (nCode == kBadDate)
+        return tr("Invalid date of birth. Use yyyy/M/d, yyyy-M-d or yyyyMMdd.");
+    return TxtErrCode::GetInstance()->GetErrText(nCode);
+}
+
+int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvDir,
+                              const std::list<CCustomProperty>& lstProperty, CFaceInfo& face)
+{
+    face.m_strName = Cell(lstCell, 0).toStdString();
+    const QString strGender = Cell(lstCell, 1);
+    if (Holds(strGender, FaceLibTexts::GenderText(1), "Male"))
+        face.m_nGender = 1;
+    else if (Holds(strGender, FaceLibTexts::GenderText(2), "Female"))
+        face.m_nGender = 2;
+    else
+        face.m_nGender = 0;
+    // A refused date still lets the row's other cells be read, so the failed
+    // row shows them; the cell is kept as written.
+    int nRefused = 0;
+    if (!NormaliseDate(Cell(lstCell, 2), face.m_strBirthday)) {
+        nRefused = kBadDate;
+        face.m_strBirthday = Cell(lstCell, 2).toStdString();
+    }
+    face.m_strNationality = Cell(lstCell, 3).toStdString();
+    face.m_strProvince = Cell(lstCell, 4).toStdString();
+    face.m_strCity = Cell(lstCell, 5).toStdString();
+    const QString strIdType = Cell(lstCell, 6);
+    if (Holds(strIdType, FaceLibTexts::IdTypeText(0), "ID Card"))
+        face.m_nIdType = 0;
+    else if (Holds(strIdType, FaceLibTexts::IdTypeText(2), "Passport"))
+        face.m_nIdType = 2;
+    else if (Holds(strIdType, FaceLibTexts::IdTypeText(3), "Driver's License"))
+        face.m_nIdType = 3;
+    else
+        face.m_nIdType = 99;
+    QString strId;
+    for (const QChar c : Cell(lstCell, 7)) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            strId.append(c);
+    }
+    face.m_strIdNo = strId.toStdString();
+    if (nRefused == 0 && strId.isEmpty())
+        nRefused = SVC_ERR_EMPTY_ID_NO;
+    if (nRefused != 0)
+        return nRefused;
+
+    // An empty picture cell: a member without picture.
+    const QString strPicCell = Cell(lstCell, 8);
+    if (!strPicCell.isEmpty()) {
+        QString strPath;
+        if (QDir::isAbsolutePath(strPicCell)) {
+            strPath = strPicCell;
+        } else {
+            const QString strDir = QFileInfo(strCsvDir).canonicalFilePath();
+            QString strCell = strPicCell;
+            strCell.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            const QString strCanonical = QFileInfo(strDir + QLatin1Char('/') + strCell).canonicalFilePath();
+            if (strDir.isEmpty() || strCanonical.isEmpty() || !IsInside(strCanonical, strDir))
+                return kPictureMissing;
+            strPath = strCanonical;
+        }
+        const QFileInfo info(strPath);
+        if (!info.exists() || !info.isFile())
+            return kPictureMissing;
+        face.m_strPicName = QFileInfo(strPicCell).fileName();
+        if (!face.m_strPicName.endsWith(QLatin1String("jpg"), Qt::CaseInsensitive))
+            return SVC_ERR_PICTURE_FORMAT;
+        QFile file(strPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return SVC_ERR_PICTURE_LOAD;
+        if (file.size() > kMaxPictureBytes)
+            return SVC_ERR_PICTURE_SIZE;
+        face.m_byPicData = file.readAll();
+        QImageReader reader(strPath);
+        const QSize size = reader.size();
+        if (size.isValid() && (size.width() > kMaxWidth || size.height() > kMaxHeight))
+            return SVC_ERR_PICTURE_RESOLUTION;
+    }
+
+    int k = 0;
+    for (const CCustomProperty& prop : lstProperty) {
+        const int nColumn = 9 + k++;
+        if (prop.m_nEnable == 1 && nColumn < lstCell.size())
+            face.m_mapCustomValue[prop.m_lPropertyId] = lstCell.at(nColumn).trimmed().toStdString();
+    }
+    return 0;
+}
+
+int ImportBackground::AddOne(CFaceInfo& face, std::list<CBatchTaskResult>& lstResult)
+{
+    std::list<CFaceInfo> lst{face};
+    return CServiceManager::GetInstance()->BatchAddFace(m_lLibId, lst, lstResult);
+}
+
+void ImportBackground::OnStopImport()
+{
+    m_oStop.release();
+}
+
+void ImportBackground::Progress(int nPercent)
+{
+    if (nPercent == m_nLastPercent)
+        return;
+    Flush();
+    m_nLastPercent = nPercent;
+    emit set_progress(nPercent);
+}
+
+void ImportBackground::Fail(const CFaceInfo& face, const QString& strError)
+{
+    FaceImportFailure failure{face, strError};
+    failure.oFace.m_byPicData.clear();
+    m_lstPending.append(failure);
+    if (m_lstPending.size() >= kFailuresPerBatch)
+        Flush();
+}
+
+void ImportBackground::Flush()
+{
+    if (m_lstPending.isEmpty())
+        return;
+    emit show_failed_rows(m_lstPending);
+    m_lstPending.clear();
+}
+
+void ImportBackground::OnImportFile(QString strFileName)
+{
+    m_nLastPercent = -1;
+    m_lstPending.clear();
+    QFile file(strFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Log(4, __LINE__, QStringLiteral("Open file [%1] failed").arg(strFileName));
+        emit set_progress(100);
+        emit show_error_msg(tr("Please select a valid file."));
+        return;
+    }
+    CsvReader reader(&file);
+    QStringList lstHeader;
+    if (!reader.ReadRecord(lstHeader) || reader.AtEnd()) {
+        emit set_progress(100);
+        emit show_error_msg(tr("Empty file."));
+        return;
+    }
+    // Only the template's own columns: custom labels may hold a "-".
+    if (lstHeader.mid(0, 9).join(QLatin1Char(',')).contains(QLatin1Char('-'))) {
+        emit set_progress(100);
+        emit show_error_msg(tr(kTemplateMismatch));
+        return;
+    }
+    const QString strCsvDir = QFileInfo(strFileName).absolutePath();
+    if (!ImportRecords(reader, qMax<qint64>(1, file.size()), strCsvDir))
+        return;
+    // A stop that came after the last row does not stop the next run.
+    while (m_oStop.tryAcquire()) {
+    }
+    Flush();
+    emit set_progress(100);
+    emit show_error_msg(tr("Import finished."));
+}
+
+bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QString& strCsvDir)
+{
+    std::list<CCustomProperty> lstProperty;
+    bool bHaveProperties = false;
+    QStringList lstCell;
+    while (true) {
+        if (m_oStop.tryAcquire(1, 1)) {
+            Flush();
+            return false;
+        }
+        if (!reader.ReadRecord(lstCell))
+            break;
+        Progress(int(qMin<qint64>(99, reader.BytesRead() * 100 / nSize)));
+        bool bBlank = true;
+        for (const QString& str : lstCell)
+            bBlank = bBlank && str.trimmed().isEmpty();
+        if (bBlank)
+            continue;
+        if (!bHaveProperties) {
+            CServiceManager::GetInstance()->GetAllCustomProperty(lstProperty);
+            bHaveProperties = true;
+        }
+        CFaceInfo face;
+        const int nCode = ReadRow(lstCell, strCsvDir, lstProperty, face);
+        if (nCode != 0) {
+            Fail(face, CodeText(nCode));
+            continue;
+        }
+        face.m_lIndex = 1;
+        std::list<CBatchTaskResult> lstResult;
+        const int rc = AddOne(face, lstResult);
+        if (rc != 0) {
+            Fail(face, CodeText(rc));
+            continue;
+        }
+        if (lstResult.empty()) {
+            Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
+            continue;
+        }
+        const int nResult = lstResult.front().nResult;
+        if (nResult == SVC_ERR_LIBRARY_FULL || nResult == SVC_ERR_FACES_FULL) {
+            Flush();
+            emit set_progress(100);
+            emit show_error_msg(CodeText(nResult));
+            return false;
+        }
+        for (const CBatchTaskResult& res : lstResult) {
+            if (res.nResult != 0)
+                Fail(face, CodeText(res.nResult));
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+FaceImportDlg::FaceImportDlg(qint64 lLibId, QWidget* parent)
+    : DialogEx(parent), m_lLibId(lLibId)
+{
+    setObjectName(QStringLiteral("FaceImportDlg"));
+    resize(925, 635);
+    SetTitle(tr("Import Data"));
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setContentsMargins(9, kTitleHeight + 9, 9, 0);
+
+    auto* pTipRow = new QHBoxLayout;
+    auto* pTip = new QLabel(tr("Note: Make sure each photo is a JPG that is less than 512KB, and the file to import "
+                               "conforms to the template."),
+                            this);
+    pTip->setObjectName(QStringLiteral("TipText"));
+    pTip->setWordWrap(true);
+    m_pBtnTemplate = new QPushButton(tr("Download Template"), this);
+    m_pBtnTemplate->setObjectName(QStringLiteral("CommandBrowseBtn"));
+    pTipRow->addWidget(pTip, 1);
+    pTipRow->addWidget(m_pBtnTemplate);
+    pMain->addLayout(pTipRow);
+
+    auto* pPathRow = new QHBoxLayout;
+    pPathRow->addWidget(new QLabel(tr("File Path"), this));
+    m_pPath = new QLineEdit(this);
+    m_pPath->setObjectName(QStringLiteral("lineEditPath"));
+    m_pPath->setReadOnly(true);
+    pPathRow->addWidget(m_pPath, 1);
+    m_pBtnBrowse = new QPushButton(tr("Browse..."), this);
+    m_pBtnBrowse->setObjectName(QStringLiteral("btnPublic"));
+    m_pBtnBrowse->setMaximumHeight(25);
+    m_pBtnImport = new QPushButton(tr("Import"), this);
+    m_pBtnImport->setObjectName(QStringLiteral("btnFirst"));
+    pPathRow->addWidget(m_pBtnBrowse);
+    pPathRow->addWidget(m_pBtnImport);
+    pMain->addLayout(pPathRow);
+
+    m_pProgressFrame = new QFrame(this);
+    m_pProgressFrame->setObjectName(QStringLiteral("frameProgress"));
+    auto* pProgress = new QHBoxLayout(m_pProgressFrame);
+    m_pBar = new QProgressBar(m_pProgressFrame);
+    m_pBar->setObjectName(QStringLiteral("UploadProcessBar"));
+    m_pBar->setRange(0, 100);
+    m_pBar->setMinimumWidth(600);
+    m_pBar->setAlignment(Qt::AlignCenter);
+    pProgress->addWidget(m_pBar);
+    pProgress->addWidget(new QLabel(tr("Importing data"), m_pProgressFrame));
+    pProgress->addStretch(1);
+    m_pProgressFrame->hide();
+    pMain->addWidget(m_pProgressFrame);
+
+    pMain->addWidget(new QLabel(tr("Failed Items"), this));
+    m_pTable = new QTableWidget(0, 7, this);
+    m_pTable->setObjectName(QStringLiteral("tableFailed"));
+    m_pTable->setHorizontalHeaderLabels({tr("Name"), tr("Gender"), tr("Date of Birth"), tr("Native Place"),
+                                         tr("ID Type"), tr("ID No."), tr("Error Info")});
+    const int kWidths[] = {100, 70, 100, 90, 90, 120};
+    for (int i = 0; i < 6; ++i)
+        m_pTable->setColumnWidth(i, kWidths[i]);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->verticalHeader()->setDefaultSectionSize(25);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setMouseTracking(true);
+    pMain->addWidget(m_pTable, 1);
+
+    auto* pBottom = new QFrame(this);
+    pBottom->setObjectName(QStringLiteral("PanelBackgroud2_4"));
+    pBottom->setMinimumHeight(40);
+    auto* pBottomRow = new QHBoxLayout(pBottom);
+    pBottomRow->addStretch(1);
+    m_pBtnClose = new QPushButton(tr("Close"), pBottom);
+    m_pBtnClose->setObjectName(QStringLiteral("btnCancel"));
+    pBottomRow->addWidget(m_pBtnClose);
+    pMain->addWidget(pBottom);
+    TxtRc::SetDefaultButton(m_pBtnClose);
+
+    m_pThread = new QThread;
+    m_pWorker = new ImportBackground(lLibId);
+    m_pWorker->moveToThread(m_pThread);
+    m_pThread->start(QThread::InheritPriority);
+
+    connect(m_pWorker, &ImportBackground::show_error_msg, this, &FaceImportDlg::OnShowImportMsg,
+            Qt::QueuedConnection);
+    connect(m_pWorker, &ImportBackground::show_failed_rows, this, &FaceImportDlg::OnShowFailedRows,
+            Qt::QueuedConnection);
+    connect(m_pWorker, &ImportBackground::set_progress, this, &FaceImportDlg::OnSetProgress, Qt::QueuedConnection);
+    connect(this, &FaceImportDlg::import_file, m_pWorker, &ImportBackground::OnImportFile, Qt::QueuedConnection);
+    connect(this, &FaceImportDlg::SigStopImport, m_pWorker, &ImportBackground::OnStopImport, Qt::DirectConnection);
+    connect(m_pBtnTemplate, &QPushButton::clicked, this, &FaceImportDlg::download_template);
+    connect(m_pBtnBrowse, &QPushButton::clicked, this, &FaceImportDlg::on_btnBrowse_clicked);
+    connect(m_pBtnImport, &QPushButton::clicked, this, &FaceImportDlg::on_btnUpload_clicked);
+    connect(m_pBtnClose, &QPushButton::clicked, this, &FaceImportDlg::on_btnClose_clicked);
+}
+
+FaceImportDlg::~FaceImportDlg()
+{
+    if (!m_bFinished) {
+        emit SigStopImport();
+        emit RefreshLater(false, false);
+    }
+    m_pThread->quit();
+    m_pThread->wait();
+    delete m_pThread;
+    delete m_pWorker;
+}
+
+void FaceImportDlg::SetFilePath(const QString& strPath)
+{
+    m_pPath->setText(strPath);
+}
+
+void FaceImportDlg::on_btnBrowse_clicked()
+{
+    const QString strFile = FileDialogs::OpenFile(this, tr("Select File"), QString(), FileDialogs::Documents,
+                                                  tr("Import File(*.csv)"));
+    if (strFile.isEmpty())
+        return;
+    QString strPath;
+    CCommonUtil::ConvertFolderPath(strFile, strPath);
+    m_pPath->setText(strPath);
+}
+
+void FaceImportDlg::on_btnUpload_clicked()
+{
+    if (m_pPath->text().isEmpty()) {
+        MyMessagBox::ShowMsg(2, tr("Please select the file to import."));
+        return;
+    }
+    m_pTable->clearContents();
+    m_pTable->setRowCount(0);
+    m_pBtnBrowse->setEnabled(false);
+    m_pBtnImport->setEnabled(false);
+    m_pBar->setValue(0);
+    m_pProgressFrame->show();
+    m_bFinished = false;
+    emit RefreshLater(true, true);
+    emit import_file(m_pPath->text());
+}
+
+void FaceImportDlg::StopWorker(bool bRefresh)
+{
+    emit SigStopImport();
+    emit RefreshLater(false, bRefresh);
+    // The worker returns after the row under way; its thread then quits.
+    m_pThread->quit();
+    m_pThread->wait();
+    m_bFinished = true;
+}
+
+void FaceImportDlg::on_btnClose_clicked()
+{
+    if (!m_bFinished) {
+        if (MyMessagBox::ShowMsg(1, tr("Closing the page will stop face data import. Continue?")) != 1)
+            return;
+        if (!m_bFinished)
+            StopWorker(true);
+    }
+    reject();
+}
+
+void FaceImportDlg::OnCloseWindow()
+{
+    on_btnClose_clicked();
+}
+
+void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strErrMsg));
+}
+
+void FaceImportDlg::OnShowFailedRows(QList<FaceImportFailure> lstFailed)
+{
+    for (const FaceImportFailure& failure : lstFailed) {
+        const CFaceInfo& face = failure.oFace;
+        const int nRow = m_pTable->rowCount();
+        m_pTable->insertRow(nRow);
+        const QStringList lst = {QString::fromStdString(face.m_strName),
+                                 FaceLibTexts::GenderText(face.m_nGender),
+                                 QString::fromStdString(face.m_strBirthday),
+                                 QStringLiteral("%1 %2 %3")
+                                     .arg(QString::fromStdString(face.m_strNationality),
+                                          QString::fromStdString(face.m_strProvince),
+                                          QString::fromStdString(face.m_strCity)),
+                                 FaceLibTexts::IdTypeText(face.m_nIdType),
+                                 QString::fromStdString(face.m_strIdNo),
+                                 failure.strError};
+        for (int i = 0; i < lst.size(); ++i) {
+            auto* pItem = new QTableWidgetItem(lst.at(i));
+            pItem->setToolTip(lst.at(i));
+            m_pTable->setItem(nRow, i, pItem);
+        }
+    }
+}
+
+void FaceImportDlg::OnSetProgress(int nProgress)
+{
+    m_pBar->setValue(nProgress);
+    if (nProgress < 100)
+        return;
+    m_pProgressFrame->hide();
+    m_pBtnBrowse->setEnabled(true);
+    m_pBtnImport->setEnabled(true);
+    if (!m_bFinished) {
+        m_bFinished = true;
+        emit RefreshLater(false, true);
+    }
+}

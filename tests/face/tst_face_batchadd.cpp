@@ -1,0 +1,323 @@
+// Batch add and assign on the service: tile positions after deletes, the
+// limit of 16 for a library in use, the picture checks, OK's refusals and
+// a full library; the assign dialog's libraries, its singular and plural
+// question, and the page's assignment with a summary after every call.
+#include "face/lib/face_batchadddlg.h"
+#include "face/lib/face_wipeindlg.h"
+#include "svc/face/face_portrait.h"
+#include "widgets/pictablewidget.h"
+
+#include "tests/face/face_test_site.h"
+#include "tests/message_box_watcher.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace face_test;
+
+namespace {
+
+QString Jpeg(const QTemporaryDir& dir, const QString& strName, int w = 60, int h = 80)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(120, 90, 60));
+    const QString strPath = dir.filePath(strName);
+    return img.save(strPath, "JPG") ? strPath : QString();
+}
+
+// A generated portrait the service accepts as a face.
+QString Portrait(const QTemporaryDir& dir, const QString& strName, quint64 nSeed)
+{
+    const QString strPath = dir.filePath(strName);
+    QFile f(strPath);
+    const QByteArray jpeg = FacePortrait::Render(nSeed, 1, 1);
+    return f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size() ? strPath : QString();
+}
+
+QStringList Jpegs(const QTemporaryDir& dir, int n, const QString& strPrefix = QStringLiteral("p"))
+{
+    QStringList lst;
+    for (int i = 0; i < n; ++i)
+        lst << Jpeg(dir, QStringLiteral("%1%2.jpg").arg(strPrefix).arg(i));
+    return lst;
+}
+
+// A library in use by a monitoring task after SetAllTasks(1), or -1.
+qint64 InUseLib()
+{
+    std::list<CFaceLibInfo> libs;
+    Svc()->FaceGetAllLib(libs);
+    for (const CFaceLibInfo& lib : libs) {
+        if (lib.m_lLibId != 1 && Svc()->isFaceLibMonitor(lib.m_lLibId))
+            return lib.m_lLibId;
+    }
+    return -1;
+}
+
+QStringList Names(const QList<CFaceInfo>& lst)
+{
+    QStringList names;
+    for (const CFaceInfo& f : lst)
+        names << f.m_strPicName;
+    return names;
+}
+
+} // namespace
+
+class tst_FaceBatchAdd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void positionsAfterDelete();
+    void limitInUse_data();
+    void limitInUse();
+    void pictureChecks();
+    void okRefusals();
+    void addsAndCloses();
+    void fullLibraryKeepsOpen();
+    void assignLibraries();
+    void assignQuestion_data();
+    void assignQuestion();
+    void assignTwoLibraries();
+
+private:
+    Site m_site;
+    qint64 m_lLib = -1;
+};
+
+void tst_FaceBatchAdd::init()
+{
+    QCOMPARE(m_site.Start(), 0);
+    m_lLib = AddLib(QStringLiteral("Batch"));
+    QVERIFY(m_lLib > 1);
+}
+
+void tst_FaceBatchAdd::cleanup()
+{
+    svc_test::SetFaceLimits(0, 0);
+    m_site.Stop();
+}
+
+void tst_FaceBatchAdd::positionsAfterDelete()
+{
+    QTemporaryDir dir;
+    FaceBatchAdddlg dlg(m_lLib);
+    dlg.AddPictures(Jpegs(dir, 5));
+    QCOMPARE(dlg.Pending().size(), 5);
+    QCOMPARE(dlg.Grid()->columnCount(), 3);
+    QCOMPARE(dlg.Grid()->rowCount(), 2);
+    dlg.Grid()->SetCheckedIds({0, 2, 4});
+    dlg.slot_OndelFaceShowPictrue(1);
+    QCOMPARE(Names(dlg.Pending()), QStringList({"p0.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+    QList<COMMON_ID> ids;
+    dlg.Grid()->GetCheckedIds(ids);
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, QList<COMMON_ID>({0, 1, 3}));
+    // "Delete" with positions 1 and 3 checked.
+    dlg.Grid()->CheckAll(false);
+    dlg.Grid()->SetCheckedIds({1, 3});
+    dlg.on_btnDel_clicked();
+    QCOMPARE(Names(dlg.Pending()), QStringList({"p0.jpg", "p3.jpg"}));
+    for (int i = 0; i < dlg.Pending().size(); ++i)
+        QCOMPARE(dlg.Pending().at(i).m_lIndex, qint64(i));
+    // New pictures join unchecked.
+    dlg.Grid()->SetCheckedIds({0});
+    dlg.AddPictures(Jpegs(dir, 1, "q"));
+    ids.clear();
+    dlg.Grid()->GetCheckedIds(ids);
+    QCOMPARE(ids, QList<COMMON_ID>({0}));
+}
+
+void tst_FaceBatchAdd::limitInUse_data()
+{
+    QTest::addColumn<bool>("bInUse");
+    QTest::addColumn<int>("nPending");
+    QTest::addColumn<int>("nChosen");
+    QTest::addColumn<int>("nAfter");
+    QTest::newRow("not in use, 20 at once") << false << 0 << 20 << 20;
+    QTest::newRow("in use, 10 and 7") << true << 10 << 7 << 10;
+    QTest::newRow("in use, 10 and 6") << true << 10 << 6 << 16;
+}
+
+void tst_FaceBatchAdd::limitInUse()
+{
+    QFETCH(bool, bInUse);
+    QFETCH(int, nPending);
+    QFETCH(int, nChosen);
+    QFETCH(int, nAfter);
+    qint64 lLib = m_lLib;
+    if (bInUse) {
+        QVERIFY(SetAllTasks(1));
+        lLib = InUseLib();
+        if (lLib < 0)
+            QSKIP("the demo site has no library in use");
+    }
+    QTemporaryDir dir;
+    FaceBatchAdddlg dlg(lLib);
+    if (nPending > 0)
+        dlg.AddPictures(Jpegs(dir, nPending, "a"));
+    MessageBoxWatcher watcher;
+    dlg.AddPictures(Jpegs(dir, nChosen, "b"));
+    QCOMPARE(dlg.Pending().size(), nAfter);
+    QCOMPARE(watcher.texts.size(), nAfter == nPending ? 1 : 0);
+    if (bInUse)
+        SetAllTasks(0);
+}
+
+void tst_FaceBatchAdd::pictureChecks()
+{
+    QTemporaryDir dir;
+    QStringList lst{Jpeg(dir, "hd.jpg", 1920, 1080), Jpeg(dir, "wide.jpg", 1921, 1080),
+                    Jpeg(dir, "high.jpg", 1920, 1081)};
+    QFile big(dir.filePath("big.jpg"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(524289, 'x'));
+    big.close();
+    QFile limit(dir.filePath("limit.jpg"));
+    QVERIFY(limit.open(QIODevice::WriteOnly));
+    limit.write(QByteArray(524288, 'x'));
+    limit.close();
+    lst << big.fileName() << limit.fileName() << dir.filePath("missing.jpg") << Jpeg(dir, "last.jpg");
+    FaceBatchAdddlg dlg(m_lLib);
+    dlg.AddPictures(lst);
+    QCOMPARE(Names(dlg.Pending()), QStringList({"hd.jpg", "limit.jpg", "last.jpg"}));
+}
+
+void tst_FaceBatchAdd::okRefusals()
+{
+    QTemporaryDir dir;
+    FaceBatchAdddlg dlg(m_lLib);
+    {
+        MessageBoxWatcher watcher;
+        dlg.on_btnOK_clicked();
+        QCOMPARE(watcher.texts, QStringList{"Please select images."});
+    }
+    dlg.AddPictures(Jpegs(dir, 1));
+    dlg.Pending()[0].m_strName = "Only Name";
+    {
+        MessageBoxWatcher watcher;
+        dlg.on_btnOK_clicked();
+        QCOMPARE(watcher.texts, QStringList{"Please complete personnel info."});
+    }
+    QCOMPARE(LibInfo(m_lLib).m_nFaceCount, 0);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+}
+
+void tst_FaceBatchAdd::addsAndCloses()
+{
+    QTemporaryDir dir;
+    FaceBatchAdddlg dlg(m_lLib);
+    dlg.AddPictures({Portrait(dir, "a.jpg", 901), Portrait(dir, "b.jpg", 902), Portrait(dir, "c.jpg", 903)});
+    for (int i = 0; i < 3; ++i) {
+        dlg.Pending()[i].m_strName = "Batch " + std::to_string(i);
+        dlg.Pending()[i].m_strIdNo = "BATCH" + std::to_string(i);
+    }
+    dlg.on_btnOK_clicked();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(MemberIds(m_lLib).size(), 3);
+}
+
+void tst_FaceBatchAdd::fullLibraryKeepsOpen()
+{
+    QTemporaryDir dir;
+    svc_test::SetFaceLimits(1, 0);
+    QCOMPARE(svc_test::SeedFaceMembers(m_lLib, 1, 3), 0);
+    FaceBatchAdddlg dlg(m_lLib);
+    dlg.AddPictures(Jpegs(dir, 2));
+    for (int i = 0; i < 2; ++i) {
+        dlg.Pending()[i].m_strName = "Full " + std::to_string(i);
+        dlg.Pending()[i].m_strIdNo = "FULL" + std::to_string(i);
+    }
+    dlg.on_btnOK_clicked();
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(dlg.Pending().size(), 2);
+    QCOMPARE(MemberIds(m_lLib).size(), 1);
+}
+
+void tst_FaceBatchAdd::assignLibraries()
+{
+    const qint64 lOther = AddLib(QStringLiteral("Other"));
+    QVERIFY(lOther > 1);
+    auto ids = [](FaceWipeInDlg& dlg) {
+        QList<qint64> lst;
+        for (int i = 0; i < dlg.LibraryList()->count(); ++i)
+            lst << dlg.LibraryList()->item(i)->data(Qt::UserRole).toLongLong();
+        return lst;
+    };
+    FaceWipeInDlg onLib(m_lLib);
+    QVERIFY(!ids(onLib).contains(1));
+    QVERIFY(!ids(onLib).contains(m_lLib));
+    QVERIFY(ids(onLib).contains(lOther));
+    FaceWipeInDlg onRoot(1);
+    QVERIFY(!ids(onRoot).contains(1));
+    QVERIFY(ids(onRoot).contains(m_lLib));
+    QVERIFY(ids(onRoot).contains(lOther));
+    // Nothing checked: no signal, the dialog stays.
+    int nEmitted = 0;
+    connect(&onLib, &FaceWipeInDlg::sig_BatchWipeIn, this, [&](QList<COMMON_ID>&, QList<COMMON_ID>&) { ++nEmitted; });
+    onLib.on_btnOK_clicked();
+    QCOMPARE(nEmitted, 0);
+    onLib.on_btnCancel_clicked();
+    QCOMPARE(nEmitted, 0);
+}
+
+void tst_FaceBatchAdd::assignQuestion_data()
+{
+    QTest::addColumn<QStringList>("lstNames");
+    QTest::addColumn<QString>("strQuestion");
+    QTest::newRow("one") << QStringList{"Staff"}
+                         << "Staff is already in use for monitoring, and the assign operation will be synced to the "
+                            "library on the monitoring device and affect the related monitoring task(s). Continue?";
+    QTest::newRow("two") << QStringList{"Staff", "VIP"}
+                         << "Staff, VIP are already in use for monitoring, and the assign operation will be synced to "
+                            "the libraries on the monitoring device(s) and affect the related monitoring task(s). "
+                            "Continue?";
+}
+
+void tst_FaceBatchAdd::assignQuestion()
+{
+    QFETCH(QStringList, lstNames);
+    QFETCH(QString, strQuestion);
+    QCOMPARE(FaceWipeInDlg::InUseQuestion(lstNames), strQuestion);
+}
+
+void tst_FaceBatchAdd::assignTwoLibraries()
+{
+    const qint64 lA = AddLib(QStringLiteral("A lib"));
+    const qint64 lB = AddLib(QStringLiteral("B lib"));
+    QCOMPARE(svc_test::SeedFaceMembers(m_lLib, 2, 5), 0);
+    FaceWipeInDlg dlg(m_lLib);
+    for (int i = 0; i < dlg.LibraryList()->count(); ++i) {
+        const qint64 id = dlg.LibraryList()->item(i)->data(Qt::UserRole).toLongLong();
+        if (id == lA || id == lB)
+            dlg.LibraryList()->item(i)->setCheckState(Qt::Checked);
+    }
+    QList<COMMON_ID> lstMembers, lstLibs;
+    connect(&dlg, &FaceWipeInDlg::sig_BatchWipeIn, this, [&](QList<COMMON_ID>& m, QList<COMMON_ID>& l) {
+        lstMembers = m;
+        lstLibs = l;
+        std::list<qint64> ids;
+        for (qint64 id : MemberIds(m_lLib))
+            ids.push_back(id);
+        for (COMMON_ID lib : l) {
+            std::list<CBatchTaskResult> res;
+            Svc()->FaceWipeFaceInfo(ids, lib, res);
+        }
+    });
+    dlg.on_btnOK_clicked();
+    QVERIFY(lstMembers.isEmpty());
+    std::sort(lstLibs.begin(), lstLibs.end());
+    QCOMPARE(lstLibs, QList<COMMON_ID>({lA, lB}));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(MemberIds(lA).size(), 2);
+    QCOMPARE(MemberIds(lB).size(), 2);
+}
+
+QTEST_MAIN(tst_FaceBatchAdd)
+#include "tst_face_batchadd.moc"

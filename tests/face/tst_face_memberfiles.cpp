@@ -1,0 +1,660 @@
+// The member CSV files: the export thread over pages of a fake service
+// (blocks, stop, failures, unopenable file, picture names, quoting), the
+// import's cell rules and worker (codes, dates, picture paths, library
+// full, stop), and an export -> import round trip on the service.
+#include "face/face_texts.h"
+#include "face/lib/face_exportmember.h"
+#include "face/lib/face_importdlg.h"
+#include "framework/csv_reader.h"
+#include "framework/txt_errcode.h"
+
+#include "tests/face/face_test_site.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace face_test;
+
+namespace {
+
+CFaceInfo Member(qint64 lId, const QString& strName, const QString& strPic, const QByteArray& byPic = "JPEGDATA")
+{
+    CFaceInfo face;
+    face.m_lFaceId = lId;
+    face.m_strName = strName.toStdString();
+    face.m_nGender = 1;
+    face.m_strBirthday = "19800101";
+    face.m_nIdType = 2;
+    face.m_strIdNo = "E" + std::to_string(lId);
+    face.m_strPicName = strPic;
+    face.m_byPicData = byPic;
+    return face;
+}
+
+// Pages out of a list; records every start asked for.
+class FakeExport : public ExportFaceInfoThread
+{
+public:
+    QList<CFaceInfo> lstMembers;
+    QList<quint32> lstStarts;
+    int nFailFirst = 0;       // requests that fail before the first success
+    int nFailAt = -1;         // start whose requests always fail
+    bool bStopAfterFirst = false;
+
+protected:
+    int QueryPage(const CAlarmQueryCond& cond, int& nTotal, std::list<CFaceInfo>& lstFace) override
+    {
+        lstStarts << cond.nStart;
+        if (nFailFirst > 0) {
+            --nFailFirst;
+            return 1001;
+        }
+        if (int(cond.nStart) == nFailAt)
+            return 1001;
+        nTotal = lstMembers.size();
+        for (int i = int(cond.nStart); i < lstMembers.size() && i < int(cond.nStart + cond.nCount); ++i)
+            lstFace.push_back(lstMembers.at(i));
+        if (bStopAfterFirst)
+            OnSetExportStop(true);
+        return 0;
+    }
+    int QueryProperties(std::list<CCustomProperty>& lstProperty) override
+    {
+        CCustomProperty prop;
+        prop.m_lPropertyId = 1;
+        prop.m_nEnable = 1;
+        prop.m_strName = "Badge-No";
+        lstProperty.push_back(prop);
+        return 0;
+    }
+};
+
+// Runs the export to strFile; its result.
+int RunExport(FakeExport& thread, const QString& strFile)
+{
+    QSignalSpy spy(&thread, &SuperExportThread::sig_exprotfinished);
+    if (!thread.SetExportFile(strFile))
+        return -1;
+    thread.start();
+    if (!thread.wait(20000) || spy.count() != 1)
+        return -1;
+    return spy.at(0).at(3).toInt();
+}
+
+QList<QStringList> ReadCsv(const QString& strFile)
+{
+    QFile file(strFile);
+    QList<QStringList> lst;
+    if (!file.open(QIODevice::ReadOnly))
+        return lst;
+    CsvReader reader(&file);
+    QStringList rec;
+    while (reader.ReadRecord(rec))
+        lst << rec;
+    return lst;
+}
+
+bool WriteJpeg(const QString& strPath, int nWidth, int nHeight)
+{
+    QImage img(nWidth, nHeight, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    return img.save(strPath, "JPG");
+}
+
+// A refusing or accepting library; row n (1-based) reports the library full.
+class FakeImport : public ImportBackground
+{
+public:
+    FakeImport() : ImportBackground(7) {}
+    QList<CFaceInfo> lstAdded;
+    int nFullAt = -1;
+    int nStopAt = -1;
+    int nCallFailsAt = -1;
+
+protected:
+    int AddOne(CFaceInfo& face, std::list<CBatchTaskResult>& lstResult) override
+    {
+        const int nRow = lstAdded.size() + 1;
+        if (nRow == nCallFailsAt) {
+            lstAdded << CFaceInfo();
+            return 1001;
+        }
+        CBatchTaskResult res;
+        res.lIndex = face.m_lIndex;
+        res.nResult = nRow == nFullAt ? 2105 : 0;
+        lstResult.push_back(res);
+        if (nRow != nFullAt)
+            lstAdded << face;
+        if (nRow == nStopAt)
+            OnStopImport();
+        return 0;
+    }
+};
+
+QString Row(const QString& strName, const QString& strId, const QString& strPic = QString())
+{
+    return QStringLiteral("%1,Male,1990/1/5,,,,Passport,%2,%3\r\n").arg(strName, strId, strPic);
+}
+
+const char* const kHeader = "Name,Gender,Date of Birth,Nationality,Province,City,ID Type,ID No.,Image Path\r\n";
+
+} // namespace
+
+class tst_FaceMemberFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void exportBlocks_data();
+    void exportBlocks();
+    void exportStopAfterFirstBlock();
+    void exportFailures_data();
+    void exportFailures();
+    void exportUnopenableFile();
+    void exportPictureNames();
+    void exportFieldsQuotedAndNeutral();
+    void exportKeepsOwnerOnly();
+
+    void importCells_data();
+    void importCells();
+    void importDates_data();
+    void importDates();
+    void importPicturePaths_data();
+    void importPicturePaths();
+    void importCustomColumns();
+    void importFileChecks_data();
+    void importFileChecks();
+    void importLibraryFull();
+    void importStopBeforeNextRow();
+    void importFailedCallReported();
+
+    void roundTripOnService();
+};
+
+void tst_FaceMemberFiles::initTestCase()
+{
+    qRegisterMetaType<QList<FaceImportFailure>>();
+}
+
+void tst_FaceMemberFiles::exportBlocks_data()
+{
+    QTest::addColumn<int>("nMembers");
+    QTest::addColumn<QList<quint32>>("lstStarts");
+    QTest::newRow("none") << 0 << QList<quint32>{0};
+    QTest::newRow("one full block") << 32 << QList<quint32>{0};
+    QTest::newRow("one over a block") << 33 << QList<quint32>{0, 32};
+    QTest::newRow("seventy") << 70 << QList<quint32>{0, 32, 64};
+}
+
+void tst_FaceMemberFiles::exportBlocks()
+{
+    QFETCH(int, nMembers);
+    QFETCH(QList<quint32>, lstStarts);
+    QTemporaryDir dir;
+    FakeExport thread;
+    for (int i = 0; i < nMembers; ++i)
+        thread.lstMembers << Member(i + 1, QStringLiteral("M%1").arg(i), QStringLiteral("p%1.jpg").arg(i));
+    const QString strFile = dir.filePath("out.csv");
+    QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_SUCCEEDED));
+    QCOMPARE(thread.lstStarts, lstStarts);
+    const QList<QStringList> rows = ReadCsv(strFile);
+    QCOMPARE(rows.size(), nMembers + 1);
+    QCOMPARE(rows.at(0).size(), 10);
+    QCOMPARE(rows.at(0).at(9), QStringLiteral("Badge-No"));
+    QCOMPARE(QDir(dir.filePath("Image")).entryList(QDir::Files).size(), nMembers);
+    if (nMembers > 0)
+        QCOMPARE(rows.last().at(0), QStringLiteral("M%1").arg(nMembers - 1));
+}
+
+void tst_FaceMemberFiles::exportStopAfterFirstBlock()
+{
+    QTemporaryDir dir;
+    FakeExport thread;
+    thread.bStopAfterFirst = true;
+    for (int i = 0; i < 70; ++i)
+        thread.lstMembers << Member(i + 1, QStringLiteral("M%1").arg(i), QStringLiteral("p%1.jpg").arg(i));
+    const QString strFile = dir.filePath("out.csv");
+    QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_STOPPED));
+    QCOMPARE(thread.lstStarts, QList<quint32>{0});
+    QVERIFY(!QFile::exists(strFile));
+}
+
+void tst_FaceMemberFiles::exportFailures_data()
+{
+    QTest::addColumn<int>("nFailFirst");
+    QTest::addColumn<int>("nFailAt");
+    QTest::addColumn<int>("nResult");
+    QTest::addColumn<QList<quint32>>("lstStarts");
+    QTest::newRow("first request fails once, retried")
+        << 1 << -1 << int(SuperExportThread::EXPORT_SUCCEEDED) << QList<quint32>{0, 0, 32, 64};
+    QTest::newRow("first request fails twice") << 2 << -1 << int(SuperExportThread::EXPORT_FAILED)
+                                               << QList<quint32>{0, 0};
+    QTest::newRow("second block fails twice, loop ends")
+        << 0 << 32 << int(SuperExportThread::EXPORT_FAILED) << QList<quint32>{0, 32, 32};
+}
+
+void tst_FaceMemberFiles::exportFailures()
+{
+    QFETCH(int, nFailFirst);
+    QFETCH(int, nFailAt);
+    QFETCH(int, nResult);
+    QFETCH(QList<quint32>, lstStarts);
+    QTemporaryDir dir;
+    FakeExport thread;
+    thread.nFailFirst = nFailFirst;
+    thread.nFailAt = nFailAt;
+    for (int i = 0; i < 70; ++i)
+        thread.lstMembers << Member(i + 1, QStringLiteral("M%1").arg(i), QStringLiteral("p%1.jpg").arg(i));
+    QSignalSpy spyErr(&thread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg));
+    const QString strFile = dir.filePath("out.csv");
+    QCOMPARE(RunExport(thread, strFile), nResult);
+    QCOMPARE(thread.lstStarts, lstStarts);
+    QCOMPARE(QFile::exists(strFile), nResult == int(SuperExportThread::EXPORT_SUCCEEDED));
+    QCOMPARE(spyErr.count(), nResult == int(SuperExportThread::EXPORT_FAILED) ? 1 : 0);
+}
+
+void tst_FaceMemberFiles::exportUnopenableFile()
+{
+    QTemporaryDir dir;
+    FakeExport thread;
+    thread.lstMembers << Member(1, QStringLiteral("A"), QStringLiteral("a.jpg"));
+    const QString strFile = dir.filePath("missing/folder/out.csv");
+    QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_FAILED));
+    QVERIFY(!QFile::exists(strFile));
+}
+
+void tst_FaceMemberFiles::exportPictureNames()
+{
+    QTemporaryDir dir;
+    FakeExport thread;
+    thread.lstMembers << Member(1, QStringLiteral("A"), QStringLiteral("same.jpg"), "first")
+                      << Member(2, QStringLiteral("B"), QStringLiteral("same.jpg"), "second")
+                      << Member(3, QStringLiteral("C"), QString(), "third")
+                      << Member(4, QStringLiteral("D"), QStringLiteral("../../escape.jpg"), "fourth")
+                      << Member(5, QStringLiteral("E"), QStringLiteral("none.jpg"), QByteArray());
+    const QString strFile = dir.filePath("out.csv");
+    QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_SUCCEEDED));
+    const QList<QStringList> rows = ReadCsv(strFile);
+    QCOMPARE(rows.size(), 6);
+    const QString sep = QDir::separator();
+    QCOMPARE(rows.at(1).at(8), "Image" + sep + "same.jpg");
+    QCOMPARE(rows.at(2).at(8), "Image" + sep + "same_2.jpg");
+    QCOMPARE(rows.at(3).at(8), QString());
+    QCOMPARE(rows.at(4).at(8), "Image" + sep + "escape.jpg");
+    QCOMPARE(rows.at(5).at(8), QString());
+    auto content = [&](const QString& strName) {
+        QFile f(dir.filePath("Image/" + strName));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QCOMPARE(content("same.jpg"), QByteArray("first"));
+    QCOMPARE(content("same_2.jpg"), QByteArray("second"));
+    QCOMPARE(content("escape.jpg"), QByteArray("fourth"));
+    QVERIFY(!QFile::exists(QDir(dir.path()).absoluteFilePath("../escape.jpg")));
+    QCOMPARE(QDir(dir.filePath("Image")).entryList(QDir::Files).size(), 3);
+}
+
+void tst_FaceMemberFiles::exportFieldsQuotedAndNeutral()
+{
+    QTemporaryDir dir;
+    FakeExport thread;
+    CFaceInfo face = Member(9, QStringLiteral("Li, Wei"), QStringLiteral("p.jpg"));
+    face.m_strCity = "=cmd|' /C calc'!A0";
+    face.m_mapCustomValue[1] = "-5";
+    thread.lstMembers << face << Member(10, QStringLiteral("王小明"), QStringLiteral("照片.jpg"));
+    const QString strFile = dir.filePath("out.csv");
+    QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_SUCCEEDED));
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QVERIFY(data.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(data.contains("\"Li, Wei\",Male,19800101,,,'=cmd|' /C calc'!A0,Passport,\"\"\"E9\"\"\",Image/p.jpg,'-5\r\n"));
+    const QList<QStringList> rows = ReadCsv(strFile);
+    QCOMPARE(rows.at(1).at(0), QStringLiteral("Li, Wei"));
+    QCOMPARE(rows.at(1).at(5), QStringLiteral("=cmd|' /C calc'!A0"));
+    QCOMPARE(rows.at(1).at(7), QStringLiteral("\"E9\""));
+    QCOMPARE(rows.at(2).at(0), QStringLiteral("王小明"));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Image/照片.jpg"))));
+}
+
+void tst_FaceMemberFiles::exportKeepsOwnerOnly()
+{
+    QTemporaryDir dir;
+    FakeExport thread;
+    thread.lstMembers << Member(1, QStringLiteral("A"), QStringLiteral("a.jpg"));
+    const QString strFile = dir.filePath("sub/out.csv");
+    QVERIFY(QDir().mkpath(dir.filePath("sub")));
+    QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_SUCCEEDED));
+    const auto kGroupOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QVERIFY(!(QFile::permissions(strFile) & kGroupOther));
+    QVERIFY(!(QFile::permissions(dir.filePath("sub/Image")) & kGroupOther));
+    QVERIFY(!(QFile::permissions(dir.filePath("sub/Image/a.jpg")) & kGroupOther));
+}
+
+// ---------------------------------------------------------------------------
+
+void tst_FaceMemberFiles::importCells_data()
+{
+    QTest::addColumn<QString>("strLine");
+    QTest::addColumn<int>("nCode");
+    QTest::addColumn<int>("nGender");
+    QTest::addColumn<int>("nIdType");
+    QTest::addColumn<QString>("strIdNo");
+    QTest::newRow("export's quoted id") << "Li,Male,19800101,,,,Passport,\"\"\"E123\"\"\"," << 0 << 1 << 2 << "E123";
+    QTest::newRow("female") << "A,Female,,,,,ID Card,123," << 0 << 2 << 0 << "123";
+    QTest::newRow("lower-case male") << "A,male,,,,,Driver's License,X1," << 0 << 0 << 3 << "X1";
+    QTest::newRow("gender header text") << "A,Gender (Unidentified Male Female),,,,,Other,A7-90 4," << 0 << 1 << 99
+                                        << "A7904";
+    QTest::newRow("empty id") << "A,Male,,,,,Passport,," << 2106 << 1 << 2 << "";
+    QTest::newRow("id of blanks") << "A,Male,,,,,Passport,   ," << 2106 << 1 << 2 << "";
+    QTest::newRow("id of quotes only") << "A,Male,,,,,Passport,\"\"\"\"\"\"," << 2106 << 1 << 2 << "";
+    QTest::newRow("seven fields") << "A,Male,,,,,Passport" << 2106 << 1 << 2 << "";
+    QTest::newRow("eight fields, no picture") << "A,,,,,,,Z9" << 0 << 0 << 99 << "Z9";
+    QTest::newRow("bad date") << "A,Male,5.1.1990,,,,Passport,E1," << int(ImportBackground::kBadDate) << 1 << 2
+                              << "E1";
+}
+
+void tst_FaceMemberFiles::importCells()
+{
+    QFETCH(QString, strLine);
+    QFETCH(int, nCode);
+    QFETCH(int, nGender);
+    QFETCH(int, nIdType);
+    QFETCH(QString, strIdNo);
+    QTemporaryDir dir;
+    CFaceInfo face;
+    QCOMPARE(ImportBackground::ReadRow(CsvReader::SplitRecord(strLine), dir.path(), {}, face), nCode);
+    QCOMPARE(face.m_nGender, nGender);
+    QCOMPARE(face.m_nIdType, nIdType);
+    QCOMPARE(QString::fromStdString(face.m_strIdNo), strIdNo);
+    QVERIFY(face.m_byPicData.isNull());
+}
+
+void tst_FaceMemberFiles::importDates_data()
+{
+    QTest::addColumn<QString>("strCell");
+    QTest::addColumn<bool>("bOk");
+    QTest::addColumn<QString>("strStored");
+    QTest::newRow("slashes") << "1990/1/5" << true << "19900105";
+    QTest::newRow("hyphens") << "1990-01-05" << true << "19900105";
+    QTest::newRow("digits") << "19900105" << true << "19900105";
+    QTest::newRow("empty") << "" << true << "";
+    QTest::newRow("mixed separators") << "1990/1-5" << false << "";
+    QTest::newRow("no such day") << "1990/2/30" << false << "";
+    QTest::newRow("six digits") << "199015" << false << "";
+    QTest::newRow("words") << "five May" << false << "";
+}
+
+void tst_FaceMemberFiles::importDates()
+{
+    QFETCH(QString, strCell);
+    QFETCH(bool, bOk);
+    QFETCH(QString, strStored);
+    std::string strOut = "x";
+    QCOMPARE(ImportBackground::NormaliseDate(strCell, strOut), bOk);
+    QCOMPARE(QString::fromStdString(strOut), strStored);
+}
+
+void tst_FaceMemberFiles::importPicturePaths_data()
+{
+    QTest::addColumn<QString>("strCell"); // %1 the CSV's folder, %2 a folder outside it
+    QTest::addColumn<int>("nCode");
+    QTest::newRow("relative inside") << "Image/a.jpg" << 0;
+    QTest::newRow("capital JPG") << "Image/b.JPG" << 0;
+    QTest::newRow("absolute inside") << "%1/Image/a.jpg" << 0;
+    QTest::newRow("absolute outside, picked by the operator") << "%2/out.jpg" << 0;
+    QTest::newRow("missing") << "Image/none.jpg" << 2145;
+    QTest::newRow("dot-dot out of the folder") << "../outside/out.jpg" << 2145;
+    QTest::newRow("link out of the folder") << "link/out.jpg" << 2145;
+    QTest::newRow("jpeg suffix") << "Image/c.jpeg" << 2127;
+    QTest::newRow("exactly 512 KiB") << "Image/limit.jpg" << 0;
+    QTest::newRow("one byte over") << "Image/over.jpg" << 2099;
+    QTest::newRow("1920 x 1080") << "Image/hd.jpg" << 0;
+    QTest::newRow("1921 wide") << "Image/wide.jpg" << 2144;
+    QTest::newRow("1081 high") << "Image/high.jpg" << 2144;
+    QTest::newRow("undecodable passes the size test") << "Image/junk.jpg" << 0;
+    QTest::newRow("unreadable") << "Image/locked.jpg" << 2100;
+}
+
+void tst_FaceMemberFiles::importPicturePaths()
+{
+    QFETCH(QString, strCell);
+    QFETCH(int, nCode);
+    QTemporaryDir root;
+    const QString strCsvDir = root.filePath("csv");
+    const QString strOutside = root.filePath("outside");
+    QVERIFY(QDir().mkpath(strCsvDir + "/Image"));
+    QVERIFY(QDir().mkpath(strOutside));
+    QVERIFY(WriteJpeg(strCsvDir + "/Image/a.jpg", 40, 40));
+    QVERIFY(WriteJpeg(strCsvDir + "/Image/b.JPG", 40, 40));
+    QVERIFY(WriteJpeg(strCsvDir + "/Image/c.jpeg", 40, 40));
+    QVERIFY(WriteJpeg(strOutside + "/out.jpg", 40, 40));
+    QVERIFY(WriteJpeg(strCsvDir + "/Image/hd.jpg", 1920, 1080));
+    QVERIFY(WriteJpeg(strCsvDir + "/Image/wide.jpg", 1921, 1080));
+    QVERIFY(WriteJpeg(strCsvDir + "/Image/high.jpg", 1920, 1081));
+    QVERIFY(QFile::link(strOutside, strCsvDir + "/link"));
+    auto writeBytes = [](const QString& strPath, const QByteArray& by) {
+        QFile f(strPath);
+        return f.open(QIODevice::WriteOnly) && f.write(by) == by.size();
+    };
+    QVERIFY(writeBytes(strCsvDir + "/Image/limit.jpg", QByteArray(524288, 'x')));
+    QVERIFY(writeBytes(strCsvDir + "/Image/over.jpg", QByteArray(524289, 'x')));
+    QVERIFY(writeBytes(strCsvDir + "/Image/junk.jpg", "not a picture"));
+    QVERIFY(writeBytes(strCsvDir + "/Image/locked.jpg", "locked"));
+    QFile::setPermissions(strCsvDir + "/Image/locked.jpg", QFileDevice::Permissions());
+    if (QTest::currentDataTag() == QByteArray("unreadable") && ::geteuid() == 0)
+        QSKIP("root reads any file");
+
+    QString strPic = strCell;
+    strPic.replace("%1", strCsvDir).replace("%2", strOutside);
+    CFaceInfo face;
+    const QStringList lst{"A", "Male", "", "", "", "", "Passport", "E1", strPic};
+    QCOMPARE(ImportBackground::ReadRow(lst, strCsvDir, {}, face), nCode);
+    if (nCode == 0) {
+        QVERIFY(!face.m_byPicData.isEmpty());
+        QCOMPARE(face.m_strPicName, QFileInfo(strPic).fileName());
+    }
+}
+
+void tst_FaceMemberFiles::importCustomColumns()
+{
+    std::list<CCustomProperty> lstProperty;
+    for (int i = 1; i <= 3; ++i) {
+        CCustomProperty prop;
+        prop.m_lPropertyId = i * 10;
+        prop.m_nEnable = i == 2 ? 0 : 1;
+        lstProperty.push_back(prop);
+    }
+    QTemporaryDir dir;
+    CFaceInfo face;
+    const QStringList lst{"A", "", "", "", "", "", "", "E1", "", "first", "second", " third ", "beyond"};
+    QCOMPARE(ImportBackground::ReadRow(lst, dir.path(), lstProperty, face), 0);
+    const std::map<qint64, std::string> expected{{10, "first"}, {30, "third"}};
+    QVERIFY(face.m_mapCustomValue == expected);
+}
+
+void tst_FaceMemberFiles::importFileChecks_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("strNotice");
+    QTest::addColumn<int>("nAdded");
+    const QString strFinished = QStringLiteral("Import finished.");
+    QTest::newRow("empty file") << QByteArray() << "Empty file." << 0;
+    QTest::newRow("header only, with hyphen") << QByteArray("Name-x,b\r\n") << "Empty file." << 0;
+    QTest::newRow("hyphen in a template column")
+        << QByteArray("Na-me,Gender,Date,Nat,Prov,City,Type,ID,Image\r\n") + Row("A", "E1").toUtf8()
+        << "The template you are using does not match the client. Please download a new template and try again."
+        << 0;
+    QTest::newRow("hyphen in a custom label")
+        << QByteArray(kHeader).replace("\r\n", ",Badge-No\r\n") + Row("A", "E1").toUtf8() << strFinished << 1;
+    QTest::newRow("blank lines skipped")
+        << QByteArray(kHeader) + "\r\n" + Row("A", "E1").toUtf8() + "  ,  \r\n\n" + Row("B", "E2").toUtf8()
+        << strFinished << 2;
+    QTest::newRow("with byte order mark, LF")
+        << QByteArray("\xEF\xBB\xBF") + QByteArray(kHeader).replace("\r\n", "\n") + Row("C", "E3").toUtf8()
+        << strFinished << 1;
+}
+
+void tst_FaceMemberFiles::importFileChecks()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, strNotice);
+    QFETCH(int, nAdded);
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("in.csv");
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.close();
+    FakeImport worker;
+    QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
+    QSignalSpy spyProgress(&worker, &ImportBackground::set_progress);
+    worker.OnImportFile(strFile);
+    QCOMPARE(spyMsg.count(), 1);
+    QCOMPARE(spyMsg.at(0).at(0).toString(), strNotice);
+    QCOMPARE(spyProgress.last().at(0).toInt(), 100);
+    QCOMPARE(worker.lstAdded.size(), nAdded);
+    // Progress only when the percentage changes.
+    for (int i = 1; i < spyProgress.count(); ++i)
+        QVERIFY(spyProgress.at(i).at(0).toInt() != spyProgress.at(i - 1).at(0).toInt());
+}
+
+void tst_FaceMemberFiles::importLibraryFull()
+{
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("in.csv");
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kHeader);
+    for (int i = 1; i <= 6; ++i)
+        file.write(Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8());
+    file.close();
+    FakeImport worker;
+    worker.nFullAt = 4;
+    QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
+    QSignalSpy spyProgress(&worker, &ImportBackground::set_progress);
+    worker.OnImportFile(strFile);
+    QCOMPARE(worker.lstAdded.size(), 3);
+    QCOMPARE(spyMsg.count(), 1);
+    QCOMPARE(spyMsg.at(0).at(0).toString(), TxtErrCode::GetInstance()->GetErrText(2105));
+    QCOMPARE(spyProgress.last().at(0).toInt(), 100);
+}
+
+void tst_FaceMemberFiles::importStopBeforeNextRow()
+{
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("in.csv");
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kHeader);
+    for (int i = 1; i <= 6; ++i)
+        file.write(Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8());
+    file.close();
+    FakeImport worker;
+    worker.nStopAt = 2;
+    QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
+    QSignalSpy spyProgress(&worker, &ImportBackground::set_progress);
+    worker.OnImportFile(strFile);
+    QCOMPARE(worker.lstAdded.size(), 2);
+    QCOMPARE(spyMsg.count(), 0);
+    for (const QList<QVariant>& args : spyProgress)
+        QVERIFY(args.at(0).toInt() < 100);
+    // The next run is not stopped by the old request.
+    worker.nStopAt = -1;
+    worker.lstAdded.clear();
+    worker.OnImportFile(strFile);
+    QCOMPARE(worker.lstAdded.size(), 6);
+}
+
+void tst_FaceMemberFiles::importFailedCallReported()
+{
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("in.csv");
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kHeader);
+    file.write(Row("N1", "E1").toUtf8() + Row("N2", "E2").toUtf8() + Row("N3", "").toUtf8());
+    file.close();
+    FakeImport worker;
+    worker.nCallFailsAt = 2;
+    QSignalSpy spyRows(&worker, &ImportBackground::show_failed_rows);
+    QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
+    worker.OnImportFile(strFile);
+    QStringList lstReasons;
+    for (const QList<QVariant>& args : spyRows) {
+        for (const FaceImportFailure& f : args.at(0).value<QList<FaceImportFailure>>())
+            lstReasons << QString::fromStdString(f.oFace.m_strName) + ": " + f.strError;
+    }
+    QCOMPARE(lstReasons, QStringList({"N2: " + TxtErrCode::GetInstance()->GetErrText(1001),
+                                      "N3: " + TxtErrCode::GetInstance()->GetErrText(2106)}));
+    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished."));
+}
+
+// ---------------------------------------------------------------------------
+
+void tst_FaceMemberFiles::roundTripOnService()
+{
+    Site site;
+    QCOMPARE(site.Start(), 0);
+    const qint64 lLib = AddLib(QStringLiteral("RoundTrip"));
+    QVERIFY(lLib > 1);
+    QCOMPARE(svc_test::SeedFaceMembers(lLib, 40, 11), 0);
+
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("members.csv");
+    {
+        ExportFaceInfoThread thread;
+        CAlarmQueryCond cond;
+        CAlarmQueryCondItem item;
+        item.nKey = 24;
+        item.strValue = std::to_string(lLib);
+        cond.lstItem.push_back(item);
+        thread.SetQuery(lLib, cond);
+        QSignalSpy spy(&thread, &SuperExportThread::sig_exprotfinished);
+        QVERIFY(thread.SetExportFile(strFile));
+        thread.start();
+        QVERIFY(thread.wait(30000));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(3).toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
+    }
+    QCOMPARE(ReadCsv(strFile).size(), 41);
+
+    QList<qint64> ids = MemberIds(lLib);
+    QCOMPARE(ids.size(), 40);
+    std::list<qint64> lstDel{ids.at(3), ids.at(17)};
+    std::list<CBatchTaskResult> lstResult;
+    QCOMPARE(Svc()->BatchFaceDelete(lLib, lstDel, lstResult), 0);
+    QCOMPARE(MemberIds(lLib).size(), 38);
+
+    ImportBackground worker(lLib);
+    QSignalSpy spyRows(&worker, &ImportBackground::show_failed_rows);
+    QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
+    worker.OnImportFile(strFile);
+    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished."));
+    int nFailed = 0;
+    for (const QList<QVariant>& args : spyRows) {
+        for (const FaceImportFailure& f : args.at(0).value<QList<FaceImportFailure>>()) {
+            QCOMPARE(f.strError, TxtErrCode::GetInstance()->GetErrText(2107));
+            ++nFailed;
+        }
+    }
+    QCOMPARE(nFailed, 38);
+    const QList<qint64> after = MemberIds(lLib);
+    QCOMPARE(after.size(), 40);
+    // The two re-added members carry their pictures again.
+    CFaceInfo face;
+    QCOMPARE(Svc()->FaceGetMemberInfo(after.last(), face), 0);
+    QVERIFY(!face.m_byPicData.isEmpty());
+    site.Stop();
+}
+
+QTEST_MAIN(tst_FaceMemberFiles)
+#include "tst_face_memberfiles.moc"
