@@ -5952,6 +5952,79 @@
     </message>
 </context>
 <context>
+    <name>ExportBRecordThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation>人脸图片</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation>底库照片</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFaceInfoThread</name>
+    <message>
+        <source>Failed to create folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写入文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportRecordPassingThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation>人脸图片</translation>
+    </message>
+</context>
+<context>
     <name>FaceAddToLibDialog</name>
     <message>
         <source>Previous</source>
@@ -6043,6 +6116,53 @@
     <message>
         <source>Please enter an ID number.</source>
         <translation>请输入证件号。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceBatchAdddlg</name>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Up to 16 faces are allowed at a time.</source>
+        <translation>一次最多允许添加16张人脸。</translation>
+    </message>
+    <message>
+        <source>Please complete personnel info.</source>
+        <translation>请完善人员信息。</translation>
+    </message>
+    <message>
+        <source>Please select images.</source>
+        <translation>请选择图片。</translation>
     </message>
 </context>
 <context>
@@ -6392,6 +6512,97 @@
         <source>Realtime Monitoring</source>
         <translation>实时监控</translation>
     </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+</context>
+<context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Note: Make sure each photo is a JPG that is less than 512KB, and the file to import conforms to the template.</source>
+        <translation>注意：请确保每张照片均为小于512KB的JPG图片，且导入文件符合模板格式。</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop face data import. Continue?</source>
+        <translation>关闭页面将停止人脸数据导入，是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>FaceLibDlg</name>
@@ -6629,6 +6840,46 @@
     <message>
         <source>This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
         <translation>该库正在布控中，对其成员的操作（添加、删除、导入、移出）将同步到布控设备上的库，并影响相关布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>This face library is in use for monitoring and cannot be edited.</source>
+        <translation>该人脸库正在布控中，不可编辑。</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+    <message>
+        <source>Face Info(*.csv)</source>
+        <translation>人脸信息(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Face Info</source>
+        <translation>导出人脸信息</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Face Template</source>
+        <translation>人脸模板</translation>
+    </message>
+    <message>
+        <source>Face Template(*.zip)</source>
+        <translation>人脸模板(*.zip)</translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully</source>
+        <translation>模板下载成功</translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation>下载失败。</translation>
     </message>
 </context>
 <context>
@@ -7026,6 +7277,224 @@
     </message>
 </context>
 <context>
+    <name>FaceRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>Snapshot Details</source>
+        <translation>抓拍详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordExportThread</name>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写入文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordForm</name>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比对报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>陌生人报警</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation>报警记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Face Recognition Alarms</source>
+        <translation>导出人脸识别报警</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPage</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>近30天</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation>共 0 条</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3 条</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassing</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records(*.csv)</source>
+        <translation>通行记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export People Pass-Thru Records</source>
+        <translation>导出人员通行记录</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassingDetial</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+</context>
+<context>
     <name>FaceSelMemberDlg</name>
     <message>
         <source>Select Face</source>
@@ -7077,6 +7546,37 @@
     <message>
         <source>Time</source>
         <translation>时间</translation>
+    </message>
+</context>
+<context>
+    <name>FaceWipeInDlg</name>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Select Library</source>
+        <translation>选择人脸库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 is already in use for monitoring, and the assign operation will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已用于布控，分配操作将同步到布控设备上的人脸库，并影响相关布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>%1 are already in use for monitoring, and the assign operation will be synced to the libraries on the monitoring device(s) and affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已用于布控，分配操作将同步到布控设备上的人脸库，并影响相关布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
@@ -7692,6 +8192,29 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackground</name>
+    <message>
+        <source>The template you are using does not match the client. Please download a new template and try again.</source>
+        <translation>您使用的模板与客户端不匹配，请重新下载模板后重试。</translation>
+    </message>
+    <message>
+        <source>Invalid date of birth. Use yyyy/M/d, yyyy-M-d or yyyyMMdd.</source>
+        <translation>出生日期无效，请使用 yyyy/M/d、yyyy-M-d 或 yyyyMMdd 格式。</translation>
+    </message>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
     </message>
 </context>
 <context>
