@@ -55,7 +55,9 @@ public:
         m_pServer.reset(new QTcpServer);
         connect(m_pServer.get(), &QTcpServer::newConnection, this, &CFaceTemplateWorker::OnConnection);
         if (!m_pServer->listen(QHostAddress::LocalHost, quint16(nPort))) {
-            FT_LOG(3, QStringLiteral("Face template download off: 127.0.0.1:%1 not available (%2)")
+            // Another program on this machine (a second client, a test) may
+            // hold the port; only a download then fails, with its own error.
+            FT_LOG(2, QStringLiteral("Face template download off: 127.0.0.1:%1 not available (%2)")
                           .arg(nPort)
                           .arg(m_pServer->errorString()));
             m_pServer.reset();
