@@ -8,6 +8,7 @@
 #include "video/smart_live_feed.h"
 #include "video/video_types.h"
 
+#include <QCache>
 #include <QList>
 #include <QWidget>
 
@@ -41,6 +42,7 @@ public:
         kMaxSnapshots = 10,
         kScreen = 9,
         kRoleTime = 14,
+        kSceneCacheKb = 8192,
     };
 
     explicit FaceLiveForm(QWidget* parent = nullptr);
@@ -81,6 +83,10 @@ public:
     QPushButton* HideDownButton() const { return btnHideDown; }
     FaceLiveRecordDetail* RecordDetail() const { return m_pRecordDetail; }
     FaceLiveSnapDetail* SnapDetail() const { return m_pSnapDetail; }
+
+    // The record with its scene when one fetched lately is kept.
+    CFaceRecordLogInfo WithScene(const CFaceRecordLogInfo& record) const;
+    int KeptScenes() const { return m_sceneCache.count(); }
 
     // The record of a snapshot item, or null.
     static const CFaceRecordLogInfo* ItemRecord(QListWidgetItem* pItem);
@@ -153,4 +159,7 @@ private:
     int m_nAlarmFilter = 0;
     bool m_bFullScreen = false;
     SmartLiveFeedOf<CFaceRecordLogInfo>* m_pFeed = nullptr;
+    // Scenes fetched lately (cost in KiB): the dialogs need not fetch them
+    // again, and the record lists never carry them.
+    QCache<qint64, CPicFile> m_sceneCache{kSceneCacheKb};
 };

@@ -1,7 +1,7 @@
 #include "face_picshow.h"
 
 #include "face_livepics.h"
-#include "framework/taskthread.h"
+#include "face_scenetask.h"
 #include "svc/servicemanager.h"
 #include "widgets/customlabel.h"
 
@@ -55,7 +55,7 @@ PairPictures PreparePictures(const CFaceRecordLogInfo& record, bool bLib)
     const bool bNoMatch = record.nRecordType == CFaceRecordLogInfo::kNoMatch;
     const bool bNoFace = record.oFacePic.baData.isEmpty();
     if (!bNoFace)
-        out.face = DecodeImageStretched(record.oFacePic, 154, 186);
+        out.face = DecodeImage(record.oFacePic, QSize(154, 186));
     if (bNoFace) {
         // The face is cut from the whole scene.
         const QImage scene = DecodeImage(record.oScenePic);
@@ -68,29 +68,14 @@ PairPictures PreparePictures(const CFaceRecordLogInfo& record, bool bLib)
                 out.standard = scene.scaled(230, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         }
     } else if (bNoMatch) {
-        out.standard = DecodeImageStretched(record.oScenePic, 230, 186);
+        out.standard = DecodeImage(record.oScenePic, QSize(230, 186));
     }
     if (bLib)
-        out.standard = DecodeImageStretched(record.oLibPic, 154, 186);
+        out.standard = DecodeImage(record.oLibPic, QSize(154, 186));
     return out;
 }
 
 } // namespace
-
-// One scene picture fetched from the service.
-class FaceScenePicTask : public TaskThread
-{
-public:
-    explicit FaceScenePicTask(qint64 lId) : m_lId(lId) {}
-    qint64 m_lId;
-    CPicFile m_oPic;
-
-protected:
-    int DoTask() override
-    {
-        return CServiceManager::GetInstance()->FaceGetBigPicSingle(m_lId, FACE_IMAGE_ALARM, m_oPic);
-    }
-};
 
 FacePicShow::FacePicShow(QWidget* parent) : QWidget(parent)
 {
@@ -159,24 +144,25 @@ void FacePicShow::FetchScene()
         disconnect(m_pTask, nullptr, this, nullptr);
         m_pTask->Abandon();
     }
-    m_pTask = new FaceScenePicTask(m_record.lId);
+    m_pTask = new FaceSceneTask(m_record, FACE_IMAGE_ALARM);
     connect(m_pTask, &QThread::finished, this, &FacePicShow::OnSceneFetched);
     m_pTask->start();
 }
 
 void FacePicShow::OnSceneFetched()
 {
-    FaceScenePicTask* pTask = m_pTask;
+    FaceSceneTask* pTask = m_pTask;
     m_pTask = nullptr;
     if (!pTask)
         return;
+    const qint64 lId = pTask->Record().lId;
     if (pTask->GetResult() != 0) {
         CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, "face_picshow",
                                 __LINE__, QStringLiteral("Get face bigpic failed"));
     } else {
-        emit sig_scene_fetched(pTask->m_lId, pTask->m_oPic);
-        if (pTask->m_lId == m_record.lId) {
-            m_record.oScenePic = pTask->m_oPic;
+        emit sig_scene_fetched(lId, pTask->Record().oScenePic);
+        if (lId == m_record.lId) {
+            m_record.oScenePic = pTask->Record().oScenePic;
             ShowPictures();
         }
     }
