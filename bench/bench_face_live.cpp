@@ -24,6 +24,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <map>
 #include <cstdio>
 
 namespace {
@@ -61,6 +62,8 @@ public:
         --m_nDepth;
         const double ms = timer.nsecsElapsed() / 1e6;
         m_dLongest = std::max(m_dLongest, ms);
+        if (ms >= 5)
+            NoteStall(receiver, event, ms);
         if (bFiling)
             filing.Add(ms);
         return b;
@@ -70,6 +73,27 @@ public:
     {
         m_dLongest = 0;
         filing = bench::Figures();
+        stalls.clear();
+    }
+
+    // Events of 5 ms or more, by receiver class and event type: where the
+    // long gaps come from.
+    struct Stall
+    {
+        int count = 0;
+        double worst = 0;
+        double total = 0;
+    };
+    std::map<QString, Stall> stalls;
+
+    void NoteStall(QObject* receiver, QEvent* event, double ms)
+    {
+        const QString key = QStringLiteral("%1/%2").arg(QString::fromLatin1(receiver->metaObject()->className()))
+                                .arg(int(event->type()));
+        Stall& stall = stalls[key];
+        ++stall.count;
+        stall.worst = std::max(stall.worst, ms);
+        stall.total += ms;
     }
     double Longest() const { return m_dLongest; }
 
@@ -142,6 +166,9 @@ Run stream(TimingApp& app, int seconds)
     run.filed = int(app.filing.values.size());
     run.raised = source.nRaised;
     run.kbEnd = bench::ResidentKb();
+    for (const auto& it : app.stalls)
+        std::printf("  stall %-40s %5d x, worst %7.2f ms, total %8.1f ms\n", qPrintable(it.first), it.second.count,
+                    it.second.worst, it.second.total);
     return run;
 }
 

@@ -27,6 +27,28 @@ QImage CutOut(const QImage& scene, const CFaceRecordLogInfo& record)
     return scene.copy(FaceRect(record, scene.width(), scene.height()).intersected(scene.rect()));
 }
 
+QImage DecodeCutOut(const CPicFile& scene, const CFaceRecordLogInfo& record)
+{
+    if (scene.baData.isEmpty())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(scene.baData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return CutOut(reader.read(), record);
+    const QRect rect = FaceRect(record, size.width(), size.height()).intersected(QRect(QPoint(0, 0), size));
+    if (rect.isEmpty())
+        return QImage();
+    reader.setClipRect(rect);
+    QImage face = reader.read();
+    // A reader that ignores the clip hands the whole picture.
+    if (face.size() == size && size != rect.size())
+        face = face.copy(rect);
+    return face;
+}
+
 void DrawFaceFrame(QPaintDevice* pDevice, const QRect& rect)
 {
     QPainter painter(pDevice);

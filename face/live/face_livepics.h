@@ -21,6 +21,9 @@ QRect FaceRect(const CFaceRecordLogInfo& record, int width, int height);
 // The face cut out of the picture (before any frame is drawn), clipped to
 // the picture.
 QImage CutOut(const QImage& scene, const CFaceRecordLogInfo& record);
+// The face cut out of the encoded scene: only the face's part is decoded
+// (no whole-scene image is made); null when the bytes do not decode.
+QImage DecodeCutOut(const CPicFile& scene, const CFaceRecordLogInfo& record);
 // A 2-pixel #FF0000 frame drawn on the picture.
 void DrawFaceFrame(QPaintDevice* pDevice, const QRect& rect);
 

@@ -25,9 +25,18 @@ struct LibPhoto
     QPixmap shown;
 };
 
+// Bounded by the photos' size (KiB, about 16 shown photos), not their number.
+const int kLibPhotosKb = 16 * 154 * 186 * 4 / 1024;
+
+int CostKb(const LibPhoto& entry)
+{
+    const qint64 bytes = entry.baData.size() + qint64(entry.shown.width()) * entry.shown.height() * 4;
+    return int(qMax<qint64>(1, bytes / 1024));
+}
+
 QCache<qint64, LibPhoto>& libPhotos()
 {
-    static QCache<qint64, LibPhoto> s_cache(64);
+    static QCache<qint64, LibPhoto> s_cache(kLibPhotosKb);
     return s_cache;
 }
 
@@ -57,15 +66,14 @@ PairPictures PreparePictures(const CFaceRecordLogInfo& record, bool bLib)
     if (!bNoFace)
         out.face = DecodeImage(record.oFacePic, QSize(154, 186));
     if (bNoFace) {
-        // The face is cut from the whole scene.
-        const QImage scene = DecodeImage(record.oScenePic);
-        if (!scene.isNull()) {
-            const QImage cutOut = CutOut(scene, record);
+        // The face is cut from the scene; only its part is decoded.
+        const QImage cutOut = DecodeCutOut(record.oScenePic, record);
+        if (!cutOut.isNull()) {
             out.face = cutOut.scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             out.facePic = FacePicFile(record, cutOut);
             out.bFacePic = true;
             if (bNoMatch)
-                out.standard = scene.scaled(230, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                out.standard = DecodeImage(record.oScenePic, QSize(230, 186));
         }
     } else if (bNoMatch) {
         out.standard = DecodeImage(record.oScenePic, QSize(230, 186));
@@ -182,7 +190,7 @@ void FacePicShow::ShowPictures()
         QPixmap lib = m_record.oLibPic.baData.isEmpty() ? Stretched(FailPicture(), 154, 186)
                                                          : CachedLibraryPhoto(m_record);
         bLib = lib.isNull();
-        labelStandarPic->setPixmap(bLib ? Placeholder(154, 186) : lib);
+            labelStandarPic->setPixmap(bLib ? Placeholder(154, 186) : lib);
         PlaceSimilarLabel();
         labelSnapPic->SetShowType(1);
     } else if (bNoMatch) {
@@ -215,7 +223,7 @@ void FacePicShow::ShowDecoded(const CFaceRecordLogInfo& record, bool bLib, quint
     if (bLib) {
         auto* pEntry = new LibPhoto{record.oLibPic.baData, standard.isNull() ? QPixmap() : QPixmap::fromImage(standard)};
         if (!pEntry->shown.isNull())
-            libPhotos().insert(record.lMemberId, pEntry);
+            libPhotos().insert(record.lMemberId, pEntry, CostKb(*pEntry));
         else
             delete pEntry;
     }

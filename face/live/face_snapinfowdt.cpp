@@ -82,7 +82,7 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& record)
         const tagFaceImageType type =
             record.nRecordType == CFaceRecordLogInfo::kSnapOnly ? FACE_IMAGE_PASS : FACE_IMAGE_ALARM;
         m_pTask = new FaceSceneTask(record, type, [pFace, pPic](const CFaceRecordLogInfo& rec) {
-            const QImage cutOut = FaceLivePics::CutOut(FaceLivePics::DecodeImage(rec.oScenePic), rec);
+            const QImage cutOut = FaceLivePics::DecodeCutOut(rec.oScenePic, rec);
             if (cutOut.isNull())
                 return;
             *pFace = cutOut.scaled(200, 200, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -122,8 +122,17 @@ void tst_FaceLiveDetail::cutOut()
     QCOMPARE(FaceLivePics::FaceRect(rec, scene.width(), scene.height()), rect);
     QImage image(scene, QImage::Format_RGB32);
     image.fill(Qt::gray);
+    QPainter(&image).fillRect(rect, Qt::red);
     const QImage cut = FaceLivePics::CutOut(image, rec);
     QCOMPARE(cut.size(), rect.intersected(QRect(QPoint(0, 0), scene)).size());
+    // Decoding only the face's part of the encoded scene gives the same.
+    CPicFile pic;
+    QBuffer buffer(&pic.baData);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QImage decoded = FaceLivePics::DecodeCutOut(pic, rec);
+    QCOMPARE(decoded.size(), cut.size());
+    QCOMPARE(decoded.pixelColor(decoded.width() / 2, decoded.height() / 2), QColor(Qt::red));
 }
 
 void tst_FaceLiveDetail::frameOnScene()
