@@ -389,10 +389,12 @@ void FaceLiveForm::AddMatchRecord(const CFaceRecordLogInfo& record)
     insertCapped(m_lstAllMatch, record);
     if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
         return;
-    insertCapped(m_lstMatch, record);
-    if (!MatchTabShown())
+    // The hidden table is refreshed whole when its tab is picked.
+    if (!MatchTabShown()) {
+        insertCapped(m_lstMatch, record);
         return;
-    m_pMatchModel->Refresh();
+    }
+    m_pMatchModel->PrependRecord(record, kMaxRecords);
     if (chkRefresh->isChecked())
         SelectFirstRow(true);
 }
@@ -404,10 +406,11 @@ void FaceLiveForm::AddNoMatchRecord(const CFaceRecordLogInfo& record)
     insertCapped(m_lstAllNoMatch, record);
     if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
         return;
-    insertCapped(m_lstNoMatch, record);
-    if (!btnNoMAlarmList->isChecked())
+    if (!btnNoMAlarmList->isChecked()) {
+        insertCapped(m_lstNoMatch, record);
         return;
-    m_pNoMatchModel->Refresh();
+    }
+    m_pNoMatchModel->PrependRecord(record, kMaxRecords);
     if (chkRefresh->isChecked())
         SelectFirstRow(false);
 }
