@@ -421,20 +421,32 @@ void FaceLiveForm::AddSnapshotItem(const CFaceRecordLogInfo& record)
     pItem->setData(Qt::UserRole, QVariant::fromValue<qint64>(record.lId));
     pItem->setData(kRoleTime, QVariant::fromValue<qint64>(record.nTime));
     pItem->setSizeHint(QSize(220, 230));
-    listWidget->insertItem(0, pItem);
+    // Newest first by time, then id: the place found among the ten, so the
+    // strip is never sorted again and a snapshot older than all of a full
+    // strip gets no tile at all.
+    const int row = SnapshotRow(*pItem);
+    if (row >= kMaxSnapshots) {
+        delete pItem;
+        return;
+    }
+    listWidget->insertItem(row, pItem);
     auto* pTile = new FaceSnapInfoWdt;
     pTile->SetRecord(record);
     connect(pTile, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceLiveForm::slotAddFaceToLib);
     listWidget->setItemWidget(pItem, pTile);
-    SortSnapshots();
     while (listWidget->count() > kMaxSnapshots)
         delete listWidget->takeItem(listWidget->count() - 1);
     listWidget->setCurrentRow(0);
 }
 
-void FaceLiveForm::SortSnapshots()
+int FaceLiveForm::SnapshotRow(const QListWidgetItem& item) const
 {
-    listWidget->sortItems(Qt::DescendingOrder);
+    const int n = listWidget->count();
+    for (int row = 0; row < n; ++row) {
+        if (*listWidget->item(row) < item)
+            return row;
+    }
+    return n;
 }
 
 void FaceLiveForm::ClearSnapshots()

@@ -123,7 +123,8 @@ private:
     void AddMatchRecord(const CFaceRecordLogInfo& record);
     void AddNoMatchRecord(const CFaceRecordLogInfo& record);
     void AddSnapshotItem(const CFaceRecordLogInfo& record);
-    void SortSnapshots();
+    // Where the item goes in the strip (newest first).
+    int SnapshotRow(const QListWidgetItem& item) const;
     void ClearSnapshots();
     // Steps by nStep (+1 older, -1 newer) with wrap-around.
     void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);

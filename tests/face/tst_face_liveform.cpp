@@ -205,6 +205,11 @@ void tst_FaceLiveForm::stripKeepsTenNewestByTimeThenId()
     QCOMPARE(stripIds(page.SnapList()), expected);
     QCOMPARE(page.SnapList()->currentRow(), 0);
     QVERIFY(page.SnapList()->itemWidget(page.SnapList()->item(0)));
+    // Older than every tile of the full strip: it gets none.
+    page.FileRecord(record(kBigId + 12, CFaceRecordLogInfo::kSnapOnly, kAEntrance, 5, true));
+    QCOMPARE(stripIds(page.SnapList()), expected);
+    for (int row = 0; row < page.SnapList()->count(); ++row)
+        QVERIFY(page.SnapList()->itemWidget(page.SnapList()->item(row)));
 }
 
 void tst_FaceLiveForm::otherTabTakesRecordWithoutRefresh()
