@@ -12,6 +12,7 @@
 #include "bench_timing.h"
 
 #include "face/live/face_liveform.h"
+#include "face/live/face_scenetask.h"
 #include "svc/recognition_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/smart_live_feed.h"
@@ -233,6 +234,9 @@ int main(int argc, char** argv)
         nStrip = form.SnapList()->count();
         form.StopMonitor();
     }
+    // Scene fetches the page left running end before the service goes.
+    for (int i = 0; i < 500 && FaceSceneTask::Alive() > 0; ++i)
+        bench::RunFor(10);
 
     std::printf("stream: 20 results/s for %d s\n", seconds);
     std::printf("%-28s %12s %12s\n", "", "baseline", "page");
@@ -251,6 +255,7 @@ int main(int argc, char** argv)
     const bool ok = page.filed == page.raised && page.raised > 0 && page.longest < 50 && page.median < 2 && nMatch <= 100 && nNoMatch <= 100 && nStrip <= 10
                     && SmartLiveFeed::LiveCopies() == 0;
     std::printf("%s\n", ok ? "targets met" : "TARGETS MISSED");
+    std::fflush(stdout);
     pSvc->CleanupService();
     return ok ? 0 : 2;
 }

@@ -2,9 +2,30 @@
 
 #include "svc/servicemanager.h"
 
+#include <atomic>
+
+namespace {
+
+std::atomic<int> s_nAlive{0};
+
+} // namespace
+
 FaceSceneTask::FaceSceneTask(const CFaceRecordLogInfo& record, tagFaceImageType eType, PrepareFn fnPrepare)
     : m_record(record), m_eType(eType), m_fnPrepare(std::move(fnPrepare))
 {
+    ++s_nAlive;
+}
+
+FaceSceneTask::~FaceSceneTask()
+{
+    // A QThread's destructor must not run while the thread does.
+    wait();
+    --s_nAlive;
+}
+
+int FaceSceneTask::Alive()
+{
+    return s_nAlive;
 }
 
 int FaceSceneTask::DoTask()

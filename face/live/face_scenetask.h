@@ -15,6 +15,11 @@ class FaceSceneTask : public TaskThread
 public:
     using PrepareFn = std::function<void(const CFaceRecordLogInfo& record)>;
     FaceSceneTask(const CFaceRecordLogInfo& record, tagFaceImageType eType, PrepareFn fnPrepare = PrepareFn());
+    ~FaceSceneTask() override;
+
+    // Tasks not yet deleted (an abandoned one deletes itself when it ends):
+    // the service must not be cleaned up under a running one.
+    static int Alive();
 
     // The record with its scene once the task has ended.
     const CFaceRecordLogInfo& Record() const { return m_record; }
