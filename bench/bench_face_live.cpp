@@ -56,6 +56,9 @@ public:
                 filing.Add(timer.nsecsElapsed() / 1e6);
             return b;
         }
+        // Taken before: the event may delete its receiver (DeferredDelete).
+        const char* pszClass = receiver->metaObject()->className();
+        const int nType = int(event->type());
         QElapsedTimer timer;
         timer.start();
         ++m_nDepth;
@@ -64,7 +67,7 @@ public:
         const double ms = timer.nsecsElapsed() / 1e6;
         m_dLongest = std::max(m_dLongest, ms);
         if (ms >= 5)
-            NoteStall(receiver, event, ms);
+            NoteStall(pszClass, nType, ms);
         if (bFiling)
             filing.Add(ms);
         return b;
@@ -87,10 +90,9 @@ public:
     };
     std::map<QString, Stall> stalls;
 
-    void NoteStall(QObject* receiver, QEvent* event, double ms)
+    void NoteStall(const char* pszClass, int nType, double ms)
     {
-        const QString key = QStringLiteral("%1/%2").arg(QString::fromLatin1(receiver->metaObject()->className()))
-                                .arg(int(event->type()));
+        const QString key = QStringLiteral("%1/%2").arg(QString::fromLatin1(pszClass)).arg(nType);
         Stall& stall = stalls[key];
         ++stall.count;
         stall.worst = std::max(stall.worst, ms);
