@@ -12,6 +12,7 @@
 #include "bench_timing.h"
 
 #include "face/live/face_liveform.h"
+#include "face/live/face_scenetask.h"
 #include "svc/recognition_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/smart_live_feed.h"
@@ -24,6 +25,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <map>
 #include <cstdio>
 
 namespace {
@@ -54,6 +56,9 @@ public:
                 filing.Add(timer.nsecsElapsed() / 1e6);
             return b;
         }
+        // Taken before: the event may delete its receiver (DeferredDelete).
+        const char* pszClass = receiver->metaObject()->className();
+        const int nType = int(event->type());
         QElapsedTimer timer;
         timer.start();
         ++m_nDepth;
@@ -61,6 +66,8 @@ public:
         --m_nDepth;
         const double ms = timer.nsecsElapsed() / 1e6;
         m_dLongest = std::max(m_dLongest, ms);
+        if (ms >= 5)
+            NoteStall(pszClass, nType, ms);
         if (bFiling)
             filing.Add(ms);
         return b;
@@ -70,6 +77,26 @@ public:
     {
         m_dLongest = 0;
         filing = bench::Figures();
+        stalls.clear();
+    }
+
+    // Events of 5 ms or more, by receiver class and event type: where the
+    // long gaps come from.
+    struct Stall
+    {
+        int count = 0;
+        double worst = 0;
+        double total = 0;
+    };
+    std::map<QString, Stall> stalls;
+
+    void NoteStall(const char* pszClass, int nType, double ms)
+    {
+        const QString key = QStringLiteral("%1/%2").arg(QString::fromLatin1(pszClass)).arg(nType);
+        Stall& stall = stalls[key];
+        ++stall.count;
+        stall.worst = std::max(stall.worst, ms);
+        stall.total += ms;
     }
     double Longest() const { return m_dLongest; }
 
@@ -142,6 +169,9 @@ Run stream(TimingApp& app, int seconds)
     run.filed = int(app.filing.values.size());
     run.raised = source.nRaised;
     run.kbEnd = bench::ResidentKb();
+    for (const auto& it : app.stalls)
+        std::printf("  stall %-40s %5d x, worst %7.2f ms, total %8.1f ms\n", qPrintable(it.first), it.second.count,
+                    it.second.worst, it.second.total);
     return run;
 }
 
@@ -206,6 +236,9 @@ int main(int argc, char** argv)
         nStrip = form.SnapList()->count();
         form.StopMonitor();
     }
+    // Scene fetches the page left running end before the service goes.
+    for (int i = 0; i < 500 && FaceSceneTask::Alive() > 0; ++i)
+        bench::RunFor(10);
 
     std::printf("stream: 20 results/s for %d s\n", seconds);
     std::printf("%-28s %12s %12s\n", "", "baseline", "page");
@@ -224,6 +257,7 @@ int main(int argc, char** argv)
     const bool ok = page.filed == page.raised && page.raised > 0 && page.longest < 50 && page.median < 2 && nMatch <= 100 && nNoMatch <= 100 && nStrip <= 10
                     && SmartLiveFeed::LiveCopies() == 0;
     std::printf("%s\n", ok ? "targets met" : "TARGETS MISSED");
+    std::fflush(stdout);
     pSvc->CleanupService();
     return ok ? 0 : 2;
 }

@@ -1,5 +1,6 @@
 #include "customlabel.h"
 
+#include "framework/mymessagbox.h"
 #include "framework/user_rights.h"
 
 #include <QHBoxLayout>
@@ -126,6 +127,12 @@ void CustomLabel::leaveEvent(QEvent* event)
 
 void CustomLabel::slotAddFaceToLib()
 {
+    // A face still being cut from its scene has no picture yet: nothing
+    // empty is handed on.
+    if (m_picFile.baData.isEmpty()) {
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("The face picture is not ready yet. Please try again in a moment."));
+        return;
+    }
     if (m_nShowType == 6) {
         emit sigBtnAddFaceToLibClick(m_picFile);
         return;

@@ -3,7 +3,9 @@
 // the "Add To Face Lib" button ("PicAddSnapToLibBtn"). The show type decides
 // where the strip shows on hover (2 to 6) and what the button does (6 hands
 // the snapshot on through sigBtnAddFaceToLibClick, 2 to 5 run the add
-// dialog). Forms that only show a text use it through setText.
+// dialog). Without picture bytes (a face still being cut from its scene)
+// the button refuses with a message. Forms that only show a text use it
+// through setText.
 
 #include "svc/beans.h"
 

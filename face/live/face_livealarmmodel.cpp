@@ -29,17 +29,44 @@ QString timeText(const CFaceRecordLogInfo& record)
 
 } // namespace
 
+FaceLiveRecordModel::FaceLiveRecordModel(QAbstractItemView* view, QList<CFaceRecordLogInfo>* records, QObject* parent)
+    : ModelEx(view, parent), m_pRecords(records)
+{
+}
+
+int FaceLiveRecordModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_pRecords ? 0 : m_pRecords->size();
+}
+
+void FaceLiveRecordModel::PrependRecord(const CFaceRecordLogInfo& record, int nCap)
+{
+    if (!m_pRecords)
+        return;
+    if (GetSortColumn() >= 0 || !GetFilter().isEmpty()) {
+        m_pRecords->prepend(record);
+        while (m_pRecords->size() > nCap)
+            m_pRecords->removeLast();
+        Refresh();
+        return;
+    }
+    beginInsertRows(QModelIndex(), 0, 0);
+    m_pRecords->prepend(record);
+    endInsertRows();
+    const int n = m_pRecords->size();
+    if (n > nCap) {
+        beginRemoveRows(QModelIndex(), nCap, n - 1);
+        m_pRecords->erase(m_pRecords->begin() + nCap, m_pRecords->end());
+        endRemoveRows();
+    }
+}
+
 FaceMatchAlarmRecordModel::FaceMatchAlarmRecordModel(QAbstractItemView* view, QList<CFaceRecordLogInfo>* records,
                                                      QObject* parent)
-    : ModelEx(view, parent), m_pRecords(records)
+    : FaceLiveRecordModel(view, records, parent)
 {
     m_lstHeader << tr("Alarm Time") << tr("Name") << tr("ID No.") << tr("Match") << tr("Alarm Source");
     SetCheckable(false);
-}
-
-int FaceMatchAlarmRecordModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() || !m_pRecords ? 0 : m_pRecords->size();
 }
 
 int FaceMatchAlarmRecordModel::columnCount(const QModelIndex& parent) const
@@ -73,15 +100,10 @@ QVariant FaceMatchAlarmRecordModel::data(const QModelIndex& index, int role) con
 
 FaceNoMatchAlarmRecordModel::FaceNoMatchAlarmRecordModel(QAbstractItemView* view, QList<CFaceRecordLogInfo>* records,
                                                          QObject* parent)
-    : ModelEx(view, parent), m_pRecords(records)
+    : FaceLiveRecordModel(view, records, parent)
 {
     m_lstHeader << tr("Alarm Time") << tr("Alarm Source");
     SetCheckable(false);
-}
-
-int FaceNoMatchAlarmRecordModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() || !m_pRecords ? 0 : m_pRecords->size();
 }
 
 int FaceNoMatchAlarmRecordModel::columnCount(const QModelIndex& parent) const

@@ -8,30 +8,38 @@
 
 #include <QList>
 
-class FaceMatchAlarmRecordModel : public ModelEx
+// The rows both tables share: the page's shown list, newest first.
+class FaceLiveRecordModel : public ModelEx
+{
+    Q_OBJECT
+public:
+    FaceLiveRecordModel(QAbstractItemView* view, QList<CFaceRecordLogInfo>* records, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Puts the record first and drops the rows beyond nCap, telling the
+    // view row by row (no reset: the view repaints only what moved). With
+    // a sort or a filter in force the model is refreshed instead.
+    void PrependRecord(const CFaceRecordLogInfo& record, int nCap);
+
+protected:
+    QList<CFaceRecordLogInfo>* m_pRecords;
+};
+
+class FaceMatchAlarmRecordModel : public FaceLiveRecordModel
 {
     Q_OBJECT
 public:
     FaceMatchAlarmRecordModel(QAbstractItemView* view, QList<CFaceRecordLogInfo>* records, QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<CFaceRecordLogInfo>* m_pRecords;
 };
 
-class FaceNoMatchAlarmRecordModel : public ModelEx
+class FaceNoMatchAlarmRecordModel : public FaceLiveRecordModel
 {
     Q_OBJECT
 public:
     FaceNoMatchAlarmRecordModel(QAbstractItemView* view, QList<CFaceRecordLogInfo>* records, QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<CFaceRecordLogInfo>* m_pRecords;
 };
 
 // Single row selection and mouse tracking; reports the current row.

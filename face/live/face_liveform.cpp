@@ -100,6 +100,8 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent)
     connect(m_pSnapDetail, &FaceLiveSnapDetail::show_next, this, &FaceLiveForm::OnAlarmNextDetailShow);
     connect(m_pRecordDetail, &FaceLiveRecordDetail::show_pre, this, &FaceLiveForm::OnAlarmPreDetailShow);
     connect(m_pRecordDetail, &FaceLiveRecordDetail::show_next, this, &FaceLiveForm::OnAlarmNextDetailShow);
+    connect(m_pSnapDetail, &FaceLiveSnapDetail::sig_scene_fetched, this, &FaceLiveForm::OnSceneFetched);
+    connect(m_pRecordDetail, &FaceLiveRecordDetail::sig_scene_fetched, this, &FaceLiveForm::OnSceneFetched);
 
     UnitAlarmList();
     widgetPic->Clear();
@@ -342,6 +344,7 @@ void FaceLiveForm::ResetPage()
     m_pMatchModel->Refresh();
     m_pNoMatchModel->Refresh();
     ClearSnapshots();
+    m_sceneCache.clear();
     oGroup->ResetTree();
     frame->hide();
 }
@@ -386,10 +389,12 @@ void FaceLiveForm::AddMatchRecord(const CFaceRecordLogInfo& record)
     insertCapped(m_lstAllMatch, record);
     if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
         return;
-    insertCapped(m_lstMatch, record);
-    if (!MatchTabShown())
+    // The hidden table is refreshed whole when its tab is picked.
+    if (!MatchTabShown()) {
+        insertCapped(m_lstMatch, record);
         return;
-    m_pMatchModel->Refresh();
+    }
+    m_pMatchModel->PrependRecord(record, kMaxRecords);
     if (chkRefresh->isChecked())
         SelectFirstRow(true);
 }
@@ -401,10 +406,11 @@ void FaceLiveForm::AddNoMatchRecord(const CFaceRecordLogInfo& record)
     insertCapped(m_lstAllNoMatch, record);
     if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
         return;
-    insertCapped(m_lstNoMatch, record);
-    if (!btnNoMAlarmList->isChecked())
+    if (!btnNoMAlarmList->isChecked()) {
+        insertCapped(m_lstNoMatch, record);
         return;
-    m_pNoMatchModel->Refresh();
+    }
+    m_pNoMatchModel->PrependRecord(record, kMaxRecords);
     if (chkRefresh->isChecked())
         SelectFirstRow(false);
 }
@@ -415,20 +421,32 @@ void FaceLiveForm::AddSnapshotItem(const CFaceRecordLogInfo& record)
     pItem->setData(Qt::UserRole, QVariant::fromValue<qint64>(record.lId));
     pItem->setData(kRoleTime, QVariant::fromValue<qint64>(record.nTime));
     pItem->setSizeHint(QSize(220, 230));
-    listWidget->insertItem(0, pItem);
+    // Newest first by time, then id: the place found among the ten, so the
+    // strip is never sorted again and a snapshot older than all of a full
+    // strip gets no tile at all.
+    const int row = SnapshotRow(*pItem);
+    if (row >= kMaxSnapshots) {
+        delete pItem;
+        return;
+    }
+    listWidget->insertItem(row, pItem);
     auto* pTile = new FaceSnapInfoWdt;
     pTile->SetRecord(record);
     connect(pTile, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceLiveForm::slotAddFaceToLib);
     listWidget->setItemWidget(pItem, pTile);
-    SortSnapshots();
     while (listWidget->count() > kMaxSnapshots)
         delete listWidget->takeItem(listWidget->count() - 1);
     listWidget->setCurrentRow(0);
 }
 
-void FaceLiveForm::SortSnapshots()
+int FaceLiveForm::SnapshotRow(const QListWidgetItem& item) const
 {
-    listWidget->sortItems(Qt::DescendingOrder);
+    const int n = listWidget->count();
+    for (int row = 0; row < n; ++row) {
+        if (*listWidget->item(row) < item)
+            return row;
+    }
+    return n;
 }
 
 void FaceLiveForm::ClearSnapshots()
@@ -515,15 +533,19 @@ void FaceLiveForm::OnSelRowChanged(int row)
 
 void FaceLiveForm::OnSceneFetched(qint64 lRecordId, const CPicFile& scene)
 {
-    // Kept with the record, so the dialogs need not fetch it again.
-    for (QList<CFaceRecordLogInfo>* pList : {&m_lstNoMatch, &m_lstAllNoMatch}) {
-        for (CFaceRecordLogInfo& record : *pList) {
-            if (record.lId == lRecordId) {
-                record.oScenePic = scene;
-                break;
-            }
-        }
+    if (scene.baData.isEmpty())
+        return;
+    m_sceneCache.insert(lRecordId, new CPicFile(scene), qMax(1, scene.baData.size() / 1024));
+}
+
+CFaceRecordLogInfo FaceLiveForm::WithScene(const CFaceRecordLogInfo& record) const
+{
+    CFaceRecordLogInfo out = record;
+    if (out.oScenePic.baData.isEmpty()) {
+        if (const CPicFile* pScene = m_sceneCache.object(record.lId))
+            out.oScenePic = *pScene;
     }
+    return out;
 }
 
 void FaceLiveForm::mouseEnterEncView(const QModelIndex& index)
@@ -539,6 +561,7 @@ void FaceLiveForm::on_btnAlarmDetail_clicked()
     widgetPic->GetRecord(record);
     if (record.lId == -1)
         return;
+    record = WithScene(record);
     QPointer<FaceLiveForm> guard(this);
     if (record.nRecordType == CFaceRecordLogInfo::kMatch) {
         m_pRecordDetail->SetAlarmInfo(record);
@@ -559,7 +582,7 @@ void FaceLiveForm::onSnapPicClicked(QListWidgetItem* pItem)
                                 __LINE__, QStringLiteral("pItem is null"));
         return;
     }
-    m_pSnapDetail->SetSnapInfo(*pRecord, true);
+    m_pSnapDetail->SetSnapInfo(WithScene(*pRecord), true);
     QPointer<FaceLiveForm> guard(this);
     m_pSnapDetail->exec();
     if (!guard)
@@ -575,7 +598,7 @@ void FaceLiveForm::StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromS
         const int row = (listWidget->currentRow() + n + nStep) % n;
         listWidget->setCurrentRow(row);
         if (const CFaceRecordLogInfo* pRecord = ItemRecord(listWidget->item(row)))
-            m_pSnapDetail->SetSnapInfo(*pRecord, true);
+            m_pSnapDetail->SetSnapInfo(WithScene(*pRecord), true);
         return;
     }
     if (lEventType != CFaceRecordLogInfo::kMatch && lEventType != CFaceRecordLogInfo::kNoMatch)
@@ -592,9 +615,9 @@ void FaceLiveForm::StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromS
         }
     }
     if (lEventType == CFaceRecordLogInfo::kMatch)
-        m_pRecordDetail->SetAlarmInfo(list[target]);
+        m_pRecordDetail->SetAlarmInfo(WithScene(list.at(target)));
     else
-        m_pSnapDetail->SetSnapInfo(list[target], false);
+        m_pSnapDetail->SetSnapInfo(WithScene(list.at(target)), false);
 }
 
 void FaceLiveForm::OnAlarmPreDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip)
@@ -609,6 +632,12 @@ void FaceLiveForm::OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, 
 
 void FaceLiveForm::slotAddFaceToLib(CPicFile& picFile)
 {
+    // The tile's label refuses while its face is cut out; never an empty file.
+    if (picFile.baData.isEmpty()) {
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 3, "face_liveform",
+                                __LINE__, QStringLiteral("Add to face lib without a face picture refused"));
+        return;
+    }
     const CPicFile snapshot = picFile;
     FaceAddToLibDialog::Run(snapshot, this);
 }

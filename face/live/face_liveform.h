@@ -8,6 +8,7 @@
 #include "video/smart_live_feed.h"
 #include "video/video_types.h"
 
+#include <QCache>
 #include <QList>
 #include <QWidget>
 
@@ -41,6 +42,7 @@ public:
         kMaxSnapshots = 10,
         kScreen = 9,
         kRoleTime = 14,
+        kSceneCacheKb = 8192,
     };
 
     explicit FaceLiveForm(QWidget* parent = nullptr);
@@ -82,6 +84,10 @@ public:
     FaceLiveRecordDetail* RecordDetail() const { return m_pRecordDetail; }
     FaceLiveSnapDetail* SnapDetail() const { return m_pSnapDetail; }
 
+    // The record with its scene when one fetched lately is kept.
+    CFaceRecordLogInfo WithScene(const CFaceRecordLogInfo& record) const;
+    int KeptScenes() const { return m_sceneCache.count(); }
+
     // The record of a snapshot item, or null.
     static const CFaceRecordLogInfo* ItemRecord(QListWidgetItem* pItem);
 
@@ -117,7 +123,8 @@ private:
     void AddMatchRecord(const CFaceRecordLogInfo& record);
     void AddNoMatchRecord(const CFaceRecordLogInfo& record);
     void AddSnapshotItem(const CFaceRecordLogInfo& record);
-    void SortSnapshots();
+    // Where the item goes in the strip (newest first).
+    int SnapshotRow(const QListWidgetItem& item) const;
     void ClearSnapshots();
     // Steps by nStep (+1 older, -1 newer) with wrap-around.
     void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
@@ -153,4 +160,7 @@ private:
     int m_nAlarmFilter = 0;
     bool m_bFullScreen = false;
     SmartLiveFeedOf<CFaceRecordLogInfo>* m_pFeed = nullptr;
+    // Scenes fetched lately (cost in KiB): the dialogs need not fetch them
+    // again, and the record lists never carry them.
+    QCache<qint64, CPicFile> m_sceneCache{kSceneCacheKb};
 };

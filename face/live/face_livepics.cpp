@@ -1,8 +1,8 @@
 #include "face_livepics.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QRunnable>
@@ -19,18 +19,34 @@ QRect FaceRect(const CFaceRecordLogInfo& record, int width, int height)
     return QRect(topLeft, bottomRight);
 }
 
-QPixmap CutOut(const QPixmap& scene, const CFaceRecordLogInfo& record)
-{
-    if (scene.isNull())
-        return QPixmap();
-    return scene.copy(FaceRect(record, scene.width(), scene.height()));
-}
-
 QImage CutOut(const QImage& scene, const CFaceRecordLogInfo& record)
 {
     if (scene.isNull())
         return QImage();
-    return scene.copy(FaceRect(record, scene.width(), scene.height()));
+    // Clipped to the picture: a face on the edge never gets a padded border.
+    return scene.copy(FaceRect(record, scene.width(), scene.height()).intersected(scene.rect()));
+}
+
+QImage DecodeCutOut(const CPicFile& scene, const CFaceRecordLogInfo& record)
+{
+    if (scene.baData.isEmpty())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(scene.baData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return CutOut(reader.read(), record);
+    const QRect rect = FaceRect(record, size.width(), size.height()).intersected(QRect(QPoint(0, 0), size));
+    if (rect.isEmpty())
+        return QImage();
+    reader.setClipRect(rect);
+    QImage face = reader.read();
+    // A reader that ignores the clip hands the whole picture.
+    if (face.size() == size && size != rect.size())
+        face = face.copy(rect);
+    return face;
 }
 
 void DrawFaceFrame(QPaintDevice* pDevice, const QRect& rect)
@@ -41,30 +57,27 @@ void DrawFaceFrame(QPaintDevice* pDevice, const QRect& rect)
     painter.end();
 }
 
-QPixmap Decode(const CPicFile& pic)
-{
-    QPixmap pixmap;
-    if (!pic.baData.isEmpty())
-        pixmap.loadFromData(pic.baData);
-    return pixmap;
-}
-
-QPixmap DecodeStretched(const CPicFile& pic, int width, int height)
+QImage DecodeImage(const CPicFile& pic, const QSize& size)
 {
     if (pic.baData.isEmpty())
-        return QPixmap();
+        return QImage();
     QBuffer buffer;
     buffer.setData(pic.baData);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setScaledSize(QSize(width, height));
-    const QImage image = reader.read();
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    if (size.isValid())
+        reader.setScaledSize(size);
+    return reader.read();
 }
 
 QPixmap FailPicture()
 {
     return QPixmap(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+}
+
+QImage FailImage()
+{
+    return QImage(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
 }
 
 QPixmap Stretched(const QPixmap& pixmap, int width, int height)
@@ -74,25 +87,12 @@ QPixmap Stretched(const QPixmap& pixmap, int width, int height)
     return pixmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-} // namespace FaceLivePics
-
-namespace FaceLivePics {
-
-CPicFile FacePicFile(const CFaceRecordLogInfo& record, const QPixmap& cutOut)
+QPixmap Placeholder(int width, int height)
 {
-    if (!record.oFacePic.baData.isEmpty() || cutOut.isNull())
-        return record.oFacePic;
-    CPicFile pic;
-    pic.strFileName = QStringLiteral("face_%1.jpg").arg(record.lId);
-    QBuffer buffer(&pic.baData);
-    buffer.open(QIODevice::WriteOnly);
-    cutOut.save(&buffer, "JPG", 90);
-    return pic;
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
 }
-
-} // namespace FaceLivePics
-
-namespace FaceLivePics {
 
 CPicFile FacePicFile(const CFaceRecordLogInfo& record, const QImage& cutOut)
 {
@@ -104,33 +104,6 @@ CPicFile FacePicFile(const CFaceRecordLogInfo& record, const QImage& cutOut)
     buffer.open(QIODevice::WriteOnly);
     cutOut.save(&buffer, "JPG", 90);
     return pic;
-}
-
-QImage DecodeImage(const CPicFile& pic)
-{
-    QImage image;
-    if (!pic.baData.isEmpty())
-        image.loadFromData(pic.baData);
-    return image;
-}
-
-QImage DecodeImageStretched(const CPicFile& pic, int width, int height)
-{
-    if (pic.baData.isEmpty())
-        return QImage();
-    QBuffer buffer;
-    buffer.setData(pic.baData);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setScaledSize(QSize(width, height));
-    return reader.read();
-}
-
-QPixmap Placeholder(int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
 }
 
 void OffGuiThread(QObject* receiver, std::function<std::function<void()>()> work)

@@ -2,6 +2,7 @@
 
 #include "face/face_texts.h"
 #include "face_livepics.h"
+#include "face_scenetask.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -157,6 +158,7 @@ FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : DialogEx(parent)
 
 FaceLiveRecordDetail::~FaceLiveRecordDetail()
 {
+    AbandonTask();
     delete m_pFullScreen;
 }
 
@@ -165,32 +167,26 @@ QLineEdit* FaceLiveRecordDetail::Field(const char* pszName) const
     return findChild<QLineEdit*>(QString::fromLatin1(pszName));
 }
 
-void FaceLiveRecordDetail::SetAlarmInfo(CFaceRecordLogInfo& record)
+// What the worker makes of a record.
+struct FaceLiveRecordDetail::Prepared
 {
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    if (pSvc->FaceGetBigPicSingle(record.lId, FACE_IMAGE_ALARM, record.oScenePic) != 0)
-        logLine(2, __LINE__, QStringLiteral("Get face bigpic failed"));
+    QImage scene;     // framed, whole size
+    QImage face;      // 230 x 280
+    QImage lib;       // 230 x 280
+    std::list<CCustomProperty> properties;
+    bool bProperties = false;
+};
+
+void FaceLiveRecordDetail::SetAlarmInfo(const CFaceRecordLogInfo& record)
+{
+    AbandonTask();
     m_lAlarmId = record.lId;
     m_lEventType = record.nRecordType;
 
-    QPixmap face = Decode(record.oFacePic);
-    m_pixSnapshot = Decode(record.oScenePic);
+    m_pixSnapshot = QPixmap();
     btnShowOrgPic->hide();
-    if (!m_pixSnapshot.isNull()) {
-        const QRect rect = FaceRect(record, m_pixSnapshot.width(), m_pixSnapshot.height());
-        if (face.isNull())
-            face = m_pixSnapshot.copy(rect);
-        DrawFaceFrame(&m_pixSnapshot, rect);
-        btnShowOrgPic->show();
-    }
-    if (face.isNull())
-        face = FailPicture();
-    snapLabel->setPixmap(Stretched(face, 230, 280));
-    QPixmap lib = Decode(record.oLibPic);
-    if (lib.isNull())
-        lib = FailPicture();
-    libLabel->setPixmap(Stretched(lib, 230, 280));
-
+    snapLabel->setPixmap(Placeholder(230, 280));
+    libLabel->setPixmap(Placeholder(230, 280));
     cameraName->setText(QString::fromStdString(record.strAlarmSource));
     snapTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     oName->setText(QString::fromStdString(record.strName));
@@ -203,9 +199,63 @@ void FaceLiveRecordDetail::SetAlarmInfo(CFaceRecordLogInfo& record)
     m_pSimilarLabel->setText(QStringLiteral("%1%").arg(record.nSimilarity));
     UpdateSimilarLabelPos();
 
-    std::list<CCustomProperty> lstProperty;
-    pSvc->GetAllCustomProperty(lstProperty);
-    for (const CCustomProperty& property : lstProperty) {
+    auto pPrepared = std::make_shared<Prepared>();
+    m_pPrepared = pPrepared;
+    m_pTask = new FaceSceneTask(record, FACE_IMAGE_ALARM, [pPrepared](const CFaceRecordLogInfo& rec) {
+        QImage scene = DecodeImage(rec.oScenePic);
+        QImage face = DecodeImage(rec.oFacePic);
+        if (!scene.isNull()) {
+            const QRect rect = FaceRect(rec, scene.width(), scene.height());
+            if (face.isNull())
+                face = scene.copy(rect);
+            DrawFaceFrame(&scene, rect);
+        }
+        const QImage lib = DecodeImage(rec.oLibPic);
+        pPrepared->scene = scene;
+        if (!face.isNull())
+            pPrepared->face = face.scaled(230, 280, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (!lib.isNull())
+            pPrepared->lib = lib.scaled(230, 280, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        pPrepared->bProperties = CServiceManager::GetInstance()->GetAllCustomProperty(pPrepared->properties) == 0;
+    });
+    connect(m_pTask, &QThread::finished, this, &FaceLiveRecordDetail::OnPrepared);
+    m_pTask->start();
+}
+
+void FaceLiveRecordDetail::AbandonTask()
+{
+    if (!m_pTask)
+        return;
+    disconnect(m_pTask, nullptr, this, nullptr);
+    m_pTask->Abandon();
+    m_pTask = nullptr;
+    m_pPrepared.reset();
+}
+
+void FaceLiveRecordDetail::OnPrepared()
+{
+    FaceSceneTask* pTask = m_pTask;
+    if (!pTask || sender() != pTask)
+        return;
+    const std::shared_ptr<Prepared> pPrepared = m_pPrepared;
+    m_pTask = nullptr;
+    m_pPrepared.reset();
+    pTask->deleteLater();
+    if (pTask->GetResult() != 0)
+        logLine(2, __LINE__, QStringLiteral("Get face bigpic failed"));
+    if (pTask->Fetched())
+        emit sig_scene_fetched(pTask->Record().lId, pTask->Record().oScenePic);
+
+    btnShowOrgPic->setVisible(!pPrepared->scene.isNull());
+    m_pixSnapshot = QPixmap::fromImage(pPrepared->scene);
+    snapLabel->setPixmap(pPrepared->face.isNull() ? Stretched(FailPicture(), 230, 280)
+                                                  : QPixmap::fromImage(pPrepared->face));
+    libLabel->setPixmap(pPrepared->lib.isNull() ? Stretched(FailPicture(), 230, 280)
+                                                : QPixmap::fromImage(pPrepared->lib));
+    if (!pPrepared->bProperties)
+        return;
+    const CFaceRecordLogInfo& record = pTask->Record();
+    for (const CCustomProperty& property : pPrepared->properties) {
         if (property.m_lPropertyId < 1 || property.m_lPropertyId > 5) {
             logLine(3, __LINE__, QStringLiteral("Invalid face custom attribute [%1]").arg(property.m_lPropertyId));
             continue;

@@ -2,13 +2,18 @@
 // The match alarm dialog of the live face page: face beside library photo
 // with the similarity, camera and time, the member's data and switched-on
 // attributes; the scene with the face framed opens full screen. Previous
-// and Next only ask the page to refill the open dialog.
+// and Next only ask the page to refill the open dialog. The scene is
+// fetched and the pictures are made on a worker thread; placeholders show
+// meanwhile.
 
 #include "framework/dialogex.h"
 #include "svc/beans.h"
 
 #include <QPixmap>
 
+#include <memory>
+
+class FaceSceneTask;
 class PictureFullScreen;
 class QFrame;
 class QLabel;
@@ -22,8 +27,12 @@ public:
     explicit FaceLiveRecordDetail(QWidget* parent = nullptr);
     ~FaceLiveRecordDetail() override;
 
-    // Fetches the record's scene into it, then fills the dialog.
-    void SetAlarmInfo(CFaceRecordLogInfo& record);
+    // Fills the texts at once; the pictures and attributes follow when the
+    // worker is done (the scene fetched first when the record has none).
+    void SetAlarmInfo(const CFaceRecordLogInfo& record);
+    // Whether the pictures are still being fetched or made.
+    bool IsFetching() const { return m_pTask != nullptr; }
+    FaceSceneTask* Task() const { return m_pTask; }
 
     COMMON_ID AlarmId() const { return m_lAlarmId; }
     qint32 EventType() const { return m_lEventType; }
@@ -39,6 +48,8 @@ public:
     QLabel* PropertyValue(int n) const { return m_aPropertyValue[n - 1]; }
 
 signals:
+    // A scene fetched from the service, for the owner to keep.
+    void sig_scene_fetched(qint64 lRecordId, const CPicFile& scene);
     void show_pre(COMMON_ID lAlarmId, qint32 lEventType, bool bSnapped);
     void show_next(COMMON_ID lAlarmId, qint32 lEventType, bool bSnapped);
 
@@ -52,7 +63,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct Prepared;
     void UpdateSimilarLabelPos();
+    void AbandonTask();
+    void OnPrepared();
 
     QFrame* frame = nullptr;
     QLabel* snapLabel = nullptr;
@@ -76,4 +90,6 @@ private:
     QPixmap m_pixSnapshot;
     COMMON_ID m_lAlarmId = -1;
     qint32 m_lEventType = -1;
+    FaceSceneTask* m_pTask = nullptr;
+    std::shared_ptr<Prepared> m_pPrepared;
 };

@@ -1,6 +1,7 @@
 #include "face_livesnapdetail.h"
 
 #include "face_livepics.h"
+#include "face_scenetask.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -130,59 +131,107 @@ FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : DialogEx(parent)
     TxtRc::SetDefaultButton(btnNext);
 }
 
-FaceLiveSnapDetail::~FaceLiveSnapDetail() = default;
+FaceLiveSnapDetail::~FaceLiveSnapDetail()
+{
+    AbandonTask();
+}
+
+// What the worker makes of a record.
+struct FaceLiveSnapDetail::Prepared
+{
+    QImage big;       // whole size, framed; null without a scene
+    QImage shown;     // kViewWidth x kViewHeight, framed
+    QImage face;      // kFaceWidth wide, bordered
+    CPicFile facePic; // what the add button hands on
+};
 
 void FaceLiveSnapDetail::SetSnapInfo(const CFaceRecordLogInfo& record, bool bFromStrip)
 {
+    AbandonTask();
     m_bIsSnapped = bFromStrip;
     m_lAlarmId = record.lId;
     m_lEventType = record.nRecordType;
     if (record.nRecordType != CFaceRecordLogInfo::kMatch)
         label_littlePic->SetShowType(4);
 
-    // Live results come without their scene: fetch it.
-    CPicFile scenePic = record.oScenePic;
-    if (scenePic.baData.isEmpty()) {
-        const tagFaceImageType type =
-            record.nRecordType == CFaceRecordLogInfo::kSnapOnly ? FACE_IMAGE_PASS : FACE_IMAGE_ALARM;
-        CServiceManager::GetInstance()->FaceGetBigPicSingle(record.lId, type, scenePic);
-    }
-    QImage big;
-    if (!scenePic.baData.isEmpty())
-        big.loadFromData(scenePic.baData);
-    QImage face;
-    if (!record.oFacePic.baData.isEmpty())
-        face.loadFromData(record.oFacePic.baData);
-    QImage cutOut;
-    if (face.isNull() && !big.isNull())
-        face = cutOut = CutOut(big, record);
-
-    QImage shown;
-    if (big.isNull() || big.width() == 0) {
-        widget->SetEnlargeEnabled(false);
-        big = FailPicture().toImage();
-        shown = big.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    } else {
-        shown = big.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        DrawFaceFrame(&big, FaceRect(record, big.width(), big.height()));
-        DrawFaceFrame(&shown, FaceRect(record, kViewWidth, kViewHeight));
-        widget->SetEnlargeEnabled(true);
-    }
-    if (face.isNull() || face.width() == 0)
-        face = FailPicture().toImage();
-    const int faceHeight = face.height() * kFaceWidth / face.width();
-    QImage faceShown = face.scaled(kFaceWidth, faceHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    {
-        QPainter painter(&faceShown);
-        painter.setPen(QPen(QColor(210, 210, 210), 2, Qt::SolidLine));
-        painter.drawRect(0, 0, kFaceWidth, faceHeight);
-    }
-    label_littlePic->SetLabelSize(kFaceWidth, faceHeight);
-    label_littlePic->SetPicFile(FacePicFile(record, QPixmap::fromImage(cutOut)));
-    widget->SetPixmapWithBorder(QPixmap::fromImage(shown), QPixmap::fromImage(big));
-    label_littlePic->setPixmap(QPixmap::fromImage(faceShown));
+    widget->SetEnlargeEnabled(false);
+    widget->SetPixmapWithBorder(Placeholder(kViewWidth, kViewHeight), QPixmap());
+    label_littlePic->SetLabelSize(kFaceWidth, kFaceWidth);
+    label_littlePic->setPixmap(Placeholder(kFaceWidth, kFaceWidth));
+    // Empty until the worker has the face: the add button refuses meanwhile.
+    label_littlePic->SetPicFile(record.oFacePic);
     label_SnapCameraData->setText(QString::fromStdString(record.strAlarmSource));
     label_SnapTimeData->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
+
+    // Live results come without their scene: the task fetches it.
+    const tagFaceImageType type =
+        record.nRecordType == CFaceRecordLogInfo::kSnapOnly ? FACE_IMAGE_PASS : FACE_IMAGE_ALARM;
+    auto pPrepared = std::make_shared<Prepared>();
+    m_pPrepared = pPrepared;
+    m_pTask = new FaceSceneTask(record, type, [pPrepared](const CFaceRecordLogInfo& rec) {
+        QImage big = DecodeImage(rec.oScenePic);
+        QImage face = DecodeImage(rec.oFacePic);
+        QImage cutOut;
+        if (face.isNull() && !big.isNull())
+            face = cutOut = CutOut(big, rec);
+        if (big.isNull() || big.width() == 0) {
+            big = QImage();
+            pPrepared->shown = FailImage().scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio,
+                                                              Qt::FastTransformation);
+        } else {
+            pPrepared->shown = big.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            DrawFaceFrame(&big, FaceRect(rec, big.width(), big.height()));
+            DrawFaceFrame(&pPrepared->shown, FaceRect(rec, kViewWidth, kViewHeight));
+        }
+        pPrepared->big = big;
+        if (face.isNull() || face.width() == 0)
+            face = FailImage();
+        const int faceHeight = face.height() * kFaceWidth / face.width();
+        QImage faceShown = face.scaled(kFaceWidth, faceHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        {
+            QPainter painter(&faceShown);
+            painter.setPen(QPen(QColor(210, 210, 210), 2, Qt::SolidLine));
+            painter.drawRect(0, 0, kFaceWidth, faceHeight);
+        }
+        pPrepared->face = faceShown;
+        pPrepared->facePic = FacePicFile(rec, cutOut);
+    });
+    connect(m_pTask, &QThread::finished, this, &FaceLiveSnapDetail::OnPrepared);
+    m_pTask->start();
+}
+
+void FaceLiveSnapDetail::AbandonTask()
+{
+    if (!m_pTask)
+        return;
+    disconnect(m_pTask, nullptr, this, nullptr);
+    m_pTask->Abandon();
+    m_pTask = nullptr;
+    m_pPrepared.reset();
+}
+
+void FaceLiveSnapDetail::OnPrepared()
+{
+    FaceSceneTask* pTask = m_pTask;
+    if (!pTask || sender() != pTask)
+        return;
+    const std::shared_ptr<Prepared> pPrepared = m_pPrepared;
+    m_pTask = nullptr;
+    m_pPrepared.reset();
+    pTask->deleteLater();
+    if (pTask->GetResult() != 0)
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2,
+                                "facelive_snapdetail", __LINE__, QStringLiteral("Get face bigpic failed"));
+    if (pTask->Fetched())
+        emit sig_scene_fetched(pTask->Record().lId, pTask->Record().oScenePic);
+
+    widget->SetEnlargeEnabled(!pPrepared->big.isNull());
+    widget->SetPixmapWithBorder(QPixmap::fromImage(pPrepared->shown), pPrepared->big.isNull()
+                                                                          ? FailPicture()
+                                                                          : QPixmap::fromImage(pPrepared->big));
+    label_littlePic->SetLabelSize(kFaceWidth, pPrepared->face.height());
+    label_littlePic->SetPicFile(pPrepared->facePic);
+    label_littlePic->setPixmap(QPixmap::fromImage(pPrepared->face));
 }
 
 void FaceLiveSnapDetail::on_btnCancel_clicked()

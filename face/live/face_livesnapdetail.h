@@ -3,12 +3,17 @@
 // tiles): the scene with the face framed (enlargeable), the face with the
 // add-to-library strip, camera and time. Previous and Next ask the page to
 // refill the open dialog; the third argument says where the record came
-// from (the strip or a table).
+// from (the strip or a table). The scene is fetched and the pictures are
+// made on a worker thread; placeholders show meanwhile, and the add button
+// refuses until the face picture exists.
 
 #include "framework/dialogex.h"
 #include "svc/beans.h"
 
+#include <memory>
+
 class CustomLabel;
+class FaceSceneTask;
 class PictureEnlarge;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +28,9 @@ public:
     // bFromStrip: the record is a strip tile's, so stepping moves the strip;
     // a table's record steps its table only.
     void SetSnapInfo(const CFaceRecordLogInfo& record, bool bFromStrip = false);
+    // Whether the pictures are still being fetched or made.
+    bool IsFetching() const { return m_pTask != nullptr; }
+    FaceSceneTask* Task() const { return m_pTask; }
 
     COMMON_ID AlarmId() const { return m_lAlarmId; }
     qint32 EventType() const { return m_lEventType; }
@@ -35,6 +43,8 @@ public:
     QPushButton* NextButton() const { return btnNext; }
 
 signals:
+    // A scene fetched from the service, for the owner to keep.
+    void sig_scene_fetched(qint64 lRecordId, const CPicFile& scene);
     void show_pre(COMMON_ID lAlarmId, qint32 lEventType, bool bSnapped);
     void show_next(COMMON_ID lAlarmId, qint32 lEventType, bool bSnapped);
 
@@ -44,6 +54,10 @@ public slots:
     void on_btnNext_clicked();
 
 private:
+    struct Prepared;
+    void AbandonTask();
+    void OnPrepared();
+
     PictureEnlarge* widget = nullptr;
     CustomLabel* label_littlePic = nullptr;
     QLineEdit* label_SnapCameraData = nullptr;
@@ -55,4 +69,6 @@ private:
     COMMON_ID m_lAlarmId = -1;
     qint32 m_lEventType = -1;
     bool m_bIsSnapped = false;
+    FaceSceneTask* m_pTask = nullptr;
+    std::shared_ptr<Prepared> m_pPrepared;
 };

@@ -1,7 +1,7 @@
 #include "face_picshow.h"
 
 #include "face_livepics.h"
-#include "framework/taskthread.h"
+#include "face_scenetask.h"
 #include "svc/servicemanager.h"
 #include "widgets/customlabel.h"
 
@@ -25,9 +25,18 @@ struct LibPhoto
     QPixmap shown;
 };
 
+// Bounded by the photos' size (KiB, about 16 shown photos), not their number.
+const int kLibPhotosKb = 16 * 154 * 186 * 4 / 1024;
+
+int CostKb(const LibPhoto& entry)
+{
+    const qint64 bytes = entry.baData.size() + qint64(entry.shown.width()) * entry.shown.height() * 4;
+    return int(qMax<qint64>(1, bytes / 1024));
+}
+
 QCache<qint64, LibPhoto>& libPhotos()
 {
-    static QCache<qint64, LibPhoto> s_cache(64);
+    static QCache<qint64, LibPhoto> s_cache(kLibPhotosKb);
     return s_cache;
 }
 
@@ -55,42 +64,26 @@ PairPictures PreparePictures(const CFaceRecordLogInfo& record, bool bLib)
     const bool bNoMatch = record.nRecordType == CFaceRecordLogInfo::kNoMatch;
     const bool bNoFace = record.oFacePic.baData.isEmpty();
     if (!bNoFace)
-        out.face = DecodeImageStretched(record.oFacePic, 154, 186);
+        out.face = DecodeImage(record.oFacePic, QSize(154, 186));
     if (bNoFace) {
-        // The face is cut from the whole scene.
-        const QImage scene = DecodeImage(record.oScenePic);
-        if (!scene.isNull()) {
-            const QImage cutOut = CutOut(scene, record);
+        // The face is cut from the scene; only its part is decoded.
+        const QImage cutOut = DecodeCutOut(record.oScenePic, record);
+        if (!cutOut.isNull()) {
             out.face = cutOut.scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             out.facePic = FacePicFile(record, cutOut);
             out.bFacePic = true;
             if (bNoMatch)
-                out.standard = scene.scaled(230, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                out.standard = DecodeImage(record.oScenePic, QSize(230, 186));
         }
     } else if (bNoMatch) {
-        out.standard = DecodeImageStretched(record.oScenePic, 230, 186);
+        out.standard = DecodeImage(record.oScenePic, QSize(230, 186));
     }
     if (bLib)
-        out.standard = DecodeImageStretched(record.oLibPic, 154, 186);
+        out.standard = DecodeImage(record.oLibPic, QSize(154, 186));
     return out;
 }
 
 } // namespace
-
-// One scene picture fetched from the service.
-class FaceScenePicTask : public TaskThread
-{
-public:
-    explicit FaceScenePicTask(qint64 lId) : m_lId(lId) {}
-    qint64 m_lId;
-    CPicFile m_oPic;
-
-protected:
-    int DoTask() override
-    {
-        return CServiceManager::GetInstance()->FaceGetBigPicSingle(m_lId, FACE_IMAGE_ALARM, m_oPic);
-    }
-};
 
 FacePicShow::FacePicShow(QWidget* parent) : QWidget(parent)
 {
@@ -159,24 +152,25 @@ void FacePicShow::FetchScene()
         disconnect(m_pTask, nullptr, this, nullptr);
         m_pTask->Abandon();
     }
-    m_pTask = new FaceScenePicTask(m_record.lId);
+    m_pTask = new FaceSceneTask(m_record, FACE_IMAGE_ALARM);
     connect(m_pTask, &QThread::finished, this, &FacePicShow::OnSceneFetched);
     m_pTask->start();
 }
 
 void FacePicShow::OnSceneFetched()
 {
-    FaceScenePicTask* pTask = m_pTask;
+    FaceSceneTask* pTask = m_pTask;
     m_pTask = nullptr;
     if (!pTask)
         return;
+    const qint64 lId = pTask->Record().lId;
     if (pTask->GetResult() != 0) {
         CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, "face_picshow",
                                 __LINE__, QStringLiteral("Get face bigpic failed"));
     } else {
-        emit sig_scene_fetched(pTask->m_lId, pTask->m_oPic);
-        if (pTask->m_lId == m_record.lId) {
-            m_record.oScenePic = pTask->m_oPic;
+        emit sig_scene_fetched(lId, pTask->Record().oScenePic);
+        if (lId == m_record.lId) {
+            m_record.oScenePic = pTask->Record().oScenePic;
             ShowPictures();
         }
     }
@@ -196,7 +190,7 @@ void FacePicShow::ShowPictures()
         QPixmap lib = m_record.oLibPic.baData.isEmpty() ? Stretched(FailPicture(), 154, 186)
                                                          : CachedLibraryPhoto(m_record);
         bLib = lib.isNull();
-        labelStandarPic->setPixmap(bLib ? Placeholder(154, 186) : lib);
+            labelStandarPic->setPixmap(bLib ? Placeholder(154, 186) : lib);
         PlaceSimilarLabel();
         labelSnapPic->SetShowType(1);
     } else if (bNoMatch) {
@@ -229,7 +223,7 @@ void FacePicShow::ShowDecoded(const CFaceRecordLogInfo& record, bool bLib, quint
     if (bLib) {
         auto* pEntry = new LibPhoto{record.oLibPic.baData, standard.isNull() ? QPixmap() : QPixmap::fromImage(standard)};
         if (!pEntry->shown.isNull())
-            libPhotos().insert(record.lMemberId, pEntry);
+            libPhotos().insert(record.lMemberId, pEntry, CostKb(*pEntry));
         else
             delete pEntry;
     }

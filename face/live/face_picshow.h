@@ -9,7 +9,7 @@
 #include <QWidget>
 
 class CustomLabel;
-class FaceScenePicTask;
+class FaceSceneTask;
 class QLabel;
 
 class FacePicShow : public QWidget
@@ -52,7 +52,7 @@ private:
     QLabel* labelStandarPic = nullptr;
     QLabel* m_pSimilarLabel = nullptr;
     CFaceRecordLogInfo m_record;
-    FaceScenePicTask* m_pTask = nullptr;
+    FaceSceneTask* m_pTask = nullptr;
     quint64 m_nShowSeq = 0;
     bool m_bDecoding = false;
 };

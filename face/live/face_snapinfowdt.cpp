@@ -1,12 +1,15 @@
 #include "face_snapinfowdt.h"
 
 #include "face_livepics.h"
+#include "face_scenetask.h"
 #include "svc/commonutil.h"
 #include "widgets/customlabel.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <memory>
 
 FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent) : QWidget(parent)
 {
@@ -40,34 +43,77 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent) : QWidget(parent)
     connect(snapLabel, &CustomLabel::sigBtnAddFaceToLibClick, this, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick);
 }
 
-FaceSnapInfoWdt::~FaceSnapInfoWdt() = default;
+FaceSnapInfoWdt::~FaceSnapInfoWdt()
+{
+    AbandonTask();
+}
+
+void FaceSnapInfoWdt::AbandonTask()
+{
+    if (!m_pTask)
+        return;
+    disconnect(m_pTask, nullptr, this, nullptr);
+    m_pTask->Abandon();
+    m_pTask = nullptr;
+}
 
 void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& record)
 {
+    AbandonTask();
     snapLabel->clear();
     snapLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const quint64 nSeq = ++m_nSeq;
-    if (record.oFacePic.baData.isEmpty() || snapLabel->geometry().height() <= 0) {
-        m_bDecoding = false;
-        snapLabel->setPixmap(FaceLivePics::Stretched(FaceLivePics::FailPicture(), 200, 200));
-    } else {
-        // Decoded on a pool thread: filing a snapshot stays cheap.
-        snapLabel->setPixmap(FaceLivePics::Placeholder(200, 200));
-        m_bDecoding = true;
-        const CPicFile pic = record.oFacePic;
-        FaceLivePics::OffGuiThread(this, [this, pic, nSeq]() -> std::function<void()> {
-            const QImage face = FaceLivePics::DecodeImageStretched(pic, 200, 200);
-            return [this, face, nSeq]() {
-                if (nSeq != m_nSeq)
-                    return;
-                m_bDecoding = false;
-                snapLabel->setPixmap(face.isNull() ? FaceLivePics::Stretched(FaceLivePics::FailPicture(), 200, 200)
-                                                   : QPixmap::fromImage(face));
-            };
-        });
-    }
+    snapLabel->SetLabelSize(200, 200);
+    // Empty while the face is cut from the scene: the add button refuses.
+    snapLabel->SetPicFile(record.oFacePic);
     timeLabel->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     timeLabel->setAlignment(Qt::AlignLeft);
-    snapLabel->SetLabelSize(200, 200);
-    snapLabel->SetPicFile(record.oFacePic);
+    const quint64 nSeq = ++m_nSeq;
+    if (snapLabel->geometry().height() <= 0) {
+        m_bDecoding = false;
+        snapLabel->setPixmap(FaceLivePics::Stretched(FaceLivePics::FailPicture(), 200, 200));
+        return;
+    }
+    snapLabel->setPixmap(FaceLivePics::Placeholder(200, 200));
+    m_bDecoding = true;
+    if (record.oFacePic.baData.isEmpty()) {
+        // No face picture: the scene is fetched and the face cut from it.
+        auto pFace = std::make_shared<QImage>();
+        auto pPic = std::make_shared<CPicFile>();
+        const tagFaceImageType type =
+            record.nRecordType == CFaceRecordLogInfo::kSnapOnly ? FACE_IMAGE_PASS : FACE_IMAGE_ALARM;
+        m_pTask = new FaceSceneTask(record, type, [pFace, pPic](const CFaceRecordLogInfo& rec) {
+            const QImage cutOut = FaceLivePics::DecodeCutOut(rec.oScenePic, rec);
+            if (cutOut.isNull())
+                return;
+            *pFace = cutOut.scaled(200, 200, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            *pPic = FaceLivePics::FacePicFile(rec, cutOut);
+        });
+        FaceSceneTask* pTask = m_pTask;
+        connect(pTask, &QThread::finished, this, [this, pTask, pFace, pPic]() {
+            if (m_pTask != pTask)
+                return;
+            pTask->deleteLater();
+            m_pTask = nullptr;
+            ShowFace(*pFace);
+            snapLabel->SetPicFile(*pPic);
+        });
+        m_pTask->start();
+        return;
+    }
+    // Decoded on a pool thread: filing a snapshot stays cheap.
+    const CPicFile pic = record.oFacePic;
+    FaceLivePics::OffGuiThread(this, [this, pic, nSeq]() -> std::function<void()> {
+        const QImage face = FaceLivePics::DecodeImage(pic, QSize(200, 200));
+        return [this, face, nSeq]() {
+            if (nSeq == m_nSeq)
+                ShowFace(face);
+        };
+    });
+}
+
+void FaceSnapInfoWdt::ShowFace(const QImage& face)
+{
+    m_bDecoding = false;
+    snapLabel->setPixmap(face.isNull() ? FaceLivePics::Stretched(FaceLivePics::FailPicture(), 200, 200)
+                                       : QPixmap::fromImage(face));
 }

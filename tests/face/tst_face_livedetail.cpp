@@ -4,17 +4,20 @@
 #include "face/live/face_liverecorddetail.h"
 #include "face/live/face_livesnapdetail.h"
 #include "face/live/face_picshow.h"
+#include "face/live/face_scenetask.h"
 #include "face/live/face_snapinfowdt.h"
 #include "svc/recognition_testseam.h"
 #include "widgets/customlabel.h"
 #include "widgets/picture_enlarge.h"
 
 #include "tests/face/face_test_site.h"
+#include "tests/message_box_watcher.h"
 
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -76,6 +79,10 @@ private slots:
     void picShowDecodesOnAPoolThread_data();
     void picShowDecodesOnAPoolThread();
     void noMatchSceneFetchedOnAWorker();
+    void addFaceWaitsForTheCutOut_data();
+    void addFaceWaitsForTheCutOut();
+    void ownerGoesBeforeTheFetch_data();
+    void ownerGoesBeforeTheFetch();
 
 private:
     Site m_site;
@@ -113,10 +120,19 @@ void tst_FaceLiveDetail::cutOut()
     QFETCH(QRect, rect);
     const CFaceRecordLogInfo rec = faceRecord(edges[0], edges[1], edges[2], edges[3]);
     QCOMPARE(FaceLivePics::FaceRect(rec, scene.width(), scene.height()), rect);
-    QPixmap pix(scene);
-    pix.fill(Qt::gray);
-    const QPixmap cut = FaceLivePics::CutOut(pix, rec);
+    QImage image(scene, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter(&image).fillRect(rect, Qt::red);
+    const QImage cut = FaceLivePics::CutOut(image, rec);
     QCOMPARE(cut.size(), rect.intersected(QRect(QPoint(0, 0), scene)).size());
+    // Decoding only the face's part of the encoded scene gives the same.
+    CPicFile pic;
+    QBuffer buffer(&pic.baData);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QImage decoded = FaceLivePics::DecodeCutOut(pic, rec);
+    QCOMPARE(decoded.size(), cut.size());
+    QCOMPARE(decoded.pixelColor(decoded.width() / 2, decoded.height() / 2), QColor(Qt::red));
 }
 
 void tst_FaceLiveDetail::frameOnScene()
@@ -139,6 +155,12 @@ void tst_FaceLiveDetail::snapDialogFramesBothPictures()
     rec.oScenePic = jpeg(QSize(1920, 1080));
     rec.strAlarmSource = "A Entrance";
     dlg.SetSnapInfo(rec, false);
+    // Texts at once, pictures once the worker has made them.
+    QCOMPARE(dlg.CameraField()->text(), QStringLiteral("A Entrance"));
+    QVERIFY(dlg.IsFetching());
+    QVERIFY(!dlg.Picture()->IsEnlargeEnabled());
+    QVERIFY(dlg.FaceLabel()->PicFile().baData.isEmpty());
+    QTRY_VERIFY(!dlg.IsFetching());
     const QImage shown = dlg.Picture()->Label()->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(shown.size(), QSize(618, 418));
     QVERIFY(isRed(shown.pixelColor(309, 104)));
@@ -182,6 +204,7 @@ void tst_FaceLiveDetail::snapDialogFaceSize()
     rec.oScenePic = jpeg(QSize(400, 300));
     rec.oFacePic = jpeg(face, Qt::blue);
     dlg.SetSnapInfo(rec, true);
+    QTRY_VERIFY(!dlg.IsFetching());
     const QImage image = dlg.FaceLabel()->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(image.size(), shown);
     QCOMPARE(image.pixelColor(0, 0), QColor(210, 210, 210));
@@ -196,6 +219,7 @@ void tst_FaceLiveDetail::snapDialogWithoutScene()
     rec.lId = 99;     // unknown to the service: nothing to fetch
     rec.nRecordType = CFaceRecordLogInfo::kNoMatch;
     dlg.SetSnapInfo(rec, false);
+    QTRY_VERIFY(!dlg.IsFetching());
     QVERIFY(!dlg.Picture()->IsEnlargeEnabled());
     QCOMPARE(dlg.Picture()->Label()->pixmap(Qt::ReturnByValue).size(), QSize(618, 418));
     QCOMPARE(dlg.FaceLabel()->pixmap(Qt::ReturnByValue).width(), 154);
@@ -209,8 +233,18 @@ void tst_FaceLiveDetail::recordDialogWithStoredRecord()
     Settle();
     QVERIFY(rec.oScenePic.baData.isEmpty());
     FaceLiveRecordDetail dlg;
+    QList<QPair<qint64, int>> fetched;
+    connect(&dlg, &FaceLiveRecordDetail::sig_scene_fetched, this,
+            [&](qint64 lId, const CPicFile& scene) { fetched.append(qMakePair(lId, scene.baData.size())); });
     dlg.SetAlarmInfo(rec);
-    QVERIFY(!rec.oScenePic.baData.isEmpty());    // fetched into the record
+    // The texts at once; the scene is fetched on a worker meanwhile.
+    QCOMPARE(dlg.Field("oName")->text(), QString::fromStdString(rec.strName));
+    QVERIFY(dlg.IsFetching());
+    QVERIFY(dlg.ShowOrgPicButton()->isHidden());
+    QTRY_VERIFY(!dlg.IsFetching());
+    QCOMPARE(fetched.size(), 1);
+    QCOMPARE(fetched.at(0).first, rec.lId);
+    QVERIFY(fetched.at(0).second > 0);
     QCOMPARE(dlg.Snapshot().size(), QSize(1920, 1080));
     const QRect face = FaceLivePics::FaceRect(rec, 1920, 1080);
     QVERIFY(isRed(dlg.Snapshot().toImage().pixelColor(face.topLeft())));
@@ -234,6 +268,7 @@ void tst_FaceLiveDetail::recordDialogWithStoredRecord()
     CFaceRecordLogInfo unknown;
     unknown.lId = 5;
     dlg.SetAlarmInfo(unknown);
+    QTRY_VERIFY(!dlg.IsFetching());
     int nLines = 0;
     for (const svc_test::LogLine& line : svc_test::CapturedLog())
         nLines += line.text == QLatin1String("Get face bigpic failed") && line.level == 2;
@@ -399,6 +434,118 @@ void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
     // A record that carries its scene fetches nothing.
     pair.SetRecord(shown);
     QVERIFY(!pair.IsFetching());
+    Svc()->SmartSubscribeClear();
+}
+
+void tst_FaceLiveDetail::addFaceWaitsForTheCutOut_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("strip tile") << QStringLiteral("tile");
+    QTest::newRow("picture pair") << QStringLiteral("pair");
+    QTest::newRow("snapshot dialog") << QStringLiteral("dialog");
+}
+
+void tst_FaceLiveDetail::addFaceWaitsForTheCutOut()
+{
+    // A stranger that came without a face picture, its add button clicked
+    // before the event loop ran once: refused with a message, then the
+    // cut-out of the stored scene is handed on.
+    QFETCH(QString, where);
+    const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, reinterpret_cast<N_HWND>(quintptr(0x79))), 1);
+    CFaceRecordLogInfo rec;
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &rec), 0);
+    Settle();
+    rec.oFacePic = CPicFile();
+    rec.oScenePic = CPicFile();
+    rec.bSnapshot = true;
+
+    int nRuns = 0;
+    CPicFile handed;
+    CustomLabel::SetAddDialogRunner([&](const CPicFile& pic, QWidget*) {
+        ++nRuns;
+        handed = pic;
+    });
+    FaceSnapInfoWdt tile;
+    FacePicShow pair;
+    pair.resize(420, 220);
+    FaceLiveSnapDetail dlg;
+    CustomLabel* pLabel = nullptr;
+    std::function<bool()> busy;
+    if (where == QLatin1String("tile")) {
+        tile.SetRecord(rec);
+        pLabel = tile.SnapLabel();
+        busy = [&] { return tile.IsDecoding(); };
+        connect(&tile, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, [&](CPicFile& pic) {
+            ++nRuns;
+            handed = pic;
+        });
+    } else if (where == QLatin1String("pair")) {
+        pair.SetRecord(rec);
+        pLabel = pair.SnapLabel();
+        busy = [&] { return pair.IsFetching() || pair.IsDecoding(); };
+    } else {
+        dlg.SetSnapInfo(rec, false);
+        pLabel = dlg.FaceLabel();
+        busy = [&] { return dlg.IsFetching(); };
+    }
+    QVERIFY(busy());
+    {
+        MessageBoxWatcher watcher;
+        pLabel->slotAddFaceToLib();
+        QCOMPARE(watcher.texts.size(), 1);
+        QVERIFY(watcher.texts.at(0).contains(QStringLiteral("not ready")));
+    }
+    QCOMPARE(nRuns, 0);
+    QTRY_VERIFY(!busy());
+    pLabel->slotAddFaceToLib();
+    CustomLabel::SetAddDialogRunner(nullptr);
+    QCOMPARE(nRuns, 1);
+    QCOMPARE(handed.strFileName, QStringLiteral("face_%1.jpg").arg(rec.lId));
+    QImage face;
+    QVERIFY(face.loadFromData(handed.baData));
+    QCOMPARE(face.size(), FaceLivePics::FaceRect(rec, 1920, 1080).intersected(QRect(0, 0, 1920, 1080)).size());
+    Svc()->SmartSubscribeClear();
+}
+
+void tst_FaceLiveDetail::ownerGoesBeforeTheFetch_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::newRow("record dialog") << 0;
+    QTest::newRow("snapshot dialog") << 1;
+    QTest::newRow("strip tile") << 2;
+}
+
+void tst_FaceLiveDetail::ownerGoesBeforeTheFetch()
+{
+    // The owner is deleted while its worker still fetches: the worker ends
+    // and deletes itself, nothing reaches the gone owner.
+    QFETCH(int, owner);
+    const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, reinterpret_cast<N_HWND>(quintptr(0x7a))), 1);
+    CFaceRecordLogInfo rec;
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, owner == 0 ? 0 : 1, 0, &rec), 0);
+    Settle();
+    rec.oFacePic = CPicFile();
+    QPointer<QThread> task;
+    if (owner == 0) {
+        auto* pDlg = new FaceLiveRecordDetail;
+        pDlg->SetAlarmInfo(rec);
+        task = pDlg->Task();
+        delete pDlg;
+    } else if (owner == 1) {
+        auto* pDlg = new FaceLiveSnapDetail;
+        pDlg->SetSnapInfo(rec, true);
+        task = pDlg->Task();
+        delete pDlg;
+    } else {
+        auto* pTile = new FaceSnapInfoWdt;
+        pTile->SetRecord(rec);
+        task = pTile->Task();
+        delete pTile;
+    }
+    QVERIFY(task);
+    QTRY_VERIFY(task.isNull());
     Svc()->SmartSubscribeClear();
 }
 

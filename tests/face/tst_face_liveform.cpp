@@ -164,6 +164,11 @@ void tst_FaceLiveForm::listsAreCappedNewestFirst()
     QCOMPARE(page.ShownMatch().first().lId, kBigId + 101);
     QCOMPARE(page.ShownMatch().last().lId, kBigId + 2);
     QCOMPARE(page.MatchTable()->model()->rowCount(), 100);
+    // The rows as the view sees them (told row by row, not reset).
+    QAbstractItemModel* pModel = page.MatchTable()->model();
+    QCOMPARE(pModel->index(0, 0).data(Qt::UserRole).toLongLong(), kBigId + 101);
+    QCOMPARE(pModel->index(99, 0).data(Qt::UserRole).toLongLong(), kBigId + 2);
+    QCOMPARE(page.MatchTable()->currentIndex().row(), 0);
     // Refresh Automatically shows the newest in the comparison area.
     QVERIFY(!page.CompareFrame()->isHidden());
     CFaceRecordLogInfo shown;
@@ -200,6 +205,11 @@ void tst_FaceLiveForm::stripKeepsTenNewestByTimeThenId()
     QCOMPARE(stripIds(page.SnapList()), expected);
     QCOMPARE(page.SnapList()->currentRow(), 0);
     QVERIFY(page.SnapList()->itemWidget(page.SnapList()->item(0)));
+    // Older than every tile of the full strip: it gets none.
+    page.FileRecord(record(kBigId + 12, CFaceRecordLogInfo::kSnapOnly, kAEntrance, 5, true));
+    QCOMPARE(stripIds(page.SnapList()), expected);
+    for (int row = 0; row < page.SnapList()->count(); ++row)
+        QVERIFY(page.SnapList()->itemWidget(page.SnapList()->item(row)));
 }
 
 void tst_FaceLiveForm::otherTabTakesRecordWithoutRefresh()
@@ -226,6 +236,8 @@ void tst_FaceLiveForm::refreshUncheckedKeepsSelection()
     page.OnRefreshChkChanged();
     page.FileRecord(record(kBigId + 1, CFaceRecordLogInfo::kMatch));
     QCOMPARE(page.MatchTable()->model()->rowCount(), 2);
+    // The picked row moves down with its record.
+    QCOMPARE(page.MatchTable()->currentIndex().data(Qt::UserRole).toLongLong(), kBigId);
     CFaceRecordLogInfo shown;
     page.PicShow()->GetRecord(shown);
     QCOMPARE(shown.lId, kBigId);

@@ -1,5 +1,7 @@
 #include "widgets/customlabel.h"
 
+#include "tests/message_box_watcher.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,7 +30,8 @@ private slots:
     void bottomEdgeTypesSitOnePixelHigher();
     void buttonByShowType_data();
     void buttonByShowType();
-    void emptySnapshotPassesEmpty();
+    void emptySnapshotRefused_data();
+    void emptySnapshotRefused();
     void typeWithoutStripHidesAShownOne();
 
 private:
@@ -150,15 +153,34 @@ void tst_CustomLabel::buttonByShowType()
     }
 }
 
-void tst_CustomLabel::emptySnapshotPassesEmpty()
+void tst_CustomLabel::emptySnapshotRefused_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::newRow("dialog type 3") << 3;
+    QTest::newRow("dialog type 5") << 5;
+    QTest::newRow("hand-on type 6") << 6;
+}
+
+void tst_CustomLabel::emptySnapshotRefused()
+{
+    // A face still being cut from its scene: nothing empty is handed on,
+    // the operator is told, and once the picture is there it goes.
+    QFETCH(int, type);
     CustomLabel label;
-    label.SetShowType(3);
-    m_lastRun.strFileName = QStringLiteral("stale");
+    label.SetShowType(type);
+    QSignalSpy spy(&label, &CustomLabel::sigBtnAddFaceToLibClick);
+    MessageBoxWatcher watcher;
     label.slotAddFaceToLib();
-    QCOMPARE(m_nRuns, 1);
-    QVERIFY(m_lastRun.strFileName.isEmpty());
-    QVERIFY(m_lastRun.baData.isEmpty());
+    QCOMPARE(watcher.texts, QStringList{QStringLiteral("The face picture is not ready yet. Please try again in a moment.")});
+    QCOMPARE(m_nRuns, 0);
+    QCOMPARE(spy.count(), 0);
+    CPicFile pic;
+    pic.strFileName = QStringLiteral("face_4294967297.jpg");
+    pic.baData = QByteArray("jpeg", 4);
+    label.SetPicFile(pic);
+    label.slotAddFaceToLib();
+    QCOMPARE(watcher.texts.size(), 1);
+    QCOMPARE(m_nRuns + spy.count(), 1);
 }
 
 void tst_CustomLabel::typeWithoutStripHidesAShownOne()
