@@ -4625,6 +4625,10 @@
         <source>Add To Face Lib</source>
         <translation>添加到人脸库</translation>
     </message>
+    <message>
+        <source>The face picture is not ready yet. Please try again in a moment.</source>
+        <translation>人脸图片尚未准备好，请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>CustomPlotEx</name>

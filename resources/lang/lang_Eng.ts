@@ -4625,6 +4625,10 @@
         <source>Add To Face Lib</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The face picture is not ready yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomPlotEx</name>
