@@ -152,7 +152,7 @@ void FaceRecordDetail::ShowProperties(const std::list<CCustomProperty>& lstPrope
 
 void FaceRecordDetail::ShowPicture()
 {
-    QPixmap full = Decode(m_record.oScenePic);
+    QPixmap full = QPixmap::fromImage(DecodeImage(m_record.oScenePic));
     QPixmap shown;
     if (full.isNull() || full.width() == 0) {
         full = FailPicture();

@@ -209,12 +209,9 @@ QWidget* FaceRecordForm::MakeTile(const CFaceRecordLogInfo& record)
 {
     const bool bMatch = ShownKind() == kMatchAlarm;
     auto* pTile = new FaceShowPictrueWdt(record.lId, false, true, bMatch ? 1 : 2, tableWidget);
-    QPixmap face = Decode(record.oFacePic);
-    if (face.isNull()) {
-        const QPixmap scene = Decode(record.oScenePic);
-        if (!scene.isNull())
-            face = CutOut(scene, record);
-    }
+    QPixmap face = QPixmap::fromImage(DecodeImage(record.oFacePic));
+    if (face.isNull())
+        face = QPixmap::fromImage(DecodeCutOut(record.oScenePic, record));
     if (face.isNull() || face.width() == 0)
         face = FailPicture();
     QList<QPixmap> pics;
@@ -222,7 +219,7 @@ QWidget* FaceRecordForm::MakeTile(const CFaceRecordLogInfo& record)
     if (bMatch) {
         size = QSize(154, 186);
         pics << Stretched(face, 154, 186);
-        QPixmap lib = Decode(record.oLibPic);
+        QPixmap lib = QPixmap::fromImage(DecodeImage(record.oLibPic));
         if (lib.isNull())
             lib = FailPicture();
         lib = Stretched(lib, 154, 186);

@@ -68,7 +68,7 @@ int FaceRecordPassing::Columns() const
 QWidget* FaceRecordPassing::MakeTile(const CFaceRecordLogInfo& record)
 {
     auto* pTile = new FaceShowPictrueWdt(record.lId, false, true, 3, tableWidget);
-    QPixmap face = Decode(record.oFacePic);
+    QPixmap face = QPixmap::fromImage(DecodeImage(record.oFacePic));
     if (face.isNull() || face.width() == 0)
         face = FailPicture();
     const int h = face.height() * 230 / face.width();

@@ -77,7 +77,7 @@ void FaceRecordPassingDetial::ShowRecord(const CFaceRecordLogInfo& record)
 
 void FaceRecordPassingDetial::ShowPicture()
 {
-    QPixmap full = Decode(m_record.oScenePic);
+    QPixmap full = QPixmap::fromImage(DecodeImage(m_record.oScenePic));
     QPixmap shown;
     if (full.isNull() || full.width() == 0) {
         const QPixmap fail = FailPicture();
