@@ -58,21 +58,24 @@ QByteArray jpeg(int shade)
     return out;
 }
 
-// Runs fn on the next modal dialog of type T once it shows.
+// Runs fn on the next modal dialog of type T once it shows, for as long as
+// the returned watch lives (a case whose dialog never comes leaves nothing
+// behind for the next one).
 template <class T>
-void onModal(std::function<void(T*)> fn)
+[[nodiscard]] std::unique_ptr<QTimer> onModal(std::function<void(T*)> fn)
 {
-    auto* pTimer = new QTimer;
+    auto pTimer = std::make_unique<QTimer>();
     pTimer->setInterval(10);
-    QObject::connect(pTimer, &QTimer::timeout, [pTimer, fn] {
+    QTimer* pRaw = pTimer.get();
+    QObject::connect(pRaw, &QTimer::timeout, [pRaw, fn] {
         auto* p = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!p || !p->isVisible())
             return;
-        pTimer->stop();
-        pTimer->deleteLater();
+        pRaw->stop();
         fn(p);
     });
     pTimer->start();
+    return pTimer;
 }
 
 std::list<CAcsPersonRegisterRecord> visitors(const std::string& name = std::string())
@@ -740,7 +743,7 @@ private slots:
         bool bShown = false;
         bool bCancelDefault = false;
         qint64 shownId = 0;
-        onModal<AccessctrlVisitorBasicInfoDisplay>([&](AccessctrlVisitorBasicInfoDisplay* p) {
+        const auto watch = onModal<AccessctrlVisitorBasicInfoDisplay>([&](AccessctrlVisitorBasicInfoDisplay* p) {
             bShown = true;
             bCancelDefault = p->CancelButton()->isDefault() && !p->OkButton()->isDefault();
             shownId = p->BasicInfo()->GetPersonId();
@@ -805,7 +808,7 @@ private slots:
         tab.OnBtnSearch();
         QCOMPARE(tab.Table()->rowCount(), 1);
         bool bShown = false;
-        onModal<AccessCtrlVisitorPermissionDisplay>([&](AccessCtrlVisitorPermissionDisplay* p) {
+        const auto watch = onModal<AccessCtrlVisitorPermissionDisplay>([&](AccessCtrlVisitorPermissionDisplay* p) {
             bShown = true;
             AccessCtrlVisitorPermissionInfo* pInfo = p->PermissionInfo();
             QCOMPARE(pInfo->NameEdit()->text(), QStringLiteral("Shown Visitor"));
