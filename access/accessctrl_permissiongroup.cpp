@@ -1,6 +1,7 @@
 #include "accessctrl_permissiongroup.h"
 
 #include "accessctrl_permissiongroup_detail.h"
+#include "accessctrl_listpane.h"
 
 #include "framework/fn_task.h"
 #include "framework/mymessagbox.h"
@@ -43,50 +44,11 @@ AccessctrlPermissionGroupInfo::AccessctrlPermissionGroupInfo(QWidget* parent) : 
     setObjectName(QStringLiteral("AccessctrlPermissionGroupInfo"));
     resize(865, 521);
     auto* pMain = new QVBoxLayout(this);
-    pMain->setObjectName(QStringLiteral("verticalLayout"));
-    pMain->setSpacing(10);
-    pMain->setContentsMargins(0, 10, 0, 0);
-    auto* pRow = new QHBoxLayout;
-    pRow->setObjectName(QStringLiteral("horizontalLayout"));
-    m_pBtnAdd = new CustomIconBtn(this);
-    m_pBtnAdd->setObjectName(QStringLiteral("btnAdd"));
-    m_pBtnAdd->setText(tr("Add"));
-    m_pBtnAdd->SetIconFiles(QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"),
-                            QString());
-    m_pBtnDel = new CustomIconBtn(this);
-    m_pBtnDel->setObjectName(QStringLiteral("btnDel"));
-    m_pBtnDel->setText(tr("Delete"));
-    m_pBtnDel->SetIconFiles(QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"),
-                            QString());
-    for (CustomIconBtn* pBtn : {m_pBtnAdd, m_pBtnDel}) {
-        pBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        pBtn->setFixedHeight(30);
-        pBtn->setIconSize(QSize(24, 24));
-        pRow->addWidget(pBtn);
-    }
-    pRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_pSearch = new SearchEdit(this);
-    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
-    m_pSearch->setFixedWidth(155);
-    m_pSearch->setSizePolicy(QSizePolicy::Fixed, m_pSearch->sizePolicy().verticalPolicy());
-    pRow->addWidget(m_pSearch);
-    pMain->addLayout(pRow);
-    m_pTable = new CustomTableWdt(this);
-    m_pTable->setObjectName(QStringLiteral("oTableWidget"));
-    m_pTable->setFrameShape(QFrame::NoFrame);
-    m_pTable->setSortingEnabled(false);
-    m_pTable->setColumnCount(4);
-    m_pTable->setHorizontalHeaderLabels({QStringLiteral("\u221a"), tr("Name"), tr("Template"), tr("Operator")});
-    m_pTable->setColumnWidth(0, 20);
-    m_pTable->setColumnWidth(1, 400);
-    m_pTable->setColumnWidth(2, 400);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->horizontalHeader()->setHighlightSections(false);
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pTable->verticalHeader()->hide();
-    pMain->addWidget(m_pTable);
+    const AcsListPane pane = BuildAcsListPane(this, pMain, {tr("Name"), tr("Template"), tr("Operator")});
+    m_pBtnAdd = pane.pAdd;
+    m_pBtnDel = pane.pDel;
+    m_pSearch = pane.pSearch;
+    m_pTable = pane.pTable;
     connect(m_pBtnAdd, &QAbstractButton::clicked, this, &AccessctrlPermissionGroupInfo::OnBtnAddPermissionGroup);
     connect(m_pBtnDel, &QAbstractButton::clicked, this, &AccessctrlPermissionGroupInfo::OnBtnDelPermissionGroups);
     connect(m_pSearch, &SearchEdit::input_changed, this, &AccessctrlPermissionGroupInfo::OnFilterSlot);

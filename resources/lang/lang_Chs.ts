@@ -716,14 +716,6 @@
 <context>
     <name>AccessctrlBlackListInfo</name>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
         <source>ID Type</source>
         <translation>证件类型</translation>
     </message>
@@ -802,14 +794,6 @@
 <context>
     <name>AccessctrlPermissionGroupInfo</name>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -862,6 +846,17 @@
     <message>
         <source>Permission Group</source>
         <translation>权限组</translation>
+    </message>
+</context>
+<context>
+    <name>AcsListPane</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>

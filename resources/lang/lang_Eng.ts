@@ -716,14 +716,6 @@
 <context>
     <name>AccessctrlBlackListInfo</name>
     <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ID Type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -802,14 +794,6 @@
 <context>
     <name>AccessctrlPermissionGroupInfo</name>
     <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -861,6 +845,17 @@
     </message>
     <message>
         <source>Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AcsListPane</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,63 @@
+#include "accessctrl_listpane.h"
+
+#include "trees/searchedit.h"
+#include "widgets/customiconbtn.h"
+#include "widgets/customtablewdt.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+AcsListPane BuildAcsListPane(QWidget* pOwner, QVBoxLayout* pMain, const QStringList& lstTitles)
+{
+    AcsListPane pane;
+    pMain->setObjectName(QStringLiteral("verticalLayout"));
+    pMain->setSpacing(10);
+    pMain->setContentsMargins(0, 10, 0, 0);
+    auto* pRow = new QHBoxLayout;
+    pRow->setObjectName(QStringLiteral("horizontalLayout"));
+    pane.pAdd = new CustomIconBtn(pOwner);
+    pane.pAdd->setObjectName(QStringLiteral("btnAdd"));
+    pane.pAdd->setText(QCoreApplication::translate("AcsListPane", "Add"));
+    pane.pAdd->SetIconFiles(QStringLiteral(":/pic/button/add_normal.png"),
+                            QStringLiteral(":/pic/button/add_active.png"), QString());
+    pane.pDel = new CustomIconBtn(pOwner);
+    pane.pDel->setObjectName(QStringLiteral("btnDel"));
+    pane.pDel->setText(QCoreApplication::translate("AcsListPane", "Delete"));
+    pane.pDel->SetIconFiles(QStringLiteral(":/pic/button/del_normal.png"),
+                            QStringLiteral(":/pic/button/del_active.png"), QString());
+    for (CustomIconBtn* pBtn : {pane.pAdd, pane.pDel}) {
+        pBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        pBtn->setFixedHeight(30);
+        pBtn->setIconSize(QSize(24, 24));
+        pRow->addWidget(pBtn);
+    }
+    pRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pane.pSearch = new SearchEdit(pOwner);
+    pane.pSearch->setObjectName(QStringLiteral("oSearchEdit"));
+    pane.pSearch->setFixedWidth(155);
+    pane.pSearch->setSizePolicy(QSizePolicy::Fixed, pane.pSearch->sizePolicy().verticalPolicy());
+    pRow->addWidget(pane.pSearch);
+    pMain->addLayout(pRow);
+
+    CustomTableWdt* pTable = new CustomTableWdt(pOwner);
+    pane.pTable = pTable;
+    pTable->setObjectName(QStringLiteral("oTableWidget"));
+    pTable->setFrameShape(QFrame::NoFrame);
+    pTable->setSortingEnabled(false);
+    pTable->setColumnCount(4);
+    pTable->setHorizontalHeaderLabels(QStringList{QStringLiteral("\u221a")} + lstTitles);
+    pTable->setColumnWidth(0, 20);
+    pTable->setColumnWidth(1, 400);
+    pTable->setColumnWidth(2, 400);
+    pTable->horizontalHeader()->setStretchLastSection(true);
+    pTable->horizontalHeader()->setHighlightSections(false);
+    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    pTable->verticalHeader()->hide();
+    pMain->addWidget(pTable);
+    return pane;
+}
