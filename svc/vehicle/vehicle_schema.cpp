@@ -50,5 +50,41 @@ std::vector<CSchema::Step> CSchema::VehicleSteps()
              QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_records_kind_time"
                             " ON vehicle_records (kind, snap_time, id)"),
          }},
+        {103,
+         QStringLiteral("vehicle record plate trigrams, camera names and channel index"),
+         {
+             // Plate parts of three characters or more, kept in step with the records.
+             QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS vehicle_plate_fts USING fts5("
+                            "plate, content='vehicle_records', content_rowid='id', tokenize='trigram')"),
+             QStringLiteral("INSERT INTO vehicle_plate_fts (vehicle_plate_fts) VALUES ('rebuild')"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS vehicle_records_fts_ins AFTER INSERT ON vehicle_records BEGIN"
+                            " INSERT INTO vehicle_plate_fts (rowid, plate) VALUES (new.id, new.plate); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS vehicle_records_fts_del AFTER DELETE ON vehicle_records BEGIN"
+                            " INSERT INTO vehicle_plate_fts (vehicle_plate_fts, rowid, plate)"
+                            " VALUES ('delete', old.id, old.plate); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS vehicle_records_fts_upd AFTER UPDATE OF id, plate"
+                            " ON vehicle_records BEGIN"
+                            " INSERT INTO vehicle_plate_fts (vehicle_plate_fts, rowid, plate)"
+                            " VALUES ('delete', old.id, old.plate);"
+                            " INSERT INTO vehicle_plate_fts (rowid, plate) VALUES (new.id, new.plate); END"),
+             // Every (channel, camera name) pair a record holds: a camera text
+             // turns into channel ids here. Pairs outlive their records, which
+             // only widens the channel set; the records' own names still decide.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS vehicle_record_cameras ("
+                            " chn_id INTEGER NOT NULL,"
+                            " camera TEXT NOT NULL,"
+                            " PRIMARY KEY (chn_id, camera)) WITHOUT ROWID"),
+             QStringLiteral("INSERT OR IGNORE INTO vehicle_record_cameras (chn_id, camera)"
+                            " SELECT DISTINCT chn_id, camera FROM vehicle_records"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS vehicle_records_cam_ins AFTER INSERT ON vehicle_records BEGIN"
+                            " INSERT OR IGNORE INTO vehicle_record_cameras (chn_id, camera)"
+                            " VALUES (new.chn_id, new.camera); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS vehicle_records_cam_upd AFTER UPDATE OF chn_id, camera"
+                            " ON vehicle_records BEGIN"
+                            " INSERT OR IGNORE INTO vehicle_record_cameras (chn_id, camera)"
+                            " VALUES (new.chn_id, new.camera); END"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_records_kind_chn"
+                            " ON vehicle_records (kind, chn_id, plate_color, snap_time)"),
+         }},
     };
 }

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace {
@@ -54,13 +56,22 @@ QString containsPattern(const std::string& text)
     return QLatin1Char('%') + v + QLatin1Char('%');
 }
 
-// The criteria of cond as a WHERE clause with its bound values.
-int buildWhere(const CAlarmQueryCond& cond, int kind, QString& where, QVariantList& values)
+// What a search can look up before it reads records.
+struct Lookups
+{
+    int plates = 0;         // "contains" items on the plate
+    QString plate;          // the first one's text
+    int cameras = 0;        // "contains" items on the camera
+    QString camera;         // the first one's pattern
+};
+
+// The criteria of cond as a WHERE clause on the records "r" with its bound values.
+int buildWhere(const CAlarmQueryCond& cond, int kind, QString& where, QVariantList& values, Lookups& lookups)
 {
     if (cond.lstItem.size() > CVehicleStore::kMaxItems)
         return SVC_ERR_INVALID_PARAM;
     const bool alarm = kind == VEHICLE_RECORD_ALARM;
-    QStringList parts{QStringLiteral("kind = ?")};
+    QStringList parts{QStringLiteral("r.kind = ?")};
     values << kind;
     for (const CAlarmQueryCondItem& item : cond.lstItem) {
         const int key = item.nKey;
@@ -76,21 +87,28 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, QString& where, QVariantLi
         if (key == 5 && (op == 3 || op == 4)) {
             if (!parseNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAM;
-            parts << (op == 3 ? QStringLiteral("snap_time >= ?") : QStringLiteral("snap_time <= ?"));
+            parts << (op == 3 ? QStringLiteral("r.snap_time >= ?") : QStringLiteral("r.snap_time <= ?"));
             values << n;
         } else if (key == 6 && op == 0 && alarm) {
             if (!parseNumber(item.strValue, n) || (n != CVehicleStore::kMatchAlarm && n != CVehicleStore::kNoMatchAlarm))
                 return SVC_ERR_INVALID_PARAM;
-            parts << QStringLiteral("alarm_type = ?");
+            parts << QStringLiteral("r.alarm_type = ?");
             values << n;
         } else if ((key == 4 || key == 18) && op == 5) {
-            parts << (key == 4 ? QStringLiteral("camera LIKE ? ESCAPE '\\'") : QStringLiteral("plate LIKE ? ESCAPE '\\'"));
-            values << containsPattern(item.strValue);
+            const QString pattern = containsPattern(item.strValue);
+            if (key == 4 && lookups.cameras++ == 0) {
+                lookups.camera = pattern;
+                continue;                   // the search adds it after the lookup
+            }
+            if (key == 18 && lookups.plates++ == 0)
+                lookups.plate = QString::fromStdString(item.strValue).left(CVehicleStore::kMaxTextLength);
+            parts << (key == 4 ? QStringLiteral("r.camera LIKE ? ESCAPE '\\'") : QStringLiteral("r.plate LIKE ? ESCAPE '\\'"));
+            values << pattern;
         } else if ((key == 19 || key == 20 || key == 22 || (key == 23 && alarm)) && op == 0) {
             if (!parseNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAM;
             const char* column = key == 19 ? "vehicle_type" : key == 20 ? "plate_color" : key == 22 ? "vehicle_color" : "reason";
-            parts << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+            parts << QStringLiteral("r.%1 = ?").arg(QLatin1String(column));
             values << n;
         } else {
             return SVC_ERR_INVALID_PARAM;
@@ -100,20 +118,46 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, QString& where, QVariantLi
     return SVC_OK;
 }
 
-void addVisible(const std::set<qint64>* visible, QString& where, QVariantList& values)
+void addChannels(const std::set<qint64>& channels, QString& where, QVariantList& values)
 {
-    if (!visible)
-        return;
-    if (visible->empty()) {
+    if (channels.empty()) {
         where += QStringLiteral(" AND 0");
         return;
     }
     QStringList marks;
-    for (qint64 id : *visible) {
+    for (qint64 id : channels) {
         marks << QStringLiteral("?");
         values << id;
     }
-    where += QStringLiteral(" AND chn_id IN (%1)").arg(marks.join(QLatin1Char(',')));
+    where += QStringLiteral(" AND r.chn_id IN (%1)").arg(marks.join(QLatin1Char(',')));
+}
+
+// The channels whose records may carry a camera name like pattern; sure when
+// every name those channels ever had is like it, so the names need no check.
+bool cameraChannels(QSqlDatabase& db, const QString& pattern, std::set<qint64>& channels, bool& sure)
+{
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT chn_id, MIN(camera LIKE ? ESCAPE '\\') FROM vehicle_record_cameras"
+                            " GROUP BY chn_id HAVING MAX(camera LIKE ? ESCAPE '\\')"),
+             {pattern, pattern}, __LINE__, "vehicle camera channels"))
+        return false;
+    sure = true;
+    while (q.next()) {
+        channels.insert(q.value(0).toLongLong());
+        sure = sure && q.value(1).toBool();
+    }
+    return true;
+}
+
+// A plate text as one trigram phrase; empty when too short for trigrams.
+QString platePhrase(const QString& text)
+{
+    if (text.toUcs4().size() < 3)
+        return QString();
+    QString v = text;
+    v.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + v + QLatin1Char('"');
 }
 
 const char kRecordColumns[] =
@@ -411,14 +455,43 @@ int CVehicleStore::Query(CStore& store, const CAlarmQueryCond& cond, int kind, c
         return SVC_ERR_INVALID_PARAM;
     QString where;
     QVariantList values;
-    if (const int rc = buildWhere(cond, kind, where, values))
+    Lookups lookups;
+    if (const int rc = buildWhere(cond, kind, where, values, lookups))
         return rc;
-    addVisible(visible, where, values);
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
+    // The camera text turns into the channels that ever had a name like it.
+    if (lookups.cameras > 0) {
+        std::set<qint64> channels;
+        bool sure = false;
+        if (!cameraChannels(db, lookups.camera, channels, sure))
+            return SVC_ERR_DB_OPERATE;
+        if (visible) {
+            std::set<qint64> seen;
+            std::set_intersection(channels.begin(), channels.end(), visible->begin(), visible->end(),
+                                  std::inserter(seen, seen.end()));
+            channels.swap(seen);
+        }
+        addChannels(channels, where, values);
+        if (!sure) {
+            where += QStringLiteral(" AND r.camera LIKE ? ESCAPE '\\'");
+            values << lookups.camera;
+        }
+    } else if (visible) {
+        addChannels(*visible, where, values);
+    }
+    // A plate part of three characters or more reads its records through the
+    // trigrams; the plate's LIKE above still decides.
+    QString from = QStringLiteral("vehicle_records r");
+    const QString phrase = lookups.plates > 0 ? platePhrase(lookups.plate) : QString();
+    if (!phrase.isEmpty()) {
+        from = QStringLiteral("vehicle_plate_fts f CROSS JOIN vehicle_records r ON r.id = f.rowid");
+        where = QStringLiteral("f.vehicle_plate_fts MATCH ? AND ") + where;
+        values.prepend(phrase);
+    }
     QSqlQuery count(db);
-    if (!run(db, count, QStringLiteral("SELECT COUNT(*) FROM vehicle_records WHERE ") + where, values, __LINE__,
+    if (!run(db, count, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(from, where), values, __LINE__,
              "vehicle record count")
         || !count.next())
         return SVC_ERR_DB_OPERATE;
@@ -426,15 +499,41 @@ int CVehicleStore::Query(CStore& store, const CAlarmQueryCond& cond, int kind, c
     const quint32 pageSize = std::min(cond.nCount, kMaxPageSize);
     if (pageSize == 0 || cond.nStart >= total)
         return SVC_OK;
+    // The page's ids first, from the indexes alone, then their rows.
     QVariantList pageValues = values;
     pageValues << qint64(pageSize) << qint64(cond.nStart);
-    QSqlQuery q(db);
-    if (!run(db, q,
-             QStringLiteral("SELECT %1 FROM vehicle_records WHERE %2 ORDER BY snap_time DESC, id DESC LIMIT ? OFFSET ?")
-                 .arg(QLatin1String(kRecordColumns), where),
+    QSqlQuery ids(db);
+    if (!run(db, ids,
+             QStringLiteral("SELECT r.id FROM %1 WHERE %2 ORDER BY r.snap_time DESC, r.id DESC LIMIT ? OFFSET ?")
+                 .arg(from, where),
              pageValues, __LINE__, "vehicle record page"))
         return SVC_ERR_DB_OPERATE;
-    ReadRows(q, records, recordFrom);
+    std::vector<qint64> order;
+    QVariantList idValues;
+    QStringList marks;
+    while (ids.next()) {
+        order.push_back(ids.value(0).toLongLong());
+        idValues << order.back();
+        marks << QStringLiteral("?");
+    }
+    if (order.empty())
+        return SVC_OK;
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT %1 FROM vehicle_records WHERE id IN (%2)")
+                 .arg(QLatin1String(kRecordColumns), marks.join(QLatin1Char(','))),
+             idValues, __LINE__, "vehicle record rows"))
+        return SVC_ERR_DB_OPERATE;
+    std::list<CVehicleRecordLogInfo> rows;
+    ReadRows(q, rows, recordFrom);
+    std::map<qint64, CVehicleRecordLogInfo*> byId;
+    for (CVehicleRecordLogInfo& r : rows)
+        byId[r.lRecordId] = &r;
+    for (qint64 id : order) {
+        const auto it = byId.find(id);
+        if (it != byId.end())
+            records.push_back(std::move(*it->second));
+    }
     return SVC_OK;
 }
 
