@@ -11,6 +11,9 @@
 #include <QImage>
 #include <QtTest>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr N_TIME_T kNow = 1800000000;
@@ -143,6 +146,21 @@ private slots:
         QTest::newRow("vehicle colour") << 0 << Items{{22, 0, "1"}} << 0 << Ids{3, 2};
         QTest::newRow("combined") << 0 << Items{{4, 5, "Gate"}, {20, 0, "4"}, {22, 0, "1"}} << 0 << Ids{3};
         QTest::newRow("no match") << 0 << Items{{18, 5, "XYZ"}} << 0 << Ids{};
+        QTest::newRow("plate, lower case") << 0 << Items{{18, 5, "a12"}} << 0 << Ids{3, 1};
+        QTest::newRow("plate, two characters") << 0 << Items{{18, 5, "A1"}} << 0 << Ids{3, 1};
+        QTest::newRow("plate, percent in a long part") << 0 << Items{{18, 5, "50%_"}} << 0 << Ids{2};
+        QTest::newRow("plate, underscore taken literally") << 0 << Items{{18, 5, "B5_"}} << 0 << Ids{};
+        QTest::newRow("plate, quote") << 0 << Items{{18, 5, "A\"1"}} << 0 << Ids{};
+        QTest::newRow("two plate parts") << 0 << Items{{18, 5, "A12"}, {18, 5, "345"}} << 0 << Ids{1};
+        QTest::newRow("plate and camera") << 0 << Items{{18, 5, "A12"}, {4, 5, "In"}} << 0 << Ids{3, 1};
+        // Gate Out's channel also had a "Barrier" name.
+        QTest::newRow("camera, a channel of two names") << 0 << Items{{4, 5, "Gate"}} << 0 << Ids{3, 2, 1};
+        QTest::newRow("camera, the other name") << 0 << Items{{4, 5, "barrier"}} << 0 << Ids{4};
+        QTest::newRow("camera, percent literal") << 0 << Items{{4, 5, "%"}} << 0 << Ids{};
+        QTest::newRow("camera, unknown") << 0 << Items{{4, 5, "Nowhere"}} << 0 << Ids{};
+        QTest::newRow("two camera parts") << 0 << Items{{4, 5, "Gate"}, {4, 5, "Out"}} << 0 << Ids{2};
+        QTest::newRow("camera and plate colour") << 0 << Items{{4, 5, "Gate"}, {20, 0, "4"}} << 0 << Ids{3, 1};
+        QTest::newRow("alarms, camera") << 1 << Items{{4, 5, "Gate Out"}} << 0 << Ids{7, 6};
         QTest::newRow("pass: alarm type refused") << 0 << Items{{6, 0, "918"}} << 2 << Ids{};
         QTest::newRow("pass: cause refused") << 0 << Items{{23, 0, "2"}} << 2 << Ids{};
         QTest::newRow("unknown key") << 0 << Items{{99, 0, "1"}} << 2 << Ids{};
@@ -169,6 +187,58 @@ private slots:
         QCOMPARE(m_svc->VehicleRecordGetElement(condOf(items), tagVehicleRecordType(kind), total, records), rc);
         QCOMPARE(offsetsOf(records), ids);
         QCOMPARE(total, unsigned(ids.size()));
+    }
+
+    // The plate parts and camera names follow inserts, changes and deletions.
+    void lookupsFollowTheRecords()
+    {
+        useFixture();
+        m_svc->CleanupService();
+        QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                           {QStringLiteral("UPDATE vehicle_records SET plate = '京Q88888', camera = 'Lane 9'"
+                                           " WHERE id = %1").arg(kBase + 1),
+                            QStringLiteral("DELETE FROM vehicle_records WHERE id = %1").arg(kBase + 3),
+                            recordSql(3, 0, 0, kNow - 20, kGateIn, "Gate In", "津D00088", 4, 9, 1, 0, 0),
+                            QStringLiteral("INSERT INTO vehicle_plate_fts (vehicle_plate_fts, rank)"
+                                           " VALUES ('integrity-check', 1)")}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        const std::vector<std::pair<Items, Ids>> cases = {
+            {{{18, 5, "A12"}}, {}}, {{{18, 5, "888"}}, {1}}, {{{18, 5, "D00"}}, {3}},
+            {{{4, 5, "Lane"}}, {1}}, {{{4, 5, "Gate In"}}, {3}}};
+        for (const auto& c : cases) {
+            unsigned int total = 99;
+            std::list<CVehicleRecordLogInfo> records;
+            QCOMPARE(m_svc->VehicleRecordGetElement(condOf(c.first), VEHICLE_RECORD_PASS, total, records), 0);
+            QCOMPARE(offsetsOf(records), c.second);
+            QCOMPARE(total, unsigned(c.second.size()));
+        }
+    }
+
+    // A store of before the lookups gets them for the records it holds.
+    void lookupsOnAnOlderStore()
+    {
+        useFixture();
+        m_svc->CleanupService();
+        QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                           {QStringLiteral("DROP TRIGGER vehicle_records_fts_ins"),
+                            QStringLiteral("DROP TRIGGER vehicle_records_fts_del"),
+                            QStringLiteral("DROP TRIGGER vehicle_records_fts_upd"),
+                            QStringLiteral("DROP TRIGGER vehicle_records_cam_ins"),
+                            QStringLiteral("DROP TRIGGER vehicle_records_cam_upd"),
+                            QStringLiteral("DROP TABLE vehicle_plate_fts"),
+                            QStringLiteral("DROP TABLE vehicle_record_cameras"),
+                            QStringLiteral("DROP INDEX vehicle_records_kind_chn"),
+                            recordSql(8, 0, 0, kNow - 30, kGateOut, "Side Lane", "晋A12000", 4, 9, 0, 0, 0),
+                            QStringLiteral("PRAGMA user_version = 102")}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{18, 5, "A12"}}), VEHICLE_RECORD_PASS, total, records), 0);
+        QCOMPARE(offsetsOf(records), (Ids{8, 3, 1}));
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{4, 5, "Side"}}), VEHICLE_RECORD_PASS, total, records), 0);
+        QCOMPARE(offsetsOf(records), (Ids{8}));
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{4, 5, "Gate"}}), VEHICLE_RECORD_PASS, total, records), 0);
+        QCOMPARE(offsetsOf(records), (Ids{3, 2, 1}));
     }
 
     void fieldsAndPlatePicture()
