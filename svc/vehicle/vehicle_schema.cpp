@@ -85,6 +85,8 @@ std::vector<CSchema::Step> CSchema::VehicleSteps()
                             " VALUES (new.chn_id, new.camera); END"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_records_kind_chn"
                             " ON vehicle_records (kind, chn_id, plate_color, snap_time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_records_kind_cause"
+                            " ON vehicle_records (kind, alarm_type, reason, snap_time)"),
          }},
     };
 }

@@ -228,6 +228,7 @@ private slots:
                             QStringLiteral("DROP TABLE vehicle_plate_fts"),
                             QStringLiteral("DROP TABLE vehicle_record_cameras"),
                             QStringLiteral("DROP INDEX vehicle_records_kind_chn"),
+                            QStringLiteral("DROP INDEX vehicle_records_kind_cause"),
                             recordSql(8, 0, 0, kNow - 30, kGateOut, "Side Lane", "晋A12000", 4, 9, 0, 0, 0),
                             QStringLiteral("PRAGMA user_version = 102")}));
         QCOMPARE(m_svc->StartupService(), 0);
