@@ -50,5 +50,17 @@ std::vector<CSchema::Step> CSchema::RecognitionSteps()
              QStringLiteral("CREATE INDEX IF NOT EXISTS face_records_member ON face_records (member_id, rec_time)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS face_records_chn_time ON face_records (chn_id, rec_time)"),
          }},
+        {102,
+         QStringLiteral("covering indexes of the match alarm searches by name, gender and source"),
+         {
+             // Record kind first: every alarm search names it, so the count
+             // of a search reads one index range and no record rows.
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_records_type_member_time"
+                            " ON face_records (record_type, member_id, rec_time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_records_type_gender_time"
+                            " ON face_records (record_type, member_gender, rec_time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_records_type_chn_time"
+                            " ON face_records (record_type, chn_id, rec_time)"),
+         }},
     };
 }

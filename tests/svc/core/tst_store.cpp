@@ -6,6 +6,7 @@
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"
 #include "svc/core/store.h"
+#include "svc/recognition/facerecordsearch.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -96,6 +97,8 @@ private slots:
     void failingMigrationChangesNothing();
     void newerDatabaseIsRefused();
     void stepsAscend();
+    void faceSearchCountsReadOnlyAnIndex_data();
+    void faceSearchCountsReadOnlyAnIndex();
     void quotesAndPercentRoundTrip();
     void malformedSiteFile_data();
     void malformedSiteFile();
@@ -196,6 +199,69 @@ void tst_Store::stepsAscend()
         previous = step.version;
     }
     QCOMPARE(CSchema::LatestVersion(), previous);
+}
+
+void tst_Store::faceSearchCountsReadOnlyAnIndex_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("name part") << 1 << 5 << QStringLiteral("ad%_");
+    QTest::newRow("gender") << 16 << 0 << QStringLiteral("1");
+    QTest::newRow("source") << 7 << 5 << QStringLiteral("Gate");
+}
+
+// A store of the release before the search indexes, with a record: after the
+// migration the record is kept and the count of a match alarm search by
+// name, gender or source reads one index and no record rows.
+void tst_Store::faceSearchCountsReadOnlyAnIndex()
+{
+    QFETCH(int, key);
+    QFETCH(int, op);
+    QFETCH(QString, value);
+    RawDb raw(m_dir->path() + QStringLiteral("/face.db"));
+    int before = 0;
+    for (const CSchema::Step& step : CSchema::Steps()) {
+        if (step.version >= 102)
+            break;
+        for (const QString& sql : step.statements)
+            QVERIFY2(raw.exec(sql), qPrintable(sql));
+        before = step.version;
+    }
+    QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(before)));
+    QVERIFY(raw.exec(QStringLiteral("INSERT INTO face_records (id, chn_id, rec_time, record_type, identity, rendering,"
+                                    " scene_seed, face_left, face_top, face_right, face_bottom)"
+                                    " VALUES (5, 1, 100, 0, 1, 1, 1, 0, 0, 10, 10)")));
+    QSqlDatabase db = raw.db();
+    QString error;
+    QVERIFY2(CSchema::Migrate(db, error), qPrintable(error));
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM face_records")), 1);
+
+    CAlarmQueryCond cond;
+    for (const auto& kv : std::vector<std::pair<int, std::string>>{{6, "911"}, {5, "0"}, {5, "1000"}}) {
+        CAlarmQueryCondItem item;
+        item.nKey = kv.first;
+        item.nOperator = kv.first == 5 ? (kv.second == "0" ? 3 : 4) : 0;
+        item.strValue = kv.second;
+        cond.lstItem.push_back(item);
+    }
+    CAlarmQueryCondItem extra;
+    extra.nKey = key;
+    extra.nOperator = op;
+    extra.strValue = value.toStdString();
+    cond.lstItem.push_back(extra);
+    FaceRecordSearch::Filter filter;
+    QCOMPARE(FaceRecordSearch::Parse(cond, FACE_RECORD_ALARM, filter), 0);
+    QSqlQuery q(db);
+    QVERIFY(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM face_records") + filter.strWhere));
+    for (const QVariant& v : filter.lstValues)
+        q.addBindValue(v);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    QStringList plan;
+    while (q.next())
+        plan << q.value(3).toString();
+    const QString records = plan.filter(QStringLiteral("face_records")).join(QLatin1Char('|'));
+    QVERIFY2(records.contains(QLatin1String("COVERING INDEX face_records_type_")), qPrintable(plan.join('|')));
 }
 
 void tst_Store::firstStartSeedsDemoSite()
