@@ -1,5 +1,8 @@
 #include "accessctrl_listpane.h"
 
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
 #include "trees/searchedit.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/customtablewdt.h"
@@ -60,4 +63,17 @@ AcsListPane BuildAcsListPane(QWidget* pOwner, QVBoxLayout* pMain, const QStringL
     pTable->verticalHeader()->hide();
     pMain->addWidget(pTable);
     return pane;
+}
+
+QList<qint64> ConfirmedCheckedIds(CustomTableWdt* pTable)
+{
+    QList<qint64> ids;
+    pTable->GetCheckedRowData(ids);
+    if (ids.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, QCoreApplication::translate("AcsListPane", "Please select at least one item.")));
+        return ids;
+    }
+    if (MyMessagBox::ShowMsg(1, QCoreApplication::translate("AcsListPane", "Are you sure you want to delete it?")) != 1)
+        ids.clear();
+    return ids;
 }

@@ -21,3 +21,7 @@ struct AcsListPane
 
 // Builds the pane into pMain; lstTitles are the titles of columns 1 to 3.
 AcsListPane BuildAcsListPane(QWidget* pOwner, QVBoxLayout* pMain, const QStringList& lstTitles);
+
+// The ids of the checked rows shown, after the operator confirmed their
+// deletion; empty (with a hint when nothing is checked) otherwise.
+QList<qint64> ConfirmedCheckedIds(CustomTableWdt* pTable);

@@ -202,15 +202,9 @@ void AccessctrlPermissionGroupInfo::OnBtnAddPermissionGroup()
 
 void AccessctrlPermissionGroupInfo::OnBtnDelPermissionGroups()
 {
-    QList<qint64> ids;
-    m_pTable->GetCheckedRowData(ids);
-    if (ids.isEmpty()) {
-        notice(tr("Please select at least one item."));
-        return;
-    }
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
-        return;
-    Delete(ids);
+    const QList<qint64> ids = ConfirmedCheckedIds(m_pTable);
+    if (!ids.isEmpty())
+        Delete(ids);
 }
 
 void AccessctrlPermissionGroupInfo::OnFilterSlot(QString strKeyword)

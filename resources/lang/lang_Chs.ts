@@ -739,10 +739,6 @@
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
 </context>
 <context>
     <name>AccessctrlPermissionGroupDetail</name>
@@ -817,10 +813,6 @@
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
 </context>
 <context>
     <name>AccessctrlVisitorBasicInfoDisplay</name>
@@ -857,6 +849,14 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>

@@ -739,10 +739,6 @@
         <source>Are you sure you want to delete it?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AccessctrlPermissionGroupDetail</name>
@@ -817,10 +813,6 @@
         <source>Are you sure you want to delete it?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AccessctrlVisitorBasicInfoDisplay</name>
@@ -856,6 +848,14 @@
     </message>
     <message>
         <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
