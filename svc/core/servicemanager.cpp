@@ -325,9 +325,9 @@ int CServiceManager::StartupService()
     int rc = store->Open();
     if (rc == SVC_OK)
         rc = CSiteFile::SeedIfEmpty(*store, CCommonUtil::GetSiteFilePath());
-    // The demo's plate records reach the present; a failure leaves them.
-    if (rc == SVC_OK && CVehicleStore::KeepDemoFilled(*store, CSvcConfig::Instance().Now()) != SVC_OK)
-        SVC_LOG(4, QStringLiteral("The demo plate records were not filled up"));
+    // The demo's plate cameras and libraries; a failure leaves them.
+    if (rc == SVC_OK && CVehicleStore::KeepDemoSeeded(*store) != SVC_OK)
+        SVC_LOG(4, QStringLiteral("The demo plate cameras and libraries were not set up"));
     std::map<DEV_ID, int> statuses;
     if (rc == SVC_OK)
         rc = store->DeviceStatuses(statuses);
@@ -344,6 +344,7 @@ int CServiceManager::StartupService()
     EmapAlarms::Reset();
     d->store = std::move(store);
     d->powerPlanChecked = 0;
+    d->vehicleDemoPending.store(true);
     d->bus.Start();
     d->searches.Restart();
     d->started.store(true);

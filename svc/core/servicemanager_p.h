@@ -86,6 +86,10 @@ public:
     // The clock second up to which the walls' timed display switching has
     // been carried out; 0 until the first step after start-up.
     N_TIME_T powerPlanChecked = 0;
+    // The demo's plate records are brought up to the present by the first
+    // use of the plate records after a start (FillVehicleDemo).
+    std::atomic<bool> vehicleDemoPending{false};
+    QMutex vehicleDemoMutex;
     std::unique_ptr<CStore> store;
     CEventBus<CEventBean> bus;
 

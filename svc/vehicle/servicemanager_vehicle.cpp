@@ -1,6 +1,7 @@
 // Vehicle record searches, their pictures and the library members they name.
 
 #include "vehiclestore.h"
+#include "svc/core/svcconfig.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -8,11 +9,30 @@
 #include "svc/session/rightcheck.h"
 #include "svc/svc_testseam.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 
 int kindRight(int type)
 {
     return type == VEHICLE_RECORD_ALARM ? SvcOps::kVehicleAlarmRecord : SvcOps::kVehiclePassRecord;
+}
+
+// The demo's plate records reach the present at the first use after a
+// start, not in the start itself: a start stays quick. A failure leaves
+// the records as they are and is not tried again until the next start.
+void fillVehicleDemo(CServiceManagerPrivate& d)
+{
+    if (!d.vehicleDemoPending.load())
+        return;
+    QMutexLocker lock(&d.vehicleDemoMutex);
+    if (!d.vehicleDemoPending.load())
+        return;
+    if (CVehicleStore::KeepDemoFilled(*d.store, CSvcConfig::Instance().Now()) != SVC_OK)
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "servicemanager",
+                                __LINE__, QStringLiteral("The demo plate records were not filled up"));
+    d.vehicleDemoPending.store(false);
 }
 
 } // namespace
@@ -28,6 +48,7 @@ int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& cond, tagVeh
     SVC_NEED_RIGHT(kindRight(type), "VehicleRecordGetElement");
     std::set<qint64> visible;
     const bool limited = SvcRights::VisibleChannelIds(*d, visible);
+    fillVehicleDemo(*d);
     return CVehicleStore::Query(*d->store, cond, type, limited ? &visible : nullptr, total, lstRecord);
 }
 
@@ -62,6 +83,7 @@ namespace svc_test {
 int StoreVehicleRecords(qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed)
 {
     return WithRunning([&](CServiceManagerPrivate& d) {
+        fillVehicleDemo(d);
         return CVehicleStore::StoreRecords(*d.store, count, from, to, seed);
     });
 }

@@ -293,12 +293,36 @@ bool insertRecord(QSqlQuery& ins, qint64 id, int kind, N_TIME_T t, CFaceRng& rng
                          error);
 }
 
-bool prepareInsert(QSqlQuery& ins)
+constexpr const char* kInsertColumns = "id, kind, alarm_type, snap_time, chn_id, camera, plate, plate_color,"
+                                       " plate_type, vehicle_type, vehicle_color, speed, speed_unit, member_id,"
+                                       " reason, plate_seed, scene_seed";
+
+// Generated records go to a temporary table of the connection first and
+// into vehicle_records by one statement (StageFlush): a row by row insert
+// makes the plate index write its pending trigrams out at every statement.
+bool prepareInsert(QSqlDatabase& db, QSqlQuery& ins)
 {
-    return ins.prepare(QStringLiteral("INSERT INTO vehicle_records (id, kind, alarm_type, snap_time, chn_id, camera,"
-                                      " plate, plate_color, plate_type, vehicle_type, vehicle_color, speed, speed_unit,"
-                                      " member_id, reason, plate_seed, scene_seed)"
-                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery stage(db);
+    if (!run(db, stage,
+             QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS vehicle_records_stage AS SELECT %1 FROM vehicle_records"
+                            " WHERE 0")
+                 .arg(QLatin1String(kInsertColumns)),
+             {}, __LINE__, "vehicle stage")
+        || !run(db, stage, QStringLiteral("DELETE FROM temp.vehicle_records_stage"), {}, __LINE__, "vehicle stage"))
+        return false;
+    return ins.prepare(QStringLiteral("INSERT INTO temp.vehicle_records_stage (%1)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                           .arg(QLatin1String(kInsertColumns)));
+}
+
+bool stageFlush(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    return run(db, q,
+               QStringLiteral("INSERT INTO vehicle_records (%1) SELECT %1 FROM temp.vehicle_records_stage ORDER BY id")
+                   .arg(QLatin1String(kInsertColumns)),
+               {}, __LINE__, "vehicle stage flush")
+           && run(db, q, QStringLiteral("DELETE FROM temp.vehicle_records_stage"), {}, __LINE__, "vehicle stage");
 }
 
 bool nextId(QSqlDatabase& db, qint64& id)
@@ -414,7 +438,7 @@ bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
     const N_TIME_T today = now - 86400;
     qint64 id = 0;
     QSqlQuery ins(db);
-    if (!nextId(db, id) || !prepareInsert(ins))
+    if (!nextId(db, id) || !prepareInsert(db, ins))
         return false;
     const qint64 first = id;
     QString error;
@@ -430,7 +454,7 @@ bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
             return false;
         added = id - first;
     }
-    return trimToCap(db);
+    return stageFlush(db) && trimToCap(db);
 }
 
 } // namespace
@@ -594,12 +618,18 @@ int CVehicleStore::Member(CStore& store, qint64 id, CVehicleInfo& member)
     return SVC_OK;
 }
 
+int CVehicleStore::KeepDemoSeeded(CStore& store)
+{
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        return markDemoCameras(db) && seedLibraries(db) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+    });
+}
+
 int CVehicleStore::KeepDemoFilled(CStore& store, N_TIME_T now)
 {
     qint64 added = 0;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        return markDemoCameras(db) && seedLibraries(db) && fillRecords(db, now, added) ? int(SVC_OK)
-                                                                                        : int(SVC_ERR_DB_OPERATE);
+        return fillRecords(db, now, added) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
     });
     // Plans of the searches follow the filled store.
     if (rc == SVC_OK && added > 0) {
@@ -627,7 +657,7 @@ int CVehicleStore::StoreRecords(CStore& store, qint64 count, N_TIME_T from, N_TI
                 listed.push_back(&m);
         qint64 id = 0;
         QSqlQuery ins(db);
-        if (!nextId(db, id) || !prepareInsert(ins))
+        if (!nextId(db, id) || !prepareInsert(db, ins))
             return int(SVC_ERR_DB_OPERATE);
         QString error;
         CFaceRng rng(seed);
@@ -638,6 +668,6 @@ int CVehicleStore::StoreRecords(CStore& store, qint64 count, N_TIME_T from, N_TI
             if (!insertRecord(ins, id++, kind, t, rng, cameras, members, listed, error))
                 return int(SVC_ERR_DB_OPERATE);
         }
-        return trimToCap(db) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+        return stageFlush(db) && trimToCap(db) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
     });
 }

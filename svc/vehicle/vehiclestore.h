@@ -34,8 +34,10 @@ public:
     static int Member(CStore& store, qint64 id, CVehicleInfo& member);
     static const std::list<std::string>& Provinces();
 
-    // Marks the demo's plate cameras once, seeds the demo libraries and
-    // members once and fills the records up to now (30 days back at most).
+    // Marks the demo's plate cameras once and seeds the demo libraries and
+    // members once.
+    static int KeepDemoSeeded(CStore& store);
+    // Fills the records up to now (30 days back at most).
     static int KeepDemoFilled(CStore& store, N_TIME_T now);
     // count records of both kinds between from and to, in one transaction.
     static int StoreRecords(CStore& store, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed);
