@@ -1,6 +1,7 @@
 #include "accessctrl_blacklist.h"
 #include "accessctrl_listpane.h"
 
+#include "framework/batchofids.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -173,20 +176,9 @@ void AccessctrlBlackListInfo::AppendRow(const CAcsBlackListInfo& info)
     pNo->setTextAlignment(Qt::AlignCenter);
     pNo->setData(Qt::UserRole, qlonglong(info.uId));
     m_pTable->setItem(row, 2, pNo);
-    auto* pCell = new QWidget(m_pTable);
-    auto* pLayout = new QHBoxLayout(pCell);
-    pLayout->setSpacing(10);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setAlignment(Qt::AlignCenter);
-    auto* pEdit = new QPushButton(pCell);
-    pEdit->setObjectName(QStringLiteral("IconToolBtn_Edit"));
-    pEdit->setToolTip(tr("Edit"));
-    auto* pDel = new QPushButton(pCell);
-    pDel->setObjectName(QStringLiteral("IconOperatorBtn_Cancel"));
-    pDel->setToolTip(tr("Cancel"));
-    pLayout->addWidget(pEdit);
-    pLayout->addWidget(pDel);
-    m_pTable->setCellWidget(row, 3, pCell);
+    QPushButton *pEdit, *pDel;
+    std::tie(pEdit, pDel) =
+        AddRowButtons(m_pTable, row, 3, "IconToolBtn_Edit", tr("Edit"), "IconOperatorBtn_Cancel", tr("Cancel"));
     connect(pEdit, &QPushButton::clicked, this, [this, pEdit] { EditRow(RowOf(pEdit)); });
     QPointer<QPushButton> pGuard(pDel);
     connect(pDel, &QPushButton::clicked, this, [this, pGuard] {
@@ -247,12 +239,7 @@ void AccessctrlBlackListInfo::DeleteRow(int row)
 
 int AccessctrlBlackListInfo::Delete(const QList<qint64>& ids)
 {
-    std::list<CBatchTaskResult> lst;
-    for (qint64 id : ids) {
-        CBatchTaskResult item;
-        item.lId = id;
-        lst.push_back(item);
-    }
+    std::list<CBatchTaskResult> lst = BatchOfIds(ids);
     const int rc = CServiceManager::GetInstance()->AcsDeletePersonBlackList(lst);
     if (rc != 0)
         notice(TxtErrCode::GetInstance()->GetErrText(rc));

@@ -2,6 +2,7 @@
 
 #include "accessctrl_panel.h"
 
+#include "framework/batchofids.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
@@ -315,12 +316,7 @@ int AccessCtrlChnForm::SendDoorCommand(tagDoorAction eAction, const QList<qint64
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return -1;
     }
-    std::list<CBatchTaskResult> lstItem;
-    for (qint64 id : lstId) {
-        CBatchTaskResult item;
-        item.lId = id;
-        lstItem.push_back(item);
-    }
+    std::list<CBatchTaskResult> lstItem = BatchOfIds(lstId);
     const int nRet = CServiceManager::GetInstance()->DoorSetCommand(eAction, lstItem);
     if (nRet != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));

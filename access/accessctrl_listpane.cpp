@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -76,4 +77,25 @@ QList<qint64> ConfirmedCheckedIds(CustomTableWdt* pTable)
     if (MyMessagBox::ShowMsg(1, QCoreApplication::translate("AcsListPane", "Are you sure you want to delete it?")) != 1)
         ids.clear();
     return ids;
+}
+
+std::pair<QPushButton*, QPushButton*> AddRowButtons(QTableWidget* pTable, int row, int col, const char* pFirstName,
+                                                    const QString& strFirstTip, const char* pSecondName,
+                                                    const QString& strSecondTip)
+{
+    auto* pCell = new QWidget(pTable);
+    auto* pLayout = new QHBoxLayout(pCell);
+    pLayout->setSpacing(10);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setAlignment(Qt::AlignCenter);
+    auto* pFirst = new QPushButton(pCell);
+    pFirst->setObjectName(QLatin1String(pFirstName));
+    pFirst->setToolTip(strFirstTip);
+    auto* pSecond = new QPushButton(pCell);
+    pSecond->setObjectName(QLatin1String(pSecondName));
+    pSecond->setToolTip(strSecondTip);
+    pLayout->addWidget(pFirst);
+    pLayout->addWidget(pSecond);
+    pTable->setCellWidget(row, col, pCell);
+    return {pFirst, pSecond};
 }

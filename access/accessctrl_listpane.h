@@ -5,7 +5,11 @@
 
 #include <QStringList>
 
+#include <utility>
+
 class CustomIconBtn;
+class QPushButton;
+class QTableWidget;
 class CustomTableWdt;
 class QVBoxLayout;
 class QWidget;
@@ -25,3 +29,9 @@ AcsListPane BuildAcsListPane(QWidget* pOwner, QVBoxLayout* pMain, const QStringL
 // The ids of the checked rows shown, after the operator confirmed their
 // deletion; empty (with a hint when nothing is checked) otherwise.
 QList<qint64> ConfirmedCheckedIds(CustomTableWdt* pTable);
+
+// Two icon buttons centred 10 pixels apart in a cell of its own at (row,
+// col): object names and tool tips of the first and the second.
+std::pair<QPushButton*, QPushButton*> AddRowButtons(QTableWidget* pTable, int row, int col, const char* pFirstName,
+                                                    const QString& strFirstTip, const char* pSecondName,
+                                                    const QString& strSecondTip);

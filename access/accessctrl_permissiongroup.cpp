@@ -3,6 +3,7 @@
 #include "accessctrl_permissiongroup_detail.h"
 #include "accessctrl_listpane.h"
 
+#include "framework/batchofids.h"
 #include "framework/fn_task.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
@@ -22,6 +23,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -88,20 +91,9 @@ void AccessctrlPermissionGroupInfo::RefreshList()
         const auto it = templateName.constFind(group.uTemplateId);
         if (it != templateName.constEnd())
             m_pTable->setItem(row, 2, centred(it.value()));
-        auto* pCell = new QWidget(m_pTable);
-        auto* pLayout = new QHBoxLayout(pCell);
-        pLayout->setSpacing(10);
-        pLayout->setContentsMargins(0, 0, 0, 0);
-        pLayout->setAlignment(Qt::AlignCenter);
-        auto* pEdit = new QPushButton(pCell);
-        pEdit->setObjectName(QStringLiteral("IconToolBtn_Edit"));
-        pEdit->setToolTip(tr("Edit"));
-        auto* pDel = new QPushButton(pCell);
-        pDel->setObjectName(QStringLiteral("IconOperatorBtn_Cancel"));
-        pDel->setToolTip(tr("Cancel"));
-        pLayout->addWidget(pEdit);
-        pLayout->addWidget(pDel);
-        m_pTable->setCellWidget(row, 3, pCell);
+        QPushButton *pEdit, *pDel;
+        std::tie(pEdit, pDel) =
+            AddRowButtons(m_pTable, row, 3, "IconToolBtn_Edit", tr("Edit"), "IconOperatorBtn_Cancel", tr("Cancel"));
         connect(pEdit, &QPushButton::clicked, this, [this, pEdit] { EditRow(RowOf(pEdit)); });
         QPointer<QPushButton> pGuard(pDel);
         connect(pDel, &QPushButton::clicked, this, [this, pGuard] {
@@ -180,12 +172,7 @@ void AccessctrlPermissionGroupInfo::DeleteRow(int row)
 
 int AccessctrlPermissionGroupInfo::Delete(const QList<qint64>& ids)
 {
-    std::list<CBatchTaskResult> lst;
-    for (qint64 id : ids) {
-        CBatchTaskResult item;
-        item.lId = id;
-        lst.push_back(item);
-    }
+    std::list<CBatchTaskResult> lst = BatchOfIds(ids);
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const int rc = HoldingReloads(
         [this, pSvc, &lst] { return RunFnTask([pSvc, &lst] { return pSvc->AcsDeleteAcsPermissionGroup(lst); }, this); });

@@ -1,4 +1,5 @@
 #include "accessctrl_visitorinfo.h"
+#include "accessctrl_listpane.h"
 
 #include "accessctrl_visitorappoint.h"
 #include "accessctrl_visitorpermission.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -242,20 +245,9 @@ void AccessCtrlVisitorInfo::AddRecordRow(const CAcsPersonRegisterRecord& record)
             pItem->setData(Qt::UserRole, qlonglong(record.nPersonId));
         m_pTable->setItem(row, i + 1, pItem);
     }
-    auto* pCell = new QWidget(m_pTable);
-    auto* pLayout = new QHBoxLayout(pCell);
-    pLayout->setSpacing(10);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setAlignment(Qt::AlignCenter);
-    auto* pEdit = new QPushButton(pCell);
-    pEdit->setObjectName(QStringLiteral("IconBtn_Detail"));
-    pEdit->setToolTip(tr("Edit"));
-    auto* pStatus = new QPushButton(pCell);
-    pStatus->setObjectName(QStringLiteral("IconBtn_SearchPermissionStatus"));
-    pStatus->setToolTip(tr("View Status"));
-    pLayout->addWidget(pEdit);
-    pLayout->addWidget(pStatus);
-    m_pTable->setCellWidget(row, 6, pCell);
+    QPushButton *pEdit, *pStatus;
+    std::tie(pEdit, pStatus) = AddRowButtons(m_pTable, row, 6, "IconBtn_Detail", tr("Edit"),
+                                             "IconBtn_SearchPermissionStatus", tr("View Status"));
     connect(pEdit, &QPushButton::clicked, this, &AccessCtrlVisitorInfo::OnBtnEditVisitorInfo);
     connect(pStatus, &QPushButton::clicked, this, &AccessCtrlVisitorInfo::slotDisVisPerStatus);
 }

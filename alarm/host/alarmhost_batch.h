@@ -1,14 +1,12 @@
 #ifndef ALARMHOST_BATCH_H
 #define ALARMHOST_BATCH_H
 
+#include "framework/batchofids.h"
 #include "svc/beans.h"
 
 #include <QList>
 
 #include <list>
-
-// One result slot per id, for a batch command of the alarm control panel.
-std::list<CBatchTaskResult> BatchOfIds(const QList<qint64>& lstIds);
 
 // The outcome of a batch command: its error when the call failed, else the
 // per-item results.
