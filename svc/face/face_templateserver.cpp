@@ -237,7 +237,17 @@ bool CFaceTemplateServer::BuildTemplates(const QString& strWebFolder)
             strDir + (bChinese ? QStringLiteral("/FaceTemplate_Chs.zip") : QStringLiteral("/FaceTemplate_Eng.zip"));
         if (QFileInfo::exists(strFile))
             continue;
-        const QByteArray data = TemplateArchive(bChinese);
+        // The archives never change: made once a process.
+        static QMutex s_oArchiveMutex;
+        static QByteArray s_aArchive[2];
+        QByteArray data;
+        {
+            QMutexLocker archiveLock(&s_oArchiveMutex);
+            QByteArray& cached = s_aArchive[bChinese ? 1 : 0];
+            if (cached.isEmpty())
+                cached = TemplateArchive(bChinese);
+            data = cached;
+        }
         QSaveFile file(strFile);
         if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
             FT_LOG(4, QStringLiteral("Face template %1 not written").arg(strFile));
