@@ -517,15 +517,30 @@ int CVehicleLibStore::Query(CStore& store, qint64 libId, const CAlarmQueryCond& 
         return rc;
     QString from = QStringLiteral("vehicle_members m");
     QString order = QStringLiteral("m.id");
+    qint64 n = -1;
     if (libId != kRootLib) {
-        from = QStringLiteral("vehicle_lib_members l CROSS JOIN vehicle_members m ON m.id = l.member_id");
-        order = QStringLiteral("l.member_id");
-        parts.prepend(QStringLiteral("l.lib_id = ?"));
-        values.prepend(libId);
+        // A library much smaller than the installation is read through its
+        // own members; a large one through the members' indexes, each match
+        // checked for the library.
+        qint64 inLib = 0, all = 0;
+        if (!libCount(db, libId, inLib) || (!parts.isEmpty() && !libCount(db, kRootLib, all)))
+            return SVC_ERR_DB_OPERATE;
+        if (parts.isEmpty())
+            n = inLib;
+        if (parts.isEmpty() || inLib * 4 < all) {
+            from = QStringLiteral("vehicle_lib_members l CROSS JOIN vehicle_members m ON m.id = l.member_id");
+            order = QStringLiteral("l.member_id");
+            parts.prepend(QStringLiteral("l.lib_id = ?"));
+        } else {
+            parts << QStringLiteral("EXISTS (SELECT 1 FROM vehicle_lib_members l WHERE l.lib_id = ? AND l.member_id = m.id)");
+        }
+        if (parts.first().startsWith(QLatin1String("l.")))
+            values.prepend(libId);
+        else
+            values << libId;
     }
     const QString where = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
-    qint64 n = 0;
-    if (!count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(from, where), values, n, __LINE__))
+    if (n < 0 && !count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(from, where), values, n, __LINE__))
         return SVC_ERR_DB_OPERATE;
     total = int(std::min<qint64>(n, std::numeric_limits<int>::max()));
     const quint32 pageSize = std::min(cond.nCount, kMaxPageSize);

@@ -121,6 +121,50 @@ private slots:
 
     // Pages of 16 over 40 members: stable order by id; VehicleGetElement
     // reads the same order and nothing past the end.
+    // A library holding most vehicles is searched through the members'
+    // indexes: the same matches, order and totals as a walk over all of it.
+    void largeLibrary_data()
+    {
+        QTest::addColumn<Items>("items");
+        QTest::newRow("no criteria") << Items{};
+        QTest::newRow("vehicle colour") << Items{{22, 0, "3"}};
+        QTest::newRow("plate part") << Items{{18, 5, "A"}};
+        QTest::newRow("plate colour and part") << Items{{20, 0, "4"}, {18, 5, "1"}};
+    }
+    void largeLibrary()
+    {
+        QFETCH(Items, items);
+        QCOMPARE(svc_test::SeedVehicleMembers(kEmpty, 200, 3), 0);
+        std::list<CVehicleInfo> all;
+        QCOMPARE(m_svc->VehicleGetElement(0, 1000, kEmpty, all), 0);
+        QCOMPARE(int(all.size()), 200);
+        QList<qint64> expected;
+        for (const CVehicleInfo& v : all) {
+            bool match = true;
+            for (const CAlarmQueryCondItem& item : items) {
+                if (item.nKey == 18)
+                    match = match && QString::fromStdString(v.strPlateNo).contains(QString::fromStdString(item.strValue));
+                else if (item.nKey == 20)
+                    match = match && v.nPlateColor == std::stoi(item.strValue);
+                else if (item.nKey == 22)
+                    match = match && v.nVehicleColor == std::stoi(item.strValue);
+            }
+            if (match)
+                expected << v.lMemberId;
+        }
+        QVERIFY(!expected.isEmpty());
+        int total = 0;
+        std::list<CVehicleInfo> page;
+        QCOMPARE(m_svc->VehicleQueryLib(Cond(0, 16, items), kEmpty, total, page), 0);
+        QCOMPARE(total, expected.size());
+        QCOMPARE(IdsOf(page), expected.mid(0, 16));
+        QCOMPARE(m_svc->VehicleQueryLib(Cond(16, 16, items), kEmpty, total, page), 0);
+        QCOMPARE(IdsOf(page), expected.mid(16, 16));
+        // The demo members of other libraries never come along.
+        for (const CVehicleInfo& v : page)
+            QVERIFY(v.lMemberId > Member(kDemoMembers - 1));
+    }
+
     void paging_data()
     {
         QTest::addColumn<int>("start");
