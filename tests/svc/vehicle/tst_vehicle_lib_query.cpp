@@ -7,6 +7,10 @@
 
 #include "svc/resultcode.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace vehiclelib_test;
@@ -163,6 +167,50 @@ private slots:
         // The demo members of other libraries never come along.
         for (const CVehicleInfo& v : page)
             QVERIFY(v.lMemberId > Member(kDemoMembers - 1));
+    }
+
+    // A site file's "vehicleMembers" reach the root once, at the first use
+    // of the libraries; a restart on the same store adds none.
+    void siteMembers_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<int>("root");
+        QTest::newRow("40 members") << R"({"count": 40, "seed": 5})" << true << 240;
+        QTest::newRow("none") << R"({"count": 0})" << true << 200;
+        QTest::newRow("too many") << R"({"count": 1000001})" << false << -1;
+        QTest::newRow("not an object") << R"(12)" << false << -1;
+    }
+    void siteMembers()
+    {
+        QFETCH(QString, section);
+        QFETCH(bool, starts);
+        QFETCH(int, root);
+        m_svc->CleanupService();
+        QFile demo(QStringLiteral(SVC_DEMO_SITE));
+        QVERIFY(demo.open(QIODevice::ReadOnly));
+        QJsonObject site = QJsonDocument::fromJson(demo.readAll()).object();
+        site.insert(QStringLiteral("vehicleMembers"), QJsonDocument::fromJson(("[" + section + "]").toUtf8()).array().at(0));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("site.json"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(site).toJson());
+        out.close();
+        QTemporaryDir data;
+        svc_test::SetDataPath(data.path() + QLatin1Char('/'));
+        svc_test::SetSiteFile(file);
+        QCOMPARE(m_svc->StartupService() == 0, starts);
+        if (!starts)
+            return;
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(CountOf(m_svc, kRoot), root);
+        QCOMPARE(CountOf(m_svc, kStaff), 50);
+        m_svc->CleanupService();
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(CountOf(m_svc, kRoot), root);
+        m_svc->CleanupService();
     }
 
     void paging_data()
