@@ -312,6 +312,60 @@ private slots:
         QCOMPARE(after.strPicName, photo.isEmpty() ? QString() : QStringLiteral("car.jpg"));
     }
 
+    // Operation log lines name vehicles by id and libraries by name; no
+    // plate reaches the operation log or the system log.
+    void logLinesWithoutPlates()
+    {
+        svc_test::StartLogCapture();
+        const qint64 lib = NewLib(m_svc, "Log Lib");
+        QVERIFY(lib != 0);
+        CVehicleLibInfo again;
+        again.strLibName = "Log Lib";
+        QCOMPARE(m_svc->VehicleAddLib(again), int(SVC_ERR_NAME_EXISTS));
+        std::list<CVehicleInfo> vehicles{Vehicle("京Z24680", 4, 1, 0), Vehicle("京Z24680XXXXXXXX", 4, 1, 1)};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddVehicle(lib, vehicles, results), 0);
+        const qint64 id = results.front().lResultId;
+        CVehicleInfo v;
+        QCOMPARE(m_svc->VehicleGetMemberInfo(id, v), 0);
+        v.strPlateNo = "沪Z13579";
+        QCOMPARE(m_svc->VehicleEditMemberInfo(v), 0);
+        v.baPicData = QByteArray("no picture");
+        QCOMPARE(m_svc->VehicleEditMemberInfo(v), int(SVC_ERR_PICTURE_FORMAT));
+        std::list<qint64> ids{id};
+        QCOMPARE(m_svc->VehicleWipeInfoCancel(ids, lib, results), 0);
+        QCOMPARE(m_svc->VehicleWipeVehicleInfo(ids, lib, results), 0);
+        QCOMPARE(m_svc->BatchVehicleDelete(ids, results), 0);
+        QCOMPARE(m_svc->VehicleDeleteLib(lib, 0), 0);
+        QCOMPARE(m_svc->VehicleDeleteLib(kRoot, 1), 0);
+        const QList<svc_test::LogLine> sysLog = svc_test::CapturedLog();
+        svc_test::StopLogCapture();
+        for (const svc_test::LogLine& line : sysLog)
+            QVERIFY2(!line.text.contains(QLatin1String("Z24680")) && !line.text.contains(QLatin1String("Z13579")),
+                     qPrintable(line.text));
+        unsigned count = 0;
+        QCOMPARE(m_svc->LogQueryElement("fl_log_user = 'admin' ", &count), 0);
+        std::list<CLogBean> records;
+        QCOMPARE(m_svc->LogGetElement(0, 0, records), 0);
+        QStringList lines;
+        for (const CLogBean& r : records) {
+            if (r.nLogCode < 365 || r.nLogCode > 379)
+                continue;
+            lines.prepend(QStringLiteral("%1 %2 %3 %4")
+                              .arg(r.nLogCode)
+                              .arg(r.nResult)
+                              .arg(QString::fromStdString(r.strParam1), QString::fromStdString(r.strParam2)));
+        }
+        const QString idText = QString::number(id);
+        QCOMPARE(lines, (QStringList{"365 0 Log Lib ", "365 2033 Log Lib ", QStringLiteral("369 0 %1 Log Lib").arg(idText),
+                                     QStringLiteral("370 0 %1 ").arg(idText),
+                                     QStringLiteral("370 2127 %1 ").arg(idText),
+                                     QStringLiteral("373 0 %1 Log Lib").arg(idText),
+                                     QStringLiteral("372 0 %1 Log Lib").arg(idText),
+                                     QStringLiteral("371 0 %1 ").arg(idText), "367 0 Log Lib ",
+                                     "368 0 Vehicle Library "}));
+    }
+
     void batchDelete()
     {
         std::list<qint64> assign{Member(2)};
