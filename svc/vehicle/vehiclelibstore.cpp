@@ -641,7 +641,8 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
             CBatchTaskResult r;
             r.lIndex = v.nIndex;
             r.nResult = *check++;
-            if (r.nResult == SVC_OK && inLib >= limit)
+            // The root holds every vehicle and has no limit of its own.
+            if (r.nResult == SVC_OK && libId != kRootLib && inLib >= limit)
                 r.nResult = SVC_ERR_LIBRARY_FULL;
             if (r.nResult == SVC_OK) {
                 const qint64 id = next++;

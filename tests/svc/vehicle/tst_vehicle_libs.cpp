@@ -246,6 +246,7 @@ private slots:
         QTest::newRow("room for two") << kEmpty << 2 << QList<int>{0, 0, full, full};
         QTest::newRow("full already") << kStaff << 50 << QList<int>{full, full, full, full};
         QTest::newRow("room for all") << kEmpty << 4 << QList<int>{0, 0, 0, 0};
+        QTest::newRow("the root has no limit") << kRoot << 200 << QList<int>{0, 0, 0, 0};
     }
     void libraryFull()
     {
@@ -259,6 +260,10 @@ private slots:
         std::list<CBatchTaskResult> results;
         m_svc->BatchAddVehicle(lib, vehicles, results);
         QCOMPARE(CodesOf(results), codes);
+        if (lib == kRoot) {
+            QCOMPARE(CountOf(m_svc, kRoot), 204);
+            return;
+        }
         // Full now: assigning into it is refused the same way.
         QCOMPARE(CountOf(m_svc, lib), limit);
         std::list<qint64> ids{Member(1)};
