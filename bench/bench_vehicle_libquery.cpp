@@ -2,7 +2,8 @@
 // seeded members (no criteria, a plate part, a vehicle colour, both), and
 // the same over the root, against the same searches over a library of
 // 1,000 members seeded in the same run. Prints the medians of five runs in
-// ms, the totals, and the ratios large / small.
+// ms, the totals, and the ratios large / small; first the demo root's page,
+// whose photos are drawn from their seeds.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_vehicle_libquery [members]
 
@@ -65,6 +66,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "service start or login failed\n");
         return 1;
     }
+    std::printf("vehicle library search benchmark\n");
+    // The demo's members draw their photos from seeds until edited.
+    {
+        CAlarmQueryCond cond;
+        cond.nCount = 16;
+        int total = 0;
+        std::list<CVehicleInfo> page;
+        QElapsedTimer first;
+        first.start();
+        svc->VehicleQueryLib(cond, 1, total, page);
+        const double firstMs = first.nsecsElapsed() / 1e6;
+        const double again = Median([&] { svc->VehicleQueryLib(cond, 1, total, page); });
+        std::printf("demo root, first page of 16 with drawn photos: %.2f ms first, %.2f ms again\n", firstMs, again);
+    }
     const qint64 smallLib = NewLib(svc, "Bench Small");
     const qint64 largeLib = NewLib(svc, "Bench Large");
     QElapsedTimer seedTime;
@@ -74,7 +89,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "seeding failed\n");
         return 1;
     }
-    std::printf("vehicle library search benchmark\n");
     std::printf("seeded %d + %d members in %.0f ms\n", small, large, double(seedTime.elapsed()));
     const std::vector<Search> searches = {
         {"no criteria", {}},
