@@ -26,7 +26,7 @@ public:
     };
     static constexpr qint64 kFirstTaskId = (qint64(1) << 31) + 1;
 
-    // Every task by id; 2122 for an unknown one.
+    // Every task by id; Read: 2122 for an unknown one.
     static int List(CStore& store, std::list<CVehicleTaskInfo>& tasks);
     static int Read(CStore& store, qint64 taskId, CVehicleTaskInfo& task);
     // Writes checked: 2 a bad name, remarks, kind or object, 2033 the name
@@ -49,4 +49,6 @@ public:
 
     // The demo tasks, once per store (later calls only check a mark).
     static bool KeepDemoSeeded(QSqlDatabase& db);
+    // A new service start checks the demo again.
+    static void Reset();
 };
