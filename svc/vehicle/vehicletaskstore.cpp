@@ -346,6 +346,27 @@ int CVehicleTaskStore::Delete(CStore& store, qint64 taskId, std::string& name)
     });
 }
 
+int CVehicleTaskStore::MonitorFlags(CStore& store, std::set<qint64>& libs, std::set<qint64>& members)
+{
+    libs.clear();
+    members.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    KeepDemoSeeded(db);
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("SELECT lib_id FROM vehicle_monitor_libs"), {}, __LINE__, "vehicle monitor libs"))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next())
+        libs.insert(q.value(0).toLongLong());
+    if (!run(db, q, QStringLiteral("SELECT member_id FROM vehicle_monitor_members"), {}, __LINE__,
+             "vehicle monitor members"))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next())
+        members.insert(q.value(0).toLongLong());
+    return SVC_OK;
+}
+
 int CVehicleTaskStore::ApplyMonitor(CStore& store)
 {
     return RunInWriteTx(store, [&](QSqlDatabase& db) {

@@ -44,6 +44,7 @@ public:
     // The monitor flags left by the last finished work (nMonitor).
     static bool LibMonitored(QSqlDatabase& db, qint64 libId);
     static bool MemberMonitored(QSqlDatabase& db, qint64 memberId);
+    static int MonitorFlags(CStore& store, std::set<qint64>& libs, std::set<qint64>& members);
     // Sets the flags from the tasks in use (the end of a piece of work).
     static int ApplyMonitor(CStore& store);
 
