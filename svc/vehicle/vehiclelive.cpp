@@ -14,7 +14,9 @@
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -450,7 +452,7 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
                                 isAlarm ? verdict.memberId : 0, isAlarm ? verdict.reason : 0,
                                 plateSeed, sceneSeed},
                                error)) {
-                CServiceManager::SysLog(0, nullptr, 4, kSource, __LINE__,
+                CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kSource, __LINE__,
                                         QStringLiteral("A plate record was not stored: %1").arg(error));
                 return int(SVC_ERR_DB_OPERATE);
             }
@@ -488,7 +490,7 @@ bool VehicleLiveAllowed(CServiceManagerPrivate& d, qint64 chnId)
     std::set<qint64> visible;
     if (!SvcRights::VisibleChannelIds(d, visible) || visible.count(chnId))
         return true;
-    CServiceManager::SysLog(0, nullptr, 4, kSource, __LINE__,
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kSource, __LINE__,
                             QStringLiteral("SmartSubscribe: no live right on channel %1").arg(chnId));
     return false;
 }

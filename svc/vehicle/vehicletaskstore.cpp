@@ -55,6 +55,40 @@ bool CVehicleTaskStore::RemoveVehicles(QSqlDatabase& db, const std::list<qint64>
     return true;
 }
 
+bool CVehicleTaskStore::DropVehicles(QSqlDatabase& db, const std::vector<qint64>& memberIds, bool& tasksChanged)
+{
+    tasksChanged = false;
+    KeepDemoSeeded(db);
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("DELETE FROM vehicle_task_vehicles WHERE member_id = ?")))
+        return false;
+    QString error;
+    for (qint64 id : memberIds) {
+        if (!RunWithValues(q, {id}, error))
+            return false;
+        tasksChanged = tasksChanged || q.numRowsAffected() > 0;
+    }
+    return true;
+}
+
+bool CVehicleTaskStore::VehiclesWatched(QSqlDatabase& db, const std::vector<qint64>& memberIds,
+                                        std::set<qint64>& watched)
+{
+    KeepDemoSeeded(db);
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM vehicle_monitor_members WHERE member_id = ?)")))
+        return false;
+    QString error;
+    for (qint64 id : memberIds) {
+        if (!RunWithValues(q, {id}, error) || !q.next())
+            return false;
+        if (q.value(0).toBool())
+            watched.insert(id);
+        q.finish();
+    }
+    return true;
+}
+
 bool CVehicleTaskStore::LibMonitored(QSqlDatabase& db, qint64 libId)
 {
     KeepDemoSeeded(db);
