@@ -14,6 +14,12 @@
 #include <atomic>
 #include <map>
 
+// The library side asks the tasks through links it offers.
+#if __has_include("svc/vehicle/vehiclelibstore.h")
+#include "svc/vehicle/vehiclelibstore.h"
+#define VEHICLE_TASK_LIBRARY_LINKS 1
+#endif
+
 namespace {
 
 const char* const kSource = "vehicletaskstore";
@@ -463,4 +469,15 @@ bool CVehicleTaskStore::KeepDemoSeeded(QSqlDatabase& db)
 void CVehicleTaskStore::Reset()
 {
     s_demoChecked.store(false);
+}
+
+void CVehicleTaskStore::LinkLibraries()
+{
+#ifdef VEHICLE_TASK_LIBRARY_LINKS
+    CVehicleTaskLinks links;
+    links.libraryInUse = &CVehicleTaskStore::LibMonitored;
+    links.vehiclesWatched = &CVehicleTaskStore::VehiclesWatched;
+    links.dropVehicles = &CVehicleTaskStore::DropVehicles;
+    CVehicleLibStore::SetTaskLinks(links);
+#endif
 }

@@ -57,4 +57,7 @@ public:
     static bool KeepDemoSeeded(QSqlDatabase& db);
     // A new service start checks the demo again.
     static void Reset();
+    // Offers LibMonitored, VehiclesWatched and DropVehicles to the library
+    // store (its nMonitor, its deletion guard, its deletes).
+    static void LinkLibraries();
 };
