@@ -30,6 +30,11 @@ int RaiseVehicleResult(CHN_ID chnId, qint64 memberId, const std::string& plate =
 void SetVehicleGeneratorManual(bool manual);
 int AdvanceVehicleGenerator(int ms);
 
+// The wait between two plates of a channel, minMs to maxMs (instead of the
+// site file's "vehiclePlates", 2 to 5 s by default); minMs below 50 or
+// above maxMs restores it.
+void SetVehiclePlateInterval(int minMs, int maxMs);
+
 // Plate records still held by notices not yet delivered.
 int HeldVehicleResults();
 

@@ -31,6 +31,11 @@ int AdvanceVehicleGenerator(int ms)
     return CVehicleLive::Instance().Advance(ms);
 }
 
+void SetVehiclePlateInterval(int minMs, int maxMs)
+{
+    CVehicleLive::Instance().SetInterval(minMs, maxMs);
+}
+
 int HeldVehicleResults()
 {
     return CFaceLive::HeldRecords();

@@ -4,6 +4,7 @@
 #include "vehiclestore.h"
 #include "vehicletaskstore.h"
 #include "svc/cleanup_hooks.h"
+#include "svc/commonutil.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -15,6 +16,10 @@
 #include "svc/session/rightcheck.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QSqlQuery>
 #include <QThread>
 #include <QVariant>
@@ -33,6 +38,7 @@ namespace {
 const char* const kSource = "vehiclelive";
 constexpr int kMinIntervalMs = 2000;
 constexpr int kMaxIntervalMs = 5000;
+constexpr int kFastestMs = 50;
 // Without a plan change the registry is looked at again after this.
 constexpr int kResyncMs = 250;
 constexpr quint64 kPlanSalt = 0x76656869636c6531ull;
@@ -57,11 +63,41 @@ struct Plan
     quint64 seed = 0;
 };
 
-Plan planOf(qint64 chnId, quint64 n)
+// The wait between two plates of a channel.
+struct Interval
+{
+    int minMs = kMinIntervalMs;
+    int maxMs = kMaxIntervalMs;
+};
+
+// "vehiclePlates": {"minIntervalMs", "maxIntervalMs"} of the site file
+// (50 ms at least, min <= max); the defaults otherwise.
+Interval siteInterval()
+{
+    Interval out;
+    QFile file(CCommonUtil::GetSiteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    const QJsonValue v = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("vehiclePlates"));
+    if (v.isUndefined())
+        return out;
+    const int minMs = v.toObject().value(QStringLiteral("minIntervalMs")).toInt(-1);
+    const int maxMs = v.toObject().value(QStringLiteral("maxIntervalMs")).toInt(-1);
+    if (minMs < kFastestMs || maxMs < minMs) {
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kSource, __LINE__,
+                                QStringLiteral("site.vehiclePlates: bad intervals, the defaults are used"));
+        return out;
+    }
+    out.minMs = minMs;
+    out.maxMs = maxMs;
+    return out;
+}
+
+Plan planOf(qint64 chnId, quint64 n, const Interval& interval)
 {
     CFaceRng rng(CFaceRng::Mix(quint64(chnId) ^ kPlanSalt) ^ (n * 0x9e3779b97f4a7c15ull));
     Plan p;
-    p.intervalMs = kMinIntervalMs + rng.Pick(kMaxIntervalMs - kMinIntervalMs + 1);
+    p.intervalMs = interval.minMs + rng.Pick(interval.maxMs - interval.minMs + 1);
     p.member = rng.Chance(0.3);
     p.watched = rng.Chance(0.5);
     p.pick = rng.Next();
@@ -199,6 +235,9 @@ struct CVehicleLive::Impl
     };
     std::map<qint64, Slot> schedule;
     std::map<qint64, quint64> counters;
+    Interval interval;
+    bool intervalRead = false;
+    bool intervalSet = false;   // by the seam
 
     qint64 NowLocked() const { return manual ? manualMs : steadyMs(); }
 
@@ -213,7 +252,7 @@ struct CVehicleLive::Impl
                 continue;
             Slot s;
             s.n = counters[chn];
-            s.dueMs = now + planOf(chn, s.n).intervalMs;
+            s.dueMs = now + planOf(chn, s.n, interval).intervalMs;
             schedule[chn] = s;
         }
     }
@@ -231,7 +270,7 @@ struct CVehicleLive::Impl
             Slot& s = first->second;
             due.emplace_back(first->first, s.n);
             counters[first->first] = ++s.n;
-            s.dueMs += planOf(first->first, s.n).intervalMs;
+            s.dueMs += planOf(first->first, s.n, interval).intervalMs;
             if (one)
                 break;
         }
@@ -301,6 +340,9 @@ void CVehicleLive::SubscriptionsChanged()
 {
     {
         std::lock_guard<std::mutex> lock(m->mutex);
+        if (!m->intervalRead && !m->intervalSet)
+            m->interval = siteInterval();
+        m->intervalRead = true;
         m->SyncLocked();
         if (!m->thread.joinable()) {
             m->stopping = false;
@@ -319,10 +361,24 @@ void CVehicleLive::Stop()
         thread = std::move(m->thread);
         m->schedule.clear();
         m->counters.clear();
+        m->intervalRead = false;
     }
     m->wake.notify_all();
     if (thread.joinable())
         thread.join();
+}
+
+void CVehicleLive::SetInterval(int minMs, int maxMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->intervalSet = minMs >= kFastestMs && maxMs >= minMs;
+        m->interval = m->intervalSet ? Interval{minMs, maxMs} : siteInterval();
+        // The next plates come at the new rate.
+        m->schedule.clear();
+        m->SyncLocked();
+    }
+    m->wake.notify_all();
 }
 
 void CVehicleLive::SetManual(bool manual)
@@ -385,7 +441,12 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
         return SVC_ERR_NOT_FOUND;
     if (chn.nStatus != 1)
         return SVC_ERR_CAMERA_OFFLINE;
-    const Plan plan = planOf(chnId, n);
+    Interval interval;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        interval = m->interval;
+    }
+    const Plan plan = planOf(chnId, n, interval);
     CFaceRng rng(plan.seed);
     auto rec = std::make_unique<CVehicleRecordLogInfo>();
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {

@@ -28,6 +28,9 @@ public:
     int Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool forced, qint64 memberId,
               const std::string& plate, CVehicleRecordLogInfo* out);
 
+    // The wait between two plates of a channel (the site file's, or 2 to 5
+    // s); minMs below 50 or above maxMs restores it.
+    void SetInterval(int minMs, int maxMs);
     void SetManual(bool manual);
     int Advance(int ms);
 

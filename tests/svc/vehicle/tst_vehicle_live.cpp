@@ -4,6 +4,7 @@
 // are freed after delivery.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
 #include "svc/vehicle_testseam.h"
@@ -90,6 +91,7 @@ private slots:
         m_svc->DetachServiceEvent(&m_rec, EVENT_GROUP_VEHICLE_LIVE);
         m_rec.Clear();
         svc_test::SetVehicleGeneratorManual(false);
+        svc_test::SetVehiclePlateInterval(0, 0);
         svc_test::SetClock(nullptr);
         LeaveDemoSite();
     }
@@ -269,6 +271,53 @@ private slots:
         QCOMPARE(m_svc->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, list), 0);
         QCOMPARE(int(list.size()), answer);
         QCOMPARE(svc_test::AdvanceVehicleGenerator(20000) > 0, answer == 1);
+    }
+
+    // The seam's rate replaces 2 to 5 s: a plate every interval exactly.
+    void plateInterval_data()
+    {
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("5 a second") << 200 << 200 << 300 << 300;
+        QTest::newRow("1 to 2 s") << 1000 << 2000 << 30 << 60;
+        QTest::newRow("too fast: the default") << 10 << 10 << 12 << 30;
+        QTest::newRow("reversed: the default") << 3000 << 1000 << 12 << 30;
+    }
+    void plateInterval()
+    {
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        svc_test::SetVehiclePlateInterval(minMs, maxMs);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kGateIn, window(1)), 1);
+        const int raised = svc_test::AdvanceVehicleGenerator(60000);
+        QVERIFY2(raised >= low && raised <= high, qPrintable(QString::number(raised)));
+    }
+
+    // A role limited to some channels subscribes only to those.
+    void onlyVisibleChannels()
+    {
+        m_svc->DetachServiceEvent(&m_rec, EVENT_GROUP_VEHICLE_LIVE);
+        m_svc->CleanupService();
+        QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                           {QStringLiteral("UPDATE roles SET res_limited = 1 WHERE id = 2"),
+                            QStringLiteral("DELETE FROM role_resources WHERE role_id = 2 AND kind = 0"),
+                            QStringLiteral("INSERT INTO role_resources (role_id, kind, res_id, level)"
+                                           " VALUES (2, 0, %1, 1)")
+                                .arg(kGateIn)}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        m_svc->AttachServiceEvent(&m_rec, EVENT_GROUP_VEHICLE_LIVE);
+        QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
+        QCOMPARE(svc_test::SetRolePermissions(2, {26}), 0);
+        QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kGateOut, window(1)), 0);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kGateIn, window(2)), 1);
+        std::list<qint64> list;
+        QCOMPARE(m_svc->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, list), 0);
+        QCOMPARE(list, std::list<qint64>{kGateIn});
     }
 
 private:

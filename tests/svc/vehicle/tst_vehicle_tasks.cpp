@@ -5,6 +5,7 @@
 #include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/vehicle/vehicletaskstore.h"
 #include "svc/vehicle_testseam.h"
 
 #include <QtTest>
@@ -389,6 +390,39 @@ private slots:
         m_svc->DetachServiceEvent(&both, EVENT_GROUP_VEHICLE_LIB);
         m_svc->DetachServiceEvent(&both, EVENT_GROUP_VEHICLE_TASK);
         m_svc->DetachServiceEvent(&task, EVENT_GROUP_VEHICLE_TASK);
+    }
+
+    // What the library store asks of the tasks, on its own connection.
+    void libraryLinks()
+    {
+        CVehicleTaskInfo t;
+        QCOMPARE(m_svc->VehicleGetTaskInfo(kFirstTask + 2, t), 0);    // the demo is seeded
+        m_svc->CleanupService();
+        const QString name = QStringLiteral("library_links");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
+            QVERIFY(db.open());
+            QVERIFY(CVehicleTaskStore::LibMonitored(db, kStolen));
+            QVERIFY(!CVehicleTaskStore::LibMonitored(db, kVisitors));   // its task is off
+            QVERIFY(CVehicleTaskStore::LibInUse(db, kVisitors));        // but named
+            QVERIFY(!CVehicleTaskStore::LibInUse(db, kEmpty));
+            std::set<qint64> watched;
+            QVERIFY(CVehicleTaskStore::VehiclesWatched(db, {vehicle(0), vehicle(3), vehicle(2)}, watched));
+            QCOMPARE(watched, (std::set<qint64>{vehicle(0), vehicle(2)}));
+            bool changed = false;
+            QVERIFY(CVehicleTaskStore::DropVehicles(db, {vehicle(2), vehicle(3)}, changed));
+            QVERIFY(changed);
+            QVERIFY(CVehicleTaskStore::DropVehicles(db, {vehicle(2)}, changed));
+            QVERIFY(!changed);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(m_svc->VehicleGetTaskInfo(kFirstTask + 2, t), 0);
+        QCOMPARE(t.nVehicleCount, 2);
+        QVERIFY(!t.mapVehicles.count(vehicle(2)));
     }
 
     // Changes need 28, reads 25 or 28, the progress any recognition right.
