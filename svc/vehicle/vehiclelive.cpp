@@ -450,7 +450,6 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
     CFaceRng rng(plan.seed);
     auto rec = std::make_unique<CVehicleRecordLogInfo>();
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        CVehicleTaskStore::KeepDemoSeeded(db);
         Vehicle v;
         bool known = false;
         if (forced && memberId > 0) {
