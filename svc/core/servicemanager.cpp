@@ -329,9 +329,6 @@ int CServiceManager::StartupService()
     // The demo's plate cameras and libraries; a failure leaves them.
     if (rc == SVC_OK && CVehicleStore::KeepDemoSeeded(*store) != SVC_OK)
         SVC_LOG(4, QStringLiteral("The demo plate cameras and libraries were not set up"));
-    // Its monitoring tasks, once.
-    if (rc == SVC_OK && CVehicleTaskStore::KeepDemoSeeded(*store) != SVC_OK)
-        SVC_LOG(4, QStringLiteral("The demo vehicle monitoring tasks were not set up"));
     std::map<DEV_ID, int> statuses;
     if (rc == SVC_OK)
         rc = store->DeviceStatuses(statuses);

@@ -454,9 +454,9 @@ bool seedDemo(QSqlDatabase& db)
 
 } // namespace
 
-int CVehicleTaskStore::KeepDemoSeeded(CStore& store)
+bool CVehicleTaskStore::SeedDemo(QSqlDatabase& db)
 {
-    return RunInWriteTx(store, [&](QSqlDatabase& db) { return seedDemo(db) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE); });
+    return seedDemo(db);
 }
 
 void CVehicleTaskStore::LinkLibraries()

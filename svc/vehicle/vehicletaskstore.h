@@ -54,8 +54,8 @@ public:
     static int ApplyMonitor(CStore& store);
 
     // The demo tasks, once per store (later calls only check a mark), with
-    // the flags they leave.
-    static int KeepDemoSeeded(CStore& store);
+    // the flags they leave; in the transaction of the demo libraries.
+    static bool SeedDemo(QSqlDatabase& db);
     // Offers LibMonitored, VehiclesWatched and DropVehicles to the library
     // store (its nMonitor, its deletion guard, its deletes).
     static void LinkLibraries();
