@@ -119,6 +119,8 @@ private slots:
         QCOMPARE(m_svc->StartupService(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
         QVERIFY(svc_test::WaitForEvents());
+        // The library side alone: tasks as this test sets them, not the demo's.
+        CVehicleLibStore::SetTaskLinks(m_tasks.Links());
         QCOMPARE(m_svc->AttachServiceEvent(&m_recorder, EVENT_GROUP_VEHICLE_LIB), 0);
     }
     void cleanup()
@@ -247,7 +249,7 @@ private slots:
         }
         }
         QVERIFY(svc_test::WaitForEvents());
-        QCOMPARE(m_recorder.Take(), expected);
+        QCOMPARE(m_recorder.Take().join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
     }
 
     // A library a task uses: counted as in use, not deleted (2125).

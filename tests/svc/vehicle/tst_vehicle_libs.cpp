@@ -35,12 +35,15 @@ private slots:
         QStringList names;
         QList<qint64> ids;
         QList<int> counts;
+        QList<int> monitored;
         for (const CVehicleLibInfo& lib : libs) {
             names << QString::fromStdString(lib.strLibName);
             ids << lib.lLibId;
             counts << lib.nVehicleCount;
-            QCOMPARE(lib.nMonitor, 0);
+            monitored << lib.nMonitor;
         }
+        // The demo tasks in use watch "Stolen Vehicles" and "Suspects".
+        QCOMPARE(monitored, (QList<int>{0, 1, 1, 0, 0, 0}));
         QCOMPARE(ids, (QList<qint64>{kRoot, kStolen, kSuspects, kStaff, kVisitors, kEmpty}));
         QCOMPARE(names.mid(1), (QStringList{"Stolen Vehicles", "Suspects", "Staff Cars", "Visitors", "Empty"}));
         QCOMPARE(counts, (QList<int>{200, 50, 50, 50, 50, 0}));
