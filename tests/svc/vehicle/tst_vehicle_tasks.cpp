@@ -350,7 +350,8 @@ private slots:
         g_now += 3;
         QCOMPARE(progress(m_svc), 100);
         QTRY_COMPARE(m_events.Count(100), 1);
-        QCOMPARE(m_events.Count(92), 1);
+        // 92 follows 100 on the library's thread.
+        QTRY_COMPARE(m_events.Count(92), 1);
         QCOMPARE(m_events.Of(92).front().lParam2, qint64(0));
         QVERIFY(monitoredLibs().count(kVisitors));
         QCOMPARE(progress(m_svc), 100);
