@@ -8,20 +8,15 @@
 
 #include <QCache>
 #include <QMutex>
-#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QThread>
-#include <QThreadPool>
 #include <QVariant>
 #include <atomic>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <sodium.h>
-#include <vector>
 
 namespace {
 
@@ -376,91 +371,38 @@ bool writeValues(QSqlDatabase& db, qint64 memberId, const std::map<qint64, std::
     return true;
 }
 
-// A picture's checks, vector and digest, worked out apart from the store:
-// on a pool thread while the adding call reads the store, or by the call
-// itself when no pool thread has taken it yet.
-class PictureCheck
+// What pictures are shared by: the SHA-256 of the bytes, or the seeds of a
+// portrait kept as its seeds (data null).
+QByteArray pictureDigest(const QByteArray& data, quint64 identity, quint64 rendering, int gender)
 {
-public:
-    explicit PictureCheck(const QByteArray& data) : m_data(data) {}
-
-    void Run()
-    {
-        if (m_claimed.exchange(true))
-            return;
-        FaceFeature::Vector v;
-        m_code = FaceFeature::Examine(m_data, v, &m_generated, &m_identity, &m_rendering);
-        if (m_code == SVC_OK) {
-            m_feature = FaceFeature::Pack(v);
-            m_digest = CFaceStore::PictureDigest(m_data, 0, 0, 0);
-        }
-        m_done.release();
-    }
-    // Runs the checks here unless a pool thread has them, then waits.
-    void Wait()
-    {
-        Run();
-        m_done.acquire();
-        m_done.release();
-    }
-
-    int Code() const { return m_code; }
-    // Writes the checked picture: 0 with its id, or the check's code.
-    int Store(QSqlDatabase& db, qint64& pictureId) const
-    {
-        if (m_code != SVC_OK)
-            return m_code;
-        QString error;
-        if (!CFaceStore::InsertPicture(db, m_data, m_digest, m_generated ? m_identity : 0,
-                                       m_generated ? m_rendering : 0, 0, m_feature, pictureId, error))
-            return SVC_ERR_DB_OPERATE;
-        return SVC_OK;
-    }
-
-private:
-    const QByteArray m_data;
-    std::atomic<bool> m_claimed{false};
-    QSemaphore m_done;
-    int m_code = SVC_OK;
-    bool m_generated = false;
-    quint64 m_identity = 0, m_rendering = 0;
-    QByteArray m_feature, m_digest;
-};
+    if (data.isNull())
+        return QByteArray("gen:") + FacePortrait::CommentText(identity, rendering) + ":" + QByteArray::number(gender);
+    // SHA-256; libsodium's is quicker than Qt's.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (sodium_init() < 0)
+            qWarning("libsodium did not start");
+    });
+    QByteArray digest(crypto_hash_sha256_BYTES, Qt::Uninitialized);
+    crypto_hash_sha256(reinterpret_cast<unsigned char*>(digest.data()),
+                       reinterpret_cast<const unsigned char*>(data.constData()), static_cast<quint64>(data.size()));
+    return digest;
+}
 
 // Checks a picture and writes it: 0 with its id, or its check's code.
 int storePicture(QSqlDatabase& db, const QByteArray& data, qint64& pictureId)
 {
-    PictureCheck check(data);
-    check.Run();
-    return check.Store(db, pictureId);
-}
-
-QThreadPool& pictureWorkers()
-{
-    static QThreadPool* s_pool = [] {
-        auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
-        pool->setExpiryTimeout(30000);
-        return pool;
-    }();
-    return *s_pool;
-}
-
-// One check per face with a picture (null for the others), started.
-std::vector<std::shared_ptr<PictureCheck>> startPictureChecks(const std::list<CFaceInfo>& faces)
-{
-    std::vector<std::shared_ptr<PictureCheck>> checks;
-    checks.reserve(faces.size());
-    for (const CFaceInfo& face : faces) {
-        if (face.m_byPicData.isEmpty()) {
-            checks.push_back(nullptr);
-            continue;
-        }
-        auto check = std::make_shared<PictureCheck>(face.m_byPicData);
-        pictureWorkers().start([check] { check->Run(); });
-        checks.push_back(check);
-    }
-    return checks;
+    FaceFeature::Vector v;
+    bool generated = false;
+    quint64 identity = 0, rendering = 0;
+    const int rc = FaceFeature::Examine(data, v, &generated, &identity, &rendering);
+    if (rc != SVC_OK)
+        return rc;
+    QString error;
+    if (!CFaceStore::InsertPicture(db, data, generated ? identity : 0, generated ? rendering : 0,
+                                   FaceFeature::Pack(v), pictureId, error))
+        return SVC_ERR_DB_OPERATE;
+    return SVC_OK;
 }
 
 } // namespace
@@ -757,9 +699,6 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
     change = CFaceChange();
     std::list<CBatchTaskResult> answers;
     std::list<qint64> added;
-    // The pictures are examined meanwhile; each is asked for only when its
-    // member has passed the checks before it.
-    const std::vector<std::shared_ptr<PictureCheck>> checks = startPictureChecks(faces);
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
         answers.clear();
         added.clear();
@@ -772,9 +711,7 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
         QString error;
         if (!libraryCount(db, libId, inLib) || !libraryCount(db, kRootLib, all) || !NextMemberId(db, nextId, error))
             return int(SVC_ERR_DB_OPERATE);
-        size_t index = 0;
         for (const CFaceInfo& face : faces) {
-            PictureCheck* check = checks[index++].get();
             CBatchTaskResult res;
             res.lIndex = face.m_lIndex;
             res.strName = face.m_strName;
@@ -798,10 +735,8 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
             if (code == SVC_OK && libId != kRootLib && inLib >= LibraryLimit())
                 code = SVC_ERR_LIBRARY_FULL;
             qint64 pictureId = 0;
-            if (code == SVC_OK && check) {
-                check->Wait();
-                code = check->Store(db, pictureId);
-            }
+            if (code == SVC_OK && !face.m_byPicData.isEmpty())
+                code = storePicture(db, face.m_byPicData, pictureId);
             if (code == SVC_ERR_DB_OPERATE)
                 return code;
             if (code == SVC_OK) {
@@ -1215,33 +1150,10 @@ bool CFaceStore::InsertPicture(QSqlDatabase& db, const QByteArray& data, quint64
     return InsertPicture(db, data, identity, rendering, 0, feature, pictureId, error);
 }
 
-QByteArray CFaceStore::PictureDigest(const QByteArray& data, quint64 identity, quint64 rendering, int gender)
-{
-    if (data.isNull())
-        return QByteArray("gen:") + FacePortrait::CommentText(identity, rendering) + ":" + QByteArray::number(gender);
-    // SHA-256; libsodium's is quicker than Qt's.
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (sodium_init() < 0)
-            qWarning("libsodium did not start");
-    });
-    QByteArray digest(crypto_hash_sha256_BYTES, Qt::Uninitialized);
-    crypto_hash_sha256(reinterpret_cast<unsigned char*>(digest.data()),
-                       reinterpret_cast<const unsigned char*>(data.constData()), static_cast<quint64>(data.size()));
-    return digest;
-}
-
 bool CFaceStore::InsertPicture(QSqlDatabase& db, const QByteArray& data, quint64 identity, quint64 rendering,
                                int gender, const QByteArray& feature, qint64& pictureId, QString& error)
 {
-    return InsertPicture(db, data, PictureDigest(data, identity, rendering, gender), identity, rendering, gender,
-                         feature, pictureId, error);
-}
-
-bool CFaceStore::InsertPicture(QSqlDatabase& db, const QByteArray& data, const QByteArray& digest, quint64 identity,
-                               quint64 rendering, int gender, const QByteArray& feature, qint64& pictureId,
-                               QString& error)
-{
+    const QByteArray digest = pictureDigest(data, identity, rendering, gender);
     QSqlQuery find(db);
     if (!find.prepare(QStringLiteral("SELECT id FROM face_pictures WHERE digest = ?"))
         || !RunWithValues(find, {digest}, error))

@@ -120,13 +120,6 @@ public:
     // A generated portrait kept as its seeds (data null) is drawn for gender.
     static bool InsertPicture(QSqlDatabase& db, const QByteArray& data, quint64 identity, quint64 rendering,
                               int gender, const QByteArray& feature, qint64& pictureId, QString& error);
-    // InsertPicture with the picture's digest (PictureDigest) worked out.
-    static bool InsertPicture(QSqlDatabase& db, const QByteArray& data, const QByteArray& digest, quint64 identity,
-                              quint64 rendering, int gender, const QByteArray& feature, qint64& pictureId,
-                              QString& error);
-    // What pictures are shared by: the SHA-256 of the bytes, or the seeds
-    // of a portrait kept as its seeds (data null).
-    static QByteArray PictureDigest(const QByteArray& data, quint64 identity, quint64 rendering, int gender);
     // The next free member id (above 2^32).
     static bool NextMemberId(QSqlDatabase& db, qint64& id, QString& error);
 
