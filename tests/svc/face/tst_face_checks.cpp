@@ -110,6 +110,18 @@ private slots:
         QTest::newRow("taller than 1080") << encode(gradient(800, 1081), "JPG", 60) << 2144;
         QTest::newRow("flat") << encode(flat(300, 370), "JPG") << 2135;
         QTest::newRow("nearly flat") << encode(noise(300, 370, 2), "JPG") << 2135;
+        // A portrait's comment does not spare its pixels the checks.
+        const QByteArray comment = FacePortrait::CommentText(31, 4);
+        QTest::newRow("flat, portrait comment") << FacePortrait::WithComment(encode(flat(300, 370), "JPG"), comment)
+                                                << 2135;
+        QTest::newRow("nearly flat, portrait comment")
+            << FacePortrait::WithComment(encode(noise(300, 370, 2), "JPG"), comment) << 2135;
+        QTest::newRow("small flat, portrait comment")
+            << FacePortrait::WithComment(encode(flat(40, 50), "JPG"), comment) << 2135;
+        QTest::newRow("drawn photo, portrait comment")
+            << FacePortrait::WithComment(encode(gradient(640, 480), "JPG"), comment) << 0;
+        QTest::newRow("wider than 1920, portrait comment")
+            << FacePortrait::WithComment(encode(gradient(1921, 1000), "JPG", 60), comment) << 2144;
     }
     void pictures()
     {
