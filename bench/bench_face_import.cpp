@@ -33,7 +33,8 @@ qint64 AddLib(const QString& strName)
     return CServiceManager::GetInstance()->FaceAddLib(lib) == 0 ? lib.m_lLibId : -1;
 }
 
-// Runs fnUntilDone's loop with a 5 ms ticker; the longest gap between ticks.
+// Runs the event loop with a 5 ms ticker until fnDone; the longest gap
+// between ticks.
 double LongestGap(const std::function<bool()>& fnDone)
 {
     QElapsedTimer clock;
@@ -48,8 +49,10 @@ double LongestGap(const std::function<bool()>& fnDone)
         nLast = nNow;
     });
     ticker.start();
+    // Blocks for the next event as the program's loop does; the ticker
+    // wakes it at least every 5 ms.
     while (!fnDone())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return dWorst;
 }
 

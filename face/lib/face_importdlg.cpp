@@ -12,6 +12,7 @@
 #include "svc/servicemanager.h"
 #include "widgets/file_dialogs.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -171,7 +172,9 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
         if (file.size() > kMaxPictureBytes)
             return SVC_ERR_PICTURE_SIZE;
         face.m_byPicData = file.readAll();
-        QImageReader reader(strPath);
+        QBuffer buffer(&face.m_byPicData);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
         const QSize size = reader.size();
         if (size.isValid() && (size.width() > kMaxWidth || size.height() > kMaxHeight))
             return SVC_ERR_PICTURE_RESOLUTION;
@@ -264,7 +267,8 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
     bool bHaveProperties = false;
     QStringList lstCell;
     while (true) {
-        if (m_oStop.tryAcquire(1, 1)) {
+        // Without a timeout: a wait here would cost every row.
+        if (m_oStop.tryAcquire()) {
             Flush();
             return false;
         }

@@ -5,10 +5,15 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "trees/tree_node_type.h"
+#include "trees/treeitem.h"
+#include "trees/treeitembean.h"
+#include "trees/treeitemdelegate.h"
+#include "trees/treemodel.h"
+#include "trees/treeviewex.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,10 +33,13 @@ FaceWipeInDlg::FaceWipeInDlg(qint64 lLibId, QWidget* parent)
     auto* pHeader = new QPushButton(tr("Select Library"), pPanel);
     pHeader->setObjectName(QStringLiteral("PanelCtrl"));
     pPanelLayout->addWidget(pHeader);
-    m_pList = new QListWidget(pPanel);
-    m_pList->setObjectName(QStringLiteral("treeView"));
-    m_pList->setFrameShape(QFrame::NoFrame);
-    pPanelLayout->addWidget(m_pList, 1);
+    m_pTree = new TreeViewEx(pPanel);
+    m_pTree->setObjectName(QStringLiteral("treeView"));
+    m_pTree->setFrameShape(QFrame::NoFrame);
+    m_pTree->setItemDelegate(new TreeItemDelegate(false, true, m_pTree));
+    m_pModel = new TreeModel(m_pTree, true);
+    m_pTree->setModel(m_pModel);
+    pPanelLayout->addWidget(m_pTree, 1);
     pMain->addWidget(pPanel, 1);
     auto* pBottom = new QFrame(this);
     pBottom->setObjectName(QStringLiteral("PanelBackgroud8"));
@@ -48,17 +56,29 @@ FaceWipeInDlg::FaceWipeInDlg(qint64 lLibId, QWidget* parent)
     connect(pOk, &QPushButton::clicked, this, &FaceWipeInDlg::on_btnOK_clicked);
     connect(pCancel, &QPushButton::clicked, this, &FaceWipeInDlg::on_btnCancel_clicked);
 
+    // Every library but the root and the page's own, in the service's order.
+    m_pModel->BeginReload(false, true);
     std::list<CFaceLibInfo> lstLib;
     CServiceManager::GetInstance()->FaceGetAllLib(lstLib);
     for (const CFaceLibInfo& lib : lstLib) {
         if (lib.m_lLibId == 1 || lib.m_lLibId == m_lLibId)
             continue;
-        auto* pItem = new QListWidgetItem(QIcon(QStringLiteral(":/pic/widget/folder_unexpand.png")),
-                                          lib.m_strLibName, m_pList);
-        pItem->setData(Qt::UserRole, lib.m_lLibId);
-        pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
-        pItem->setCheckState(Qt::Unchecked);
+        TreeItem proto;
+        CTreeItemBean bean;
+        bean.varId = QVariant::fromValue<qint64>(lib.m_lLibId);
+        bean.strText = lib.m_strLibName;
+        bean.lNodeType = TREE_NODE_NONE;
+        proto.SetBean(bean);
+        proto.SetIcon(QStringLiteral(":/pic/widget/folder_unexpand.png"));
+        m_pModel->AppendItem(&proto, nullptr);
     }
+    m_pModel->EndReload(false, false);
+}
+
+FaceWipeInDlg::~FaceWipeInDlg()
+{
+    m_pTree->setModel(nullptr);
+    delete m_pModel;
 }
 
 QString FaceWipeInDlg::InUseQuestion(const QStringList& lstNames)
@@ -76,10 +96,7 @@ QString FaceWipeInDlg::InUseQuestion(const QStringList& lstNames)
 void FaceWipeInDlg::on_btnOK_clicked()
 {
     QList<COMMON_ID> lstLibs;
-    for (int i = 0; i < m_pList->count(); ++i) {
-        if (m_pList->item(i)->checkState() == Qt::Checked)
-            lstLibs << m_pList->item(i)->data(Qt::UserRole).toLongLong();
-    }
+    m_pModel->GetCheckedIds(lstLibs, TREE_NODE_NONE, false, true);
     if (lstLibs.isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one item.")));
         return;

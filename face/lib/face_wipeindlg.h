@@ -6,15 +6,18 @@
 
 #include <QList>
 
-class QListWidget;
+class TreeModel;
+class TreeViewEx;
 
 class FaceWipeInDlg : public DialogEx
 {
     Q_OBJECT
 public:
     explicit FaceWipeInDlg(qint64 lLibId, QWidget* parent = nullptr);
+    ~FaceWipeInDlg() override;
 
-    QListWidget* LibraryList() const { return m_pList; }
+    TreeViewEx* LibraryTree() const { return m_pTree; }
+    TreeModel* LibraryModel() const { return m_pModel; }
     // The question for the chosen libraries in monitoring use.
     static QString InUseQuestion(const QStringList& lstNames);
 
@@ -28,5 +31,6 @@ public slots:
 
 private:
     qint64 m_lLibId;
-    QListWidget* m_pList = nullptr;
+    TreeViewEx* m_pTree = nullptr;
+    TreeModel* m_pModel = nullptr;
 };

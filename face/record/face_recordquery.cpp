@@ -100,11 +100,9 @@ QString RangeText(quint32 nStart, int nReturned, quint32 total)
 
 int PassColumns(int nWidth)
 {
-    const int w = qMax(0, nWidth);
-    int n = w / 260;
-    if (w % 260 > 40)
-        ++n;
-    return qMax(4, n);
+    // A column for a remainder over 40 pixels, as first laid down, makes
+    // the grid wider than the table: a horizontal scroll bar at most widths.
+    return qMax(4, qMax(0, nWidth) / 260);
 }
 
 int AlarmColumns(int nAlarmKind)

@@ -50,8 +50,8 @@ int ClampPage(int nPage, int nPageCount);
 // "%1 - %2 Total %3" or "Total 0".
 QString RangeText(quint32 nStart, int nReturned, quint32 total);
 
-// Tile columns of the pass-through grid for a table width: 260 per tile,
-// one more when more than 40 pixels are left, at least 4.
+// Tile columns of the pass-through grid for a table width: as many columns
+// of 260 as fit, at least 4.
 int PassColumns(int nWidth);
 // Tile columns of the alarm grid: 4 for match alarms, 8 for no-match ones.
 int AlarmColumns(int nAlarmKind);

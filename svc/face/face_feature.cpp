@@ -61,6 +61,8 @@ constexpr double kLibraryNoise = 0.42;
 constexpr double kLiveNoise = 0.62;
 // Length of the offset that makes a look-alike.
 constexpr double kLookAlikeOffset = 0.95;
+// Side of the grey square the flat check measures.
+constexpr int kFlatSide = 64;
 
 quint64 mix(quint64 x)
 {
@@ -182,13 +184,21 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     const QSize size = reader.size();
     if (size.width() > kMaxWidth || size.height() > kMaxHeight)
         return 2144;
+    // A portrait's vector comes from its seeds: its pixels only serve the
+    // flat check, for which the decoder's own downscaling is enough. The
+    // whole picture is still decoded, so damaged data fails alike.
+    quint64 id = 0, r = 0;
+    const bool seeded = FacePortrait::ReadComment(jpeg, id, r);
+    const bool reduced = seeded && size.width() >= kFlatSide && size.height() >= kFlatSide;
+    if (reduced)
+        reader.setScaledSize(QSize(kFlatSide, kFlatSide));
     const QImage image = reader.read();
     if (image.isNull())
         return 2100;
-    if (image.width() > kMaxWidth || image.height() > kMaxHeight)
+    if (!reduced && (image.width() > kMaxWidth || image.height() > kMaxHeight))
         return 2144;
     // A flat picture shows no face.
-    const QImage grey = image.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QImage grey = image.scaled(kFlatSide, kFlatSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_Grayscale8);
     double sum = 0, sum2 = 0;
     for (int y = 0; y < grey.height(); ++y) {
@@ -202,8 +212,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     const double variance = sum2 / n - (sum / n) * (sum / n);
     if (variance < 16.0)
         return 2135;
-    quint64 id = 0, r = 0;
-    if (FacePortrait::ReadComment(jpeg, id, r)) {
+    if (seeded) {
         out = OfGenerated(id, r);
         if (generated)
             *generated = true;

@@ -117,5 +117,29 @@ std::vector<CSchema::Step> CSchema::FaceSteps()
              QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_tree_device_abilities_delete AFTER DELETE ON device_abilities"
                             " BEGIN UPDATE tree_version SET version = version + 1; END"),
          }},
+        {112,
+         QStringLiteral("face library member counts kept by triggers"),
+         {
+             // n: the members of each library, the root's (id 1) from
+             // face_members; read by the adds' limit checks.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_lib_counts ("
+                            " lib_id INTEGER PRIMARY KEY,"
+                            " n INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_lib_members_count_insert AFTER INSERT ON face_lib_members"
+                            " BEGIN INSERT INTO face_lib_counts (lib_id, n) VALUES (NEW.lib_id, 1)"
+                            " ON CONFLICT (lib_id) DO UPDATE SET n = n + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_lib_members_count_delete AFTER DELETE ON face_lib_members"
+                            " BEGIN UPDATE face_lib_counts SET n = n - 1 WHERE lib_id = OLD.lib_id; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_members_count_insert AFTER INSERT ON face_members"
+                            " BEGIN INSERT INTO face_lib_counts (lib_id, n) VALUES (1, 1)"
+                            " ON CONFLICT (lib_id) DO UPDATE SET n = n + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_members_count_delete AFTER DELETE ON face_members"
+                            " BEGIN UPDATE face_lib_counts SET n = n - 1 WHERE lib_id = 1; END"),
+             // Counted afresh, so that a second run stays right.
+             QStringLiteral("DELETE FROM face_lib_counts"),
+             QStringLiteral("INSERT INTO face_lib_counts (lib_id, n) SELECT 1, COUNT(*) FROM face_members"),
+             QStringLiteral("INSERT INTO face_lib_counts (lib_id, n)"
+                            " SELECT lib_id, COUNT(*) FROM face_lib_members WHERE lib_id <> 1 GROUP BY lib_id"),
+         }},
     };
 }

@@ -7,7 +7,6 @@
 #include "svc/resultcode.h"
 
 #include <QCache>
-#include <QCryptographicHash>
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +15,8 @@
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <mutex>
+#include <sodium.h>
 
 namespace {
 
@@ -108,12 +109,11 @@ bool countOf(QSqlDatabase& db, const QString& sql, const QVariantList& values, q
     return true;
 }
 
+// The members of a library (the root: all) as the triggers keep them.
 bool libraryCount(QSqlDatabase& db, qint64 libId, qint64& count)
 {
-    if (libId == CFaceStore::kRootLib)
-        return countOf(db, QStringLiteral("SELECT COUNT(*) FROM face_members"), {}, count, __LINE__);
-    return countOf(db, QStringLiteral("SELECT COUNT(*) FROM face_lib_members WHERE lib_id = ?"), {libId}, count,
-                   __LINE__);
+    return countOf(db, QStringLiteral("SELECT COALESCE((SELECT n FROM face_lib_counts WHERE lib_id = ?), 0)"), {libId},
+                   count, __LINE__);
 }
 
 // Whether a task (in use only, or any) names the library.
@@ -369,6 +369,24 @@ bool writeValues(QSqlDatabase& db, qint64 memberId, const std::map<qint64, std::
             return false;
     }
     return true;
+}
+
+// What pictures are shared by: the SHA-256 of the bytes, or the seeds of a
+// portrait kept as its seeds (data null).
+QByteArray pictureDigest(const QByteArray& data, quint64 identity, quint64 rendering, int gender)
+{
+    if (data.isNull())
+        return QByteArray("gen:") + FacePortrait::CommentText(identity, rendering) + ":" + QByteArray::number(gender);
+    // SHA-256; libsodium's is quicker than Qt's.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (sodium_init() < 0)
+            qWarning("libsodium did not start");
+    });
+    QByteArray digest(crypto_hash_sha256_BYTES, Qt::Uninitialized);
+    crypto_hash_sha256(reinterpret_cast<unsigned char*>(digest.data()),
+                       reinterpret_cast<const unsigned char*>(data.constData()), static_cast<quint64>(data.size()));
+    return digest;
 }
 
 // Checks a picture and writes it: 0 with its id, or its check's code.
@@ -1135,9 +1153,7 @@ bool CFaceStore::InsertPicture(QSqlDatabase& db, const QByteArray& data, quint64
 bool CFaceStore::InsertPicture(QSqlDatabase& db, const QByteArray& data, quint64 identity, quint64 rendering,
                                int gender, const QByteArray& feature, qint64& pictureId, QString& error)
 {
-    const QByteArray digest =
-        data.isNull() ? QByteArray("gen:") + FacePortrait::CommentText(identity, rendering) + ":" + QByteArray::number(gender)
-                      : QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    const QByteArray digest = pictureDigest(data, identity, rendering, gender);
     QSqlQuery find(db);
     if (!find.prepare(QStringLiteral("SELECT id FROM face_pictures WHERE digest = ?"))
         || !RunWithValues(find, {digest}, error))

@@ -48,7 +48,8 @@ bool opLogPurge(QSqlDatabase& db, qint64& purged)
     QSqlQuery q(db);
     // Ids only grow and only the lowest are removed: the ids kept are one
     // unbroken range.
-    if (!q.exec(QStringLiteral("SELECT MIN(id), MAX(id) FROM op_log")) || !q.next())
+    // Each on its own: MIN and MAX together read the whole table.
+    if (!q.exec(QStringLiteral("SELECT (SELECT MIN(id) FROM op_log), (SELECT MAX(id) FROM op_log)")) || !q.next())
         return false;
     if (q.value(0).isNull())
         return true;

@@ -5,6 +5,9 @@
 #include "face/lib/face_batchadddlg.h"
 #include "face/lib/face_wipeindlg.h"
 #include "svc/face/face_portrait.h"
+#include "trees/tree_node_type.h"
+#include "trees/treeitem.h"
+#include "trees/treemodel.h"
 #include "widgets/pictablewidget.h"
 
 #include "tests/face/face_test_site.h"
@@ -244,13 +247,34 @@ void tst_FaceBatchAdd::assignLibraries()
 {
     const qint64 lOther = AddLib(QStringLiteral("Other"));
     QVERIFY(lOther > 1);
+    // Top-level nodes only, each a library with its name and folder icon.
     auto ids = [](FaceWipeInDlg& dlg) {
         QList<qint64> lst;
-        for (int i = 0; i < dlg.LibraryList()->count(); ++i)
-            lst << dlg.LibraryList()->item(i)->data(Qt::UserRole).toLongLong();
+        TreeModel* pModel = dlg.LibraryModel();
+        for (int i = 0; i < pModel->rowCount(); ++i) {
+            const QModelIndex idx = pModel->index(i, 0);
+            TreeItem* pItem = TreeModel::ItemOf(idx);
+            if (!pItem || pModel->rowCount(idx) != 0 || pItem->Record().lNodeType != TREE_NODE_NONE
+                || pItem->GetIcon() != QLatin1String(":/pic/widget/folder_unexpand.png"))
+                return QList<qint64>{-1};
+            CFaceLibInfo lib;
+            if (Svc()->FaceGetLibInfo(pItem->Record().varId.toLongLong(), lib) != 0
+                || lib.m_strLibName != pItem->GetText())
+                return QList<qint64>{-2};
+            lst << pItem->Record().varId.toLongLong();
+        }
         return lst;
     };
     FaceWipeInDlg onLib(m_lLib);
+    // In the service's order, without the root and the page's library.
+    std::list<CFaceLibInfo> lstAll;
+    QCOMPARE(Svc()->FaceGetAllLib(lstAll), 0);
+    QList<qint64> lstExpected;
+    for (const CFaceLibInfo& lib : lstAll) {
+        if (lib.m_lLibId != 1 && lib.m_lLibId != m_lLib)
+            lstExpected << lib.m_lLibId;
+    }
+    QCOMPARE(ids(onLib), lstExpected);
     QVERIFY(!ids(onLib).contains(1));
     QVERIFY(!ids(onLib).contains(m_lLib));
     QVERIFY(ids(onLib).contains(lOther));
@@ -293,11 +317,15 @@ void tst_FaceBatchAdd::assignTwoLibraries()
     const qint64 lB = AddLib(QStringLiteral("B lib"));
     QCOMPARE(svc_test::SeedFaceMembers(m_lLib, 2, 5), 0);
     FaceWipeInDlg dlg(m_lLib);
-    for (int i = 0; i < dlg.LibraryList()->count(); ++i) {
-        const qint64 id = dlg.LibraryList()->item(i)->data(Qt::UserRole).toLongLong();
+    TreeModel* pModel = dlg.LibraryModel();
+    int nChecked = 0;
+    for (int i = 0; i < pModel->rowCount(); ++i) {
+        const QModelIndex idx = pModel->index(i, 0);
+        const qint64 id = TreeModel::ItemOf(idx)->Record().varId.toLongLong();
         if (id == lA || id == lB)
-            dlg.LibraryList()->item(i)->setCheckState(Qt::Checked);
+            nChecked += pModel->setData(idx, Qt::Checked, Qt::CheckStateRole) ? 1 : 0;
     }
+    QCOMPARE(nChecked, 2);
     QList<COMMON_ID> lstMembers, lstLibs;
     connect(&dlg, &FaceWipeInDlg::sig_BatchWipeIn, this, [&](QList<COMMON_ID>& m, QList<COMMON_ID>& l) {
         lstMembers = m;

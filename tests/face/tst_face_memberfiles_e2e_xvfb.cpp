@@ -21,6 +21,7 @@
 #include "face/lib/face_wipeindlg.h"
 #include "svc/face_testseam.h"
 #include "svc/servicemanager.h"
+#include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
@@ -273,10 +274,15 @@ void tst_FaceMemberFilesE2e::assignTwoToVisitors()
     test_notices::Notices notices;
     ModalAnswer answer("FaceWipeInDlg", [&](QDialog* pDlg) {
         auto* pAssign = static_cast<FaceWipeInDlg*>(pDlg);
-        for (int i = 0; i < pAssign->LibraryList()->count(); ++i) {
-            if (pAssign->LibraryList()->item(i)->data(Qt::UserRole).toLongLong() == lVisitors)
-                pAssign->LibraryList()->item(i)->setCheckState(Qt::Checked);
+        TreeModel* pModel = pAssign->LibraryModel();
+        for (int i = 0; i < pModel->rowCount(); ++i) {
+            const QModelIndex idx = pModel->index(i, 0);
+            if (TreeModel::ItemOf(idx)->Record().varId.toLongLong() == lVisitors)
+                QVERIFY(pModel->setData(idx, Qt::Checked, Qt::CheckStateRole));
         }
+        QList<qint64> lstChecked;
+        pModel->GetCheckedIds(lstChecked, TREE_NODE_NONE, false, true);
+        QCOMPARE(lstChecked, QList<qint64>{lVisitors});
         QTest::qWait(200);
         Shot(pDlg, QStringLiteral("member_6_assign.png"));
         pAssign->on_btnOK_clicked();

@@ -216,7 +216,10 @@ void tst_FaceRecordQuery::columns_data()
     QTest::newRow("780 minimum") << 780 << 4;
     QTest::newRow("1000") << 1000 << 4;
     QTest::newRow("1340") << 1340 << 5;
-    QTest::newRow("1341") << 1341 << 6;
+    QTest::newRow("1341: five still fit") << 1341 << 5;
+    QTest::newRow("1250: four fit, five would not") << 1250 << 4;
+    QTest::newRow("1559") << 1559 << 5;
+    QTest::newRow("1560") << 1560 << 6;
     QTest::newRow("2080") << 2080 << 8;
     QTest::newRow("0") << 0 << 4;
 }

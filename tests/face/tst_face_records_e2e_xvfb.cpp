@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -237,6 +238,10 @@ void tst_FaceRecordsE2e::passRecordsBySource()
     for (const CFaceRecordLogInfo& r : pPass->Records())
         QCOMPARE(QString::fromStdString(r.strAlarmSource), source);
     QCOMPARE(pPass->Table()->columnCount(), FaceRecordQuery::PassColumns(pPass->Table()->width()));
+    // The tiles fit the width of the screen (1280): no horizontal scrolling.
+    QTRY_COMPARE(pPass->Table()->horizontalScrollBar()->maximum(), 0);
+    QTest::qWait(300);
+    Shot(QStringLiteral("records_4_pass_tiles.png"));
 
     QSignalSpy pic(pPass->Detail(), &FaceRecordPassingDetial::sig_pictureDone);
     QTest::mouseClick(pPass->Table()->viewport(), Qt::LeftButton, {},

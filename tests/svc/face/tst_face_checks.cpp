@@ -110,6 +110,18 @@ private slots:
         QTest::newRow("taller than 1080") << encode(gradient(800, 1081), "JPG", 60) << 2144;
         QTest::newRow("flat") << encode(flat(300, 370), "JPG") << 2135;
         QTest::newRow("nearly flat") << encode(noise(300, 370, 2), "JPG") << 2135;
+        // A portrait's comment does not spare its pixels the checks.
+        const QByteArray comment = FacePortrait::CommentText(31, 4);
+        QTest::newRow("flat, portrait comment") << FacePortrait::WithComment(encode(flat(300, 370), "JPG"), comment)
+                                                << 2135;
+        QTest::newRow("nearly flat, portrait comment")
+            << FacePortrait::WithComment(encode(noise(300, 370, 2), "JPG"), comment) << 2135;
+        QTest::newRow("small flat, portrait comment")
+            << FacePortrait::WithComment(encode(flat(40, 50), "JPG"), comment) << 2135;
+        QTest::newRow("drawn photo, portrait comment")
+            << FacePortrait::WithComment(encode(gradient(640, 480), "JPG"), comment) << 0;
+        QTest::newRow("wider than 1920, portrait comment")
+            << FacePortrait::WithComment(encode(gradient(1921, 1000), "JPG", 60), comment) << 2144;
     }
     void pictures()
     {
@@ -197,6 +209,71 @@ private slots:
         QCOMPARE(m_svc->BatchAddFace(kVisitors, faces, results), int(SVC_ERR_FACES_FULL));
         QCOMPARE(CodesOf(results), (QList<int>{0, 0, 2146}));
         QCOMPARE(CountOf(m_svc, kRoot), 70);
+    }
+
+    // The limits read counts the store keeps as members come and go: after
+    // each change a limit of the true count + 2 admits exactly two more.
+    void limitsFollowChanges_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<qint64>("lib");
+        QTest::addColumn<bool>("perLibrary");
+        QTest::newRow("deleted, library") << 0 << kStaff << true;
+        QTest::newRow("deleted, total") << 0 << kContractors << false;
+        QTest::newRow("unassigned, library") << 1 << kStaff << true;
+        QTest::newRow("unassigned, total") << 1 << kContractors << false;
+        QTest::newRow("assigned, library") << 2 << kStaff << true;
+        QTest::newRow("library deleted with faces, total") << 3 << kContractors << false;
+        QTest::newRow("added, library") << 4 << kStaff << true;
+        QTest::newRow("added, total") << 4 << kContractors << false;
+    }
+    void limitsFollowChanges()
+    {
+        QFETCH(int, change);
+        QFETCH(qint64, lib);
+        QFETCH(bool, perLibrary);
+        std::list<qint64> ids{Member(1), Member(2)};
+        std::list<CBatchTaskResult> results;
+        switch (change) {
+        case 0:
+            QCOMPARE(m_svc->BatchFaceDelete(kStaff, ids, results), 0);
+            break;
+        case 1:
+            QCOMPARE(m_svc->FaceWipeFaceCancel(ids, kStaff, results), 0);
+            break;
+        case 2: {
+            std::list<qint64> visitors{Member(37), Member(38), Member(39)};
+            QCOMPARE(m_svc->FaceWipeFaceInfo(visitors, kStaff, results), 0);
+            break;
+        }
+        case 3: {
+            CFaceLibInfo leaving;
+            leaving.m_strLibName = "Leaving";
+            QCOMPARE(m_svc->FaceAddLib(leaving), 0);
+            std::list<CFaceInfo> faces{Person("Leaves A", "LEAVEA"), Person("Leaves B", "LEAVEB")};
+            QCOMPARE(m_svc->BatchAddFace(leaving.m_lLibId, faces, results), 0);
+            QCOMPARE(m_svc->FaceDeleteLib(leaving.m_lLibId, 1), 0);
+            QCOMPARE(CountOf(m_svc, kRoot), kDemoMembers);
+            break;
+        }
+        default: {
+            std::list<CFaceInfo> faces{Person("Came A", "CAMEA"), Person("Came B", "CAMEB")};
+            QCOMPARE(m_svc->BatchAddFace(lib, faces, results), 0);
+            break;
+        }
+        }
+        const int count = CountOf(m_svc, perLibrary ? lib : kRoot);
+        QVERIFY(count > 0);
+        if (perLibrary)
+            svc_test::SetFaceLimits(count + 2, 0);
+        else
+            svc_test::SetFaceLimits(0, count + 2);
+        std::list<CFaceInfo> faces;
+        for (int i = 0; i < 3; ++i)
+            faces.push_back(Person("Next " + std::to_string(i), "NEXT" + std::to_string(i)));
+        QCOMPARE(m_svc->BatchAddFace(lib, faces, results), perLibrary ? int(SVC_ERR_LIBRARY_FULL) : int(SVC_ERR_FACES_FULL));
+        QCOMPARE(CodesOf(results), (QList<int>{0, 0, perLibrary ? 2105 : 2146}));
+        QCOMPARE(CountOf(m_svc, perLibrary ? lib : kRoot), count + 2);
     }
 };
 
