@@ -131,8 +131,13 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             continue;
         }
         if (vehicle && key == 18 && op == 5) {
-            parts << QStringLiteral("plate LIKE ? ESCAPE '\\'");
-            partValues << containsPattern(item.strValue);
+            // Plates are stored in capitals; the part is found as typed,
+            // every character taken literally.
+            const QString part = QString::fromUtf8(item.strValue.c_str(), int(item.strValue.size()))
+                                     .left(CMixedStore::kMaxTextLength)
+                                     .toUpper();
+            parts << QStringLiteral("instr(plate, ?) > 0");
+            partValues << part;
             continue;
         }
         if (vehicle && key == 47 && op == 5)
