@@ -49,6 +49,8 @@ enum Right {
     kVehiclePassRecord = 27,
     kVehicleTask = 28,
     kVehicleAlarmRecord = 29,
+    kMixLive = 30,          // mixed-traffic live monitoring
+    kMixRecord = 31,        // mixed-traffic record searches
     kAlarmAck = 35,
     kClientConfig = 36,
     kBehaviour = 38,
