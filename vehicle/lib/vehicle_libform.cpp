@@ -681,9 +681,14 @@ void VehicleLibForm::ShowBatchFailure(int nRet, std::list<CBatchTaskResult>& lst
         FaceNotice::Error(nRet);
 }
 
+bool VehicleLibForm::IsLibMonitored(COMMON_ID lLibId)
+{
+    return CServiceManager::GetInstance()->isVehicleLibMonitor(lLibId);
+}
+
 bool VehicleLibForm::ConfirmMonitored()
 {
-    if (!CServiceManager::GetInstance()->isVehicleLibMonitor(m_lLibId))
+    if (!IsLibMonitored(m_lLibId))
         return true;
     return FaceNotice::Ask(tr("This library is already in use, and operations (add, delete, import, remove) to its "
                               "member(s)  will affect the related monitoring task(s). Continue?"));
@@ -836,7 +841,7 @@ void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& lstVehicle, QList<C
 
 void VehicleLibForm::on_btnImport_clicked()
 {
-    if (CServiceManager::GetInstance()->isVehicleLibMonitor(m_lLibId)) {
+    if (IsLibMonitored(m_lLibId)) {
         FaceNotice::Refuse(tr("This vehicle library is in use for monitoring and cannot be edited."));
         return;
     }

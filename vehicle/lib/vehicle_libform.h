@@ -129,6 +129,8 @@ protected:
     void UpdatePaging();
     void UpdateButtons();
     int PageSize() const;
+    // Whether a monitoring task uses the library (isVehicleLibMonitor).
+    virtual bool IsLibMonitored(COMMON_ID lLibId);
     // The page's query (VehicleQueryLib); a seam for tests.
     virtual int QueryMembers(const CAlarmQueryCond& cond, int& nTotal, std::list<CVehicleInfo>& lstMember);
 
