@@ -40,6 +40,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 void Log(int nLevel, int nLine, const QString& strText)
@@ -845,12 +847,19 @@ void VehicleLibForm::on_btnImport_clicked()
         FaceNotice::Refuse(tr("This vehicle library is in use for monitoring and cannot be edited."));
         return;
     }
-    VehicleImportDlg dlg(m_lLibId, this);
-    connect(&dlg, &VehicleImportDlg::download_template, this, &VehicleLibForm::on_btnDownload_clicked);
-    connect(&dlg, &VehicleImportDlg::RefreshLater, this, &VehicleLibForm::OnRefreshLater);
-    connect(&dlg, &VehicleImportDlg::sig_BatchWipeIn, this, &VehicleLibForm::slot_OnWipeVehicleLib,
+    std::unique_ptr<VehicleImportDlg> pDlg(MakeImportDlg());
+    pDlg->exec();
+}
+
+VehicleImportDlg* VehicleLibForm::MakeImportDlg()
+{
+    auto* pDlg = new VehicleImportDlg(m_lLibId, this);
+    connect(pDlg, &VehicleImportDlg::download_template, this, &VehicleLibForm::on_btnDownload_clicked);
+    connect(pDlg, &VehicleImportDlg::RefreshLater, this, &VehicleLibForm::OnRefreshLater);
+    // Direct: the worker waits while the assignment runs on its thread.
+    connect(pDlg, &VehicleImportDlg::sig_BatchWipeIn, this, &VehicleLibForm::slot_OnWipeVehicleLib,
             Qt::DirectConnection);
-    dlg.exec();
+    return pDlg;
 }
 
 void VehicleLibForm::on_btnBatchExport_clicked()
