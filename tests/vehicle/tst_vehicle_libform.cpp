@@ -234,10 +234,16 @@ private slots:
         const qint64 lNew = LibByName(QStringLiteral("New Library1"));
         QVERIFY(lNew > 1);
         Settle();
-        bool bFound = false;
-        for (const TreeItem* p : TreeModel::ItemOf(pModel->index(0, 0))->Children())
-            bFound = bFound || p->GetText() == QStringLiteral("New Library1(0)");
-        QVERIFY(bFound);
+        // The tree is rebuilt once the burst of notices is over.
+        QVERIFY(m_pForm->LibList()->IsRebuildPending());
+        auto found = [pModel] {
+            for (const TreeItem* p : TreeModel::ItemOf(pModel->index(0, 0))->Children()) {
+                if (p->GetText() == QStringLiteral("New Library1(0)"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(found());
     }
 
     void treeNotices_data()
@@ -275,7 +281,9 @@ private slots:
             QCOMPARE(query.size(), 1);
             QCOMPARE(query.at(0).at(0).value<COMMON_ID>(), emitted == -3 ? lCur : emitted);
         }
-        // The tree is rebuilt in every case.
+        // The tree is rebuilt in every case, once the burst is over.
+        QVERIFY(pList->IsRebuildPending());
+        QTRY_VERIFY(!pList->IsRebuildPending());
         QCOMPARE(TreeModel::ItemOf(pList->Model()->index(0, 0))->ChildCount(), nRowsBefore);
         QCOMPARE(pList->CurrentLibId(), emitted == -1 ? qint64(-1) : lCur);
     }

@@ -75,9 +75,22 @@ void VehicleImportBackground::Progress(qint64 nDone, qint64 nSize)
     emit set_progress(nPercent);
 }
 
+void VehicleImportBackground::FlushAssign()
+{
+    if (m_lstNew.isEmpty())
+        return;
+    QList<COMMON_ID> lstNew;
+    lstNew.swap(m_lstNew);
+    if (m_lLibId == kRootLibId || m_lLibId == -1)
+        return;
+    QList<COMMON_ID> lstLib{m_lLibId};
+    emit sig_BatchWipeIn(lstNew, lstLib);
+}
+
 void VehicleImportBackground::OnImportFile(QString strFileName)
 {
     m_nLastPercent = -1;
+    m_lstNew.clear();
     // A stop that came after the previous run ended does not stop this one.
     while (m_oStop.tryAcquire()) {
     }
@@ -107,8 +120,11 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     const qint64 nSize = file.size();
     QStringList lstField;
     while (true) {
-        if (m_oStop.tryAcquire(1, 1))
+        if (m_oStop.tryAcquire(1, 1)) {
+            // What was added is still assigned.
+            FlushAssign();
             return;
+        }
         if (!reader.ReadRecord(lstField))
             break;
         Progress(reader.BytesRead(), nSize);
@@ -132,10 +148,9 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
             emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(2105));
             break;
         }
-        QList<COMMON_ID> lstNew;
         for (const CBatchTaskResult& res : lstResult) {
             if (res.nResult == 0) {
-                lstNew.append(res.lId);
+                m_lstNew.append(res.lId);
                 continue;
             }
             // The item's position: the low 32 bits of lIndex.
@@ -148,11 +163,10 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
                 }
             }
         }
-        if (m_lLibId != kRootLibId && m_lLibId != -1 && !lstNew.isEmpty()) {
-            QList<COMMON_ID> lstLib{m_lLibId};
-            emit sig_BatchWipeIn(lstNew, lstLib);
-        }
+        if (m_lstNew.size() >= kAssignBatch)
+            FlushAssign();
     }
+    FlushAssign();
     emit set_progress(100);
     emit show_error_msg(FinishedText());
 }

@@ -27,6 +27,9 @@ class VehicleImportBackground : public QObject
 {
     Q_OBJECT
 public:
+    // New vehicles are assigned in groups of this many (and at the end).
+    enum { kAssignBatch = 256 };
+
     explicit VehicleImportBackground(COMMON_ID lLibId, QObject* parent = nullptr);
 
     // The closing notice of a run that read the file to its end.
@@ -52,10 +55,13 @@ protected:
 private:
     void Fail(CVehicleInfo info, const QString& strError);
     void Progress(qint64 nDone, qint64 nSize);
+    // Hands the vehicles added since the last call to the assignment.
+    void FlushAssign();
 
     COMMON_ID m_lLibId;
     QSemaphore m_oStop;
     int m_nLastPercent = -1;
+    QList<COMMON_ID> m_lstNew;  // added, not yet assigned
 };
 
 class VehicleImportDlg : public DialogEx
