@@ -147,6 +147,10 @@ private slots:
     }
     void init()
     {
+        // The geometry and naming tables need no service.
+        m_bService = !NoService();
+        if (!m_bService)
+            return;
         QCOMPARE(m_fixture.Start(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
         m_lLib = AddLib(QStringLiteral("Forty"));
@@ -162,7 +166,8 @@ private slots:
         FileDialogs::SetHook(nullptr);
         delete m_pForm;
         m_pForm = nullptr;
-        m_fixture.Stop();
+        if (m_bService)
+            m_fixture.Stop();
     }
 
     void treeNodes()
@@ -840,6 +845,13 @@ private slots:
     }
 
 private:
+    static bool NoService()
+    {
+        const QByteArray fn = QTest::currentTestFunction();
+        return fn == "hitZones" || fn == "newLibName";
+    }
+
+    bool m_bService = false;
     demo_service::Fixture m_fixture;
     QTemporaryDir m_dir;
     ProbeForm* m_pForm = nullptr;
