@@ -650,6 +650,18 @@ private slots:
         QCOMPARE(CountOf(m_lLib), 40);
     }
 
+    void assignFailureIsShown()
+    {
+        m_pForm->OnQueryLib(m_lLib);
+        m_pForm->MemberModel()->setData(m_pForm->MemberModel()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        test_notices::Notices notices;
+        // Result items made as (id, 0) still read success: the call's own
+        // code is what tells.
+        QList<COMMON_ID> lstVehicle, lstLib{987654321};
+        m_pForm->slot_OnWipeVehicleLib(lstVehicle, lstLib);
+        QCOMPARE(notices.Count(), 1);
+    }
+
     void assignDialogLists()
     {
         VehicleWipeInDlg dlg(m_lLib);
