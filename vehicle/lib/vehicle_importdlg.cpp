@@ -69,9 +69,11 @@ void VehicleImportBackground::Fail(CVehicleInfo info, const QString& strError)
 void VehicleImportBackground::Progress(qint64 nDone, qint64 nSize)
 {
     const int nPercent = int(qMin<qint64>(99, nDone * 100 / qMax<qint64>(1, nSize)));
-    if (nPercent == m_nLastPercent)
+    // A new percentage, and at least every half second on a slow service.
+    if (nPercent == m_nLastPercent && m_oSinceProgress.isValid() && m_oSinceProgress.elapsed() < 500)
         return;
     m_nLastPercent = nPercent;
+    m_oSinceProgress.start();
     emit set_progress(nPercent);
 }
 
@@ -90,6 +92,7 @@ void VehicleImportBackground::FlushAssign()
 void VehicleImportBackground::OnImportFile(QString strFileName)
 {
     m_nLastPercent = -1;
+    m_oSinceProgress.invalidate();
     m_lstNew.clear();
     // A stop that came after the previous run ended does not stop this one.
     while (m_oStop.tryAcquire()) {
@@ -119,9 +122,12 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     const QString strCsvDir = QFileInfo(strFileName).absolutePath();
     const qint64 nSize = file.size();
     QStringList lstField;
-    while (true) {
+    std::list<CVehicleInfo> lstPending;
+    bool bFull = false;
+    while (!bFull) {
         if (m_oStop.tryAcquire(1, 1)) {
-            // What was added is still assigned.
+            // The lines read so far are still added and assigned.
+            AddPending(lstPending);
             FlushAssign();
             return;
         }
@@ -135,40 +141,59 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
             Fail(info, VehicleMemberCsv::CodeText(nCode));
             continue;
         }
-        info.nIndex = 1;
-        std::list<CVehicleInfo> lstInfo{info};
-        std::list<CBatchTaskResult> lstResult;
-        AddOne(lstInfo, lstResult);
-        if (lstResult.empty()) {
-            Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
-            Fail(info, TxtErrCode::GetInstance()->GetErrText(1));
-            continue;
-        }
-        if (lstResult.front().nResult == 2105) {
-            emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(2105));
-            break;
-        }
-        for (const CBatchTaskResult& res : lstResult) {
-            if (res.nResult == 0) {
-                m_lstNew.append(res.lId);
-                continue;
-            }
-            // The item's position: the low 32 bits of lIndex.
-            const int nIndex = static_cast<int>(static_cast<quint32>(res.lIndex & 0xffffffff));
-            for (auto it = lstInfo.begin(); it != lstInfo.end(); ++it) {
-                if (it->nIndex == nIndex) {
-                    Fail(*it, TxtErrCode::GetInstance()->GetErrText(res.nResult));
-                    lstInfo.erase(it);
-                    break;
-                }
-            }
-        }
+        // Its position in the request, 1 and up.
+        info.nIndex = int(lstPending.size()) + 1;
+        lstPending.push_back(std::move(info));
+        if (lstPending.size() >= size_t(kAddBatch))
+            bFull = !AddPending(lstPending);
         if (m_lstNew.size() >= kAssignBatch)
             FlushAssign();
     }
+    if (!bFull)
+        AddPending(lstPending);
     FlushAssign();
     emit set_progress(100);
     emit show_error_msg(FinishedText());
+}
+
+bool VehicleImportBackground::AddPending(std::list<CVehicleInfo>& lstPending)
+{
+    if (lstPending.empty())
+        return true;
+    std::list<CBatchTaskResult> lstResult;
+    AddOne(lstPending, lstResult);
+    if (lstResult.empty()) {
+        Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
+        for (const CVehicleInfo& info : lstPending)
+            Fail(info, TxtErrCode::GetInstance()->GetErrText(1));
+        lstPending.clear();
+        return true;
+    }
+    bool bFull = false;
+    for (const CBatchTaskResult& res : lstResult) {
+        if (res.nResult == 0) {
+            m_lstNew.append(res.lId);
+            continue;
+        }
+        // The library is full: this and the following lines are not added.
+        if (res.nResult == 2105) {
+            bFull = true;
+            continue;
+        }
+        // The item's position: the low 32 bits of lIndex.
+        const int nIndex = static_cast<int>(static_cast<quint32>(res.lIndex & 0xffffffff));
+        for (auto it = lstPending.begin(); it != lstPending.end(); ++it) {
+            if (it->nIndex == nIndex) {
+                Fail(*it, TxtErrCode::GetInstance()->GetErrText(res.nResult));
+                lstPending.erase(it);
+                break;
+            }
+        }
+    }
+    lstPending.clear();
+    if (bFull)
+        emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(2105));
+    return !bFull;
 }
 
 // ---------------------------------------------------------------------------
