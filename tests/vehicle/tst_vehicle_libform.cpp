@@ -662,6 +662,24 @@ private slots:
         QCOMPARE(notices.Count(), 1);
     }
 
+    void assignFromWorkerThread()
+    {
+        // The import worker's call: both lists filled, on its own thread;
+        // the failure notice is posted to the GUI thread, never waited for.
+        m_pForm->OnQueryLib(m_lLib);
+        const COMMON_ID lId = m_pForm->Members().at(0).lMemberId;
+        test_notices::Notices notices;
+        QThread* pThread = QThread::create([this, lId] {
+            QList<COMMON_ID> lstVehicle{lId}, lstLib{987654321};
+            m_pForm->slot_OnWipeVehicleLib(lstVehicle, lstLib);
+        });
+        pThread->start();
+        QVERIFY(pThread->wait(5000));
+        delete pThread;
+        QCOMPARE(notices.Count(), 0);
+        QTRY_COMPARE(notices.Count(), 1);
+    }
+
     void assignDialogLists()
     {
         VehicleWipeInDlg dlg(m_lLib);
