@@ -84,18 +84,7 @@ void VehicleLibList::Reload()
 QString VehicleLibList::MakeNewLibName(const TreeItem* pParent)
 {
     const QString strBase = tr("New Library");
-    QStringList lstNames;
-    if (pParent) {
-        for (const TreeItem* pChild : pParent->Children()) {
-            const QString& strText = pChild->GetText();
-            const int nParen = strText.lastIndexOf(QLatin1Char('('));
-            lstNames.append(nParen < 0 ? strText : strText.left(nParen));
-        }
-    }
-    int n = 1;
-    while (lstNames.contains(strBase + QString::number(n)))
-        ++n;
-    return strBase + QString::number(n);
+    return pParent ? pParent->FreeChildName(strBase) : strBase + QLatin1Char('1');
 }
 
 void VehicleLibList::BuildTree(bool bKeepState)
