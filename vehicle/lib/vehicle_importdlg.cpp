@@ -217,7 +217,7 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent)
     texts.strClose = tr("Close");
     texts.lstHeaders = QStringList{tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
                                    tr("Vehicle Color"), tr("Error Info")};
-    texts.lstWidths = {100, 100, 120, 110, 110};
+    texts.lstWidths = {90, 95, 110, 90, 100};
     MemberImportForm form;
     form.Build(this, kTitleHeight, texts, MemberImportForm::Names{"lineEdit", "oProgress", "tableWidget"});
     m_pPath = form.pPath;
