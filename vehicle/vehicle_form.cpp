@@ -1,5 +1,6 @@
 #include "vehicle_form.h"
 
+#include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/record/vehicle_recordpage.h"
 #include "svc/servicemanager.h"
 
@@ -114,10 +115,13 @@ VehicleForm::VehicleForm(QWidget* parent)
     m_pAlarm->hide();
     m_pPassing = new VehicleRecordPassing(m_pTabWidget);
     m_pPassing->hide();
+    m_pLib = new VehicleLibForm(m_pTabWidget);
+    m_pLib->hide();
+    auto resetLib = [](QWidget* pPage) { static_cast<VehicleLibForm*>(pPage)->ResetPage(); };
     auto resetRecords = [](QWidget* pPage) { static_cast<VehicleRecordPage*>(pPage)->ResetPage(); };
-    // The library, task and live tabs join at their places as they come.
+    // The task and live tabs join at their places as they come.
     m_vecTabs = {
-        {25, nullptr, nullptr, QT_TR_NOOP("Vehicle Library Management")},
+        {25, m_pLib, resetLib, QT_TR_NOOP("Vehicle Library Management")},
         {28, nullptr, nullptr, QT_TR_NOOP("Monitoring Task")},
         {26, nullptr, nullptr, QT_TR_NOOP("Realtime Monitoring")},
         {29, m_pAlarm, resetRecords, QT_TR_NOOP("Alarm Records")},

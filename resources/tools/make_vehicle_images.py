@@ -7,6 +7,9 @@ argument):
   pic/button/export.png                      24x24 export (arrow out of a tray)
   pic/status/vehicle_unidentified_list.png   100x34 plate placeholder: a grey
                                              plate with a question mark
+  png/add.png                                16x16 blue plus in a ring, the
+                                             add button of the picked
+                                             vehicle lists (beside png/del.png)
 
 Python 3 standard library only; reuses the drawing helpers of
 make_images.py. The output is deterministic.
@@ -25,6 +28,10 @@ ACCENT = (0x50, 0x98, 0xE0)
 def glyph_export(c):
     tray = lambda x, y: rect(4, 12, 20, 20, 1)(x, y) and not rect(5.8, 12, 18.2, 18.2)(x, y)  # noqa: E731
     return [(tray, c), (seg(12, 15, 12, 5.5, 1.8), c), (poly((7.5, 8), (16.5, 8), (12, 3)), c)]
+
+
+def glyph_add_round(c):
+    return [(ring(12, 12, 11, 9), c), (rect(11, 6, 13, 18), c), (rect(6, 11, 18, 13), c)]
 
 
 def plate_placeholder(width=100, height=34):
@@ -58,6 +65,7 @@ def main(argv):
 
     save("pic/button/export.png", 24, 24, draw_layers(glyph_export(ACCENT), 24))
     save("pic/status/vehicle_unidentified_list.png", 100, 34, plate_placeholder())
+    save("png/add.png", 16, 16, draw_layers(glyph_add_round(ACCENT), 16))
     write_qrc(os.path.join(root, "vehicle.qrc"), sorted(files))
     return 0
 
