@@ -76,6 +76,7 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
     tableWidget->setFocusPolicy(Qt::NoFocus);
     tableWidget->horizontalHeader()->setVisible(false);
+    tableWidget->verticalHeader()->setVisible(false);
     tableWidget->setRowCount(2);
 
     m_pSnapDetail = new MixDetectLiveFormSnapDetail(this);
@@ -578,14 +579,16 @@ void MixDetectionLiveForm::ShowDetail(const QSize& szOpen)
 {
     if (m_pSnapDetail->isVisible())
         return;
-    m_pSnapDetail->resize(szOpen);
     // A window of its own: centred on the tab as the screen shows it, kept
     // inside the screen's available area.
     const QRect rcAnchor(mapToGlobal(QPoint(0, 0)), size());
     QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect rcAvailable = pScreen ? pScreen->availableGeometry() : QRect();
-    const QRect rc = DialogGeometry::OpeningGeometry(isVisible() ? rcAnchor : QRect(), rcAvailable,
-                                                     m_pSnapDetail->size(), QSize());
+    // The content decides the least size (the kind's areas were just shown
+    // or hidden).
+    const QRect rc = DialogGeometry::OpeningGeometry(isVisible() ? rcAnchor : QRect(), rcAvailable, szOpen,
+                                                     m_pSnapDetail->minimumSizeHint());
+    m_pSnapDetail->resize(rc.size());
     m_pSnapDetail->move(rc.topLeft());
     m_pSnapDetail->show();
 }

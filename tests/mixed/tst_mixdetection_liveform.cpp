@@ -368,12 +368,13 @@ void tst_MixDetectionLiveForm::cardsOpenTheirEntry()
     QCOMPARE(pDialog->SnapValue(6)->text(), QStringLiteral("No"));
     QVERIFY(pDialog->PreButton()->isVisibleTo(pDialog));
     QVERIFY(!pDialog->NextButton()->isVisibleTo(pDialog));
-    const QRect rcShown = pDialog->geometry();
+    const QPoint ptShown = pDialog->pos();
 
     m_pForm->OnInfoWidDoubleClick(0, 0);      // the non-motor vehicle of id -7
     QCOMPARE(pDialog->ShowType(), int(MIXDETECTION_TYPE_NONMOTOR));
-    // Shown already: refilled in place.
-    QCOMPARE(pDialog->geometry(), rcShown);
+    // Shown already: refilled in place (it grows only where the other
+    // kind's content needs more room).
+    QCOMPARE(pDialog->pos(), ptShown);
 
     m_pForm->OnInfoWidDoubleClick(1, 0);
     QCOMPARE(pDialog->ShowType(), int(MIXDETECTION_TYPE_VEHICLE));
