@@ -100,6 +100,7 @@ private slots:
     void subscriptionTable_data();
     void subscriptionTable();
     void twoPanesOnOneChannel();
+    void roleWithout30GetsNoSubscription();
     void stopMonitorLeavesOtherKinds();
     void groupPlaysTheFirstTwo();
     void emptyCellClickOpensNothing_data();
@@ -286,6 +287,19 @@ void tst_MixDetectionLiveForm::twoPanesOnOneChannel()
     QVERIFY(MixDetectionLiveForm::IsPlaying(lChn));
     MixDetectionLiveForm::RemovePlayingWnd(wnd(2));
     QVERIFY(!MixDetectionLiveForm::IsPlaying(lChn));
+}
+
+void tst_MixDetectionLiveForm::roleWithout30GetsNoSubscription()
+{
+    const CHN_ID lChn = MakeChnId(1, 101);
+    QCOMPARE(svc_test::SetRolePermissions(1, {22, 26, 31}), 0);
+    m_pForm->OnPanelPlayChange(static_cast<VIDEO_PLAY_TYPE_E>(2), lChn, wnd(1));
+    QVERIFY(subscribed(2).isEmpty());
+    // The face kind is not the tab's: its permission still counts.
+    QVERIFY(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, lChn, wnd(2)) != 0);
+    QCOMPARE(svc_test::SetRolePermissions(1, {30}), 0);
+    m_pForm->OnPanelPlayChange(static_cast<VIDEO_PLAY_TYPE_E>(2), lChn, wnd(1));
+    QCOMPARE(subscribed(2), QList<qint64>{lChn});
 }
 
 void tst_MixDetectionLiveForm::stopMonitorLeavesOtherKinds()
