@@ -8,6 +8,7 @@
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
+#include "widgets/form_full_screen.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -659,16 +660,14 @@ void MixDetectionLiveForm::OnFullScreen()
         m_bFullScreen = true;
         frameleft->hide();
         frameHideDown->hide();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FormFullScreen::Enter(this);
         QTimer::singleShot(100, this, &MixDetectionLiveForm::OnFullScreenTimeout);
     } else {
         m_bFullScreen = false;
         frameleft->show();
         frameHideDown->show();
         btnHideDown->setChecked(true);
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FormFullScreen::Leave(this);
         emit sig_full_screen(TAB_PAGE_MIX_DETECTION, false);
     }
     oVideoPlay->SetFullScreen(m_bFullScreen);
@@ -678,10 +677,7 @@ void MixDetectionLiveForm::OnFullScreenTimeout()
 {
     if (!m_bFullScreen)
         return;
-    showFullScreen();
-    QScreen* pScreen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (pScreen)
-        setGeometry(pScreen->geometry());
+    FormFullScreen::ShowOverScreen(this);
     emit sig_full_screen(TAB_PAGE_MIX_DETECTION, true);
 }
 
