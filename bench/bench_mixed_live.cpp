@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QSharedPointer>
 #include <QTemporaryDir>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -183,6 +184,38 @@ private:
     int m_nSeconds;
 };
 
+// Times the GUI thread's events as BenchApp does and keeps the slowest
+// ones with their receiver's class and event type.
+class StallApp : public bench::BenchApp
+{
+public:
+    using bench::BenchApp::BenchApp;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (QThread::currentThread() != thread() || m_nDepth > 0) {
+            ++m_nDepth;
+            const bool b = bench::BenchApp::notify(receiver, event);
+            --m_nDepth;
+            return b;
+        }
+        const QByteArray strClass = receiver->metaObject()->className();
+        const int nType = int(event->type());
+        QElapsedTimer timer;
+        timer.start();
+        ++m_nDepth;
+        const bool b = bench::BenchApp::notify(receiver, event);
+        --m_nDepth;
+        const double ms = bench::MsSince(timer);
+        if (ms >= 30 && stalls.size() < 12)
+            stalls.push_back(QStringLiteral("%1 ms %2 event %3").arg(ms, 0, 'f', 1).arg(QString::fromLatin1(strClass)).arg(nType));
+        return b;
+    }
+    QStringList stalls;
+
+private:
+    int m_nDepth = 0;
+};
+
 struct Run
 {
     double dLongestMs = 0;
@@ -252,7 +285,7 @@ void runStream(IObserver<CEventBean>* pObserver, const std::vector<CStructDataIn
 
 int main(int argc, char** argv)
 {
-    bench::BenchApp app(argc, argv);
+    StallApp app(argc, argv);
     const int nSeconds = argc > 1 ? qMax(5, atoi(argv[1])) : 300;
     QTemporaryDir dir;
     svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
@@ -312,6 +345,8 @@ int main(int argc, char** argv)
     std::printf("  resident memory          baseline %ld -> %ld KiB   live tab %ld -> %ld KiB (growth %+ld KiB)\n",
                 base.nKbAfterMinute, base.nKbEnd, live.nKbAfterMinute, live.nKbEnd,
                 live.nKbEnd - live.nKbAfterMinute);
+    for (const QString& strStall : app.stalls)
+        std::printf("  slow event               %s\n", qPrintable(strStall));
     std::printf("  ratio longest event      %.2f x baseline\n", base.dLongestMs > 0 ? live.dLongestMs / base.dLongestMs : 0.0);
     pSvc->SessionLogout();
     pSvc->CleanupService();
