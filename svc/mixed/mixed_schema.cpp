@@ -39,6 +39,11 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
                             " scene_seed INTEGER NOT NULL DEFAULT 0,"
                             " PRIMARY KEY (snap_time, id)) WITHOUT ROWID"),
              QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS mixed_face_records_id ON mixed_face_records (id)"),
+             // The codes the searches test, narrow: a count reads this alone.
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_face_records_time ON mixed_face_records (snap_time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_face_records_codes ON mixed_face_records"
+                            " (snap_time, gender, age_group, glasses, sleeve, upper_color, trousers, lower_color,"
+                            " shoes, hair, bag, chn_id)"),
              // The first rider's codes sit in the record: the searches test them.
              QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_nonmotor_records ("
                             " id INTEGER NOT NULL,"
@@ -63,6 +68,10 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
                             " PRIMARY KEY (snap_time, id)) WITHOUT ROWID"),
              QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS mixed_nonmotor_records_id"
                             " ON mixed_nonmotor_records (id)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_nonmotor_records_time ON mixed_nonmotor_records (snap_time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_nonmotor_records_codes ON mixed_nonmotor_records"
+                            " (snap_time, r_gender, r_age_group, r_sleeve, r_upper_color, r_trousers, r_lower_color,"
+                            " r_shoes, r_hair, r_bag, direction, speed_level, nonmotor_type, chn_id)"),
              QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_riders ("
                             " record_id INTEGER NOT NULL,"
                             " idx INTEGER NOT NULL,"
@@ -98,6 +107,11 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
                             " PRIMARY KEY (snap_time, id)) WITHOUT ROWID"),
              QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS mixed_vehicle_records_id"
                             " ON mixed_vehicle_records (id)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_vehicle_records_time ON mixed_vehicle_records (snap_time)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_vehicle_records_codes ON mixed_vehicle_records"
+                            " (snap_time, vehicle_type, plate_color, plate_type, vehicle_color, direction, speed_level,"
+                            " chn_id)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_vehicle_records_plate ON mixed_vehicle_records (snap_time, plate)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_vehicle_records_logo"
                             " ON mixed_vehicle_records (logo_code, snap_time, id)"),
          }},

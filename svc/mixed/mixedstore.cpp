@@ -136,7 +136,7 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             const QString part = QString::fromUtf8(item.strValue.c_str(), int(item.strValue.size()))
                                      .left(CMixedStore::kMaxTextLength)
                                      .toUpper();
-            parts << QStringLiteral("instr(plate, ?) > 0");
+            parts << QStringLiteral("instr(CAST(plate AS BLOB), CAST(? AS BLOB)) > 0");
             partValues << part;
             continue;
         }

@@ -9,7 +9,10 @@
 #include "svc/mixed_testseam.h"
 #include "svc/resultcode.h"
 
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -492,6 +495,33 @@ private slots:
         for (size_t i = 1; i < seen.size(); ++i)
             QVERIFY(seen[i - 1] > seen[i]);
         QVERIFY(seen.front().first <= to && seen.back().first >= from);
+    }
+
+    // Last: a store of its own, seeded from a site file that asks for
+    // records of each kind (as wallclient-sitegen --mixed-records writes).
+    void siteFileSeedsRecords()
+    {
+        LeaveDemoSite();
+        QVERIFY(UseDemoSite());
+        QFile in(QStringLiteral(SVC_DEMO_SITE));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QJsonObject site = QJsonDocument::fromJson(in.readAll()).object();
+        site.insert(QStringLiteral("mixedRecords"),
+                    QJsonObject{{QStringLiteral("count"), 300}, {QStringLiteral("days"), 2}});
+        const QString file = m_dir->filePath(QStringLiteral("mixed_site.json"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(site).toJson());
+        out.close();
+        svc_test::SetSiteFile(file);
+        QCOMPARE(m_svc->StartupService(), 0);
+        for (int kind : {int(MIXED_RECORD_FACE), int(MIXED_RECORD_NONMOTOR), int(MIXED_RECORD_VEHICLE)})
+            QVERIFY(svc_test::MixedRecordCount(kind) >= 300);
+        int total = 0;
+        QList<CStructVehicleRecordLogInfo> vehicles;
+        QCOMPARE(m_svc->GetVehicleRecordByDetail(condOf(week({}, kNow - 2 * 86400, kNow)), total, vehicles), 0);
+        QVERIFY(total >= 300);
+        QCOMPARE(vehicles.size(), 20);
     }
 };
 
