@@ -45,3 +45,4 @@
 #include "svc/mail/beans_mail.h"
 #include "svc/recognition/beans_recognition.h"
 #include "svc/vehicle/beans_vehicle.h"
+#include "svc/mixed/beans_mixed.h"

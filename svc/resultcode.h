@@ -41,6 +41,7 @@ enum SvcResult {
     SVC_ERR_NO_FACE = 2135,             // "No face detected in the image."
     SVC_ERR_LOW_QUALITY = 2137,         // "Low image quality."
     SVC_ERR_PICTURE_RESOLUTION = 2144,
+    SVC_ERR_IMAGE_NOT_EXIST = 2145,     // "Image not exist."
     SVC_ERR_FACES_FULL = 2146,          // "The total number of faces has reached the upper limit."
     SVC_ERR_WRONG_LOGIN = 5013,         // incorrect user name or password
     SVC_ERR_ROUTE_NOT_FOUND = 5040,     // "The route does not exist."

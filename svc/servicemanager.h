@@ -1541,6 +1541,33 @@ public:
     int VehicleGetMemberInfo(qint64 memberId, CVehicleInfo& member);
     // The plate province abbreviations (UTF-8) in display order.
     int VehicleGetPlateProvince(std::list<std::string>& lstProvince);
+    // ---- mixed traffic (svc/mixed) ----
+    // Each kind-2 subscription (permission 30 and the channel's live
+    // privilege) on a channel with nMixDetect 1 that the session's role sees
+    // brings a report every 2 to 6 s: group 26 hears 104 with lParam2 ->
+    // CStructDataInfo (valid during the callback). Every snapshot of a
+    // report is stored (a person with a face as a face record).
+    // The three searches (permission 31): a page of at most nCount records
+    // from nStart, newest first (time, then id), and the total of every
+    // match; only channels the session sees. Keys: 4 op 5 camera contains;
+    // 5 op 3 from, op 4 to (inclusive), op 7 with an empty value; the
+    // attribute keys op 0 (decimal code); vehicles also 18 op 5 plate
+    // contains, 46 op 9 comma list of make ids, 47 op 5 (ignored). 2 for an
+    // unknown key or operator, a bad value, or a span over one week.
+    int GetFaceRecordByDetail(const CAlarmQueryCond& cond, int& total, QList<CStructFaceRecordLogInfo>& records);
+    int GetNonVehicleRecordByDetail(const CAlarmQueryCond& cond, int& total,
+                                    QList<CStructNoMotorVheicleRecordLogInfo>& records);
+    int GetVehicleRecordByDetail(const CAlarmQueryCond& cond, int& total, QList<CStructVehicleRecordLogInfo>& records);
+    // The scene of a mixed-traffic snapshot, drawn again: the key
+    // "mix:scene:<id>" only; 2145 and no bytes for any other key (paths and
+    // URLs are never opened). Permission 30 or 31.
+    int GetSystemPicture(const CAlarmSnapshotPic& scene, CPicFile& picture);
+    // The vehicle makes: ids as texts; a name lookup answers 8 for an
+    // unknown id and for the makes whose name cannot be given.
+    int VehicleGetCarLogoIdList(std::list<QString>& lstId);
+    int VehicleGetCarLogoName(const QString& id, QString& name);
+    // (Re)loads the make table (login).
+    void InitCarLogo();
     // ---- people counting (svc/counting) ----
     // A search sums the stored per-minute counts of the listed channels by
     // units of the local calendar (nReportType 0 minutes, 1 hours, 2 days,

@@ -251,6 +251,7 @@ struct CChannelBean
     int bFrameStep = 0;         // its recordings play frame by frame (filled by GetChnInfo)
     qint64 lFaceAbility = 0;
     qint32 nVehicleAbility = 0;     // non-zero: the channel reports plates
+    int nMixDetect = 0;         // 1: the channel reports structured snapshots
     qint32 nRecordSrc = 0;      // record-source word
     int bFishEye = 0;           // fisheye lens
     int bMultiLens = 0;         // multi-lens camera

@@ -22,7 +22,7 @@ struct Kind
 };
 
 // 0 faces (group 20, code 96, permission 22), 1 vehicles (24, 99, 26),
-// 2 mixed traffic (26, 104, none); null for another kind.
+// 2 mixed traffic (26, 104, 30); null for another kind.
 const Kind* Of(int kind);
 
 // Records of results still held by undelivered notices.

@@ -374,7 +374,8 @@ const std::vector<OpRow>& table()
         anyOf("FaceGetTaskInfo", kFaceLib, kFacePassRecord),
         anyOf("FaceTaskConfigQueryElement", kFaceLib, kFacePassRecord),
         anyOf("FaceTaskConfigGetElement", kFaceLib, kFacePassRecord),
-        // Live recognition: a subscription asks the live right of its kind.
+        // Live recognition: a subscription asks the live right of its kind
+        // (22 faces, 26 vehicles, 30 mixed traffic).
         byArgs("SmartSubscribe", kFaceLive, 26),
         row("SmartUnsubscribe", kOwn),
         row("SmartSubscribeGetList", kOwn),
@@ -385,6 +386,11 @@ const std::vector<OpRow>& table()
         byArgs("VehicleGetRecordPicSingle", kVehiclePassRecord, kVehicleAlarmRecord),
         anyOf("VehicleGetMemberInfo", kVehicleLib, kVehicleAlarmRecord),
         anyOf("VehicleGetPlateProvince", kVehicleLib, kVehicleAlarmRecord),
+        // Mixed traffic: the searches ask 31, a scene picture 30 or 31.
+        row("GetFaceRecordByDetail", kMixRecord),
+        row("GetNonVehicleRecordByDetail", kMixRecord),
+        row("GetVehicleRecordByDetail", kMixRecord),
+        either("GetSystemPicture", kMixLive, kMixRecord),
         // Record searches: 23 alarm records, 24 pass-through records.
         byArgs("FaceAlarmGetElement", kFaceAlarmRecord, kFacePassRecord),
         // Face monitoring tasks: changes ask permission 21.

@@ -47,6 +47,8 @@ enum Right {
     kVehicleLib = 25,       // vehicle libraries and members
     kVehiclePassRecord = 27,
     kVehicleAlarmRecord = 29,
+    kMixLive = 30,          // mixed-traffic live monitoring
+    kMixRecord = 31,        // mixed-traffic record searches
     kAlarmAck = 35,
     kClientConfig = 36,
     kBehaviour = 38,
