@@ -44,7 +44,7 @@ QPixmap Scaled(const QPixmap& pic, const QSize& sz)
 
 void ShowPlaceholder(QLabel* pLabel, const char* pszPath)
 {
-    QPixmap pic(QLatin1String(pszPath));
+    QPixmap pic = QPixmap(QString::fromLatin1(pszPath));
     pLabel->setScaledContents(true);
     if (!pic.isNull() && pLabel->width() > 0 && pLabel->height() > 0)
         pic = pic.scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation);

@@ -119,7 +119,7 @@ void MixDetectionFaceWig::ShowPicture(QLabel* pLabel, const QByteArray& baData, 
     pLabel->setAlignment(Qt::AlignCenter);
     const QSize sz = bFace ? FaceSize(pic.size()) : PersonSize(pic.size());
     if (pic.isNull() || sz.isEmpty()) {
-        const QPixmap placeholder(QLatin1String(kPlaceholder));
+        const QPixmap placeholder = QPixmap(QString::fromLatin1(kPlaceholder));
         pLabel->setPixmap(MixCardPicture::Scaled(placeholder, PlaceholderSize()));
         return;
     }
