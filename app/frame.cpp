@@ -123,7 +123,8 @@ const std::vector<CreateStep>& createSteps()
           {21, TAB_PAGE_BEHAVIOR},
           {18, TAB_PAGE_FACE},
           {19, TAB_PAGE_VEHICLE},
-          {14, TAB_PAGE_ACCESS_CTRL}}},
+          {14, TAB_PAGE_ACCESS_CTRL},
+          {22, TAB_PAGE_MIX_DETECTION}}},
         {16, {{27, TAB_PAGE_CENTRAL_CONTROL}}},
     };
     return steps;

@@ -15,6 +15,7 @@
 #include "devmgr/devmanage_form.h"
 #include "emap/mapform.h"
 #include "face/face_form.h"
+#include "mixed/mixdetection_form.h"
 #include "vehicle/vehicle_form.h"
 #include "framework/pageform.h"
 #include "live/live_form.h"
@@ -101,6 +102,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_FACE, [](Frame*) -> PageForm* { return new FaceForm(nullptr); }},
         {TAB_PAGE_VEHICLE, [](Frame*) -> PageForm* { return new VehicleForm(nullptr); }},
         {TAB_PAGE_ACCESS_CTRL, [](Frame*) -> PageForm* { return new AccessCtrlForm(nullptr); }},
+        {TAB_PAGE_MIX_DETECTION, [](Frame*) -> PageForm* { return new MixDetectionForm(nullptr); }},
         {TAB_PAGE_CENTRAL_CONTROL, [](Frame* pFrame) -> PageForm* {
              auto* pPage = new CentralControlForm(nullptr);
              pPage->SetProjectDir(&Frame::ProjectDir);

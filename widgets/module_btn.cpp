@@ -114,7 +114,7 @@ bool ModuleBtn::HasPageText(TAB_PAGE_E enPage)
     const int nPage = static_cast<int>(enPage);
     if (nPage >= TAB_PAGE_LIVE1 && nPage <= TAB_PAGE_LIVE4)
         return true;
-    return nPage != TAB_PAGE_MIX_DETECTION && GetPageBtn(enPage) >= 0;
+    return GetPageBtn(enPage) >= 0;
 }
 
 ModuleBtn::BtnAction ModuleBtn::GetBtnAction(PAGE_BTN_E enBtn)
@@ -132,7 +132,7 @@ ModuleBtn::BtnAction ModuleBtn::GetBtnAction(PAGE_BTN_E enBtn)
 TAB_PAGE_E ModuleBtn::GetBtnPage(PAGE_BTN_E enBtn)
 {
     static const int kPageOfBtn[PAGE_BTN_COUNT] = {
-        0, -1, 5, 6, 7, 9, 10, 11, -1, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 8, 19, -1, 25, 26, 27};
+        0, -1, 5, 6, 7, 9, 10, 11, -1, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 8, 19, 24, 25, 26, 27};
     const int nBtn = static_cast<int>(enBtn);
     if (nBtn < 0 || nBtn >= PAGE_BTN_COUNT || kPageOfBtn[nBtn] < 0)
         return TAB_PAGE_COUNT;

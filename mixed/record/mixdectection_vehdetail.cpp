@@ -2,6 +2,8 @@
 
 #include "mixdetection_cardpicture.h"
 
+#include "mixed/mix_picfit.h"
+
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "vehicle/vehicle_form.h"
@@ -137,11 +139,11 @@ void MixDectectionVehDetail::SetVehicleRecord(const CStructVehicleRecordLogInfo&
     m_pScene->Clear();
     CPicFile oFile;
     CServiceManager::GetInstance()->GetSystemPicture(record.scenePicture, oFile);
-    m_pScene->SetPixMapFixedWidth(MixCardPicture::Decode(oFile.baData), 260);
+    m_pScene->SetPixMapFixedWidth(MixPicFit::Decode(oFile.baData), 260);
     m_pScene->SetEnlargeBtnToolTip(tr("Show Original Snapshot"));
 
     const QString strPlate = QString::fromStdString(record.plateNo);
-    m_oPhoto = MixCardPicture::Decode(record.vehiclePicture);
+    m_oPhoto = MixPicFit::Decode(record.vehiclePicture);
     m_pPhotoCaption->clear();
     if (m_oPhoto.isNull()) {
         m_pPhotoCaption->setText(tr("Plate No.") + QStringLiteral(" %1").arg(strPlate));

@@ -4,14 +4,6 @@
 
 namespace MixCardPicture {
 
-QPixmap Decode(const QByteArray& baData)
-{
-    QPixmap pic;
-    if (!baData.isEmpty())
-        pic.loadFromData(baData);
-    return pic;
-}
-
 QSize FitToFrame(const QSize& szPicture, const QSize& szFrame)
 {
     return FitToLabel(szPicture, szFrame, szFrame.width(), szFrame.height());
@@ -25,13 +17,6 @@ QSize FitToLabel(const QSize& szPicture, const QSize& szLabel, int nWidth, int n
     const double dLabel = double(szLabel.width()) / szLabel.height();
     if (dPicture > dLabel)
         return QSize(nWidth, int(qint64(szPicture.height()) * nWidth / szPicture.width()));
-    return QSize(int(qint64(szPicture.width()) * nHeight / szPicture.height()), nHeight);
-}
-
-QSize ToHeight(const QSize& szPicture, int nHeight)
-{
-    if (szPicture.height() <= 0)
-        return QSize();
     return QSize(int(qint64(szPicture.width()) * nHeight / szPicture.height()), nHeight);
 }
 

@@ -3,6 +3,7 @@
 #include "mixdetection_cardpicture.h"
 
 #include "face/face_texts.h"
+#include "mixed/mix_picfit.h"
 #include "mixed/mix_texts.h"
 #include "svc/commonutil.h"
 
@@ -109,12 +110,12 @@ QSize MixDetectionFaceWig::FaceSize(const QSize& szPicture)
 
 QSize MixDetectionFaceWig::PersonSize(const QSize& szPicture)
 {
-    return MixCardPicture::ToHeight(szPicture, kFrameSize.height());
+    return MixPicFit::HeightFitSize(szPicture, kFrameSize.height());
 }
 
 void MixDetectionFaceWig::ShowPicture(QLabel* pLabel, const QByteArray& baData, bool bFace)
 {
-    const QPixmap pic = MixCardPicture::Decode(baData);
+    const QPixmap pic = MixPicFit::Decode(baData);
     pLabel->clear();
     pLabel->setAlignment(Qt::AlignCenter);
     const QSize sz = bFace ? FaceSize(pic.size()) : PersonSize(pic.size());

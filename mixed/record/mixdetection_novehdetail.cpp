@@ -2,6 +2,7 @@
 
 #include "mixdetection_cardpicture.h"
 
+#include "mixed/mix_picfit.h"
 #include "mixed/mix_texts.h"
 
 #include "face/face_texts.h"
@@ -249,7 +250,7 @@ QLabel* MixDetectionNoVehDetail::Caption(const char* pszName) const
 
 QSize MixDetectionNoVehDetail::PersonPictureSize(const QSize& szPicture)
 {
-    return MixCardPicture::ToHeight(szPicture, 137);
+    return MixPicFit::HeightFitSize(szPicture, 137);
 }
 
 void MixDetectionNoVehDetail::SetText(const char* pszName, const QString& strText)
@@ -271,7 +272,7 @@ void MixDetectionNoVehDetail::ShowPanorama(const CAlarmSnapshotPic& scene, const
     m_pPano->Clear();
     CPicFile oFile;
     CServiceManager::GetInstance()->GetSystemPicture(scene, oFile);
-    const QPixmap pic = MixCardPicture::Decode(oFile.baData);
+    const QPixmap pic = MixPicFit::Decode(oFile.baData);
     if (pic.isNull()) {
         m_pPano->SetBackgroundColor(kPictureGrey);
         m_pPano->SetPixmap(QPixmap(QLatin1String(pszPlaceholder)));
@@ -283,7 +284,7 @@ void MixDetectionNoVehDetail::ShowPanorama(const CAlarmSnapshotPic& scene, const
 void MixDetectionNoVehDetail::ShowPersonPicture(QLabel* pLabel, const QByteArray& baPicture)
 {
     pLabel->clear();
-    const QPixmap pic = MixCardPicture::Decode(baPicture);
+    const QPixmap pic = MixPicFit::Decode(baPicture);
     if (pic.height() != 0) {
         SetLabelBackground(pLabel, kPictureGrey);
         pLabel->setAlignment(Qt::AlignCenter);
@@ -388,12 +389,12 @@ void MixDetectionNoVehDetail::SetVehicleRecord(const CStructVehicleRecordLogInfo
     ShowPanorama(record.scenePicture, kVehiclePlaceholder);
 
     m_pVehiclePic->clear();
-    QPixmap vehicle = MixCardPicture::Decode(record.vehiclePicture);
+    QPixmap vehicle = MixPicFit::Decode(record.vehiclePicture);
     if (vehicle.isNull())
         vehicle = QPixmap(QLatin1String(kVehicleSnapPlaceholder));
     m_pVehiclePic->setPixmap(vehicle.scaled(VehiclePictureSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     m_pPlatePic->clear();
-    QPixmap plate = MixCardPicture::Decode(record.platePicture);
+    QPixmap plate = MixPicFit::Decode(record.platePicture);
     if (plate.isNull())
         plate = QPixmap(QLatin1String(kPlatePlaceholder));
     m_pPlatePic->setScaledContents(true);

@@ -3,6 +3,7 @@
 #include "mixdetection_cardpicture.h"
 
 #include "face/face_texts.h"
+#include "mixed/mix_picfit.h"
 #include "mixed/mix_texts.h"
 #include "svc/commonutil.h"
 
@@ -91,7 +92,7 @@ QSize MixDetectionPersonWig::PictureSize(const QSize& szPicture, const QSize& sz
 
 void MixDetectionPersonWig::SetRecord(const CStructNoMotorVheicleRecordLogInfo& record)
 {
-    const QPixmap pic = MixCardPicture::Decode(record.nonMotorPicture);
+    const QPixmap pic = MixPicFit::Decode(record.nonMotorPicture);
     m_pPic->clear();
     m_pPic->setAlignment(Qt::AlignCenter);
     const QSize sz = PictureSize(pic.size(), m_pPic->geometry().size());

@@ -2,6 +2,7 @@
 
 #include "mixdetection_cardpicture.h"
 
+#include "mixed/mix_picfit.h"
 #include "mixed/mix_texts.h"
 #include "svc/commonutil.h"
 #include "vehicle/vehicle_form.h"
@@ -85,7 +86,7 @@ QLabel* MixDetectionVehicleWig::Value(const char* pszName) const
 
 void MixDetectionVehicleWig::SetRecord(const CStructVehicleRecordLogInfo& record)
 {
-    const QPixmap pic = MixCardPicture::Decode(record.vehiclePicture);
+    const QPixmap pic = MixPicFit::Decode(record.vehiclePicture);
     m_pPic->clear();
     if (pic.isNull())
         MixCardPicture::ShowPlaceholder(m_pPic, kPlaceholder);

@@ -55,7 +55,7 @@ public:
 };
 
 // Pages the main window creates with every capability present.
-const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27};
+const QList<int> kCreated = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 
 // Empty when every built page sits in at most one stack, has a tab exactly
 // in the bar of that stack and is marked opened exactly then; a page not
@@ -384,6 +384,8 @@ void tst_Frame::closeAllKeepsFirstTab()
 
 void tst_Frame::gotoPrefersAuxiliaryWindow()
 {
+    // Page 24 without its page: a page this build would not have.
+    PageFactory::SetPageCreator(TAB_PAGE_MIX_DETECTION, nullptr);
     RunSteps({"show", "drag 9", "goto 0"});
     const QList<int> lstMain = m_pFrame->GetTabWidget()->GetOpenPages();
     const int nCurrent = m_pFrame->GetTabWidget()->GetCurrentPage();
@@ -423,7 +425,9 @@ void tst_Frame::dispatch_data()
     QTest::newRow("face recognition by the record permission alone") << 14 << L{24} << 17 << "";
     QTest::newRow("face recognition without 20 to 24 opens nothing") << 14 << L{19, 25} << 0 << "No access to btn [14]";
     QTest::newRow("door access opens page 16") << 13 << L{16, 17, 18, 19} << 16 << "";
-    QTest::newRow("mixed traffic has no action") << 22 << L{30} << 0 << "Invalid btn [22]";
+    QTest::newRow("mixed traffic opens page 24") << 22 << L{30} << 24 << "";
+    QTest::newRow("mixed traffic by the records permission alone") << 22 << L{31} << 24 << "";
+    QTest::newRow("mixed traffic without 30 and 31 opens nothing") << 22 << L{29, 32} << 0 << "No access to btn [22]";
     QTest::newRow("client configuration not built") << 8 << L{36} << 0 << "No access to btn [8]";
     QTest::newRow("outside the table") << 40 << L{} << 0 << "Invalid btn [40]";
 }

@@ -140,11 +140,11 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
     }
     // The alarm records page hands every new alarm on: built from the start.
     QVERIFY(pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
-    // Pages of modules this build lacks are not offered.
-    QVERIFY(!pFrame->IsPageAvailable(TAB_PAGE_MIX_DETECTION));
-    // A module without its page is not offered; the home page is, and so
-    // is the e-map now that its page is built.
-    QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_MIX_DETECTION), 0);
+    // The mixed-traffic page is offered and built when first shown.
+    QVERIFY(pFrame->IsPageAvailable(TAB_PAGE_MIX_DETECTION));
+    QVERIFY(!pFrame->FindPage(TAB_PAGE_MIX_DETECTION));
+    QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_MIX_DETECTION), 1);
+    // The home page is offered, and so is the e-map now that its page is built.
     QVERIFY(pFrame->IsPageAvailable(TAB_PAGE_EMAP));
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_EMAP), 1);
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_PLAYBACK), 1);

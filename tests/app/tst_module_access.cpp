@@ -112,7 +112,10 @@ void tst_ModuleAccess::moduleAccess_data()
     QTest::newRow("client configuration, capability 13 withheld") << 8 << L{13} << L{36} << L() << true << 0 << 0;
     QTest::newRow("client configuration granted") << 8 << L() << L{36} << L() << true << 1 << 1;
     QTest::newRow("door access with page 16") << 13 << L() << L{17} << L{16} << false << 1 << 1;
-    QTest::newRow("mixed traffic has no action") << 22 << L() << L{30} << L{24} << false << 1 << 0;
+    QTest::newRow("mixed traffic with 30 and page 24") << 22 << L() << L{30} << L{24} << false << 1 << 1;
+    QTest::newRow("mixed traffic with 31 only") << 22 << L() << L{31} << L{24} << false << 1 << 1;
+    QTest::newRow("mixed traffic without 30 or 31") << 22 << L() << L{29, 32} << L{24} << false << 0 << 0;
+    QTest::newRow("mixed traffic, capability 22 withheld") << 22 << L{22} << L{30, 31} << L{24} << false << 0 << 0;
     QTest::newRow("behaviour search page not built") << 21 << L() << L{38} << L() << false << 1 << 0;
     QTest::newRow("behaviour search page built") << 21 << L() << L{38} << L{19} << false << 1 << 1;
     QTest::newRow("live view without a live page") << 1 << L() << L{0} << L() << false << 1 << 0;

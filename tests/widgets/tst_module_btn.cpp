@@ -135,7 +135,7 @@ void tst_ModuleBtn::pageTitles_data()
     QTest::newRow("27 environment") << 27 << "Environment Control";
     QTest::newRow("15 alarm control panel") << 15 << "Alarm Control Panel";
     QTest::newRow("18 vehicle") << 18 << "LPR";
-    QTest::newRow("24 none") << 24 << "";
+    QTest::newRow("24 mixed traffic") << 24 << "Mixed-Traffic Detection";
     QTest::newRow("28 outside") << 28 << "";
     QTest::newRow("-1 outside") << -1 << "";
 }
@@ -181,7 +181,7 @@ void tst_ModuleBtn::buttonActions_data()
     QTest::newRow("12 alarm control panel") << 12 << page << 15;
     QTest::newRow("14 face recognition") << 14 << page << 17;
     QTest::newRow("15 vehicle") << 15 << page << 18;
-    QTest::newRow("22 no action") << 22 << none << int(TAB_PAGE_COUNT);
+    QTest::newRow("22 mixed traffic") << 22 << page << 24;
     QTest::newRow("26 outside") << 26 << none << int(TAB_PAGE_COUNT);
 }
 

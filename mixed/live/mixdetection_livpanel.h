@@ -1,0 +1,30 @@
+#pragma once
+// The channel panel of the live mixed-traffic tab: only channels whose
+// mixed-traffic flag is 1, marked while they play on screen 10. A change of
+// the playing channels rebuilds the tree once, 500 ms later.
+
+#include "live/live_videobase_panel.h"
+
+#include <QMutex>
+#include <QSet>
+
+class MixDetectionLivPanel : public LiveVideoBasePanel
+{
+    Q_OBJECT
+public:
+    explicit MixDetectionLivPanel(QWidget* parent = nullptr);
+
+    // Whether the panel's last rebuild marks the channel playing (for tests).
+    bool MarkedPlaying(CHN_ID lChnId) const;
+
+protected:
+    // Asked on the tree's build worker: reads the playing channels as the
+    // GUI thread last copied them.
+    bool FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon) override;
+
+private:
+    void OnPlayingChanged(int nScreen);
+
+    mutable QMutex m_mutex;
+    QSet<CHN_ID> m_setPlaying;
+};
