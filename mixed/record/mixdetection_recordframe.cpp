@@ -28,7 +28,8 @@
 
 namespace {
 
-constexpr int kFieldMin = 150;
+// Narrower than 150 so that four pairs fit a 1280-pixel screen.
+constexpr int kFieldMin = 130;
 constexpr int kFieldMax = 200;
 constexpr int kFieldHeight = 25;
 
@@ -203,7 +204,7 @@ void MixDetectionRecordFrame::LayOut(int nButtonRow, QWidget* pResultSide)
     m_pMain->setSpacing(10);
     m_pMain->setContentsMargins(0, 0, 0, 0);
     m_pGrid = new QGridLayout;
-    m_pGrid->setHorizontalSpacing(30);
+    m_pGrid->setHorizontalSpacing(16);
     m_pGrid->setVerticalSpacing(10);
     AddField(tr("Channel"), "labelChannel", m_pChnEdit, 0, 0);
     m_pTimeLabel = new QLabel(tr("Snapshot Time"), this);
@@ -214,7 +215,7 @@ void MixDetectionRecordFrame::LayOut(int nButtonRow, QWidget* pResultSide)
         const BoxSpec& spec = m_vecSpecs[i];
         AddField(spec.strCaption, spec.pszCaptionName, m_vecBoxes[i], spec.nRow, spec.nColumn);
     }
-    m_pGrid->addLayout(m_pButtonRow, nButtonRow, 7);
+    m_pGrid->addLayout(m_pButtonRow, nButtonRow, 6, 1, 2);
     m_pMain->addLayout(m_pGrid);
     m_pMain->addSpacing(10);
     m_pMain->addWidget(m_pExportFrame);

@@ -21,11 +21,11 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionRecordFr
     setObjectName(QStringLiteral("MixDetectionVehicle"));
     m_pPlate = new VehiclePlate(this);
     m_pPlate->setObjectName(QStringLiteral("widplateid"));
-    m_pPlate->setMinimumSize(150, 27);
+    m_pPlate->setMinimumSize(130, 27);
     m_pPlate->setMaximumSize(200, 27);
     m_pBrand = new VehicleCarLogo(this);
     m_pBrand->setObjectName(QStringLiteral("brandwip"));
-    m_pBrand->setMinimumSize(150, 27);
+    m_pBrand->setMinimumSize(130, 27);
     m_pBrand->setMaximumSize(200, 27);
 
     // The detail panel at the right of the cards and its fold toggle.
@@ -63,7 +63,6 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionRecordFr
              {19, 20, 21, 33, 44, 22});
     m_pPlate->InitPlate(true);
     LayOut(3, m_pSide);
-    m_pGrid->setHorizontalSpacing(20);
     AddField(tr("Plate No."), "label_19", m_pPlate, 1, 0);
     AddField(tr("Vehicle Logo"), "label_22", m_pBrand, 2, 0);
     InitConnect();

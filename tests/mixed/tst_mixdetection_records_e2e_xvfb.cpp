@@ -47,6 +47,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 class tst_MixRecordsE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
@@ -129,6 +132,7 @@ void tst_MixRecordsE2e::adminOpensRecords()
     QTRY_VERIFY(Records()->isVisible());
     QCOMPARE(Records()->Stack()->currentWidget(), static_cast<QWidget*>(Records()->PersonPage()));
     QVERIFY(Records()->PersonButton()->isChecked());
+    Shot(QStringLiteral("mixrec_0_records_tab.png"));
 }
 
 void tst_MixRecordsE2e::personSearchAndDetails()
@@ -189,6 +193,11 @@ void tst_MixRecordsE2e::vehicleSearchWithMakes()
     QTimer::singleShot(100, [&] {
         VehicleCarLogoDlg* pDlg = pTab->Brand()->Dialog();
         QVERIFY(pDlg && pDlg->isVisible());
+        // A failed check below still ends the modal dialog.
+        std::unique_ptr<QObject, std::function<void(QObject*)>> guard(pDlg, [pDlg](QObject*) {
+            if (pDlg->isVisible())
+                pDlg->reject();
+        });
         TreeModel* pModel = pDlg->BrandModel();
         QVERIFY(pModel->rowCount() > 9);
         test_notices::Notices notices;

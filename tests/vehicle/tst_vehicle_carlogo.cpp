@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -39,11 +40,16 @@ void inDialog(VehicleCarLogo& logo, const std::function<void(VehicleCarLogoDlg*)
     bool ran = false;
     QTimer::singleShot(0, [&] {
         VehicleCarLogoDlg* pDlg = logo.Dialog();
-        QVERIFY(pDlg && pDlg->isVisible());
+        if (!pDlg)
+            return;
+        // A failed check inside fn still ends the modal dialog.
+        std::unique_ptr<QObject, std::function<void(QObject*)>> guard(pDlg, [pDlg](QObject*) {
+            if (pDlg->isVisible())
+                pDlg->reject();
+        });
+        QVERIFY(pDlg->isVisible());
         fn(pDlg);
         ran = true;
-        if (pDlg->isVisible())
-            pDlg->reject();
     });
     logo.SelectButton()->click();
     QVERIFY(ran);
