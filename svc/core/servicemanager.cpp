@@ -4,6 +4,7 @@
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/alarm/alarmtaskrun.h"
 #include "svc/cleanup_hooks.h"
+#include "svc/mixed/mixedlive.h"
 #include "svc/recognition/facelive.h"
 #include "svc/cloud/mycloudstore.h"
 
@@ -353,6 +354,7 @@ int CServiceManager::StartupService()
     StartVisualServer();
     CFaceTemplateServer::BuildTemplates(CFaceTemplateServer::WebFolder());
     CFaceLive::Instance().Start();
+    CMixedLive::Instance().Start();
     SVC_LOG(2, QStringLiteral("Service started (database %1)").arg(dbFile));
     return SVC_OK;
 }
@@ -383,6 +385,7 @@ void CServiceManager::CleanupService()
     CVisualServer::Instance().Stop();
     CFaceTemplateServer::Instance().Stop();
     CFaceLive::Instance().Stop();
+    CMixedLive::Instance().Stop();
     SvcAudio::Reset();
     // Downloads end while the bus still runs, so none of their notices
     // reaches a service started again later.

@@ -100,7 +100,8 @@ const char kChannelColumns[] =
     " COALESCE((SELECT v.ability_b FROM channel_vca v WHERE v.chn_id = c.id), 0),"
     " EXISTS (SELECT 1 FROM channel_counting k WHERE k.chn_id = c.id),"
     " COALESCE((SELECT f.ability FROM channel_face f WHERE f.chn_id = c.id), 0),"
-    " COALESCE((SELECT v.ability FROM channel_vehicle v WHERE v.chn_id = c.id), 0)";
+    " COALESCE((SELECT v.ability FROM channel_vehicle v WHERE v.chn_id = c.id), 0),"
+    " COALESCE((SELECT m.flag FROM channel_mixed m WHERE m.chn_id = c.id), 0)";
 
 std::string utf8(const QVariant& v)
 {
@@ -211,6 +212,7 @@ CChannelBean channelFrom(const QSqlQuery& q)
     c.nCountAbility = q.value(19).toInt();
     c.lFaceAbility = q.value(20).toLongLong();
     c.nVehicleAbility = q.value(21).toInt();
+    c.nMixDetect = q.value(22).toInt();
     return c;
 }
 

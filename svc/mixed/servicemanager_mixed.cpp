@@ -1,97 +1,153 @@
 // Mixed-traffic records, scene pictures and vehicle makes.
 
+#include "carlogos.h"
+#include "mixedgen.h"
+#include "mixedlive.h"
+#include "mixedstore.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
 #include "svc/mixed_testseam.h"
+#include "svc/recognition/facelive.h"
 #include "svc/resultcode.h"
+#include "svc/session/rightcheck.h"
+
+#include <atomic>
+#include <set>
+
+namespace {
+
+const char* const kMixedSource = "servicemanager_mixed";
+
+// Runs one search with the session's channels and logs a failure.
+template <typename Query, typename List>
+int search(CServiceManagerPrivate& d, const char* op, const CAlarmQueryCond& cond, int& total, List& records,
+           Query query)
+{
+    std::set<qint64> visible;
+    const bool limited = SvcRights::VisibleChannelIds(d, visible);
+    CMixedLive::FillDemo(d);
+    List page;
+    int found = 0;
+    const int rc = query(*d.store, cond, limited ? &visible : nullptr, found, page);
+    if (rc != SVC_OK)
+        return LogOperationResult(rc, kMixedSource, __LINE__, op, QString());
+    total = found;
+    records.swap(page);
+    return SVC_OK;
+}
+
+} // namespace
 
 int CServiceManager::GetFaceRecordByDetail(const CAlarmQueryCond& cond, int& total,
                                            QList<CStructFaceRecordLogInfo>& records)
 {
-    Q_UNUSED(cond);
     total = 0;
     records.clear();
     SVC_CALL("GetFaceRecordByDetail");
-    return SVC_ERR_NOT_SUPPORTED;
+    return search(*d, "GetFaceRecordByDetail", cond, total, records, &CMixedStore::QueryFaces);
 }
 
 int CServiceManager::GetNonVehicleRecordByDetail(const CAlarmQueryCond& cond, int& total,
                                                  QList<CStructNoMotorVheicleRecordLogInfo>& records)
 {
-    Q_UNUSED(cond);
     total = 0;
     records.clear();
     SVC_CALL("GetNonVehicleRecordByDetail");
-    return SVC_ERR_NOT_SUPPORTED;
+    return search(*d, "GetNonVehicleRecordByDetail", cond, total, records, &CMixedStore::QueryNonMotor);
 }
 
 int CServiceManager::GetVehicleRecordByDetail(const CAlarmQueryCond& cond, int& total,
                                               QList<CStructVehicleRecordLogInfo>& records)
 {
-    Q_UNUSED(cond);
     total = 0;
     records.clear();
     SVC_CALL("GetVehicleRecordByDetail");
-    return SVC_ERR_NOT_SUPPORTED;
+    return search(*d, "GetVehicleRecordByDetail", cond, total, records, &CMixedStore::QueryVehicles);
 }
 
 int CServiceManager::GetSystemPicture(const CAlarmSnapshotPic& scene, CPicFile& picture)
 {
-    Q_UNUSED(scene);
     picture = CPicFile();
     SVC_CALL("GetSystemPicture");
-    return SVC_ERR_IMAGE_NOT_EXIST;
+    // An opaque key only: nothing is ever opened from the text.
+    const quint64 seed = MixedGen::SceneSeedOf(scene.strUrl);
+    if (seed == 0)
+        return SVC_ERR_IMAGE_NOT_EXIST;
+    picture.strFileName = QStringLiteral("scene_%1.jpg").arg(seed);
+    picture.baData = MixedGen::Scene(seed);
+    return SVC_OK;
 }
 
 int CServiceManager::VehicleGetCarLogoIdList(std::list<QString>& lstId)
 {
     lstId.clear();
     SVC_CALL("VehicleGetCarLogoIdList");
-    return SVC_ERR_NOT_SUPPORTED;
+    lstId = CarLogos::Ids();
+    return SVC_OK;
 }
 
 int CServiceManager::VehicleGetCarLogoName(const QString& id, QString& name)
 {
-    Q_UNUSED(id);
     name.clear();
     SVC_CALL("VehicleGetCarLogoName");
-    return SVC_ERR_NOT_FOUND;
+    return CarLogos::Name(id, name);
 }
 
-void CServiceManager::InitCarLogo() {}
+void CServiceManager::InitCarLogo()
+{
+    CarLogos::Reload();
+}
 
 namespace svc_test {
 
-int RaiseMixedReport(CHN_ID, const CStructDataInfo&, bool)
+int RaiseMixedReport(CHN_ID chnId, const CStructDataInfo& payload, bool store)
 {
-    return SVC_ERR_NOT_FOUND;
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        if (!CFaceLive::Instance().Subscriptions().IsSubscribed(SMART_SUBSCRIBE_STRUCT, chnId))
+            return int(SVC_ERR_NOT_FOUND);
+        CStructDataInfo copy = payload;
+        return CMixedLive::Send(d, chnId, copy, store);
+    });
 }
 
-int MakeMixedReport(CHN_ID, quint64, CStructDataInfo& out)
+int MakeMixedReport(CHN_ID chnId, quint64 n, CStructDataInfo& out)
 {
     out = CStructDataInfo();
-    return SVC_ERR_NOT_FOUND;
+    return WithRunning([&](CServiceManagerPrivate& d) { return CMixedLive::Make(d, chnId, n, out); });
 }
 
-void SetMixedGeneratorManual(bool) {}
-
-int AdvanceMixedGenerator(int)
+void SetMixedGeneratorManual(bool manual)
 {
-    return 0;
+    CMixedLive::Instance().SetManual(manual);
 }
 
-int StoreMixedRecords(int, qint64, N_TIME_T, N_TIME_T, quint64)
+int AdvanceMixedGenerator(int ms)
 {
-    return SVC_ERR_NOT_SUPPORTED;
+    return CMixedLive::Instance().Advance(ms);
 }
 
-qint64 MixedRecordCount(int)
+int StoreMixedRecords(int kind, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed)
 {
-    return 0;
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        CMixedLive::FillDemo(d);
+        return CMixedStore::StoreRecords(*d.store, kind, count, from, to, seed);
+    });
+}
+
+qint64 MixedRecordCount(int kind)
+{
+    qint64 count = 0;
+    WithRunning([&](CServiceManagerPrivate& d) {
+        CMixedLive::FillDemo(d);
+        count = CMixedStore::Count(*d.store, kind);
+        return int(SVC_OK);
+    });
+    return count;
 }
 
 int HeldMixedReports()
 {
-    return 0;
+    return CMixedLive::HeldReports();
 }
 
 } // namespace svc_test

@@ -8,6 +8,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
+#include "svc/mixed/mixedlive.h"
 #include "svc/recognition_testseam.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
@@ -34,10 +35,14 @@ int CServiceManager::SmartSubscribe(tagSmartSubscribeInfo kind, qint64 chnId, vo
     CChannelBean chn;
     if (d->store->Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return 0;
+    if (kind == SMART_SUBSCRIBE_STRUCT && !CMixedLive::MaySubscribe(*d, chn))
+        return 0;
     CFaceLive& live = CFaceLive::Instance();
     const int changed = live.Subscriptions().Subscribe(kind, chnId, hwnd);
-    if (changed)
+    if (changed) {
         live.SubscriptionsChanged();
+        CMixedLive::Instance().SubscriptionsChanged();
+    }
     return changed;
 }
 
@@ -48,8 +53,10 @@ bool CServiceManager::SmartUnsubscribe(tagSmartSubscribeInfo kind, void* hwnd)
         return false;
     CFaceLive& live = CFaceLive::Instance();
     const bool changed = live.Subscriptions().Unsubscribe(kind, hwnd);
-    if (changed)
+    if (changed) {
         live.SubscriptionsChanged();
+        CMixedLive::Instance().SubscriptionsChanged();
+    }
     return changed;
 }
 
@@ -66,8 +73,10 @@ int CServiceManager::SmartSubscribeGetList(tagSmartSubscribeInfo kind, std::list
 void CServiceManager::SmartSubscribeClear()
 {
     CFaceLive& live = CFaceLive::Instance();
-    if (live.Subscriptions().Clear())
+    if (live.Subscriptions().Clear()) {
         live.SubscriptionsChanged();
+        CMixedLive::Instance().SubscriptionsChanged();
+    }
 }
 
 int CServiceManager::FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type, CPicFile& pic)

@@ -59,6 +59,7 @@ namespace {
 const char kAudioChecked[] = "site_audio_checked";
 // Settings key: the face cameras were taken from a site file.
 const char kFaceChannelsChecked[] = "site_face_channels_checked";
+const char kMixedChannelsChecked[] = "site_mixed_channels_checked";
 
 // Base abilities: 0x1 live, 0x2 playback (video), 0x40 alarm point; the
 // documented bits 0x200 audio, 0x2000 camera alarm linkage, 0x4000 device
@@ -108,6 +109,7 @@ struct Channel
     int vca = 0;                    // 1: analyses behaviour (intrusion, line crossing)
     int count = 0;                  // 1: counts people entering and leaving
     int face = 0;                   // 1: recognises faces
+    int mixDetect = 0;              // 1: reports structured snapshots (2: marked, reports none)
     bool audio = false;             // a video channel with audio: it gets an audio channel
     bool audioPlayback = true;      // that audio channel's device plays audio back
     int extAlarmType = 0;           // external alarm channels: the bell kind
@@ -190,6 +192,8 @@ struct Site
     CAlarmPlanStore::Site alarmPlans;
     CEmapSite::Site emap;       // "maps" and "emap"
     CFaceStore::Site faces;     // "faces": face libraries, members and tasks
+    int mixedMinSeconds = 2;    // "mixedReports": a structured camera reports every
+    int mixedMaxSeconds = 6;    // min to max seconds
     int faceRecordCount = 0;    // "faceRecords": face records seeded over
     int faceRecordDays = 30;    // the days before the seeding
     CAccessStore::Site access;  // "access": departments, persons, door states, passages
@@ -367,6 +371,10 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
         if (!r.Flag("face", face))
             return false;
         c.face = face && c.type == CHANNEL_TYPE_VIDEO ? 1 : 0;
+        if (!r.Int("mixDetect", c.mixDetect, 0, 2, false, 0))
+            return false;
+        if (c.type != CHANNEL_TYPE_VIDEO)
+            c.mixDetect = 0;
         if (numbers.contains(c.no))
             return r.Fail(QStringLiteral("%1.no %2 is used twice in the device").arg(path).arg(c.no));
         numbers.insert(c.no);
@@ -693,6 +701,21 @@ bool parseFaceRecords(const QJsonObject& root, Site& site, QString& error)
     return r.Int("count", site.faceRecordCount, 0, 2000000, true) && r.Int("days", site.faceRecordDays, 1, 60, false, 30);
 }
 
+// "mixedReports": {"minSeconds" (1..60), "maxSeconds" (min..600)}, optional.
+bool parseMixedReports(const QJsonObject& root, Site& site, QString& error)
+{
+    const QJsonValue v = root.value(QLatin1String("mixedReports"));
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isObject()) {
+        error = QStringLiteral("site.mixedReports must be an object");
+        return false;
+    }
+    Reader r(v.toObject(), QStringLiteral("site.mixedReports"), error);
+    return r.Int("minSeconds", site.mixedMinSeconds, 1, 60, true)
+           && r.Int("maxSeconds", site.mixedMaxSeconds, site.mixedMinSeconds, 600, true);
+}
+
 bool parseSite(const QJsonObject& root, Site& site, QString& error)
 {
     Reader r(root, QStringLiteral("site"), error);
@@ -726,6 +749,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CAlarmPlanStore::ParseSite(root, site.alarmPlans, error) && validAlarmRate(root, error)
            && parseVcaHistory(root, site, error) && CEmapSite::ParseSite(root, site.emap, error)
            && CFaceStore::ParseSite(root, site.faces, error) && parseFaceRecords(root, site, error)
+           && parseMixedReports(root, site, error)
            && CAccessStore::ParseSite(root, site.access, error);
 }
 
@@ -783,6 +807,25 @@ bool insertFaceChannels(QSqlDatabase& db, const Site& site, QString& error)
     QSqlQuery mark(db);
     return mark.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"))
            && RunWithValues(mark, {QLatin1String(kFaceChannelsChecked)}, error);
+}
+
+// The cameras that report structured snapshots, with their flag.
+bool insertMixedChannels(QSqlDatabase& db, const Site& site, QString& error)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO channel_mixed (chn_id, flag) VALUES (?, ?)"))) {
+        error = q.lastError().text();
+        return false;
+    }
+    for (const Device& d : site.devices)
+        for (const Channel& c : d.channels)
+            if (c.mixDetect && !RunWithValues(q, {MakeChnId(c.no, d.id), c.mixDetect}, error))
+                return false;
+    QSqlQuery mark(db), rate(db);
+    return mark.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"))
+           && RunWithValues(mark, {QLatin1String(kMixedChannelsChecked)}, error)
+           && rate.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES ('mixed_report_seconds', ?)"))
+           && RunWithValues(rate, {QStringLiteral("%1,%2").arg(site.mixedMinSeconds).arg(site.mixedMaxSeconds)}, error);
 }
 
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
@@ -943,6 +986,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         return false;
     if (!insertFaceChannels(db, site, error))
         return false;
+    if (!insertMixedChannels(db, site, error))
+        return false;
     if (!CNetKBStore::InsertSite(db, site.netKeyboard, error))
         return false;
     if (!CAlarmPlanStore::InsertSite(db, site.alarmPlans, error))
@@ -1087,6 +1132,47 @@ void addMissingFaceChannels(QSqlDatabase& db, const QString& file)
         SITE_LOG(2, QStringLiteral("Took the face cameras from the site file %1").arg(file));
 }
 
+// A store made before cameras reported structured snapshots gets the site
+// file's mixed-traffic cameras that it still holds, once. A missing or bad
+// site file changes nothing.
+void addMissingMixedChannels(QSqlDatabase& db, const QString& file)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM settings WHERE key = ?)"
+                                  " + (SELECT COUNT(*) FROM channel_mixed)")))
+        return;
+    q.addBindValue(QLatin1String(kMixedChannelsChecked));
+    if (!q.exec() || !q.next() || q.value(0).toLongLong() != 0)
+        return;
+    QJsonObject root;
+    if (!readSiteObject(file, root))
+        return;
+    std::vector<std::pair<qint64, int>> cameras;
+    for (const QJsonValue& dev : root.value(QLatin1String("devices")).toArray()) {
+        const qint64 devId = dev.toObject().value(QLatin1String("id")).toVariant().toLongLong();
+        for (const QJsonValue& chn : dev.toObject().value(QLatin1String("channels")).toArray()) {
+            const QJsonObject c = chn.toObject();
+            const int flag = c.value(QLatin1String("mixDetect")).toInt(0);
+            if ((flag == 1 || flag == 2) && c.value(QLatin1String("type")).toInt(0) == CHANNEL_TYPE_VIDEO)
+                cameras.emplace_back(MakeChnId(c.value(QLatin1String("no")).toVariant().toLongLong(), devId), flag);
+        }
+    }
+    QString error;
+    QSqlQuery add(db), mark(db);
+    if (!db.transaction())
+        return;
+    bool ok = add.prepare(QStringLiteral("INSERT OR IGNORE INTO channel_mixed (chn_id, flag)"
+                                         " SELECT id, ? FROM channels WHERE id = ? AND chn_type = ?"))
+              && mark.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"));
+    for (size_t i = 0; ok && i < cameras.size(); ++i)
+        ok = RunWithValues(add, {cameras[i].second, cameras[i].first, int(CHANNEL_TYPE_VIDEO)}, error);
+    ok = ok && RunWithValues(mark, {QLatin1String(kMixedChannelsChecked)}, error) && db.commit();
+    if (!ok) {
+        db.rollback();
+        SITE_LOG(4, QStringLiteral("No mixed-traffic cameras taken from the site file %1: %2").arg(file, error));
+    }
+}
+
 } // namespace
 
 bool CSiteFile::Validate(const QJsonObject& siteObject, QString& error)
@@ -1137,6 +1223,7 @@ int CSiteFile::SeedIfEmpty(CStore& store, const QString& file)
     if (!empty) {
         addMissingAudio(db, file);
         addMissingFaceChannels(db, file);
+        addMissingMixedChannels(db, file);
         return SVC_OK;
     }
 

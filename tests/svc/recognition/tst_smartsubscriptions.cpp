@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<int>("right");
         QTest::newRow("faces") << 0 << 20 << 96 << 22;
         QTest::newRow("vehicles") << 1 << 24 << 99 << 26;
-        QTest::newRow("mixed traffic") << 2 << 26 << 104 << -1;
+        QTest::newRow("mixed traffic") << 2 << 26 << 104 << 30;
     }
     void kinds()
     {

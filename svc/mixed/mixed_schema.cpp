@@ -1,0 +1,101 @@
+#include "svc/core/schema.h"
+
+#include <QString>
+#include <QStringList>
+
+// The steps of the mixed-traffic records in the store's one version history.
+std::vector<CSchema::Step> CSchema::MixedSteps()
+{
+    return {
+        {106,
+         QStringLiteral("mixed-traffic cameras, face, non-motor vehicle and vehicle records"),
+         {
+             // 1: the channel reports structured snapshots; 2: it is marked
+             // but reports none.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS channel_mixed ("
+                            " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
+                            " flag INTEGER NOT NULL DEFAULT 1)"),
+             // Records keep their codes and the seeds of their pictures; a
+             // scene is drawn from its batch's seed.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_face_records ("
+                            " id INTEGER PRIMARY KEY,"
+                            " snap_time INTEGER NOT NULL,"
+                            " chn_id INTEGER NOT NULL,"
+                            " camera TEXT NOT NULL DEFAULT '',"
+                            " age_group INTEGER NOT NULL DEFAULT 0,"
+                            " gender INTEGER NOT NULL DEFAULT 0,"
+                            " nation INTEGER NOT NULL DEFAULT 0,"
+                            " glasses INTEGER NOT NULL DEFAULT 0,"
+                            " sleeve INTEGER NOT NULL DEFAULT 0,"
+                            " upper_color INTEGER NOT NULL DEFAULT 0,"
+                            " trousers INTEGER NOT NULL DEFAULT 0,"
+                            " lower_color INTEGER NOT NULL DEFAULT 0,"
+                            " shoes INTEGER NOT NULL DEFAULT 0,"
+                            " hair INTEGER NOT NULL DEFAULT 0,"
+                            " bag INTEGER NOT NULL DEFAULT 0,"
+                            " face_seed INTEGER NOT NULL DEFAULT 0,"
+                            " person_seed INTEGER NOT NULL DEFAULT 0,"
+                            " scene_seed INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_face_records_time ON mixed_face_records (snap_time, id)"),
+             // The first rider's codes sit in the record: the searches test them.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_nonmotor_records ("
+                            " id INTEGER PRIMARY KEY,"
+                            " snap_time INTEGER NOT NULL,"
+                            " chn_id INTEGER NOT NULL,"
+                            " camera TEXT NOT NULL DEFAULT '',"
+                            " speed_level INTEGER NOT NULL DEFAULT 0,"
+                            " direction INTEGER NOT NULL DEFAULT 0,"
+                            " nonmotor_type INTEGER NOT NULL DEFAULT 0,"
+                            " riders INTEGER NOT NULL DEFAULT 0,"
+                            " r_gender INTEGER,"
+                            " r_age_group INTEGER,"
+                            " r_sleeve INTEGER,"
+                            " r_upper_color INTEGER,"
+                            " r_trousers INTEGER,"
+                            " r_lower_color INTEGER,"
+                            " r_shoes INTEGER,"
+                            " r_hair INTEGER,"
+                            " r_bag INTEGER,"
+                            " pic_seed INTEGER NOT NULL DEFAULT 0,"
+                            " scene_seed INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_nonmotor_records_time"
+                            " ON mixed_nonmotor_records (snap_time, id)"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_riders ("
+                            " record_id INTEGER NOT NULL,"
+                            " idx INTEGER NOT NULL,"
+                            " gender INTEGER NOT NULL DEFAULT 0,"
+                            " age_group INTEGER NOT NULL DEFAULT 0,"
+                            " sleeve INTEGER NOT NULL DEFAULT 0,"
+                            " upper_color INTEGER NOT NULL DEFAULT 0,"
+                            " trousers INTEGER NOT NULL DEFAULT 0,"
+                            " lower_color INTEGER NOT NULL DEFAULT 0,"
+                            " hat INTEGER NOT NULL DEFAULT 0,"
+                            " shoes INTEGER NOT NULL DEFAULT 0,"
+                            " hair INTEGER NOT NULL DEFAULT 0,"
+                            " bag INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (record_id, idx)) WITHOUT ROWID"),
+             QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_vehicle_records ("
+                            " id INTEGER PRIMARY KEY,"
+                            " snap_time INTEGER NOT NULL,"
+                            " chn_id INTEGER NOT NULL,"
+                            " camera TEXT NOT NULL DEFAULT '',"
+                            " plate TEXT NOT NULL DEFAULT '',"
+                            " plate_color INTEGER NOT NULL DEFAULT 0,"
+                            " plate_type INTEGER NOT NULL DEFAULT 0,"
+                            " vehicle_type INTEGER NOT NULL DEFAULT 0,"
+                            " vehicle_color INTEGER NOT NULL DEFAULT 0,"
+                            " speed REAL NOT NULL DEFAULT 0,"
+                            " speed_unit INTEGER NOT NULL DEFAULT 0,"
+                            " speed_level INTEGER NOT NULL DEFAULT 0,"
+                            " direction INTEGER NOT NULL DEFAULT 0,"
+                            " logo_code TEXT NOT NULL DEFAULT '',"
+                            " pic_seed INTEGER NOT NULL DEFAULT 0,"
+                            " plate_seed INTEGER NOT NULL DEFAULT 0,"
+                            " scene_seed INTEGER NOT NULL DEFAULT 0)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_vehicle_records_time"
+                            " ON mixed_vehicle_records (snap_time, id)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_vehicle_records_logo"
+                            " ON mixed_vehicle_records (logo_code, snap_time, id)"),
+         }},
+    };
+}

@@ -1,0 +1,553 @@
+#include "mixedgen.h"
+
+#include "svc/face/face_rng.h"
+#include "svc/vehicle/vehicle_pictures.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr quint64 kSeedMask = (quint64(1) << 62) - 1;
+const char kScenePrefix[] = "mix:scene:";
+
+// A code of a table of n entries; about 2 % lie outside it.
+int code(CFaceRng& rng, int n)
+{
+    if (rng.Chance(0.02))
+        return rng.Chance(0.5) ? n + rng.Pick(3) : -1 - rng.Pick(2);
+    return rng.Pick(n);
+}
+
+QColor colorOf(int code)
+{
+    static const QColor colors[] = {
+        QColor(128, 128, 128), QColor(25, 25, 25),    QColor(240, 240, 240), QColor(120, 120, 120),
+        QColor(200, 30, 30),   QColor(30, 70, 180),   QColor(230, 200, 40),  QColor(235, 130, 30),
+        QColor(120, 75, 40),   QColor(40, 140, 60),   QColor(120, 50, 150),  QColor(40, 180, 200),
+        QColor(240, 150, 180), QColor(210, 230, 240), QColor(215, 215, 225), QColor(45, 45, 55),
+        QColor(220, 220, 200), QColor(160, 160, 160), QColor(170, 200, 60),  QColor(110, 200, 120),
+        QColor(150, 110, 90)};
+    return code >= 0 && code < MixedGen::kColors ? colors[code] : QColor(100, 100, 100);
+}
+
+QByteArray jpeg(const QImage& img)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG", 80);
+    return out;
+}
+
+// About 3 % of the pictures are empty, 1 % do not decode.
+enum class Fate { Drawn, Empty, Broken };
+Fate fateOf(quint64 seed)
+{
+    if (seed == 0)
+        return Fate::Empty;
+    const quint64 r = CFaceRng::Mix(seed ^ 0x5eedf00dull) % 100;
+    return r < 3 ? Fate::Empty : r < 4 ? Fate::Broken : Fate::Drawn;
+}
+
+QByteArray broken()
+{
+    return QByteArray::fromHex("ffd8ffe000104a4649460001") + QByteArray(48, '\x5a');
+}
+
+// The size of a picture of about w x h, its aspect ratio varied.
+QSize sizeOf(int w, int h, CFaceRng& rng)
+{
+    const double f = rng.Range(0.8, 1.25);
+    return QSize(qMax(16, int(w * f)), qMax(16, int(h / f)));
+}
+
+QColor skin(CFaceRng& rng)
+{
+    static const QColor tones[] = {QColor(241, 204, 170), QColor(224, 172, 130), QColor(198, 140, 100),
+                                   QColor(150, 100, 70)};
+    return tones[rng.Pick(4)];
+}
+
+// A head into r: face, hair by its code, glasses by theirs.
+void drawHead(QPainter& p, const QRectF& r, int hair, int glasses, const QColor& tone, const QColor& hairColor)
+{
+    p.setPen(Qt::NoPen);
+    if (hair == 1) {                        // long hair behind the face
+        p.setBrush(hairColor);
+        p.drawRoundedRect(QRectF(r.left() - r.width() * 0.08, r.top(), r.width() * 1.16, r.height() * 1.05),
+                          r.width() * 0.4, r.width() * 0.4);
+    }
+    p.setBrush(tone);
+    p.drawEllipse(r);
+    p.setBrush(hairColor);
+    if (hair == 1 || hair == 2) {
+        QPainterPath cap;
+        cap.moveTo(r.left(), r.center().y() - r.height() * 0.05);
+        cap.arcTo(r.adjusted(0, 0, 0, -r.height() * 0.35), 180, -180);
+        cap.closeSubpath();
+        p.drawPath(cap);
+    }
+    const double ey = r.top() + r.height() * 0.47;
+    const double ex = r.width() * 0.2;
+    if (glasses == 1 || glasses == 2 || glasses == 3) {
+        p.setBrush(glasses == 2 ? QColor(20, 20, 20) : Qt::NoBrush);
+        p.setPen(QPen(QColor(30, 30, 30), qMax(1.0, r.width() * 0.03)));
+        const QSizeF lens(r.width() * 0.26, r.height() * 0.13);
+        p.drawRoundedRect(QRectF(QPointF(r.center().x() - ex - lens.width() / 2, ey - lens.height() / 2), lens), 3, 3);
+        p.drawRoundedRect(QRectF(QPointF(r.center().x() + ex - lens.width() / 2, ey - lens.height() / 2), lens), 3, 3);
+        p.drawLine(QPointF(r.center().x() - ex + lens.width() / 2, ey), QPointF(r.center().x() + ex - lens.width() / 2, ey));
+    }
+    if (glasses != 2) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 30, 30));
+        const double er = r.width() * 0.05;
+        p.drawEllipse(QPointF(r.center().x() - ex, ey), er, er);
+        p.drawEllipse(QPointF(r.center().x() + ex, ey), er, er);
+    }
+    p.setPen(QPen(QColor(150, 60, 60), qMax(1.0, r.width() * 0.03)));
+    p.drawLine(QPointF(r.center().x() - r.width() * 0.12, r.top() + r.height() * 0.75),
+               QPointF(r.center().x() + r.width() * 0.12, r.top() + r.height() * 0.75));
+}
+
+// A standing figure into r (about 1 : 2.2): head, garments in their
+// colours and lengths, shoes, a bag.
+void drawFigure(QPainter& p, const QRectF& r, const PersonAttr& a, CFaceRng& rng)
+{
+    const QColor tone = skin(rng);
+    const QColor hairColor = rng.Chance(0.8) ? QColor(30, 25, 20) : QColor(120, 80, 40);
+    const double w = r.width(), h = r.height();
+    const double cx = r.center().x();
+    const QRectF head(cx - w * 0.16, r.top() + h * 0.02, w * 0.32, h * 0.16);
+    // Arms behind the body: sleeves, then skin.
+    const QRectF body(cx - w * 0.24, r.top() + h * 0.19, w * 0.48, h * 0.33);
+    const QColor upper = colorOf(a.upperColor);
+    const QColor lower = colorOf(a.lowerColor);
+    p.setPen(Qt::NoPen);
+    for (int side : {-1, 1}) {
+        const double ax = side < 0 ? body.left() - w * 0.12 : body.right();
+        const QRectF arm(ax, body.top() + h * 0.01, w * 0.12, h * 0.3);
+        p.setBrush(tone);
+        p.drawRoundedRect(arm, 4, 4);
+        p.setBrush(upper);
+        p.drawRoundedRect(QRectF(arm.topLeft(), QSizeF(arm.width(), arm.height() * (a.sleeve == 1 ? 0.35 : 0.92))), 4, 4);
+    }
+    p.setBrush(upper);
+    p.drawRoundedRect(body, 6, 6);
+    // Legs: shorts show the knees.
+    const QRectF hips(cx - w * 0.22, body.bottom(), w * 0.44, h * 0.08);
+    p.setBrush(lower);
+    p.drawRect(hips);
+    for (int side : {-1, 1}) {
+        const double lx = side < 0 ? cx - w * 0.21 : cx + w * 0.02;
+        const QRectF leg(lx, hips.bottom(), w * 0.19, h * 0.34);
+        p.setBrush(tone);
+        p.drawRect(leg);
+        p.setBrush(lower);
+        p.drawRect(QRectF(leg.topLeft(), QSizeF(leg.width(), leg.height() * (a.trousers == 1 ? 0.35 : 1.0))));
+        // Shoes: boots reach up the leg.
+        p.setBrush(a.shoes == 1 ? QColor(70, 45, 25) : QColor(30, 30, 30));
+        const double sh = a.shoes == 1 ? h * 0.08 : h * 0.035;
+        p.drawRoundedRect(QRectF(leg.left() - w * 0.02, leg.bottom() - sh + h * 0.02, leg.width() + w * 0.06, sh), 3, 3);
+    }
+    drawHead(p, head, a.hair, 0, tone, hairColor);
+    // A handbag at the side or the straps of a backpack.
+    if (a.bag == 1) {
+        p.setBrush(QColor(150, 90, 40));
+        p.drawRoundedRect(QRectF(body.right() + w * 0.02, body.bottom() - h * 0.06, w * 0.2, h * 0.09), 3, 3);
+    } else if (a.bag == 2) {
+        p.setPen(QPen(QColor(60, 60, 70), qMax(2.0, w * 0.04)));
+        p.drawLine(QPointF(body.left() + w * 0.1, body.top()), QPointF(body.left() + w * 0.1, body.bottom() - h * 0.05));
+        p.drawLine(QPointF(body.right() - w * 0.1, body.top()), QPointF(body.right() - w * 0.1, body.bottom() - h * 0.05));
+        p.setPen(Qt::NoPen);
+    }
+}
+
+void background(QImage& img, CFaceRng& rng)
+{
+    const int g = 150 + rng.Pick(60);
+    img.fill(QColor(g, g + 5, g + 10));
+}
+
+// A two-wheeler (or three) with its riders into r.
+void drawNonMotor(QPainter& p, const QRectF& r, int type, const QList<PersonAttr>& riders, CFaceRng& rng)
+{
+    const double w = r.width(), h = r.height();
+    const double wy = r.bottom() - h * 0.2;
+    const double wr = h * (type == 3 ? 0.17 : 0.15);
+    const QColor frame = QColor::fromHsv(rng.Pick(360), 160, 170);
+    p.setPen(QPen(QColor(25, 25, 25), qMax(2.0, h * 0.025)));
+    p.setBrush(Qt::NoBrush);
+    const QPointF back(r.left() + w * 0.22, wy), front(r.right() - w * 0.2, wy);
+    p.drawEllipse(back, wr, wr);
+    p.drawEllipse(front, wr, wr);
+    if (type == 2)                          // tricycle: a second rear wheel
+        p.drawEllipse(back + QPointF(w * 0.1, 0), wr, wr);
+    p.setPen(QPen(frame, qMax(3.0, h * 0.04)));
+    const QPointF seat(r.left() + w * 0.42, wy - h * 0.3), bar(r.right() - w * 0.26, wy - h * 0.38);
+    p.drawLine(back, seat);
+    p.drawLine(seat, bar);
+    p.drawLine(bar, front);
+    p.drawLine(back, QPointF(r.left() + w * 0.55, wy));
+    p.drawLine(QPointF(r.left() + w * 0.55, wy), bar);
+    if (type == 3 || type == 4) {           // motorcycle or scooter: a body
+        p.setPen(Qt::NoPen);
+        p.setBrush(frame);
+        p.drawRoundedRect(QRectF(r.left() + w * 0.3, wy - h * 0.28, w * 0.4, h * 0.2), 8, 8);
+    }
+    // Riders, the first in front.
+    for (int i = int(qMin(riders.size(), 2)) - 1; i >= 0; --i) {
+        const double rx = seat.x() - w * 0.16 - i * w * 0.17;
+        drawFigure(p, QRectF(rx, r.top() + h * 0.02, w * 0.3, h * 0.6), riders.at(i), rng);
+    }
+}
+
+PersonAttr personAttr(CFaceRng& rng)
+{
+    PersonAttr a;
+    a.gender = code(rng, MixedGen::kGenders);
+    a.ageGroup = code(rng, MixedGen::kAgeGroups);
+    a.sleeve = code(rng, MixedGen::kSleeves);
+    a.upperColor = code(rng, MixedGen::kColors);
+    a.trousers = code(rng, MixedGen::kTrousers);
+    a.lowerColor = code(rng, MixedGen::kColors);
+    a.hat = rng.Pick(3);
+    a.shoes = code(rng, MixedGen::kShoes);
+    a.hair = code(rng, MixedGen::kHair);
+    a.bag = code(rng, MixedGen::kBags);
+    return a;
+}
+
+quint64 picSeed(CFaceRng& rng)
+{
+    return (rng.Next() & kSeedMask) | 1;
+}
+
+// The make codes: "1".."40", and a few the table lacks.
+QString logoCode(CFaceRng& rng)
+{
+    if (rng.Chance(0.03))
+        return QString::number(900 + rng.Pick(5));
+    return QString::number(1 + rng.Pick(40));
+}
+
+} // namespace
+
+namespace MixedGen {
+
+quint64 SeedOf(CHN_ID chnId, quint64 n)
+{
+    return (CFaceRng::Mix(quint64(chnId) * 0x9e3779b97f4a7c15ull ^ CFaceRng::Mix(n + 0x3c1)) & kSeedMask) | 1;
+}
+
+QString SceneKey(quint64 seed)
+{
+    return QLatin1String(kScenePrefix) + QString::number(seed);
+}
+
+quint64 SceneSeedOf(const std::string& key)
+{
+    const size_t n = sizeof(kScenePrefix) - 1;
+    if (key.size() <= n || key.compare(0, n, kScenePrefix) != 0 || key.size() > n + 20)
+        return 0;
+    quint64 v = 0;
+    for (size_t i = n; i < key.size(); ++i) {
+        const char c = key[i];
+        if (c < '0' || c > '9')
+            return 0;
+        if (v > (kSeedMask - quint64(c - '0')) / 10)
+            return 0;
+        v = v * 10 + quint64(c - '0');
+    }
+    return v;
+}
+
+QString RandomPlate(quint64 seed)
+{
+    static const QString provinces = QStringLiteral("京津沪渝冀豫云辽黑湘皖鲁苏浙赣鄂桂甘晋陕吉闽贵粤川青");
+    static const char letters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ";
+    static const char chars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    CFaceRng rng(seed);
+    QString plate = provinces.at(rng.Pick(provinces.size()));
+    plate += QLatin1Char(letters[rng.Pick(24)]);
+    for (int i = 0; i < 5; ++i)
+        plate += QLatin1Char(i < 2 ? chars[rng.Pick(10)] : chars[rng.Pick(34)]);
+    return plate;
+}
+
+Batch Make(quint64 seed, bool pictures)
+{
+    Batch b;
+    b.seed = seed;
+    CFaceRng rng(seed);
+    const CAlarmSnapshotPic scene{SceneKey(seed).toStdString()};
+    const int persons = rng.Pick(4);
+    for (int i = 0; i < persons; ++i) {
+        CStructPersonInfo p;
+        const PersonAttr a = personAttr(rng);
+        p.gender = a.gender;
+        p.ageGroup = a.ageGroup;
+        p.sleeve = a.sleeve;
+        p.upperColor = a.upperColor;
+        p.trousers = a.trousers;
+        p.lowerColor = a.lowerColor;
+        p.hat = a.hat;
+        p.shoes = a.shoes;
+        p.hair = a.hair;
+        p.bag = a.bag;
+        p.scenePicture = scene;
+        const quint64 ps = picSeed(rng);
+        b.personSeeds.push_back(ps);
+        // Some persons show their face.
+        int face = -1;
+        if (rng.Chance(0.6)) {
+            CStructFaceInfo f;
+            f.gender = p.gender;
+            f.ageGroup = p.ageGroup;
+            f.nation = code(rng, kNations);
+            f.glasses = code(rng, kGlasses);
+            f.scenePicture = scene;
+            face = b.data.faces.size();
+            b.data.faces.append(f);
+            b.faceSeeds.push_back(picSeed(rng));
+        }
+        b.faceOfPerson.push_back(face);
+        b.data.persons.append(p);
+    }
+    // A few batches carry a face whose person is not made out.
+    if (rng.Chance(persons == 0 ? 0.3 : 0.08)) {
+        CStructFaceInfo f;
+        f.gender = code(rng, kGenders);
+        f.ageGroup = code(rng, kAgeGroups);
+        f.nation = code(rng, kNations);
+        f.glasses = code(rng, kGlasses);
+        f.scenePicture = scene;
+        b.data.faces.append(f);
+        b.faceSeeds.push_back(picSeed(rng));
+    }
+    const int nonMotor = rng.Pick(3);
+    for (int i = 0; i < nonMotor; ++i) {
+        CStructNonMotorVehicleInfo v;
+        v.nonMotorType = code(rng, kNonMotorTypes);
+        v.speedLevel = code(rng, kSpeedLevels);
+        v.direction = code(rng, kDirections);
+        const int riders = rng.Chance(0.1) ? 0 : rng.Chance(0.8) ? 1 : 2;
+        for (int k = 0; k < riders; ++k)
+            v.riders.append(personAttr(rng));
+        v.scenePicture = scene;
+        b.nonMotorSeeds.push_back(picSeed(rng));
+        b.data.nonMotorVehicles.append(v);
+    }
+    const int vehicles = rng.Pick(3);
+    for (int i = 0; i < vehicles; ++i) {
+        CStructVehicleInfo v;
+        v.vehicleType = code(rng, kVehicleTypes);
+        v.vehicleColor = code(rng, kVehicleColors);
+        v.speedLevel = code(rng, kSpeedLevels);
+        v.direction = code(rng, kDirections);
+        v.logoCode = logoCode(rng);
+        v.plateNo = rng.Chance(0.05) ? QString() : RandomPlate(rng.Next());
+        v.plateType = code(rng, kPlateTypes);
+        v.plateColor = code(rng, kPlateColors);
+        v.scenePicture = scene;
+        b.vehicleSeeds.push_back(picSeed(rng));
+        b.plateSeeds.push_back(v.plateNo.isEmpty() ? 0 : picSeed(rng));
+        b.data.vehicles.append(v);
+    }
+    if (!pictures)
+        return b;
+    for (int i = 0; i < b.data.faces.size(); ++i) {
+        CStructFaceInfo& f = b.data.faces[i];
+        int hair = 0;
+        for (size_t k = 0; k < b.faceOfPerson.size(); ++k)
+            if (b.faceOfPerson[k] == i)
+                hair = b.data.persons.at(int(k)).hair;
+        f.facePicture = FacePicture(f.gender, f.ageGroup, f.glasses, hair, b.faceSeeds[size_t(i)]);
+    }
+    for (int i = 0; i < b.data.persons.size(); ++i) {
+        CStructPersonInfo& p = b.data.persons[i];
+        const PersonAttr a{p.gender, p.ageGroup, p.sleeve, p.upperColor, p.trousers,
+                           p.lowerColor, p.hat, p.shoes, p.hair, p.bag};
+        p.personPicture = PersonPicture(a, b.personSeeds[size_t(i)]);
+        const int face = b.faceOfPerson[size_t(i)];
+        if (face >= 0) {
+            p.facePicture = b.data.faces.at(face).facePicture;
+            b.data.faces[face].personPicture = p.personPicture;
+        }
+    }
+    for (int i = 0; i < b.data.nonMotorVehicles.size(); ++i) {
+        CStructNonMotorVehicleInfo& v = b.data.nonMotorVehicles[i];
+        v.nonMotorPicture = NonMotorPicture(v.nonMotorType, v.riders, b.nonMotorSeeds[size_t(i)]);
+    }
+    for (int i = 0; i < b.data.vehicles.size(); ++i) {
+        CStructVehicleInfo& v = b.data.vehicles[i];
+        v.vehiclePicture = VehiclePicture(v.vehicleType, v.vehicleColor, v.plateNo, v.plateColor, b.vehicleSeeds[size_t(i)]);
+        v.platePicture = PlatePicture(v.plateNo, v.plateColor, b.plateSeeds[size_t(i)]);
+    }
+    return b;
+}
+
+QByteArray FacePicture(int gender, int ageGroup, int glasses, int hair, quint64 seed)
+{
+    switch (fateOf(seed)) {
+    case Fate::Empty: return {};
+    case Fate::Broken: return broken();
+    case Fate::Drawn: break;
+    }
+    CFaceRng rng(seed);
+    QImage img(sizeOf(120, 150, rng), QImage::Format_RGB32);
+    background(img, rng);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = img.width(), h = img.height();
+    const QColor tone = skin(rng);
+    const QColor hairColor = ageGroup == 5 ? QColor(200, 200, 200) : QColor(35, 28, 22);
+    // Shoulders, then the head; long hair for most women when not coded.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv(rng.Pick(360), 90, 120));
+    p.drawEllipse(QRectF(w * 0.05, h * 0.8, w * 0.9, h * 0.5));
+    const int hairCode = hair != 0 ? hair : (gender == 2 ? 1 : 2);
+    const double s = ageGroup == 1 ? 0.5 : 0.58;
+    drawHead(p, QRectF(w * (0.5 - s / 2), h * 0.12, w * s, h * 0.66), hairCode, glasses, tone, hairColor);
+    return jpeg(img);
+}
+
+QByteArray PersonPicture(const PersonAttr& a, quint64 seed)
+{
+    switch (fateOf(seed)) {
+    case Fate::Empty: return {};
+    case Fate::Broken: return broken();
+    case Fate::Drawn: break;
+    }
+    CFaceRng rng(seed);
+    QImage img(sizeOf(100, 220, rng), QImage::Format_RGB32);
+    background(img, rng);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawFigure(p, QRectF(img.width() * 0.08, img.height() * 0.03, img.width() * 0.84, img.height() * 0.95), a, rng);
+    return jpeg(img);
+}
+
+QByteArray NonMotorPicture(int type, const QList<PersonAttr>& riders, quint64 seed)
+{
+    switch (fateOf(seed)) {
+    case Fate::Empty: return {};
+    case Fate::Broken: return broken();
+    case Fate::Drawn: break;
+    }
+    CFaceRng rng(seed);
+    QImage img(sizeOf(220, 160, rng), QImage::Format_RGB32);
+    background(img, rng);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawNonMotor(p, QRectF(img.width() * 0.04, img.height() * 0.04, img.width() * 0.92, img.height() * 0.92), type, riders,
+                 rng);
+    return jpeg(img);
+}
+
+QByteArray VehiclePicture(int vehicleType, int vehicleColor, const QString& plate, int plateColor, quint64 seed)
+{
+    switch (fateOf(seed)) {
+    case Fate::Empty: return {};
+    case Fate::Broken: return broken();
+    case Fate::Drawn: break;
+    }
+    CFaceRng rng(seed);
+    const QSize size = sizeOf(260, 180, rng);
+    const QImage car = QImage::fromData(
+        VehiclePictures::MemberPhoto(plate, plateColor, qBound(0, vehicleColor, kVehicleColors - 1), vehicleType, seed));
+    if (car.isNull())
+        return {};
+    return jpeg(car.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QByteArray PlatePicture(const QString& plate, int plateColor, quint64 seed)
+{
+    if (plate.isEmpty())
+        return {};
+    switch (fateOf(seed)) {
+    case Fate::Empty: return {};
+    case Fate::Broken: return broken();
+    case Fate::Drawn: break;
+    }
+    CFaceRng rng(seed);
+    const QSize size = sizeOf(140, 40, rng);
+    const QImage img = QImage::fromData(VehiclePictures::Plate(plate, plateColor, seed));
+    if (img.isNull())
+        return {};
+    return jpeg(img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QByteArray Scene(quint64 seed)
+{
+    const Batch b = Make(seed, false);
+    CFaceRng rng(CFaceRng::Mix(seed ^ 0xa11ce));
+    QImage img(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A street: sky and buildings, pavement, road with its lane marks.
+    p.fillRect(QRect(0, 0, kSceneWidth, 260), QColor(150, 175, 200));
+    for (int x = 0; x < kSceneWidth; x += 120 + rng.Pick(60)) {
+        const int h = 80 + rng.Pick(150);
+        p.fillRect(QRect(x, 260 - h, 100, h), QColor::fromHsv(rng.Pick(360), 30, 130 + rng.Pick(60)));
+    }
+    p.fillRect(QRect(0, 260, kSceneWidth, 140), QColor(175, 170, 160));
+    p.fillRect(QRect(0, 400, kSceneWidth, 320), QColor(80, 82, 86));
+    p.setPen(QPen(QColor(230, 230, 230), 6, Qt::DashLine));
+    p.drawLine(0, 560, kSceneWidth, 560);
+    // Every object of the batch with a box round it.
+    auto box = [&](const QRectF& r, const QColor& c) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(c, 3));
+        p.drawRect(r);
+    };
+    double x = 40;
+    for (int i = 0; i < b.data.persons.size(); ++i) {
+        const CStructPersonInfo& ps = b.data.persons.at(i);
+        const PersonAttr a{ps.gender, ps.ageGroup, ps.sleeve, ps.upperColor, ps.trousers,
+                           ps.lowerColor, ps.hat, ps.shoes, ps.hair, ps.bag};
+        const QRectF r(x, 200 + rng.Pick(60), 70, 160);
+        drawFigure(p, r, a, rng);
+        box(r.adjusted(-4, -4, 4, 4), QColor(60, 220, 60));
+        if (b.faceOfPerson[size_t(i)] >= 0)
+            box(QRectF(r.center().x() - 14, r.top() - 2, 28, 32), QColor(250, 220, 40));
+        x += 120;
+    }
+    // Faces whose persons are not made out: close to the camera.
+    for (int i = 0; i < b.data.faces.size(); ++i) {
+        bool linked = false;
+        for (int f : b.faceOfPerson)
+            linked = linked || f == i;
+        if (linked)
+            continue;
+        const CStructFaceInfo& f = b.data.faces.at(i);
+        const QRectF r(kSceneWidth - 140.0 - i * 10, 40, 90, 110);
+        drawHead(p, r, f.gender == 2 ? 1 : 2, f.glasses, skin(rng), QColor(35, 28, 22));
+        box(r.adjusted(-6, -6, 6, 6), QColor(250, 220, 40));
+    }
+    x = 560;
+    for (const CStructNonMotorVehicleInfo& v : b.data.nonMotorVehicles) {
+        const QRectF r(x, 300 + rng.Pick(40), 190, 140);
+        drawNonMotor(p, r, v.nonMotorType, v.riders, rng);
+        box(r.adjusted(-4, -4, 4, 4), QColor(60, 160, 250));
+        x += 230;
+    }
+    x = 80;
+    for (int i = 0; i < b.data.vehicles.size(); ++i) {
+        const CStructVehicleInfo& v = b.data.vehicles.at(i);
+        const QImage car = QImage::fromData(VehiclePictures::MemberPhoto(
+            v.plateNo, v.plateColor, qBound(0, v.vehicleColor, kVehicleColors - 1), v.vehicleType, b.vehicleSeeds[size_t(i)]));
+        const QRectF r(x, 450 + rng.Pick(40), 300, 220);
+        if (!car.isNull())
+            p.drawImage(r, car);
+        box(r.adjusted(-4, -4, 4, 4), QColor(250, 90, 60));
+        x += 420;
+    }
+    p.end();
+    return jpeg(img);
+}
+
+} // namespace MixedGen

@@ -1,0 +1,452 @@
+#include "mixedlive.h"
+
+#include "mixedgen.h"
+#include "mixedstore.h"
+#include "svc/core/eventroutes.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/core/svcconfig.h"
+#include "svc/face/face_rng.h"
+#include "svc/recognition/facelive.h"
+#include "svc/resultcode.h"
+#include "svc/session/rightcheck.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char* const kSource = "mixedlive";
+constexpr int kRight = 30;
+
+std::atomic<int>& held()
+{
+    static std::atomic<int> s_held{0};
+    return s_held;
+}
+
+std::atomic<bool>& demoPending()
+{
+    static std::atomic<bool> s_pending{false};
+    return s_pending;
+}
+
+std::mutex& demoMutex()
+{
+    static std::mutex s_mutex;
+    return s_mutex;
+}
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void log(int level, const QString& text)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kSource, __LINE__,
+                            text);
+}
+
+// The report rate of the site file ("min,max" seconds), 2 to 6 by default.
+void readRate(CStore& store, int& minMs, int& maxMs)
+{
+    minMs = 2000;
+    maxMs = 6000;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = 'mixed_report_seconds'"));
+    if (!q.exec() || !q.next())
+        return;
+    const QStringList parts = q.value(0).toString().split(QLatin1Char(','));
+    bool ok1 = false, ok2 = false;
+    const int lo = parts.value(0).toInt(&ok1), hi = parts.value(1).toInt(&ok2);
+    if (ok1 && ok2 && lo >= 1 && hi >= lo && hi <= 600) {
+        minMs = lo * 1000;
+        maxMs = hi * 1000;
+    }
+}
+
+// Whether the session's user holds the live right and sees the channel.
+bool sessionReceives(CServiceManagerPrivate& d, CHN_ID chnId)
+{
+    CUserBean user;
+    if (d.session.LoggedIn() && d.session.QueryUserInfo(user) == SVC_OK && !SvcRights::Holds(*d.store, user, kRight))
+        return false;
+    std::set<qint64> visible;
+    return !SvcRights::VisibleChannelIds(d, visible) || visible.count(chnId) != 0;
+}
+
+// The scene of a payload: that of its first snapshot (0: none).
+quint64 sceneSeedOf(const CStructDataInfo& p)
+{
+    if (!p.persons.isEmpty())
+        return MixedGen::SceneSeedOf(p.persons.first().scenePicture.strUrl);
+    if (!p.faces.isEmpty())
+        return MixedGen::SceneSeedOf(p.faces.first().scenePicture.strUrl);
+    if (!p.nonMotorVehicles.isEmpty())
+        return MixedGen::SceneSeedOf(p.nonMotorVehicles.first().scenePicture.strUrl);
+    if (!p.vehicles.isEmpty())
+        return MixedGen::SceneSeedOf(p.vehicles.first().scenePicture.strUrl);
+    return 0;
+}
+
+} // namespace
+
+struct CMixedLive::Impl
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread thread;
+    bool stopping = false;
+    bool manual = false;
+    qint64 manualMs = 0;
+    bool rateRead = false;
+    int minMs = 2000, maxMs = 6000;
+    struct Slot
+    {
+        qint64 dueMs = 0;
+        quint64 n = 0;
+    };
+    std::map<qint64, Slot> schedule;
+    std::map<qint64, quint64> counters;
+
+    qint64 NowLocked() const { return manual ? manualMs : steadyMs(); }
+    int IntervalOf(qint64 chn, quint64 n) const
+    {
+        const int span = maxMs - minMs;
+        return minMs + (span > 0 ? int(CFaceRng::Mix(quint64(chn) ^ (n * 0x9e37)) % quint64(span + 1)) : 0);
+    }
+    void SyncLocked(const std::set<qint64>& channels)
+    {
+        for (auto it = schedule.begin(); it != schedule.end();)
+            it = channels.count(it->first) ? std::next(it) : schedule.erase(it);
+        const qint64 now = NowLocked();
+        for (qint64 chn : channels) {
+            if (schedule.count(chn))
+                continue;
+            Slot s;
+            s.n = counters[chn];
+            s.dueMs = now + IntervalOf(chn, s.n);
+            schedule[chn] = s;
+        }
+    }
+    std::vector<std::pair<qint64, quint64>> TakeDueLocked(qint64 now, bool one)
+    {
+        std::vector<std::pair<qint64, quint64>> due;
+        for (;;) {
+            auto first = schedule.end();
+            for (auto it = schedule.begin(); it != schedule.end(); ++it)
+                if (it->second.dueMs <= now && (first == schedule.end() || it->second.dueMs < first->second.dueMs))
+                    first = it;
+            if (first == schedule.end())
+                break;
+            Slot& s = first->second;
+            due.emplace_back(first->first, s.n);
+            s.n += 1;
+            counters[first->first] = s.n;
+            s.dueMs += IntervalOf(first->first, s.n);
+            if (one)
+                break;
+        }
+        return due;
+    }
+    static int RaiseDue(const std::vector<std::pair<qint64, quint64>>& due);
+    void Run();
+};
+
+int CMixedLive::Impl::RaiseDue(const std::vector<std::pair<qint64, quint64>>& due)
+{
+    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+    if (!d)
+        return 0;
+    CServiceManagerPrivate::LifeReadLock life(d);
+    if (!d->started.load() || !d->store)
+        return 0;
+    int raised = 0;
+    for (const auto& item : due) {
+        // A window may have gone since the report fell due.
+        if (!CFaceLive::Instance().Subscriptions().IsSubscribed(SMART_SUBSCRIBE_STRUCT, item.first))
+            continue;
+        CStructDataInfo payload;
+        if (Make(*d, item.first, item.second, payload) != SVC_OK)
+            continue;
+        if (Send(*d, item.first, payload, true) == SVC_OK)
+            ++raised;
+    }
+    return raised;
+}
+
+void CMixedLive::Impl::Run()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!stopping) {
+        if (manual || schedule.empty()) {
+            wake.wait(lock);
+            continue;
+        }
+        qint64 next = schedule.begin()->second.dueMs;
+        for (const auto& s : schedule)
+            next = std::min(next, s.second.dueMs);
+        const qint64 now = steadyMs();
+        if (next > now) {
+            wake.wait_for(lock, std::chrono::milliseconds(next - now));
+            continue;
+        }
+        const auto due = TakeDueLocked(now, false);
+        lock.unlock();
+        RaiseDue(due);
+        lock.lock();
+    }
+}
+
+CMixedLive& CMixedLive::Instance()
+{
+    static CMixedLive s_live;
+    return s_live;
+}
+
+CMixedLive::CMixedLive() : m(new Impl) {}
+
+CMixedLive::~CMixedLive()
+{
+    Stop();
+    delete m;
+}
+
+void CMixedLive::Start()
+{
+    demoPending().store(true);
+    std::lock_guard<std::mutex> lock(m->mutex);
+    m->schedule.clear();
+    m->counters.clear();
+    m->rateRead = false;
+    if (m->thread.joinable())
+        return;
+    m->stopping = false;
+    m->thread = std::thread([this] { m->Run(); });
+}
+
+void CMixedLive::Stop()
+{
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->stopping = true;
+        thread = std::move(m->thread);
+        m->schedule.clear();
+    }
+    m->wake.notify_all();
+    if (thread.joinable())
+        thread.join();
+}
+
+void CMixedLive::SubscriptionsChanged()
+{
+    const std::set<qint64> channels = CFaceLive::Instance().Subscriptions().Channels(SMART_SUBSCRIBE_STRUCT);
+    bool readRateNow = false;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        readRateNow = !m->rateRead && !channels.empty();
+    }
+    if (readRateNow) {
+        int lo = 2000, hi = 6000;
+        if (CServiceManagerPrivate* d = CServiceManagerPrivate::Current()) {
+            if (d->store)
+                readRate(*d->store, lo, hi);
+        }
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->minMs = lo;
+        m->maxMs = hi;
+        m->rateRead = true;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->SyncLocked(channels);
+    }
+    m->wake.notify_all();
+}
+
+bool CMixedLive::MaySubscribe(CServiceManagerPrivate& d, const CChannelBean& chn)
+{
+    std::set<qint64> visible;
+    const bool seen = !SvcRights::VisibleChannelIds(d, visible) || visible.count(chn.lChnId) != 0;
+    if ((chn.nPrivilege & 1) != 0 && seen)
+        return true;
+    log(4, QStringLiteral("Mixed-traffic subscription of channel %1 refused: %2")
+               .arg(chn.lChnId)
+               .arg(seen ? QStringLiteral("no live privilege") : QStringLiteral("not visible to the role")));
+    return false;
+}
+
+int CMixedLive::Make(CServiceManagerPrivate& d, CHN_ID chnId, quint64 n, CStructDataInfo& out)
+{
+    out = CStructDataInfo();
+    CChannelBean chn;
+    if (int rc = d.store->Channel(chnId, chn))
+        return rc;
+    if (chn.nMixDetect != 1 || chn.nChnType != CHANNEL_TYPE_VIDEO)
+        return SVC_ERR_NOT_FOUND;
+    MixedGen::Batch b = MixedGen::Make(MixedGen::SeedOf(chnId, n), true);
+    out = b.data;
+    const QString camera = QString::fromStdString(chn.strName);
+    const N_TIME_T now = CSvcConfig::Instance().Now();
+    out.channelId = chnId;
+    out.reportTime = now;
+    for (CStructFaceInfo& r : out.faces) {
+        r.cameraName = camera;
+        r.snapTime = now;
+        r.channelId = chnId;
+    }
+    for (CStructPersonInfo& r : out.persons) {
+        r.cameraName = camera;
+        r.snapTime = now;
+        r.channelId = chnId;
+    }
+    for (CStructNonMotorVehicleInfo& r : out.nonMotorVehicles) {
+        r.cameraName = camera;
+        r.snapTime = now;
+        r.channelId = chnId;
+    }
+    for (CStructVehicleInfo& r : out.vehicles) {
+        r.cameraName = camera;
+        r.snapTime = now;
+        r.channelId = chnId;
+    }
+    return SVC_OK;
+}
+
+int CMixedLive::Send(CServiceManagerPrivate& d, CHN_ID chnId, CStructDataInfo& payload, bool store)
+{
+    if (!sessionReceives(d, chnId))
+        return SVC_ERR_NO_PERMISSION;
+    if (store) {
+        FillDemo(d);
+        // The batch again, with its links and seeds, gives the stored rows.
+        MixedGen::Batch b;
+        b.data = payload;
+        b.seed = sceneSeedOf(payload);
+        const MixedGen::Batch made = b.seed ? MixedGen::Make(b.seed, false) : MixedGen::Batch();
+        const bool same = made.data.persons.size() == payload.persons.size()
+                          && made.data.faces.size() == payload.faces.size()
+                          && made.data.nonMotorVehicles.size() == payload.nonMotorVehicles.size()
+                          && made.data.vehicles.size() == payload.vehicles.size();
+        if (same) {
+            b.faceOfPerson = made.faceOfPerson;
+            b.faceSeeds = made.faceSeeds;
+            b.personSeeds = made.personSeeds;
+            b.nonMotorSeeds = made.nonMotorSeeds;
+            b.vehicleSeeds = made.vehicleSeeds;
+            b.plateSeeds = made.plateSeeds;
+        } else {
+            // A payload of the caller's own: each snapshot a record of its own.
+            b.faceOfPerson.assign(size_t(payload.persons.size()), -1);
+            CFaceRng rng(CFaceRng::Mix(quint64(chnId) ^ quint64(payload.reportTime)));
+            auto seeds = [&rng](int n) {
+                std::vector<quint64> out;
+                for (int i = 0; i < n; ++i)
+                    out.push_back((rng.Next() >> 2) | 1);
+                return out;
+            };
+            b.faceSeeds = seeds(payload.faces.size());
+            b.personSeeds = seeds(payload.persons.size());
+            b.nonMotorSeeds = seeds(payload.nonMotorVehicles.size());
+            b.vehicleSeeds = seeds(payload.vehicles.size());
+            b.plateSeeds = seeds(payload.vehicles.size());
+        }
+        const N_TIME_T t = payload.reportTime ? payload.reportTime : CSvcConfig::Instance().Now();
+        QString camera;
+        CChannelBean chn;
+        if (d.store->Channel(chnId, chn) == SVC_OK)
+            camera = QString::fromStdString(chn.strName);
+        if (int rc = CMixedStore::StoreBatch(*d.store, chnId, camera, t, b))
+            return rc;
+        payload.faces = b.data.faces;
+        payload.persons = b.data.persons;
+        payload.nonMotorVehicles = b.data.nonMotorVehicles;
+        payload.vehicles = b.data.vehicles;
+    }
+    ++held();
+    std::shared_ptr<CStructDataInfo> copy(new CStructDataInfo(payload), [](CStructDataInfo* p) {
+        delete p;
+        --held();
+    });
+    const CEventBean event(EVENT_MIXED_REPORT, chnId, reinterpret_cast<qint64>(copy.get()), 0);
+    d.bus.Publish(event, CEventRoutes::GroupsFor(EVENT_MIXED_REPORT, EVENT_GROUP_MIXED_LIVE), copy);
+    return SVC_OK;
+}
+
+void CMixedLive::FillDemo(CServiceManagerPrivate& d)
+{
+    if (!demoPending().load())
+        return;
+    std::lock_guard<std::mutex> lock(demoMutex());
+    if (!demoPending().load())
+        return;
+    if (CMixedStore::KeepDemoFilled(*d.store, CSvcConfig::Instance().Now()) != SVC_OK)
+        log(4, QStringLiteral("The demo mixed-traffic records were not filled up"));
+    demoPending().store(false);
+}
+
+void CMixedLive::SetManual(bool manual)
+{
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        if (m->manual == manual)
+            return;
+        const qint64 from = m->NowLocked();
+        m->manual = manual;
+        const qint64 to = m->NowLocked();
+        for (auto& s : m->schedule)
+            s.second.dueMs += to - from;
+    }
+    m->wake.notify_all();
+}
+
+int CMixedLive::Advance(int ms)
+{
+    int raised = 0;
+    qint64 target = 0;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        if (!m->manual)
+            return 0;
+        target = m->manualMs + std::max(ms, 0);
+    }
+    for (;;) {
+        std::vector<std::pair<qint64, quint64>> due;
+        {
+            std::lock_guard<std::mutex> lock(m->mutex);
+            qint64 next = target;
+            for (const auto& s : m->schedule)
+                next = std::min(next, s.second.dueMs);
+            m->manualMs = std::max(m->manualMs, next);
+            due = m->TakeDueLocked(m->manualMs, true);
+            if (due.empty()) {
+                m->manualMs = target;
+                break;
+            }
+        }
+        raised += Impl::RaiseDue(due);
+    }
+    return raised;
+}
+
+int CMixedLive::HeldReports()
+{
+    return held().load();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Live mixed-traffic reports of the simulated installation: for every
+// channel with a kind-2 subscription that reports structured snapshots, a
+// batch every 2 to 6 s (the site file's rate; the interval seeded per
+// channel). Each batch is stored and sent to group 26 as code 104.
+
+#include "svc/beans.h"
+
+#include <QtGlobal>
+
+class CServiceManagerPrivate;
+
+class CMixedLive
+{
+public:
+    static CMixedLive& Instance();
+
+    void Start();
+    void Stop();
+    // The kind-2 subscriptions changed: the generator follows.
+    void SubscriptionsChanged();
+
+    // Whether the session may subscribe the channel for reports: its live
+    // privilege and a channel its role sees (one log line when not).
+    static bool MaySubscribe(CServiceManagerPrivate& d, const CChannelBean& chn);
+    // Sends payload as the report of chnId when the session may receive
+    // it; store: its snapshots are stored first (their ids written).
+    static int Send(CServiceManagerPrivate& d, CHN_ID chnId, CStructDataInfo& payload, bool store);
+    // The generator's n-th report of a channel, with its pictures.
+    static int Make(CServiceManagerPrivate& d, CHN_ID chnId, quint64 n, CStructDataInfo& out);
+    // The demo history reaches the present at the first use after a start.
+    static void FillDemo(CServiceManagerPrivate& d);
+
+    void SetManual(bool manual);
+    int Advance(int ms);
+    static int HeldReports();
+
+private:
+    CMixedLive();
+    ~CMixedLive();
+    struct Impl;
+    Impl* m;
+};
