@@ -4,6 +4,7 @@
 
 #include "svc/beans.h"
 
+#include <QMetaType>
 #include <QString>
 
 enum MIXDETECTION_TYPE_E
@@ -13,6 +14,7 @@ enum MIXDETECTION_TYPE_E
     MIXDETECTION_TYPE_NONMOTOR = 2,
     MIXDETECTION_TYPE_VEHICLE = 3,
 };
+Q_DECLARE_METATYPE(MIXDETECTION_TYPE_E)
 
 class CMixSnapItem
 {

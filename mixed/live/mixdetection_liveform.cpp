@@ -23,7 +23,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<int> s_nReportCopies{0};
 
 const QSize kFaceDetailSize(950, 551);
 const QSize kPersonDetailSize(810, 551);
@@ -311,7 +315,13 @@ void MixDetectionLiveForm::Update(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
-    auto pReport = QSharedPointer<MixLiveReport>::create();
+    // Freed with the last holder: the queued call, or the queue when the
+    // form goes first.
+    QSharedPointer<MixLiveReport> pReport(new MixLiveReport, [](MixLiveReport* p) {
+        delete p;
+        --s_nReportCopies;
+    });
+    ++s_nReportCopies;
     pReport->nType = pEvent->nType;
     if (pEvent->nType == kReportCode && pEvent->lParam2 != 0) {
         pReport->oData = *reinterpret_cast<const CStructDataInfo*>(pEvent->lParam2);
@@ -345,6 +355,11 @@ void MixDetectionLiveForm::FileReport(const CStructDataInfo& data)
         AddVehicles(data.vehicles);
         RefreshVehicleRow();
     }
+}
+
+int MixDetectionLiveForm::LiveReportCopies()
+{
+    return s_nReportCopies;
 }
 
 quint64 MixDetectionLiveForm::FiledCount(int nType) const

@@ -78,6 +78,8 @@ public:
     // Snapshots filed since construction, by kind (MIXDETECTION_TYPE_E).
     quint64 FiledCount(int nType) const;
     quint64 FiledReports() const { return m_nReports; }
+    // Report copies alive now (queued or being filed), for tests.
+    static int LiveReportCopies();
 
     MixDetectionLivPanel* ChnPanel() const { return oGroup; }
     LiveVideoManager* Video() const { return oVideoPlay; }
