@@ -95,8 +95,8 @@ MixDetectionNoVehDetail::MixDetectionNoVehDetail(QWidget* parent) : DialogEx(par
     pSnapCol->addWidget(m_pPano);
     auto* pSourceForm = new QFormLayout;
     pSourceForm->setHorizontalSpacing(20);
-    pSourceForm->setVerticalSpacing(20);
-    pSourceForm->setContentsMargins(0, 20, 0, 0);
+    pSourceForm->setVerticalSpacing(10);
+    pSourceForm->setContentsMargins(0, 10, 0, 0);
     m_pAlarmSource = new QLineEdit(this);
     m_pAlarmSource->setObjectName(QStringLiteral("AlarmSourceEdit"));
     m_pAlarmSource->setReadOnly(true);
@@ -133,7 +133,8 @@ MixDetectionNoVehDetail::MixDetectionNoVehDetail(QWidget* parent) : DialogEx(par
     pVehicleCol->addStretch();
     pVehicleRow->addLayout(pVehicleCol);
     auto* pVehicleForm = new QFormLayout;
-    pVehicleForm->setSpacing(10);
+    pVehicleForm->setHorizontalSpacing(10);
+    pVehicleForm->setVerticalSpacing(6);
     pVehicleForm->setContentsMargins(0, 32, 0, 0);
     addRows(m_pMotorVehicleWig, pVehicleForm,
             {{"labelPlateCor", "oPlateCor", QT_TR_NOOP("Plate Color")},
@@ -195,7 +196,7 @@ MixDetectionNoVehDetail::MixDetectionNoVehDetail(QWidget* parent) : DialogEx(par
     pPersonCol->addWidget(pPicFrame);
     auto* pPersonForm = new QFormLayout;
     pPersonForm->setHorizontalSpacing(10);
-    pPersonForm->setVerticalSpacing(10);
+    pPersonForm->setVerticalSpacing(4);
     addRows(m_pPersonWig, pPersonForm,
             {{"label_1", "lineEdit", QT_TR_NOOP("Gender")},
              {"label_2", "lineEdit_2", QT_TR_NOOP("Age")},

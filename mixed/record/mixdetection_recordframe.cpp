@@ -429,12 +429,14 @@ void MixDetectionRecordFrame::ShowDetail()
     FillDetail(m_pDetail, m_nRecordIndex, m_nRecordIndex < nCount - 1, m_nRecordIndex > 0);
     if (m_pDetail->isVisible())
         return;
-    // A window of its own: centred on the tab, inside the screen.
-    m_pDetail->resize(m_szDetail);
+    // A window of its own: the tab's size (no smaller than its content),
+    // centred on the tab, inside the screen.
+    const QSize szDetail = m_szDetail.expandedTo(m_pDetail->minimumSizeHint());
+    m_pDetail->resize(szDetail);
     QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect rcTab(mapToGlobal(QPoint(0, 0)), size());
     const QRect rc = DialogGeometry::OpeningGeometry(rcTab, pScreen ? pScreen->availableGeometry() : QRect(),
-                                                     m_szDetail, QSize());
+                                                     szDetail, QSize());
     m_pDetail->resize(rc.size());
     m_pDetail->move(rc.topLeft());
     m_pDetail->show();

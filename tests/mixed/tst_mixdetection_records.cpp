@@ -409,7 +409,7 @@ private slots:
         tab.ChannelEdit()->setText(QStringLiteral("nothing matches this"));
         selectCode(tab.Box("oGenderbox"), 2);
         spy.clear();
-        emit tab.PageControl()->page_search(40, 20);
+        tab.PageControl()->findChild<QPushButton*>(QStringLiteral("LastPage"))->click();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().at(0).toInt(), 0);
         QCOMPARE(itemsOf(tab.Condition().lstItem), searched);
@@ -427,7 +427,7 @@ private slots:
         QCOMPARE(svc_test::StoreMixedRecords(MIXED_RECORD_NONMOTOR, 25, kFrom, kTo, 9), 0);
         MixDetectionPerson tab;
         QCOMPARE(search(tab), 0);
-        emit tab.PageControl()->page_search(20, 20);
+        tab.PageControl()->findChild<QPushButton*>(QStringLiteral("NextPage"))->click();
         QCOMPARE(tab.RecordCount(), 5);
         const Items items = itemsOf(tab.Condition().lstItem);
         test_notices::Notices notices;
@@ -458,11 +458,22 @@ private slots:
         MixDetectionNoVehDetail* pDetail = tab.Detail();
         QVERIFY(pDetail && pDetail->isVisible());
         QCOMPARE(tab.RecordIndex(), 5);
-        QCOMPARE(pDetail->size(), QSize(852, 551));
-        // A window of its own inside the screen's available area.
+        // A window of its own at the person tab's size (unless the content
+        // needs more), centred on the tab and kept inside the screen.
         QVERIFY(pDetail->isWindow());
         const QRect rcAvail = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(rcAvail.contains(pDetail->geometry()));
+        const QSize szWanted = QSize(852, 551).expandedTo(pDetail->minimumSizeHint());
+        if (rcAvail.width() >= szWanted.width() && rcAvail.height() >= szWanted.height()) {
+            QCOMPARE(pDetail->size(), szWanted);
+            QVERIFY(rcAvail.contains(pDetail->geometry()));
+        } else {
+            QCOMPARE(pDetail->size(), szWanted.boundedTo(rcAvail.size()).expandedTo(pDetail->minimumSize()));
+            // Too wide for this screen: from its left edge.
+            if (pDetail->width() > rcAvail.width())
+                QCOMPARE(pDetail->x(), rcAvail.left());
+            if (pDetail->height() <= rcAvail.height())
+                QVERIFY(pDetail->y() >= rcAvail.top() && pDetail->geometry().bottom() <= rcAvail.bottom());
+        }
         QVERIFY(pDetail->NextButton()->isVisibleTo(pDetail) && pDetail->LastButton()->isVisibleTo(pDetail));
         pDetail->NextButton()->click();
         QCOMPARE(tab.RecordIndex(), 6);
@@ -674,7 +685,11 @@ private slots:
         QVERIFY(tab.PanelFrame()->isVisible());
         emit tab.Table()->cellDoubleClicked(1, 0);
         QVERIFY(tab.Detail()->isVisible());
-        QCOMPARE(tab.Detail()->size(), QSize(978, 551));
+        const QSize szAvail = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(tab.Detail()->size(), QSize(978, 551)
+                                           .expandedTo(tab.Detail()->minimumSizeHint())
+                                           .boundedTo(szAvail)
+                                           .expandedTo(tab.Detail()->minimumSize()));
         QCOMPARE(search(tab), 0);
         QVERIFY(!tab.PanelFrame()->isVisible());
     }
