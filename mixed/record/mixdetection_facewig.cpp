@@ -16,7 +16,6 @@
 namespace {
 
 const QSize kFrameSize(154, 186);
-const char* const kPlaceholder = ":/pic/status/person_unidentified_snap.png";
 
 } // namespace
 
@@ -30,8 +29,8 @@ MixDetectionFaceWig::MixDetectionFaceWig(QWidget* parent) : QWidget(parent)
     pFrame->setFrameShape(QFrame::NoFrame);
     pOuter->addWidget(pFrame);
     auto* pInner = new QVBoxLayout(pFrame);
-    pInner->setSpacing(10);
-    pInner->setContentsMargins(10, 10, 10, 10);
+    pInner->setSpacing(8);
+    pInner->setContentsMargins(6, 6, 6, 6);
     auto* pPictures = new QHBoxLayout;
     pPictures->setSpacing(5);
     auto newPictureFrame = [pFrame](const char* pszName) {
@@ -50,6 +49,8 @@ MixDetectionFaceWig::MixDetectionFaceWig(QWidget* parent) : QWidget(parent)
     pFaceCol->addWidget(m_pFacePic);
     pFaceCol->addStretch();
     QFrame* pPersonFrame = newPictureFrame("frame_3");
+    // The person's middle shows when four cards share a narrow row.
+    pPersonFrame->setMinimumWidth(100);
     auto* pPersonRow = new QHBoxLayout(pPersonFrame);
     pPersonRow->setContentsMargins(0, 0, 0, 0);
     pPersonRow->setSpacing(0);
@@ -85,11 +86,12 @@ MixDetectionFaceWig::MixDetectionFaceWig(QWidget* parent) : QWidget(parent)
     }
     pGrid->setColumnStretch(2, 1);
     pInner->addLayout(pGrid);
-    setStyleSheet(QStringLiteral("#frame{border:2px solid #ffffff; background-color: #ffffff;}"));
     for (QLabel* pValue : findChildren<QLabel*>()) {
         if (pValue->property("valueName").isValid())
             pValue->setObjectName(QStringLiteral("OptionValueLabel"));
     }
+    // Named first: the sheet polishes the labels by their names.
+    setStyleSheet(QStringLiteral("#frame{border:2px solid #ffffff; background-color: #ffffff;}"));
 }
 
 MixDetectionFaceWig::~MixDetectionFaceWig() = default;
@@ -120,7 +122,7 @@ void MixDetectionFaceWig::ShowPicture(QLabel* pLabel, const QByteArray& baData, 
     pLabel->setAlignment(Qt::AlignCenter);
     const QSize sz = bFace ? FaceSize(pic.size()) : PersonSize(pic.size());
     if (pic.isNull() || sz.isEmpty()) {
-        const QPixmap placeholder = QPixmap(QString::fromLatin1(kPlaceholder));
+        const QPixmap placeholder = QPixmap(QString::fromLatin1(MixPicFit::kPersonPlaceholder));
         pLabel->setPixmap(MixCardPicture::Scaled(placeholder, PlaceholderSize()));
         return;
     }

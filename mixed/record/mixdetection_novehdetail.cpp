@@ -23,11 +23,6 @@
 
 namespace {
 
-const char* const kPersonPlaceholder = ":/pic/status/person_unidentified_snap.png";
-const char* const kNonMotorPlaceholder = ":/pic/status/nonmotorvehicle_unidentified_snap.png";
-const char* const kVehiclePlaceholder = ":/pic/status/vehicle_unidentified_details.png";
-const char* const kVehicleSnapPlaceholder = ":/pic/status/vehicle_unidentified_snap.png";
-const char* const kPlatePlaceholder = ":/pic/status/vehicle_unidentified_list.png";
 const QColor kPictureGrey(187, 187, 187);
 
 QLabel* newPictureLabel(QWidget* pParent, const char* pszName)
@@ -70,6 +65,8 @@ MixDetectionNoVehDetail::MixDetectionNoVehDetail(QWidget* parent) : DialogEx(par
         auto* pEdit = new CustomElidedText(pParent);
         pEdit->setObjectName(QLatin1String(pszName));
         pEdit->setReadOnly(true);
+        // Room for a garment such as "Silvery White Long Sleeve".
+        pEdit->setMinimumWidth(150);
         return pEdit;
     };
     auto addRows = [&newValue](QWidget* pParent, QFormLayout* pForm, const std::vector<DetailRow>& rows) {
@@ -170,7 +167,6 @@ MixDetectionNoVehDetail::MixDetectionNoVehDetail(QWidget* parent) : DialogEx(par
              {"label_53", "EthicEdit", QT_TR_NOOP("Ethnicity")},
              {"label_55", "GlassFlagEdit", QT_TR_NOOP("Glasses Type")}});
     for (const char* pszName : {"AgeGroupEdit", "GenderEdit", "EthicEdit", "GlassFlagEdit"}) {
-        Value(pszName)->setMinimumWidth(40);
         Value(pszName)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
     pFaceCol->addLayout(pFaceForm);
@@ -282,7 +278,8 @@ void MixDetectionNoVehDetail::ShowPanorama(const CAlarmSnapshotPic& scene, const
     }
 }
 
-void MixDetectionNoVehDetail::ShowPersonPicture(QLabel* pLabel, const QByteArray& baPicture)
+void MixDetectionNoVehDetail::ShowPersonPicture(QLabel* pLabel, const QByteArray& baPicture,
+                                                const char* pszPlaceholder)
 {
     pLabel->clear();
     const QPixmap pic = MixPicFit::Decode(baPicture);
@@ -292,7 +289,7 @@ void MixDetectionNoVehDetail::ShowPersonPicture(QLabel* pLabel, const QByteArray
         pLabel->setScaledContents(false);
         pLabel->setPixmap(pic.scaled(PersonPictureSize(pic.size()), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     } else {
-        MixCardPicture::ShowPlaceholder(pLabel, kNonMotorPlaceholder);
+        MixCardPicture::ShowPlaceholder(pLabel, pszPlaceholder);
     }
 }
 
@@ -337,11 +334,12 @@ void MixDetectionNoVehDetail::SetStepButtons(bool hasNext, bool hasPrevious)
 void MixDetectionNoVehDetail::SetFaceRecord(const CStructFaceRecordLogInfo& record, bool hasNext, bool hasPrevious)
 {
     m_pMotorVehicleWig->hide();
-    ShowPanorama(record.scenePicture, kPersonPlaceholder);
+    ShowPanorama(record.scenePicture, MixPicFit::kPersonPlaceholder);
     m_pFacewig->show();
     ShowSourceAndTime(record.cameraName, record.snapTime);
-    ShowPersonPicture(m_pPersonPic, record.personPicture);
-    ShowPersonPicture(m_pFacePic, record.facePicture);
+    // A face or person without its picture shows a person, not a bicycle.
+    ShowPersonPicture(m_pPersonPic, record.personPicture, MixPicFit::kPersonPlaceholder);
+    ShowPersonPicture(m_pFacePic, record.facePicture, MixPicFit::kPersonPlaceholder);
     SetText("AgeGroupEdit", FaceLibTexts::GenderText(record.gender));
     SetText("GenderEdit", MixDetectionTexts::AgeGroupText(record.ageGroup));
     SetText("EthicEdit", MixDetectionTexts::NationText(record.nation));
@@ -362,8 +360,8 @@ void MixDetectionNoVehDetail::SetNonMotorRecord(const CStructNoMotorVheicleRecor
 {
     m_pMotorVehicleWig->hide();
     m_pFacewig->hide();
-    ShowPanorama(record.scenePicture, kPersonPlaceholder);
-    ShowPersonPicture(m_pPersonPic, record.nonMotorPicture);
+    ShowPanorama(record.scenePicture, MixPicFit::kPersonPlaceholder);
+    ShowPersonPicture(m_pPersonPic, record.nonMotorPicture, MixPicFit::kNonMotorPlaceholder);
     for (const char* pszName : {"label_1", "label_2"})
         Caption(pszName)->show();
     for (const char* pszName : {"lineEdit", "lineEdit_2"})
@@ -387,17 +385,17 @@ void MixDetectionNoVehDetail::SetVehicleRecord(const CStructVehicleRecordLogInfo
     m_pFacewig->hide();
     m_pPersonWig->hide();
     m_pMotorVehicleWig->show();
-    ShowPanorama(record.scenePicture, kVehiclePlaceholder);
+    ShowPanorama(record.scenePicture, MixPicFit::kVehicleDetailsPlaceholder);
 
     m_pVehiclePic->clear();
     QPixmap vehicle = MixPicFit::Decode(record.vehiclePicture);
     if (vehicle.isNull())
-        vehicle = QPixmap(QLatin1String(kVehicleSnapPlaceholder));
+        vehicle = QPixmap(QLatin1String(MixPicFit::kVehicleSnapPlaceholder));
     m_pVehiclePic->setPixmap(vehicle.scaled(VehiclePictureSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     m_pPlatePic->clear();
     QPixmap plate = MixPicFit::Decode(record.platePicture);
     if (plate.isNull())
-        plate = QPixmap(QLatin1String(kPlatePlaceholder));
+        plate = QPixmap(QLatin1String(MixPicFit::kVehicleListPlaceholder));
     m_pPlatePic->setScaledContents(true);
     m_pPlatePic->setPixmap(plate.scaled(m_pPlatePic->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
 

@@ -66,7 +66,7 @@ private slots:
 private:
     void SetLabelBackground(QLabel* pLabel, const QColor& color);
     void ShowPanorama(const CAlarmSnapshotPic& scene, const char* pszPlaceholder);
-    void ShowPersonPicture(QLabel* pLabel, const QByteArray& baPicture);
+    void ShowPersonPicture(QLabel* pLabel, const QByteArray& baPicture, const char* pszPlaceholder);
     void ShowSourceAndTime(const QString& strCamera, N_TIME_T nSnapTime);
     void ShowRider(const PersonAttr& rider);
     void ClearRider();

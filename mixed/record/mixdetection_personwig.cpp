@@ -13,12 +13,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const kPlaceholder = ":/pic/status/person_unidentified_snap.png";
-
-} // namespace
-
 MixDetectionPersonWig::MixDetectionPersonWig(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MixDetectionPersonWig"));
@@ -30,21 +24,23 @@ MixDetectionPersonWig::MixDetectionPersonWig(QWidget* parent) : QWidget(parent)
     pFrame->setFrameShape(QFrame::NoFrame);
     pFrame->setFrameShadow(QFrame::Raised);
     pOuter->addWidget(pFrame);
-    auto* pRow = new QHBoxLayout(pFrame);
-    pRow->setSpacing(10);
+    // The picture above the texts: five cards share a row of the table.
+    auto* pRow = new QVBoxLayout(pFrame);
+    pRow->setSpacing(8);
     pRow->setContentsMargins(10, 10, 10, 10);
     m_pPic = new QLabel(pFrame);
     m_pPic->setObjectName(QStringLiteral("PersonPicLab"));
     m_pPic->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_pPic->setLineWidth(0);
-    pRow->addWidget(m_pPic);
+    pRow->addWidget(m_pPic, 0, Qt::AlignHCenter);
     auto* pCol = new QVBoxLayout;
-    pCol->setSpacing(10);
+    pCol->setSpacing(8);
     auto* pTime = new QLabel(pFrame);
     pTime->setProperty("valueName", QStringLiteral("oPassTimeLab"));
     pCol->addWidget(pTime);
     auto* pGrid = new QGridLayout;
-    pGrid->setSpacing(10);
+    pGrid->setHorizontalSpacing(10);
+    pGrid->setVerticalSpacing(6);
     const struct
     {
         const char* pszValue;
@@ -64,14 +60,16 @@ MixDetectionPersonWig::MixDetectionPersonWig(QWidget* parent) : QWidget(parent)
         pGrid->addWidget(pValue, nRow, 1);
         ++nRow;
     }
+    pGrid->setColumnStretch(1, 1);
     pCol->addLayout(pGrid);
     pCol->addStretch();
     pRow->addLayout(pCol, 1);
-    setStyleSheet(QStringLiteral("#frame{border:2px solid #ffffff; background-color: #ffffff;}"));
     for (QLabel* pValue : findChildren<QLabel*>()) {
         if (pValue->property("valueName").isValid())
             pValue->setObjectName(QStringLiteral("OptionValueLabel"));
     }
+    // Named first: the sheet polishes the labels by their names.
+    setStyleSheet(QStringLiteral("#frame{border:2px solid #ffffff; background-color: #ffffff;}"));
 }
 
 MixDetectionPersonWig::~MixDetectionPersonWig() = default;
@@ -97,7 +95,7 @@ void MixDetectionPersonWig::SetRecord(const CStructNoMotorVheicleRecordLogInfo& 
     m_pPic->setAlignment(Qt::AlignCenter);
     const QSize sz = PictureSize(pic.size(), m_pPic->geometry().size());
     if (pic.isNull() || sz.isEmpty())
-        MixCardPicture::ShowPlaceholder(m_pPic, kPlaceholder);
+        MixCardPicture::ShowPlaceholder(m_pPic, MixPicFit::kPersonPlaceholder);
     else
         m_pPic->setPixmap(MixCardPicture::Scaled(pic, sz));
     Value("oPassTimeLab")->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.snapTime)));

@@ -13,12 +13,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const kPlaceholder = ":/pic/status/vehicle_unidentified_snap.png";
-
-} // namespace
-
 MixDetectionVehicleWig::MixDetectionVehicleWig(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MixDetectionVehicleWig"));
@@ -30,19 +24,22 @@ MixDetectionVehicleWig::MixDetectionVehicleWig(QWidget* parent) : QWidget(parent
     pFrame->setFrameShape(QFrame::NoFrame);
     pFrame->setFrameShadow(QFrame::Raised);
     pOuter->addWidget(pFrame);
-    auto* pRow = new QHBoxLayout(pFrame);
-    pRow->setSpacing(10);
+    // The picture above the texts: five cards share a row of the table.
+    auto* pRow = new QVBoxLayout(pFrame);
+    pRow->setSpacing(8);
     pRow->setContentsMargins(10, 10, 10, 10);
     m_pPic = new QLabel(pFrame);
     m_pPic->setObjectName(QStringLiteral("VehiclePicLab"));
-    pRow->addWidget(m_pPic);
+    pRow->addWidget(m_pPic, 0, Qt::AlignHCenter);
     auto* pCol = new QVBoxLayout;
-    pCol->setSpacing(10);
+    pCol->setSpacing(8);
     auto* pTime = new QLabel(pFrame);
     pTime->setProperty("valueName", QStringLiteral("label_time"));
     pCol->addWidget(pTime);
     auto* pGrid = new QGridLayout;
-    pGrid->setSpacing(10);
+    pGrid->setHorizontalSpacing(10);
+    pGrid->setVerticalSpacing(6);
+    pGrid->setColumnStretch(1, 1);
     const struct
     {
         const char* pszValue;
@@ -64,13 +61,14 @@ MixDetectionVehicleWig::MixDetectionVehicleWig(QWidget* parent) : QWidget(parent
     }
     pCol->addLayout(pGrid, 1);
     pRow->addLayout(pCol, 1);
-    setStyleSheet(QStringLiteral("#frame{border:2px solid #ffffff; background-color: #ffffff;}"));
     for (QLabel* pValue : findChildren<QLabel*>()) {
         const QString strName = pValue->property("valueName").toString();
         if (!strName.isEmpty())
             pValue->setObjectName(strName == QLatin1String("label_plateno") ? QStringLiteral("PlateLabel")
                                                                             : QStringLiteral("OptionValueLabel"));
     }
+    // Named first: the sheet polishes the labels by their names.
+    setStyleSheet(QStringLiteral("#frame{border:2px solid #ffffff; background-color: #ffffff;}"));
 }
 
 MixDetectionVehicleWig::~MixDetectionVehicleWig() = default;
@@ -89,7 +87,7 @@ void MixDetectionVehicleWig::SetRecord(const CStructVehicleRecordLogInfo& record
     const QPixmap pic = MixPicFit::Decode(record.vehiclePicture);
     m_pPic->clear();
     if (pic.isNull())
-        MixCardPicture::ShowPlaceholder(m_pPic, kPlaceholder);
+        MixCardPicture::ShowPlaceholder(m_pPic, MixPicFit::kVehicleSnapPlaceholder);
     else
         m_pPic->setPixmap(MixCardPicture::Scaled(pic, PictureSize()));
     Value("label_time")->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.snapTime)));

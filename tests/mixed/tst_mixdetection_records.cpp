@@ -14,6 +14,7 @@
 #include "mixed/record/mixdetection_vehiclewig.h"
 #include "mixed/record/mixdetection_videostructform.h"
 
+#include "mixed/mix_picfit.h"
 #include "svc/mixed_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -561,6 +562,14 @@ private slots:
         detail.SetVehicleRecord(vehicle, false, false);
         QCOMPARE(detail.VehiclePicture()->pixmap(Qt::ReturnByValue).size(), QSize(140, 180));
         QVERIFY(!detail.FaceArea()->isVisibleTo(&detail) && !detail.PersonArea()->isVisibleTo(&detail));
+        // A face without its picture shows the person placeholder.
+        MixDetectionNoVehDetail faceDetail;
+        faceDetail.SetFaceRecord(CStructFaceRecordLogInfo(), false, false);
+        const QLabel* pFace = faceDetail.FacePicture();
+        const QImage placeholder = QPixmap(QString::fromLatin1(MixPicFit::kPersonPlaceholder))
+                                       .scaled(pFace->size(), Qt::KeepAspectRatio, Qt::FastTransformation)
+                                       .toImage();
+        QCOMPARE(pFace->pixmap(Qt::ReturnByValue).toImage(), placeholder);
         // No scene from the service: the placeholder on grey, still enlargeable.
         QVERIFY(!detail.Panorama()->Label()->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(detail.Panorama()->IsEnlargeEnabled());

@@ -281,7 +281,7 @@ void tst_MixRecordsE2e::faceSearchAndPaging()
     DoubleClickCard(pTab, 1);
     MixDetectionNoVehDetail* pDetail = pTab->Detail();
     QTRY_VERIFY(pDetail && pDetail->isVisible());
-    QCOMPARE(pDetail->size(), QSize(900, 551));
+    QCOMPARE(pDetail->size(), QSize(900, 551).expandedTo(pDetail->minimumSizeHint()));
     QCOMPARE(pDetail->Value("GlassFlagEdit")->FullText(), QStringLiteral("Sunglasses"));
     QVERIFY(pDetail->FaceArea()->isVisible() && !pDetail->VehicleArea()->isVisible());
     Shot(pDetail, QStringLiteral("mixrec_9_details_face.png"));
