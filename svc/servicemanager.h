@@ -1475,9 +1475,11 @@ public:
     // answers 1 when the list changed (a new window, or a window moved to
     // another channel), 0 when nothing changed (the window holds that
     // channel already, a null window, an unknown kind, a channel that is
-    // not a camera, face subscriptions without permission 22 or vehicle
-    // ones without 26: one log line). SmartUnsubscribe answers true when it
-    // ended one. SmartSubscribeGetList lists a channel once per window, in
+    // not a camera, face subscriptions without permission 22, vehicle ones
+    // without 26, mixed-traffic ones without 30 or on a channel without its
+    // live privilege or outside the role's channels: one log line).
+    // SmartUnsubscribe answers true when it ended one. SmartSubscribeGetList
+    // lists a channel once per window, in
     // subscription order (2 for an unknown kind). SmartSubscribeClear, and
     // a logout, end every subscription of every kind.
     // Each subscribed face channel with face capability, online, sees a

@@ -16,9 +16,10 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
                             " chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
                             " flag INTEGER NOT NULL DEFAULT 1)"),
              // Records keep their codes and the seeds of their pictures; a
-             // scene is drawn from its batch's seed.
+             // scene is drawn from its batch's seed. They lie in time order,
+             // so that a search reads one stretch of its table.
              QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_face_records ("
-                            " id INTEGER PRIMARY KEY,"
+                            " id INTEGER NOT NULL,"
                             " snap_time INTEGER NOT NULL,"
                             " chn_id INTEGER NOT NULL,"
                             " camera TEXT NOT NULL DEFAULT '',"
@@ -35,11 +36,12 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
                             " bag INTEGER NOT NULL DEFAULT 0,"
                             " face_seed INTEGER NOT NULL DEFAULT 0,"
                             " person_seed INTEGER NOT NULL DEFAULT 0,"
-                            " scene_seed INTEGER NOT NULL DEFAULT 0)"),
-             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_face_records_time ON mixed_face_records (snap_time, id)"),
+                            " scene_seed INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (snap_time, id)) WITHOUT ROWID"),
+             QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS mixed_face_records_id ON mixed_face_records (id)"),
              // The first rider's codes sit in the record: the searches test them.
              QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_nonmotor_records ("
-                            " id INTEGER PRIMARY KEY,"
+                            " id INTEGER NOT NULL,"
                             " snap_time INTEGER NOT NULL,"
                             " chn_id INTEGER NOT NULL,"
                             " camera TEXT NOT NULL DEFAULT '',"
@@ -57,9 +59,10 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
                             " r_hair INTEGER,"
                             " r_bag INTEGER,"
                             " pic_seed INTEGER NOT NULL DEFAULT 0,"
-                            " scene_seed INTEGER NOT NULL DEFAULT 0)"),
-             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_nonmotor_records_time"
-                            " ON mixed_nonmotor_records (snap_time, id)"),
+                            " scene_seed INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (snap_time, id)) WITHOUT ROWID"),
+             QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS mixed_nonmotor_records_id"
+                            " ON mixed_nonmotor_records (id)"),
              QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_riders ("
                             " record_id INTEGER NOT NULL,"
                             " idx INTEGER NOT NULL,"
@@ -75,7 +78,7 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
                             " bag INTEGER NOT NULL DEFAULT 0,"
                             " PRIMARY KEY (record_id, idx)) WITHOUT ROWID"),
              QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_vehicle_records ("
-                            " id INTEGER PRIMARY KEY,"
+                            " id INTEGER NOT NULL,"
                             " snap_time INTEGER NOT NULL,"
                             " chn_id INTEGER NOT NULL,"
                             " camera TEXT NOT NULL DEFAULT '',"
@@ -91,9 +94,10 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
                             " logo_code TEXT NOT NULL DEFAULT '',"
                             " pic_seed INTEGER NOT NULL DEFAULT 0,"
                             " plate_seed INTEGER NOT NULL DEFAULT 0,"
-                            " scene_seed INTEGER NOT NULL DEFAULT 0)"),
-             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_vehicle_records_time"
-                            " ON mixed_vehicle_records (snap_time, id)"),
+                            " scene_seed INTEGER NOT NULL DEFAULT 0,"
+                            " PRIMARY KEY (snap_time, id)) WITHOUT ROWID"),
+             QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS mixed_vehicle_records_id"
+                            " ON mixed_vehicle_records (id)"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_vehicle_records_logo"
                             " ON mixed_vehicle_records (logo_code, snap_time, id)"),
          }},

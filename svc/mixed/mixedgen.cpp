@@ -456,12 +456,16 @@ QByteArray VehiclePicture(int vehicleType, int vehicleColor, const QString& plat
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
-    const QSize size = sizeOf(260, 180, rng);
-    const QImage car = QImage::fromData(
-        VehiclePictures::MemberPhoto(plate, plateColor, qBound(0, vehicleColor, kVehicleColors - 1), vehicleType, seed));
-    if (car.isNull())
-        return {};
-    return jpeg(car.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage img(sizeOf(260, 180, rng), QImage::Format_RGB32);
+    img.fill(QColor(90 + rng.Pick(50), 95 + rng.Pick(50), 100 + rng.Pick(50)));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = img.width(), h = img.height();
+    p.fillRect(QRectF(0, h * 0.62, w, h * 0.38), QColor(80, 80, 85));
+    VehiclePictures::DrawCar(p, QRectF(w * 0.12, h * 0.18, w * 0.76, h * 0.7), qBound(0, vehicleColor, kVehicleColors - 1),
+                             vehicleType, plate, plateColor);
+    p.end();
+    return jpeg(img);
 }
 
 QByteArray PlatePicture(const QString& plate, int plateColor, quint64 seed)
@@ -474,11 +478,12 @@ QByteArray PlatePicture(const QString& plate, int plateColor, quint64 seed)
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
-    const QSize size = sizeOf(140, 40, rng);
-    const QImage img = QImage::fromData(VehiclePictures::Plate(plate, plateColor, seed));
-    if (img.isNull())
-        return {};
-    return jpeg(img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage img(sizeOf(140, 40, rng), QImage::Format_RGB32);
+    img.fill(QColor(70 + rng.Pick(40), 70 + rng.Pick(40), 70 + rng.Pick(40)));
+    QPainter p(&img);
+    VehiclePictures::DrawPlate(p, QRectF(3, 3, img.width() - 6, img.height() - 6), plate, plateColor);
+    p.end();
+    return jpeg(img);
 }
 
 QByteArray Scene(quint64 seed)
@@ -538,11 +543,9 @@ QByteArray Scene(quint64 seed)
     x = 80;
     for (int i = 0; i < b.data.vehicles.size(); ++i) {
         const CStructVehicleInfo& v = b.data.vehicles.at(i);
-        const QImage car = QImage::fromData(VehiclePictures::MemberPhoto(
-            v.plateNo, v.plateColor, qBound(0, v.vehicleColor, kVehicleColors - 1), v.vehicleType, b.vehicleSeeds[size_t(i)]));
         const QRectF r(x, 450 + rng.Pick(40), 300, 220);
-        if (!car.isNull())
-            p.drawImage(r, car);
+        VehiclePictures::DrawCar(p, r.adjusted(10, 20, -10, -20), qBound(0, v.vehicleColor, kVehicleColors - 1),
+                                 v.vehicleType, v.plateNo, v.plateColor);
         box(r.adjusted(-4, -4, 4, 4), QColor(250, 90, 60));
         x += 420;
     }

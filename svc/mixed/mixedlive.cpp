@@ -301,6 +301,9 @@ int CMixedLive::Make(CServiceManagerPrivate& d, CHN_ID chnId, quint64 n, CStruct
         return rc;
     if (chn.nMixDetect != 1 || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return SVC_ERR_NOT_FOUND;
+    // A camera that cannot be reached sees nothing.
+    if (chn.nStatus != 1)
+        return SVC_ERR_CAMERA_OFFLINE;
     MixedGen::Batch b = MixedGen::Make(MixedGen::SeedOf(chnId, n), true);
     out = b.data;
     const QString camera = QString::fromStdString(chn.strName);

@@ -131,8 +131,13 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             continue;
         }
         if (vehicle && key == 18 && op == 5) {
-            parts << QStringLiteral("plate LIKE ? ESCAPE '\\'");
-            partValues << containsPattern(item.strValue);
+            // Plates are stored in capitals; the part is found as typed,
+            // every character taken literally.
+            const QString part = QString::fromUtf8(item.strValue.c_str(), int(item.strValue.size()))
+                                     .left(CMixedStore::kMaxTextLength)
+                                     .toUpper();
+            parts << QStringLiteral("instr(plate, ?) > 0");
+            partValues << part;
             continue;
         }
         if (vehicle && key == 47 && op == 5)
@@ -554,23 +559,6 @@ int CMixedStore::QueryVehicles(CStore& store, const CAlarmQueryCond& cond, const
     return rc;
 }
 
-int CMixedStore::ReportingCameras(CStore& store, std::vector<std::pair<CHN_ID, QString>>& out)
-{
-    out.clear();
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(db);
-    if (!run(db, q,
-             QStringLiteral("SELECT c.id, c.name FROM channels c JOIN channel_mixed m ON m.chn_id = c.id"
-                            " WHERE m.flag = 1 AND c.chn_type = ? ORDER BY c.id"),
-             {int(CHANNEL_TYPE_VIDEO)}, __LINE__, "mixed cameras"))
-        return SVC_ERR_DB_OPERATE;
-    while (q.next())
-        out.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
-    return SVC_OK;
-}
-
 int CMixedStore::KeepDemoFilled(CStore& store, N_TIME_T now)
 {
     std::vector<std::pair<CHN_ID, QString>> cameras;
@@ -605,6 +593,96 @@ int CMixedStore::KeepDemoFilled(CStore& store, N_TIME_T now)
     });
 }
 
+namespace {
+
+bool reportingCameras(QSqlDatabase& db, std::vector<std::pair<CHN_ID, QString>>& out)
+{
+    out.clear();
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT c.id, c.name FROM channels c JOIN channel_mixed m ON m.chn_id = c.id"
+                            " WHERE m.flag = 1 AND c.chn_type = ? ORDER BY c.id"),
+             {int(CHANNEL_TYPE_VIDEO)}, __LINE__, "mixed cameras"))
+        return false;
+    while (q.next())
+        out.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
+    return true;
+}
+
+} // namespace
+
+bool CMixedStore::InsertRecords(QSqlDatabase& db, int kind, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed,
+                                QString& error)
+{
+    std::vector<std::pair<CHN_ID, QString>> cameras;
+    if (!tableOf(kind) || count < 0 || to < from || !reportingCameras(db, cameras)) {
+        error = QStringLiteral("bad mixed-traffic record range or kind");
+        return false;
+    }
+    if (count == 0)
+        return true;
+    if (cameras.empty()) {
+        error = QStringLiteral("no camera reports mixed traffic");
+        return false;
+    }
+    // Times in order, so that ids follow the time as they do live.
+    CFaceRng rng(seed);
+    std::vector<N_TIME_T> times(static_cast<size_t>(count));
+    const double span = double(to - from);
+    for (N_TIME_T& t : times)
+        t = from + N_TIME_T(span * rng.Unit());
+    std::sort(times.begin(), times.end());
+    Inserts ins(db);
+    if (!ins.Prepare(db))
+        return false;
+    qint64 written = 0;
+    size_t next = 0;
+    while (written < count) {
+        MixedGen::Batch b = MixedGen::Make((rng.Next() & ((quint64(1) << 62) - 1)) | 1, false);
+        // Only the records wanted, at most the rest.
+        const qint64 left = count - written;
+        if (kind == MIXED_RECORD_FACE) {
+            while (b.data.persons.size() > left) {
+                b.data.persons.removeLast();
+                b.faceOfPerson.pop_back();
+            }
+            std::vector<bool> linked(size_t(b.data.faces.size()), false);
+            for (int f : b.faceOfPerson)
+                if (f >= 0)
+                    linked[size_t(f)] = true;
+            // Linked faces come first in their persons' order, so dropping
+            // unlinked ones keeps the links.
+            int room = int(left - b.data.persons.size());
+            QList<CStructFaceInfo> faces;
+            std::vector<quint64> seeds;
+            for (int i = 0; i < b.data.faces.size(); ++i) {
+                if (!linked[size_t(i)] && room-- <= 0)
+                    continue;
+                faces.append(b.data.faces.at(i));
+                seeds.push_back(b.faceSeeds[size_t(i)]);
+            }
+            b.data.faces = faces;
+            b.faceSeeds = seeds;
+        } else if (kind == MIXED_RECORD_NONMOTOR) {
+            while (b.data.nonMotorVehicles.size() > left)
+                b.data.nonMotorVehicles.removeLast();
+        } else {
+            while (b.data.vehicles.size() > left)
+                b.data.vehicles.removeLast();
+        }
+        const qint64 before = ins.ids[kind - 1];
+        const auto& cam = cameras[size_t(rng.Pick(int(cameras.size())))];
+        if (!insertBatch(ins, cam.first, cam.second, times[std::min(next, times.size() - 1)], b, kind)) {
+            error = QStringLiteral("a mixed-traffic record was not written");
+            return false;
+        }
+        const qint64 added = ins.ids[kind - 1] - before;
+        written += added;
+        next += size_t(added);
+    }
+    return trimToCap(db);
+}
+
 int CMixedStore::StoreRecords(CStore& store, int kind, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed)
 {
     if (!tableOf(kind) || count < 0 || count > kRecordCap || to < from)
@@ -614,62 +692,19 @@ int CMixedStore::StoreRecords(CStore& store, int kind, qint64 count, N_TIME_T fr
         return rc;
     if (cameras.empty())
         return SVC_ERR_NOT_FOUND;
-    // Times in order, so that ids follow the time as they do live.
-    CFaceRng rng(seed);
-    std::vector<N_TIME_T> times(static_cast<size_t>(count));
-    const double span = double(to - from);
-    for (N_TIME_T& t : times)
-        t = from + N_TIME_T(span * rng.Unit());
-    std::sort(times.begin(), times.end());
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
-        Inserts ins(db);
-        if (!ins.Prepare(db))
-            return int(SVC_ERR_DB_OPERATE);
-        qint64 written = 0;
-        size_t next = 0;
-        while (written < count) {
-            MixedGen::Batch b = MixedGen::Make((rng.Next() & ((quint64(1) << 62) - 1)) | 1, false);
-            // Only the records wanted, at most the rest.
-            const qint64 left = count - written;
-            if (kind == MIXED_RECORD_FACE) {
-                while (b.data.persons.size() > left) {
-                    b.data.persons.removeLast();
-                    b.faceOfPerson.pop_back();
-                }
-                std::vector<bool> linked(size_t(b.data.faces.size()), false);
-                for (int f : b.faceOfPerson)
-                    if (f >= 0)
-                        linked[size_t(f)] = true;
-                int room = int(left - b.data.persons.size());
-                QList<CStructFaceInfo> faces;
-                std::vector<quint64> seeds;
-                for (int i = 0; i < b.data.faces.size(); ++i) {
-                    if (!linked[size_t(i)] && room-- <= 0)
-                        continue;
-                    faces.append(b.data.faces.at(i));
-                    seeds.push_back(b.faceSeeds[size_t(i)]);
-                }
-                // Indexes move when faces are dropped: only unlinked ones
-                // are, and they come after the linked ones.
-                b.data.faces = faces;
-                b.faceSeeds = seeds;
-            } else if (kind == MIXED_RECORD_NONMOTOR) {
-                while (b.data.nonMotorVehicles.size() > left)
-                    b.data.nonMotorVehicles.removeLast();
-            } else {
-                while (b.data.vehicles.size() > left)
-                    b.data.vehicles.removeLast();
-            }
-            const qint64 before = ins.ids[kind - 1];
-            const auto& cam = cameras[size_t(rng.Pick(int(cameras.size())))];
-            if (!insertBatch(ins, cam.first, cam.second, times[std::min(next, times.size() - 1)], b, kind))
-                return int(SVC_ERR_DB_OPERATE);
-            const qint64 added = ins.ids[kind - 1] - before;
-            written += added;
-            next += size_t(added);
-        }
-        return trimToCap(db) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+        QString error;
+        return InsertRecords(db, kind, count, from, to, seed, error) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
     });
+}
+
+int CMixedStore::ReportingCameras(CStore& store, std::vector<std::pair<CHN_ID, QString>>& out)
+{
+    out.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    return reportingCameras(db, out) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
 }
 
 qint64 CMixedStore::Count(CStore& store, int kind)

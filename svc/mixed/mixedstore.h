@@ -11,6 +11,7 @@
 #include <set>
 
 class CStore;
+class QSqlDatabase;
 
 class CMixedStore
 {
@@ -44,6 +45,9 @@ public:
     static int KeepDemoFilled(CStore& store, N_TIME_T now);
     // count records of a kind between from and to, in one transaction.
     static int StoreRecords(CStore& store, int kind, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed);
+    // The same in the caller's transaction (the site file's seeding).
+    static bool InsertRecords(QSqlDatabase& db, int kind, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed,
+                              QString& error);
     static qint64 Count(CStore& store, int kind);
     // The cameras that report (flag 1), with their names.
     static int ReportingCameras(CStore& store, std::vector<std::pair<CHN_ID, QString>>& out);

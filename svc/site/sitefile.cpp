@@ -1,3 +1,4 @@
+#include "svc/mixed/mixedstore.h"
 #include "sitefile.h"
 
 #include "svc/audio/voice_talk.h"
@@ -192,6 +193,8 @@ struct Site
     CAlarmPlanStore::Site alarmPlans;
     CEmapSite::Site emap;       // "maps" and "emap"
     CFaceStore::Site faces;     // "faces": face libraries, members and tasks
+    int mixedRecordCount = 0;   // "mixedRecords": records of each kind seeded over
+    int mixedRecordDays = 10;   // the days before the seeding
     int mixedMinSeconds = 2;    // "mixedReports": a structured camera reports every
     int mixedMaxSeconds = 6;    // min to max seconds
     int faceRecordCount = 0;    // "faceRecords": face records seeded over
@@ -716,6 +719,20 @@ bool parseMixedReports(const QJsonObject& root, Site& site, QString& error)
            && r.Int("maxSeconds", site.mixedMaxSeconds, site.mixedMinSeconds, 600, true);
 }
 
+// "mixedRecords": {"count" (0..2000000 of each kind), "days" (1..10)}, optional.
+bool parseMixedRecords(const QJsonObject& root, Site& site, QString& error)
+{
+    const QJsonValue v = root.value(QLatin1String("mixedRecords"));
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isObject()) {
+        error = QStringLiteral("site.mixedRecords must be an object");
+        return false;
+    }
+    Reader r(v.toObject(), QStringLiteral("site.mixedRecords"), error);
+    return r.Int("count", site.mixedRecordCount, 0, 2000000, true) && r.Int("days", site.mixedRecordDays, 1, 10, false, 10);
+}
+
 bool parseSite(const QJsonObject& root, Site& site, QString& error)
 {
     Reader r(root, QStringLiteral("site"), error);
@@ -749,7 +766,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CAlarmPlanStore::ParseSite(root, site.alarmPlans, error) && validAlarmRate(root, error)
            && parseVcaHistory(root, site, error) && CEmapSite::ParseSite(root, site.emap, error)
            && CFaceStore::ParseSite(root, site.faces, error) && parseFaceRecords(root, site, error)
-           && parseMixedReports(root, site, error)
+           && parseMixedReports(root, site, error) && parseMixedRecords(root, site, error)
            && CAccessStore::ParseSite(root, site.access, error);
 }
 
@@ -988,6 +1005,17 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         return false;
     if (!insertMixedChannels(db, site, error))
         return false;
+    // Drawn from the seed in time order; the pictures are drawn on demand.
+    for (int kind : {int(MIXED_RECORD_FACE), int(MIXED_RECORD_NONMOTOR), int(MIXED_RECORD_VEHICLE)}) {
+        const N_TIME_T now = CSvcConfig::Instance().Now();
+        if (site.mixedRecordCount > 0
+            && !CMixedStore::InsertRecords(db, kind, site.mixedRecordCount, now - N_TIME_T(site.mixedRecordDays) * 86400,
+                                           now, quint64(kind) * 7919, error)) {
+            if (error.isEmpty())
+                error = QStringLiteral("the mixed-traffic records were not seeded (no reporting camera?)");
+            return false;
+        }
+    }
     if (!CNetKBStore::InsertSite(db, site.netKeyboard, error))
         return false;
     if (!CAlarmPlanStore::InsertSite(db, site.alarmPlans, error))

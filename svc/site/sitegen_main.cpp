@@ -6,6 +6,7 @@
 //   wallclient-sitegen --devices 500 --channels-per-device 10 --map-spots 5000 --out map_site.json
 //   wallclient-sitegen --devices 10 --channels-per-device 4 --face-members 100000 --out faces_site.json
 //   wallclient-sitegen --devices 100 --channels-per-device 4 --face-records 1000000 --out records.json
+//   wallclient-sitegen --devices 100 --channels-per-device 4 --mixed-records 1000000 --out mixed.json
 //   wallclient-sitegen --devices 100 --channels-per-device 4 --access-persons 2000 --access-records 1000000 --out acs.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
@@ -17,6 +18,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include <cstdio>
@@ -35,6 +38,7 @@ int usage(const QString& problem)
            "                          [--map-spots N [--map-zones Z]]    (a first map of N spots)\n"
            "                          [--face-members K]                 (face library members)\n"
            "                          [--face-records N]                 (face records over the last 30 days)\n"
+           "                          [--mixed-records N]                (of each mixed-traffic kind, last 10 days)\n"
            "                          [--access-persons M --access-records N]   (door access: persons, passages)\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
@@ -56,7 +60,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50, mapSpots = -1, mapZones = 50,
-           faceMembers = 0, faceRecords = -1, acsPersons = -1, acsRecords = 0;
+           faceMembers = 0, faceRecords = -1, mixedRecords = -1, acsPersons = -1, acsRecords = 0;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -75,6 +79,9 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--face-records")) {
             if (!number(args, i, 0, kMaxFaceRecords, faceRecords))
                 return usage(QStringLiteral("--face-records needs a number from 0 to %1").arg(kMaxFaceRecords));
+        } else if (a == QLatin1String("--mixed-records")) {
+            if (!number(args, i, 0, kMaxFaceRecords, mixedRecords))
+                return usage(QStringLiteral("--mixed-records needs a number from 0 to %1").arg(kMaxFaceRecords));
         } else if (a == QLatin1String("--seed")) {
             if (!number(args, i, 0, 0xffffffffLL, seed))
                 return usage(QStringLiteral("--seed needs a number from 0 to 4294967295"));
@@ -134,6 +141,25 @@ int main(int argc, char** argv)
     if (faceRecords >= 0)
         site.insert(QStringLiteral("faceRecords"),
                     QJsonObject{{QStringLiteral("count"), faceRecords}, {QStringLiteral("days"), 30}});
+    if (mixedRecords >= 0) {
+        // The first channel of the first five devices reports mixed traffic.
+        QJsonArray devs = site.value(QStringLiteral("devices")).toArray();
+        for (int i = 0, marked = 0; i < devs.size() && marked < 5; ++i) {
+            QJsonObject dev = devs.at(i).toObject();
+            QJsonArray chns = dev.value(QStringLiteral("channels")).toArray();
+            if (chns.isEmpty() || chns.at(0).toObject().value(QStringLiteral("type")).toInt(0) != CHANNEL_TYPE_VIDEO)
+                continue;
+            QJsonObject chn = chns.at(0).toObject();
+            chn.insert(QStringLiteral("mixDetect"), 1);
+            chns.replace(0, chn);
+            dev.insert(QStringLiteral("channels"), chns);
+            devs.replace(i, dev);
+            ++marked;
+        }
+        site.insert(QStringLiteral("devices"), devs);
+        site.insert(QStringLiteral("mixedRecords"),
+                    QJsonObject{{QStringLiteral("count"), mixedRecords}, {QStringLiteral("days"), 10}});
+    }
     if (acsPersons >= 0 || acsRecords > 0)
         CSiteGenerator::AddAccess(site, int(qMax<qint64>(acsPersons, 0)), int(acsRecords), quint32(seed));
     QString error;

@@ -324,6 +324,16 @@ QByteArray MemberPhoto(const QString& plate, int plateColor, int vehicleColor, i
     return out;
 }
 
+void DrawCar(QPainter& p, const QRectF& r, int vehicleColor, int vehicleType, const QString& plate, int plateColor)
+{
+    drawCar(p, r, vehicleColor, vehicleType, plate, plateColor, nullptr);
+}
+
+void DrawPlate(QPainter& p, const QRectF& r, const QString& plate, int plateColor)
+{
+    drawPlateFace(p, r, plate, plateColor);
+}
+
 bool SceneMissing(qint64 recordId)
 {
     return CFaceRng::Mix(quint64(recordId) ^ 0x5ce7e) % 100 < 2;

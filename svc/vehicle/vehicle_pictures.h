@@ -7,6 +7,9 @@
 #include <QString>
 #include <QtGlobal>
 
+class QPainter;
+class QRectF;
+
 namespace VehiclePictures {
 
 constexpr int kPlateWidth = 300;
@@ -24,6 +27,11 @@ QByteArray Scene(const QString& plate, int plateColor, int vehicleColor, int veh
                  qint64 snapTime, quint64 seed);
 // A member's photo (JPEG): the car parked with its plate.
 QByteArray MemberPhoto(const QString& plate, int plateColor, int vehicleColor, int vehicleType, quint64 seed);
+
+// The drawing of the pictures above into r of a painter: the car with its
+// plate, or the plate face alone.
+void DrawCar(QPainter& p, const QRectF& r, int vehicleColor, int vehicleType, const QString& plate, int plateColor);
+void DrawPlate(QPainter& p, const QRectF& r, const QString& plate, int plateColor);
 
 // Records without a scene and records whose scene bytes do not decode,
 // chosen by id (about 2 % and 1 %).

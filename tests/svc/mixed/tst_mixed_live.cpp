@@ -16,7 +16,8 @@
 namespace {
 
 constexpr N_TIME_T kNow = 1800000000;
-const CHN_ID kChaoyang = MakeChnId(1, 203);     // 朝阳前门
+const CHN_ID kChaoyang = MakeChnId(1, 203);     // 朝阳前门, its device offline
+const CHN_ID kShanghai = MakeChnId(1, 105);     // 上海大门
 const CHN_ID kRoof = MakeChnId(1, 204);         // Roof Overview
 const CHN_ID kLevelNorth = MakeChnId(3, 103);   // flag 2: reports nothing
 const CHN_ID kAEntrance = MakeChnId(1, 101);    // flag 0
@@ -126,7 +127,7 @@ private slots:
         QTest::addColumn<int>("flag");
         QTest::newRow("朝阳前门") << qint64(kChaoyang) << 1;
         QTest::newRow("Roof Overview") << qint64(kRoof) << 1;
-        QTest::newRow("上海大门") << qint64(MakeChnId(1, 105)) << 1;
+        QTest::newRow("上海大门") << qint64(kShanghai) << 1;
         QTest::newRow("Parking Ramp") << qint64(MakeChnId(7, 103)) << 1;
         QTest::newRow("B Loading Bay") << qint64(MakeChnId(5, 102)) << 1;
         QTest::newRow("Parking Level -1 North") << qint64(kLevelNorth) << 2;
@@ -146,8 +147,8 @@ private slots:
     {
         QTest::addColumn<QList<qint64>>("subscribed");
         QTest::addColumn<QList<qint64>>("reporting");
-        QTest::newRow("one camera") << QList<qint64>{kChaoyang} << QList<qint64>{kChaoyang};
-        QTest::newRow("two cameras") << QList<qint64>{kChaoyang, kRoof} << QList<qint64>{kChaoyang, kRoof};
+        QTest::newRow("one camera") << QList<qint64>{kShanghai} << QList<qint64>{kShanghai};
+        QTest::newRow("two cameras") << QList<qint64>{kShanghai, kRoof} << QList<qint64>{kShanghai, kRoof};
         QTest::newRow("two panes, one camera") << QList<qint64>{kRoof, kRoof} << QList<qint64>{kRoof};
         QTest::newRow("flag 2") << QList<qint64>{kLevelNorth} << QList<qint64>{};
         QTest::newRow("flag 0") << QList<qint64>{kAEntrance} << QList<qint64>{};
@@ -175,9 +176,22 @@ private slots:
         QVERIFY(!m_others.Codes().contains(EVENT_MIXED_REPORT));
     }
 
+    void offlineCameraReportsNothing()
+    {
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kShanghai, window(0)), 1);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kRoof, window(1)), 1);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kChaoyang, window(2)), 1);
+        QCOMPARE(svc_test::SetDeviceStatus(105, 0), 0);
+        QVERIFY(svc_test::AdvanceMixedGenerator(30000) > 0);
+        QVERIFY(delivered());
+        QVERIFY(!m_mixed.Channels().contains(kShanghai));
+        QVERIFY(!m_mixed.Channels().contains(kChaoyang));
+        QVERIFY(m_mixed.Channels().contains(kRoof));
+    }
+
     void reportContents()
     {
-        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kChaoyang, window(0)), 1);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kShanghai, window(0)), 1);
         QVERIFY(svc_test::AdvanceMixedGenerator(120000) > 10);
         QVERIFY(delivered());
         int faces = 0, persons = 0, nonMotor = 0, vehicles = 0, bareFaces = 0, high = 0;
@@ -185,10 +199,8 @@ private slots:
             QVERIFY(r.persons.size() <= 3);
             QVERIFY(r.nonMotorVehicles.size() <= 2);
             QVERIFY(r.vehicles.size() <= 2);
-            if (r.persons.isEmpty() && !r.faces.isEmpty())
-                ++bareFaces;
             for (const CStructPersonInfo& p : r.persons) {
-                QCOMPARE(p.cameraName, QStringLiteral("朝阳前门"));
+                QCOMPARE(p.cameraName, QStringLiteral("上海大门"));
                 QCOMPARE(p.snapTime, kNow);
                 QVERIFY(p.id != 0);
                 high += p.id > (qint64(1) << 31);
@@ -212,12 +224,18 @@ private slots:
         }
         QVERIFY(faces > 0 && persons > 0 && nonMotor > 0 && vehicles > 0);
         QVERIFY(high > 0);
-        Q_UNUSED(bareFaces);
+        // A few reports carry faces whose persons are not made out.
+        for (quint64 n = 0; n < 200; ++n) {
+            CStructDataInfo r;
+            QCOMPARE(svc_test::MakeMixedReport(kRoof, n, r), 0);
+            bareFaces += r.persons.isEmpty() && !r.faces.isEmpty();
+        }
+        QVERIFY(bareFaces > 0 && bareFaces < 50);
     }
 
     void noneAfterUnsubscribing()
     {
-        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kChaoyang, window(0)), 1);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kShanghai, window(0)), 1);
         QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kRoof, window(1)), 1);
         QVERIFY(svc_test::AdvanceMixedGenerator(10000) > 0);
         QVERIFY(m_svc->SmartUnsubscribe(SMART_SUBSCRIBE_STRUCT, window(0)));
@@ -226,7 +244,7 @@ private slots:
         svc_test::AdvanceMixedGenerator(30000);
         QVERIFY(delivered());
         QVERIFY(!m_mixed.Channels().isEmpty());
-        QVERIFY(!m_mixed.Channels().contains(kChaoyang));
+        QVERIFY(!m_mixed.Channels().contains(kShanghai));
         // The face page's clear ends these too.
         m_svc->SmartSubscribeClear();
         m_mixed.Clear();
@@ -280,9 +298,9 @@ private slots:
         v.id = 7;
         v.plateNo = QStringLiteral("京A12345");
         payload.vehicles << v;
-        QCOMPARE(svc_test::RaiseMixedReport(kChaoyang, payload), SVC_ERR_NOT_FOUND);   // not subscribed
-        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kChaoyang, window(0)), 1);
-        QCOMPARE(svc_test::RaiseMixedReport(kChaoyang, payload), 0);
+        QCOMPARE(svc_test::RaiseMixedReport(kShanghai, payload), SVC_ERR_NOT_FOUND);   // not subscribed
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kShanghai, window(0)), 1);
+        QCOMPARE(svc_test::RaiseMixedReport(kShanghai, payload), 0);
         QVERIFY(delivered());
         const QList<CStructDataInfo> reports = m_mixed.Reports();
         QCOMPARE(reports.size(), 1);
@@ -321,9 +339,9 @@ private slots:
             QCOMPARE(m_svc->StartupService(), 0);
             svc_test::SetMixedGeneratorManual(true);
         }
-        QCOMPARE(svc_test::SetChannelPrivilege(kChaoyang, privilege), 0);
+        QCOMPARE(svc_test::SetChannelPrivilege(kShanghai, privilege), 0);
         asOperator(std::list<int>(permissions.begin(), permissions.end()));
-        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kChaoyang, window(0)), answer);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kShanghai, window(0)), answer);
         std::list<qint64> list;
         QCOMPARE(m_svc->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCT, list), 0);
         QCOMPARE(int(list.size()), answer);
@@ -336,7 +354,7 @@ private slots:
     void reportsStopWithTheRight()
     {
         asOperator({0, 30});
-        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kChaoyang, window(0)), 1);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, kShanghai, window(0)), 1);
         QVERIFY(svc_test::AdvanceMixedGenerator(10000) > 0);
         QVERIFY(delivered());
         QCOMPARE(svc_test::SetRolePermissions(2, {0, 31}), 0);
@@ -372,7 +390,7 @@ private slots:
         if (key.isNull()) {
             CStructDataInfo report;
             for (quint64 n = 0; report.vehicles.isEmpty(); ++n)
-                QCOMPARE(svc_test::MakeMixedReport(kChaoyang, n, report), 0);
+                QCOMPARE(svc_test::MakeMixedReport(kShanghai, n, report), 0);
             pic = report.vehicles.first().scenePicture;
         } else {
             pic.strUrl = key.toStdString();
