@@ -3,6 +3,7 @@
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QPushButton>
 #include <QThread>
@@ -171,7 +172,21 @@ void PictureEnlarge::OnFullScreen()
 {
     if (!m_bEnlarge)
         return;
-    m_pFullScreen->showFullScreen();
+    // Over a window that bypasses the window manager (the program's
+    // dialogs) a managed window would open beneath it: the viewer bypasses
+    // it too, covers the screen itself and takes the keys.
+    const bool bBypass = window()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+    if (m_pFullScreen->windowFlags().testFlag(Qt::X11BypassWindowManagerHint) != bBypass)
+        m_pFullScreen->setWindowFlag(Qt::X11BypassWindowManagerHint, bBypass);
+    if (bBypass) {
+        if (QScreen* pScreen = window()->screen())
+            m_pFullScreen->setGeometry(pScreen->geometry());
+        m_pFullScreen->show();
+        m_pFullScreen->raise();
+        m_pFullScreen->activateWindow();
+    } else {
+        m_pFullScreen->showFullScreen();
+    }
     m_pFullScreen->SetPixmap(m_pixmap);
     emit sig_full_screen_opened(m_pFullScreen);
 }

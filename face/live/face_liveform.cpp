@@ -12,6 +12,7 @@
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
 #include "widgets/customcheck.h"
+#include "widgets/form_full_screen.h"
 #include "widgets/customlabel.h"
 #include "widgets/customlistwidgetitem.h"
 
@@ -669,14 +670,12 @@ void FaceLiveForm::OnFullScreen()
     if (!m_bFullScreen) {
         m_bFullScreen = true;
         frameleft->hide();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FormFullScreen::Enter(this);
         QTimer::singleShot(100, this, &FaceLiveForm::OnFullScreenTimeout);
     } else {
         m_bFullScreen = false;
         frameleft->show();
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FormFullScreen::Leave(this);
         emit sig_full_screen(TAB_PAGE_FACE, false);
     }
     oVideoPlay->SetFullScreen(m_bFullScreen);
@@ -686,10 +685,7 @@ void FaceLiveForm::OnFullScreenTimeout()
 {
     if (!m_bFullScreen)
         return;
-    showFullScreen();
-    QScreen* pScreen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (pScreen)
-        setGeometry(pScreen->geometry());
+    FormFullScreen::ShowOverScreen(this);
     emit sig_full_screen(TAB_PAGE_FACE, true);
 }
 

@@ -8,6 +8,7 @@
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
+#include "widgets/form_full_screen.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -76,6 +77,7 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
     tableWidget->setFocusPolicy(Qt::NoFocus);
     tableWidget->horizontalHeader()->setVisible(false);
+    tableWidget->verticalHeader()->setVisible(false);
     tableWidget->setRowCount(2);
 
     m_pSnapDetail = new MixDetectLiveFormSnapDetail(this);
@@ -578,14 +580,16 @@ void MixDetectionLiveForm::ShowDetail(const QSize& szOpen)
 {
     if (m_pSnapDetail->isVisible())
         return;
-    m_pSnapDetail->resize(szOpen);
     // A window of its own: centred on the tab as the screen shows it, kept
     // inside the screen's available area.
     const QRect rcAnchor(mapToGlobal(QPoint(0, 0)), size());
     QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect rcAvailable = pScreen ? pScreen->availableGeometry() : QRect();
-    const QRect rc = DialogGeometry::OpeningGeometry(isVisible() ? rcAnchor : QRect(), rcAvailable,
-                                                     m_pSnapDetail->size(), QSize());
+    // The content decides the least size (the kind's areas were just shown
+    // or hidden).
+    const QRect rc = DialogGeometry::OpeningGeometry(isVisible() ? rcAnchor : QRect(), rcAvailable, szOpen,
+                                                     m_pSnapDetail->minimumSizeHint());
+    m_pSnapDetail->resize(rc.size());
     m_pSnapDetail->move(rc.topLeft());
     m_pSnapDetail->show();
 }
@@ -656,16 +660,14 @@ void MixDetectionLiveForm::OnFullScreen()
         m_bFullScreen = true;
         frameleft->hide();
         frameHideDown->hide();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FormFullScreen::Enter(this);
         QTimer::singleShot(100, this, &MixDetectionLiveForm::OnFullScreenTimeout);
     } else {
         m_bFullScreen = false;
         frameleft->show();
         frameHideDown->show();
         btnHideDown->setChecked(true);
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FormFullScreen::Leave(this);
         emit sig_full_screen(TAB_PAGE_MIX_DETECTION, false);
     }
     oVideoPlay->SetFullScreen(m_bFullScreen);
@@ -675,10 +677,7 @@ void MixDetectionLiveForm::OnFullScreenTimeout()
 {
     if (!m_bFullScreen)
         return;
-    showFullScreen();
-    QScreen* pScreen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (pScreen)
-        setGeometry(pScreen->geometry());
+    FormFullScreen::ShowOverScreen(this);
     emit sig_full_screen(TAB_PAGE_MIX_DETECTION, true);
 }
 

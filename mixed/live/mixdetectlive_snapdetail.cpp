@@ -33,6 +33,7 @@ QLineEdit* valueEdit(const char* pszName, QWidget* parent)
     auto* pEdit = new QLineEdit(parent);
     pEdit->setObjectName(QString::fromLatin1(pszName));
     pEdit->setReadOnly(true);
+    pEdit->setMinimumWidth(150);
     return pEdit;
 }
 
@@ -319,6 +320,9 @@ void MixDetectLiveFormSnapDetail::ShowCameraAndTime(const QString& strCamera, N_
 
 void MixDetectLiveFormSnapDetail::SetButtons(bool bHasPre, bool bHasNext)
 {
+    // Long values read from their start.
+    for (QLineEdit* pEdit : findChildren<QLineEdit*>())
+        pEdit->setCursorPosition(0);
     btnPre->setVisible(bHasPre);
     btnNext->setVisible(bHasNext);
 }

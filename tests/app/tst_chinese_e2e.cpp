@@ -220,6 +220,8 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("face_tasks") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_live") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("vehicle") << int(PAGE_BTN_VEHICLE) << int(TAB_PAGE_VEHICLE) << QStringLiteral("车牌识别");
+    QTest::newRow("mixed_live") << int(PAGE_BTN_MIX_DETECTION) << int(TAB_PAGE_MIX_DETECTION)
+                                << QStringLiteral("混行检测");
     QTest::newRow("face_alarm_records") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_pass_records") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");

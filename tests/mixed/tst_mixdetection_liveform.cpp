@@ -101,6 +101,7 @@ private slots:
     void subscriptionTable_data();
     void subscriptionTable();
     void twoPanesOnOneChannel();
+    void roleWithout30GetsNoSubscription();
     void stopMonitorLeavesOtherKinds();
     void groupPlaysTheFirstTwo();
     void emptyCellClickOpensNothing_data();
@@ -289,6 +290,19 @@ void tst_MixDetectionLiveForm::twoPanesOnOneChannel()
     QVERIFY(!MixDetectionLiveForm::IsPlaying(lChn));
 }
 
+void tst_MixDetectionLiveForm::roleWithout30GetsNoSubscription()
+{
+    const CHN_ID lChn = MakeChnId(1, 101);
+    QCOMPARE(svc_test::SetRolePermissions(1, {22, 26, 31}), 0);
+    m_pForm->OnPanelPlayChange(static_cast<VIDEO_PLAY_TYPE_E>(2), lChn, wnd(1));
+    QVERIFY(subscribed(2).isEmpty());
+    // The face kind is not the tab's: its permission still counts.
+    QVERIFY(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, lChn, wnd(2)) != 0);
+    QCOMPARE(svc_test::SetRolePermissions(1, {30}), 0);
+    m_pForm->OnPanelPlayChange(static_cast<VIDEO_PLAY_TYPE_E>(2), lChn, wnd(1));
+    QCOMPARE(subscribed(2), QList<qint64>{lChn});
+}
+
 void tst_MixDetectionLiveForm::stopMonitorLeavesOtherKinds()
 {
     const CHN_ID lFaceChn = MakeChnId(1, 101);
@@ -369,12 +383,13 @@ void tst_MixDetectionLiveForm::cardsOpenTheirEntry()
     QCOMPARE(pDialog->SnapValue(6)->text(), QStringLiteral("No"));
     QVERIFY(pDialog->PreButton()->isVisibleTo(pDialog));
     QVERIFY(!pDialog->NextButton()->isVisibleTo(pDialog));
-    const QRect rcShown = pDialog->geometry();
+    const QPoint ptShown = pDialog->pos();
 
     m_pForm->OnInfoWidDoubleClick(0, 0);      // the non-motor vehicle of id -7
     QCOMPARE(pDialog->ShowType(), int(MIXDETECTION_TYPE_NONMOTOR));
-    // Shown already: refilled in place.
-    QCOMPARE(pDialog->geometry(), rcShown);
+    // Shown already: refilled in place (it grows only where the other
+    // kind's content needs more room).
+    QCOMPARE(pDialog->pos(), ptShown);
 
     m_pForm->OnInfoWidDoubleClick(1, 0);
     QCOMPARE(pDialog->ShowType(), int(MIXDETECTION_TYPE_VEHICLE));

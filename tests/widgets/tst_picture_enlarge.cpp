@@ -1,9 +1,11 @@
 #include "widgets/mapscene.h"
 #include "widgets/picture_enlarge.h"
+#include "widgets/picturefullscreen.h"
 
 #include <QApplication>
 #include <QGraphicsPixmapItem>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -50,6 +52,8 @@ private slots:
     void fullScreenStretchesFromKeptPicture();
     void onlyEscapeReleaseHides();
     void picViewSceneIsMapScene();
+    void viewerOverWindowBypassingManager_data();
+    void viewerOverWindowBypassingManager();
 };
 
 void tst_PictureEnlarge::fixedWidth_data()
@@ -227,6 +231,36 @@ void tst_PictureEnlarge::picViewSceneIsMapScene()
     view.ShowPixmap(filled(QSize(40, 10)));
     QCOMPARE(view.scene()->items().size(), 1);
     QCOMPARE(view.scene()->sceneRect(), QRectF(0, 0, 40, 10));
+}
+
+void tst_PictureEnlarge::viewerOverWindowBypassingManager_data()
+{
+    QTest::addColumn<bool>("bypass");
+    QTest::newRow("dialog bypassing the window manager") << true;
+    QTest::newRow("managed window") << false;
+}
+
+// The program's dialogs bypass the window manager; a managed full-screen
+// viewer would open beneath them.
+void tst_PictureEnlarge::viewerOverWindowBypassingManager()
+{
+    QFETCH(bool, bypass);
+    QWidget host;
+    if (bypass)
+        host.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    auto* pView = new PictureEnlarge(&host);
+    pView->resize(200, 150);
+    pView->SetPixMapFixedWidth(filled(QSize(100, 80)), 100);
+    host.show();
+    pView->OnFullScreen();
+    PictureFullScreen* pFull = pView->FullScreen();
+    QVERIFY(pFull->isVisible());
+    QCOMPARE(pFull->windowFlags().testFlag(Qt::X11BypassWindowManagerHint), bypass);
+    if (bypass)
+        QCOMPARE(pFull->size(), host.screen()->geometry().size());
+    else
+        QVERIFY(pFull->isFullScreen());
+    pFull->hide();
 }
 
 QTEST_MAIN(tst_PictureEnlarge)
