@@ -1,6 +1,7 @@
 #include "mixed/mixdetection_form.h"
 
 #include "mixed/live/mixdetection_liveform.h"
+#include "mixed/record/mixdetection_videostructform.h"
 #include "svc/servicemanager.h"
 
 #include <QTabWidget>
@@ -28,8 +29,11 @@ MixDetectionForm::MixDetectionForm(QWidget* parent) : PageForm(parent)
                              m_pLiveForm->ResetPage();
                          },
                          QT_TR_NOOP("Realtime Monitoring")});
-    // The records tab (permission 31, "Detection Records") goes here, after
-    // the live tab.
+    m_pRecordForm = new MixDetectionVideoStructForm(m_pTabWidget);
+    m_pRecordForm->hide();
+    // Without the permission nothing found stays on show, the dialog included.
+    m_vecTabs.push_back({31, m_pRecordForm, [this]() { m_pRecordForm->ResetPage(); },
+                         [this]() { m_pRecordForm->ResetPage(); }, QT_TR_NOOP("Detection Records")});
 
     // The live tab goes full screen by itself; the page passes it on.
     connect(m_pLiveForm, &MixDetectionLiveForm::sig_full_screen, this, &PageForm::sig_full_screen);

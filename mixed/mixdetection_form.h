@@ -12,6 +12,7 @@
 #include <vector>
 
 class MixDetectionLiveForm;
+class MixDetectionVideoStructForm;
 class QTabWidget;
 
 class MixDetectionForm : public PageForm, public MixDetectionTexts
@@ -26,6 +27,7 @@ public:
 
     QTabWidget* TabWidget() const { return m_pTabWidget; }
     MixDetectionLiveForm* LiveForm() const { return m_pLiveForm; }
+    MixDetectionVideoStructForm* RecordForm() const { return m_pRecordForm; }
 
 private:
     struct Tab
@@ -39,5 +41,6 @@ private:
 
     QTabWidget* m_pTabWidget = nullptr;
     MixDetectionLiveForm* m_pLiveForm = nullptr;
+    MixDetectionVideoStructForm* m_pRecordForm = nullptr;
     std::vector<Tab> m_vecTabs; // in tab order
 };

@@ -5,13 +5,25 @@
 
 QuickRangeButtons::QuickRangeButtons(QWidget* pParent, QBoxLayout* pLayout) : QObject(pParent)
 {
-    const QList<QPair<int, QString>> ranges{{1, tr("Today")}, {7, tr("Last 7 days")}, {30, tr("Last 30 days")}};
-    for (const auto& range : ranges) {
-        auto* pBtn = new QPushButton(range.second, pParent);
-        pBtn->setObjectName(QStringLiteral("QuickSearchBtn"));
+    const QString strName = QStringLiteral("QuickSearchBtn");
+    AddButtons(pParent, pLayout,
+               {{1, tr("Today"), strName}, {7, tr("Last 7 days"), strName}, {30, tr("Last 30 days"), strName}});
+}
+
+QuickRangeButtons::QuickRangeButtons(QWidget* pParent, QBoxLayout* pLayout, const QList<Range>& lstRanges)
+    : QObject(pParent)
+{
+    AddButtons(pParent, pLayout, lstRanges);
+}
+
+void QuickRangeButtons::AddButtons(QWidget* pParent, QBoxLayout* pLayout, const QList<Range>& lstRanges)
+{
+    for (const Range& range : lstRanges) {
+        auto* pBtn = new QPushButton(range.strText, pParent);
+        pBtn->setObjectName(range.strName);
         pBtn->setCheckable(true);
         pLayout->addWidget(pBtn);
-        const int nDays = range.first;
+        const int nDays = range.nDays;
         connect(pBtn, &QPushButton::clicked, this, [this, nDays] {
             Check(nDays);
             emit chosen(nDays);

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class QBoxLayout;
 class QPushButton;
@@ -14,16 +15,28 @@ class QuickRangeButtons : public QObject
 {
     Q_OBJECT
 public:
+    struct Range
+    {
+        int nDays;
+        QString strText;
+        QString strName; // object name of the button
+    };
+
     // Adds the three buttons (object name "QuickSearchBtn") to pLayout.
     QuickRangeButtons(QWidget* pParent, QBoxLayout* pLayout);
+    // Adds one button per range, in list order, named as the range says.
+    QuickRangeButtons(QWidget* pParent, QBoxLayout* pLayout, const QList<Range>& lstRanges);
 
-    // The button of 1, 7 or 30 days; null for any other number.
+    // The button of a range's days; null for any other number.
     QPushButton* Button(int nDays) const;
     // Checks the button of nDays and unchecks the others; 0 unchecks all.
     void Check(int nDays);
 
 signals:
     void chosen(int nDays);
+
+private:
+    void AddButtons(QWidget* pParent, QBoxLayout* pLayout, const QList<Range>& lstRanges);
 
 private:
     QList<QPair<int, QPushButton*>> m_lstButton;

@@ -61,6 +61,9 @@
 #include "face/record/face_recordform.h"
 #include "face/record/face_recordpassing.h"
 #include "face/task/face_configform.h"
+#include "mixed/mixdetection_form.h"
+#include "mixed/record/mixdetection_person.h"
+#include "mixed/record/mixdetection_videostructform.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -231,6 +234,8 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("access_visitors") << int(PAGE_BTN_ACCESS_CTRL) << int(TAB_PAGE_ACCESS_CTRL) << QStringLiteral("门禁");
     QTest::newRow("central") << int(PAGE_BTN_CENTRAL_CONTROL) << int(TAB_PAGE_CENTRAL_CONTROL)
                              << QStringLiteral("环境控制");
+    QTest::newRow("mixed_records") << int(PAGE_BTN_MIX_DETECTION) << int(TAB_PAGE_MIX_DETECTION)
+                                   << QStringLiteral("混行检测");
 }
 
 void tst_ChineseE2e::pageInChinese()
@@ -351,6 +356,16 @@ void tst_ChineseE2e::pageInChinese()
         QVERIFY(spy.wait(20000));
         pVehicle->PassingPage()->OnCellClicked(0, 1);
         QTRY_VERIFY(!pVehicle->PassingPage()->Detail()->IsFetching());
+    }
+    // The detection records of page 24: the person search of today.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("mixed_records")) {
+        auto* pMixed = qobject_cast<MixDetectionForm*>(pPage);
+        QVERIFY(pMixed);
+        pMixed->TabWidget()->setCurrentWidget(pMixed->RecordForm());
+        QCOMPARE(pMixed->TabWidget()->tabText(pMixed->TabWidget()->currentIndex()), QStringLiteral("检测记录"));
+        QTRY_VERIFY(pMixed->RecordForm()->isVisible());
+        pMixed->RecordForm()->PersonPage()->QueryButton()->click();
+        QVERIFY(pMixed->RecordForm()->PersonPage()->RecordCount() > 0);
     }
     QTest::qWait(300);
     // The page's tab carries its Chinese name.

@@ -11,6 +11,7 @@
 #include "mixed/live/mixdetection_liveform_info.h"
 #include "mixed/live/mixdetection_livpanel.h"
 #include "mixed/mixdetection_form.h"
+#include "mixed/record/mixdetection_videostructform.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "video/playing_channels.h"
@@ -559,16 +560,27 @@ void tst_MixDetectionLiveForm::pageTabsByPermission()
     QCOMPARE(svc_test::SetRolePermissions(1, {30, 31}), 0);
     page.InitPage();
     page.InitPage();
+    QCOMPARE(page.TabWidget()->count(), 2);
+    QCOMPARE(page.TabWidget()->tabText(0), QStringLiteral("Realtime Monitoring"));
+    QCOMPARE(page.TabWidget()->tabText(1), QStringLiteral("Detection Records"));
+    QCOMPARE(page.TabWidget()->currentIndex(), 0);
+
+    // Without 31 the records tab goes.
+    QCOMPARE(svc_test::SetRolePermissions(1, {30}), 0);
+    page.InitPage();
     QCOMPARE(page.TabWidget()->count(), 1);
     QCOMPARE(page.TabWidget()->tabText(0), QStringLiteral("Realtime Monitoring"));
-    QCOMPARE(page.TabWidget()->currentIndex(), 0);
+    QVERIFY(page.RecordForm()->isHidden());
+    QCOMPARE(svc_test::SetRolePermissions(1, {30, 31}), 0);
+    page.InitPage();
 
     // Without 30 the tab goes, and what it ran stops.
     page.LiveForm()->OnPanelPlayChange(static_cast<VIDEO_PLAY_TYPE_E>(2), MakeChnId(1, 101), wnd(5));
     QCOMPARE(subscribed(2).size(), 1);
     QCOMPARE(svc_test::SetRolePermissions(1, {31}), 0);
     page.InitPage();
-    QCOMPARE(page.TabWidget()->count(), 0);
+    QCOMPARE(page.TabWidget()->count(), 1);
+    QCOMPARE(page.TabWidget()->tabText(0), QStringLiteral("Detection Records"));
     QVERIFY(page.LiveForm()->isHidden());
     QVERIFY(subscribed(2).isEmpty());
 }
@@ -584,7 +596,7 @@ void tst_MixDetectionLiveForm::pageCloseStopsOnlyItsPanes()
     page.OnPageClose();
     QVERIFY(subscribed(2).isEmpty());
     QCOMPARE(subscribed(0), QList<qint64>{lChn});
-    QCOMPARE(page.TabWidget()->count(), 1);
+    QCOMPARE(page.TabWidget()->count(), 2);
     // The tab's full-screen notice reaches the page's signal.
     emit page.LiveForm()->sig_full_screen(TAB_PAGE_MIX_DETECTION, true);
     QCOMPARE(full.size(), 1);

@@ -1,0 +1,39 @@
+#include "mixdetection_cardpicture.h"
+
+#include <QLabel>
+
+namespace MixCardPicture {
+
+QSize FitToFrame(const QSize& szPicture, const QSize& szFrame)
+{
+    return FitToLabel(szPicture, szFrame, szFrame.width(), szFrame.height());
+}
+
+QSize FitToLabel(const QSize& szPicture, const QSize& szLabel, int nWidth, int nHeight)
+{
+    if (szPicture.width() <= 0 || szPicture.height() <= 0 || szLabel.height() <= 0)
+        return QSize();
+    const double dPicture = double(szPicture.width()) / szPicture.height();
+    const double dLabel = double(szLabel.width()) / szLabel.height();
+    if (dPicture > dLabel)
+        return QSize(nWidth, int(qint64(szPicture.height()) * nWidth / szPicture.width()));
+    return QSize(int(qint64(szPicture.width()) * nHeight / szPicture.height()), nHeight);
+}
+
+QPixmap Scaled(const QPixmap& pic, const QSize& sz)
+{
+    if (pic.isNull() || sz.isEmpty())
+        return QPixmap();
+    return pic.scaled(sz, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void ShowPlaceholder(QLabel* pLabel, const char* pszPath)
+{
+    QPixmap pic = QPixmap(QString::fromLatin1(pszPath));
+    pLabel->setScaledContents(true);
+    if (!pic.isNull() && pLabel->width() > 0 && pLabel->height() > 0)
+        pic = pic.scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+    pLabel->setPixmap(pic);
+}
+
+} // namespace MixCardPicture
