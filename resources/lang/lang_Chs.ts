@@ -4085,6 +4085,161 @@
     </message>
 </context>
 <context>
+    <name>CarLogo</name>
+    <message>
+        <source>Aldermoor</source>
+        <translation>奥德摩尔</translation>
+    </message>
+    <message>
+        <source>Brightwell</source>
+        <translation>布莱特威尔</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>科尔文</translation>
+    </message>
+    <message>
+        <source>Dunmark</source>
+        <translation>邓马克</translation>
+    </message>
+    <message>
+        <source>Estrava</source>
+        <translation>埃斯特拉瓦</translation>
+    </message>
+    <message>
+        <source>Falcrest</source>
+        <translation>法尔克雷斯特</translation>
+    </message>
+    <message>
+        <source>Glenhart</source>
+        <translation>格伦哈特</translation>
+    </message>
+    <message>
+        <source>Halvorn</source>
+        <translation>哈尔沃恩</translation>
+    </message>
+    <message>
+        <source>Ironvale</source>
+        <translation>艾恩维尔</translation>
+    </message>
+    <message>
+        <source>Jadeport</source>
+        <translation>翡港</translation>
+    </message>
+    <message>
+        <source>Kestrel Works</source>
+        <translation>红隼汽车</translation>
+    </message>
+    <message>
+        <source>Lumaro</source>
+        <translation>卢马罗</translation>
+    </message>
+    <message>
+        <source>Marrowind</source>
+        <translation>马罗温德</translation>
+    </message>
+    <message>
+        <source>Northam Auto</source>
+        <translation>诺瑟姆汽车</translation>
+    </message>
+    <message>
+        <source>Orvella</source>
+        <translation>奥维拉</translation>
+    </message>
+    <message>
+        <source>Pellucid</source>
+        <translation>佩卢西德</translation>
+    </message>
+    <message>
+        <source>Redfern Motors</source>
+        <translation>雷德芬汽车</translation>
+    </message>
+    <message>
+        <source>Solvane</source>
+        <translation>索尔文</translation>
+    </message>
+    <message>
+        <source>Tarrow</source>
+        <translation>塔罗</translation>
+    </message>
+    <message>
+        <source>Umbrion</source>
+        <translation>安布里昂</translation>
+    </message>
+    <message>
+        <source>Valtrix</source>
+        <translation>瓦尔特里克斯</translation>
+    </message>
+    <message>
+        <source>Wexford Cars</source>
+        <translation>韦克斯福德汽车</translation>
+    </message>
+    <message>
+        <source>Xandor</source>
+        <translation>赞多尔</translation>
+    </message>
+    <message>
+        <source>Yarrowby</source>
+        <translation>亚罗比</translation>
+    </message>
+    <message>
+        <source>Zephyrine</source>
+        <translation>泽菲琳</translation>
+    </message>
+    <message>
+        <source>Ambergate</source>
+        <translation>琥珀门</translation>
+    </message>
+    <message>
+        <source>Bellhaven</source>
+        <translation>贝尔黑文</translation>
+    </message>
+    <message>
+        <source>Cinderwick</source>
+        <translation>辛德威克</translation>
+    </message>
+    <message>
+        <source>Dovecote</source>
+        <translation>鸽舍</translation>
+    </message>
+    <message>
+        <source>Emberline</source>
+        <translation>安伯莱恩</translation>
+    </message>
+    <message>
+        <source>Frostholm</source>
+        <translation>弗罗斯特霍姆</translation>
+    </message>
+    <message>
+        <source>Hollybrook</source>
+        <translation>霍利布鲁克</translation>
+    </message>
+    <message>
+        <source>Ivoria</source>
+        <translation>伊沃里亚</translation>
+    </message>
+    <message>
+        <source>Juniper Motors</source>
+        <translation>杜松汽车</translation>
+    </message>
+    <message>
+        <source>Kingsmere</source>
+        <translation>金斯米尔</translation>
+    </message>
+    <message>
+        <source>Larkspur</source>
+        <translation>拉克斯珀</translation>
+    </message>
+    <message>
+        <source>Moonridge</source>
+        <translation>月岭</translation>
+    </message>
+    <message>
+        <source>Nettlefield</source>
+        <translation>内特菲尔德</translation>
+    </message>
+</context>
+<context>
     <name>CbxIdType</name>
     <message>
         <source>ID Card</source>
@@ -7016,17 +7171,6 @@
     </message>
 </context>
 <context>
-    <name>FaceLibMemberViewEx</name>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-</context>
-<context>
     <name>FaceLibMemeberModel</name>
     <message>
         <source>Name</source>
@@ -9869,6 +10013,903 @@
     </message>
 </context>
 <context>
+    <name>MixDectectionVehDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Captured Info</source>
+        <translation>抓拍信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation>查看车辆照片</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectLiveFormSnapDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓拍图</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation>机动车信息</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Info</source>
+        <translation>非机动车信息</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation>非机动车类型</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Ethnicity</source>
+        <translation>民族</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>背包</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下衣</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFace</name>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Ethnicity</source>
+        <translation>民族</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation>上衣款式</translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation>上衣颜色</translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation>下衣款式</translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation>下衣颜色</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>背包款式</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFaceWig</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionForm</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>儿童</translation>
+    </message>
+    <message>
+        <source>Teenager</source>
+        <translation>少年</translation>
+    </message>
+    <message>
+        <source>Youth</source>
+        <translation>青年</translation>
+    </message>
+    <message>
+        <source>Middle Age</source>
+        <translation>中年</translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation>老年</translation>
+    </message>
+    <message>
+        <source>Uygur</source>
+        <translation>维族</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Common Glasses</source>
+        <translation>普通眼镜</translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation>太阳镜</translation>
+    </message>
+    <message>
+        <source>Short Sleeve</source>
+        <translation>短袖</translation>
+    </message>
+    <message>
+        <source>Long Sleeve</source>
+        <translation>长袖</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短裤</translation>
+    </message>
+    <message>
+        <source>Trousers</source>
+        <translation>长裤</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>侧面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Boots</source>
+        <translation>靴子</translation>
+    </message>
+    <message>
+        <source>Ordinary Shoes</source>
+        <translation>普通鞋</translation>
+    </message>
+    <message>
+        <source>Long Hair</source>
+        <translation>长发</translation>
+    </message>
+    <message>
+        <source>Short Hair</source>
+        <translation>短发</translation>
+    </message>
+    <message>
+        <source>Handbag</source>
+        <translation>手提包</translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation>双肩包</translation>
+    </message>
+    <message>
+        <source>Motionless</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Downward</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Leftward</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>Rightward</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>自行车</translation>
+    </message>
+    <message>
+        <source>3-wheel Vehicle</source>
+        <translation>三轮车</translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>Electric Scooter</source>
+        <translation>电动车</translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation>二轮车</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation>银白色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>无色</translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation>黄绿色</translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation>渐变绿</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Detection Records</source>
+        <translation>检测记录</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Pedestrian/Non-Motor Vehicle/Motor Vehicle</source>
+        <translation>行人/非机动车/机动车</translation>
+    </message>
+    <message>
+        <source>Face Recognition</source>
+        <translation>人脸识别</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormFaceInfo</name>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Ethnicity</source>
+        <translation>民族</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormInfo</name>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下衣</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车辆品牌</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionNoVehDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation>机动车信息</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Ethnicity</source>
+        <translation>民族</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下衣</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>背包款式</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation>非机动车类型</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPerson</name>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation>上衣款式</translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation>上衣颜色</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation>下衣款式</translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation>下衣颜色</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>背包款式</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPersonWig</name>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下衣</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionRecordFrame</name>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>查询时间不能超过一周。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicle</name>
+    <message>
+        <source>Show or hide the details</source>
+        <translation>显示或隐藏详情</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车辆品牌</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicleWig</name>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVideoStructForm</name>
+    <message>
+        <source>Search Object</source>
+        <translation>查询对象</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>人员</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>车辆</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+</context>
+<context>
     <name>ModuleBtn</name>
     <message>
         <source>Control Panel</source>
@@ -10341,6 +11382,17 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>OpTableViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -11311,6 +12363,10 @@
     <message>
         <source>Last 30 days</source>
         <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
+        <translation>最近3天</translation>
     </message>
 </context>
 <context>
@@ -15060,6 +16116,54 @@
         <source>sign out visitor(%1)</source>
         <translation>访客签离(%1)</translation>
     </message>
+    <message>
+        <source>add vehicle monitoring task(%1)</source>
+        <translation>添加车辆布控任务(%1)</translation>
+    </message>
+    <message>
+        <source>modify vehicle monitoring task(%1)</source>
+        <translation>修改车辆布控任务(%1)</translation>
+    </message>
+    <message>
+        <source>delete vehicle monitoring task(%1)</source>
+        <translation>删除车辆布控任务(%1)</translation>
+    </message>
+    <message>
+        <source>add vehicle library(%1)</source>
+        <translation>添加车辆库(%1)</translation>
+    </message>
+    <message>
+        <source>rename vehicle library(%1)</source>
+        <translation>重命名车辆库(%1)</translation>
+    </message>
+    <message>
+        <source>delete vehicle library(%1)</source>
+        <translation>删除车辆库(%1)</translation>
+    </message>
+    <message>
+        <source>clear root vehicle library(%1)</source>
+        <translation>清空车辆根库(%1)</translation>
+    </message>
+    <message>
+        <source>add vehicles(%1) to library(%2)</source>
+        <translation>添加车辆(%1)到车辆库(%2)</translation>
+    </message>
+    <message>
+        <source>modify vehicle(%1)</source>
+        <translation>修改车辆(%1)</translation>
+    </message>
+    <message>
+        <source>delete vehicles(%1)</source>
+        <translation>删除车辆(%1)</translation>
+    </message>
+    <message>
+        <source>assign vehicles(%1) to library(%2)</source>
+        <translation>分配车辆(%1)到车辆库(%2)</translation>
+    </message>
+    <message>
+        <source>remove vehicles(%1) from library(%2)</source>
+        <translation>从车辆库(%2)移除车辆(%1)</translation>
+    </message>
 </context>
 <context>
     <name>TxtRc</name>
@@ -15436,6 +16540,44 @@
     </message>
 </context>
 <context>
+    <name>VehicleCarLogo</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCarLogoDlg</name>
+    <message>
+        <source>Vehicle Make</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Selected Vehicle</source>
+        <translation>已选品牌</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select a Vehicle Make</source>
+        <translation>选择车辆品牌</translation>
+    </message>
+    <message>
+        <source>Up to %1 items are allowed.</source>
+        <translation>最多允许选择%1项。</translation>
+    </message>
+</context>
+<context>
     <name>VehicleForm</name>
     <message>
         <source>Black</source>
@@ -15771,6 +16913,384 @@
     </message>
 </context>
 <context>
+    <name>VehicleImportBackground</name>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The vehicle plate number must not be empty.</source>
+        <translation>车牌号不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Note: Make sure each photo is less than 2M, and the file to import complies with the template.</source>
+        <translation>注意：请确保每张照片小于 2M，且导入文件符合模板格式。</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop vehicle data import. Continue?</source>
+        <translation>关闭页面将停止车辆数据导入。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibBatchAddDlg</name>
+    <message>
+        <source>Vehicle Info</source>
+        <translation>车辆信息</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Note: Click Next to save and continue to add a new vehicle.</source>
+        <translation>注意：点击“下一个”保存并继续添加新车辆。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Image size up to 2M.</source>
+        <translation>图片大小不超过 2M。</translation>
+    </message>
+    <message>
+        <source>The vehicle plate number must not be empty.</source>
+        <translation>车牌号不能为空。</translation>
+    </message>
+    <message>
+        <source>Failed to read the image because its size exceeds 2M.</source>
+        <translation>图片大小超过 2M，读取失败。</translation>
+    </message>
+    <message>
+        <source>Failed to read the image.</source>
+        <translation>读取图片失败。</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibForm</name>
+    <message>
+        <source>Vehicle Library</source>
+        <translation>车辆库</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation>共 0 条</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>条/页</translation>
+    </message>
+    <message>
+        <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation>所选车辆尚未添加到布控列表。是否取消选择并继续当前操作？</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3 条</translation>
+    </message>
+    <message>
+        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s)  will affect the related monitoring task(s). Continue?</source>
+        <translation>该库已用于布控，对其成员的操作（添加、删除、导入、移出）将影响相关的布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>Do you also want to delete all the vehicles in the library?</source>
+        <translation>是否同时删除库中的所有车辆？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one image.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be edited.</source>
+        <translation>该车辆库正在布控中，无法编辑。</translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Vehicle Info.csv</source>
+        <translation>车辆信息.csv</translation>
+    </message>
+    <message>
+        <source>Exported successfully</source>
+        <translation>导出成功</translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation>模板文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully</source>
+        <translation>模板下载成功</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibList</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>New Library</source>
+        <translation>新建库</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Root Library</source>
+        <translation>根库</translation>
+    </message>
+    <message>
+        <source>Clear all the plates in the library?</source>
+        <translation>清空库中的所有车牌？</translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be deleted.</source>
+        <translation>该车辆库正在布控中，无法删除。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibMemeberModel</name>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>已布控</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未布控</translation>
+    </message>
+</context>
+<context>
     <name>VehiclePlate</name>
     <message>
         <source>All</source>
@@ -15996,6 +17516,37 @@
     <message>
         <source>Export Vehicle Pass-Thru Records</source>
         <translation>导出过车记录</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleWipeInDlg</name>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Select Library</source>
+        <translation>选择车辆库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 is already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已用于布控，分配操作将影响相关的布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>%1 are already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已用于布控，分配操作将影响相关的布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>

@@ -4085,6 +4085,161 @@
     </message>
 </context>
 <context>
+    <name>CarLogo</name>
+    <message>
+        <source>Aldermoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightwell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estrava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falcrest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glenhart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ironvale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jadeport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrel Works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marrowind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Northam Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellucid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redfern Motors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbrion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valtrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wexford Cars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xandor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yarrowby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zephyrine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambergate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bellhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cinderwick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dovecote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emberline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frostholm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hollybrook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ivoria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juniper Motors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kingsmere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larkspur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moonridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nettlefield</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CbxIdType</name>
     <message>
         <source>ID Card</source>
@@ -7016,17 +7171,6 @@
     </message>
 </context>
 <context>
-    <name>FaceLibMemberViewEx</name>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FaceLibMemeberModel</name>
     <message>
         <source>Name</source>
@@ -9869,6 +10013,903 @@
     </message>
 </context>
 <context>
+    <name>MixDectectionVehDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectLiveFormSnapDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethnicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFace</name>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethnicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFaceWig</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionForm</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teenager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Youth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uygur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>Common Glasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Sleeve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Sleeve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trousers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordinary Shoes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Hair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Hair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handbag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motionless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-wheel Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric Scooter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedestrian/Non-Motor Vehicle/Motor Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormFaceInfo</name>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethnicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormInfo</name>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionNoVehDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethnicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPerson</name>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPersonWig</name>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionRecordFrame</name>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicle</name>
+    <message>
+        <source>Show or hide the details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicleWig</name>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVideoStructForm</name>
+    <message>
+        <source>Search Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModuleBtn</name>
     <message>
         <source>Control Panel</source>
@@ -10341,6 +11382,17 @@
     <message>
         <source>No</source>
         <translation type="unfinished">No</translation>
+    </message>
+</context>
+<context>
+    <name>OpTableViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11310,6 +12362,10 @@
     </message>
     <message>
         <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15060,6 +16116,54 @@
         <source>sign out visitor(%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>add vehicle monitoring task(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify vehicle monitoring task(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete vehicle monitoring task(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add vehicle library(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename vehicle library(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete vehicle library(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear root vehicle library(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add vehicles(%1) to library(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify vehicle(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete vehicles(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>assign vehicles(%1) to library(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove vehicles(%1) from library(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TxtRc</name>
@@ -15436,6 +16540,44 @@
     </message>
 </context>
 <context>
+    <name>VehicleCarLogo</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCarLogoDlg</name>
+    <message>
+        <source>Vehicle Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Select a Vehicle Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 items are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VehicleForm</name>
     <message>
         <source>Black</source>
@@ -15771,6 +16913,384 @@
     </message>
 </context>
 <context>
+    <name>VehicleImportBackground</name>
+    <message>
+        <source>Import finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vehicle plate number must not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Make sure each photo is less than 2M, and the file to import complies with the template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the page will stop vehicle data import. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibBatchAddDlg</name>
+    <message>
+        <source>Vehicle Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Click Next to save and continue to add a new vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Image size up to 2M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vehicle plate number must not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the image because its size exceeds 2M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibForm</name>
+    <message>
+        <source>Vehicle Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s)  will affect the related monitoring task(s). Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you also want to delete all the vehicles in the library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Info.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibList</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all the plates in the library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibMemeberModel</name>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VehiclePlate</name>
     <message>
         <source>All</source>
@@ -15995,6 +17515,37 @@
     </message>
     <message>
         <source>Export Vehicle Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleWipeInDlg</name>
+    <message>
+        <source>Assign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>%1 is already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
