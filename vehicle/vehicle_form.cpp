@@ -1,5 +1,6 @@
 #include "vehicle_form.h"
 
+#include "vehicle/live/vehicle_liveform.h"
 #include "vehicle/record/vehicle_recordpage.h"
 #include "svc/servicemanager.h"
 
@@ -114,12 +115,16 @@ VehicleForm::VehicleForm(QWidget* parent)
     m_pAlarm->hide();
     m_pPassing = new VehicleRecordPassing(m_pTabWidget);
     m_pPassing->hide();
+    m_pLive = new VehicleLiveForm(m_pTabWidget);
+    m_pLive->hide();
+    connect(m_pLive, &VehicleLiveForm::sig_full_screen, this, &PageForm::sig_full_screen);
     auto resetRecords = [](QWidget* pPage) { static_cast<VehicleRecordPage*>(pPage)->ResetPage(); };
-    // The library, task and live tabs join at their places as they come.
+    auto resetLive = [](QWidget* pPage) { static_cast<VehicleLiveForm*>(pPage)->ResetPage(); };
+    // The library and task tabs join at their places as they come.
     m_vecTabs = {
         {25, nullptr, nullptr, QT_TR_NOOP("Vehicle Library Management")},
         {28, nullptr, nullptr, QT_TR_NOOP("Monitoring Task")},
-        {26, nullptr, nullptr, QT_TR_NOOP("Realtime Monitoring")},
+        {26, m_pLive, resetLive, QT_TR_NOOP("Realtime Monitoring")},
         {29, m_pAlarm, resetRecords, QT_TR_NOOP("Alarm Records")},
         {27, m_pPassing, resetRecords, QT_TR_NOOP("Pass-Thru Records")},
     };
@@ -146,7 +151,10 @@ void VehicleForm::InitPage()
         if (!tab.pPage)
             continue;
         if (pSvc->SessionQueryUserPermission(tab.nPermission) == 0) {
-            // A hidden tab keeps nothing of the previous user.
+            // A hidden tab keeps nothing of the previous user, and nothing
+            // runs behind it.
+            if (tab.pPage == m_pLive)
+                m_pLive->StopMonitor();
             tab.pPage->hide();
             tab.fnReset(tab.pPage);
             continue;
@@ -161,8 +169,8 @@ void VehicleForm::InitPage()
 
 void VehicleForm::OnPageClose()
 {
-    // Nothing runs behind the record tabs; live monitoring stops here once
-    // its tab exists.
+    // Nothing runs behind the record tabs.
+    m_pLive->StopMonitor();
 }
 
 QString VehicleForm::PlateColorText(int code)

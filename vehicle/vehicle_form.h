@@ -11,6 +11,7 @@
 #include <vector>
 
 class QTabWidget;
+class VehicleLiveForm;
 class VehicleRecordAlarm;
 class VehicleRecordPassing;
 
@@ -28,6 +29,7 @@ public:
     QTabWidget* TabWidget() const { return m_pTabWidget; }
     VehicleRecordAlarm* AlarmPage() const { return m_pAlarm; }
     VehicleRecordPassing* PassingPage() const { return m_pPassing; }
+    VehicleLiveForm* LivePage() const { return m_pLive; }
     // The permissions of the tabs in tab order: library 25, tasks 28,
     // live 26, alarm records 29, pass-through records 27.
     static const std::vector<int>& TabPermissions();
@@ -60,5 +62,6 @@ private:
     QTabWidget* m_pTabWidget = nullptr;
     VehicleRecordAlarm* m_pAlarm = nullptr;
     VehicleRecordPassing* m_pPassing = nullptr;
+    VehicleLiveForm* m_pLive = nullptr;
     std::vector<Tab> m_vecTabs; // in tab order
 };
