@@ -16,6 +16,8 @@
 
 VehicleLiveDetail::VehicleLiveDetail(bool bAlarm, QWidget* parent) : DialogEx(parent)
 {
+    // The ids travel whole through the signals, also queued or spied.
+    qRegisterMetaType<COMMON_ID>("COMMON_ID");
     resize(bAlarm ? QSize(572, 481) : QSize(575, 482));
     setWindowTitle(tr("Details"));
     auto* pRoot = new QVBoxLayout(this);
