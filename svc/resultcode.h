@@ -35,6 +35,7 @@ enum SvcResult {
     SVC_ERR_TASK_DEPLOYING = 2113,      // a deployment is running
     SVC_ERR_DEVICE_FACES_FULL = 2116,   // the device's face capacity is used up
     SVC_ERR_TASK_NOT_FOUND = 2119,      // "Face monitoring task not exist."
+    SVC_ERR_VEHICLE_TASK_NOT_FOUND = 2122,     // "Vehicle monitoring task not exist."
     SVC_ERR_VEHICLE_RECORD_NOT_FOUND = 2123,    // no plate record of that id
     SVC_ERR_PICTURE_FORMAT = 2127,      // "Invalid image format. Only JPG is allowed."
     SVC_ERR_MEMBERS_IN_USE = 2132,      // clearing a library some of whose members are monitored

@@ -1541,6 +1541,23 @@ public:
     int VehicleGetMemberInfo(qint64 memberId, CVehicleInfo& member);
     // The plate province abbreviations (UTF-8) in display order.
     int VehicleGetPlateProvince(std::list<std::string>& lstProvince);
+    // ---- vehicle monitoring tasks (svc/vehicle) ----
+    // Reads need permission 25 or 28, writes 28 (5070). Every accepted
+    // write starts the service's one piece of background work, reported by
+    // FaceGetTaskProgress (2113 while one runs); at its end the monitor
+    // flags of libraries and vehicles follow the tasks in use and 100
+    // (groups 19 and 25) and 92 (group 19, lParam2 0) are sent. Checks: a
+    // name of 1 to 64 characters (2; 2033 taken), remarks up to 128, alarm
+    // type 0 or 1, an existing library or 1 to 32 existing vehicles, never
+    // both and never neither (2), at most 16 tasks (2104). A not-match task
+    // stores reason 65535. VehicleAddTaskInfo writes the new lTaskId (above
+    // 2^31); modify takes the whole record (2122 unknown); delete answers
+    // per item (2122 unknown).
+    int VehicleGetTaskList(std::list<CVehicleTaskInfo>& lstTask);
+    int VehicleGetTaskInfo(qint64 taskId, CVehicleTaskInfo& task);
+    int VehicleAddTaskInfo(CVehicleTaskInfo& task);
+    int VehicleModifyTaskInfo(CVehicleTaskInfo& task);
+    int VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& lstTask);
     // ---- people counting (svc/counting) ----
     // A search sums the stored per-minute counts of the listed channels by
     // units of the local calendar (nReportType 0 minutes, 1 hours, 2 days,

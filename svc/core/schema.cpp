@@ -81,7 +81,8 @@ std::vector<CSchema::Step> allSteps()
           &CSchema::SequenceSteps, &CSchema::HistorySteps, &CSchema::AlarmSteps, &CSchema::EncodeSteps,
           &CSchema::RecplanSteps, &CSchema::BehaviourSteps, &CSchema::AudioSteps, &CSchema::NetkbSteps,
           &CSchema::EmapSteps, &CSchema::FaceSteps, &CSchema::RecognitionSteps, &CSchema::CountingSteps,
-          &CSchema::AccessSteps, &CSchema::SettingsSteps, &CSchema::VehicleSteps})
+          &CSchema::AccessSteps, &CSchema::SettingsSteps, &CSchema::VehicleSteps,
+          &CSchema::VehicleTaskSteps})
         for (CSchema::Step& step : part())
             steps.push_back(std::move(step));
     std::stable_sort(steps.begin(), steps.end(),

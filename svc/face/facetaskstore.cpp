@@ -71,6 +71,7 @@ struct Deployment
     std::vector<qint64> devices;            // result order
     std::vector<Item> items;
     std::list<CFaceTaskDevResultInfo> done; // results known at the start
+    CFaceTaskStore::WorkEnded ended;        // work of another module
 };
 
 Deployment g_run;
@@ -447,6 +448,15 @@ void CFaceTaskStore::StartWithdrawal(const std::list<CFaceTaskDevResultInfo>& wi
     g_run.done = withdrawn;
 }
 
+int CFaceTaskStore::StartWork(qint64 now, WorkEnded ended)
+{
+    if (g_run.running)
+        return SVC_ERR_TASK_DEPLOYING;
+    begin(-1, now, {}, {});
+    g_run.ended = std::move(ended);
+    return SVC_OK;
+}
+
 bool CFaceTaskStore::Running()
 {
     return g_run.running;
@@ -559,11 +569,15 @@ void launch(CStore& store)
 
 } // namespace
 
-bool CFaceTaskStore::Settle(CStore& store, qint64 now, bool force)
+bool CFaceTaskStore::Settle(CStore& store, qint64 now, bool force, WorkEnded* ended)
 {
     Q_UNUSED(store);
+    if (ended)
+        *ended = WorkEnded();
     if (!g_run.running || (!force && Progress(now) < 100))
         return false;
+    if (ended)
+        *ended = g_run.ended;
     std::shared_ptr<Work> work = g_run.work;
     if (work && work->thread.joinable())
         work->thread.join();

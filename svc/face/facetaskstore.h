@@ -8,9 +8,11 @@
 #include "svc/beans.h"
 
 #include <QMutex>
+#include <functional>
 #include <list>
 #include <string>
 
+class CServiceManagerPrivate;
 class CStore;
 
 class CFaceTaskStore
@@ -35,6 +37,10 @@ public:
     // 2119 unknown; name the deleted task's name.
     static int DeleteTask(CStore& store, qint64 taskId, std::string& name);
 
+    // What a finished piece of work of another module publishes, once the
+    // task lock is given back.
+    using WorkEnded = std::function<void(CServiceManagerPrivate&)>;
+
     // Deployment: 2113 while one runs (Settle first).
     static int StartTask(CStore& store, qint64 taskId, qint64 now);
     // Only the listed members of the task on the listed devices of it.
@@ -44,13 +50,19 @@ public:
     static void StartWithdrawal(const std::list<CFaceTaskDevResultInfo>& withdrawn, qint64 now);
     // Takes the states of a task out of the store, as results of 0 per device.
     static int TakeStates(CStore& store, qint64 taskId, std::list<CFaceTaskDevResultInfo>& withdrawn);
+    // Work of another module as the one piece of background work: it
+    // progresses as a deployment does, has no device results, and its end
+    // runs ended (2113 while one runs).
+    static int StartWork(qint64 now, WorkEnded ended);
     static bool Running();
     // 0..100, 100 when nothing runs.
     static int Progress(qint64 now);
     // Ends a deployment whose time is over (force: at once): true when one
     // ended. Its states are written on a worker thread from its start; this
     // waits for that only when the worker is slower than the deployment.
-    static bool Settle(CStore& store, qint64 now, bool force = false);
+    // ended receives what a piece of work of another module publishes
+    // (empty for a face deployment).
+    static bool Settle(CStore& store, qint64 now, bool force = false, WorkEnded* ended = nullptr);
     static void LastResult(std::list<CFaceTaskDevResultInfo>& out);
     // Forgets everything (a new service instance).
     static void Reset();

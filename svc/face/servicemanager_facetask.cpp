@@ -1,6 +1,7 @@
 // Face monitoring tasks: writes, deployment and its follow-up.
 
 #include "facetaskstore.h"
+#include "facetaskwork.h"
 #include "svc/cleanup_hooks.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/svcconfig.h"
@@ -44,9 +45,14 @@ private:
     QMutexLocker m_lock;
 };
 
-// The notices of a deployment's end.
-void emitEnded(CServiceManagerPrivate& d)
+// The notices of a deployment's end, or what the other module's work
+// publishes.
+void emitEnded(CServiceManagerPrivate& d, const CFaceTaskStore::WorkEnded& ended)
 {
+    if (ended) {
+        ended(d);
+        return;
+    }
     d.Emit(kEventTasks, EVENT_GROUP_FACE_TASK, -1, 0, -1);
     d.Emit(kEventLibrary, EVENT_GROUP_FACE_TASK, -1, 0, -1);
 }
@@ -55,10 +61,11 @@ void emitEnded(CServiceManagerPrivate& d)
 // the lock is given back).
 void settle(CServiceManagerPrivate& d, TaskLock& lock, bool force = false)
 {
-    const bool ended = CFaceTaskStore::Settle(*d.store, now(), force);
+    CFaceTaskStore::WorkEnded by;
+    const bool ended = CFaceTaskStore::Settle(*d.store, now(), force, &by);
     lock.Unlock();
     if (ended)
-        emitEnded(d);
+        emitEnded(d, by);
 }
 
 int taskLogged(int rc, int line, const char* operation, const QString& subject)
@@ -72,14 +79,15 @@ int CServiceManager::FaceAddTaskInfo(CFaceTaskInfo& task)
 {
     SVC_CALL("FaceAddTaskInfo");
     TaskLock lock(*d);
-    const bool ended = CFaceTaskStore::Settle(*d->store, now());
+    CFaceTaskStore::WorkEnded endedBy;
+    const bool ended = CFaceTaskStore::Settle(*d->store, now(), false, &endedBy);
     const QString name = QString::fromStdString(task.m_strTaskName).trimmed();
     int rc = CFaceTaskStore::Running() ? int(SVC_ERR_TASK_DEPLOYING) : CFaceTaskStore::AddTask(*d->store, task);
     if (rc == SVC_OK)
         rc = CFaceTaskStore::StartTask(*d->store, task.m_lTaskId, now());
     lock.Unlock();
     if (ended)
-        emitEnded(*d);
+        emitEnded(*d, endedBy);
     SvcOps::Log(*d, "FaceAddTaskInfo", rc, name);
     if (rc == SVC_OK)
         d->Emit(kEventTasks, EVENT_GROUP_FACE_TASK, task.m_lTaskId, 0, -1);
@@ -90,7 +98,8 @@ int CServiceManager::FaceModifyTaskInfo(CFaceTaskInfo& task)
 {
     SVC_CALL("FaceModifyTaskInfo");
     TaskLock lock(*d);
-    const bool ended = CFaceTaskStore::Settle(*d->store, now());
+    CFaceTaskStore::WorkEnded endedBy;
+    const bool ended = CFaceTaskStore::Settle(*d->store, now(), false, &endedBy);
     const QString name = QString::fromStdString(task.m_strTaskName).trimmed();
     CFaceTaskInfo before;
     int rc = CFaceTaskStore::Running() ? int(SVC_ERR_TASK_DEPLOYING) : CFaceTaskStore::ModifyTask(*d->store, task, before);
@@ -98,7 +107,7 @@ int CServiceManager::FaceModifyTaskInfo(CFaceTaskInfo& task)
         rc = CFaceTaskStore::StartTask(*d->store, task.m_lTaskId, now());
     lock.Unlock();
     if (ended)
-        emitEnded(*d);
+        emitEnded(*d, endedBy);
     SvcOps::Log(*d, "FaceModifyTaskInfo", rc, name);
     if (rc == SVC_OK) {
         d->Emit(kEventTasks, EVENT_GROUP_FACE_TASK, task.m_lTaskId, 2, -1);
@@ -114,7 +123,8 @@ int CServiceManager::FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& lstTask
     if (lstTask.empty())
         return SVC_ERR_INVALID_PARAM;
     TaskLock lock(*d);
-    const bool ended = CFaceTaskStore::Settle(*d->store, now());
+    CFaceTaskStore::WorkEnded endedBy;
+    const bool ended = CFaceTaskStore::Settle(*d->store, now(), false, &endedBy);
     if (CFaceTaskStore::Running()) {
         for (CBatchTaskResult& item : lstTask)
             item.nResult = SVC_ERR_TASK_DEPLOYING;
@@ -139,7 +149,7 @@ int CServiceManager::FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& lstTask
     }
     lock.Unlock();
     if (ended)
-        emitEnded(*d);
+        emitEnded(*d, endedBy);
     for (const auto& line : lines) {
         SvcOps::Log(*d, "FaceDeleteTaskInfoList", line.first, line.second);
         if (line.first != SVC_OK)
@@ -158,11 +168,12 @@ int CServiceManager::FaceIncrementTaskInfo(qint64 taskId, const tagMonitorType& 
     Q_UNUSED(type);
     SVC_CALL("FaceIncrementTaskInfo");
     TaskLock lock(*d);
-    const bool ended = CFaceTaskStore::Settle(*d->store, now());
+    CFaceTaskStore::WorkEnded endedBy;
+    const bool ended = CFaceTaskStore::Settle(*d->store, now(), false, &endedBy);
     const int rc = CFaceTaskStore::StartIncrement(*d->store, taskId, lstMember, now());
     lock.Unlock();
     if (ended)
-        emitEnded(*d);
+        emitEnded(*d, endedBy);
     std::list<qint64> ids;
     for (const CFaceTaskConfigMemberInfo& m : lstMember)
         ids.push_back(m.m_lMemberId);
@@ -199,6 +210,23 @@ int CServiceManager::GetDevMonitorCapacity(int type, std::list<qint64> lstDevId,
     TaskLock lock(*d);
     return CFaceTaskStore::Capacity(*d->store, lstDevId, lstCapacity);
 }
+
+namespace FaceTaskWork {
+
+Settled Settle(CServiceManagerPrivate& d)
+{
+    Settled s;
+    s.ended = CFaceTaskStore::Settle(*d.store, now(), false, &s.by);
+    return s;
+}
+
+void Publish(CServiceManagerPrivate& d, const Settled& settled)
+{
+    if (settled.ended)
+        emitEnded(d, settled.by);
+}
+
+} // namespace FaceTaskWork
 
 namespace svc_test {
 

@@ -392,9 +392,16 @@ const std::vector<OpRow>& table()
         row("FaceModifyTaskInfo", kFaceTask, 182),
         row("FaceDeleteTaskInfoList", kFaceTask, 183),
         row("FaceIncrementTaskInfo", kFaceTask, 184),
-        anyOf("FaceGetTaskProgress", kFaceLib, kFacePassRecord),
+        // The one piece of background work: face and vehicle task pages poll it.
+        anyOf("FaceGetTaskProgress", kFaceLib, kVehicleAlarmRecord),
         anyOf("FaceGetTaskResult", kFaceLib, kFacePassRecord),
         anyOf("GetDevMonitorCapacity", kFaceLib, kFacePassRecord),
+        // Vehicle monitoring tasks: changes ask permission 28.
+        row("VehicleAddTaskInfo", kVehicleTask, 380),
+        row("VehicleModifyTaskInfo", kVehicleTask, 381),
+        row("VehicleDeleteTaskInfoList", kVehicleTask, 382),
+        either("VehicleGetTaskList", kVehicleTask, kVehicleLib),
+        either("VehicleGetTaskInfo", kVehicleTask, kVehicleLib),
     };
     return rows;
 }

@@ -45,7 +45,9 @@ enum Right {
     kFaceAlarmRecord = 23,
     kFacePassRecord = 24,
     kVehicleLib = 25,       // vehicle libraries and members
+    kVehicleLive = 26,
     kVehiclePassRecord = 27,
+    kVehicleTask = 28,
     kVehicleAlarmRecord = 29,
     kAlarmAck = 35,
     kClientConfig = 36,

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <map>
 #include <string>
 
 #include "svc/core/beans_core.h"
@@ -64,4 +65,21 @@ struct CVehicleRecordLogInfo
     int nRecordType = kMatch;   // alarms: kMatch or kNoMatch
     bool bSnapshot = false;
     qint64 lChannelId = 0;
+};
+
+// One vehicle monitoring task: a library or single vehicles watched for
+// match (0) or not-match (1) alarms.
+struct CVehicleTaskInfo
+{
+    qint64 lTaskId = -1;        // -1 while being added
+    int nEnable = 1;            // 1 in use, 0 not
+    std::string strTaskName;
+    N_TIME_T nStartTime = 0;
+    N_TIME_T nEndTime = 0;
+    int nAlarmType = 0;         // 0 match, 1 not-match
+    int nMonitorReason = 65535; // 1..5, 65535 none
+    std::string strRemarks;
+    qint64 lLibId = -1;         // 0 or less: none
+    int nVehicleCount = 0;
+    std::map<qint64, std::string> mapVehicles;  // vehicle id to plate text
 };
