@@ -37,6 +37,7 @@ enum SvcResult {
     SVC_ERR_TASK_NOT_FOUND = 2119,      // "Face monitoring task not exist."
     SVC_ERR_VEHICLE_TASK_NOT_FOUND = 2122,     // "Vehicle monitoring task not exist."
     SVC_ERR_VEHICLE_RECORD_NOT_FOUND = 2123,    // no plate record of that id
+    SVC_ERR_VEHICLE_LIB_IN_USE = 2125,  // "In use for monitoring."
     SVC_ERR_PICTURE_FORMAT = 2127,      // "Invalid image format. Only JPG is allowed."
     SVC_ERR_MEMBERS_IN_USE = 2132,      // clearing a library some of whose members are monitored
     SVC_ERR_NO_FACE = 2135,             // "No face detected in the image."

@@ -1558,6 +1558,46 @@ public:
     int VehicleAddTaskInfo(CVehicleTaskInfo& task);
     int VehicleModifyTaskInfo(CVehicleTaskInfo& task);
     int VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& lstTask);
+    // Vehicle libraries and members. Library 1 is the root: it holds every
+    // vehicle and is only emptied. Changes need permission 25 (else 5070,
+    // nothing changed), reads any of 25 to 29. Notices (group 19): 92
+    // (lParam1 the library, lParam2 0 added or renamed / 1 deleted), 93
+    // (lParam1 -> std::list<CEventRes> of the vehicles, lParam2 1), 94
+    // (lParam1 -> std::list<CEventRes> of the libraries whose contents
+    // changed, the root included). nVehicleCount is counted.
+    // VehicleGetAllLib: the root first, then by id.
+    int VehicleGetAllLib(std::list<CVehicleLibInfo>& lstLib);
+    int VehicleGetLibInfo(qint64 libId, CVehicleLibInfo& lib);
+    // A name of 1 to 20 characters after trimming (else 2), 2033 a name
+    // another library has; VehicleAddLib writes the new id into the record.
+    int VehicleAddLib(CVehicleLibInfo& lib);
+    int VehicleEditLib(CVehicleLibInfo& lib);
+    // withVehicles 1 deletes the library's vehicles everywhere, 0 keeps
+    // them in the other libraries and the root; the root is only emptied;
+    // 2125 while a monitoring task uses the library.
+    int VehicleDeleteLib(qint64 libId, int withVehicles);
+    bool isVehicleLibMonitor(qint64 libId);
+    // Members by id ascending. Keys 18 plate (operator 5, contains), 19
+    // vehicle type, 20 plate colour, 21 plate type, 22 vehicle colour
+    // (operator 0); 2 for other keys or operators, 8 for library -1 or an
+    // unknown one. total counts every match.
+    int VehicleQueryLib(const CAlarmQueryCond& cond, qint64 libId, int& total, std::list<CVehicleInfo>& lstVehicle);
+    int VehicleQueryElement(const CAlarmQueryCond& cond, qint64 libId, int& count);
+    // count members from start in the same order; empty past the end.
+    int VehicleGetElement(int start, int count, qint64 libId, std::list<CVehicleInfo>& lstVehicle);
+    // Saves plate, codes and photo of the member lMemberId (8 unknown).
+    int VehicleEditMemberInfo(CVehicleInfo& vehicle);
+    // Adds each vehicle to the root and to libId: one result per input
+    // (lIndex its nIndex, lId and lResultId the new id). Per vehicle: 2 an
+    // empty plate or one over 14 characters, 2099 a photo over 2,097,152
+    // bytes, 2127 not a JPEG, 2100 one that does not decode, 2105 the
+    // library full.
+    int BatchAddVehicle(qint64 libId, std::list<CVehicleInfo>& lstVehicle, std::list<CBatchTaskResult>& lstResult);
+    // Deletes vehicles everywhere: out of every library and every task.
+    int BatchVehicleDelete(std::list<qint64>& lstVehicleId, std::list<CBatchTaskResult>& lstResult);
+    // Vehicles join / leave a library (not the root).
+    int VehicleWipeVehicleInfo(std::list<qint64>& lstVehicleId, qint64 libId, std::list<CBatchTaskResult>& lstResult);
+    int VehicleWipeInfoCancel(std::list<qint64>& lstVehicleId, qint64 libId, std::list<CBatchTaskResult>& lstResult);
     // ---- people counting (svc/counting) ----
     // A search sums the stored per-minute counts of the listed channels by
     // units of the local calendar (nReportType 0 minutes, 1 hours, 2 days,

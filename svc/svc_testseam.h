@@ -87,6 +87,13 @@ int CompleteFaceDeployment();
 // eleven an alarm) between from and to over the plate cameras, in one
 // transaction. 0; 8 without plate cameras; 1 before start-up.
 int StoreVehicleRecords(qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed);
+// Vehicle libraries: count generated members (plates from the seed, photos
+// from a pool of 500 pictures) added to the root and to lib in one
+// transaction. 0; 8 for an unknown library; 1 before start-up.
+int SeedVehicleMembers(qint64 lib, int count, quint64 seed);
+// The per-library member limit of BatchAddVehicle (100,000); 0 or less
+// restores it.
+void SetVehicleLibLimit(int limit);
 
 // Replaces the library's clock (seconds since 1970 UTC); null restores it.
 void SetClock(std::function<N_TIME_T()> clock);

@@ -12,6 +12,7 @@
 
 class QTabWidget;
 class VehicleLiveForm;
+class VehicleLibForm;
 class VehicleRecordAlarm;
 class VehicleRecordPassing;
 
@@ -30,6 +31,7 @@ public:
     VehicleRecordAlarm* AlarmPage() const { return m_pAlarm; }
     VehicleRecordPassing* PassingPage() const { return m_pPassing; }
     VehicleLiveForm* LivePage() const { return m_pLive; }
+    VehicleLibForm* LibPage() const { return m_pLib; }
     // The permissions of the tabs in tab order: library 25, tasks 28,
     // live 26, alarm records 29, pass-through records 27.
     static const std::vector<int>& TabPermissions();
@@ -63,5 +65,6 @@ private:
     VehicleRecordAlarm* m_pAlarm = nullptr;
     VehicleRecordPassing* m_pPassing = nullptr;
     VehicleLiveForm* m_pLive = nullptr;
+    VehicleLibForm* m_pLib = nullptr;
     std::vector<Tab> m_vecTabs; // in tab order
 };

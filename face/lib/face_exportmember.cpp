@@ -2,6 +2,7 @@
 
 #include "face/face_texts.h"
 #include "framework/csv_writer.h"
+#include "framework/member_files.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
@@ -56,21 +57,7 @@ QStringList ExportFaceInfoThread::MemberFields(const CFaceInfo& face, const QStr
 
 QString ExportFaceInfoThread::UniquePictureName(const CFaceInfo& face, QSet<QString>& lstUsed)
 {
-    QString strName = QFileInfo(face.m_strPicName).fileName();
-    if (strName.isEmpty() || strName == QLatin1String(".") || strName == QLatin1String(".."))
-        return QString();
-    if (lstUsed.contains(strName)) {
-        const int nDot = strName.lastIndexOf(QLatin1Char('.'));
-        const QString strSuffix = QStringLiteral("_%1").arg(face.m_lFaceId);
-        QString strBase = nDot > 0 ? strName.left(nDot) : strName;
-        const QString strExt = nDot > 0 ? strName.mid(nDot) : QString();
-        QString strTry = strBase + strSuffix + strExt;
-        for (int n = 2; lstUsed.contains(strTry); ++n)
-            strTry = strBase + strSuffix + QStringLiteral("_%1").arg(n) + strExt;
-        strName = strTry;
-    }
-    lstUsed.insert(strName);
-    return strName;
+    return MemberFiles::UniqueName(face.m_strPicName, face.m_lFaceId, lstUsed);
 }
 
 QString ExportFaceInfoThread::WritePicture(const CFaceInfo& face, const QString& strFolder, QSet<QString>& lstUsed)

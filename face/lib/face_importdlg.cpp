@@ -2,6 +2,7 @@
 
 #include "face/face_texts.h"
 #include "framework/csv_reader.h"
+#include "framework/member_files.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -47,12 +48,6 @@ bool Holds(const QString& strCell, const QString& strText, const char* pszEnglis
 QString Cell(const QStringList& lst, int n)
 {
     return n < lst.size() ? lst.at(n).trimmed() : QString();
-}
-
-// Inside strDir (both canonical), or strDir itself.
-bool IsInside(const QString& strPath, const QString& strDir)
-{
-    return strPath.startsWith(strDir.endsWith(QLatin1Char('/')) ? strDir : strDir + QLatin1Char('/'));
 }
 
 const char* const kTemplateMismatch = QT_TRANSLATE_NOOP(
@@ -148,20 +143,8 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
     const QString strPicCell = Cell(lstCell, 8);
     if (!strPicCell.isEmpty()) {
         QString strPath;
-        if (QDir::isAbsolutePath(strPicCell)) {
-            strPath = strPicCell;
-        } else {
-            const QString strDir = QFileInfo(strCsvDir).canonicalFilePath();
-            QString strCell = strPicCell;
-            strCell.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            const QString strCanonical = QFileInfo(strDir + QLatin1Char('/') + strCell).canonicalFilePath();
-            if (strDir.isEmpty() || strCanonical.isEmpty() || !IsInside(strCanonical, strDir))
-                return kPictureMissing;
-            strPath = strCanonical;
-        }
-        const QFileInfo info(strPath);
-        if (!info.exists() || !info.isFile())
-            return kPictureMissing;
+        if (const int nPath = MemberFiles::ResolvePicture(strPicCell, strCsvDir, strPath))
+            return nPath;
         face.m_strPicName = QFileInfo(strPicCell).fileName();
         if (!face.m_strPicName.endsWith(QLatin1String("jpg"), Qt::CaseInsensitive))
             return SVC_ERR_PICTURE_FORMAT;

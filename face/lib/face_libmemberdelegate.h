@@ -1,19 +1,13 @@
 #pragma once
-// Paints the Edit and Delete icons of the member table's Operation column
-// and tells the view where the cell was painted.
+// Paints the Edit and Delete icons of the face member table.
 
-#include "framework/nofocusdelegate.h"
+#include "widgets/optable_delegate.h"
 
 class FaceLibMemberViewEx;
 
-class FaceLibMemberDelegate : public NoFocusDelegate
+class FaceLibMemberDelegate : public OpTableDelegate
 {
     Q_OBJECT
 public:
-    FaceLibMemberDelegate(FaceLibMemberViewEx* pView, QObject* parent = nullptr);
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
-    FaceLibMemberViewEx* m_pView = nullptr;
+    using OpTableDelegate::OpTableDelegate;
 };

@@ -1,48 +1,16 @@
 #pragma once
-// The member table's view: follows the pointer over the Edit and Delete
-// icons of the Operation column and turns clicks on them into signals. The
-// per-row stores (the Operation cell as last painted, the hover state)
-// grow with the model's rows, whatever the page size.
+// The face member table's view: its Operation column is column 10.
 
-#include "framework/tableviewex.h"
+#include "widgets/optable_view.h"
 
-#include <QRect>
-#include <QVector>
-
-class FaceLibMemberViewEx : public TableViewEx
+class FaceLibMemberViewEx : public OpTableViewEx
 {
     Q_OBJECT
 public:
-    enum { HOVER_NONE = 0, HOVER_EDIT = 1, HOVER_DEL = 2 };
-    enum { OPERATION_COLUMN = 10, ICON_SIZE = 24 };
+    enum { OPERATION_COLUMN = 10 };
 
-    explicit FaceLibMemberViewEx(QWidget* parent = nullptr);
-
-    // The Operation cell of the index's row as painted.
-    void SetOperationRect(const QModelIndex& index, const QRect& rc);
-    QRect OperationRect(int nRow) const;
-    int HoverState(int nRow) const;
-
-    // The icons of a cell: Edit and Delete, 24 x 24 pixels, 4 apart, the
-    // pair centred.
-    static QRect EditIconRect(const QRect& rcCell);
-    static QRect DelIconRect(const QRect& rcCell);
-    // Which icon the point is strictly inside: HOVER_EDIT, HOVER_DEL or
-    // HOVER_NONE.
-    static int HitIcon(const QRect& rcCell, const QPoint& pt);
-
-signals:
-    void signalEdit(int nRow);
-    void signalDel(int nRow);
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    void SetHover(int nRow, int nState);
-
-    QVector<int> m_vecHover;
-    QVector<QRect> m_vecRect;
-    int m_nHoverRow = -1;
+    explicit FaceLibMemberViewEx(QWidget* parent = nullptr)
+        : OpTableViewEx(OPERATION_COLUMN, parent)
+    {
+    }
 };

@@ -82,7 +82,7 @@ std::vector<CSchema::Step> allSteps()
           &CSchema::RecplanSteps, &CSchema::BehaviourSteps, &CSchema::AudioSteps, &CSchema::NetkbSteps,
           &CSchema::EmapSteps, &CSchema::FaceSteps, &CSchema::RecognitionSteps, &CSchema::CountingSteps,
           &CSchema::AccessSteps, &CSchema::SettingsSteps, &CSchema::VehicleSteps,
-          &CSchema::VehicleTaskSteps})
+          &CSchema::VehicleTaskSteps, &CSchema::VehicleLibSteps})
         for (CSchema::Step& step : part())
             steps.push_back(std::move(step));
     std::stable_sort(steps.begin(), steps.end(),

@@ -49,6 +49,7 @@ public:
     static std::vector<Step> SettingsSteps();
     static std::vector<Step> VehicleSteps();
     static std::vector<Step> VehicleTaskSteps();
+    static std::vector<Step> VehicleLibSteps();
 
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);

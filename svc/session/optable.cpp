@@ -385,6 +385,21 @@ const std::vector<OpRow>& table()
         byArgs("VehicleGetRecordPicSingle", kVehiclePassRecord, kVehicleAlarmRecord),
         anyOf("VehicleGetMemberInfo", kVehicleLib, kVehicleAlarmRecord),
         anyOf("VehicleGetPlateProvince", kVehicleLib, kVehicleAlarmRecord),
+        // Vehicle libraries: changes ask permission 25, reads any vehicle right.
+        row("VehicleAddLib", kVehicleLib, 365),
+        row("VehicleEditLib", kVehicleLib, 366),
+        row("VehicleDeleteLib", kVehicleLib, 367),
+        row("BatchAddVehicle", kVehicleLib, 369),
+        row("VehicleEditMemberInfo", kVehicleLib, 370),
+        row("BatchVehicleDelete", kVehicleLib, 371),
+        row("VehicleWipeVehicleInfo", kVehicleLib, 372),
+        row("VehicleWipeInfoCancel", kVehicleLib, 373),
+        anyOf("VehicleGetAllLib", kVehicleLib, kVehicleAlarmRecord),
+        anyOf("VehicleGetLibInfo", kVehicleLib, kVehicleAlarmRecord),
+        byArgs("isVehicleLibMonitor", kVehicleLib, kVehicleAlarmRecord),
+        anyOf("VehicleQueryLib", kVehicleLib, kVehicleAlarmRecord),
+        anyOf("VehicleQueryElement", kVehicleLib, kVehicleAlarmRecord),
+        anyOf("VehicleGetElement", kVehicleLib, kVehicleAlarmRecord),
         // Record searches: 23 alarm records, 24 pass-through records.
         byArgs("FaceAlarmGetElement", kFaceAlarmRecord, kFacePassRecord),
         // Face monitoring tasks: changes ask permission 21.

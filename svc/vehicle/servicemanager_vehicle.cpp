@@ -1,6 +1,7 @@
 // Vehicle record searches, their pictures and the library members they name.
 
 #include "vehiclestore.h"
+#include "vehiclelibstore.h"
 #include "svc/core/svcconfig.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -67,7 +68,7 @@ int CServiceManager::VehicleGetMemberInfo(qint64 memberId, CVehicleInfo& member)
 {
     member = CVehicleInfo();
     SVC_CALL("VehicleGetMemberInfo");
-    return CVehicleStore::Member(*d->store, memberId, member);
+    return CVehicleLibStore::Member(*d->store, memberId, member);
 }
 
 int CServiceManager::VehicleGetPlateProvince(std::list<std::string>& lstProvince)

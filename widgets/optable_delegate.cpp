@@ -1,6 +1,6 @@
-#include "face/lib/face_libmemberdelegate.h"
+#include "widgets/optable_delegate.h"
 
-#include "face/lib/face_libmemberview.h"
+#include "widgets/optable_view.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -18,30 +18,30 @@ const QPixmap& pixmap(int n)
 
 } // namespace
 
-FaceLibMemberDelegate::FaceLibMemberDelegate(FaceLibMemberViewEx* pView, QObject* parent)
+OpTableDelegate::OpTableDelegate(OpTableViewEx* pView, QObject* parent)
     : NoFocusDelegate(parent)
     , m_pView(pView)
 {
 }
 
-void FaceLibMemberDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+void OpTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const
 {
     NoFocusDelegate::paint(painter, option, index);
-    if (index.column() != FaceLibMemberViewEx::OPERATION_COLUMN || !m_pView)
+    if (!m_pView || index.column() != m_pView->OpColumn())
         return;
     m_pView->SetOperationRect(index, option.rect);
-    const QRect rcEdit = FaceLibMemberViewEx::EditIconRect(option.rect);
-    const QRect rcDel = FaceLibMemberViewEx::DelIconRect(option.rect);
+    const QRect rcEdit = OpTableViewEx::EditIconRect(option.rect);
+    const QRect rcDel = OpTableViewEx::DelIconRect(option.rect);
     const bool bSelected = option.state & QStyle::State_Selected;
     int nEdit = bSelected ? 2 : 0;
     int nDel = bSelected ? 3 : 1;
     const int nHover = m_pView->HoverState(index.row());
     const QColor clrHover(80, 152, 224);
-    if (nHover == FaceLibMemberViewEx::HOVER_EDIT) {
+    if (nHover == OpTableViewEx::HOVER_EDIT) {
         painter->fillRect(rcEdit, clrHover);
         nEdit = 2;
-    } else if (nHover == FaceLibMemberViewEx::HOVER_DEL) {
+    } else if (nHover == OpTableViewEx::HOVER_DEL) {
         painter->fillRect(rcDel, clrHover);
         nDel = 3;
     }

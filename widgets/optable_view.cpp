@@ -1,16 +1,17 @@
-#include "face/lib/face_libmemberview.h"
+#include "widgets/optable_view.h"
 
 #include <QMouseEvent>
 #include <QToolTip>
 
-FaceLibMemberViewEx::FaceLibMemberViewEx(QWidget* parent)
+OpTableViewEx::OpTableViewEx(int nOpColumn, QWidget* parent)
     : TableViewEx(parent)
+    , m_nOpColumn(nOpColumn)
 {
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void FaceLibMemberViewEx::SetOperationRect(const QModelIndex& index, const QRect& rc)
+void OpTableViewEx::SetOperationRect(const QModelIndex& index, const QRect& rc)
 {
     if (!index.isValid() || index.row() < 0 || !model() || index.row() >= model()->rowCount())
         return;
@@ -19,17 +20,17 @@ void FaceLibMemberViewEx::SetOperationRect(const QModelIndex& index, const QRect
     m_vecRect[index.row()] = rc;
 }
 
-QRect FaceLibMemberViewEx::OperationRect(int nRow) const
+QRect OpTableViewEx::OperationRect(int nRow) const
 {
     return nRow >= 0 && nRow < m_vecRect.size() ? m_vecRect.at(nRow) : QRect();
 }
 
-int FaceLibMemberViewEx::HoverState(int nRow) const
+int OpTableViewEx::HoverState(int nRow) const
 {
     return nRow >= 0 && nRow < m_vecHover.size() ? m_vecHover.at(nRow) : HOVER_NONE;
 }
 
-void FaceLibMemberViewEx::SetHover(int nRow, int nState)
+void OpTableViewEx::SetHover(int nRow, int nState)
 {
     if (nRow < 0 || !model() || nRow >= model()->rowCount())
         return;
@@ -38,19 +39,19 @@ void FaceLibMemberViewEx::SetHover(int nRow, int nState)
     m_vecHover[nRow] = nState;
 }
 
-QRect FaceLibMemberViewEx::EditIconRect(const QRect& rcCell)
+QRect OpTableViewEx::EditIconRect(const QRect& rcCell)
 {
     return QRect(rcCell.left() + (rcCell.width() - 52) / 2, rcCell.top() + (rcCell.height() - ICON_SIZE) / 2,
                  ICON_SIZE, ICON_SIZE);
 }
 
-QRect FaceLibMemberViewEx::DelIconRect(const QRect& rcCell)
+QRect OpTableViewEx::DelIconRect(const QRect& rcCell)
 {
     return QRect(rcCell.right() - (rcCell.width() - 52) / 2 - ICON_SIZE,
                  rcCell.top() + (rcCell.height() - ICON_SIZE) / 2, ICON_SIZE, ICON_SIZE);
 }
 
-int FaceLibMemberViewEx::HitIcon(const QRect& rcCell, const QPoint& pt)
+int OpTableViewEx::HitIcon(const QRect& rcCell, const QPoint& pt)
 {
     const int nHalfW = (rcCell.width() - 52) / 2;
     const int nHalfH = (rcCell.height() - ICON_SIZE) / 2;
@@ -65,7 +66,7 @@ int FaceLibMemberViewEx::HitIcon(const QRect& rcCell, const QPoint& pt)
     return HOVER_NONE;
 }
 
-void FaceLibMemberViewEx::mouseMoveEvent(QMouseEvent* event)
+void OpTableViewEx::mouseMoveEvent(QMouseEvent* event)
 {
     QAbstractItemView::mouseMoveEvent(event);
     const QModelIndex index = indexAt(event->pos());
@@ -77,7 +78,7 @@ void FaceLibMemberViewEx::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     m_nHoverRow = index.row();
-    if (index.column() != OPERATION_COLUMN) {
+    if (index.column() != m_nOpColumn) {
         setCursor(Qt::ArrowCursor);
         return;
     }
@@ -96,7 +97,7 @@ void FaceLibMemberViewEx::mouseMoveEvent(QMouseEvent* event)
     dataChanged(index, index);
 }
 
-void FaceLibMemberViewEx::mousePressEvent(QMouseEvent* event)
+void OpTableViewEx::mousePressEvent(QMouseEvent* event)
 {
     TableViewEx::mousePressEvent(event);
     const QModelIndex index = indexAt(event->pos());
@@ -107,7 +108,7 @@ void FaceLibMemberViewEx::mousePressEvent(QMouseEvent* event)
             selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         return;
     }
-    if (index.column() != OPERATION_COLUMN)
+    if (index.column() != m_nOpColumn)
         return;
     const int nHit = HitIcon(OperationRect(index.row()), event->pos());
     if (nHit == HOVER_EDIT)

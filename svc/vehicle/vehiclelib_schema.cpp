@@ -1,0 +1,32 @@
+#include "svc/core/schema.h"
+
+#include <QString>
+#include <QStringList>
+
+// The steps of the vehicle libraries' own photos and member searches.
+std::vector<CSchema::Step> CSchema::VehicleLibSteps()
+{
+    return {
+        {104,
+         QStringLiteral("vehicle member photos and member search indexes"),
+         {
+             // The generated pictures shared by seeded members.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS vehicle_photo_pool ("
+                            " id INTEGER PRIMARY KEY,"
+                            " data BLOB NOT NULL)"),
+             // A member's photo: its own bytes (added or edited through the
+             // client) or a picture of the pool.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS vehicle_member_photos ("
+                            " member_id INTEGER PRIMARY KEY REFERENCES vehicle_members(id) ON DELETE CASCADE,"
+                            " pool_id INTEGER NOT NULL DEFAULT 0,"
+                            " data BLOB,"
+                            " pic_name TEXT NOT NULL DEFAULT '')"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_lib_members_member"
+                            " ON vehicle_lib_members (member_id, lib_id)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_members_vehicle_color"
+                            " ON vehicle_members (vehicle_color)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_members_plate_color"
+                            " ON vehicle_members (plate_color)"),
+         }},
+    };
+}

@@ -1,0 +1,844 @@
+#include "vehiclelibstore.h"
+
+#include "vehicle_pictures.h"
+#include "svc/core/queryrun.h"
+#include "svc/core/store.h"
+#include "svc/face/face_rng.h"
+#include "svc/resultcode.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QMutex>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+
+namespace {
+
+const char* const kSource = "vehiclelibstore";
+
+QMutex g_linksMutex;
+CVehicleTaskLinks g_links;
+std::atomic<int> g_libLimit{CVehicleLibStore::kDefaultLibLimit};
+
+CVehicleTaskLinks links()
+{
+    QMutexLocker lock(&g_linksMutex);
+    return g_links;
+}
+
+bool run(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line, const char* what)
+{
+    return RunLoggedSql(db, q, sql, values, kSource, line, what);
+}
+
+bool libInUse(QSqlDatabase& db, qint64 libId)
+{
+    const CVehicleTaskLinks l = links();
+    return l.libraryInUse && l.libraryInUse(db, libId);
+}
+
+// 0 when the library exists, 8 when not, 1001 on a failure.
+int libExists(QSqlDatabase& db, qint64 libId)
+{
+    QSqlQuery q(db);
+    return FirstRow(run(db, q, QStringLiteral("SELECT 1 FROM vehicle_libs WHERE id = ?"), {libId}, __LINE__,
+                        "vehicle lib"),
+                    q);
+}
+
+bool count(QSqlDatabase& db, const QString& sql, const QVariantList& values, qint64& out, int line)
+{
+    QSqlQuery q(db);
+    if (!run(db, q, sql, values, line, "vehicle count") || !q.next())
+        return false;
+    out = q.value(0).toLongLong();
+    return true;
+}
+
+// The members of a library (the root: every vehicle).
+bool libCount(QSqlDatabase& db, qint64 libId, qint64& out)
+{
+    if (libId == CVehicleLibStore::kRootLib)
+        return count(db, QStringLiteral("SELECT COUNT(*) FROM vehicle_members"), {}, out, __LINE__);
+    return count(db, QStringLiteral("SELECT COUNT(*) FROM vehicle_lib_members WHERE lib_id = ?"), {libId}, out,
+                 __LINE__);
+}
+
+QString trimmedName(const std::string& name)
+{
+    return QString::fromStdString(name).trimmed();
+}
+
+int checkName(QSqlDatabase& db, const QString& name, qint64 self)
+{
+    const int length = name.toUcs4().size();
+    if (length < 1 || length > CVehicleLibStore::kMaxNameLength)
+        return SVC_ERR_INVALID_PARAM;
+    QSqlQuery q(db);
+    return NoRow(run(db, q, QStringLiteral("SELECT 1 FROM vehicle_libs WHERE name = ? AND id <> ?"), {name, self},
+                     __LINE__, "vehicle lib name"),
+                 q, SVC_ERR_NAME_EXISTS);
+}
+
+bool nextId(QSqlDatabase& db, const char* table, qint64 first, qint64& id)
+{
+    qint64 top = 0;
+    if (!count(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM %1").arg(QLatin1String(table)), {}, top,
+               __LINE__))
+        return false;
+    id = std::max(top + 1, first);
+    return true;
+}
+
+QString photoName(const QString& given, qint64 id)
+{
+    // The last path component only: a name never leads anywhere else.
+    QString name = given;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.section(QLatin1Char('/'), -1).trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("%1.jpg").arg(id);
+    return name;
+}
+
+// Replaces the member's photo by its own bytes (empty: none).
+bool storePhoto(QSqlDatabase& db, qint64 memberId, const QByteArray& jpeg, const QString& name)
+{
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("DELETE FROM vehicle_member_photos WHERE member_id = ?"), {memberId}, __LINE__,
+             "vehicle photo drop"))
+        return false;
+    if (jpeg.isEmpty())
+        return true;
+    return run(db, q,
+               QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id, data, pic_name) VALUES (?, 0, ?, ?)"),
+               {memberId, jpeg, photoName(name, memberId)}, __LINE__, "vehicle photo");
+}
+
+// The ids in the temporary table vehicle_gone, emptied first.
+bool prepareGone(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    return run(db, q, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS vehicle_gone (id INTEGER PRIMARY KEY)"), {},
+               __LINE__, "vehicle gone")
+           && run(db, q, QStringLiteral("DELETE FROM temp.vehicle_gone"), {}, __LINE__, "vehicle gone");
+}
+
+// Deletes the vehicles of temp.vehicle_gone everywhere; ids, libs and the
+// tasks' part go into change.
+bool deleteGone(QSqlDatabase& db, CVehicleLibChange& change)
+{
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("SELECT id FROM temp.vehicle_gone ORDER BY id"), {}, __LINE__, "vehicle gone"))
+        return false;
+    std::vector<qint64> ids;
+    while (q.next())
+        ids.push_back(q.value(0).toLongLong());
+    if (ids.empty())
+        return true;
+    QSqlQuery libs(db);
+    if (!run(db, libs,
+             QStringLiteral("SELECT DISTINCT lib_id FROM vehicle_lib_members"
+                            " WHERE member_id IN (SELECT id FROM temp.vehicle_gone)"),
+             {}, __LINE__, "vehicle gone libs"))
+        return false;
+    while (libs.next())
+        change.libs.insert(libs.value(0).toLongLong());
+    change.libs.insert(CVehicleLibStore::kRootLib);
+    QSqlQuery del(db);
+    if (!run(db, del,
+             QStringLiteral("DELETE FROM vehicle_member_photos WHERE member_id IN (SELECT id FROM temp.vehicle_gone)"),
+             {}, __LINE__, "vehicle gone photos")
+        || !run(db, del,
+                QStringLiteral("DELETE FROM vehicle_lib_members WHERE member_id IN (SELECT id FROM temp.vehicle_gone)"),
+                {}, __LINE__, "vehicle gone links")
+        || !run(db, del, QStringLiteral("DELETE FROM vehicle_members WHERE id IN (SELECT id FROM temp.vehicle_gone)"),
+                {}, __LINE__, "vehicle gone members"))
+        return false;
+    const CVehicleTaskLinks l = links();
+    if (l.dropVehicles) {
+        bool tasks = false;
+        if (!l.dropVehicles(db, ids, tasks))
+            return false;
+        change.tasks = change.tasks || tasks;
+    }
+    change.vehicles.insert(change.vehicles.end(), ids.begin(), ids.end());
+    return true;
+}
+
+// The criteria as a WHERE clause on the members "m" with their values.
+int buildWhere(const CAlarmQueryCond& cond, QStringList& parts, QVariantList& values)
+{
+    if (cond.lstItem.size() > CVehicleLibStore::kMaxItems)
+        return SVC_ERR_INVALID_PARAM;
+    for (const CAlarmQueryCondItem& item : cond.lstItem) {
+        if (item.nKey == 18 && item.nOperator == 5) {
+            QString v = QString::fromStdString(item.strValue);
+            if (v.toUcs4().size() > CVehicleLibStore::kMaxPlateLength)
+                return SVC_ERR_INVALID_PARAM;
+            v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+            v.replace(QLatin1Char('%'), QLatin1String("\\%"));
+            v.replace(QLatin1Char('_'), QLatin1String("\\_"));
+            parts << QStringLiteral("m.plate LIKE ? ESCAPE '\\'");
+            values << (QLatin1Char('%') + v + QLatin1Char('%'));
+        } else if (item.nKey >= 19 && item.nKey <= 22 && item.nOperator == 0) {
+            bool ok = false;
+            const int n = QString::fromStdString(item.strValue).trimmed().toInt(&ok);
+            if (!ok)
+                return SVC_ERR_INVALID_PARAM;
+            static const char* const columns[] = {"vehicle_type", "plate_color", "plate_type", "vehicle_color"};
+            parts << QStringLiteral("m.%1 = ?").arg(QLatin1String(columns[item.nKey - 19]));
+            values << n;
+        } else {
+            return SVC_ERR_INVALID_PARAM;
+        }
+    }
+    return SVC_OK;
+}
+
+const char kMemberColumns[] =
+    "m.id, m.plate, m.plate_color, m.plate_type, m.vehicle_type, m.vehicle_color, m.photo_seed";
+
+CVehicleInfo memberFrom(const QSqlQuery& q, qint64& seed)
+{
+    CVehicleInfo v;
+    v.lMemberId = q.value(0).toLongLong();
+    v.strPlateNo = q.value(1).toString().toStdString();
+    v.nPlateColor = q.value(2).toInt();
+    v.nPlateType = q.value(3).toInt();
+    v.nVehicleType = q.value(4).toInt();
+    v.nVehicleColor = q.value(5).toInt();
+    seed = q.value(6).toLongLong();
+    return v;
+}
+
+QString marksFor(const QVariantList& values)
+{
+    QStringList marks;
+    for (int i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QLatin1Char(','));
+}
+
+// The members of a query that ran, with their photos and monitoring state.
+bool readMembers(QSqlDatabase& db, QSqlQuery& q, std::list<CVehicleInfo>& out)
+{
+    std::list<CVehicleInfo> rows;
+    std::map<qint64, qint64> seeds;
+    QVariantList ids;
+    std::vector<qint64> idList;
+    while (q.next()) {
+        qint64 seed = 0;
+        rows.push_back(memberFrom(q, seed));
+        seeds[rows.back().lMemberId] = seed;
+        ids << rows.back().lMemberId;
+        idList.push_back(rows.back().lMemberId);
+    }
+    if (rows.empty()) {
+        out.clear();
+        return true;
+    }
+    struct Photo
+    {
+        qint64 pool = 0;
+        QByteArray data;
+        QString name;
+    };
+    std::map<qint64, Photo> photos;
+    QVariantList pools;
+    QSqlQuery p(db);
+    if (!run(db, p,
+             QStringLiteral("SELECT member_id, pool_id, data, pic_name FROM vehicle_member_photos WHERE member_id IN (%1)")
+                 .arg(marksFor(ids)),
+             ids, __LINE__, "vehicle member photos"))
+        return false;
+    while (p.next()) {
+        Photo& photo = photos[p.value(0).toLongLong()];
+        photo.pool = p.value(1).toLongLong();
+        photo.data = p.value(2).toByteArray();
+        photo.name = p.value(3).toString();
+        if (photo.pool != 0)
+            pools << photo.pool;
+    }
+    std::map<qint64, QByteArray> pooled;
+    if (!pools.isEmpty()) {
+        QSqlQuery pq(db);
+        if (!run(db, pq, QStringLiteral("SELECT id, data FROM vehicle_photo_pool WHERE id IN (%1)").arg(marksFor(pools)),
+                 pools, __LINE__, "vehicle photo pool"))
+            return false;
+        while (pq.next())
+            pooled[pq.value(0).toLongLong()] = pq.value(1).toByteArray();
+    }
+    for (CVehicleInfo& v : rows) {
+        const auto it = photos.find(v.lMemberId);
+        QString name;
+        if (it != photos.end()) {
+            v.baPicData = it->second.pool != 0 ? pooled[it->second.pool] : it->second.data;
+            name = it->second.name;
+        } else if (const qint64 seed = seeds[v.lMemberId]) {
+            v.baPicData = VehiclePictures::MemberPhoto(QString::fromStdString(v.strPlateNo), v.nPlateColor,
+                                                       v.nVehicleColor, v.nVehicleType, quint64(seed));
+        }
+        if (!v.baPicData.isEmpty())
+            v.strPicName = name.isEmpty() ? QStringLiteral("%1.jpg").arg(v.lMemberId) : name;
+    }
+    const CVehicleTaskLinks l = links();
+    if (l.vehiclesWatched) {
+        std::set<qint64> watched;
+        if (!l.vehiclesWatched(db, idList, watched))
+            return false;
+        for (CVehicleInfo& v : rows)
+            v.nMonitor = watched.count(v.lMemberId) ? 1 : 0;
+    }
+    out.swap(rows);
+    return true;
+}
+
+// A plate of the province rule: province, capital letter, five of 0-9 A-Z.
+QString seedPlate(CFaceRng& rng)
+{
+    static const QString provinces = QStringLiteral("京津冀晋蒙辽吉黑沪苏浙皖闽赣鲁豫鄂湘粤桂琼渝川贵云藏陕甘青宁新");
+    static const char kChars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    QString p(provinces.at(rng.Pick(provinces.size())));
+    p += QLatin1Char(char('A' + rng.Pick(26)));
+    for (int i = 0; i < 5; ++i)
+        p += QLatin1Char(kChars[rng.Pick(int(sizeof(kChars) - 1))]);
+    return p;
+}
+
+} // namespace
+
+void CVehicleLibStore::SetTaskLinks(const CVehicleTaskLinks& l)
+{
+    QMutexLocker lock(&g_linksMutex);
+    g_links = l;
+}
+
+void CVehicleLibStore::SetLibLimit(int limit)
+{
+    g_libLimit.store(limit > 0 ? limit : kDefaultLibLimit);
+}
+
+int CVehicleLibStore::LibLimit()
+{
+    return g_libLimit.load();
+}
+
+int CVehicleLibStore::CheckPlate(const std::string& plate)
+{
+    const int length = QString::fromStdString(plate).trimmed().toUcs4().size();
+    return length < 1 || length > kMaxPlateLength ? int(SVC_ERR_INVALID_PARAM) : int(SVC_OK);
+}
+
+int CVehicleLibStore::CheckPhoto(const QByteArray& jpeg)
+{
+    if (jpeg.isEmpty())
+        return SVC_OK;
+    if (jpeg.size() > kMaxPhotoBytes)
+        return SVC_ERR_PICTURE_SIZE;
+    const bool magic = jpeg.size() >= 3 && uchar(jpeg[0]) == 0xff && uchar(jpeg[1]) == 0xd8 && uchar(jpeg[2]) == 0xff;
+    if (!magic)
+        return SVC_ERR_PICTURE_FORMAT;
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return SVC_ERR_PICTURE_LOAD;
+    // Every coded block is read; the scaled decode skips most of the work.
+    reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
+    return reader.read().isNull() ? int(SVC_ERR_PICTURE_LOAD) : int(SVC_OK);
+}
+
+int CVehicleLibStore::Libraries(CStore& store, std::list<CVehicleLibInfo>& libs)
+{
+    libs.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT l.id, l.name, (SELECT COUNT(*) FROM vehicle_lib_members m WHERE m.lib_id = l.id)"
+                            " FROM vehicle_libs l ORDER BY l.id <> 1, l.id"),
+             {}, __LINE__, "vehicle libs"))
+        return SVC_ERR_DB_OPERATE;
+    std::list<CVehicleLibInfo> out;
+    while (q.next()) {
+        CVehicleLibInfo lib;
+        lib.lLibId = q.value(0).toLongLong();
+        lib.strLibName = q.value(1).toString().toStdString();
+        lib.nVehicleCount = q.value(2).toInt();
+        out.push_back(lib);
+    }
+    for (CVehicleLibInfo& lib : out) {
+        if (lib.lLibId == kRootLib) {
+            qint64 n = 0;
+            if (!libCount(db, kRootLib, n))
+                return SVC_ERR_DB_OPERATE;
+            lib.nVehicleCount = int(n);
+        }
+        lib.nMonitor = libInUse(db, lib.lLibId) ? 1 : 0;
+    }
+    libs.swap(out);
+    return SVC_OK;
+}
+
+int CVehicleLibStore::Library(CStore& store, qint64 libId, CVehicleLibInfo& lib)
+{
+    lib = CVehicleLibInfo();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    if (const int rc = FirstRow(run(db, q, QStringLiteral("SELECT name FROM vehicle_libs WHERE id = ?"), {libId},
+                                    __LINE__, "vehicle lib"),
+                                q))
+        return rc;
+    CVehicleLibInfo out;
+    out.lLibId = libId;
+    out.strLibName = q.value(0).toString().toStdString();
+    qint64 n = 0;
+    if (!libCount(db, libId, n))
+        return SVC_ERR_DB_OPERATE;
+    out.nVehicleCount = int(n);
+    out.nMonitor = libInUse(db, libId) ? 1 : 0;
+    lib = out;
+    return SVC_OK;
+}
+
+int CVehicleLibStore::AddLibrary(CStore& store, CVehicleLibInfo& lib)
+{
+    const QString name = trimmedName(lib.strLibName);
+    qint64 id = 0;
+    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
+        if (const int check = checkName(db, name, 0))
+            return check;
+        QSqlQuery q(db);
+        if (!nextId(db, "vehicle_libs", kFirstLibId, id)
+            || !run(db, q, QStringLiteral("INSERT INTO vehicle_libs (id, name) VALUES (?, ?)"), {id, name}, __LINE__,
+                    "vehicle lib add"))
+            return int(SVC_ERR_DB_OPERATE);
+        return int(SVC_OK);
+    });
+    if (rc == SVC_OK) {
+        lib.lLibId = id;
+        lib.strLibName = name.toStdString();
+        lib.nMonitor = 0;
+        lib.nVehicleCount = 0;
+    }
+    return rc;
+}
+
+int CVehicleLibStore::RenameLibrary(CStore& store, const CVehicleLibInfo& lib)
+{
+    const QString name = trimmedName(lib.strLibName);
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        if (const int rc = libExists(db, lib.lLibId))
+            return rc;
+        // The root's name is not the operator's to change.
+        if (lib.lLibId == kRootLib)
+            return int(SVC_ERR_INVALID_PARAM);
+        if (const int check = checkName(db, name, lib.lLibId))
+            return check;
+        QSqlQuery q(db);
+        return run(db, q, QStringLiteral("UPDATE vehicle_libs SET name = ? WHERE id = ?"), {name, lib.lLibId},
+                   __LINE__, "vehicle lib rename")
+                   ? int(SVC_OK)
+                   : int(SVC_ERR_DB_OPERATE);
+    });
+}
+
+int CVehicleLibStore::LibraryInUse(CStore& store, qint64 libId, bool& inUse)
+{
+    inUse = false;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    inUse = libInUse(db, libId);
+    return SVC_OK;
+}
+
+int CVehicleLibStore::DeleteLibrary(CStore& store, qint64 libId, bool withVehicles, CVehicleLibChange& change)
+{
+    CVehicleLibChange out;
+    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
+        if (const int exists = libExists(db, libId))
+            return exists;
+        if (libInUse(db, libId))
+            return int(SVC_ERR_VEHICLE_LIB_IN_USE);
+        QSqlQuery q(db);
+        if (!prepareGone(db))
+            return int(SVC_ERR_DB_OPERATE);
+        const bool root = libId == kRootLib;
+        if (root || withVehicles) {
+            // The root holds every vehicle: emptying it deletes them all.
+            const QString pick = root ? QStringLiteral("INSERT INTO temp.vehicle_gone (id) SELECT id FROM vehicle_members")
+                                      : QStringLiteral("INSERT INTO temp.vehicle_gone (id) SELECT member_id FROM"
+                                                       " vehicle_lib_members WHERE lib_id = ?");
+            if (!run(db, q, pick, root ? QVariantList() : QVariantList{libId}, __LINE__, "vehicle lib gone")
+                || !deleteGone(db, out))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        out.libs.insert(libId);
+        if (root)
+            return int(SVC_OK);
+        if (!run(db, q, QStringLiteral("DELETE FROM vehicle_lib_members WHERE lib_id = ?"), {libId}, __LINE__,
+                 "vehicle lib links")
+            || !run(db, q, QStringLiteral("DELETE FROM vehicle_libs WHERE id = ?"), {libId}, __LINE__,
+                    "vehicle lib delete"))
+            return int(SVC_ERR_DB_OPERATE);
+        return int(SVC_OK);
+    });
+    change = rc == SVC_OK ? out : CVehicleLibChange();
+    return rc;
+}
+
+int CVehicleLibStore::Query(CStore& store, qint64 libId, const CAlarmQueryCond& cond, bool withRows, int& total,
+                            std::list<CVehicleInfo>& vehicles)
+{
+    total = 0;
+    vehicles.clear();
+    QStringList parts;
+    QVariantList values;
+    if (const int rc = buildWhere(cond, parts, values))
+        return rc;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    if (const int rc = libExists(db, libId))
+        return rc;
+    QString from = QStringLiteral("vehicle_members m");
+    QString order = QStringLiteral("m.id");
+    if (libId != kRootLib) {
+        from = QStringLiteral("vehicle_lib_members l CROSS JOIN vehicle_members m ON m.id = l.member_id");
+        order = QStringLiteral("l.member_id");
+        parts.prepend(QStringLiteral("l.lib_id = ?"));
+        values.prepend(libId);
+    }
+    const QString where = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
+    qint64 n = 0;
+    if (!count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(from, where), values, n, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    total = int(std::min<qint64>(n, std::numeric_limits<int>::max()));
+    const quint32 pageSize = std::min(cond.nCount, kMaxPageSize);
+    if (!withRows || pageSize == 0 || qint64(cond.nStart) >= n)
+        return SVC_OK;
+    QVariantList pageValues = values;
+    pageValues << qint64(pageSize) << qint64(cond.nStart);
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT ? OFFSET ?")
+                 .arg(QLatin1String(kMemberColumns), from, where, order),
+             pageValues, __LINE__, "vehicle member page"))
+        return SVC_ERR_DB_OPERATE;
+    std::list<CVehicleInfo> rows;
+    if (!readMembers(db, q, rows)) {
+        total = 0;
+        return SVC_ERR_DB_OPERATE;
+    }
+    vehicles.swap(rows);
+    return SVC_OK;
+}
+
+int CVehicleLibStore::Member(CStore& store, qint64 id, CVehicleInfo& vehicle)
+{
+    vehicle = CVehicleInfo();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("SELECT %1 FROM vehicle_members m WHERE m.id = ?").arg(QLatin1String(kMemberColumns)),
+             {id}, __LINE__, "vehicle member"))
+        return SVC_ERR_DB_OPERATE;
+    std::list<CVehicleInfo> rows;
+    if (!readMembers(db, q, rows))
+        return SVC_ERR_DB_OPERATE;
+    return OnlyRecord(SVC_OK, rows, vehicle);
+}
+
+int CVehicleLibStore::EditMember(CStore& store, const CVehicleInfo& v)
+{
+    if (const int rc = CheckPlate(v.strPlateNo))
+        return rc;
+    if (const int rc = CheckPhoto(v.baPicData))
+        return rc;
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (const int rc = FirstRow(run(db, q, QStringLiteral("SELECT 1 FROM vehicle_members WHERE id = ?"),
+                                        {v.lMemberId}, __LINE__, "vehicle member"),
+                                    q))
+            return rc;
+        QSqlQuery w(db);
+        return run(db, w,
+                   QStringLiteral("UPDATE vehicle_members SET plate = ?, plate_color = ?, plate_type = ?,"
+                                  " vehicle_type = ?, vehicle_color = ?, photo_seed = 0 WHERE id = ?"),
+                   {QString::fromStdString(v.strPlateNo).trimmed(), v.nPlateColor, v.nPlateType, v.nVehicleType,
+                    v.nVehicleColor, v.lMemberId},
+                   __LINE__, "vehicle member edit")
+                       && storePhoto(db, v.lMemberId, v.baPicData, v.strPicName)
+                   ? int(SVC_OK)
+                   : int(SVC_ERR_DB_OPERATE);
+    });
+}
+
+int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CVehicleInfo>& vehicles,
+                                 std::list<CBatchTaskResult>& results, std::list<qint64>& added)
+{
+    results.clear();
+    added.clear();
+    // The checks of each photo run before the write lock is taken.
+    std::vector<int> checks;
+    checks.reserve(vehicles.size());
+    for (const CVehicleInfo& v : vehicles) {
+        int rc = CheckPlate(v.strPlateNo);
+        if (rc == SVC_OK)
+            rc = CheckPhoto(v.baPicData);
+        checks.push_back(rc);
+    }
+    std::list<CBatchTaskResult> out;
+    std::list<qint64> ids;
+    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
+        out.clear();
+        ids.clear();
+        if (const int exists = libExists(db, libId))
+            return exists;
+        qint64 inLib = 0, next = 0;
+        if (!libCount(db, libId, inLib) || !nextId(db, "vehicle_members", kFirstMemberId, next))
+            return int(SVC_ERR_DB_OPERATE);
+        const qint64 limit = LibLimit();
+        QSqlQuery member(db), link(db);
+        if (!member.prepare(QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
+                                           " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"))
+            || !link.prepare(QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")))
+            return int(SVC_ERR_DB_OPERATE);
+        QString error;
+        auto check = checks.begin();
+        for (const CVehicleInfo& v : vehicles) {
+            CBatchTaskResult r;
+            r.lIndex = v.nIndex;
+            r.nResult = *check++;
+            if (r.nResult == SVC_OK && inLib >= limit)
+                r.nResult = SVC_ERR_LIBRARY_FULL;
+            if (r.nResult == SVC_OK) {
+                const qint64 id = next++;
+                if (!RunWithValues(member,
+                                   {id, QString::fromStdString(v.strPlateNo).trimmed(), v.nPlateColor,
+                                    v.nPlateType, v.nVehicleType, v.nVehicleColor},
+                                   error)
+                    || !storePhoto(db, id, v.baPicData, v.strPicName)
+                    || !RunWithValues(link, {kRootLib, id}, error)
+                    || (libId != kRootLib && !RunWithValues(link, {libId, id}, error)))
+                    return int(SVC_ERR_DB_OPERATE);
+                ++inLib;
+                r.lId = id;
+                r.lResultId = id;
+                ids.push_back(id);
+            }
+            out.push_back(r);
+        }
+        return int(SVC_OK);
+    });
+    if (rc != SVC_OK) {
+        // Nothing was added: every item carries the failure.
+        out.clear();
+        ids.clear();
+        for (const CVehicleInfo& v : vehicles) {
+            CBatchTaskResult r;
+            r.lIndex = v.nIndex;
+            r.nResult = rc;
+            out.push_back(r);
+        }
+    }
+    results.swap(out);
+    added.swap(ids);
+    return rc;
+}
+
+int CVehicleLibStore::DeleteMembers(CStore& store, const std::list<qint64>& ids, std::list<CBatchTaskResult>& results,
+                                    CVehicleLibChange& change)
+{
+    results.clear();
+    CVehicleLibChange outChange;
+    std::list<CBatchTaskResult> out;
+    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
+        out.clear();
+        outChange = CVehicleLibChange();
+        if (!prepareGone(db))
+            return int(SVC_ERR_DB_OPERATE);
+        QSqlQuery pick(db);
+        if (!pick.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.vehicle_gone (id)"
+                                         " SELECT id FROM vehicle_members WHERE id = ?")))
+            return int(SVC_ERR_DB_OPERATE);
+        QString error;
+        for (qint64 id : ids) {
+            CBatchTaskResult r;
+            r.lId = id;
+            if (!RunWithValues(pick, {id}, error))
+                return int(SVC_ERR_DB_OPERATE);
+            // An id listed twice is found the first time only.
+            r.nResult = pick.numRowsAffected() > 0 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+            out.push_back(r);
+        }
+        return deleteGone(db, outChange) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+    });
+    if (rc != SVC_OK) {
+        out.clear();
+        for (qint64 id : ids) {
+            CBatchTaskResult r;
+            r.lId = id;
+            r.nResult = rc;
+            out.push_back(r);
+        }
+        outChange = CVehicleLibChange();
+    }
+    // A repeated id is done when its first mention was.
+    std::map<qint64, int> first;
+    for (CBatchTaskResult& r : out) {
+        const auto it = first.find(r.lId);
+        if (it == first.end())
+            first[r.lId] = r.nResult;
+        else
+            r.nResult = it->second;
+    }
+    results.swap(out);
+    change = outChange;
+    return rc;
+}
+
+int CVehicleLibStore::Wipe(CStore& store, const std::list<qint64>& ids, qint64 libId, bool join,
+                           std::list<CBatchTaskResult>& results, std::list<qint64>& changed)
+{
+    results.clear();
+    changed.clear();
+    std::list<CBatchTaskResult> out;
+    std::list<qint64> moved;
+    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
+        out.clear();
+        moved.clear();
+        if (const int exists = libExists(db, libId))
+            return exists;
+        if (libId == kRootLib)
+            return int(SVC_ERR_INVALID_PARAM);
+        qint64 inLib = 0;
+        if (!libCount(db, libId, inLib))
+            return int(SVC_ERR_DB_OPERATE);
+        const qint64 limit = LibLimit();
+        QSqlQuery known(db), in(db), write(db);
+        if (!known.prepare(QStringLiteral("SELECT 1 FROM vehicle_members WHERE id = ?"))
+            || !in.prepare(QStringLiteral("SELECT 1 FROM vehicle_lib_members WHERE lib_id = ? AND member_id = ?"))
+            || !write.prepare(join ? QStringLiteral("INSERT INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")
+                                   : QStringLiteral("DELETE FROM vehicle_lib_members WHERE lib_id = ? AND member_id = ?")))
+            return int(SVC_ERR_DB_OPERATE);
+        QString error;
+        for (qint64 id : ids) {
+            CBatchTaskResult r;
+            r.lId = id;
+            if (!RunWithValues(known, {id}, error) || !RunWithValues(in, {libId, id}, error))
+                return int(SVC_ERR_DB_OPERATE);
+            const bool exists = known.next();
+            const bool member = in.next();
+            known.finish();
+            in.finish();
+            if (!exists) {
+                r.nResult = SVC_ERR_NOT_FOUND;
+            } else if (member != join) {
+                if (join && inLib >= limit) {
+                    r.nResult = SVC_ERR_LIBRARY_FULL;
+                } else {
+                    if (!RunWithValues(write, {libId, id}, error))
+                        return int(SVC_ERR_DB_OPERATE);
+                    inLib += join ? 1 : -1;
+                    moved.push_back(id);
+                }
+            }
+            out.push_back(r);
+        }
+        return int(SVC_OK);
+    });
+    if (rc != SVC_OK) {
+        out.clear();
+        moved.clear();
+        for (qint64 id : ids) {
+            CBatchTaskResult r;
+            r.lId = id;
+            r.nResult = rc;
+            out.push_back(r);
+        }
+    }
+    results.swap(out);
+    changed.swap(moved);
+    return rc;
+}
+
+int CVehicleLibStore::Seed(CStore& store, qint64 libId, int count, quint64 seed)
+{
+    if (count < 0)
+        return SVC_ERR_INVALID_PARAM;
+    QSqlDatabase db0 = store.Connection();
+    if (!db0.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    if (const int rc = libExists(db0, libId))
+        return rc;
+    // The photo pool is drawn outside the write lock.
+    std::vector<qint64> pool;
+    {
+        QSqlQuery q(db0);
+        if (!run(db0, q, QStringLiteral("SELECT id FROM vehicle_photo_pool ORDER BY id LIMIT ?"),
+                 {kPhotoPool}, __LINE__, "vehicle photo pool"))
+            return SVC_ERR_DB_OPERATE;
+        while (q.next())
+            pool.push_back(q.value(0).toLongLong());
+    }
+    const int wanted = std::min(count, kPhotoPool);
+    std::vector<QByteArray> drawn;
+    CFaceRng pictures(seed ^ 0x5eedf00dull);
+    for (int i = int(pool.size()); i < wanted; ++i) {
+        const QString plate = seedPlate(pictures);
+        drawn.push_back(VehiclePictures::MemberPhoto(plate, 4, pictures.Pick(20), 9, pictures.Next() | 1));
+    }
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        QSqlQuery photo(db);
+        if (!photo.prepare(QStringLiteral("INSERT INTO vehicle_photo_pool (data) VALUES (?)")))
+            return int(SVC_ERR_DB_OPERATE);
+        QString error;
+        std::vector<qint64> ids = pool;
+        for (const QByteArray& data : drawn) {
+            if (!RunWithValues(photo, {data}, error))
+                return int(SVC_ERR_DB_OPERATE);
+            ids.push_back(photo.lastInsertId().toLongLong());
+        }
+        qint64 next = 0;
+        if (!nextId(db, "vehicle_members", kFirstMemberId, next))
+            return int(SVC_ERR_DB_OPERATE);
+        QSqlQuery member(db), link(db), photoLink(db);
+        if (!member.prepare(QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
+                                           " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"))
+            || !photoLink.prepare(QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id) VALUES (?, ?)"))
+            || !link.prepare(QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")))
+            return int(SVC_ERR_DB_OPERATE);
+        static const int colours[] = {4, 4, 4, 4, 5, 5, 8, 1, 0, 17};
+        static const int types[] = {9, 9, 9, 10, 10, 12, 15, 1, 17, 2};
+        CFaceRng rng(seed);
+        for (int i = 0; i < count; ++i) {
+            const qint64 id = next++;
+            const qint64 photoId = ids.empty() ? 0 : ids[size_t(i) % ids.size()];
+            if (!RunWithValues(member,
+                               {id, seedPlate(rng), colours[rng.Pick(10)], rng.Pick(2), types[rng.Pick(10)],
+                                rng.Pick(20)},
+                               error)
+                || (photoId != 0 && !RunWithValues(photoLink, {id, photoId}, error))
+                || !RunWithValues(link, {kRootLib, id}, error)
+                || (libId != kRootLib && !RunWithValues(link, {libId, id}, error)))
+                return int(SVC_ERR_DB_OPERATE);
+        }
+        return int(SVC_OK);
+    });
+}

@@ -1,0 +1,374 @@
+#include "vehicle/lib/vehicle_importdlg.h"
+
+#include "framework/csv_reader.h"
+#include "framework/mymessagbox.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "framework/txt_rc.h"
+#include "svc/commonutil.h"
+#include "svc/servicemanager.h"
+#include "vehicle/lib/vehicle_membercsv.h"
+#include "vehicle/vehicle_form.h"
+#include "widgets/file_dialogs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+void Log(int nLevel, int nLine, const QString& strText)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel,
+                            "vehicle_importdlg", nLine, strText);
+}
+
+constexpr COMMON_ID kRootLibId = 1;
+
+} // namespace
+
+VehicleImportBackground::VehicleImportBackground(COMMON_ID lLibId, QObject* parent)
+    : QObject(parent), m_lLibId(lLibId)
+{
+    qRegisterMetaType<CVehicleInfo>("CVehicleInfo");
+}
+
+QString VehicleImportBackground::FinishedText()
+{
+    return tr("Import finished.");
+}
+
+int VehicleImportBackground::AddOne(std::list<CVehicleInfo>& lstInfo, std::list<CBatchTaskResult>& lstResult)
+{
+    return CServiceManager::GetInstance()->BatchAddVehicle(m_lLibId, lstInfo, lstResult);
+}
+
+void VehicleImportBackground::OnStopImport()
+{
+    m_oStop.release();
+}
+
+void VehicleImportBackground::Fail(CVehicleInfo info, const QString& strError)
+{
+    // The table shows no photo: the bytes stay here.
+    info.baPicData = QByteArray();
+    emit show_error_msg(info, strError);
+}
+
+void VehicleImportBackground::Progress(qint64 nDone, qint64 nSize)
+{
+    const int nPercent = int(qMin<qint64>(99, nDone * 100 / qMax<qint64>(1, nSize)));
+    if (nPercent == m_nLastPercent)
+        return;
+    m_nLastPercent = nPercent;
+    emit set_progress(nPercent);
+}
+
+void VehicleImportBackground::OnImportFile(QString strFileName)
+{
+    m_nLastPercent = -1;
+    // A stop that came after the previous run ended does not stop this one.
+    while (m_oStop.tryAcquire()) {
+    }
+    QFile file(strFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Log(4, __LINE__, QStringLiteral("Open file failed"));
+        emit set_progress(100);
+        emit show_error_msg(tr("Please select a valid file."));
+        return;
+    }
+    CsvReader reader(&file);
+    QStringList lstHeader;
+    if (!reader.ReadRecord(lstHeader) || reader.AtEnd() || VehicleMemberCsv::IsBlank(lstHeader)) {
+        emit set_progress(100);
+        emit show_error_msg(tr("Empty file."));
+        return;
+    }
+    const VehicleMemberCsv::Header header = VehicleMemberCsv::ReadHeader(lstHeader);
+    if (!header.IsValid()) {
+        emit set_progress(100);
+        emit show_error_msg(tr("Please select a valid file."));
+        return;
+    }
+    if (header.nPos[VehicleMemberCsv::COL_VEHICLE_TYPE] >= 0)
+        Log(3, __LINE__, QStringLiteral("Invalid template col [%1]").arg(VehicleMemberCsv::COL_VEHICLE_TYPE));
+    const QString strCsvDir = QFileInfo(strFileName).absolutePath();
+    const qint64 nSize = file.size();
+    QStringList lstField;
+    while (true) {
+        if (m_oStop.tryAcquire(1, 1))
+            return;
+        if (!reader.ReadRecord(lstField))
+            break;
+        Progress(reader.BytesRead(), nSize);
+        if (VehicleMemberCsv::IsBlank(lstField))
+            continue;
+        CVehicleInfo info;
+        if (const int nCode = VehicleMemberCsv::ReadLine(header, lstField, strCsvDir, info)) {
+            Fail(info, VehicleMemberCsv::CodeText(nCode));
+            continue;
+        }
+        info.nIndex = 1;
+        std::list<CVehicleInfo> lstInfo{info};
+        std::list<CBatchTaskResult> lstResult;
+        AddOne(lstInfo, lstResult);
+        if (lstResult.empty()) {
+            Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
+            Fail(info, TxtErrCode::GetInstance()->GetErrText(1));
+            continue;
+        }
+        if (lstResult.front().nResult == 2105) {
+            emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(2105));
+            break;
+        }
+        QList<COMMON_ID> lstNew;
+        for (const CBatchTaskResult& res : lstResult) {
+            if (res.nResult == 0) {
+                lstNew.append(res.lId);
+                continue;
+            }
+            // The item's position: the low 32 bits of lIndex.
+            const int nIndex = static_cast<int>(static_cast<quint32>(res.lIndex & 0xffffffff));
+            for (auto it = lstInfo.begin(); it != lstInfo.end(); ++it) {
+                if (it->nIndex == nIndex) {
+                    Fail(*it, TxtErrCode::GetInstance()->GetErrText(res.nResult));
+                    lstInfo.erase(it);
+                    break;
+                }
+            }
+        }
+        if (m_lLibId != kRootLibId && m_lLibId != -1 && !lstNew.isEmpty()) {
+            QList<COMMON_ID> lstLib{m_lLibId};
+            emit sig_BatchWipeIn(lstNew, lstLib);
+        }
+    }
+    emit set_progress(100);
+    emit show_error_msg(FinishedText());
+}
+
+// ---------------------------------------------------------------------------
+
+VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent)
+    : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("VehicleImportDlg"));
+    resize(790, 519);
+    SetTitle(tr("Import Data"));
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setContentsMargins(9, kTitleHeight + 9, 9, 0);
+
+    auto* pTipRow = new QHBoxLayout;
+    auto* pTip = new QLabel(
+        tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template."), this);
+    pTip->setObjectName(QStringLiteral("TipText"));
+    pTip->setWordWrap(true);
+    m_pBtnTemplate = new QPushButton(tr("Download Template"), this);
+    m_pBtnTemplate->setObjectName(QStringLiteral("CommandBrowseBtn"));
+    pTipRow->addWidget(pTip, 1);
+    pTipRow->addWidget(m_pBtnTemplate);
+    pMain->addLayout(pTipRow);
+
+    auto* pPathRow = new QHBoxLayout;
+    pPathRow->addWidget(new QLabel(tr("File Path"), this));
+    m_pPath = new QLineEdit(this);
+    m_pPath->setObjectName(QStringLiteral("lineEdit"));
+    m_pPath->setReadOnly(true);
+    pPathRow->addWidget(m_pPath, 1);
+    m_pBtnBrowse = new QPushButton(tr("Browse..."), this);
+    m_pBtnBrowse->setObjectName(QStringLiteral("btnPublic"));
+    m_pBtnBrowse->setMaximumHeight(25);
+    m_pBtnImport = new QPushButton(tr("Import"), this);
+    m_pBtnImport->setObjectName(QStringLiteral("btnFirst"));
+    pPathRow->addWidget(m_pBtnBrowse);
+    pPathRow->addWidget(m_pBtnImport);
+    pMain->addLayout(pPathRow);
+
+    m_pProgressFrame = new QFrame(this);
+    m_pProgressFrame->setObjectName(QStringLiteral("oProgress"));
+    auto* pProgress = new QHBoxLayout(m_pProgressFrame);
+    m_pBar = new QProgressBar(m_pProgressFrame);
+    m_pBar->setObjectName(QStringLiteral("UploadProcessBar"));
+    m_pBar->setRange(0, 100);
+    m_pBar->setValue(0);
+    m_pBar->setMinimumWidth(600);
+    m_pBar->setAlignment(Qt::AlignCenter);
+    pProgress->addWidget(m_pBar);
+    pProgress->addWidget(new QLabel(tr("Importing data"), m_pProgressFrame));
+    pProgress->addStretch(1);
+    m_pProgressFrame->hide();
+    pMain->addWidget(m_pProgressFrame);
+
+    pMain->addWidget(new QLabel(tr("Failed Items"), this));
+    m_pTable = new QTableWidget(0, 6, this);
+    m_pTable->setObjectName(QStringLiteral("tableWidget"));
+    m_pTable->setHorizontalHeaderLabels({tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
+                                         tr("Vehicle Color"), tr("Error Info")});
+    const int kWidths[] = {100, 70, 100, 90, 90};
+    for (int i = 0; i < 5; ++i)
+        m_pTable->setColumnWidth(i, kWidths[i]);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->verticalHeader()->setDefaultSectionSize(25);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setMouseTracking(true);
+    pMain->addWidget(m_pTable, 1);
+
+    auto* pBottom = new QFrame(this);
+    pBottom->setObjectName(QStringLiteral("PanelBackgroud2_4"));
+    pBottom->setMinimumHeight(40);
+    auto* pBottomRow = new QHBoxLayout(pBottom);
+    pBottomRow->addStretch(1);
+    m_pBtnClose = new QPushButton(tr("Close"), pBottom);
+    m_pBtnClose->setObjectName(QStringLiteral("btnCancel"));
+    pBottomRow->addWidget(m_pBtnClose);
+    pMain->addWidget(pBottom);
+    TxtRc::SetDefaultButton(m_pBtnClose);
+
+    m_pThread = new QThread;
+    m_pWorker = new VehicleImportBackground(lLibId);
+    m_pWorker->moveToThread(m_pThread);
+    m_pThread->start(QThread::InheritPriority);
+
+    connect(m_pWorker, qOverload<QString>(&VehicleImportBackground::show_error_msg), this,
+            qOverload<QString>(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+    connect(m_pWorker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+            qOverload<CVehicleInfo, QString>(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+    connect(m_pWorker, &VehicleImportBackground::set_progress, this, &VehicleImportDlg::OnSetProgress,
+            Qt::QueuedConnection);
+    connect(this, &VehicleImportDlg::import_file, m_pWorker, &VehicleImportBackground::OnImportFile,
+            Qt::QueuedConnection);
+    connect(this, &VehicleImportDlg::SigStopImport, m_pWorker, &VehicleImportBackground::OnStopImport,
+            Qt::DirectConnection);
+    connect(m_pWorker, &VehicleImportBackground::sig_BatchWipeIn, this, &VehicleImportDlg::sig_BatchWipeIn,
+            Qt::DirectConnection);
+    connect(m_pBtnTemplate, &QPushButton::clicked, this, &VehicleImportDlg::download_template);
+    connect(m_pBtnBrowse, &QPushButton::clicked, this, &VehicleImportDlg::on_btnBrowse_clicked);
+    connect(m_pBtnImport, &QPushButton::clicked, this, &VehicleImportDlg::on_btnUpload_clicked);
+    connect(m_pBtnClose, &QPushButton::clicked, this, &VehicleImportDlg::on_btnClose_clicked);
+}
+
+VehicleImportDlg::~VehicleImportDlg()
+{
+    if (!m_bFinished) {
+        emit SigStopImport();
+        emit RefreshLater(false, false);
+    }
+    m_pThread->quit();
+    m_pThread->wait();
+    delete m_pThread;
+    delete m_pWorker;
+}
+
+void VehicleImportDlg::SetFilePath(const QString& strPath)
+{
+    m_pPath->setText(strPath);
+}
+
+void VehicleImportDlg::on_btnBrowse_clicked()
+{
+    const QString strFile = FileDialogs::OpenFile(this, tr("Select File"), QString(), FileDialogs::Documents,
+                                                  tr("Import File(*.csv)"));
+    if (strFile.isEmpty())
+        return;
+    QString strPath;
+    CCommonUtil::ConvertFolderPath(strFile, strPath);
+    m_pPath->setText(strPath);
+}
+
+void VehicleImportDlg::on_btnUpload_clicked()
+{
+    if (m_pPath->text().isEmpty()) {
+        MyMessagBox::ShowMsg(2, tr("Please select the file to import."));
+        return;
+    }
+    m_pTable->clearContents();
+    m_pTable->setRowCount(0);
+    m_pBtnBrowse->setEnabled(false);
+    m_pBtnImport->setEnabled(false);
+    m_pBar->setValue(0);
+    m_pProgressFrame->show();
+    m_bFinished = false;
+    emit RefreshLater(true, true);
+    emit import_file(m_pPath->text());
+}
+
+void VehicleImportDlg::StopWorker(bool bRefresh)
+{
+    emit SigStopImport();
+    emit RefreshLater(false, bRefresh);
+    // The worker returns after the line under way; its thread then quits.
+    m_pThread->quit();
+    m_pThread->wait();
+    m_bFinished = true;
+}
+
+void VehicleImportDlg::on_btnClose_clicked()
+{
+    if (!m_bFinished) {
+        if (MyMessagBox::ShowMsg(1, tr("Closing the page will stop vehicle data import. Continue?")) != 1)
+            return;
+    }
+    reject();
+}
+
+void VehicleImportDlg::OnCloseWindow()
+{
+    DialogEx::OnCloseWindow();
+}
+
+void VehicleImportDlg::reject()
+{
+    // Close, the title bar and Escape: a running import stops after its
+    // line, and the page reloads once.
+    if (!m_bFinished)
+        StopWorker(true);
+    DialogEx::reject();
+}
+
+void VehicleImportDlg::OnShowImportMsg(QString strErrMsg)
+{
+    // The end of a run is information; the rest are errors.
+    const int nKind = strErrMsg == VehicleImportBackground::FinishedText() ? 1 : 0;
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strErrMsg, QString(), -1, QString()));
+}
+
+void VehicleImportDlg::OnShowImportMsg(CVehicleInfo info, QString strError)
+{
+    const int nRow = m_pTable->rowCount();
+    m_pTable->insertRow(nRow);
+    const QStringList lst = {QString::fromStdString(info.strPlateNo), VehicleForm::PlateColorText(info.nPlateColor),
+                             VehicleForm::PlateTypeText(info.nPlateType),
+                             VehicleForm::VehicleTypeText(info.nVehicleType),
+                             VehicleForm::VehicleColorText(info.nVehicleColor), strError};
+    for (int i = 0; i < lst.size(); ++i) {
+        auto* pItem = new QTableWidgetItem(lst.at(i));
+        pItem->setToolTip(lst.at(i));
+        m_pTable->setItem(nRow, i, pItem);
+    }
+}
+
+void VehicleImportDlg::OnSetProgress(int nProgress)
+{
+    m_pBar->setValue(nProgress);
+    if (nProgress < 100)
+        return;
+    m_pProgressFrame->hide();
+    m_pBtnBrowse->setEnabled(true);
+    m_pBtnImport->setEnabled(true);
+    if (!m_bFinished) {
+        m_bFinished = true;
+        emit RefreshLater(false, true);
+    }
+}

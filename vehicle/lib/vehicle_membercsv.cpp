@@ -1,0 +1,183 @@
+#include "vehicle/lib/vehicle_membercsv.h"
+
+#include "framework/csv_writer.h"
+#include "framework/member_files.h"
+#include "framework/txt_errcode.h"
+#include "svc/servicemanager.h"
+#include "vehicle/vehicle_form.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+void Log(int nLevel, int nLine, const QString& strText)
+{
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel,
+                            "vehicle_libform", nLine, strText);
+}
+
+QString Tr(const char* psz)
+{
+    return QCoreApplication::translate("VehicleLibForm", psz);
+}
+
+// "<title> (<name 0> <name 1> ... <name n-1>)".
+QString Listed(const char* pszTitle, const char* pszEnglish, int nCount, QString (*fnText)(int), bool bEnglish)
+{
+    QStringList lst;
+    for (int i = 0; i < nCount; ++i)
+        lst << fnText(i);
+    return (bEnglish ? QString::fromLatin1(pszEnglish) : Tr(pszTitle)) + QStringLiteral(" (")
+        + lst.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+const char* const kPlate = QT_TRANSLATE_NOOP("VehicleLibForm", "Plate No.");
+const char* const kPlateColor = QT_TRANSLATE_NOOP("VehicleLibForm", "Plate Color");
+const char* const kPlateType = QT_TRANSLATE_NOOP("VehicleLibForm", "Plate Type");
+const char* const kVehicleType = QT_TRANSLATE_NOOP("VehicleLibForm", "Vehicle Type");
+const char* const kVehicleColor = QT_TRANSLATE_NOOP("VehicleLibForm", "Vehicle Color");
+const char* const kImagePath = QT_TRANSLATE_NOOP("VehicleLibForm", "Image Path");
+
+QString Name(int nCol, bool bEnglish)
+{
+    auto fixed = [bEnglish](const char* psz) { return bEnglish ? QString::fromLatin1(psz) : Tr(psz); };
+    switch (nCol) {
+    case VehicleMemberCsv::COL_PLATE:
+        return fixed(kPlate);
+    case VehicleMemberCsv::COL_PLATE_COLOR:
+        return Listed(kPlateColor, kPlateColor, 20, &VehicleForm::PlateColorText, bEnglish);
+    case VehicleMemberCsv::COL_PLATE_TYPE:
+        return Listed(kPlateType, kPlateType, 23, &VehicleForm::PlateTypeText, bEnglish);
+    case VehicleMemberCsv::COL_VEHICLE_TYPE:
+        return Listed(kVehicleType, kVehicleType, 29, &VehicleForm::VehicleTypeText, bEnglish);
+    case VehicleMemberCsv::COL_VEHICLE_COLOR:
+        return Listed(kVehicleColor, kVehicleColor, 20, &VehicleForm::VehicleColorText, bEnglish);
+    case VehicleMemberCsv::COL_IMAGE:
+        return fixed(kImagePath);
+    default:
+        return QString();
+    }
+}
+
+QString Field(const QStringList& lst, int nPos)
+{
+    return nPos >= 0 && nPos < lst.size() ? lst.at(nPos) : QString();
+}
+
+bool Has(const QStringList& lst, int nPos)
+{
+    return nPos >= 0 && nPos < lst.size();
+}
+
+} // namespace
+
+namespace VehicleMemberCsv {
+
+QString ColName(int nCol)
+{
+    if (nCol < 0 || nCol >= COL_COUNT) {
+        Log(3, __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
+        return QString();
+    }
+    return Name(nCol, false);
+}
+
+QByteArray TemplateBytes()
+{
+    return CsvWriter::Bom()
+        + CsvWriter::Line({ColName(COL_PLATE), ColName(COL_PLATE_COLOR), ColName(COL_PLATE_TYPE),
+                           ColName(COL_VEHICLE_COLOR), ColName(COL_IMAGE), QString()});
+}
+
+QStringList ExportHeader()
+{
+    return {ColName(COL_PLATE), ColName(COL_PLATE_COLOR), ColName(COL_PLATE_TYPE), ColName(COL_VEHICLE_COLOR),
+            ColName(COL_IMAGE)};
+}
+
+QStringList ExportFields(const CVehicleInfo& info, const QString& strPhotoCell)
+{
+    return {QString::fromStdString(info.strPlateNo), VehicleForm::PlateColorText(info.nPlateColor),
+            VehicleForm::PlateTypeText(info.nPlateType), VehicleForm::VehicleColorText(info.nVehicleColor),
+            strPhotoCell, QString()};
+}
+
+QString PhotoFolderName()
+{
+    return QStringLiteral("VehicleImage");
+}
+
+QString PhotoCell(const QString& strFileName)
+{
+    return PhotoFolderName() + QDir::separator() + strFileName;
+}
+
+Header ReadHeader(const QStringList& lstField)
+{
+    Header header;
+    for (int nCol = 0; nCol < COL_COUNT; ++nCol) {
+        const QString strName = Name(nCol, false);
+        const QString strEnglish = Name(nCol, true);
+        for (int i = 0; i < lstField.size(); ++i) {
+            const QString strField = lstField.at(i).trimmed();
+            if (strField == strName || strField == strEnglish) {
+                header.nPos[nCol] = i;
+                break;
+            }
+        }
+    }
+    return header;
+}
+
+bool IsBlank(const QStringList& lstField)
+{
+    for (const QString& str : lstField) {
+        if (!str.trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+int ReadLine(const Header& header, const QStringList& lstField, const QString& strCsvDir, CVehicleInfo& info)
+{
+    if (Has(lstField, header.nPos[COL_PLATE]))
+        info.strPlateNo = Field(lstField, header.nPos[COL_PLATE]).toStdString();
+    if (Has(lstField, header.nPos[COL_PLATE_COLOR]))
+        info.nPlateColor = VehicleForm::PlateColorCode(Field(lstField, header.nPos[COL_PLATE_COLOR]));
+    if (Has(lstField, header.nPos[COL_PLATE_TYPE]))
+        info.nPlateType = VehicleForm::PlateTypeCode(Field(lstField, header.nPos[COL_PLATE_TYPE]));
+    if (Has(lstField, header.nPos[COL_VEHICLE_COLOR]))
+        info.nVehicleColor = VehicleForm::VehicleColorCode(Field(lstField, header.nPos[COL_VEHICLE_COLOR]));
+    if (QString::fromStdString(info.strPlateNo).trimmed().isEmpty())
+        return kEmptyPlate;
+    const QString strCell = Field(lstField, header.nPos[COL_IMAGE]).trimmed();
+    if (strCell.isEmpty())
+        return 0;
+    QString strPath;
+    if (const int nCode = MemberFiles::ResolvePicture(strCell, strCsvDir, strPath))
+        return nCode;
+    QString strName = strCell;
+    strName.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    info.strPicName = strName.mid(strName.lastIndexOf(QLatin1Char('/')) + 1);
+    QFile file(strPath);
+    // The size first: an oversized file is never read.
+    if (QFileInfo(strPath).size() > kMaxPhotoBytes)
+        return 2099;
+    if (!file.open(QIODevice::ReadOnly))
+        return 2145;
+    info.baPicData = file.readAll();
+    return 0;
+}
+
+QString CodeText(int nCode)
+{
+    if (nCode == kEmptyPlate)
+        return QCoreApplication::translate("VehicleImportBackground", "The vehicle plate number must not be empty.");
+    return TxtErrCode::GetInstance()->GetErrText(nCode);
+}
+
+} // namespace VehicleMemberCsv

@@ -1,0 +1,67 @@
+#pragma once
+// The vehicle member file: one vehicle a line under a header row that names
+// the columns, written as RFC 4180 CSV in UTF-8 with the byte order mark,
+// with the photos in a "VehicleImage" folder beside it. The header texts
+// are translated, so a file is read under the language that wrote it (the
+// English headers are understood too).
+
+#include "svc/beans.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace VehicleMemberCsv {
+
+enum Column {
+    COL_PLATE = 0,
+    COL_PLATE_COLOR = 1,
+    COL_PLATE_TYPE = 2,
+    COL_VEHICLE_TYPE = 3,   // understood, never written or read
+    COL_VEHICLE_COLOR = 4,
+    COL_IMAGE = 5,
+    COL_COUNT = 6
+};
+
+// A photo of at most this many bytes is accepted.
+constexpr qint64 kMaxPhotoBytes = 2097152;
+// The line's own refusal: no plate number.
+constexpr int kEmptyPlate = -2;
+
+// The header text of a column; empty (and a log line) for other numbers.
+QString ColName(int nCol);
+// The template: the byte order mark and the header of columns 0, 1, 2, 4
+// and 5, each followed by a comma.
+QByteArray TemplateBytes();
+// The export's header fields (columns 0, 1, 2, 4, 5).
+QStringList ExportHeader();
+// A member's fields: plate, the three names, the photo cell and an empty
+// last field (every data line ends with a comma).
+QStringList ExportFields(const CVehicleInfo& info, const QString& strPhotoCell);
+// The photo cell of an exported photo file name.
+QString PhotoCell(const QString& strFileName);
+// The folder of the photos beside the file.
+QString PhotoFolderName();
+
+// Where each column stands in a file's header; -1 absent.
+struct Header
+{
+    int nPos[COL_COUNT] = {-1, -1, -1, -1, -1, -1};
+    // A file without the plate column is not a member file.
+    bool IsValid() const { return nPos[COL_PLATE] >= 0; }
+};
+Header ReadHeader(const QStringList& lstField);
+
+// Every field empty or blank.
+bool IsBlank(const QStringList& lstField);
+
+// One data line into info (fields the file lacks keep their defaults);
+// 0, or the code that refuses the line: kEmptyPlate, 2099 for a photo over
+// 2 MiB, 2145 for a photo cell that names no file inside the CSV's folder.
+// An absolute photo path is used as given; the service decides whether the
+// bytes are a usable JPEG.
+int ReadLine(const Header& header, const QStringList& lstField, const QString& strCsvDir, CVehicleInfo& info);
+// The reason shown for a line's code.
+QString CodeText(int nCode);
+
+} // namespace VehicleMemberCsv
