@@ -1,6 +1,7 @@
 #include "vehicle_form.h"
 
 #include "vehicle/live/vehicle_liveform.h"
+#include "vehicle/task/vehicle_configform.h"
 #include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/record/vehicle_recordpage.h"
 #include "svc/servicemanager.h"
@@ -118,16 +119,18 @@ VehicleForm::VehicleForm(QWidget* parent)
     m_pPassing->hide();
     m_pLib = new VehicleLibForm(m_pTabWidget);
     m_pLib->hide();
+    m_pTask = new VehicleConfigForm(m_pTabWidget);
+    m_pTask->hide();
     m_pLive = new VehicleLiveForm(m_pTabWidget);
     m_pLive->hide();
     connect(m_pLive, &VehicleLiveForm::sig_full_screen, this, &PageForm::sig_full_screen);
     auto resetLib = [](QWidget* pPage) { static_cast<VehicleLibForm*>(pPage)->ResetPage(); };
     auto resetRecords = [](QWidget* pPage) { static_cast<VehicleRecordPage*>(pPage)->ResetPage(); };
     auto resetLive = [](QWidget* pPage) { static_cast<VehicleLiveForm*>(pPage)->ResetPage(); };
-    // The task tab joins at its place as it comes.
+    auto resetTask = [](QWidget* pPage) { static_cast<VehicleConfigForm*>(pPage)->ResetPage(); };
     m_vecTabs = {
         {25, m_pLib, resetLib, QT_TR_NOOP("Vehicle Library Management")},
-        {28, nullptr, nullptr, QT_TR_NOOP("Monitoring Task")},
+        {28, m_pTask, resetTask, QT_TR_NOOP("Monitoring Task")},
         {26, m_pLive, resetLive, QT_TR_NOOP("Realtime Monitoring")},
         {29, m_pAlarm, resetRecords, QT_TR_NOOP("Alarm Records")},
         {27, m_pPassing, resetRecords, QT_TR_NOOP("Pass-Thru Records")},

@@ -101,11 +101,13 @@ private slots:
         QTest::addColumn<QList<int>>("permissions");
         QTest::addColumn<QStringList>("tabs");
         using L = QList<int>;
-        QTest::newRow("library only: no record tab") << L{25} << QStringList();
+        QTest::newRow("library only: no record tab") << L{25} << QStringList{"Vehicle Library Management"};
         QTest::newRow("pass-through") << L{27} << QStringList{"Pass-Thru Records"};
         QTest::newRow("alarms") << L{29} << QStringList{"Alarm Records"};
         QTest::newRow("all five, fixed order") << L{27, 25, 26, 28, 29}
-                                               << QStringList{"Alarm Records", "Pass-Thru Records"};
+                                               << QStringList{"Vehicle Library Management", "Monitoring Task",
+                                                              "Realtime Monitoring", "Alarm Records",
+                                                              "Pass-Thru Records"};
         QTest::newRow("none") << L{1} << QStringList();
     }
     void tabs()
