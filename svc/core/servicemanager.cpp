@@ -18,6 +18,7 @@
 #include "secretbox.h"
 #include "svc/resultcode.h"
 #include "svc/vehicle/vehiclestore.h"
+#include "svc/vehicle/vehicletaskstore.h"
 #include "svcconfig.h"
 #include "svc/ptz/ptz_sim.h"
 #include "servicemanager_p.h"
@@ -345,6 +346,7 @@ int CServiceManager::StartupService()
     d->store = std::move(store);
     d->powerPlanChecked = 0;
     d->vehicleDemoPending.store(true);
+    CVehicleTaskStore::LinkLibraries();
     d->bus.Start();
     d->searches.Restart();
     d->started.store(true);

@@ -11,6 +11,7 @@
 #include "svc/recognition_testseam.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
+#include "svc/vehicle/vehiclelive.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -34,10 +35,14 @@ int CServiceManager::SmartSubscribe(tagSmartSubscribeInfo kind, qint64 chnId, vo
     CChannelBean chn;
     if (d->store->Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return 0;
+    if (kind == SMART_SUBSCRIBE_VEHICLE && !VehicleLiveAllowed(*d, chnId))
+        return 0;
     CFaceLive& live = CFaceLive::Instance();
     const int changed = live.Subscriptions().Subscribe(kind, chnId, hwnd);
     if (changed)
         live.SubscriptionsChanged();
+    if (changed && kind == SMART_SUBSCRIBE_VEHICLE)
+        CVehicleLive::Instance().SubscriptionsChanged();
     return changed;
 }
 

@@ -8,6 +8,8 @@
 #include "svc/face/facetaskwork.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
+#include "svc/svc_testseam.h"
+#include "svc/vehicle_testseam.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -121,3 +123,16 @@ int CServiceManager::VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& lstT
     }
     return SVC_OK;
 }
+
+namespace svc_test {
+
+int VehicleMonitorFlags(std::set<qint64>& libs, std::set<qint64>& members)
+{
+    libs.clear();
+    members.clear();
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        return CVehicleTaskStore::MonitorFlags(*d.store, libs, members);
+    });
+}
+
+} // namespace svc_test

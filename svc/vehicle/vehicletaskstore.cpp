@@ -14,6 +14,12 @@
 #include <atomic>
 #include <map>
 
+// The library side asks the tasks through links it offers.
+#if __has_include("svc/vehicle/vehiclelibstore.h")
+#include "svc/vehicle/vehiclelibstore.h"
+#define VEHICLE_TASK_LIBRARY_LINKS 1
+#endif
+
 namespace {
 
 const char* const kSource = "vehicletaskstore";
@@ -51,6 +57,40 @@ bool CVehicleTaskStore::RemoveVehicles(QSqlDatabase& db, const std::list<qint64>
     for (qint64 id : memberIds) {
         if (!RunWithValues(q, {id}, error))
             return false;
+    }
+    return true;
+}
+
+bool CVehicleTaskStore::DropVehicles(QSqlDatabase& db, const std::vector<qint64>& memberIds, bool& tasksChanged)
+{
+    tasksChanged = false;
+    KeepDemoSeeded(db);
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("DELETE FROM vehicle_task_vehicles WHERE member_id = ?")))
+        return false;
+    QString error;
+    for (qint64 id : memberIds) {
+        if (!RunWithValues(q, {id}, error))
+            return false;
+        tasksChanged = tasksChanged || q.numRowsAffected() > 0;
+    }
+    return true;
+}
+
+bool CVehicleTaskStore::VehiclesWatched(QSqlDatabase& db, const std::vector<qint64>& memberIds,
+                                        std::set<qint64>& watched)
+{
+    KeepDemoSeeded(db);
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM vehicle_monitor_members WHERE member_id = ?)")))
+        return false;
+    QString error;
+    for (qint64 id : memberIds) {
+        if (!RunWithValues(q, {id}, error) || !q.next())
+            return false;
+        if (q.value(0).toBool())
+            watched.insert(id);
+        q.finish();
     }
     return true;
 }
@@ -346,6 +386,27 @@ int CVehicleTaskStore::Delete(CStore& store, qint64 taskId, std::string& name)
     });
 }
 
+int CVehicleTaskStore::MonitorFlags(CStore& store, std::set<qint64>& libs, std::set<qint64>& members)
+{
+    libs.clear();
+    members.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    KeepDemoSeeded(db);
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("SELECT lib_id FROM vehicle_monitor_libs"), {}, __LINE__, "vehicle monitor libs"))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next())
+        libs.insert(q.value(0).toLongLong());
+    if (!run(db, q, QStringLiteral("SELECT member_id FROM vehicle_monitor_members"), {}, __LINE__,
+             "vehicle monitor members"))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next())
+        members.insert(q.value(0).toLongLong());
+    return SVC_OK;
+}
+
 int CVehicleTaskStore::ApplyMonitor(CStore& store)
 {
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
@@ -408,4 +469,15 @@ bool CVehicleTaskStore::KeepDemoSeeded(QSqlDatabase& db)
 void CVehicleTaskStore::Reset()
 {
     s_demoChecked.store(false);
+}
+
+void CVehicleTaskStore::LinkLibraries()
+{
+#ifdef VEHICLE_TASK_LIBRARY_LINKS
+    CVehicleTaskLinks links;
+    links.libraryInUse = &CVehicleTaskStore::LibMonitored;
+    links.vehiclesWatched = &CVehicleTaskStore::VehiclesWatched;
+    links.dropVehicles = &CVehicleTaskStore::DropVehicles;
+    CVehicleLibStore::SetTaskLinks(links);
+#endif
 }

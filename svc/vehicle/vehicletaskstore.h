@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <list>
 #include <set>
+#include <vector>
 
 class CStore;
 
@@ -39,11 +40,16 @@ public:
     // Whether a task (in use or not) names the library: it may not go.
     static bool LibInUse(QSqlDatabase& db, qint64 libId);
     // Takes deleted vehicles out of the tasks naming them; false on a
-    // store failure.
+    // store failure. tasksChanged: a task lost a vehicle.
     static bool RemoveVehicles(QSqlDatabase& db, const std::list<qint64>& memberIds);
+    static bool DropVehicles(QSqlDatabase& db, const std::vector<qint64>& memberIds, bool& tasksChanged);
+    // Adds to watched the ids among memberIds the last finished work left
+    // monitored.
+    static bool VehiclesWatched(QSqlDatabase& db, const std::vector<qint64>& memberIds, std::set<qint64>& watched);
     // The monitor flags left by the last finished work (nMonitor).
     static bool LibMonitored(QSqlDatabase& db, qint64 libId);
     static bool MemberMonitored(QSqlDatabase& db, qint64 memberId);
+    static int MonitorFlags(CStore& store, std::set<qint64>& libs, std::set<qint64>& members);
     // Sets the flags from the tasks in use (the end of a piece of work).
     static int ApplyMonitor(CStore& store);
 
@@ -51,4 +57,7 @@ public:
     static bool KeepDemoSeeded(QSqlDatabase& db);
     // A new service start checks the demo again.
     static void Reset();
+    // Offers LibMonitored, VehiclesWatched and DropVehicles to the library
+    // store (its nMonitor, its deletion guard, its deletes).
+    static void LinkLibraries();
 };

@@ -1,0 +1,557 @@
+#include "vehiclelive.h"
+
+#include "vehicle_pictures.h"
+#include "vehiclestore.h"
+#include "vehicletaskstore.h"
+#include "svc/cleanup_hooks.h"
+#include "svc/commonutil.h"
+#include "svc/core/queryrun.h"
+#include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
+#include "svc/core/svcconfig.h"
+#include "svc/face/face_rng.h"
+#include "svc/recognition/facelive.h"
+#include "svc/recognition/recognitionkinds.h"
+#include "svc/resultcode.h"
+#include "svc/session/rightcheck.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char* const kSource = "vehiclelive";
+constexpr int kMinIntervalMs = 2000;
+constexpr int kMaxIntervalMs = 5000;
+constexpr int kFastestMs = 50;
+// Without a plan change the registry is looked at again after this.
+constexpr int kResyncMs = 250;
+constexpr quint64 kPlanSalt = 0x76656869636c6531ull;
+
+const bool g_stopOnCleanup = (svc_hooks::AddCleanupHook([] { CVehicleLive::Instance().Stop(); }), true);
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// What the n-th passage of a channel is: a pure function of both.
+struct Plan
+{
+    int intervalMs = 0;
+    bool member = false;        // a vehicle of the libraries (about 30 %)
+    bool watched = false;       // of those, one a match task watches
+    quint64 pick = 0;
+    bool snapshot = false;      // about 90 %
+    quint64 seed = 0;
+};
+
+// The wait between two plates of a channel.
+struct Interval
+{
+    int minMs = kMinIntervalMs;
+    int maxMs = kMaxIntervalMs;
+};
+
+// "vehiclePlates": {"minIntervalMs", "maxIntervalMs"} of the site file
+// (50 ms at least, min <= max); the defaults otherwise.
+Interval siteInterval()
+{
+    Interval out;
+    QFile file(CCommonUtil::GetSiteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    const QJsonValue v = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("vehiclePlates"));
+    if (v.isUndefined())
+        return out;
+    const int minMs = v.toObject().value(QStringLiteral("minIntervalMs")).toInt(-1);
+    const int maxMs = v.toObject().value(QStringLiteral("maxIntervalMs")).toInt(-1);
+    if (minMs < kFastestMs || maxMs < minMs) {
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kSource, __LINE__,
+                                QStringLiteral("site.vehiclePlates: bad intervals, the defaults are used"));
+        return out;
+    }
+    out.minMs = minMs;
+    out.maxMs = maxMs;
+    return out;
+}
+
+Plan planOf(qint64 chnId, quint64 n, const Interval& interval)
+{
+    CFaceRng rng(CFaceRng::Mix(quint64(chnId) ^ kPlanSalt) ^ (n * 0x9e3779b97f4a7c15ull));
+    Plan p;
+    p.intervalMs = interval.minMs + rng.Pick(interval.maxMs - interval.minMs + 1);
+    p.member = rng.Chance(0.3);
+    p.watched = rng.Chance(0.5);
+    p.pick = rng.Next();
+    p.snapshot = rng.Chance(0.9);
+    p.seed = rng.Next();
+    return p;
+}
+
+bool run(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line, const char* what)
+{
+    return RunLoggedSql(db, q, sql, values, kSource, line, what);
+}
+
+struct Vehicle
+{
+    qint64 id = 0;
+    QString plate;
+    int plateColor = 0;
+    int plateType = 0;
+    int vehicleType = 0;
+    int vehicleColor = 0;
+};
+
+// The pick-th vehicle: of the match tasks in use when watched, else of all.
+bool pickVehicle(QSqlDatabase& db, bool watched, quint64 pick, Vehicle& out)
+{
+    const QString all = QStringLiteral("SELECT id FROM vehicle_members");
+    const QString byTasks = QStringLiteral(
+        "SELECT v.member_id FROM vehicle_task_vehicles v JOIN vehicle_tasks t ON t.id = v.task_id"
+        " WHERE t.enable = 1 AND t.alarm_type = 0"
+        " UNION SELECT l.member_id FROM vehicle_lib_members l JOIN vehicle_tasks t ON t.lib_id = l.lib_id"
+        " WHERE t.enable = 1 AND t.alarm_type = 0");
+    for (const QString& from : watched ? QStringList{byTasks, all} : QStringList{all}) {
+        QSqlQuery c(db);
+        if (!run(db, c, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(from), {}, __LINE__, "vehicle pick count")
+            || !c.next())
+            return false;
+        const qint64 n = c.value(0).toLongLong();
+        if (n <= 0)
+            continue;
+        QSqlQuery q(db);
+        if (!run(db, q,
+                 QStringLiteral("SELECT m.id, m.plate, m.plate_color, m.plate_type, m.vehicle_type, m.vehicle_color"
+                                " FROM vehicle_members m WHERE m.id IN (%1) ORDER BY m.id LIMIT 1 OFFSET ?")
+                     .arg(from),
+                 {qint64(pick % quint64(n))}, __LINE__, "vehicle pick")
+            || !q.next())
+            return false;
+        out.id = q.value(0).toLongLong();
+        out.plate = q.value(1).toString();
+        out.plateColor = q.value(2).toInt();
+        out.plateType = q.value(3).toInt();
+        out.vehicleType = q.value(4).toInt();
+        out.vehicleColor = q.value(5).toInt();
+        return true;
+    }
+    return false;
+}
+
+bool vehicleById(QSqlDatabase& db, qint64 id, Vehicle& out)
+{
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT id, plate, plate_color, plate_type, vehicle_type, vehicle_color"
+                            " FROM vehicle_members WHERE id = ?"),
+             {id}, __LINE__, "vehicle")
+        || !q.next())
+        return false;
+    out.id = id;
+    out.plate = q.value(1).toString();
+    out.plateColor = q.value(2).toInt();
+    out.plateType = q.value(3).toInt();
+    out.vehicleType = q.value(4).toInt();
+    out.vehicleColor = q.value(5).toInt();
+    return true;
+}
+
+// What the tasks in use make of a plate at time t: the first match task
+// watching a vehicle of that plate, else the first not-match task watching
+// none; kind 2 when no task fires.
+struct Verdict
+{
+    int type = 2;
+    int reason = 0;
+    qint64 memberId = 0;
+};
+
+bool judge(QSqlDatabase& db, const QString& plate, N_TIME_T t, Verdict& out)
+{
+    out = Verdict();
+    QSqlQuery q(db);
+    if (!run(db, q,
+             QStringLiteral("SELECT t.alarm_type, t.reason, CASE WHEN t.lib_id > 0 THEN"
+                            " (SELECT MIN(l.member_id) FROM vehicle_lib_members l JOIN vehicle_members m"
+                            "  ON m.id = l.member_id WHERE l.lib_id = t.lib_id AND m.plate = ?)"
+                            " ELSE (SELECT MIN(v.member_id) FROM vehicle_task_vehicles v JOIN vehicle_members m"
+                            "  ON m.id = v.member_id WHERE v.task_id = t.id AND m.plate = ?) END"
+                            " FROM vehicle_tasks t WHERE t.enable = 1 AND t.start_time <= ? AND t.end_time >= ?"
+                            " ORDER BY t.id"),
+             {plate, plate, qint64(t), qint64(t)}, __LINE__, "vehicle tasks in use"))
+        return false;
+    bool noMatch = false;
+    while (q.next()) {
+        const bool watched = !q.value(2).isNull();
+        if (q.value(0).toInt() == 0 && watched) {
+            out.type = CVehicleRecordLogInfo::kMatch;
+            out.reason = q.value(1).toInt();
+            out.memberId = q.value(2).toLongLong();
+            return true;
+        }
+        if (q.value(0).toInt() == 1 && !watched)
+            noMatch = true;
+    }
+    if (noMatch) {
+        out.type = CVehicleRecordLogInfo::kNoMatch;
+        out.reason = CVehicleTaskStore::kNoReason;
+    }
+    return true;
+}
+
+} // namespace
+
+struct CVehicleLive::Impl
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread thread;
+    bool stopping = false;
+    bool manual = false;
+    qint64 manualMs = 0;
+    struct Slot
+    {
+        qint64 dueMs = 0;
+        quint64 n = 0;
+    };
+    std::map<qint64, Slot> schedule;
+    std::map<qint64, quint64> counters;
+    Interval interval;
+    bool intervalRead = false;
+    bool intervalSet = false;   // by the seam
+
+    qint64 NowLocked() const { return manual ? manualMs : steadyMs(); }
+
+    void SyncLocked()
+    {
+        const std::set<qint64> channels = CFaceLive::Instance().Subscriptions().Channels(SMART_SUBSCRIBE_VEHICLE);
+        for (auto it = schedule.begin(); it != schedule.end();)
+            it = channels.count(it->first) ? std::next(it) : schedule.erase(it);
+        const qint64 now = NowLocked();
+        for (qint64 chn : channels) {
+            if (schedule.count(chn))
+                continue;
+            Slot s;
+            s.n = counters[chn];
+            s.dueMs = now + planOf(chn, s.n, interval).intervalMs;
+            schedule[chn] = s;
+        }
+    }
+
+    std::vector<std::pair<qint64, quint64>> TakeDueLocked(qint64 now, bool one)
+    {
+        std::vector<std::pair<qint64, quint64>> due;
+        for (;;) {
+            auto first = schedule.end();
+            for (auto it = schedule.begin(); it != schedule.end(); ++it)
+                if (it->second.dueMs <= now && (first == schedule.end() || it->second.dueMs < first->second.dueMs))
+                    first = it;
+            if (first == schedule.end())
+                break;
+            Slot& s = first->second;
+            due.emplace_back(first->first, s.n);
+            counters[first->first] = ++s.n;
+            s.dueMs += planOf(first->first, s.n, interval).intervalMs;
+            if (one)
+                break;
+        }
+        return due;
+    }
+
+    static void RaiseDue(const std::vector<std::pair<qint64, quint64>>& due, int* raised)
+    {
+        CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
+        if (!d)
+            return;
+        CServiceManagerPrivate::LifeReadLock life(d);
+        if (!d->started.load() || !d->store)
+            return;
+        // A user whose role lost the live right sees no more plates.
+        CUserBean user;
+        if (d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK
+            && !SvcRights::Holds(*d->store, user, RecognitionKinds::Of(SMART_SUBSCRIBE_VEHICLE)->right))
+            return;
+        for (const auto& item : due) {
+            if (CVehicleLive::Instance().Raise(*d, item.first, item.second, false, 0, std::string(), nullptr) == SVC_OK
+                && raised)
+                ++*raised;
+        }
+    }
+
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!stopping) {
+            if (manual) {
+                wake.wait(lock);
+                continue;
+            }
+            SyncLocked();
+            qint64 next = steadyMs() + kResyncMs;
+            for (const auto& s : schedule)
+                next = std::min(next, s.second.dueMs);
+            const qint64 now = steadyMs();
+            if (next > now) {
+                wake.wait_for(lock, std::chrono::milliseconds(next - now));
+                continue;
+            }
+            const auto due = TakeDueLocked(now, false);
+            lock.unlock();
+            RaiseDue(due, nullptr);
+            lock.lock();
+        }
+    }
+};
+
+CVehicleLive& CVehicleLive::Instance()
+{
+    static CVehicleLive s_live;
+    return s_live;
+}
+
+CVehicleLive::CVehicleLive() : m(new Impl) {}
+
+CVehicleLive::~CVehicleLive()
+{
+    Stop();
+    delete m;
+}
+
+void CVehicleLive::SubscriptionsChanged()
+{
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        if (!m->intervalRead && !m->intervalSet)
+            m->interval = siteInterval();
+        m->intervalRead = true;
+        m->SyncLocked();
+        if (!m->thread.joinable()) {
+            m->stopping = false;
+            m->thread = std::thread([this] { m->Run(); });
+        }
+    }
+    m->wake.notify_all();
+}
+
+void CVehicleLive::Stop()
+{
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->stopping = true;
+        thread = std::move(m->thread);
+        m->schedule.clear();
+        m->counters.clear();
+        m->intervalRead = false;
+    }
+    m->wake.notify_all();
+    if (thread.joinable())
+        thread.join();
+}
+
+void CVehicleLive::SetInterval(int minMs, int maxMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->intervalSet = minMs >= kFastestMs && maxMs >= minMs;
+        m->interval = m->intervalSet ? Interval{minMs, maxMs} : siteInterval();
+        // The next plates come at the new rate.
+        m->schedule.clear();
+        m->SyncLocked();
+    }
+    m->wake.notify_all();
+}
+
+void CVehicleLive::SetManual(bool manual)
+{
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        if (m->manual == manual)
+            return;
+        const qint64 from = m->NowLocked();
+        m->manual = manual;
+        const qint64 to = m->NowLocked();
+        for (auto& s : m->schedule)
+            s.second.dueMs += to - from;
+    }
+    m->wake.notify_all();
+}
+
+int CVehicleLive::Advance(int ms)
+{
+    int raised = 0;
+    qint64 target = 0;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        if (!m->manual)
+            return 0;
+        m->SyncLocked();
+        target = m->manualMs + std::max(ms, 0);
+    }
+    for (;;) {
+        std::vector<std::pair<qint64, quint64>> due;
+        {
+            std::lock_guard<std::mutex> lock(m->mutex);
+            qint64 next = target;
+            for (const auto& s : m->schedule)
+                next = std::min(next, s.second.dueMs);
+            m->manualMs = std::max(m->manualMs, next);
+            due = m->TakeDueLocked(m->manualMs, true);
+            if (due.empty()) {
+                m->manualMs = target;
+                break;
+            }
+        }
+        Impl::RaiseDue(due, &raised);
+    }
+    return raised;
+}
+
+int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool forced, qint64 memberId,
+                        const std::string& plateText, CVehicleRecordLogInfo* out)
+{
+    if (out)
+        *out = CVehicleRecordLogInfo();
+    if (!CFaceLive::Instance().Subscriptions().IsSubscribed(SMART_SUBSCRIBE_VEHICLE, chnId))
+        return SVC_ERR_NOT_FOUND;
+    CStore& store = *d.store;
+    CChannelBean chn;
+    if (int rc = store.Channel(chnId, chn))
+        return rc;
+    if (chn.nVehicleAbility == 0 || chn.nChnType != CHANNEL_TYPE_VIDEO)
+        return SVC_ERR_NOT_FOUND;
+    if (chn.nStatus != 1)
+        return SVC_ERR_CAMERA_OFFLINE;
+    Interval interval;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        interval = m->interval;
+    }
+    const Plan plan = planOf(chnId, n, interval);
+    CFaceRng rng(plan.seed);
+    auto rec = std::make_unique<CVehicleRecordLogInfo>();
+    const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
+        CVehicleTaskStore::KeepDemoSeeded(db);
+        Vehicle v;
+        bool known = false;
+        if (forced && memberId > 0) {
+            if (!vehicleById(db, memberId, v))
+                return int(SVC_ERR_NOT_FOUND);
+            known = true;
+        } else if (forced) {
+            v.plate = QString::fromStdString(plateText);
+        } else if (plan.member) {
+            known = pickVehicle(db, plan.watched, plan.pick, v);
+        }
+        if (!known && v.plate.isEmpty()) {
+            // A plate of no vehicle: the province rule, a letter, five more.
+            static const char kChars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+            const std::list<std::string>& provinces = CVehicleStore::Provinces();
+            auto it = provinces.begin();
+            std::advance(it, rng.Pick(int(provinces.size())));
+            v.plate = QString::fromStdString(*it) + QLatin1Char(char('A' + rng.Pick(26)));
+            for (int i = 0; i < 5; ++i)
+                v.plate += QLatin1Char(kChars[rng.Pick(int(sizeof(kChars) - 1))]);
+        }
+        if (!known) {
+            v.plateColor = rng.Pick(100) < 75 ? 4 : 5;
+            v.plateType = rng.Pick(2);
+            v.vehicleType = 9 + rng.Pick(2);
+            v.vehicleColor = rng.Pick(20);
+        }
+        const N_TIME_T now = CSvcConfig::Instance().Now();
+        Verdict verdict;
+        if (!judge(db, v.plate, now, verdict))
+            return int(SVC_ERR_DB_OPERATE);
+        QSqlQuery top(db);
+        if (!run(db, top, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM vehicle_records"), {}, __LINE__,
+                 "vehicle record id")
+            || !top.next())
+            return int(SVC_ERR_DB_OPERATE);
+        qint64 id = std::max(top.value(0).toLongLong() + 1, CVehicleStore::kFirstId);
+        const int unitRoll = rng.Pick(100);
+        const int unit = unitRoll < 96 ? 0 : unitRoll < 98 ? 1 : 2;
+        const double speed = double(int(rng.Range(0, 120) * 10)) / 10;
+        const qint64 plateSeed = qint64(rng.Next() >> 1), sceneSeed = qint64(rng.Next() >> 1);
+        const bool alarm = verdict.type != 2;
+        QSqlQuery ins(db);
+        if (!ins.prepare(QStringLiteral("INSERT INTO vehicle_records (id, kind, alarm_type, snap_time, chn_id, camera,"
+                                        " plate, plate_color, plate_type, vehicle_type, vehicle_color, speed,"
+                                        " speed_unit, member_id, reason, plate_seed, scene_seed)"
+                                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+            return int(SVC_ERR_DB_OPERATE);
+        QString error;
+        const QString camera = QString::fromStdString(chn.strName);
+        for (int kind : alarm ? std::vector<int>{VEHICLE_RECORD_PASS, VEHICLE_RECORD_ALARM}
+                              : std::vector<int>{VEHICLE_RECORD_PASS}) {
+            const bool isAlarm = kind == VEHICLE_RECORD_ALARM;
+            const int alarmType = !isAlarm ? 0
+                                  : verdict.type == CVehicleRecordLogInfo::kMatch ? CVehicleStore::kMatchAlarm
+                                                                                  : CVehicleStore::kNoMatchAlarm;
+            if (!RunWithValues(ins,
+                               {id, kind, alarmType, qint64(now), chnId, camera, v.plate, v.plateColor, v.plateType,
+                                v.vehicleType, v.vehicleColor, speed, unit,
+                                isAlarm ? verdict.memberId : 0, isAlarm ? verdict.reason : 0,
+                                plateSeed, sceneSeed},
+                               error)) {
+                CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kSource, __LINE__,
+                                        QStringLiteral("A plate record was not stored: %1").arg(error));
+                return int(SVC_ERR_DB_OPERATE);
+            }
+            // The alarm record is the one delivered when a task fired.
+            rec->lRecordId = id++;
+        }
+        rec->nSnapTime = now;
+        rec->lChannelId = chnId;
+        rec->strChnName = chn.strName;
+        rec->strPlateNo = v.plate.toStdString();
+        rec->nPlateColor = v.plateColor;
+        rec->nPlateType = v.plateType;
+        rec->nVehicleType = v.vehicleType;
+        rec->nVehicleColor = v.vehicleColor;
+        rec->fSpeed = float(speed);
+        rec->nSpeedUnit = unit;
+        rec->nRecordType = verdict.type;
+        rec->nMonitorReason = verdict.reason;
+        rec->lMemberId = verdict.type == CVehicleRecordLogInfo::kMatch ? verdict.memberId : 0;
+        rec->bSnapshot = plan.snapshot;
+        rec->strSmallPicName = QStringLiteral("%1_plate.jpg").arg(rec->lRecordId);
+        rec->baSmallPicData = VehiclePictures::Plate(v.plate, v.plateColor, quint64(plateSeed));
+        return int(SVC_OK);
+    });
+    if (rc != SVC_OK)
+        return rc;
+    if (out)
+        *out = *rec;
+    RecognitionKinds::Publish(d, *RecognitionKinds::Of(SMART_SUBSCRIBE_VEHICLE), *rec);
+    return SVC_OK;
+}
+
+bool VehicleLiveAllowed(CServiceManagerPrivate& d, qint64 chnId)
+{
+    std::set<qint64> visible;
+    if (!SvcRights::VisibleChannelIds(d, visible) || visible.count(chnId))
+        return true;
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kSource, __LINE__,
+                            QStringLiteral("SmartSubscribe: no live right on channel %1").arg(chnId));
+    return false;
+}

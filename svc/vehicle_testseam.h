@@ -1,0 +1,41 @@
+#pragma once
+// Seams into the vehicle monitoring tasks and the live plates for tests and
+// benchmarks only.
+
+#include "beans.h"
+
+#include <QtGlobal>
+#include <set>
+#include <string>
+
+namespace svc_test {
+
+// The monitor flags the last finished vehicle work left (nMonitor of
+// libraries and vehicles). 0, 1 before start-up.
+int VehicleMonitorFlags(std::set<qint64>& libs, std::set<qint64>& members);
+
+// Raises one chosen plate at once on a channel subscribed for vehicles, as
+// the generator would, and stores it: memberId > 0 the plate of that
+// vehicle, else plate (empty: a plate of no vehicle). The tasks in use
+// decide the record type as for every plate. out, when given, receives the
+// record as sent. 0; 1 before start-up; 8 the channel is not subscribed
+// for vehicles or reads no plates, or the vehicle is unknown; 2020 the
+// camera is offline.
+int RaiseVehicleResult(CHN_ID chnId, qint64 memberId, const std::string& plate = std::string(),
+                       CVehicleRecordLogInfo* out = nullptr);
+
+// The plate generator's clock: while manual nothing comes from its thread
+// and AdvanceVehicleGenerator(ms) runs what ms would bring on the caller's
+// thread; the number of plates raised.
+void SetVehicleGeneratorManual(bool manual);
+int AdvanceVehicleGenerator(int ms);
+
+// The wait between two plates of a channel, minMs to maxMs (instead of the
+// site file's "vehiclePlates", 2 to 5 s by default); minMs below 50 or
+// above maxMs restores it.
+void SetVehiclePlateInterval(int minMs, int maxMs);
+
+// Plate records still held by notices not yet delivered.
+int HeldVehicleResults();
+
+} // namespace svc_test
