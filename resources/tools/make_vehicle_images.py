@@ -9,6 +9,9 @@ argument):
                                              plate with a question mark
   pic/status/vehicle_unidentified_snap.png   200x68 the same for the snapshot strip
   pic/status/vehicle_unidentified_details.png 200x68 the same for the detail dialogs
+  png/add.png                                16x16 blue plus in a ring, the
+                                             add button of the picked
+                                             vehicle lists (beside png/del.png)
 
 Python 3 standard library only; reuses the drawing helpers of
 make_images.py. The output is deterministic.
@@ -27,6 +30,10 @@ ACCENT = (0x50, 0x98, 0xE0)
 def glyph_export(c):
     tray = lambda x, y: rect(4, 12, 20, 20, 1)(x, y) and not rect(5.8, 12, 18.2, 18.2)(x, y)  # noqa: E731
     return [(tray, c), (seg(12, 15, 12, 5.5, 1.8), c), (poly((7.5, 8), (16.5, 8), (12, 3)), c)]
+
+
+def glyph_add_round(c):
+    return [(ring(12, 12, 11, 9), c), (rect(11, 6, 13, 18), c), (rect(6, 11, 18, 13), c)]
 
 
 def plate_placeholder(width=100, height=34):
@@ -62,6 +69,7 @@ def main(argv):
     save("pic/status/vehicle_unidentified_list.png", 100, 34, plate_placeholder())
     save("pic/status/vehicle_unidentified_snap.png", 200, 68, plate_placeholder(200, 68))
     save("pic/status/vehicle_unidentified_details.png", 200, 68, plate_placeholder(200, 68))
+    save("png/add.png", 16, 16, draw_layers(glyph_add_round(ACCENT), 16))
     write_qrc(os.path.join(root, "vehicle.qrc"), sorted(files))
     return 0
 

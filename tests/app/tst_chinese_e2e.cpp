@@ -56,6 +56,7 @@
 #include "face/face_form.h"
 #include "vehicle/record/vehicle_recorddetail.h"
 #include "vehicle/record/vehicle_recordpage.h"
+#include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/vehicle_form.h"
 #include "face/record/face_recordform.h"
 #include "face/record/face_recordpassing.h"
@@ -217,6 +218,7 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("face_tasks") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_live") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("vehicle") << int(PAGE_BTN_VEHICLE) << int(TAB_PAGE_VEHICLE) << QStringLiteral("车牌识别");
+    QTest::newRow("vehicle_library") << int(PAGE_BTN_VEHICLE) << int(TAB_PAGE_VEHICLE) << QStringLiteral("车牌识别");
     QTest::newRow("face_alarm_records") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_pass_records") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
@@ -327,10 +329,20 @@ void tst_ChineseE2e::pageInChinese()
             pFace->TabWidget()->setCurrentIndex(0);
         }
     }
+    // The vehicle libraries, the members of the root library shown.
+    auto* pVehicle = qobject_cast<VehicleForm*>(pPage);
+    if (pVehicle && QLatin1String(QTest::currentDataTag()) == QLatin1String("vehicle_library")) {
+        pVehicle->TabWidget()->setCurrentIndex(0);
+        QCOMPARE(pVehicle->TabWidget()->tabText(0), QStringLiteral("车辆库管理"));
+        QTRY_VERIFY(pVehicle->LibPage()->isVisible());
+        pVehicle->LibPage()->OnQueryLib(1);
+        QVERIFY(!pVehicle->LibPage()->Members().isEmpty());
+        pVehicle = nullptr;
+    }
     // The pass-through records of today, searched.
-    if (auto* pVehicle = qobject_cast<VehicleForm*>(pPage)) {
-        pVehicle->TabWidget()->setCurrentIndex(1);
-        QCOMPARE(pVehicle->TabWidget()->tabText(1), QStringLiteral("过车记录"));
+    if (pVehicle) {
+        pVehicle->TabWidget()->setCurrentIndex(2);
+        QCOMPARE(pVehicle->TabWidget()->tabText(2), QStringLiteral("过车记录"));
         QTRY_VERIFY(pVehicle->PassingPage()->isVisible());
         QSignalSpy spy(pVehicle->PassingPage(), &VehicleRecordPage::sigQueried);
         pVehicle->PassingPage()->Button("queryBtn")->click();

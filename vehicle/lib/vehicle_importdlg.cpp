@@ -214,7 +214,7 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent)
     m_pTable->setObjectName(QStringLiteral("tableWidget"));
     m_pTable->setHorizontalHeaderLabels({tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
                                          tr("Vehicle Color"), tr("Error Info")});
-    const int kWidths[] = {100, 70, 100, 90, 90};
+    const int kWidths[] = {100, 100, 120, 110, 110};
     for (int i = 0; i < 5; ++i)
         m_pTable->setColumnWidth(i, kWidths[i]);
     m_pTable->horizontalHeader()->setStretchLastSection(true);

@@ -40,6 +40,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 void Log(int nLevel, int nLine, const QString& strText)
@@ -703,9 +705,14 @@ void VehicleLibForm::ShowBatchFailure(int nRet, std::list<CBatchTaskResult>& lst
         FaceNotice::Error(nRet);
 }
 
+bool VehicleLibForm::IsLibMonitored(COMMON_ID lLibId)
+{
+    return CServiceManager::GetInstance()->isVehicleLibMonitor(lLibId);
+}
+
 bool VehicleLibForm::ConfirmMonitored()
 {
-    if (!CServiceManager::GetInstance()->isVehicleLibMonitor(m_lLibId))
+    if (!IsLibMonitored(m_lLibId))
         return true;
     return FaceNotice::Ask(tr("This library is already in use, and operations (add, delete, import, remove) to its "
                               "member(s)  will affect the related monitoring task(s). Continue?"));
@@ -858,16 +865,23 @@ void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& lstVehicle, QList<C
 
 void VehicleLibForm::on_btnImport_clicked()
 {
-    if (CServiceManager::GetInstance()->isVehicleLibMonitor(m_lLibId)) {
+    if (IsLibMonitored(m_lLibId)) {
         FaceNotice::Refuse(tr("This vehicle library is in use for monitoring and cannot be edited."));
         return;
     }
-    VehicleImportDlg dlg(m_lLibId, this);
-    connect(&dlg, &VehicleImportDlg::download_template, this, &VehicleLibForm::on_btnDownload_clicked);
-    connect(&dlg, &VehicleImportDlg::RefreshLater, this, &VehicleLibForm::OnRefreshLater);
-    connect(&dlg, &VehicleImportDlg::sig_BatchWipeIn, this, &VehicleLibForm::slot_OnWipeVehicleLib,
+    std::unique_ptr<VehicleImportDlg> pDlg(MakeImportDlg());
+    pDlg->exec();
+}
+
+VehicleImportDlg* VehicleLibForm::MakeImportDlg()
+{
+    auto* pDlg = new VehicleImportDlg(m_lLibId, this);
+    connect(pDlg, &VehicleImportDlg::download_template, this, &VehicleLibForm::on_btnDownload_clicked);
+    connect(pDlg, &VehicleImportDlg::RefreshLater, this, &VehicleLibForm::OnRefreshLater);
+    // Direct: the worker waits while the assignment runs on its thread.
+    connect(pDlg, &VehicleImportDlg::sig_BatchWipeIn, this, &VehicleLibForm::slot_OnWipeVehicleLib,
             Qt::DirectConnection);
-    dlg.exec();
+    return pDlg;
 }
 
 void VehicleLibForm::on_btnBatchExport_clicked()

@@ -22,6 +22,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class VehicleImportDlg;
 class VehicleLibList;
 class VehicleLibMemberViewEx;
 class VehicleLibMemeberModel;
@@ -53,6 +54,8 @@ public:
 
     // The header text of a member file column (0 to 5).
     static QString GetTemplateColName(int nCol);
+    // The import dialog for the shown library, connected to this page.
+    VehicleImportDlg* MakeImportDlg();
     // The criteria of the condition widgets.
     void BuildQueryCond(CAlarmQueryCond& cond) const;
 
@@ -132,6 +135,8 @@ protected:
     void UpdatePaging();
     void UpdateButtons();
     int PageSize() const;
+    // Whether a monitoring task uses the library (isVehicleLibMonitor).
+    virtual bool IsLibMonitored(COMMON_ID lLibId);
     // The page's query (VehicleQueryLib); a seam for tests.
     virtual int QueryMembers(const CAlarmQueryCond& cond, int& nTotal, std::list<CVehicleInfo>& lstMember);
 

@@ -1,0 +1,433 @@
+// The vehicle member file: the template and export lines, the header and
+// line reading with its photo rules, the import worker's run (refused
+// lines, the library full, no result item, assignment), the export thread
+// (windows, failures, photo names and modes) and an export read back.
+
+#include "vehicle/lib/vehicle_exportmember.h"
+#include "vehicle/lib/vehicle_importdlg.h"
+#include "vehicle/lib/vehicle_membercsv.h"
+#include "vehicle/vehicle_form.h"
+
+#include "framework/csv_reader.h"
+#include "framework/csv_writer.h"
+#include "svc/servicemanager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using namespace VehicleMemberCsv;
+
+void WriteFile(const QString& strPath, const QByteArray& ba)
+{
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(ba), qint64(ba.size()));
+}
+
+QByteArray Bytes(int n)
+{
+    return QByteArray(n, 'x');
+}
+
+QStringList HeaderFields()
+{
+    return {ColName(COL_PLATE), ColName(COL_PLATE_COLOR), ColName(COL_PLATE_TYPE), ColName(COL_VEHICLE_COLOR),
+            ColName(COL_IMAGE)};
+}
+
+// A worker whose adds are answered by a script of per-line results.
+class ScriptedImport : public VehicleImportBackground
+{
+public:
+    using VehicleImportBackground::VehicleImportBackground;
+    QList<int> lstScript;       // per call: result code, -1 no item
+    QList<CVehicleInfo> lstAdded;
+    qint64 lNextId = 1000;
+
+protected:
+    int AddOne(std::list<CVehicleInfo>& lstInfo, std::list<CBatchTaskResult>& lstResult) override
+    {
+        const int nCode = lstScript.isEmpty() ? 0 : lstScript.takeFirst();
+        if (nCode < 0)
+            return 1;
+        lstAdded << lstInfo.front();
+        CBatchTaskResult res;
+        res.lIndex = lstInfo.front().nIndex;
+        res.lId = nCode == 0 ? lNextId++ : 0;
+        res.nResult = nCode;
+        lstResult.push_back(res);
+        return 0;
+    }
+};
+
+// An export over a fixed member list, with windows that may fail.
+class ListedExport : public ExportVehicleInfoThread
+{
+public:
+    ListedExport(const QString& strFile, const QList<CVehicleInfo>& lst)
+        : ExportVehicleInfoThread(strFile, lst.size(), 7), m_lst(lst)
+    {
+    }
+    QList<int> lstFailStarts;
+    QList<quint32> lstAsked;
+
+protected:
+    int QueryWindow(const CAlarmQueryCond& cond, int& nTotal, std::list<CVehicleInfo>& lstMember) override
+    {
+        lstAsked << cond.nStart;
+        nTotal = m_lst.size();
+        if (lstFailStarts.contains(int(cond.nStart)))
+            return 1;
+        for (int i = int(cond.nStart); i < m_lst.size() && i < int(cond.nStart + cond.nCount); ++i)
+            lstMember.push_back(m_lst.at(i));
+        return 0;
+    }
+
+private:
+    QList<CVehicleInfo> m_lst;
+};
+
+CVehicleInfo Vehicle(qint64 lId, const char* pszPlate, const QString& strPic = QString(),
+                     const QByteArray& baPic = QByteArray())
+{
+    CVehicleInfo info;
+    info.lMemberId = lId;
+    info.strPlateNo = pszPlate;
+    info.nPlateColor = 4;
+    info.nPlateType = 1;
+    info.nVehicleType = 9;
+    info.nVehicleColor = 1;
+    info.strPicName = strPic;
+    info.baPicData = baPic;
+    return info;
+}
+
+} // namespace
+
+class tst_VehicleMemberCsv : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("csv/VehicleImage"))));
+        WriteFile(m_dir.filePath(QStringLiteral("csv/VehicleImage/two_mib.jpg")), Bytes(2097152));
+        WriteFile(m_dir.filePath(QStringLiteral("csv/VehicleImage/over.jpg")), Bytes(2097153));
+        WriteFile(m_dir.filePath(QStringLiteral("secret.jpg")), Bytes(10));
+    }
+
+    void columnNames()
+    {
+        QCOMPARE(ColName(0), QStringLiteral("Plate No."));
+        QCOMPARE(ColName(5), QStringLiteral("Image Path"));
+        QCOMPARE(ColName(1),
+                 QStringLiteral("Plate Color (Black White Gray Red Blue Yellow Orange Brown Green Purple Cyan Pink "
+                                "Transparent Silvery White Dark Light No Color Yellow&Green Gradated Green Other)"));
+        QVERIFY(ColName(3).startsWith(QStringLiteral("Vehicle Type (3-Wheel Vehicle Bus ")));
+        QVERIFY(ColName(3).endsWith(QStringLiteral(" Other Unknown)")));
+        QCOMPARE(ColName(6), QString());
+        QCOMPARE(ColName(-1), QString());
+    }
+
+    void templateLine()
+    {
+        const QByteArray ba = TemplateBytes();
+        QVERIFY(ba.startsWith(CsvWriter::Bom()));
+        const QByteArray line = ba.mid(CsvWriter::Bom().size());
+        QCOMPARE(line.count("\r\n"), 1);
+        QVERIFY(line.endsWith("Image Path,\r\n"));
+        const QString expected = ColName(0) + ',' + ColName(1) + ',' + ColName(2) + ',' + ColName(4) + ','
+            + ColName(5) + ",\r\n";
+        QCOMPARE(QString::fromUtf8(line), expected);
+        // The template's header reads as a member file header.
+        QVERIFY(ReadHeader(CsvReader::SplitRecord(QString::fromUtf8(line).trimmed())).IsValid());
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("platePos");
+        QTest::addColumn<int>("imagePos");
+        QTest::newRow("export order") << HeaderFields() << true << 0 << 4;
+        QStringList reordered{QStringLiteral("Remarks"), ColName(COL_IMAGE), ColName(COL_PLATE)};
+        QTest::newRow("other order, unknown column") << reordered << true << 2 << 1;
+        QTest::newRow("other language") << QStringList{QStringLiteral("车牌号"), QStringLiteral("图片路径")} << false
+                                        << -1 << -1;
+        QTest::newRow("plate in another case") << QStringList{QStringLiteral("plate no.")} << false << -1 << -1;
+        QTest::newRow("no header, a data line") << QStringList{QStringLiteral("ABC123"), QStringLiteral("Black")}
+                                                << false << -1 << -1;
+    }
+    void header()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(bool, valid);
+        QFETCH(int, platePos);
+        QFETCH(int, imagePos);
+        const Header h = ReadHeader(fields);
+        QCOMPARE(h.IsValid(), valid);
+        QCOMPARE(h.nPos[COL_PLATE], platePos);
+        QCOMPARE(h.nPos[COL_IMAGE], imagePos);
+    }
+
+    void readLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("plate");
+        QTest::addColumn<int>("plateColor");
+        QTest::addColumn<int>("vehicleColor");
+        QTest::addColumn<int>("photoBytes");
+        // An empty colour cell matches no name: "Other" (19).
+        QTest::newRow("whole line") << "ABC123,Blue,Small Vehicle Plate,White,,"
+                                    << 0 << "ABC123" << 4 << 1 << -1;
+        QTest::newRow("short: plate alone") << "ABC123" << 0 << "ABC123" << 0 << 0 << -1;
+        QTest::newRow("long: extra fields ignored") << "ABC123,Red,Other,Green,,,x,y,z" << 0 << "ABC123" << 3 << 8
+                                                    << -1;
+        QTest::newRow("empty plate") << ",Red,Other,Green,," << int(kEmptyPlate) << "" << 3 << 8 << -1;
+        QTest::newRow("blank plate") << "  ,Red" << int(kEmptyPlate) << "  " << 3 << 0 << -1;
+        QTest::newRow("comma in a quoted plate") << "\"AB,12\",Red" << 0 << "AB,12" << 3 << 0 << -1;
+        QTest::newRow("quote in a quoted plate") << "\"AB\"\"12\",Red" << 0 << "AB\"12" << 3 << 0 << -1;
+        QTest::newRow("unknown colour: Other") << "ABC,red,,purple" << 0 << "ABC" << 19 << 19 << -1;
+        QTest::newRow("photo of 2,097,152 bytes") << "P1,,,,VehicleImage/two_mib.jpg" << 0 << "P1" << 19 << 19
+                                                  << 2097152;
+        QTest::newRow("photo, backslash path") << "P1,,,,VehicleImage\\two_mib.jpg" << 0 << "P1" << 19 << 19
+                                               << 2097152;
+        QTest::newRow("photo of 2,097,153 bytes") << "P2,,,,VehicleImage/over.jpg" << 2099 << "P2" << 19 << 19 << -1;
+        QTest::newRow("photo missing") << "P3,,,,VehicleImage/none.jpg" << 2145 << "P3" << 19 << 19 << -1;
+        QTest::newRow("photo outside the folder") << "P4,,,,../secret.jpg" << 2145 << "P4" << 19 << 19 << -1;
+        QTest::newRow("photo outside through the folder") << "P4,,,,VehicleImage/../../secret.jpg" << 2145 << "P4"
+                                                          << 19 << 19 << -1;
+    }
+    void readLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, code);
+        QFETCH(QString, plate);
+        QFETCH(int, plateColor);
+        QFETCH(int, vehicleColor);
+        QFETCH(int, photoBytes);
+        CVehicleInfo info;
+        const int nGot = ReadLine(ReadHeader(HeaderFields()), CsvReader::SplitRecord(line),
+                                  m_dir.filePath(QStringLiteral("csv")), info);
+        QCOMPARE(nGot, code);
+        QCOMPARE(QString::fromStdString(info.strPlateNo), plate);
+        QCOMPARE(info.nPlateColor, plateColor);
+        QCOMPARE(info.nVehicleColor, vehicleColor);
+        if (photoBytes < 0) {
+            QVERIFY(info.baPicData.isNull());
+        } else {
+            QCOMPARE(info.baPicData.size(), photoBytes);
+            QCOMPARE(info.strPicName, QStringLiteral("two_mib.jpg"));
+        }
+    }
+
+    void absolutePhotoAsGiven()
+    {
+        CVehicleInfo info;
+        const QString strAbs = m_dir.filePath(QStringLiteral("secret.jpg"));
+        QCOMPARE(ReadLine(ReadHeader(HeaderFields()), {QStringLiteral("P5"), {}, {}, {}, strAbs},
+                          m_dir.filePath(QStringLiteral("csv")), info),
+                 0);
+        QCOMPARE(info.baPicData.size(), 10);
+        QCOMPARE(info.strPicName, QStringLiteral("secret.jpg"));
+    }
+
+    void importRun_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<int>>("script");
+        QTest::addColumn<qint64>("lib");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("failed");
+        QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<int>("assigned");
+        const QByteArray head = CsvWriter::Bom() + CsvWriter::Line(HeaderFields());
+        using S = QStringList;
+        using L = QList<int>;
+        QTest::newRow("three lines, a blank one skipped")
+            << head + "A1,Blue,,White,\r\n\r\nA2,Red,,,\r\nA3\r\n" << L{} << qint64(7) << S{"A1", "A2", "A3"} << S{}
+            << S{"Import finished."} << 3;
+        QTest::newRow("old form: LF, no mark, unquoted")
+            << QByteArray("Plate No.,Image Path\nB1,\nB2,\n") << L{} << qint64(7) << S{"B1", "B2"} << S{}
+            << S{"Import finished."} << 2;
+        QTest::newRow("refused lines listed, the rest added")
+            << head + "C1\r\n,Red\r\nC3,,,,VehicleImage/over.jpg\r\nC4,,,,../secret.jpg\r\nC5\r\n" << L{}
+            << qint64(7) << S{"C1", "C5"}
+            << S{"|The vehicle plate number must not be empty.", "C3|The image size exceeded the upper limit.",
+                 "C4|Image not exist."}
+            << S{"Import finished."} << 2;
+        QTest::newRow("a line the service refuses") << head + "D1\r\nD2\r\n" << L{0, 2127} << qint64(7)
+                                                    << S{"D1", "D2"}
+                                                    << S{"D2|Invalid image format. Only JPG is allowed."}
+                                                    << S{"Import finished."} << 1;
+        QTest::newRow("library full at line 3")
+            << head + "E1\r\nE2\r\nE3\r\nE4\r\n" << L{0, 0, 2105, 0} << qint64(7) << S{"E1", "E2", "E3"} << S{}
+            << S{"No more members allowed in this library.", "Import finished."} << 2;
+        QTest::newRow("no result item: Failed.") << head + "F1\r\nF2\r\n" << L{-1, 0} << qint64(7) << S{"F2"}
+                                                 << S{"F1|Failed."} << S{"Import finished."} << 1;
+        QTest::newRow("into the root: no assignment") << head + "G1\r\n" << L{} << qint64(1) << S{"G1"} << S{}
+                                                      << S{"Import finished."} << 0;
+        QTest::newRow("unknown header: nothing added")
+            << QByteArray("Kennzeichen,Farbe\r\nH1,Rot\r\n") << L{} << qint64(7) << S{} << S{}
+            << S{"Please select a valid file."} << 0;
+        QTest::newRow("header only") << head << L{} << qint64(7) << S{} << S{} << S{"Empty file."} << 0;
+        QTest::newRow("zero bytes") << QByteArray() << L{} << qint64(7) << S{} << S{} << S{"Empty file."} << 0;
+    }
+    void importRun()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<int>, script);
+        QFETCH(qint64, lib);
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, failed);
+        QFETCH(QStringList, notices);
+        QFETCH(int, assigned);
+        const QString strFile = m_dir.filePath(QStringLiteral("csv/import.csv"));
+        WriteFile(strFile, file);
+        ScriptedImport worker(lib);
+        worker.lstScript = script;
+        QStringList lstFailed, lstNotices;
+        QList<int> lstProgress;
+        int nAssigned = 0;
+        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+                [&](CVehicleInfo info, QString str) {
+                    QVERIFY(info.baPicData.isNull());
+                    lstFailed << QString::fromStdString(info.strPlateNo) + '|' + str;
+                });
+        connect(&worker, qOverload<QString>(&VehicleImportBackground::show_error_msg), this,
+                [&](QString str) { lstNotices << str; });
+        connect(&worker, &VehicleImportBackground::set_progress, this, [&](int n) { lstProgress << n; });
+        connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, this,
+                [&](QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>& lstLib) {
+                    QCOMPARE(lstLib, QList<COMMON_ID>{lib});
+                    nAssigned += lstVehicle.size();
+                });
+        worker.OnImportFile(strFile);
+        QStringList lstAdded;
+        for (const CVehicleInfo& info : worker.lstAdded) {
+            lstAdded << QString::fromStdString(info.strPlateNo);
+            QCOMPARE(info.nIndex, 1);
+        }
+        QCOMPARE(lstAdded, added);
+        QCOMPARE(lstFailed, failed);
+        QCOMPARE(lstNotices, notices);
+        QCOMPARE(nAssigned, assigned);
+        QVERIFY(!lstProgress.isEmpty());
+        QCOMPARE(lstProgress.last(), 100);
+        for (int i = 0; i + 1 < lstProgress.size(); ++i)
+            QVERIFY(lstProgress.at(i) < 100 && lstProgress.at(i) <= lstProgress.at(i + 1));
+    }
+
+    void importStops()
+    {
+        const QString strFile = m_dir.filePath(QStringLiteral("csv/stop.csv"));
+        WriteFile(strFile, CsvWriter::Line(HeaderFields()) + "S1\r\nS2\r\n");
+        ScriptedImport worker(7);
+        QSignalSpy notices(&worker, qOverload<QString>(&VehicleImportBackground::show_error_msg));
+        worker.OnStopImport();
+        worker.OnImportFile(strFile);
+        // A stop left from before the run does not stop it.
+        QCOMPARE(worker.lstAdded.size(), 2);
+        QCOMPARE(notices.size(), 1);
+    }
+
+    void exportWrites()
+    {
+        const QString strFile = m_dir.filePath(QStringLiteral("out1/Vehicle Info.csv"));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out1"))));
+        QList<CVehicleInfo> lst;
+        for (int i = 0; i < 70; ++i)
+            lst << Vehicle(100 + i, qPrintable(QStringLiteral("N%1").arg(i)));
+        lst[1] = Vehicle(101, "-1+2", QStringLiteral("car.jpg"), "one");
+        lst[2] = Vehicle(102, "AB,C", QStringLiteral("car.jpg"), "two");
+        lst[3] = Vehicle(103, "UP", QStringLiteral("../up.jpg"), "three");
+        lst[4] = Vehicle(104, "DOT", QStringLiteral(".."), "four");
+        ListedExport exp(strFile, lst);
+        QSignalSpy ok(&exp, &ExportVehicleInfoThread::sigExportSuccess);
+        exp.start();
+        QVERIFY(exp.wait(10000));
+        QCOMPARE(ok.size(), 1);
+        // Windows of 32, each position asked once.
+        QCOMPARE(exp.lstAsked, (QList<quint32>{0, 32, 64}));
+        QFile file(strFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        const QByteArray baAll = file.readAll();
+        QVERIFY(baAll.startsWith(CsvWriter::Bom()));
+        QCOMPARE(baAll.count("\r\n"), 71);
+        const QString strPhotos = m_dir.filePath(QStringLiteral("out1/VehicleImage"));
+        QCOMPARE(QDir(strPhotos).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"car.jpg", "car_102.jpg", "up.jpg"}));
+        QFile photo(strPhotos + "/car_102.jpg");
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        QCOMPARE(photo.readAll(), QByteArray("two"));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("up.jpg"))));
+
+        // Read back: the plates, codes and photos as exported.
+        file.seek(0);
+        CsvReader reader(&file);
+        QStringList lstField;
+        QVERIFY(reader.ReadRecord(lstField));
+        const Header h = ReadHeader(lstField);
+        QVERIFY(h.IsValid());
+        int n = 0;
+        while (reader.ReadRecord(lstField)) {
+            CVehicleInfo info;
+            QCOMPARE(ReadLine(h, lstField, m_dir.filePath(QStringLiteral("out1")), info), 0);
+            const CVehicleInfo& src = lst.at(n++);
+            QCOMPARE(info.strPlateNo, src.strPlateNo);
+            QCOMPARE(info.nPlateColor, src.nPlateColor);
+            QCOMPARE(info.nPlateType, src.nPlateType);
+            QCOMPARE(info.nVehicleColor, src.nVehicleColor);
+            if (src.lMemberId == 104)
+                QVERIFY(info.baPicData.isNull());
+            else
+                QCOMPARE(info.baPicData, src.baPicData);
+        }
+        QCOMPARE(n, 70);
+    }
+
+    void exportFailedWindow()
+    {
+        const QString strFile = m_dir.filePath(QStringLiteral("out2/Vehicle Info.csv"));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out2"))));
+        QList<CVehicleInfo> lst;
+        for (int i = 0; i < 40; ++i)
+            lst << Vehicle(200 + i, "W");
+        ListedExport exp(strFile, lst);
+        exp.lstFailStarts = {0};
+        QSignalSpy ok(&exp, &ExportVehicleInfoThread::sigExportSuccess);
+        QSignalSpy fail(&exp, &ExportVehicleInfoThread::sigExportFail);
+        exp.start();
+        QVERIFY(exp.wait(10000));
+        // The failed window is not asked again; the export fails at the end
+        // and leaves no file.
+        QCOMPARE(exp.lstAsked, (QList<quint32>{0, 32}));
+        QCOMPARE(ok.size(), 0);
+        QCOMPARE(fail.size(), 1);
+        QCOMPARE(exp.FailedWindows(), 1);
+        QVERIFY(!QFileInfo::exists(strFile));
+    }
+
+    void exportUnwritable()
+    {
+        ListedExport exp(m_dir.filePath(QStringLiteral("no/such/folder/x.csv")), {Vehicle(1, "X")});
+        QSignalSpy fail(&exp, &ExportVehicleInfoThread::sigExportFail);
+        exp.start();
+        QVERIFY(exp.wait(10000));
+        QCOMPARE(fail.size(), 1);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(tst_VehicleMemberCsv)
+#include "tst_vehicle_membercsv.moc"
