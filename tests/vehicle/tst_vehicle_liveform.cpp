@@ -11,6 +11,7 @@
 #include "widgets/customcheck.h"
 #include "widgets/customvehiclelistwidgetitem.h"
 
+#include "svc/vehicle_testseam.h"
 #include "tests/vehicle/vehicle_test_site.h"
 
 #include <QComboBox>
@@ -73,6 +74,7 @@ private slots:
     void stepping();
     void stripStepsThroughStrip();
     void sceneFetchedOnceIntoShownCopy();
+    void serviceResultsFiled();
     void eventCopiesFreed();
     void queuedCopiesFreedWithThePage();
     void playingMapFollowsRegistry();
@@ -365,6 +367,41 @@ void tst_VehicleLiveForm::sceneFetchedOnceIntoShownCopy()
     QVERIFY(!page.DetailFrame()->isHidden());
     // A row past the list does nothing.
     page.OnSelRowChanged(5);
+}
+
+void tst_VehicleLiveForm::serviceResultsFiled()
+{
+    svc_test::SetVehicleGeneratorManual(true);
+    // The demo's parking recorder is offline; the gate cameras come online.
+    QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
+    VehicleLiveForm page;
+    page.OnPanelPlayChange(VIDEO_PLAY_LIVE, kGateIn, Wnd(1));
+    // A member of the "Stolen Vehicles" task's library: a match alarm.
+    std::list<CVehicleTaskInfo> tasks;
+    QCOMPARE(Svc()->VehicleGetTaskList(tasks), 0);
+    qint64 stolenLib = 0;
+    for (const CVehicleTaskInfo& task : tasks)
+        if (task.strTaskName == "Stolen Vehicles")
+            stolenLib = task.lLibId;
+    QVERIFY(stolenLib > 0);
+    std::list<CVehicleInfo> members;
+    QCOMPARE(Svc()->VehicleGetElement(0, 1, stolenLib, members), 0);
+    QVERIFY(!members.empty());
+    CVehicleRecordLogInfo sent;
+    QCOMPARE(svc_test::RaiseVehicleResult(kGateIn, members.front().lMemberId, std::string(), &sent), 0);
+    QCOMPARE(sent.nRecordType, int(CVehicleRecordLogInfo::kMatch));
+    // A channel no pane of the page plays sends nothing.
+    QCOMPARE(svc_test::RaiseVehicleResult(kGateOut, members.front().lMemberId), 8);
+    Settle();
+    QTRY_COMPARE(page.AllMatch().size(), 1);
+    QCOMPARE(page.AllMatch().first().lRecordId, sent.lRecordId);
+    QCOMPARE(page.AllMatch().first().lMemberId, members.front().lMemberId);
+    QVERIFY(!page.AllMatch().first().baSmallPicData.isEmpty());
+    QCOMPARE(page.MatchTable()->model()->index(0, 0).data(Qt::UserRole).toLongLong(), sent.lRecordId);
+    QCOMPARE(page.SnapList()->count(), sent.bSnapshot ? 1 : 0);
+    QCOMPARE(svc_test::HeldVehicleResults(), 0);
+    QCOMPARE(SmartLiveFeed::LiveCopies(), 0);
+    svc_test::SetVehicleGeneratorManual(false);
 }
 
 void tst_VehicleLiveForm::eventCopiesFreed()
