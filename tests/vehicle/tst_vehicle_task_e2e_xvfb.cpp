@@ -378,6 +378,8 @@ void tst_VehicleTaskE2e::alarmAndSnapshotDialogs()
     ModalAnswer snap("VehicleLiveSnapDetail", [&](QDialog* pDlg) {
         auto* pDetail = static_cast<VehicleLiveSnapDetail*>(pDlg);
         QVERIFY(pDetail->IsPassSnap());
+        // The stored scene was fetched for the strip's record.
+        QVERIFY(pDetail->ScenePicture()->IsEnlargeEnabled());
         stepped << pDetail->AlarmId();
         QTest::qWait(300);
         Shot(pDlg, QStringLiteral("live_3_snapshot_details.png"));

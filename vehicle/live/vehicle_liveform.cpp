@@ -602,9 +602,13 @@ void VehicleLiveForm::OnDetailsShow()
 
 void VehicleLiveForm::OnPassingPicClicked(QListWidgetItem* pItem)
 {
-    const CVehicleRecordLogInfo* pRecord = ItemRecord(pItem);
-    if (!pRecord)
+    auto* pStripItem = dynamic_cast<CustomVehicleListWidgetItem*>(pItem);
+    if (!pStripItem)
         return;
+    // The strip's records come without their scene: fetched once into the
+    // item's copy, so the dialog shows the scene rather than the fallback.
+    EnsureScenePicture(pStripItem->m_oRecord);
+    const CVehicleRecordLogInfo* pRecord = &pStripItem->m_oRecord;
     QPointer<VehicleLiveForm> guard(this);
     m_pSnapDetail->SetSnapInfo(pRecord, true);
     m_pSnapDetail->exec();
@@ -637,9 +641,10 @@ void VehicleLiveForm::StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFr
     if (n == 0 || r < 0)
         return;
     QListWidgetItem* pItem = listWidget->item((r + n + nStep) % n);
-    if (const CVehicleRecordLogInfo* pRecord = ItemRecord(pItem)) {
+    if (auto* pStripItem = dynamic_cast<CustomVehicleListWidgetItem*>(pItem)) {
         listWidget->setCurrentItem(pItem);
-        m_pSnapDetail->SetSnapInfo(pRecord, true);
+        EnsureScenePicture(pStripItem->m_oRecord);
+        m_pSnapDetail->SetSnapInfo(&pStripItem->m_oRecord, true);
     }
 }
 
