@@ -52,6 +52,7 @@ void logLine(int level, int line, const QString& text)
 
 VehicleConfigForm::VehicleConfigForm(QWidget* parent) : QWidget(parent)
 {
+    qRegisterMetaType<CEventBean>("CEventBean");
     setObjectName(QStringLiteral("VehicleConfigForm"));
     resize(943, 573);
     auto* pRoot = new QHBoxLayout(this);
@@ -140,15 +141,13 @@ void VehicleConfigForm::Update(CEventBean* pEvent)
 {
     if (!pEvent || pEvent->nType != 100)
         return;
-    emit report_event(new CEventBean(*pEvent));
+    emit report_event(*pEvent);
 }
 
-void VehicleConfigForm::OnReportEvent(CEventBean* pEvent)
+void VehicleConfigForm::OnReportEvent(CEventBean oEvent)
 {
-    if (!pEvent)
-        return;
-    RefreshTaskList();
-    delete pEvent;
+    if (oEvent.nType == 100)
+        RefreshTaskList();
 }
 
 void VehicleConfigForm::RefreshTaskList()

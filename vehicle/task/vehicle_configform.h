@@ -54,11 +54,12 @@ public:
     COMMON_ID RowTaskId(int row) const;
 
 signals:
-    void report_event(CEventBean* pEvent);
+    // A value: a notice still queued when the page goes leaks nothing.
+    void report_event(CEventBean oEvent);
     void task_start(QString strTaskName, COMMON_ID lTaskId);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(CEventBean oEvent);
     void OnClickEdit();
     void on_btnAdd_clicked();
     void on_btnDel_clicked();
