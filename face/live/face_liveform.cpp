@@ -14,6 +14,7 @@
 #include "widgets/customcheck.h"
 #include "widgets/customlabel.h"
 #include "widgets/customlistwidgetitem.h"
+#include "widgets/tab_full_screen.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -121,6 +122,9 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent)
     connect(chkRefresh, QOverload<>::of(&CustomCheck::clicked), this, &FaceLiveForm::OnRefreshChkChanged);
     oVideoPlay->SetSelPane(0);
 
+    m_pFullScreen = new TabFullScreen(this, frameleft);
+    connect(m_pFullScreen, &TabFullScreen::changed, this,
+            [this](bool bFull) { emit sig_full_screen(TAB_PAGE_FACE, bFull); });
     m_pFeed = new SmartLiveFeedOf<CFaceRecordLogInfo>(
         SMART_SUBSCRIBE_FACE, EVENT_GROUP_FACE_LIVE, kFaceResultCode,
         [this](const CFaceRecordLogInfo& record) { FileRecord(record); }, this);
@@ -666,31 +670,14 @@ void FaceLiveForm::on_btnHideDown_clicked()
 
 void FaceLiveForm::OnFullScreen()
 {
-    if (!m_bFullScreen) {
-        m_bFullScreen = true;
-        frameleft->hide();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        QTimer::singleShot(100, this, &FaceLiveForm::OnFullScreenTimeout);
-    } else {
-        m_bFullScreen = false;
-        frameleft->show();
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
-        emit sig_full_screen(TAB_PAGE_FACE, false);
-    }
+    m_pFullScreen->Toggle();
+    m_bFullScreen = m_pFullScreen->IsFull();
     oVideoPlay->SetFullScreen(m_bFullScreen);
 }
 
 void FaceLiveForm::OnFullScreenTimeout()
 {
-    if (!m_bFullScreen)
-        return;
-    showFullScreen();
-    QScreen* pScreen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (pScreen)
-        setGeometry(pScreen->geometry());
-    emit sig_full_screen(TAB_PAGE_FACE, true);
+    m_pFullScreen->FinishEnter();
 }
 
 void FaceLiveForm::keyReleaseEvent(QKeyEvent* event)

@@ -10,11 +10,11 @@
 #include "video/playing_channels.h"
 #include "widgets/customcheck.h"
 #include "widgets/customvehiclelistwidgetitem.h"
+#include "widgets/tab_full_screen.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -24,9 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 LiveTreeModel::Registry VehicleLiveForm::s_mapPlayingWnd;
@@ -124,6 +122,9 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent)
     connect(btnNoMAlarmList, &QPushButton::clicked, this, &VehicleLiveForm::OnSetCurrentAlarmRecord);
     connect(chkRefresh, QOverload<>::of(&CustomCheck::clicked), this, &VehicleLiveForm::OnRefreshChkChanged);
 
+    m_pFullScreen = new TabFullScreen(this, frameleft);
+    connect(m_pFullScreen, &TabFullScreen::changed, this,
+            [this](bool bFull) { emit sig_full_screen(TAB_PAGE_VEHICLE, bFull); });
     m_pFeed = new SmartLiveFeedOf<CVehicleRecordLogInfo>(
         SMART_SUBSCRIBE_VEHICLE, EVENT_GROUP_VEHICLE_LIVE, kPlateResultCode,
         [this](const CVehicleRecordLogInfo& record) { FileRecord(record); }, this);
@@ -687,34 +688,14 @@ void VehicleLiveForm::on_btnHideDown_clicked()
 
 void VehicleLiveForm::OnFullScreen()
 {
-    if (!m_bFullScreen) {
-        m_bFullScreen = true;
-        frameleft->hide();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        QTimer::singleShot(100, this, &VehicleLiveForm::OnFullScreenTimeout);
-    } else {
-        m_bFullScreen = false;
-        frameleft->show();
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
-        emit sig_full_screen(TAB_PAGE_VEHICLE, false);
-    }
+    m_pFullScreen->Toggle();
+    m_bFullScreen = m_pFullScreen->IsFull();
     oVideoPlay->SetFullScreen(m_bFullScreen);
 }
 
 void VehicleLiveForm::OnFullScreenTimeout()
 {
-    if (!m_bFullScreen)
-        return;
-    showFullScreen();
-    QScreen* pScreen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (pScreen)
-        setGeometry(pScreen->geometry());
-    // Escape reaches the page only while it has the focus.
-    activateWindow();
-    setFocus();
-    emit sig_full_screen(TAB_PAGE_VEHICLE, true);
+    m_pFullScreen->FinishEnter();
 }
 
 void VehicleLiveForm::keyReleaseEvent(QKeyEvent* event)

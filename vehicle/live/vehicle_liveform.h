@@ -23,6 +23,7 @@ class QListWidget;
 class QListWidgetItem;
 class QModelIndex;
 class QPushButton;
+class TabFullScreen;
 class VehicleLiveAlarmDetail;
 class VehicleLiveChnPanel;
 class VehicleLiveSnapDetail;
@@ -156,6 +157,7 @@ private:
     int m_nAlarmFilter = 0;
     bool m_bFullScreen = false;
     SmartLiveFeedOf<CVehicleRecordLogInfo>* m_pFeed = nullptr;
+    TabFullScreen* m_pFullScreen = nullptr;
 
     static LiveTreeModel::Registry s_mapPlayingWnd;
     static VehicleLiveChnPanel* s_pChnPanel;
