@@ -59,12 +59,16 @@ private:
 
 void tst_VehicleLiveDetail::initTestCase()
 {
+    // The service's clock stands still: the demo's records and the task
+    // work do not follow the wall clock.
+    svc_test::SetClock([] { return N_TIME_T(1790000000); });
     QCOMPARE(m_site.Start(), 0);
 }
 
 void tst_VehicleLiveDetail::cleanupTestCase()
 {
     m_site.Stop();
+    svc_test::SetClock(nullptr);
 }
 
 void tst_VehicleLiveDetail::columnTexts_data()

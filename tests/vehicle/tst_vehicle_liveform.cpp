@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -86,6 +87,9 @@ private:
 
 void tst_VehicleLiveForm::initTestCase()
 {
+    // The service's clock stands still: the demo's records and the task
+    // work do not follow the wall clock.
+    svc_test::SetClock([] { return N_TIME_T(1790000000); });
     QCOMPARE(m_site.Start(), 0);
 }
 
@@ -93,6 +97,7 @@ void tst_VehicleLiveForm::cleanupTestCase()
 {
     Svc()->SmartSubscribeClear();
     m_site.Stop();
+    svc_test::SetClock(nullptr);
 }
 
 void tst_VehicleLiveForm::init()
@@ -342,9 +347,10 @@ void tst_VehicleLiveForm::stripStepsThroughStrip()
 
 void tst_VehicleLiveForm::sceneFetchedOnceIntoShownCopy()
 {
-    // A stored record of the demo, with its scene on demand.
+    // Stored records of the demo, with their scenes on demand; some have
+    // none, which the service answers with an error.
     CAlarmQueryCond cond;
-    cond.nCount = 1;
+    cond.nCount = 50;
     CAlarmQueryCondItem closing;
     closing.nKey = 5;
     closing.nOperator = 7;
@@ -352,19 +358,39 @@ void tst_VehicleLiveForm::sceneFetchedOnceIntoShownCopy()
     unsigned int total = 0;
     std::list<CVehicleRecordLogInfo> lst;
     QCOMPARE(Svc()->VehicleRecordGetElement(cond, VEHICLE_RECORD_PASS, total, lst), 0);
-    QVERIFY(!lst.empty());
-    CVehicleRecordLogInfo stored = lst.front();
-    stored.baBigPicData.clear();
-    stored.nRecordType = CVehicleRecordLogInfo::kMatch;
+    CVehicleRecordLogInfo withScene;
+    CVehicleRecordLogInfo withoutScene;
+    for (const CVehicleRecordLogInfo& r : lst) {
+        CVehicleRecordLogInfo probe = r;
+        const int rc = Svc()->VehicleGetRecordPicSingle(probe);
+        if (rc == 0 && !QImage::fromData(probe.baBigPicData).isNull() && withScene.lRecordId == 0)
+            withScene = r;
+        else if (rc != 0 && withoutScene.lRecordId == 0)
+            withoutScene = r;
+    }
+    QVERIFY(withScene.lRecordId != 0);
     VehicleLiveForm page;
     page.RefreshCheck()->setChecked(false);
-    page.FileRecord(stored);
+    for (CVehicleRecordLogInfo* pRecord : {&withoutScene, &withScene}) {
+        if (pRecord->lRecordId == 0)
+            continue;
+        pRecord->baBigPicData.clear();
+        pRecord->nRecordType = CVehicleRecordLogInfo::kMatch;
+        page.FileRecord(*pRecord);
+    }
+    QCOMPARE(page.ShownMatch().first().lRecordId, withScene.lRecordId);
     QVERIFY(page.ShownMatch().first().baBigPicData.isEmpty());
     page.OnSelRowChanged(0);
     QVERIFY(!page.ShownMatch().first().baBigPicData.isEmpty());
     QVERIFY(page.AllMatch().first().baBigPicData.isEmpty());
     QCOMPARE(page.PictureLabel()->pixmap(Qt::ReturnByValue).height(), 196);
     QVERIFY(!page.DetailFrame()->isHidden());
+    if (withoutScene.lRecordId != 0) {
+        // No scene: the fallback, scaled the same way.
+        page.OnSelRowChanged(1);
+        QVERIFY(page.ShownMatch().at(1).baBigPicData.isEmpty());
+        QCOMPARE(page.PictureLabel()->pixmap(Qt::ReturnByValue).height(), 196);
+    }
     // A row past the list does nothing.
     page.OnSelRowChanged(5);
 }

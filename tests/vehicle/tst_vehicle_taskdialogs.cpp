@@ -122,6 +122,9 @@ private:
 
 void tst_VehicleTaskDialogs::initTestCase()
 {
+    // The service's clock stands still: the demo's records and the task
+    // work do not follow the wall clock.
+    svc_test::SetClock([] { return N_TIME_T(1790000000); });
     qRegisterMetaType<COMMON_ID>("COMMON_ID");
     QCOMPARE(m_site.Start(), 0);
 }
@@ -129,6 +132,7 @@ void tst_VehicleTaskDialogs::initTestCase()
 void tst_VehicleTaskDialogs::cleanupTestCase()
 {
     m_site.Stop();
+    svc_test::SetClock(nullptr);
 }
 
 void tst_VehicleTaskDialogs::init()
