@@ -35,6 +35,10 @@ int AdvanceVehicleGenerator(int ms);
 // above maxMs restores it.
 void SetVehiclePlateInterval(int minMs, int maxMs);
 
+// The cap of plate records per kind the live plates keep (default
+// 2,000,000; 0 or less restores it): beyond it the oldest go.
+void SetVehicleRecordCap(qint64 cap);
+
 // Plate records still held by notices not yet delivered.
 int HeldVehicleResults();
 

@@ -36,6 +36,11 @@ void SetVehiclePlateInterval(int minMs, int maxMs)
     CVehicleLive::Instance().SetInterval(minMs, maxMs);
 }
 
+void SetVehicleRecordCap(qint64 cap)
+{
+    CVehicleLive::SetRecordCap(cap);
+}
+
 int HeldVehicleResults()
 {
     return CFaceLive::HeldRecords();

@@ -2,7 +2,6 @@
 // runs as the recognition tasks' one piece of work (FaceGetTaskProgress).
 
 #include "vehicletaskstore.h"
-#include "svc/cleanup_hooks.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/svcconfig.h"
 #include "svc/face/facetaskwork.h"
@@ -24,8 +23,6 @@ enum
     kEventVehicleLib = 92,
     kEventVehicleTasks = 100,
 };
-
-const bool g_resetOnCleanup = (svc_hooks::AddCleanupHook([] { CVehicleTaskStore::Reset(); }), true);
 
 qint64 now()
 {

@@ -25,6 +25,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -42,6 +43,34 @@ constexpr int kFastestMs = 50;
 // Without a plan change the registry is looked at again after this.
 constexpr int kResyncMs = 250;
 constexpr quint64 kPlanSalt = 0x76656869636c6531ull;
+
+// The record cap per kind (the store's) and how often the live inserts
+// look at it.
+std::atomic<qint64> g_cap{CVehicleStore::kRecordCap};
+std::atomic<quint64> g_inserted{0};
+constexpr quint64 kCapCheckEvery = 256;
+
+// The oldest records of a kind beyond the cap go.
+bool keepCap(QSqlDatabase& db, qint64 cap)
+{
+    for (int kind : {int(VEHICLE_RECORD_PASS), int(VEHICLE_RECORD_ALARM)}) {
+        QSqlQuery c(db);
+        if (!RunLoggedSql(db, c, QStringLiteral("SELECT COUNT(*) FROM vehicle_records WHERE kind = ?"), {kind},
+                          kSource, __LINE__, "vehicle record count")
+            || !c.next())
+            return false;
+        const qint64 over = c.value(0).toLongLong() - cap;
+        if (over <= 0)
+            continue;
+        QSqlQuery del(db);
+        if (!RunLoggedSql(db, del,
+                          QStringLiteral("DELETE FROM vehicle_records WHERE id IN (SELECT id FROM vehicle_records"
+                                         " WHERE kind = ? ORDER BY snap_time, id LIMIT ?)"),
+                          {kind, over}, kSource, __LINE__, "vehicle record cap"))
+            return false;
+    }
+    return true;
+}
 
 const bool g_stopOnCleanup = (svc_hooks::AddCleanupHook([] { CVehicleLive::Instance().Stop(); }), true);
 
@@ -450,7 +479,6 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
     CFaceRng rng(plan.seed);
     auto rec = std::make_unique<CVehicleRecordLogInfo>();
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        CVehicleTaskStore::KeepDemoSeeded(db);
         Vehicle v;
         bool known = false;
         if (forced && memberId > 0) {
@@ -520,6 +548,9 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
             // The alarm record is the one delivered when a task fired.
             rec->lRecordId = id++;
         }
+        const qint64 cap = g_cap.load();
+        if ((cap != CVehicleStore::kRecordCap || ++g_inserted % kCapCheckEvery == 0) && !keepCap(db, cap))
+            return int(SVC_ERR_DB_OPERATE);
         rec->nSnapTime = now;
         rec->lChannelId = chnId;
         rec->strChnName = chn.strName;
@@ -544,6 +575,11 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
         *out = *rec;
     RecognitionKinds::Publish(d, *RecognitionKinds::Of(SMART_SUBSCRIBE_VEHICLE), *rec);
     return SVC_OK;
+}
+
+void CVehicleLive::SetRecordCap(qint64 cap)
+{
+    g_cap.store(cap > 0 ? cap : CVehicleStore::kRecordCap);
 }
 
 bool VehicleLiveAllowed(CServiceManagerPrivate& d, qint64 chnId)

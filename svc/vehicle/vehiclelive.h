@@ -32,6 +32,8 @@ public:
     // s); minMs below 50 or above maxMs restores it.
     void SetInterval(int minMs, int maxMs);
     void SetManual(bool manual);
+    // At most cap records per kind (0 or less: 2,000,000), the oldest go.
+    static void SetRecordCap(qint64 cap);
     int Advance(int ms);
 
 private:

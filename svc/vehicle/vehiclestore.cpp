@@ -1,6 +1,7 @@
 #include "vehiclestore.h"
 
 #include "vehicle_pictures.h"
+#include "vehicletaskstore.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/face/face_rng.h"
@@ -621,7 +622,8 @@ int CVehicleStore::Member(CStore& store, qint64 id, CVehicleInfo& member)
 int CVehicleStore::KeepDemoSeeded(CStore& store)
 {
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
-        return markDemoCameras(db) && seedLibraries(db) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+        return markDemoCameras(db) && seedLibraries(db) && CVehicleTaskStore::SeedDemo(db) ? int(SVC_OK)
+                                                                                          : int(SVC_ERR_DB_OPERATE);
     });
 }
 

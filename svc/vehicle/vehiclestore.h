@@ -34,8 +34,8 @@ public:
     static int Member(CStore& store, qint64 id, CVehicleInfo& member);
     static const std::list<std::string>& Provinces();
 
-    // Marks the demo's plate cameras once and seeds the demo libraries and
-    // members once.
+    // Marks the demo's plate cameras once and seeds the demo libraries,
+    // members and monitoring tasks once.
     static int KeepDemoSeeded(CStore& store);
     // Fills the records up to now (30 days back at most).
     static int KeepDemoFilled(CStore& store, N_TIME_T now);

@@ -24,8 +24,6 @@ namespace {
 
 const char* const kSource = "vehicletaskstore";
 
-std::atomic<bool> s_demoChecked{false};
-
 bool run(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, int line, const char* what)
 {
     return RunLoggedSql(db, q, sql, values, kSource, line, what);
@@ -41,7 +39,6 @@ bool exists(QSqlDatabase& db, const QString& sql, const QVariantList& values, in
 
 bool CVehicleTaskStore::LibInUse(QSqlDatabase& db, qint64 libId)
 {
-    KeepDemoSeeded(db);
     return libId > 0
            && exists(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM vehicle_tasks WHERE lib_id = ?)"), {libId},
                      __LINE__);
@@ -49,7 +46,6 @@ bool CVehicleTaskStore::LibInUse(QSqlDatabase& db, qint64 libId)
 
 bool CVehicleTaskStore::RemoveVehicles(QSqlDatabase& db, const std::list<qint64>& memberIds)
 {
-    KeepDemoSeeded(db);
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("DELETE FROM vehicle_task_vehicles WHERE member_id = ?")))
         return false;
@@ -64,7 +60,6 @@ bool CVehicleTaskStore::RemoveVehicles(QSqlDatabase& db, const std::list<qint64>
 bool CVehicleTaskStore::DropVehicles(QSqlDatabase& db, const std::vector<qint64>& memberIds, bool& tasksChanged)
 {
     tasksChanged = false;
-    KeepDemoSeeded(db);
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("DELETE FROM vehicle_task_vehicles WHERE member_id = ?")))
         return false;
@@ -80,7 +75,6 @@ bool CVehicleTaskStore::DropVehicles(QSqlDatabase& db, const std::vector<qint64>
 bool CVehicleTaskStore::VehiclesWatched(QSqlDatabase& db, const std::vector<qint64>& memberIds,
                                         std::set<qint64>& watched)
 {
-    KeepDemoSeeded(db);
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM vehicle_monitor_members WHERE member_id = ?)")))
         return false;
@@ -97,14 +91,12 @@ bool CVehicleTaskStore::VehiclesWatched(QSqlDatabase& db, const std::vector<qint
 
 bool CVehicleTaskStore::LibMonitored(QSqlDatabase& db, qint64 libId)
 {
-    KeepDemoSeeded(db);
     return exists(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM vehicle_monitor_libs WHERE lib_id = ?)"), {libId},
                   __LINE__);
 }
 
 bool CVehicleTaskStore::MemberMonitored(QSqlDatabase& db, qint64 memberId)
 {
-    KeepDemoSeeded(db);
     return exists(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM vehicle_monitor_members WHERE member_id = ?)"),
                   {memberId}, __LINE__);
 }
@@ -265,7 +257,6 @@ int CVehicleTaskStore::List(CStore& store, std::list<CVehicleTaskInfo>& tasks)
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
-    KeepDemoSeeded(db);
     QSqlQuery q(db);
     if (!run(db, q, QStringLiteral("SELECT %1 FROM vehicle_tasks ORDER BY id").arg(QLatin1String(kTaskColumns)), {},
              __LINE__, "vehicle tasks"))
@@ -297,7 +288,6 @@ int CVehicleTaskStore::Read(CStore& store, qint64 taskId, CVehicleTaskInfo& task
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
-    KeepDemoSeeded(db);
     CVehicleTaskInfo read;
     const int rc = readTask(db, taskId, read);
     if (rc == SVC_OK)
@@ -309,8 +299,7 @@ int CVehicleTaskStore::Add(CStore& store, CVehicleTaskInfo& task)
 {
     CVehicleTaskInfo stored = task;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        KeepDemoSeeded(db);
-        QString name;
+            QString name;
         std::map<qint64, std::string> plates;
         if (const int check = checkTask(db, task, 0, name, plates))
             return check;
@@ -343,8 +332,7 @@ int CVehicleTaskStore::Modify(CStore& store, CVehicleTaskInfo& task)
 {
     CVehicleTaskInfo stored = task;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        KeepDemoSeeded(db);
-        CVehicleTaskInfo before;
+            CVehicleTaskInfo before;
         if (const int read = readTask(db, task.lTaskId, before))
             return read;
         QString name;
@@ -371,8 +359,7 @@ int CVehicleTaskStore::Modify(CStore& store, CVehicleTaskInfo& task)
 int CVehicleTaskStore::Delete(CStore& store, qint64 taskId, std::string& name)
 {
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
-        KeepDemoSeeded(db);
-        CVehicleTaskInfo task;
+            CVehicleTaskInfo task;
         if (const int read = readTask(db, taskId, task))
             return read;
         name = task.strTaskName;
@@ -393,7 +380,6 @@ int CVehicleTaskStore::MonitorFlags(CStore& store, std::set<qint64>& libs, std::
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
-    KeepDemoSeeded(db);
     QSqlQuery q(db);
     if (!run(db, q, QStringLiteral("SELECT lib_id FROM vehicle_monitor_libs"), {}, __LINE__, "vehicle monitor libs"))
         return SVC_ERR_DB_OPERATE;
@@ -414,11 +400,12 @@ int CVehicleTaskStore::ApplyMonitor(CStore& store)
     });
 }
 
-bool CVehicleTaskStore::KeepDemoSeeded(QSqlDatabase& db)
+namespace {
+
+// The demo tasks, once: a mark in the settings remembers it.
+bool seedDemo(QSqlDatabase& db)
 {
-    // Checked once per service start.
-    if (s_demoChecked.load())
-        return true;
+    const qint64 kFirstTaskId = CVehicleTaskStore::kFirstTaskId;
     QSqlQuery q(db);
     if (!run(db, q, QStringLiteral("SELECT COUNT(*) FROM settings WHERE key = ?"), {QLatin1String(kDemoMark)},
              __LINE__, "vehicle task demo mark")
@@ -462,13 +449,14 @@ bool CVehicleTaskStore::KeepDemoSeeded(QSqlDatabase& db)
         if (!ok)
             return false;
     }
-    s_demoChecked.store(true);
     return true;
 }
 
-void CVehicleTaskStore::Reset()
+} // namespace
+
+bool CVehicleTaskStore::SeedDemo(QSqlDatabase& db)
 {
-    s_demoChecked.store(false);
+    return seedDemo(db);
 }
 
 void CVehicleTaskStore::LinkLibraries()

@@ -53,10 +53,9 @@ public:
     // Sets the flags from the tasks in use (the end of a piece of work).
     static int ApplyMonitor(CStore& store);
 
-    // The demo tasks, once per store (later calls only check a mark).
-    static bool KeepDemoSeeded(QSqlDatabase& db);
-    // A new service start checks the demo again.
-    static void Reset();
+    // The demo tasks, once per store (later calls only check a mark), with
+    // the flags they leave; in the transaction of the demo libraries.
+    static bool SeedDemo(QSqlDatabase& db);
     // Offers LibMonitored, VehiclesWatched and DropVehicles to the library
     // store (its nMonitor, its deletion guard, its deletes).
     static void LinkLibraries();

@@ -92,6 +92,7 @@ private slots:
         m_rec.Clear();
         svc_test::SetVehicleGeneratorManual(false);
         svc_test::SetVehiclePlateInterval(0, 0);
+        svc_test::SetVehicleRecordCap(0);
         svc_test::SetClock(nullptr);
         LeaveDemoSite();
     }
@@ -295,6 +296,36 @@ private slots:
         QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kGateIn, window(1)), 1);
         const int raised = svc_test::AdvanceVehicleGenerator(60000);
         QVERIFY2(raised >= low && raised <= high, qPrintable(QString::number(raised)));
+    }
+
+    // Beyond the cap the oldest records of a kind go, the newest stay.
+    void recordCap()
+    {
+        CAlarmQueryCond cond;
+        cond.nStart = 0;
+        cond.nCount = 1000;
+        unsigned before = 0;
+        std::list<CVehicleRecordLogInfo> found;
+        QCOMPARE(m_svc->VehicleRecordGetElement(cond, VEHICLE_RECORD_PASS, before, found), 0);
+        QVERIFY(before > 10);   // the demo's history
+        svc_test::SetVehicleRecordCap(3);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kGateIn, window(1)), 1);
+        QList<qint64> sent;
+        for (int i = 0; i < 5; ++i) {
+            CVehicleRecordLogInfo r;
+            QCOMPARE(svc_test::RaiseVehicleResult(kGateIn, 0, "京Z1000" + std::to_string(i), &r), 0);
+            sent.prepend(r.lRecordId);
+        }
+        unsigned total = 0;
+        QCOMPARE(m_svc->VehicleRecordGetElement(cond, VEHICLE_RECORD_PASS, total, found), 0);
+        QCOMPARE(total, 3u);
+        QList<std::string> plates;
+        for (const CVehicleRecordLogInfo& r : found)
+            plates << r.strPlateNo;
+        QCOMPARE(plates, (QList<std::string>{"京Z10004", "京Z10003", "京Z10002"}));
+        QCOMPARE(m_svc->VehicleRecordGetElement(cond, VEHICLE_RECORD_ALARM, total, found), 0);
+        QCOMPARE(total, 3u);    // the not-match task fired on each
+        QCOMPARE(found.front().lRecordId, sent.front());
     }
 
     // A role limited to some channels subscribes only to those.
