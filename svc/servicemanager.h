@@ -1580,22 +1580,26 @@ public:
     // Members by id ascending. Keys 18 plate (operator 5, contains), 19
     // vehicle type, 20 plate colour, 21 plate type, 22 vehicle colour
     // (operator 0); 2 for other keys or operators, 8 for library -1 or an
-    // unknown one. total counts every match.
+    // unknown one. total counts every match; a page holds at most 1,000.
     int VehicleQueryLib(const CAlarmQueryCond& cond, qint64 libId, int& total, std::list<CVehicleInfo>& lstVehicle);
     int VehicleQueryElement(const CAlarmQueryCond& cond, qint64 libId, int& count);
     // count members from start in the same order; empty past the end.
     int VehicleGetElement(int start, int count, qint64 libId, std::list<CVehicleInfo>& lstVehicle);
-    // Saves plate, codes and photo of the member lMemberId (8 unknown).
+    // Saves plate, codes and photo of the member lMemberId (8 unknown; the
+    // checks of BatchAddVehicle): an empty photo removes the stored one.
     int VehicleEditMemberInfo(CVehicleInfo& vehicle);
     // Adds each vehicle to the root and to libId: one result per input
     // (lIndex its nIndex, lId and lResultId the new id). Per vehicle: 2 an
     // empty plate or one over 14 characters, 2099 a photo over 2,097,152
     // bytes, 2127 not a JPEG, 2100 one that does not decode, 2105 the
-    // library full.
+    // library full (100,000 members; the root has no limit of its own).
+    // Notice 94 lists the root and libId.
     int BatchAddVehicle(qint64 libId, std::list<CVehicleInfo>& lstVehicle, std::list<CBatchTaskResult>& lstResult);
     // Deletes vehicles everywhere: out of every library and every task.
     int BatchVehicleDelete(std::list<qint64>& lstVehicleId, std::list<CBatchTaskResult>& lstResult);
-    // Vehicles join / leave a library (not the root).
+    // Vehicles join / leave a library (not the root: 2): per item 8 for an
+    // unknown vehicle, 2105 past the library's limit; 0 also for one that
+    // is in (or out of) the library already.
     int VehicleWipeVehicleInfo(std::list<qint64>& lstVehicleId, qint64 libId, std::list<CBatchTaskResult>& lstResult);
     int VehicleWipeInfoCancel(std::list<qint64>& lstVehicleId, qint64 libId, std::list<CBatchTaskResult>& lstResult);
     // ---- people counting (svc/counting) ----

@@ -90,3 +90,17 @@ QVariant TreeItem::Data(int nColumn) const
         return QString();
     }
 }
+
+QString TreeItem::FreeChildName(const QString& strBase) const
+{
+    QStringList lstNames;
+    for (const TreeItem* pChild : m_lstChildren) {
+        const QString& strText = pChild->GetText();
+        const int nParen = strText.lastIndexOf(QLatin1Char('('));
+        lstNames.append(nParen < 0 ? strText : strText.left(nParen));
+    }
+    int n = 1;
+    while (lstNames.contains(strBase + QString::number(n)))
+        ++n;
+    return strBase + QString::number(n);
+}

@@ -82,6 +82,9 @@ public:
     int ChildCount() const { return m_lstChildren.size(); }
     bool HasChildren() const { return !m_lstChildren.isEmpty(); }
     const QList<TreeItem*>& Children() const { return m_lstChildren; }
+    // strBase and the smallest number from 1 that no child's name takes
+    // (its text before a count in "(...)"), as a new library is named.
+    QString FreeChildName(const QString& strBase) const;
     TreeItem* Parent() const { return m_pParent; }
     // Index in the parent's list (kept up to date, O(1)); 0 for the root.
     int Row() const { return m_nRow; }

@@ -12,6 +12,7 @@
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/member_importform.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -303,76 +304,29 @@ FaceImportDlg::FaceImportDlg(qint64 lLibId, QWidget* parent)
     setObjectName(QStringLiteral("FaceImportDlg"));
     resize(925, 635);
     SetTitle(tr("Import Data"));
-    auto* pMain = new QVBoxLayout(this);
-    pMain->setContentsMargins(9, kTitleHeight + 9, 9, 0);
-
-    auto* pTipRow = new QHBoxLayout;
-    auto* pTip = new QLabel(tr("Note: Make sure each photo is a JPG that is less than 512KB, and the file to import "
-                               "conforms to the template."),
-                            this);
-    pTip->setObjectName(QStringLiteral("TipText"));
-    pTip->setWordWrap(true);
-    m_pBtnTemplate = new QPushButton(tr("Download Template"), this);
-    m_pBtnTemplate->setObjectName(QStringLiteral("CommandBrowseBtn"));
-    pTipRow->addWidget(pTip, 1);
-    pTipRow->addWidget(m_pBtnTemplate);
-    pMain->addLayout(pTipRow);
-
-    auto* pPathRow = new QHBoxLayout;
-    pPathRow->addWidget(new QLabel(tr("File Path"), this));
-    m_pPath = new QLineEdit(this);
-    m_pPath->setObjectName(QStringLiteral("lineEditPath"));
-    m_pPath->setReadOnly(true);
-    pPathRow->addWidget(m_pPath, 1);
-    m_pBtnBrowse = new QPushButton(tr("Browse..."), this);
-    m_pBtnBrowse->setObjectName(QStringLiteral("btnPublic"));
-    m_pBtnBrowse->setMaximumHeight(25);
-    m_pBtnImport = new QPushButton(tr("Import"), this);
-    m_pBtnImport->setObjectName(QStringLiteral("btnFirst"));
-    pPathRow->addWidget(m_pBtnBrowse);
-    pPathRow->addWidget(m_pBtnImport);
-    pMain->addLayout(pPathRow);
-
-    m_pProgressFrame = new QFrame(this);
-    m_pProgressFrame->setObjectName(QStringLiteral("frameProgress"));
-    auto* pProgress = new QHBoxLayout(m_pProgressFrame);
-    m_pBar = new QProgressBar(m_pProgressFrame);
-    m_pBar->setObjectName(QStringLiteral("UploadProcessBar"));
-    m_pBar->setRange(0, 100);
-    m_pBar->setMinimumWidth(600);
-    m_pBar->setAlignment(Qt::AlignCenter);
-    pProgress->addWidget(m_pBar);
-    pProgress->addWidget(new QLabel(tr("Importing data"), m_pProgressFrame));
-    pProgress->addStretch(1);
-    m_pProgressFrame->hide();
-    pMain->addWidget(m_pProgressFrame);
-
-    pMain->addWidget(new QLabel(tr("Failed Items"), this));
-    m_pTable = new QTableWidget(0, 7, this);
-    m_pTable->setObjectName(QStringLiteral("tableFailed"));
-    m_pTable->setHorizontalHeaderLabels({tr("Name"), tr("Gender"), tr("Date of Birth"), tr("Native Place"),
-                                         tr("ID Type"), tr("ID No."), tr("Error Info")});
-    const int kWidths[] = {100, 70, 100, 90, 90, 120};
-    for (int i = 0; i < 6; ++i)
-        m_pTable->setColumnWidth(i, kWidths[i]);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->verticalHeader()->setDefaultSectionSize(25);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pTable->setMouseTracking(true);
-    pMain->addWidget(m_pTable, 1);
-
-    auto* pBottom = new QFrame(this);
-    pBottom->setObjectName(QStringLiteral("PanelBackgroud2_4"));
-    pBottom->setMinimumHeight(40);
-    auto* pBottomRow = new QHBoxLayout(pBottom);
-    pBottomRow->addStretch(1);
-    m_pBtnClose = new QPushButton(tr("Close"), pBottom);
-    m_pBtnClose->setObjectName(QStringLiteral("btnCancel"));
-    pBottomRow->addWidget(m_pBtnClose);
-    pMain->addWidget(pBottom);
-    TxtRc::SetDefaultButton(m_pBtnClose);
+    MemberImportForm::Texts texts;
+    texts.strTip = tr("Note: Make sure each photo is a JPG that is less than 512KB, and the file to import "
+                      "conforms to the template.");
+    texts.strTemplate = tr("Download Template");
+    texts.strFilePath = tr("File Path");
+    texts.strBrowse = tr("Browse...");
+    texts.strImport = tr("Import");
+    texts.strImporting = tr("Importing data");
+    texts.strFailed = tr("Failed Items");
+    texts.strClose = tr("Close");
+    texts.lstHeaders = QStringList{tr("Name"), tr("Gender"), tr("Date of Birth"), tr("Native Place"), tr("ID Type"),
+                                   tr("ID No."), tr("Error Info")};
+    texts.lstWidths = {100, 70, 100, 90, 90, 120};
+    MemberImportForm form;
+    form.Build(this, kTitleHeight, texts, MemberImportForm::Names{"lineEditPath", "frameProgress", "tableFailed"});
+    m_pPath = form.pPath;
+    m_pBtnBrowse = form.pBtnBrowse;
+    m_pBtnImport = form.pBtnImport;
+    m_pBtnTemplate = form.pBtnTemplate;
+    m_pBtnClose = form.pBtnClose;
+    m_pProgressFrame = form.pProgressFrame;
+    m_pBar = form.pBar;
+    m_pTable = form.pTable;
 
     m_pThread = new QThread;
     m_pWorker = new ImportBackground(lLibId);

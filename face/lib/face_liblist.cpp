@@ -81,18 +81,7 @@ void FaceLibList::SetManageMode(bool bManage)
 QString FaceLibList::GetNewLibName(const TreeItem* pNode)
 {
     const QString strBase = tr("New Library");
-    QStringList lstNames;
-    if (pNode) {
-        for (const TreeItem* pChild : pNode->Children()) {
-            const QString& strText = pChild->GetText();
-            const int nParen = strText.lastIndexOf(QLatin1Char('('));
-            lstNames.append(nParen < 0 ? strText : strText.left(nParen));
-        }
-    }
-    int n = 1;
-    while (lstNames.contains(strBase + QString::number(n)))
-        ++n;
-    return strBase + QString::number(n);
+    return pNode ? pNode->FreeChildName(strBase) : strBase + QLatin1Char('1');
 }
 
 void FaceLibList::RefreshLibList(bool bKeepState)

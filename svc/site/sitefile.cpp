@@ -48,6 +48,7 @@
 #include <vector>
 
 const char* const CSiteFile::kFormat = "wallclient-site";
+const char* const CSiteFile::kVehicleMembersPending = "vehicle_members_pending";
 
 #define SITE_LOG(level, text) \
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "sitefile", \
@@ -192,6 +193,8 @@ struct Site
     CFaceStore::Site faces;     // "faces": face libraries, members and tasks
     int faceRecordCount = 0;    // "faceRecords": face records seeded over
     int faceRecordDays = 30;    // the days before the seeding
+    qint64 vehicleMemberCount = 0;  // "vehicleMembers": root vehicle library members
+    qint64 vehicleMemberSeed = 1;
     CAccessStore::Site access;  // "access": departments, persons, door states, passages
 };
 
@@ -693,6 +696,21 @@ bool parseFaceRecords(const QJsonObject& root, Site& site, QString& error)
     return r.Int("count", site.faceRecordCount, 0, 2000000, true) && r.Int("days", site.faceRecordDays, 1, 60, false, 30);
 }
 
+// "vehicleMembers": {"count" (0..1000000), "seed"}, optional.
+bool parseVehicleMembers(const QJsonObject& root, Site& site, QString& error)
+{
+    const QJsonValue v = root.value(QLatin1String("vehicleMembers"));
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isObject()) {
+        error = QStringLiteral("site.vehicleMembers must be an object");
+        return false;
+    }
+    Reader r(v.toObject(), QStringLiteral("site.vehicleMembers"), error);
+    return r.Int("count", site.vehicleMemberCount, 0, CSiteFile::kMaxVehicleMembers, true)
+           && r.Int("seed", site.vehicleMemberSeed, 0, 4294967295LL, false, 1);
+}
+
 bool parseSite(const QJsonObject& root, Site& site, QString& error)
 {
     Reader r(root, QStringLiteral("site"), error);
@@ -726,6 +744,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
            && CAlarmPlanStore::ParseSite(root, site.alarmPlans, error) && validAlarmRate(root, error)
            && parseVcaHistory(root, site, error) && CEmapSite::ParseSite(root, site.emap, error)
            && CFaceStore::ParseSite(root, site.faces, error) && parseFaceRecords(root, site, error)
+           && parseVehicleMembers(root, site, error)
            && CAccessStore::ParseSite(root, site.access, error);
 }
 
@@ -955,6 +974,12 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                                 site.faceRecordDays, error))
         return false;
     if (!CAccessStore::InsertSite(db, site.access, CSvcConfig::Instance().Now(), error))
+        return false;
+    if (site.vehicleMemberCount > 0
+        && !RunWithValues(setting,
+                          {QLatin1String(CSiteFile::kVehicleMembersPending),
+                           QStringLiteral("%1:%2").arg(site.vehicleMemberCount).arg(site.vehicleMemberSeed)},
+                          error))
         return false;
     return RunWithValues(setting, {QLatin1String(kAudioChecked), QStringLiteral("1")}, error)
            && RunWithValues(setting, {QStringLiteral("site_seeded"), sourceName}, error);

@@ -18,6 +18,11 @@ public:
     // Levels of organisations below the top (a top organisation is level
     // 1): a file nesting them deeper is refused.
     static constexpr int kMaxOrgDepth = 32;
+    // "vehicleMembers": generated members of the root vehicle library.
+    static constexpr int kMaxVehicleMembers = 1000000;
+    // The settings row that keeps them ("<count>:<seed>") until the first
+    // use of the vehicle libraries seeds them.
+    static const char* const kVehicleMembersPending;
 
     // Seeds the store from the file when it holds no installation yet.
     // 0 when seeded or nothing to do; 1 for a missing or malformed file;

@@ -6,6 +6,7 @@
 //   wallclient-sitegen --devices 500 --channels-per-device 10 --map-spots 5000 --out map_site.json
 //   wallclient-sitegen --devices 10 --channels-per-device 4 --face-members 100000 --out faces_site.json
 //   wallclient-sitegen --devices 100 --channels-per-device 4 --face-records 1000000 --out records.json
+//   wallclient-sitegen --devices 10 --channels-per-device 4 --vehicle-members 100000 --out plates.json
 //   wallclient-sitegen --devices 100 --channels-per-device 4 --access-persons 2000 --access-records 1000000 --out acs.json
 //   echo 'secret' | wallclient-sitegen --hash-password
 
@@ -35,6 +36,7 @@ int usage(const QString& problem)
            "                          [--map-spots N [--map-zones Z]]    (a first map of N spots)\n"
            "                          [--face-members K]                 (face library members)\n"
            "                          [--face-records N]                 (face records over the last 30 days)\n"
+           "                          [--vehicle-members N]              (vehicle library members)\n"
            "                          [--access-persons M --access-records N]   (door access: persons, passages)\n"
            "       wallclient-sitegen --hash-password   (reads the password from standard input)\n";
     return 2;
@@ -56,7 +58,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     qint64 devices = -1, channels = -1, seed = 1, kbCameras = -1, groups = 50, mapSpots = -1, mapZones = 50,
-           faceMembers = 0, faceRecords = -1, acsPersons = -1, acsRecords = 0;
+           faceMembers = 0, faceRecords = -1, acsPersons = -1, acsRecords = 0, vehicleMembers = 0;
     QString out;
     bool compact = false;
     bool hash = false;
@@ -75,6 +77,10 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--face-records")) {
             if (!number(args, i, 0, kMaxFaceRecords, faceRecords))
                 return usage(QStringLiteral("--face-records needs a number from 0 to %1").arg(kMaxFaceRecords));
+        } else if (a == QLatin1String("--vehicle-members")) {
+            if (!number(args, i, 0, CSiteFile::kMaxVehicleMembers, vehicleMembers))
+                return usage(QStringLiteral("--vehicle-members needs a number from 0 to %1")
+                                 .arg(CSiteFile::kMaxVehicleMembers));
         } else if (a == QLatin1String("--seed")) {
             if (!number(args, i, 0, 0xffffffffLL, seed))
                 return usage(QStringLiteral("--seed needs a number from 0 to 4294967295"));
@@ -134,6 +140,10 @@ int main(int argc, char** argv)
     if (faceRecords >= 0)
         site.insert(QStringLiteral("faceRecords"),
                     QJsonObject{{QStringLiteral("count"), faceRecords}, {QStringLiteral("days"), 30}});
+    // Seeded into the root library at the first use of the vehicle libraries.
+    if (vehicleMembers > 0)
+        site.insert(QStringLiteral("vehicleMembers"),
+                    QJsonObject{{QStringLiteral("count"), vehicleMembers}, {QStringLiteral("seed"), seed}});
     if (acsPersons >= 0 || acsRecords > 0)
         CSiteGenerator::AddAccess(site, int(qMax<qint64>(acsPersons, 0)), int(acsRecords), quint32(seed));
     QString error;

@@ -8,6 +8,8 @@
 #include "svc/session/optable.h"
 #include "svc/svc_testseam.h"
 
+#include <QMutex>
+
 #include <memory>
 
 namespace {
@@ -84,12 +86,24 @@ int failItems(const std::list<qint64>& ids, int rc, std::list<CBatchTaskResult>&
     return rc;
 }
 
+// The members a site file asked for reach the root at the first use of the
+// libraries after a start, not in the start itself. A failure is logged
+// and tried again at the next use.
+void seedSiteMembers(CServiceManagerPrivate& d)
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    if (CVehicleLibStore::SeedPendingSite(*d.store) != SVC_OK)
+        LogOperationResult(SVC_ERR_DB_OPERATE, kVehicleLibSource, __LINE__, "seeding the site's vehicle members");
+}
+
 } // namespace
 
 int CServiceManager::VehicleGetAllLib(std::list<CVehicleLibInfo>& lstLib)
 {
     lstLib.clear();
     SVC_CALL("VehicleGetAllLib");
+    seedSiteMembers(*d);
     return CVehicleLibStore::Libraries(*d->store, lstLib);
 }
 
@@ -97,6 +111,7 @@ int CServiceManager::VehicleGetLibInfo(qint64 libId, CVehicleLibInfo& lib)
 {
     lib = CVehicleLibInfo();
     SVC_CALL("VehicleGetLibInfo");
+    seedSiteMembers(*d);
     return CVehicleLibStore::Library(*d->store, libId, lib);
 }
 
@@ -155,6 +170,7 @@ int CServiceManager::VehicleQueryLib(const CAlarmQueryCond& cond, qint64 libId, 
     total = 0;
     lstVehicle.clear();
     SVC_CALL("VehicleQueryLib");
+    seedSiteMembers(*d);
     return CVehicleLibStore::Query(*d->store, libId, cond, true, total, lstVehicle);
 }
 
@@ -162,6 +178,7 @@ int CServiceManager::VehicleQueryElement(const CAlarmQueryCond& cond, qint64 lib
 {
     count = 0;
     SVC_CALL("VehicleQueryElement");
+    seedSiteMembers(*d);
     std::list<CVehicleInfo> none;
     return CVehicleLibStore::Query(*d->store, libId, cond, false, count, none);
 }
@@ -170,6 +187,7 @@ int CServiceManager::VehicleGetElement(int start, int count, qint64 libId, std::
 {
     lstVehicle.clear();
     SVC_CALL("VehicleGetElement");
+    seedSiteMembers(*d);
     if (start < 0 || count < 0)
         return SVC_ERR_INVALID_PARAM;
     CAlarmQueryCond cond;

@@ -5,6 +5,7 @@
 #include "svc/core/store.h"
 #include "svc/face/face_rng.h"
 #include "svc/resultcode.h"
+#include "svc/site/sitefile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -517,15 +518,30 @@ int CVehicleLibStore::Query(CStore& store, qint64 libId, const CAlarmQueryCond& 
         return rc;
     QString from = QStringLiteral("vehicle_members m");
     QString order = QStringLiteral("m.id");
+    qint64 n = -1;
     if (libId != kRootLib) {
-        from = QStringLiteral("vehicle_lib_members l CROSS JOIN vehicle_members m ON m.id = l.member_id");
-        order = QStringLiteral("l.member_id");
-        parts.prepend(QStringLiteral("l.lib_id = ?"));
-        values.prepend(libId);
+        // A library much smaller than the installation is read through its
+        // own members; a large one through the members' indexes, each match
+        // checked for the library.
+        qint64 inLib = 0, all = 0;
+        if (!libCount(db, libId, inLib) || (!parts.isEmpty() && !libCount(db, kRootLib, all)))
+            return SVC_ERR_DB_OPERATE;
+        if (parts.isEmpty())
+            n = inLib;
+        if (parts.isEmpty() || inLib * 4 < all) {
+            from = QStringLiteral("vehicle_lib_members l CROSS JOIN vehicle_members m ON m.id = l.member_id");
+            order = QStringLiteral("l.member_id");
+            parts.prepend(QStringLiteral("l.lib_id = ?"));
+        } else {
+            parts << QStringLiteral("EXISTS (SELECT 1 FROM vehicle_lib_members l WHERE l.lib_id = ? AND l.member_id = m.id)");
+        }
+        if (parts.first().startsWith(QLatin1String("l.")))
+            values.prepend(libId);
+        else
+            values << libId;
     }
     const QString where = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
-    qint64 n = 0;
-    if (!count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(from, where), values, n, __LINE__))
+    if (n < 0 && !count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(from, where), values, n, __LINE__))
         return SVC_ERR_DB_OPERATE;
     total = int(std::min<qint64>(n, std::numeric_limits<int>::max()));
     const quint32 pageSize = std::min(cond.nCount, kMaxPageSize);
@@ -625,7 +641,8 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
             CBatchTaskResult r;
             r.lIndex = v.nIndex;
             r.nResult = *check++;
-            if (r.nResult == SVC_OK && inLib >= limit)
+            // The root holds every vehicle and has no limit of its own.
+            if (r.nResult == SVC_OK && libId != kRootLib && inLib >= limit)
                 r.nResult = SVC_ERR_LIBRARY_FULL;
             if (r.nResult == SVC_OK) {
                 const qint64 id = next++;
@@ -778,6 +795,89 @@ int CVehicleLibStore::Wipe(CStore& store, const std::list<qint64>& ids, qint64 l
     return rc;
 }
 
+namespace {
+
+// The pool's pictures, drawn up to count of them (at most 500) outside any
+// transaction: ids of those stored and the bytes of those still to store.
+bool drawPool(QSqlDatabase& db, int count, quint64 seed, std::vector<qint64>& stored, std::vector<QByteArray>& drawn)
+{
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("SELECT id FROM vehicle_photo_pool ORDER BY id LIMIT ?"),
+             {CVehicleLibStore::kPhotoPool}, __LINE__, "vehicle photo pool"))
+        return false;
+    while (q.next())
+        stored.push_back(q.value(0).toLongLong());
+    CFaceRng pictures(seed ^ 0x5eedf00dull);
+    for (int i = int(stored.size()); i < std::min(count, int(CVehicleLibStore::kPhotoPool)); ++i) {
+        const QString plate = seedPlate(pictures);
+        drawn.push_back(VehiclePictures::MemberPhoto(plate, 4, pictures.Pick(20), 9, pictures.Next() | 1));
+    }
+    return true;
+}
+
+// count generated members into the root and libId, inside the caller's
+// transaction.
+int seedIn(QSqlDatabase& db, qint64 libId, int count, quint64 seed, std::vector<qint64> pool,
+           const std::vector<QByteArray>& drawn)
+{
+    QSqlQuery photo(db);
+    if (!photo.prepare(QStringLiteral("INSERT INTO vehicle_photo_pool (data) VALUES (?)")))
+        return SVC_ERR_DB_OPERATE;
+    QString error;
+    for (const QByteArray& data : drawn) {
+        if (!RunWithValues(photo, {data}, error))
+            return SVC_ERR_DB_OPERATE;
+        pool.push_back(photo.lastInsertId().toLongLong());
+    }
+    qint64 next = 0;
+    if (!nextId(db, "vehicle_members", CVehicleLibStore::kFirstMemberId, next))
+        return SVC_ERR_DB_OPERATE;
+    QSqlQuery member(db), link(db), photoLink(db);
+    if (!member.prepare(QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
+                                       " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"))
+        || !photoLink.prepare(QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id) VALUES (?, ?)"))
+        || !link.prepare(QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")))
+        return SVC_ERR_DB_OPERATE;
+    static const int colours[] = {4, 4, 4, 4, 5, 5, 8, 1, 0, 17};
+    static const int types[] = {9, 9, 9, 10, 10, 12, 15, 1, 17, 2};
+    CFaceRng rng(seed);
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = next++;
+        const qint64 photoId = pool.empty() ? 0 : pool[size_t(i) % pool.size()];
+        if (!RunWithValues(member,
+                           {id, seedPlate(rng), colours[rng.Pick(10)], rng.Pick(2), types[rng.Pick(10)],
+                            rng.Pick(20)},
+                           error)
+            || (photoId != 0 && !RunWithValues(photoLink, {id, photoId}, error))
+            || !RunWithValues(link, {CVehicleLibStore::kRootLib, id}, error)
+            || (libId != CVehicleLibStore::kRootLib && !RunWithValues(link, {libId, id}, error)))
+            return SVC_ERR_DB_OPERATE;
+    }
+    return SVC_OK;
+}
+
+bool pendingSite(QSqlDatabase& db, qint64& count, quint64& seed, bool& found)
+{
+    found = false;
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("SELECT value FROM settings WHERE key = ?"),
+             {QLatin1String(CSiteFile::kVehicleMembersPending)}, __LINE__, "vehicle members pending"))
+        return false;
+    if (!q.next())
+        return true;
+    const QStringList parts = q.value(0).toString().split(QLatin1Char(':'));
+    bool okCount = false, okSeed = false;
+    count = parts.value(0).toLongLong(&okCount);
+    seed = parts.value(1).toULongLong(&okSeed);
+    found = true;
+    // A malformed row seeds nothing and goes.
+    if (!okCount || !okSeed || count < 0 || count > CSiteFile::kMaxVehicleMembers)
+        count = 0;
+    return true;
+}
+
+} // namespace
+
 int CVehicleLibStore::Seed(CStore& store, qint64 libId, int count, quint64 seed)
 {
     if (count < 0)
@@ -787,58 +887,43 @@ int CVehicleLibStore::Seed(CStore& store, qint64 libId, int count, quint64 seed)
         return SVC_ERR_DB_CONNECT;
     if (const int rc = libExists(db0, libId))
         return rc;
-    // The photo pool is drawn outside the write lock.
     std::vector<qint64> pool;
-    {
-        QSqlQuery q(db0);
-        if (!run(db0, q, QStringLiteral("SELECT id FROM vehicle_photo_pool ORDER BY id LIMIT ?"),
-                 {kPhotoPool}, __LINE__, "vehicle photo pool"))
-            return SVC_ERR_DB_OPERATE;
-        while (q.next())
-            pool.push_back(q.value(0).toLongLong());
-    }
-    const int wanted = std::min(count, kPhotoPool);
     std::vector<QByteArray> drawn;
-    CFaceRng pictures(seed ^ 0x5eedf00dull);
-    for (int i = int(pool.size()); i < wanted; ++i) {
-        const QString plate = seedPlate(pictures);
-        drawn.push_back(VehiclePictures::MemberPhoto(plate, 4, pictures.Pick(20), 9, pictures.Next() | 1));
-    }
+    if (!drawPool(db0, count, seed, pool, drawn))
+        return SVC_ERR_DB_OPERATE;
+    return RunInWriteTx(store, [&](QSqlDatabase& db) { return seedIn(db, libId, count, seed, pool, drawn); });
+}
+
+int CVehicleLibStore::SeedPendingSite(CStore& store)
+{
+    QSqlDatabase db0 = store.Connection();
+    if (!db0.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    qint64 count = 0;
+    quint64 seed = 1;
+    bool found = false;
+    if (!pendingSite(db0, count, seed, found))
+        return SVC_ERR_DB_OPERATE;
+    if (!found)
+        return SVC_OK;
+    std::vector<qint64> pool;
+    std::vector<QByteArray> drawn;
+    if (!drawPool(db0, int(count), seed, pool, drawn))
+        return SVC_ERR_DB_OPERATE;
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
-        QSqlQuery photo(db);
-        if (!photo.prepare(QStringLiteral("INSERT INTO vehicle_photo_pool (data) VALUES (?)")))
+        // Another call may have seeded them meanwhile.
+        if (!pendingSite(db, count, seed, found))
             return int(SVC_ERR_DB_OPERATE);
-        QString error;
-        std::vector<qint64> ids = pool;
-        for (const QByteArray& data : drawn) {
-            if (!RunWithValues(photo, {data}, error))
-                return int(SVC_ERR_DB_OPERATE);
-            ids.push_back(photo.lastInsertId().toLongLong());
-        }
-        qint64 next = 0;
-        if (!nextId(db, "vehicle_members", kFirstMemberId, next))
-            return int(SVC_ERR_DB_OPERATE);
-        QSqlQuery member(db), link(db), photoLink(db);
-        if (!member.prepare(QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
-                                           " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"))
-            || !photoLink.prepare(QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id) VALUES (?, ?)"))
-            || !link.prepare(QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")))
-            return int(SVC_ERR_DB_OPERATE);
-        static const int colours[] = {4, 4, 4, 4, 5, 5, 8, 1, 0, 17};
-        static const int types[] = {9, 9, 9, 10, 10, 12, 15, 1, 17, 2};
-        CFaceRng rng(seed);
-        for (int i = 0; i < count; ++i) {
-            const qint64 id = next++;
-            const qint64 photoId = ids.empty() ? 0 : ids[size_t(i) % ids.size()];
-            if (!RunWithValues(member,
-                               {id, seedPlate(rng), colours[rng.Pick(10)], rng.Pick(2), types[rng.Pick(10)],
-                                rng.Pick(20)},
-                               error)
-                || (photoId != 0 && !RunWithValues(photoLink, {id, photoId}, error))
-                || !RunWithValues(link, {kRootLib, id}, error)
-                || (libId != kRootLib && !RunWithValues(link, {libId, id}, error)))
-                return int(SVC_ERR_DB_OPERATE);
-        }
-        return int(SVC_OK);
+        if (!found)
+            return int(SVC_OK);
+        if (libExists(db, kRootLib) != SVC_OK)
+            return int(SVC_ERR_NOT_FOUND);
+        if (const int rc = seedIn(db, kRootLib, int(count), seed, pool, drawn))
+            return rc;
+        QSqlQuery q(db);
+        return run(db, q, QStringLiteral("DELETE FROM settings WHERE key = ?"),
+                   {QLatin1String(CSiteFile::kVehicleMembersPending)}, __LINE__, "vehicle members pending")
+                   ? int(SVC_OK)
+                   : int(SVC_ERR_DB_OPERATE);
     });
 }

@@ -86,4 +86,6 @@ public:
 
     // count generated members into the root and libId, one transaction.
     static int Seed(CStore& store, qint64 libId, int count, quint64 seed);
+    // The members a site file asked for, seeded into the root once.
+    static int SeedPendingSite(CStore& store);
 };

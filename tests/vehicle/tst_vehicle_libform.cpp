@@ -147,6 +147,10 @@ private slots:
     }
     void init()
     {
+        // The geometry and naming tables need no service.
+        m_bService = !NoService();
+        if (!m_bService)
+            return;
         QCOMPARE(m_fixture.Start(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
         m_lLib = AddLib(QStringLiteral("Forty"));
@@ -162,7 +166,8 @@ private slots:
         FileDialogs::SetHook(nullptr);
         delete m_pForm;
         m_pForm = nullptr;
-        m_fixture.Stop();
+        if (m_bService)
+            m_fixture.Stop();
     }
 
     void treeNodes()
@@ -234,10 +239,16 @@ private slots:
         const qint64 lNew = LibByName(QStringLiteral("New Library1"));
         QVERIFY(lNew > 1);
         Settle();
-        bool bFound = false;
-        for (const TreeItem* p : TreeModel::ItemOf(pModel->index(0, 0))->Children())
-            bFound = bFound || p->GetText() == QStringLiteral("New Library1(0)");
-        QVERIFY(bFound);
+        // The tree is rebuilt once the burst of notices is over.
+        QVERIFY(m_pForm->LibList()->IsRebuildPending());
+        auto found = [pModel] {
+            for (const TreeItem* p : TreeModel::ItemOf(pModel->index(0, 0))->Children()) {
+                if (p->GetText() == QStringLiteral("New Library1(0)"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(found());
     }
 
     void treeNotices_data()
@@ -275,7 +286,9 @@ private slots:
             QCOMPARE(query.size(), 1);
             QCOMPARE(query.at(0).at(0).value<COMMON_ID>(), emitted == -3 ? lCur : emitted);
         }
-        // The tree is rebuilt in every case.
+        // The tree is rebuilt in every case, once the burst is over.
+        QVERIFY(pList->IsRebuildPending());
+        QTRY_VERIFY(!pList->IsRebuildPending());
         QCOMPARE(TreeModel::ItemOf(pList->Model()->index(0, 0))->ChildCount(), nRowsBefore);
         QCOMPARE(pList->CurrentLibId(), emitted == -1 ? qint64(-1) : lCur);
     }
@@ -637,6 +650,36 @@ private slots:
         QCOMPARE(CountOf(m_lLib), 40);
     }
 
+    void assignFailureIsShown()
+    {
+        m_pForm->OnQueryLib(m_lLib);
+        m_pForm->MemberModel()->setData(m_pForm->MemberModel()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        test_notices::Notices notices;
+        // Result items made as (id, 0) still read success: the call's own
+        // code is what tells.
+        QList<COMMON_ID> lstVehicle, lstLib{987654321};
+        m_pForm->slot_OnWipeVehicleLib(lstVehicle, lstLib);
+        QCOMPARE(notices.Count(), 1);
+    }
+
+    void assignFromWorkerThread()
+    {
+        // The import worker's call: both lists filled, on its own thread;
+        // the failure notice is posted to the GUI thread, never waited for.
+        m_pForm->OnQueryLib(m_lLib);
+        const COMMON_ID lId = m_pForm->Members().at(0).lMemberId;
+        test_notices::Notices notices;
+        QThread* pThread = QThread::create([this, lId] {
+            QList<COMMON_ID> lstVehicle{lId}, lstLib{987654321};
+            m_pForm->slot_OnWipeVehicleLib(lstVehicle, lstLib);
+        });
+        pThread->start();
+        QVERIFY(pThread->wait(5000));
+        delete pThread;
+        QCOMPARE(notices.Count(), 0);
+        QTRY_COMPARE(notices.Count(), 1);
+    }
+
     void assignDialogLists()
     {
         VehicleWipeInDlg dlg(m_lLib);
@@ -832,6 +875,13 @@ private slots:
     }
 
 private:
+    static bool NoService()
+    {
+        const QByteArray fn = QTest::currentTestFunction();
+        return fn == "hitZones" || fn == "newLibName";
+    }
+
+    bool m_bService = false;
     demo_service::Fixture m_fixture;
     QTemporaryDir m_dir;
     ProbeForm* m_pForm = nullptr;

@@ -40,27 +40,38 @@ QStringList HeaderFields()
             ColName(COL_IMAGE)};
 }
 
-// A worker whose adds are answered by a script of per-line results.
+// A worker whose adds are answered by a script of per-vehicle results.
 class ScriptedImport : public VehicleImportBackground
 {
 public:
     using VehicleImportBackground::VehicleImportBackground;
-    QList<int> lstScript;       // per call: result code, -1 no item
+    QList<int> lstScript;       // per vehicle: result code; -1: the call answers no item
     QList<CVehicleInfo> lstAdded;
+    QList<int> lstCalls;        // vehicles per call
     qint64 lNextId = 1000;
 
 protected:
     int AddOne(std::list<CVehicleInfo>& lstInfo, std::list<CBatchTaskResult>& lstResult) override
     {
-        const int nCode = lstScript.isEmpty() ? 0 : lstScript.takeFirst();
-        if (nCode < 0)
-            return 1;
-        lstAdded << lstInfo.front();
-        CBatchTaskResult res;
-        res.lIndex = lstInfo.front().nIndex;
-        res.lId = nCode == 0 ? lNextId++ : 0;
-        res.nResult = nCode;
-        lstResult.push_back(res);
+        lstCalls << int(lstInfo.size());
+        int nIndex = 0;
+        for (const CVehicleInfo& info : lstInfo) {
+            // Positions 1 and up, as the request numbers them.
+            if (info.nIndex != ++nIndex)
+                return 2;
+            const int nCode = lstScript.isEmpty() ? 0 : lstScript.takeFirst();
+            if (nCode < 0) {
+                lstResult.clear();
+                return 1;
+            }
+            lstAdded << info;
+            CBatchTaskResult res;
+            // The service echoes lIndex with high bits the worker ignores.
+            res.lIndex = (qint64(7) << 32) | info.nIndex;
+            res.lId = nCode == 0 ? lNextId++ : 0;
+            res.nResult = nCode;
+            lstResult.push_back(res);
+        }
         return 0;
     }
 };
@@ -268,10 +279,11 @@ private slots:
                                                     << S{"D2|Invalid image format. Only JPG is allowed."}
                                                     << S{"Import finished."} << 1;
         QTest::newRow("library full at line 3")
-            << head + "E1\r\nE2\r\nE3\r\nE4\r\n" << L{0, 0, 2105, 0} << qint64(7) << S{"E1", "E2", "E3"} << S{}
-            << S{"No more members allowed in this library.", "Import finished."} << 2;
-        QTest::newRow("no result item: Failed.") << head + "F1\r\nF2\r\n" << L{-1, 0} << qint64(7) << S{"F2"}
-                                                 << S{"F1|Failed."} << S{"Import finished."} << 1;
+            << head + "E1\r\nE2\r\nE3\r\nE4\r\n" << L{0, 0, 2105, 2105} << qint64(7)
+            << S{"E1", "E2", "E3", "E4"} << S{} << S{"No more members allowed in this library.", "Import finished."}
+            << 2;
+        QTest::newRow("no result item: Failed.") << head + "F1\r\nF2\r\n" << L{-1} << qint64(7) << S{}
+                                                 << S{"F1|Failed.", "F2|Failed."} << S{"Import finished."} << 0;
         QTest::newRow("into the root: no assignment") << head + "G1\r\n" << L{} << qint64(1) << S{"G1"} << S{}
                                                       << S{"Import finished."} << 0;
         QTest::newRow("unknown header: nothing added")
@@ -311,10 +323,8 @@ private slots:
                 });
         worker.OnImportFile(strFile);
         QStringList lstAdded;
-        for (const CVehicleInfo& info : worker.lstAdded) {
+        for (const CVehicleInfo& info : worker.lstAdded)
             lstAdded << QString::fromStdString(info.strPlateNo);
-            QCOMPARE(info.nIndex, 1);
-        }
         QCOMPARE(lstAdded, added);
         QCOMPARE(lstFailed, failed);
         QCOMPARE(lstNotices, notices);
@@ -323,6 +333,27 @@ private slots:
         QCOMPARE(lstProgress.last(), 100);
         for (int i = 0; i + 1 < lstProgress.size(); ++i)
             QVERIFY(lstProgress.at(i) < 100 && lstProgress.at(i) <= lstProgress.at(i + 1));
+    }
+
+    void importBatches()
+    {
+        // 70 lines and the library full in the second request: the third is
+        // never sent, and every vehicle added is assigned.
+        const QString strFile = m_dir.filePath(QStringLiteral("csv/batches.csv"));
+        QByteArray ba = CsvWriter::Line(HeaderFields());
+        for (int i = 0; i < 70; ++i)
+            ba += QStringLiteral("B%1\r\n").arg(i).toUtf8();
+        WriteFile(strFile, ba);
+        ScriptedImport worker(7);
+        for (int i = 0; i < 64; ++i)
+            worker.lstScript << (i < 40 ? 0 : 2105);
+        int nAssigned = 0;
+        connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, this,
+                [&](QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>&) { nAssigned += lstVehicle.size(); });
+        worker.OnImportFile(strFile);
+        QCOMPARE(worker.lstCalls, (QList<int>{int(VehicleImportBackground::kAddBatch),
+                                              int(VehicleImportBackground::kAddBatch)}));
+        QCOMPARE(nAssigned, 40);
     }
 
     void importStops()

@@ -11,6 +11,7 @@
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/member_importform.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,15 +70,31 @@ void VehicleImportBackground::Fail(CVehicleInfo info, const QString& strError)
 void VehicleImportBackground::Progress(qint64 nDone, qint64 nSize)
 {
     const int nPercent = int(qMin<qint64>(99, nDone * 100 / qMax<qint64>(1, nSize)));
-    if (nPercent == m_nLastPercent)
+    // A new percentage, and at least every half second on a slow service.
+    if (nPercent == m_nLastPercent && m_oSinceProgress.isValid() && m_oSinceProgress.elapsed() < 500)
         return;
     m_nLastPercent = nPercent;
+    m_oSinceProgress.start();
     emit set_progress(nPercent);
+}
+
+void VehicleImportBackground::FlushAssign()
+{
+    if (m_lstNew.isEmpty())
+        return;
+    QList<COMMON_ID> lstNew;
+    lstNew.swap(m_lstNew);
+    if (m_lLibId == kRootLibId || m_lLibId == -1)
+        return;
+    QList<COMMON_ID> lstLib{m_lLibId};
+    emit sig_BatchWipeIn(lstNew, lstLib);
 }
 
 void VehicleImportBackground::OnImportFile(QString strFileName)
 {
     m_nLastPercent = -1;
+    m_oSinceProgress.invalidate();
+    m_lstNew.clear();
     // A stop that came after the previous run ended does not stop this one.
     while (m_oStop.tryAcquire()) {
     }
@@ -106,9 +123,15 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     const QString strCsvDir = QFileInfo(strFileName).absolutePath();
     const qint64 nSize = file.size();
     QStringList lstField;
-    while (true) {
-        if (m_oStop.tryAcquire(1, 1))
+    std::list<CVehicleInfo> lstPending;
+    bool bFull = false;
+    while (!bFull) {
+        if (m_oStop.tryAcquire(1, 1)) {
+            // The lines read so far are still added and assigned.
+            AddPending(lstPending);
+            FlushAssign();
             return;
+        }
         if (!reader.ReadRecord(lstField))
             break;
         Progress(reader.BytesRead(), nSize);
@@ -119,42 +142,59 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
             Fail(info, VehicleMemberCsv::CodeText(nCode));
             continue;
         }
-        info.nIndex = 1;
-        std::list<CVehicleInfo> lstInfo{info};
-        std::list<CBatchTaskResult> lstResult;
-        AddOne(lstInfo, lstResult);
-        if (lstResult.empty()) {
-            Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
-            Fail(info, TxtErrCode::GetInstance()->GetErrText(1));
-            continue;
-        }
-        if (lstResult.front().nResult == 2105) {
-            emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(2105));
-            break;
-        }
-        QList<COMMON_ID> lstNew;
-        for (const CBatchTaskResult& res : lstResult) {
-            if (res.nResult == 0) {
-                lstNew.append(res.lId);
-                continue;
-            }
-            // The item's position: the low 32 bits of lIndex.
-            const int nIndex = static_cast<int>(static_cast<quint32>(res.lIndex & 0xffffffff));
-            for (auto it = lstInfo.begin(); it != lstInfo.end(); ++it) {
-                if (it->nIndex == nIndex) {
-                    Fail(*it, TxtErrCode::GetInstance()->GetErrText(res.nResult));
-                    lstInfo.erase(it);
-                    break;
-                }
-            }
-        }
-        if (m_lLibId != kRootLibId && m_lLibId != -1 && !lstNew.isEmpty()) {
-            QList<COMMON_ID> lstLib{m_lLibId};
-            emit sig_BatchWipeIn(lstNew, lstLib);
-        }
+        // Its position in the request, 1 and up.
+        info.nIndex = int(lstPending.size()) + 1;
+        lstPending.push_back(std::move(info));
+        if (lstPending.size() >= size_t(kAddBatch))
+            bFull = !AddPending(lstPending);
+        if (m_lstNew.size() >= kAssignBatch)
+            FlushAssign();
     }
+    if (!bFull)
+        AddPending(lstPending);
+    FlushAssign();
     emit set_progress(100);
     emit show_error_msg(FinishedText());
+}
+
+bool VehicleImportBackground::AddPending(std::list<CVehicleInfo>& lstPending)
+{
+    if (lstPending.empty())
+        return true;
+    std::list<CBatchTaskResult> lstResult;
+    AddOne(lstPending, lstResult);
+    if (lstResult.empty()) {
+        Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
+        for (const CVehicleInfo& info : lstPending)
+            Fail(info, TxtErrCode::GetInstance()->GetErrText(1));
+        lstPending.clear();
+        return true;
+    }
+    bool bFull = false;
+    for (const CBatchTaskResult& res : lstResult) {
+        if (res.nResult == 0) {
+            m_lstNew.append(res.lId);
+            continue;
+        }
+        // The library is full: this and the following lines are not added.
+        if (res.nResult == 2105) {
+            bFull = true;
+            continue;
+        }
+        // The item's position: the low 32 bits of lIndex.
+        const int nIndex = static_cast<int>(static_cast<quint32>(res.lIndex & 0xffffffff));
+        for (auto it = lstPending.begin(); it != lstPending.end(); ++it) {
+            if (it->nIndex == nIndex) {
+                Fail(*it, TxtErrCode::GetInstance()->GetErrText(res.nResult));
+                lstPending.erase(it);
+                break;
+            }
+        }
+    }
+    lstPending.clear();
+    if (bFull)
+        emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(2105));
+    return !bFull;
 }
 
 // ---------------------------------------------------------------------------
@@ -165,76 +205,29 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent)
     setObjectName(QStringLiteral("VehicleImportDlg"));
     resize(790, 519);
     SetTitle(tr("Import Data"));
-    auto* pMain = new QVBoxLayout(this);
-    pMain->setContentsMargins(9, kTitleHeight + 9, 9, 0);
-
-    auto* pTipRow = new QHBoxLayout;
-    auto* pTip = new QLabel(
-        tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template."), this);
-    pTip->setObjectName(QStringLiteral("TipText"));
-    pTip->setWordWrap(true);
-    m_pBtnTemplate = new QPushButton(tr("Download Template"), this);
-    m_pBtnTemplate->setObjectName(QStringLiteral("CommandBrowseBtn"));
-    pTipRow->addWidget(pTip, 1);
-    pTipRow->addWidget(m_pBtnTemplate);
-    pMain->addLayout(pTipRow);
-
-    auto* pPathRow = new QHBoxLayout;
-    pPathRow->addWidget(new QLabel(tr("File Path"), this));
-    m_pPath = new QLineEdit(this);
-    m_pPath->setObjectName(QStringLiteral("lineEdit"));
-    m_pPath->setReadOnly(true);
-    pPathRow->addWidget(m_pPath, 1);
-    m_pBtnBrowse = new QPushButton(tr("Browse..."), this);
-    m_pBtnBrowse->setObjectName(QStringLiteral("btnPublic"));
-    m_pBtnBrowse->setMaximumHeight(25);
-    m_pBtnImport = new QPushButton(tr("Import"), this);
-    m_pBtnImport->setObjectName(QStringLiteral("btnFirst"));
-    pPathRow->addWidget(m_pBtnBrowse);
-    pPathRow->addWidget(m_pBtnImport);
-    pMain->addLayout(pPathRow);
-
-    m_pProgressFrame = new QFrame(this);
-    m_pProgressFrame->setObjectName(QStringLiteral("oProgress"));
-    auto* pProgress = new QHBoxLayout(m_pProgressFrame);
-    m_pBar = new QProgressBar(m_pProgressFrame);
-    m_pBar->setObjectName(QStringLiteral("UploadProcessBar"));
-    m_pBar->setRange(0, 100);
-    m_pBar->setValue(0);
-    m_pBar->setMinimumWidth(600);
-    m_pBar->setAlignment(Qt::AlignCenter);
-    pProgress->addWidget(m_pBar);
-    pProgress->addWidget(new QLabel(tr("Importing data"), m_pProgressFrame));
-    pProgress->addStretch(1);
-    m_pProgressFrame->hide();
-    pMain->addWidget(m_pProgressFrame);
-
-    pMain->addWidget(new QLabel(tr("Failed Items"), this));
-    m_pTable = new QTableWidget(0, 6, this);
-    m_pTable->setObjectName(QStringLiteral("tableWidget"));
-    m_pTable->setHorizontalHeaderLabels({tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
-                                         tr("Vehicle Color"), tr("Error Info")});
-    const int kWidths[] = {100, 100, 120, 110, 110};
-    for (int i = 0; i < 5; ++i)
-        m_pTable->setColumnWidth(i, kWidths[i]);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->verticalHeader()->setDefaultSectionSize(25);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pTable->setMouseTracking(true);
-    pMain->addWidget(m_pTable, 1);
-
-    auto* pBottom = new QFrame(this);
-    pBottom->setObjectName(QStringLiteral("PanelBackgroud2_4"));
-    pBottom->setMinimumHeight(40);
-    auto* pBottomRow = new QHBoxLayout(pBottom);
-    pBottomRow->addStretch(1);
-    m_pBtnClose = new QPushButton(tr("Close"), pBottom);
-    m_pBtnClose->setObjectName(QStringLiteral("btnCancel"));
-    pBottomRow->addWidget(m_pBtnClose);
-    pMain->addWidget(pBottom);
-    TxtRc::SetDefaultButton(m_pBtnClose);
+    MemberImportForm::Texts texts;
+    texts.strTip =
+        tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template.");
+    texts.strTemplate = tr("Download Template");
+    texts.strFilePath = tr("File Path");
+    texts.strBrowse = tr("Browse...");
+    texts.strImport = tr("Import");
+    texts.strImporting = tr("Importing data");
+    texts.strFailed = tr("Failed Items");
+    texts.strClose = tr("Close");
+    texts.lstHeaders = QStringList{tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
+                                   tr("Vehicle Color"), tr("Error Info")};
+    texts.lstWidths = {90, 95, 110, 90, 100};
+    MemberImportForm form;
+    form.Build(this, kTitleHeight, texts, MemberImportForm::Names{"lineEdit", "oProgress", "tableWidget"});
+    m_pPath = form.pPath;
+    m_pBtnBrowse = form.pBtnBrowse;
+    m_pBtnImport = form.pBtnImport;
+    m_pBtnTemplate = form.pBtnTemplate;
+    m_pBtnClose = form.pBtnClose;
+    m_pProgressFrame = form.pProgressFrame;
+    m_pBar = form.pBar;
+    m_pTable = form.pTable;
 
     m_pThread = new QThread;
     m_pWorker = new VehicleImportBackground(lLibId);

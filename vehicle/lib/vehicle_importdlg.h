@@ -1,12 +1,13 @@
 #pragma once
-// "Import Data": adds vehicles to one library from a member file, one line
-// at a time on a worker thread, each with its own BatchAddVehicle; every
+// "Import Data": adds vehicles to one library from a member file on a worker
+// thread, line by line, in BatchAddVehicle requests of a few lines; every
 // refused line is listed under "Failed Items" with its reason, and the new
 // vehicles are assigned to the library through sig_BatchWipeIn.
 
 #include "framework/dialogex.h"
 #include "svc/beans.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -27,6 +28,10 @@ class VehicleImportBackground : public QObject
 {
     Q_OBJECT
 public:
+    // Lines are added in requests of up to kAddBatch vehicles, new vehicles
+    // assigned in groups of kAssignBatch (and at the end, or a stop).
+    enum { kAddBatch = 32, kAssignBatch = 256 };
+
     explicit VehicleImportBackground(COMMON_ID lLibId, QObject* parent = nullptr);
 
     // The closing notice of a run that read the file to its end.
@@ -46,16 +51,23 @@ public slots:
     void OnStopImport();
 
 protected:
-    // One vehicle into the library: the call's code; lstResult its items.
+    // One request into the library: the call's code; lstResult its items.
     virtual int AddOne(std::list<CVehicleInfo>& lstInfo, std::list<CBatchTaskResult>& lstResult);
 
 private:
     void Fail(CVehicleInfo info, const QString& strError);
     void Progress(qint64 nDone, qint64 nSize);
+    // Adds the lines read and not yet sent, in one request; false when the
+    // library is full.
+    bool AddPending(std::list<CVehicleInfo>& lstPending);
+    // Hands the vehicles added since the last call to the assignment.
+    void FlushAssign();
 
     COMMON_ID m_lLibId;
     QSemaphore m_oStop;
     int m_nLastPercent = -1;
+    QElapsedTimer m_oSinceProgress;
+    QList<COMMON_ID> m_lstNew;  // added, not yet assigned
 };
 
 class VehicleImportDlg : public DialogEx

@@ -68,6 +68,18 @@ void FillCodes(QComboBox* pCombo, const QString& strAll, int nCount, QString (*f
         pCombo->addItem(fnText(i), i);
 }
 
+// One result item (id, 0) per id.
+std::list<CBatchTaskResult> ResultItems(const std::list<qint64>& lstIds)
+{
+    std::list<CBatchTaskResult> lst;
+    for (const qint64 lId : lstIds) {
+        CBatchTaskResult res;
+        res.lId = lId;
+        lst.push_back(res);
+    }
+    return lst;
+}
+
 const QFileDevice::Permissions kOwnerFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
@@ -753,10 +765,7 @@ void VehicleLibForm::OnDelMember(int nRow)
     if (!FaceNotice::Ask(tr("Are you sure you want to delete it?")))
         return;
     std::list<qint64> lstIds{lId};
-    std::list<CBatchTaskResult> lstResult;
-    CBatchTaskResult res;
-    res.lId = lId;
-    lstResult.push_back(res);
+    std::list<CBatchTaskResult> lstResult = ResultItems(lstIds);
     const int nRet = CServiceManager::GetInstance()->BatchVehicleDelete(lstIds, lstResult);
     if (nRet != 0)
         FaceNotice::Error(nRet);
@@ -770,7 +779,7 @@ void VehicleLibForm::on_btnBatchAdd_clicked()
     dlg.exec();
 }
 
-void VehicleLibForm::on_btnDel_clicked()
+void VehicleLibForm::RunOnChecked(const std::function<int(std::list<qint64>&, std::list<CBatchTaskResult>&)>& fnCall)
 {
     if (!ConfirmMonitored())
         return;
@@ -779,39 +788,27 @@ void VehicleLibForm::on_btnDel_clicked()
         FaceNotice::Warn(tr("Please select at least one image."));
         return;
     }
-    std::list<CBatchTaskResult> lstResult;
-    for (const qint64 lId : lstIds) {
-        CBatchTaskResult res;
-        res.lId = lId;
-        lstResult.push_back(res);
-    }
-    const int nRet = CServiceManager::GetInstance()->BatchVehicleDelete(lstIds, lstResult);
+    std::list<CBatchTaskResult> lstResult = ResultItems(lstIds);
+    const int nRet = fnCall(lstIds, lstResult);
     if (nRet != 0)
         FaceNotice::Error(nRet);
     else
         PopInfo::GetInstance()->ShowErrCode(lstResult, false);
 }
 
+void VehicleLibForm::on_btnDel_clicked()
+{
+    RunOnChecked([](std::list<qint64>& lstIds, std::list<CBatchTaskResult>& lstResult) {
+        return CServiceManager::GetInstance()->BatchVehicleDelete(lstIds, lstResult);
+    });
+}
+
 void VehicleLibForm::on_btnRemove_clicked()
 {
-    if (!ConfirmMonitored())
-        return;
-    std::list<qint64> lstIds(m_pModel->m_lCheckedIds.begin(), m_pModel->m_lCheckedIds.end());
-    if (lstIds.empty()) {
-        FaceNotice::Warn(tr("Please select at least one image."));
-        return;
-    }
-    std::list<CBatchTaskResult> lstResult;
-    for (const qint64 lId : lstIds) {
-        CBatchTaskResult res;
-        res.lId = lId;
-        lstResult.push_back(res);
-    }
-    const int nRet = CServiceManager::GetInstance()->VehicleWipeInfoCancel(lstIds, m_lLibId, lstResult);
-    if (nRet != 0)
-        FaceNotice::Error(nRet);
-    else
-        PopInfo::GetInstance()->ShowErrCode(lstResult, false);
+    const COMMON_ID lLibId = m_lLibId;
+    RunOnChecked([lLibId](std::list<qint64>& lstIds, std::list<CBatchTaskResult>& lstResult) {
+        return CServiceManager::GetInstance()->VehicleWipeInfoCancel(lstIds, lLibId, lstResult);
+    });
 }
 
 void VehicleLibForm::on_btnWipeIn_clicked()
@@ -844,12 +841,7 @@ void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& lstVehicle, QList<C
         return;
     for (const COMMON_ID lLib : lstTargets) {
         std::list<qint64> lstVehicles(lstIds.begin(), lstIds.end());
-        std::list<CBatchTaskResult> lstResult;
-        for (const qint64 lId : lstVehicles) {
-            CBatchTaskResult res;
-            res.lId = lId;
-            lstResult.push_back(res);
-        }
+        std::list<CBatchTaskResult> lstResult = ResultItems(lstVehicles);
         const int nRet = CServiceManager::GetInstance()->VehicleWipeVehicleInfo(lstVehicles, lLib, lstResult);
         if (nRet == 0 && TxtErrCode::GetInstance()->GetResultSummary(lstResult).isEmpty())
             continue;

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMetaType>
 
+#include <functional>
 #include <list>
 
 class CustomEdit;
@@ -142,6 +143,8 @@ protected:
 
 private:
     void BuildForm();
+    // The guarded batch call of "Delete" and "Remove" on the checked members.
+    void RunOnChecked(const std::function<int(std::list<qint64>&, std::list<CBatchTaskResult>&)>& fnCall);
     void ShowPage(const CAlarmQueryCond& cond, const std::list<CVehicleInfo>& lstMember);
     // The summary of a batch call, or the code's text when every item
     // still reads success.

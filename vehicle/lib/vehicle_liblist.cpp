@@ -10,6 +10,7 @@
 #include "trees/treeviewex.h"
 
 #include <QCursor>
+#include <QTimer>
 #include <QItemSelectionModel>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -43,6 +44,14 @@ VehicleLibList::VehicleLibList(QWidget* parent)
     m_pTree->setModel(m_pTreeModel);
     m_pTree->setItemDelegate(new TreeItemDelegate(false, true, this));
 
+    m_pRebuild = new QTimer(this);
+    m_pRebuild->setSingleShot(true);
+    m_pRebuild->setInterval(kRebuildDelay);
+    connect(m_pRebuild, &QTimer::timeout, this, [this] {
+        BuildTree(true);
+        if (m_lCurLibId == -1 && m_pTree->selectionModel())
+            m_pTree->selectionModel()->clear();
+    });
     qRegisterMetaType<CEventBean>("CEventBean");
     connect(this, &VehicleLibList::report_event, this, &VehicleLibList::OnReportEvent, Qt::QueuedConnection);
     connect(m_pTree, &TreeViewEx::click_left_button, this, &VehicleLibList::on_pushTreeItemButton);
@@ -58,8 +67,14 @@ VehicleLibList::~VehicleLibList()
     delete m_pTreeModel;
 }
 
+bool VehicleLibList::IsRebuildPending() const
+{
+    return m_pRebuild->isActive();
+}
+
 void VehicleLibList::Reload()
 {
+    m_pRebuild->stop();
     BuildTree(false);
     m_lCurLibId = -1;
     if (m_pTree->selectionModel())
@@ -69,18 +84,7 @@ void VehicleLibList::Reload()
 QString VehicleLibList::MakeNewLibName(const TreeItem* pParent)
 {
     const QString strBase = tr("New Library");
-    QStringList lstNames;
-    if (pParent) {
-        for (const TreeItem* pChild : pParent->Children()) {
-            const QString& strText = pChild->GetText();
-            const int nParen = strText.lastIndexOf(QLatin1Char('('));
-            lstNames.append(nParen < 0 ? strText : strText.left(nParen));
-        }
-    }
-    int n = 1;
-    while (lstNames.contains(strBase + QString::number(n)))
-        ++n;
-    return strBase + QString::number(n);
+    return pParent ? pParent->FreeChildName(strBase) : strBase + QLatin1Char('1');
 }
 
 void VehicleLibList::BuildTree(bool bKeepState)
@@ -231,7 +235,6 @@ void VehicleLibList::OnReportEvent(const CEventBean& oEvent)
             emit query_lib(-1);
         }
     }
-    BuildTree(true);
-    if (m_lCurLibId == -1 && m_pTree->selectionModel())
-        m_pTree->selectionModel()->clear();
+    if (!m_pRebuild->isActive())
+        m_pRebuild->start();
 }

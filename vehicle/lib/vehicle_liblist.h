@@ -11,6 +11,7 @@
 #include <QModelIndex>
 #include <QWidget>
 
+class QTimer;
 class SearchEdit;
 class TreeItem;
 class TreeItemDelegate;
@@ -30,6 +31,9 @@ public:
 
     // Rebuilds the tree from scratch; no library is current afterwards.
     void Reload();
+    // A rebuild waits for the end of a notice burst; ms.
+    static constexpr int kRebuildDelay = 100;
+    bool IsRebuildPending() const;
     COMMON_ID CurrentLibId() const { return m_lCurLibId; }
 
     // The name of a new library under the node: "New Library" and the
@@ -60,6 +64,9 @@ private:
     void ClearLib();
     void DelLib();
 
+    // Notices come in bursts (an import sends one per vehicle): the tree is
+    // rebuilt once after the burst.
+    QTimer* m_pRebuild = nullptr;
     SearchEdit* m_pSearch = nullptr;
     TreeViewEx* m_pTree = nullptr;
     TreeModel* m_pTreeModel = nullptr;

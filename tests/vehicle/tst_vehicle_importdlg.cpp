@@ -1,0 +1,152 @@
+// The vehicle import dialog on the demo service: an empty path, a run to its
+// end (information notice, one reload request after it, the failed lines
+// cleared by the next run), and Escape during a run (the worker stops, the
+// page is asked to reload).
+
+#include "vehicle/lib/vehicle_importdlg.h"
+#include "vehicle/lib/vehicle_membercsv.h"
+
+#include "framework/csv_writer.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include "tests/demo_service.h"
+#include "tests/message_box_watcher.h"
+#include "tests/notices_capture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+qint64 AddLib(const char* pszName)
+{
+    CVehicleLibInfo lib;
+    lib.strLibName = pszName;
+    if (CServiceManager::GetInstance()->VehicleAddLib(lib) != 0)
+        return -1;
+    std::list<CVehicleLibInfo> lst;
+    CServiceManager::GetInstance()->VehicleGetAllLib(lst);
+    for (const CVehicleLibInfo& l : lst) {
+        if (l.strLibName == pszName)
+            return l.lLibId;
+    }
+    return -1;
+}
+
+int CountOf(qint64 lLibId)
+{
+    CVehicleLibInfo lib;
+    return CServiceManager::GetInstance()->VehicleGetLibInfo(lLibId, lib) == 0 ? lib.nVehicleCount : -1;
+}
+
+QString WriteMembers(const QString& strPath, int nLines, bool bBadFirst)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(CsvWriter::Bom() + CsvWriter::Line(VehicleMemberCsv::ExportHeader()));
+    if (bBadFirst)
+        file.write(",Blue,,,,\r\n");
+    for (int i = 0; i < nLines; ++i)
+        file.write(QStringLiteral("IMPD%1,Blue,,,,\r\n").arg(i).toUtf8());
+    return strPath;
+}
+
+} // namespace
+
+class tst_VehicleImportDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QCOMPARE(m_fixture.Start(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        m_lLib = AddLib("Imports");
+        QVERIFY(m_lLib > 1);
+    }
+    void cleanup() { m_fixture.Stop(); }
+
+    void emptyPath()
+    {
+        VehicleImportDlg dlg(m_lLib);
+        QSignalSpy refresh(&dlg, &VehicleImportDlg::RefreshLater);
+        MessageBoxWatcher ok(true);
+        dlg.on_btnUpload_clicked();
+        QCOMPARE(ok.texts, QStringList{"Please select the file to import."});
+        QVERIFY(dlg.IsFinished());
+        QCOMPARE(refresh.size(), 0);
+    }
+
+    void runToTheEnd()
+    {
+        const QString strFile = WriteMembers(m_dir.filePath(QStringLiteral("small.csv")), 3, true);
+        VehicleImportDlg dlg(m_lLib);
+        QSignalSpy refresh(&dlg, &VehicleImportDlg::RefreshLater);
+        QList<COMMON_ID> lstAssigned;
+        connect(&dlg, &VehicleImportDlg::sig_BatchWipeIn, this,
+                [&](QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>& lstLib) {
+                    QCOMPARE(lstLib, QList<COMMON_ID>{m_lLib});
+                    lstAssigned += lstVehicle;
+                    // What the member page does, on the worker's thread.
+                    std::list<qint64> ids(lstVehicle.begin(), lstVehicle.end());
+                    std::list<CBatchTaskResult> res(ids.size());
+                    CServiceManager::GetInstance()->VehicleWipeVehicleInfo(ids, m_lLib, res);
+                },
+                Qt::DirectConnection);
+        test_notices::Notices notices;
+        for (int nRun = 0; nRun < 2; ++nRun) {
+            dlg.SetFilePath(strFile);
+            dlg.on_btnUpload_clicked();
+            QVERIFY(!dlg.IsFinished());
+            QTRY_VERIFY_WITH_TIMEOUT(dlg.IsFinished(), 10000);
+            // The next run starts with an empty failed list.
+            QCOMPARE(dlg.FailedTable()->rowCount(), 1);
+        }
+        QCOMPARE(lstAssigned.size(), 6);
+        QCOMPARE(CountOf(m_lLib), 6);
+        // Each run: defer, then exactly one reload.
+        QCOMPARE(refresh.size(), 4);
+        QCOMPARE(refresh.at(0), (QList<QVariant>{true, true}));
+        QCOMPARE(refresh.at(1), (QList<QVariant>{false, true}));
+        const QList<PopMsg> lst = notices.All();
+        QCOMPARE(lst.size(), 2);
+        QCOMPARE(lst.at(0).strMsg, QStringLiteral("Import finished."));
+        QCOMPARE(lst.at(0).lType, 1);
+    }
+
+    void escapeStopsAndReloads()
+    {
+        const QString strFile = WriteMembers(m_dir.filePath(QStringLiteral("big.csv")), 3000, false);
+        VehicleImportDlg dlg(m_lLib);
+        QSignalSpy refresh(&dlg, &VehicleImportDlg::RefreshLater);
+        test_notices::Notices notices;
+        const int nRoot = CountOf(1);
+        dlg.show();
+        dlg.SetFilePath(strFile);
+        dlg.on_btnUpload_clicked();
+        QTRY_VERIFY(CountOf(1) > nRoot);
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(dlg.IsFinished());
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(refresh.last(), (QList<QVariant>{false, true}));
+        const int nAdded = CountOf(1);
+        QVERIFY(nAdded - nRoot < 3000);
+        QTest::qWait(100);
+        QCOMPARE(CountOf(1), nAdded);
+        QVERIFY(!notices.Texts().contains(QStringLiteral("Import finished.")));
+    }
+
+private:
+    demo_service::Fixture m_fixture;
+    QTemporaryDir m_dir;
+    qint64 m_lLib = -1;
+};
+
+QTEST_MAIN(tst_VehicleImportDlg)
+#include "tst_vehicle_importdlg.moc"
