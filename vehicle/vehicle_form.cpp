@@ -1,5 +1,7 @@
 #include "vehicle_form.h"
 
+#include "vehicle/live/vehicle_liveform.h"
+#include "vehicle/task/vehicle_configform.h"
 #include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/record/vehicle_recordpage.h"
 #include "svc/servicemanager.h"
@@ -117,13 +119,19 @@ VehicleForm::VehicleForm(QWidget* parent)
     m_pPassing->hide();
     m_pLib = new VehicleLibForm(m_pTabWidget);
     m_pLib->hide();
+    m_pTask = new VehicleConfigForm(m_pTabWidget);
+    m_pTask->hide();
+    m_pLive = new VehicleLiveForm(m_pTabWidget);
+    m_pLive->hide();
+    connect(m_pLive, &VehicleLiveForm::sig_full_screen, this, &PageForm::sig_full_screen);
     auto resetLib = [](QWidget* pPage) { static_cast<VehicleLibForm*>(pPage)->ResetPage(); };
     auto resetRecords = [](QWidget* pPage) { static_cast<VehicleRecordPage*>(pPage)->ResetPage(); };
-    // The task and live tabs join at their places as they come.
+    auto resetLive = [](QWidget* pPage) { static_cast<VehicleLiveForm*>(pPage)->ResetPage(); };
+    auto resetTask = [](QWidget* pPage) { static_cast<VehicleConfigForm*>(pPage)->ResetPage(); };
     m_vecTabs = {
         {25, m_pLib, resetLib, QT_TR_NOOP("Vehicle Library Management")},
-        {28, nullptr, nullptr, QT_TR_NOOP("Monitoring Task")},
-        {26, nullptr, nullptr, QT_TR_NOOP("Realtime Monitoring")},
+        {28, m_pTask, resetTask, QT_TR_NOOP("Monitoring Task")},
+        {26, m_pLive, resetLive, QT_TR_NOOP("Realtime Monitoring")},
         {29, m_pAlarm, resetRecords, QT_TR_NOOP("Alarm Records")},
         {27, m_pPassing, resetRecords, QT_TR_NOOP("Pass-Thru Records")},
     };
@@ -150,7 +158,10 @@ void VehicleForm::InitPage()
         if (!tab.pPage)
             continue;
         if (pSvc->SessionQueryUserPermission(tab.nPermission) == 0) {
-            // A hidden tab keeps nothing of the previous user.
+            // A hidden tab keeps nothing of the previous user, and nothing
+            // runs behind it.
+            if (tab.pPage == m_pLive)
+                m_pLive->StopMonitor();
             tab.pPage->hide();
             tab.fnReset(tab.pPage);
             continue;
@@ -165,8 +176,8 @@ void VehicleForm::InitPage()
 
 void VehicleForm::OnPageClose()
 {
-    // Nothing runs behind the record tabs; live monitoring stops here once
-    // its tab exists.
+    // Nothing runs behind the record tabs.
+    m_pLive->StopMonitor();
 }
 
 QString VehicleForm::PlateColorText(int code)

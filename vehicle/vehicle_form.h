@@ -11,6 +11,8 @@
 #include <vector>
 
 class QTabWidget;
+class VehicleConfigForm;
+class VehicleLiveForm;
 class VehicleLibForm;
 class VehicleRecordAlarm;
 class VehicleRecordPassing;
@@ -29,6 +31,8 @@ public:
     QTabWidget* TabWidget() const { return m_pTabWidget; }
     VehicleRecordAlarm* AlarmPage() const { return m_pAlarm; }
     VehicleRecordPassing* PassingPage() const { return m_pPassing; }
+    VehicleLiveForm* LivePage() const { return m_pLive; }
+    VehicleConfigForm* TaskPage() const { return m_pTask; }
     VehicleLibForm* LibPage() const { return m_pLib; }
     // The permissions of the tabs in tab order: library 25, tasks 28,
     // live 26, alarm records 29, pass-through records 27.
@@ -62,6 +66,8 @@ private:
     QTabWidget* m_pTabWidget = nullptr;
     VehicleRecordAlarm* m_pAlarm = nullptr;
     VehicleRecordPassing* m_pPassing = nullptr;
+    VehicleLiveForm* m_pLive = nullptr;
+    VehicleConfigForm* m_pTask = nullptr;
     VehicleLibForm* m_pLib = nullptr;
     std::vector<Tab> m_vecTabs; // in tab order
 };

@@ -96,14 +96,35 @@ bool SmartLiveFeed::OnPlayChange(int nState, CHN_ID lChnId, N_HWND hWnd)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
     bool bChanged = false;
-    if (nState == 2)
+    if (nState == 2) {
         bChanged = pSvc->SmartSubscribe(m_eKind, lChnId, hWnd) != 0;
-    else if (nState == 0)
+        if (bChanged)
+            m_setOwnWnds.insert(hWnd);
+    } else if (nState == 0) {
         bChanged = pSvc->SmartUnsubscribe(m_eKind, hWnd);
+        m_setOwnWnds.remove(hWnd);
+    }
     if (!bChanged)
         return false;
+    ReadSubscribedChannels();
+    return true;
+}
+
+bool SmartLiveFeed::UnsubscribeOwn()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    bool bChanged = false;
+    for (N_HWND hWnd : qAsConst(m_setOwnWnds))
+        bChanged = pSvc->SmartUnsubscribe(m_eKind, hWnd) || bChanged;
+    m_setOwnWnds.clear();
+    ReadSubscribedChannels();
+    return bChanged;
+}
+
+void SmartLiveFeed::ReadSubscribedChannels()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
     std::list<qint64> lstChn;
     pSvc->SmartSubscribeGetList(m_eKind, lstChn);
     m_lstSubscribedChn = QList<qint64>(lstChn.begin(), lstChn.end());
-    return true;
 }

@@ -24,6 +24,10 @@ public:
     // the service's subscriptions changed and the list was read again.
     bool OnPlayChange(int nState, CHN_ID lChnId, N_HWND hWnd);
     const QList<qint64>& SubscribedChannels() const { return m_lstSubscribedChn; }
+    // Ends the subscriptions of the windows this feed subscribed, leaving
+    // those of other pages; true when any ended.
+    bool UnsubscribeOwn();
+    int OwnWindowCount() const { return m_setOwnWnds.size(); }
     tagSmartSubscribeInfo Kind() const { return m_eKind; }
     int ResultCode() const { return m_nResultCode; }
 
@@ -52,12 +56,14 @@ private slots:
 
 private:
     void FreeCopy(CEventBean* pEvent);
+    void ReadSubscribedChannels();
 
     tagSmartSubscribeInfo m_eKind;
     tagEventGroup m_eGroup;
     int m_nResultCode;
     bool m_bAttached = false;
     QList<qint64> m_lstSubscribedChn;
+    QSet<N_HWND> m_setOwnWnds;
     QMutex m_mutex;
     QSet<CEventBean*> m_setQueued;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// A page's own full screen: the form leaves its page as a frameless window
-// over the screen that shows its parent, and returns into the page's
+// A page's own full screen (TabFullScreen builds on it): the form leaves
+// its page as a frameless window over the screen that shows its parent,
+// and returns into the page's
 // layout. Enter first, ShowOverScreen after a short delay (the window must
 // exist first), Leave to return.
 

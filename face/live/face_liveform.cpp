@@ -12,9 +12,9 @@
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
 #include "widgets/customcheck.h"
-#include "widgets/form_full_screen.h"
 #include "widgets/customlabel.h"
 #include "widgets/customlistwidgetitem.h"
+#include "widgets/tab_full_screen.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -122,6 +122,9 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent)
     connect(chkRefresh, QOverload<>::of(&CustomCheck::clicked), this, &FaceLiveForm::OnRefreshChkChanged);
     oVideoPlay->SetSelPane(0);
 
+    m_pFullScreen = new TabFullScreen(this, frameleft);
+    connect(m_pFullScreen, &TabFullScreen::changed, this,
+            [this](bool bFull) { emit sig_full_screen(TAB_PAGE_FACE, bFull); });
     m_pFeed = new SmartLiveFeedOf<CFaceRecordLogInfo>(
         SMART_SUBSCRIBE_FACE, EVENT_GROUP_FACE_LIVE, kFaceResultCode,
         [this](const CFaceRecordLogInfo& record) { FileRecord(record); }, this);
@@ -667,26 +670,14 @@ void FaceLiveForm::on_btnHideDown_clicked()
 
 void FaceLiveForm::OnFullScreen()
 {
-    if (!m_bFullScreen) {
-        m_bFullScreen = true;
-        frameleft->hide();
-        FormFullScreen::Enter(this);
-        QTimer::singleShot(100, this, &FaceLiveForm::OnFullScreenTimeout);
-    } else {
-        m_bFullScreen = false;
-        frameleft->show();
-        FormFullScreen::Leave(this);
-        emit sig_full_screen(TAB_PAGE_FACE, false);
-    }
+    m_pFullScreen->Toggle();
+    m_bFullScreen = m_pFullScreen->IsFull();
     oVideoPlay->SetFullScreen(m_bFullScreen);
 }
 
 void FaceLiveForm::OnFullScreenTimeout()
 {
-    if (!m_bFullScreen)
-        return;
-    FormFullScreen::ShowOverScreen(this);
-    emit sig_full_screen(TAB_PAGE_FACE, true);
+    m_pFullScreen->FinishEnter();
 }
 
 void FaceLiveForm::keyReleaseEvent(QKeyEvent* event)

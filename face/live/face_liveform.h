@@ -31,6 +31,7 @@ class QListWidget;
 class QListWidgetItem;
 class QModelIndex;
 class QPushButton;
+class TabFullScreen;
 
 class FaceLiveForm : public QWidget
 {
@@ -160,6 +161,7 @@ private:
     int m_nAlarmFilter = 0;
     bool m_bFullScreen = false;
     SmartLiveFeedOf<CFaceRecordLogInfo>* m_pFeed = nullptr;
+    TabFullScreen* m_pFullScreen = nullptr;
     // Scenes fetched lately (cost in KiB): the dialogs need not fetch them
     // again, and the record lists never carry them.
     QCache<qint64, CPicFile> m_sceneCache{kSceneCacheKb};

@@ -9,10 +9,8 @@ argument):
                                                   with a question mark
   pic/status/nonmotorvehicle_unidentified_snap.png 100x100 a bicycle outline
                                                   with a question mark
-  pic/status/vehicle_unidentified_snap.png        140x180 a car seen from
-                                                  the front
-  pic/status/vehicle_unidentified_details.png     320x180 a car from the side
-                                                  on a grey card
+
+The vehicle placeholders come from make_vehicle_images.py.
 
 Python 3 standard library only; reuses the drawing helpers of
 make_images.py. The output is deterministic.
@@ -59,31 +57,6 @@ def bicycle_layers():
             (circle(12, 4.2, 2.6), BODY), (question(12, 3.9, 1.5), MARK)]
 
 
-def car_front_layers():
-    # A 24 x 31 box (140 x 180 at the same scale).
-    body = rect(3, 12, 21, 24, 2.5)
-    roof = poly((6, 12.5), (8, 6), (16, 6), (18, 12.5))
-    glass = poly((7.6, 12), (9.2, 7.3), (14.8, 7.3), (16.4, 12))
-    lamps = lambda x, y: circle(6.3, 17, 1.6)(x, y) or circle(17.7, 17, 1.6)(x, y)  # noqa: E731
-    plate = rect(9, 19.5, 15, 22, 0.5)
-    wheels = lambda x, y: rect(4, 23, 7.5, 27, 1)(x, y) or rect(16.5, 23, 20, 27, 1)(x, y)  # noqa: E731
-    return [(wheels, DARK), (roof, BODY), (body, BODY), (glass, MARK), (lamps, MARK), (plate, MARK),
-            (question(12, 15.3, 1.6), DARK)]
-
-
-def car_side_layers():
-    # A 24 x 13.5 box (320 x 180 at the same scale).
-    card = rect(0.3, 0.3, 23.7, 13.2, 0.8)
-    body = rect(3, 6.5, 21, 10, 1.2)
-    cabin = poly((6.5, 6.8), (8.8, 3.6), (15.2, 3.6), (18, 6.8))
-    glass = lambda x, y: (poly((7.6, 6.5), (9.3, 4.2), (11.8, 4.2), (11.8, 6.5))(x, y)  # noqa: E731
-                          or poly((12.6, 6.5), (12.6, 4.2), (14.9, 4.2), (16.8, 6.5))(x, y))
-    wheels = lambda x, y: circle(7, 10, 1.7)(x, y) or circle(17, 10, 1.7)(x, y)  # noqa: E731
-    hubs = lambda x, y: circle(7, 10, 0.6)(x, y) or circle(17, 10, 0.6)(x, y)  # noqa: E731
-    return [(card, CARD), (cabin, BODY), (body, BODY), (glass, MARK), (wheels, DARK), (hubs, CARD),
-            (question(12, 7.9, 0.9), DARK)]
-
-
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     files = []
@@ -94,9 +67,6 @@ def main(argv):
 
     save("pic/status/person_unidentified_snap.png", 100, 100, draw_layers(person_layers(), 100))
     save("pic/status/nonmotorvehicle_unidentified_snap.png", 100, 100, draw_layers(bicycle_layers(), 100))
-    save("pic/status/vehicle_unidentified_snap.png", 140, 180, draw_layers(car_front_layers(), 140, height=180))
-    save("pic/status/vehicle_unidentified_details.png", 320, 180,
-         draw_layers(car_side_layers(), 320, height=180))
     write_qrc(os.path.join(root, "mixed.qrc"), sorted(files))
     return 0
 

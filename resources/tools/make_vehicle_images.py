@@ -7,6 +7,8 @@ argument):
   pic/button/export.png                      24x24 export (arrow out of a tray)
   pic/status/vehicle_unidentified_list.png   100x34 plate placeholder: a grey
                                              plate with a question mark
+  pic/status/vehicle_unidentified_snap.png   200x68 the same for the snapshot strip
+  pic/status/vehicle_unidentified_details.png 200x68 the same for the detail dialogs
   png/add.png                                16x16 blue plus in a ring, the
                                              add button of the picked
                                              vehicle lists (beside png/del.png)
@@ -65,6 +67,8 @@ def main(argv):
 
     save("pic/button/export.png", 24, 24, draw_layers(glyph_export(ACCENT), 24))
     save("pic/status/vehicle_unidentified_list.png", 100, 34, plate_placeholder())
+    save("pic/status/vehicle_unidentified_snap.png", 200, 68, plate_placeholder(200, 68))
+    save("pic/status/vehicle_unidentified_details.png", 200, 68, plate_placeholder(200, 68))
     save("png/add.png", 16, 16, draw_layers(glyph_add_round(ACCENT), 16))
     write_qrc(os.path.join(root, "vehicle.qrc"), sorted(files))
     return 0

@@ -57,6 +57,8 @@
 #include "vehicle/record/vehicle_recorddetail.h"
 #include "vehicle/record/vehicle_recordpage.h"
 #include "vehicle/lib/vehicle_libform.h"
+#include "vehicle/live/vehicle_liveform.h"
+#include "vehicle/task/vehicle_configform.h"
 #include "vehicle/vehicle_form.h"
 #include "face/record/face_recordform.h"
 #include "face/record/face_recordpassing.h"
@@ -224,6 +226,8 @@ void tst_ChineseE2e::pageInChinese_data()
     QTest::newRow("vehicle_library") << int(PAGE_BTN_VEHICLE) << int(TAB_PAGE_VEHICLE) << QStringLiteral("车牌识别");
     QTest::newRow("mixed_live") << int(PAGE_BTN_MIX_DETECTION) << int(TAB_PAGE_MIX_DETECTION)
                                 << QStringLiteral("混行检测");
+    QTest::newRow("vehicle_tasks") << int(PAGE_BTN_VEHICLE) << int(TAB_PAGE_VEHICLE) << QStringLiteral("车牌识别");
+    QTest::newRow("vehicle_live") << int(PAGE_BTN_VEHICLE) << int(TAB_PAGE_VEHICLE) << QStringLiteral("车牌识别");
     QTest::newRow("face_alarm_records") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("face_pass_records") << int(PAGE_BTN_FACE) << int(TAB_PAGE_FACE) << QStringLiteral("人脸识别");
     QTest::newRow("alarm_wall_tasks") << int(PAGE_BTN_ALARM_CONFIG) << int(TAB_PAGE_ALARM_CONFIG) << QStringLiteral("报警配置");
@@ -346,10 +350,22 @@ void tst_ChineseE2e::pageInChinese()
         QVERIFY(!pVehicle->LibPage()->Members().isEmpty());
         pVehicle = nullptr;
     }
+    // The monitoring tasks and the realtime monitoring of page 18.
+    if (pVehicle && QLatin1String(QTest::currentDataTag()) == QLatin1String("vehicle_tasks")) {
+        pVehicle->TabWidget()->setCurrentWidget(pVehicle->TaskPage());
+        QCOMPARE(pVehicle->TabWidget()->tabText(pVehicle->TabWidget()->currentIndex()), QStringLiteral("布控任务"));
+        QTRY_VERIFY(pVehicle->TaskPage()->isVisible());
+        pVehicle = nullptr;
+    } else if (pVehicle && QLatin1String(QTest::currentDataTag()) == QLatin1String("vehicle_live")) {
+        pVehicle->TabWidget()->setCurrentWidget(pVehicle->LivePage());
+        QCOMPARE(pVehicle->TabWidget()->tabText(pVehicle->TabWidget()->currentIndex()), QStringLiteral("实时监控"));
+        QTRY_VERIFY(pVehicle->LivePage()->isVisible());
+        pVehicle = nullptr;
+    }
     // The pass-through records of today, searched.
     if (pVehicle) {
-        pVehicle->TabWidget()->setCurrentIndex(2);
-        QCOMPARE(pVehicle->TabWidget()->tabText(2), QStringLiteral("过车记录"));
+        pVehicle->TabWidget()->setCurrentWidget(pVehicle->PassingPage());
+        QCOMPARE(pVehicle->TabWidget()->tabText(pVehicle->TabWidget()->currentIndex()), QStringLiteral("过车记录"));
         QTRY_VERIFY(pVehicle->PassingPage()->isVisible());
         QSignalSpy spy(pVehicle->PassingPage(), &VehicleRecordPage::sigQueried);
         pVehicle->PassingPage()->Button("queryBtn")->click();

@@ -100,16 +100,18 @@ void tst_VehiclePageE2e::adminOpensVehiclePage()
     QCOMPARE(Frame::CheckModuleAccess(PAGE_BTN_VEHICLE), 1);
     QVERIFY(app_test::OpenFromHome<VehicleForm>(pFrame, PAGE_BTN_VEHICLE, TAB_PAGE_VEHICLE));
     QTabWidget* pTabs = Page()->TabWidget();
-    QCOMPARE(pTabs->count(), 3);
+    QCOMPARE(pTabs->count(), 5);
     QCOMPARE(pTabs->tabText(0), QStringLiteral("Vehicle Library Management"));
-    QCOMPARE(pTabs->tabText(1), QStringLiteral("Alarm Records"));
-    QCOMPARE(pTabs->tabText(2), QStringLiteral("Pass-Thru Records"));
+    QCOMPARE(pTabs->tabText(1), QStringLiteral("Monitoring Task"));
+    QCOMPARE(pTabs->tabText(2), QStringLiteral("Realtime Monitoring"));
+    QCOMPARE(pTabs->tabText(3), QStringLiteral("Alarm Records"));
+    QCOMPARE(pTabs->tabText(4), QStringLiteral("Pass-Thru Records"));
 }
 
 void tst_VehiclePageE2e::passThruSearchDetailExport()
 {
     QTabWidget* pTabs = Page()->TabWidget();
-    pTabs->setCurrentIndex(2);
+    pTabs->setCurrentWidget(Page()->PassingPage());
     VehicleRecordPassing* pPage = Page()->PassingPage();
     QTRY_VERIFY(pPage->isVisible());
     QTest::mouseClick(pPage->Button("btnLast7Days"), Qt::LeftButton);
@@ -160,7 +162,7 @@ void tst_VehiclePageE2e::passThruSearchDetailExport()
 
 void tst_VehiclePageE2e::matchAlarmsWithMonitoringInfo()
 {
-    Page()->TabWidget()->setCurrentIndex(1);
+    Page()->TabWidget()->setCurrentWidget(Page()->AlarmPage());
     VehicleRecordAlarm* pPage = Page()->AlarmPage();
     QTRY_VERIFY(pPage->isVisible());
     pPage->AlarmTypeBox()->setCurrentIndex(pPage->AlarmTypeBox()->findText(QStringLiteral("Match Alarm")));

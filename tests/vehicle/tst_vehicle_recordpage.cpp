@@ -105,7 +105,8 @@ private slots:
         QTest::newRow("pass-through") << L{27} << QStringList{"Pass-Thru Records"};
         QTest::newRow("alarms") << L{29} << QStringList{"Alarm Records"};
         QTest::newRow("all five, fixed order") << L{27, 25, 26, 28, 29}
-                                               << QStringList{"Vehicle Library Management", "Alarm Records",
+                                               << QStringList{"Vehicle Library Management", "Monitoring Task",
+                                                              "Realtime Monitoring", "Alarm Records",
                                                               "Pass-Thru Records"};
         QTest::newRow("none") << L{1} << QStringList();
     }

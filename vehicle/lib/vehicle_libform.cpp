@@ -424,8 +424,30 @@ void VehicleLibForm::OnReportEvent(VehicleLibNotice oNotice)
     default:
         break;
     }
-    if (bReload)
+    if (!bReload)
+        return;
+    if (m_bManageMode)
         OnQueryLib(m_lLibId);
+    else
+        ReloadByNotice();
+}
+
+void VehicleLibForm::ReloadByNotice()
+{
+    if (m_lLibId == -1)
+        return;
+    const QList<COMMON_ID> lstChecked = m_pModel->m_lCheckedIds;
+    LoadPage();
+    // The page went past the end (members deleted): its last page.
+    if (m_listMembers.isEmpty() && m_nTotal > 0 && m_pPageEdit->text().toInt() > m_nPageCount) {
+        m_pPageEdit->setText(QString::number(m_nPageCount));
+        LoadPage();
+    }
+    for (const CVehicleInfo& info : qAsConst(m_listMembers)) {
+        if (lstChecked.contains(info.lMemberId))
+            m_pModel->m_lCheckedIds.append(info.lMemberId);
+    }
+    m_pModel->Refresh();
 }
 
 void VehicleLibForm::OnRefreshLater(bool bLater, bool bRefresh)

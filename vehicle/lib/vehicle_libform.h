@@ -127,6 +127,9 @@ protected:
     // The library the operations act on is guarded by monitoring tasks.
     bool ConfirmMonitored();
     bool ConfirmDropSelection();
+    // A reload asked by a notice in selection use: no question, the page
+    // and the checks of the members still listed are kept.
+    void ReloadByNotice();
     void ResetConditions(bool bInit);
     void QueryFirstPage();
     void LoadPage();

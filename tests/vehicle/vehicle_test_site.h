@@ -1,0 +1,84 @@
+#pragma once
+// The vehicle tests' service: the demo site in a fresh folder, logged in as
+// its administrator, with the demo's plate cameras and pictures of chosen
+// sizes.
+
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+
+#include "tests/demo_service.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QImage>
+
+namespace vehicle_test {
+
+inline CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// The demo's plate cameras on "NVR Parking" (device 103).
+const CHN_ID kGateIn = MakeChnId(1, 103);
+const CHN_ID kGateOut = MakeChnId(2, 103);
+// A face camera of the demo.
+const CHN_ID kAEntrance = MakeChnId(1, 101);
+// An id past 32 bits.
+const qint64 kBigId = (qint64(1) << 32) + 1;
+
+inline N_HWND Wnd(int n)
+{
+    return reinterpret_cast<N_HWND>(quintptr(0x2000 + n));
+}
+
+// Delivers the notices sent so far and the queued signals they caused.
+inline void Settle()
+{
+    svc_test::WaitForEvents();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A JPEG of the size, one colour.
+inline QByteArray Jpeg(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+inline CVehicleRecordLogInfo Record(qint64 id, int kind, CHN_ID chn = kGateIn, N_TIME_T time = 1000,
+                                    bool snap = false)
+{
+    CVehicleRecordLogInfo r;
+    r.lRecordId = id;
+    r.nRecordType = kind;
+    r.lChannelId = chn;
+    r.nSnapTime = time;
+    r.bSnapshot = snap;
+    r.strPlateNo = "A" + std::to_string(id % 100000);
+    r.strChnName = "Parking Gate In";
+    return r;
+}
+
+class Site
+{
+public:
+    int Start()
+    {
+        const int nRet = m_fixture.Start();
+        return nRet != 0 ? nRet : demo_service::LoginAdmin();
+    }
+    void Stop() { m_fixture.Stop(); }
+
+private:
+    demo_service::Fixture m_fixture;
+};
+
+} // namespace vehicle_test

@@ -1,0 +1,51 @@
+#include "vehicle_livealarmdetail.h"
+
+#include "svc/servicemanager.h"
+#include "vehicle/vehicle_form.h"
+#include "widgets/picture_enlarge.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QThread>
+#include <QVBoxLayout>
+
+VehicleLiveAlarmDetail::VehicleLiveAlarmDetail(QWidget* parent) : VehicleLiveDetail(true, parent)
+{
+    label_6 = new QLabel(tr("Vehicle Photo"), this);
+    label_6->setObjectName(QStringLiteral("label_6"));
+    label_lConPic = new QLabel(this);
+    label_lConPic->setObjectName(QStringLiteral("label_lConPic"));
+    label_lConPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The plate block and the member block share the height 1 : 2.
+    m_pRightColumn->setStretch(1, 1);
+    m_pRightColumn->addWidget(label_6);
+    m_pRightColumn->addWidget(label_lConPic, 2);
+    m_pRightColumn->addStretch();
+}
+
+void VehicleLiveAlarmDetail::SetAlarmInfo(const CVehicleRecordLogInfo* pRecord)
+{
+    if (!pRecord)
+        return;
+    CVehicleInfo member;
+    if (CServiceManager::GetInstance()->VehicleGetMemberInfo(pRecord->lMemberId, member) != 0) {
+        // The text is the log's own, though the lookup is no picture.
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2,
+                                "vehiclelive_alarmdetail", __LINE__, QStringLiteral("Get bigpic failed"));
+        member = CVehicleInfo();
+    }
+    ShowRecord(*pRecord);
+    const QImage photo = QImage::fromData(member.baPicData);
+    if (!photo.isNull() && photo.width() > 0) {
+        label_lConPic->setPixmap(PictureEnlarge::Framed(QPixmap::fromImage(photo), 200));
+        label_6->setText(tr("Vehicle Photo"));
+    } else if (!member.strPlateNo.empty()) {
+        label_6->setText(tr("Monitored Plate No."));
+        label_lConPic->setText(QString::fromStdString(member.strPlateNo));
+    } else {
+        label_6->clear();
+        label_lConPic->clear();
+    }
+    Value("labelCause")->setText(VehicleForm::MonitorReasonText(pRecord->nMonitorReason));
+}

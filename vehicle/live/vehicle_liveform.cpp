@@ -1,0 +1,705 @@
+#include "vehicle_liveform.h"
+
+#include "vehicle/record/vehicle_recordcond.h"
+#include "svc/servicemanager.h"
+#include "vehicle_livealarmdetail.h"
+#include "vehicle_livechnpanel.h"
+#include "vehicle_liverecordmodel.h"
+#include "vehicle_livesnapdetail.h"
+#include "video/live_video_manager.h"
+#include "video/playing_channels.h"
+#include "widgets/customcheck.h"
+#include "widgets/customvehiclelistwidgetitem.h"
+#include "widgets/tab_full_screen.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+LiveTreeModel::Registry VehicleLiveForm::s_mapPlayingWnd;
+VehicleLiveChnPanel* VehicleLiveForm::s_pChnPanel = nullptr;
+
+namespace {
+
+const char kFailPic[] = ":/pic/status/load_pic_fail_2.png";
+
+QPushButton* iconButton(const char* pszName, const QString& strTip, QWidget* parent)
+{
+    auto* pBtn = new QPushButton(parent);
+    pBtn->setObjectName(QString::fromLatin1(pszName));
+    pBtn->setToolTip(strTip);
+    return pBtn;
+}
+
+void prependCapped(QList<CVehicleRecordLogInfo>& list, const CVehicleRecordLogInfo& record)
+{
+    list.prepend(record);
+    if (list.size() > VehicleLiveForm::kMaxRecords)
+        list.removeLast();
+}
+
+} // namespace
+
+VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent)
+{
+    static bool s_bFollowing = false;
+    if (!s_bFollowing) {
+        s_bFollowing = true;
+        connect(PlayingChannels::Instance(), &PlayingChannels::window_changed, PlayingChannels::Instance(),
+                &VehicleLiveForm::OnWindowChanged);
+    }
+    BuildForm();
+    m_bFullScreen = false;
+    s_pChnPanel = oGroup;
+
+    oVideoPlay->Init(kScreen, true, 0);
+    oVideoPlay->SetMaxPaneNum(4);
+
+    m_pTabGroup = new QButtonGroup(this);
+    m_pTabGroup->setExclusive(true);
+    btnMAlarmList->setCheckable(true);
+    btnNoMAlarmList->setCheckable(true);
+    m_pTabGroup->addButton(btnMAlarmList);
+    m_pTabGroup->addButton(btnNoMAlarmList);
+    btnMAlarmList->setChecked(true);
+
+    m_pMatchModel = new VehicleMatchRecordModel(tableViewMatch, &m_lstMatch);
+    tableViewMatch->setModel(m_pMatchModel);
+    tableViewMatch->setItemDelegate(new VehicleMatchRecordDelegate(this));
+    for (int i = 0; i < 10; ++i)
+        tableViewMatch->setColumnWidth(i, 150);
+    m_pNoMatchModel = new VehicleNoMatchRecordModel(tableViewNoMatch, &m_lstNoMatch);
+    tableViewNoMatch->setModel(m_pNoMatchModel);
+    tableViewNoMatch->setItemDelegate(new VehicleNoMatchRecordDelegate(this));
+    for (int i = 0; i < 9; ++i)
+        tableViewNoMatch->setColumnWidth(i, 150);
+    tableViewNoMatch->hide();
+
+    cbxAlarmFilter->addItem(tr("All"), 0);
+    cbxAlarmFilter->addItem(tr("Current"), 1);
+    cbxAlarmFilter->setCurrentIndex(0);
+    connect(cbxAlarmFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VehicleLiveForm::OnAlarmFilter);
+
+    m_pSnapDetail = new VehicleLiveSnapDetail(this);
+    m_pAlarmDetail = new VehicleLiveAlarmDetail(this);
+    for (VehicleLiveDetail* pDlg : {static_cast<VehicleLiveDetail*>(m_pSnapDetail),
+                                    static_cast<VehicleLiveDetail*>(m_pAlarmDetail)}) {
+        connect(pDlg, &VehicleLiveDetail::show_pre, this, &VehicleLiveForm::OnAlarmPreDetailShow);
+        connect(pDlg, &VehicleLiveDetail::show_next, this, &VehicleLiveForm::OnAlarmNextDetailShow);
+    }
+
+    chkRefresh->setChecked(true);
+    oVideoPlay->SetSelPane(0);
+    tableViewMatch->show();
+    m_pMatchModel->Refresh();
+    btnMAlarmList->setChecked(true);
+    ShowFailPicture();
+    frame->hide();
+
+    connect(listWidget, &QListWidget::itemClicked, this, &VehicleLiveForm::OnPassingPicClicked);
+    connect(oGroup, &LiveVideoBasePanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
+    connect(oGroup, &LiveVideoBasePanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
+    connect(oVideoPlay, &VideoManager::playstatus_changed, this, &VehicleLiveForm::OnPanelPlayChange);
+    connect(oVideoPlay, &VideoManager::sig_full_screen, this, &VehicleLiveForm::OnFullScreen);
+    for (VehicleLiveRecordView* pView : {static_cast<VehicleLiveRecordView*>(tableViewMatch),
+                                         static_cast<VehicleLiveRecordView*>(tableViewNoMatch)}) {
+        connect(pView, &VehicleLiveRecordView::rowSelectChanged, this, &VehicleLiveForm::OnSelRowChanged);
+        connect(pView, &QAbstractItemView::entered, this, &VehicleLiveForm::mouseEnterEncView);
+        connect(pView, &QAbstractItemView::doubleClicked, this, &VehicleLiveForm::OnDetailsShow);
+    }
+    connect(btnMAlarmList, &QPushButton::clicked, this, &VehicleLiveForm::OnSetCurrentAlarmRecord);
+    connect(btnNoMAlarmList, &QPushButton::clicked, this, &VehicleLiveForm::OnSetCurrentAlarmRecord);
+    connect(chkRefresh, QOverload<>::of(&CustomCheck::clicked), this, &VehicleLiveForm::OnRefreshChkChanged);
+
+    m_pFullScreen = new TabFullScreen(this, frameleft);
+    connect(m_pFullScreen, &TabFullScreen::changed, this,
+            [this](bool bFull) { emit sig_full_screen(TAB_PAGE_VEHICLE, bFull); });
+    m_pFeed = new SmartLiveFeedOf<CVehicleRecordLogInfo>(
+        SMART_SUBSCRIBE_VEHICLE, EVENT_GROUP_VEHICLE_LIVE, kPlateResultCode,
+        [this](const CVehicleRecordLogInfo& record) { FileRecord(record); }, this);
+}
+
+VehicleLiveForm::~VehicleLiveForm()
+{
+    // No result reaches the page once it starts going; queued copies are freed.
+    delete m_pFeed;
+    m_pFeed = nullptr;
+    if (s_pChnPanel == oGroup)
+        s_pChnPanel = nullptr;
+    delete m_pSnapDetail;
+    delete m_pAlarmDetail;
+    delete m_pMatchModel;
+    delete m_pNoMatchModel;
+}
+
+void VehicleLiveForm::BuildForm()
+{
+    setObjectName(QStringLiteral("VehicleLiveForm"));
+    resize(986, 920);
+    // Full screen makes the page a window of its own: it paints its background.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* pRoot = new QVBoxLayout(this);
+    pRoot->setSpacing(0);
+    pRoot->setContentsMargins(0, 0, 0, 10);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setHandleWidth(5);
+    frameleft = new QFrame(splitter);
+    frameleft->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    frameleft->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    auto* pLeft = new QVBoxLayout(frameleft);
+    pLeft->setSpacing(0);
+    pLeft->setContentsMargins(0, 0, 0, 0);
+    auto* btnGroup = new QPushButton(tr("Video Channel"), frameleft);
+    btnGroup->setObjectName(QStringLiteral("PanelCtrl"));
+    oGroup = new VehicleLiveChnPanel(&s_mapPlayingWnd, frameleft);
+    oGroup->setObjectName(QStringLiteral("oGroup"));
+    pLeft->addWidget(btnGroup);
+    pLeft->addWidget(oGroup, 1);
+
+    auto* pRightWidget = new QWidget(splitter);
+    auto* pRight = new QHBoxLayout(pRightWidget);
+    pRight->setSpacing(0);
+    pRight->setContentsMargins(0, 0, 0, 0);
+    auto* pVideoColumn = new QVBoxLayout;
+    pVideoColumn->setSpacing(0);
+    oVideoPlay = new LiveVideoManager(pRightWidget);
+    oVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
+    oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* frameLayout = new QFrame(pRightWidget);
+    frameLayout->setObjectName(QStringLiteral("PlayCtrlPanel"));
+    auto* pButtons = new QHBoxLayout(frameLayout);
+    pButtons->setSpacing(6);
+    pButtons->setContentsMargins(10, 0, 0, 0);
+    auto* btnLayout01 = iconButton("Screen1", tr("1-Window"), frameLayout);
+    auto* btnLayout04 = iconButton("Screen4_1", tr("4-Window"), frameLayout);
+    auto* btnCloseAll = iconButton("CloseAll", tr("Close All Windows"), frameLayout);
+    auto* btnSnapAll = iconButton("SnapAll", tr("Snapshot All"), frameLayout);
+    for (QPushButton* pBtn : {btnLayout01, btnLayout04, btnCloseAll, btnSnapAll})
+        pButtons->addWidget(pBtn);
+    pButtons->addStretch();
+    pVideoColumn->addWidget(oVideoPlay, 1);
+    pVideoColumn->addWidget(frameLayout);
+    pRight->addLayout(pVideoColumn, 1);
+    connect(btnLayout01, &QPushButton::clicked, this, &VehicleLiveForm::on_btnLayout01_clicked);
+    connect(btnLayout04, &QPushButton::clicked, this, &VehicleLiveForm::on_btnLayout04_clicked);
+    connect(btnCloseAll, &QPushButton::clicked, this, &VehicleLiveForm::on_btnCloseAll_clicked);
+    connect(btnSnapAll, &QPushButton::clicked, this, &VehicleLiveForm::on_btnSnapAll_clicked);
+
+    auto* pSnapColumn = new QVBoxLayout;
+    pSnapColumn->setSpacing(0);
+    auto* pSnapTitle = new QLabel(tr("Snapshots"), pRightWidget);
+    pSnapTitle->setObjectName(QStringLiteral("Record"));
+    pSnapTitle->setMinimumHeight(30);
+    pSnapTitle->setMargin(10);
+    listWidget = new QListWidget(pRightWidget);
+    listWidget->setObjectName(QStringLiteral("ListWidget"));
+    listWidget->setFrameShape(QFrame::NoFrame);
+    listWidget->setViewMode(QListView::IconMode);
+    listWidget->setSpacing(14);
+    listWidget->setIconSize(QSize(200, 150));
+    listWidget->setMovement(QListView::Static);
+    listWidget->setMinimumWidth(250);
+    // The page places each item itself, by time and id.
+    listWidget->setSortingEnabled(false);
+    pSnapColumn->addWidget(pSnapTitle);
+    pSnapColumn->addWidget(listWidget, 1);
+    pRight->addLayout(pSnapColumn);
+    splitter->addWidget(frameleft);
+    splitter->addWidget(pRightWidget);
+    splitter->setSizes({50, 900});
+    splitter->setStretchFactor(1, 1);
+    pRoot->addWidget(splitter, 1);
+
+    auto* pHideRow = new QHBoxLayout;
+    btnHideDown = new QPushButton(this);
+    btnHideDown->setObjectName(QStringLiteral("btnHideHorizontal"));
+    btnHideDown->setFixedHeight(10);
+    btnHideDown->setCheckable(true);
+    btnHideDown->setChecked(true);
+    pHideRow->addStretch();
+    pHideRow->addWidget(btnHideDown);
+    pHideRow->addStretch();
+    pRoot->addLayout(pHideRow);
+    connect(btnHideDown, &QPushButton::clicked, this, &VehicleLiveForm::on_btnHideDown_clicked);
+
+    frame_4 = new QFrame(this);
+    frame_4->setObjectName(QStringLiteral("PanelFrame5"));
+    frame_4->setFixedHeight(300);
+    auto* pRecord = new QVBoxLayout(frame_4);
+    pRecord->setSpacing(0);
+    pRecord->setContentsMargins(0, 0, 0, 0);
+    auto* frameRecordTitle = new QFrame(frame_4);
+    frameRecordTitle->setFixedHeight(40);
+    auto* pTitle = new QHBoxLayout(frameRecordTitle);
+    pTitle->setSpacing(10);
+    pTitle->setContentsMargins(0, 0, 10, 0);
+    btnMAlarmList = new QPushButton(tr("Match Alarm"), frameRecordTitle);
+    btnNoMAlarmList = new QPushButton(tr("Not Match Alarm"), frameRecordTitle);
+    btnMAlarmList->setObjectName(QStringLiteral("CustomTabBtn2"));
+    btnNoMAlarmList->setObjectName(QStringLiteral("CustomTabBtn2"));
+    cbxAlarmFilter = new QComboBox(frameRecordTitle);
+    cbxAlarmFilter->setObjectName(QStringLiteral("cbxAlarmFilter"));
+    cbxAlarmFilter->setMinimumWidth(160);
+    cbxAlarmFilter->setView(new QListView(cbxAlarmFilter));
+    pTitle->addWidget(btnMAlarmList);
+    pTitle->addWidget(btnNoMAlarmList);
+    pTitle->addStretch();
+    pTitle->addWidget(new QLabel(tr("Select Camera"), frameRecordTitle));
+    pTitle->addWidget(cbxAlarmFilter);
+    pRecord->addWidget(frameRecordTitle);
+
+    auto* pDownRow = new QHBoxLayout;
+    pDownRow->setSpacing(6);
+    frame = new QFrame(frame_4);
+    frame->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    auto* pDetail = new QVBoxLayout(frame);
+    pDetail->setSpacing(0);
+    pDetail->setContentsMargins(0, 0, 0, 0);
+    auto* pDetailHead = new QFrame(frame);
+    pDetailHead->setObjectName(QStringLiteral("PanelBackground8_2"));
+    auto* pHead = new QHBoxLayout(pDetailHead);
+    pHead->setContentsMargins(10, 6, 10, 6);
+    pHead->addWidget(new QLabel(tr("Alarm Details"), pDetailHead));
+    pHead->addStretch();
+    btnviewdetails = new QPushButton(tr("View Details"), pDetailHead);
+    btnviewdetails->setObjectName(QStringLiteral("ShowDetail"));
+    pHead->addWidget(btnviewdetails);
+    connect(btnviewdetails, &QPushButton::clicked, this, &VehicleLiveForm::on_btnviewdetails_clicked);
+    widgetPic = new QLabel(frame);
+    widgetPic->setObjectName(QStringLiteral("PanelFrame1"));
+    widgetPic->setFixedWidth(330);
+    widgetPic->setLineWidth(6);
+    widgetPic->setMargin(10);
+    widgetPic->setAlignment(Qt::AlignCenter);
+    auto* pCheckFrame = new QFrame(frame);
+    auto* pCheckRow = new QHBoxLayout(pCheckFrame);
+    pCheckRow->setContentsMargins(10, 0, 0, 10);
+    chkRefresh = new CustomCheck(pCheckFrame);
+    chkRefresh->setObjectName(QStringLiteral("chkRefresh"));
+    chkRefresh->setText(tr("Refresh Automatically"));
+    pCheckRow->addWidget(chkRefresh);
+    pCheckRow->addStretch();
+    pDetail->addWidget(pDetailHead);
+    pDetail->addWidget(widgetPic, 1);
+    pDetail->addStretch();
+    pDetail->addWidget(pCheckFrame);
+    pDownRow->addWidget(frame);
+
+    auto* framedown = new QFrame(frame_4);
+    framedown->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    auto* pList = new QVBoxLayout(framedown);
+    pList->setSpacing(0);
+    pList->setContentsMargins(0, 0, 0, 0);
+    auto* frameRecordListTitle = new QFrame(framedown);
+    frameRecordListTitle->setObjectName(QStringLiteral("PanelBackground8_2"));
+    auto* pListTitle = new QHBoxLayout(frameRecordListTitle);
+    pListTitle->setContentsMargins(10, 6, 10, 6);
+    pListTitle->addWidget(new QLabel(tr("Alarm Records"), frameRecordListTitle));
+    pListTitle->addStretch();
+    tableViewMatch = new VehicleMatchRecordEX(framedown);
+    tableViewMatch->setObjectName(QStringLiteral("tableViewMatch"));
+    tableViewNoMatch = new VehicleNoMatchRecordEX(framedown);
+    tableViewNoMatch->setObjectName(QStringLiteral("tableViewNoMatch"));
+    auto* pTables = new QHBoxLayout;
+    pTables->addWidget(tableViewNoMatch);
+    pTables->addWidget(tableViewMatch);
+    pList->addWidget(frameRecordListTitle);
+    pList->addLayout(pTables, 1);
+    pDownRow->addWidget(framedown, 1);
+    pRecord->addLayout(pDownRow, 1);
+    pRoot->addWidget(frame_4);
+}
+
+// ---- playing marks ----
+
+bool VehicleLiveForm::AddPlayingWnd(CHN_ID lChnId, N_HWND hWnd)
+{
+    const bool bNew = !s_mapPlayingWnd.contains(lChnId);
+    PlayingChannels::Instance()->Set(kScreen, hWnd, lChnId);
+    return bNew;
+}
+
+void VehicleLiveForm::RemovePlayingWnd(N_HWND hWnd)
+{
+    PlayingChannels::Instance()->Clear(kScreen, hWnd);
+}
+
+void VehicleLiveForm::OnWindowChanged(int nScreen, N_HWND hWnd, CHN_ID lChnId)
+{
+    if (nScreen != kScreen)
+        return;
+    bool bRepaint = false;
+    for (auto it = s_mapPlayingWnd.begin(); it != s_mapPlayingWnd.end(); ++it) {
+        if (!it->contains(hWnd))
+            continue;
+        if (it.key() == lChnId)
+            return;     // the same report again
+        it->remove(hWnd);
+        if (it->isEmpty()) {
+            s_mapPlayingWnd.erase(it);
+            bRepaint = true;
+        }
+        break;
+    }
+    if (lChnId > 0) {
+        auto it = s_mapPlayingWnd.find(lChnId);
+        if (it == s_mapPlayingWnd.end()) {
+            s_mapPlayingWnd.insert(lChnId, QSet<N_HWND>{hWnd});
+            bRepaint = true;
+        } else {
+            it->insert(hWnd);
+        }
+    }
+    if (bRepaint && s_pChnPanel)
+        s_pChnPanel->RepaintMarks();
+}
+
+// ---- page life ----
+
+void VehicleLiveForm::ResetPage()
+{
+    m_lstAllMatch.clear();
+    m_lstAllNoMatch.clear();
+    m_lstMatch.clear();
+    m_lstNoMatch.clear();
+    m_pMatchModel->Refresh();
+    m_pNoMatchModel->Refresh();
+    listWidget->clear();
+    oGroup->ResetTree();
+    ShowFailPicture();
+    frame->hide();
+}
+
+void VehicleLiveForm::StopMonitor()
+{
+    // Only this page's windows: the face and mixed-traffic pages keep theirs.
+    m_pFeed->UnsubscribeOwn();
+    oVideoPlay->CloseAllPanes();
+    oGroup->ResetTree();
+}
+
+// ---- filing ----
+
+void VehicleLiveForm::FileRecord(const CVehicleRecordLogInfo& record)
+{
+    if (record.nRecordType == CVehicleRecordLogInfo::kMatch)
+        AddMatchRecord(record);
+    else if (record.nRecordType == CVehicleRecordLogInfo::kNoMatch)
+        AddNoMatchRecord(record);
+    if (record.bSnapshot)
+        AddSnapshotItem(record);
+}
+
+bool VehicleLiveForm::MatchTabShown() const
+{
+    return btnMAlarmList->isChecked();
+}
+
+void VehicleLiveForm::AddMatchRecord(const CVehicleRecordLogInfo& record)
+{
+    prependCapped(m_lstAllMatch, record);
+    if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
+        return;
+    prependCapped(m_lstMatch, record);
+    if (!btnMAlarmList->isChecked())
+        return;
+    m_pMatchModel->Refresh();
+    if (chkRefresh->isChecked())
+        tableViewMatch->selectRow(0);
+}
+
+void VehicleLiveForm::AddNoMatchRecord(const CVehicleRecordLogInfo& record)
+{
+    prependCapped(m_lstAllNoMatch, record);
+    if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
+        return;
+    prependCapped(m_lstNoMatch, record);
+    if (!btnNoMAlarmList->isChecked())
+        return;
+    m_pNoMatchModel->Refresh();
+    if (chkRefresh->isChecked())
+        tableViewNoMatch->selectRow(0);
+}
+
+void VehicleLiveForm::AddSnapshotItem(const CVehicleRecordLogInfo& record)
+{
+    auto* pItem = new CustomVehicleListWidgetItem(nullptr, &record);
+    // Newest first by snapshot time, then id: the item's place among the
+    // 20, so a snapshot older than all of a full strip gets none.
+    int row = 0;
+    const int n = listWidget->count();
+    while (row < n && !(*listWidget->item(row) < *pItem))
+        ++row;
+    if (row >= kMaxSnapshots) {
+        delete pItem;
+        return;
+    }
+    QImage image = QImage::fromData(record.baSmallPicData);
+    if (image.isNull() || image.width() <= 0)
+        image.load(QStringLiteral(":/pic/status/vehicle_unidentified_snap.png"));
+    if (image.width() > 0) {
+        const int h = image.height() * 200 / image.width();
+        QPixmap pix = QPixmap::fromImage(image.scaled(200, h, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QPainter painter(&pix);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(0, 0, 200, h);
+        painter.end();
+        pItem->setIcon(QIcon(pix));
+    }
+    pItem->setText(VehicleRecordCond::TimeText(record.nSnapTime));
+    pItem->setTextAlignment(Qt::AlignLeft);
+    pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    listWidget->insertItem(row, pItem);
+    while (listWidget->count() > kMaxSnapshots)
+        delete listWidget->takeItem(listWidget->count() - 1);
+}
+
+const CVehicleRecordLogInfo* VehicleLiveForm::ItemRecord(QListWidgetItem* pItem)
+{
+    auto* pCustom = dynamic_cast<CustomVehicleListWidgetItem*>(pItem);
+    return pCustom ? &pCustom->m_oRecord : nullptr;
+}
+
+// ---- record area ----
+
+void VehicleLiveForm::ShowFailPicture()
+{
+    widgetPic->setPixmap(QPixmap(QString::fromLatin1(kFailPic)));
+    widgetPic->setAlignment(Qt::AlignCenter);
+}
+
+void VehicleLiveForm::OnRefreshChkChanged()
+{
+    if (!chkRefresh->isChecked())
+        return;
+    if (MatchTabShown())
+        tableViewMatch->selectRow(0);
+    else
+        tableViewNoMatch->selectRow(0);
+}
+
+void VehicleLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd)
+{
+    if (m_pFeed->OnPlayChange(int(eState), lChnId, hWnd))
+        OnAlarmFilter();
+}
+
+void VehicleLiveForm::OnAlarmFilter()
+{
+    const int nMode = cbxAlarmFilter->currentData().toInt();
+    if (m_nAlarmFilter == 0 && nMode == 0)
+        return;
+    m_nAlarmFilter = nMode;
+    if (nMode == 1) {
+        const QList<qint64>& lstChn = SubscribedChannels();
+        m_lstMatch.clear();
+        m_lstNoMatch.clear();
+        for (const CVehicleRecordLogInfo& record : qAsConst(m_lstAllMatch))
+            if (lstChn.contains(record.lChannelId))
+                m_lstMatch.append(record);
+        for (const CVehicleRecordLogInfo& record : qAsConst(m_lstAllNoMatch))
+            if (lstChn.contains(record.lChannelId))
+                m_lstNoMatch.append(record);
+    } else {
+        m_lstMatch = m_lstAllMatch;
+        m_lstNoMatch = m_lstAllNoMatch;
+    }
+    const bool bMatch = MatchTabShown();
+    (bMatch ? static_cast<ModelEx*>(m_pMatchModel) : m_pNoMatchModel)->Refresh();
+    if ((bMatch ? m_lstMatch : m_lstNoMatch).isEmpty())
+        frame->hide();
+    else
+        (bMatch ? static_cast<QTableView*>(tableViewMatch) : tableViewNoMatch)->selectRow(0);
+}
+
+void VehicleLiveForm::OnSetCurrentAlarmRecord()
+{
+    ShowFailPicture();
+    const bool bMatch = MatchTabShown();
+    tableViewMatch->setVisible(bMatch);
+    tableViewNoMatch->setVisible(!bMatch);
+    (bMatch ? btnMAlarmList : btnNoMAlarmList)->setChecked(true);
+    (bMatch ? static_cast<ModelEx*>(m_pMatchModel) : m_pNoMatchModel)->Refresh();
+    if ((bMatch ? m_lstMatch : m_lstNoMatch).isEmpty())
+        frame->hide();
+    else
+        (bMatch ? static_cast<QTableView*>(tableViewMatch) : tableViewNoMatch)->selectRow(0);
+}
+
+void VehicleLiveForm::EnsureScenePicture(CVehicleRecordLogInfo& record)
+{
+    if (record.baBigPicData.isEmpty())
+        CServiceManager::GetInstance()->VehicleGetRecordPicSingle(record);
+}
+
+void VehicleLiveForm::OnSelRowChanged(int row)
+{
+    QList<CVehicleRecordLogInfo>& list = MatchTabShown() ? m_lstMatch : m_lstNoMatch;
+    if (row < 0 || row >= list.size())
+        return;
+    EnsureScenePicture(list[row]);
+    QImage image = QImage::fromData(list[row].baBigPicData);
+    if (image.isNull() || image.height() <= 0)
+        image.load(QString::fromLatin1(kFailPic));
+    if (image.height() > 0)
+        widgetPic->setPixmap(QPixmap::fromImage(
+            image.scaled(image.width() * 196 / image.height(), 196, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    frame->show();
+}
+
+void VehicleLiveForm::mouseEnterEncView(const QModelIndex& index)
+{
+    (MatchTabShown() ? static_cast<ModelEx*>(m_pMatchModel) : m_pNoMatchModel)->SetHoverRow(index.row());
+}
+
+// ---- dialogs ----
+
+void VehicleLiveForm::OpenDetails(bool bFetchScene)
+{
+    const bool bMatch = MatchTabShown();
+    QList<CVehicleRecordLogInfo>& list = bMatch ? m_lstMatch : m_lstNoMatch;
+    QTableView* pTable = bMatch ? static_cast<QTableView*>(tableViewMatch) : tableViewNoMatch;
+    const int row = pTable->currentIndex().row();
+    if (list.isEmpty() || row < 0 || row >= list.size())
+        return;
+    if (bFetchScene)
+        EnsureScenePicture(list[row]);
+    // Results keep arriving and a relogin may delete the page while a
+    // dialog runs: nothing of the page is touched after exec() unguarded.
+    QPointer<VehicleLiveForm> guard(this);
+    if (bMatch) {
+        m_pAlarmDetail->SetAlarmInfo(&list[row]);
+        m_pAlarmDetail->exec();
+    } else {
+        m_pSnapDetail->SetSnapInfo(&list[row], false);
+        m_pSnapDetail->exec();
+    }
+    if (!guard)
+        return;
+}
+
+void VehicleLiveForm::on_btnviewdetails_clicked()
+{
+    OpenDetails(false);
+}
+
+void VehicleLiveForm::OnDetailsShow()
+{
+    OpenDetails(true);
+}
+
+void VehicleLiveForm::OnPassingPicClicked(QListWidgetItem* pItem)
+{
+    auto* pStripItem = dynamic_cast<CustomVehicleListWidgetItem*>(pItem);
+    if (!pStripItem)
+        return;
+    // The strip's records come without their scene: fetched once into the
+    // item's copy, so the dialog shows the scene rather than the fallback.
+    EnsureScenePicture(pStripItem->m_oRecord);
+    const CVehicleRecordLogInfo* pRecord = &pStripItem->m_oRecord;
+    QPointer<VehicleLiveForm> guard(this);
+    m_pSnapDetail->SetSnapInfo(pRecord, true);
+    m_pSnapDetail->exec();
+    if (!guard)
+        return;
+}
+
+void VehicleLiveForm::StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep)
+{
+    if (lEventType == CVehicleRecordLogInfo::kMatch || lEventType == CVehicleRecordLogInfo::kNoMatch) {
+        const bool bMatch = lEventType == CVehicleRecordLogInfo::kMatch;
+        QList<CVehicleRecordLogInfo>& list = bMatch ? m_lstMatch : m_lstNoMatch;
+        const int n = list.size();
+        for (int i = 0; i < n; ++i) {
+            if (list.at(i).lRecordId != lAlarmId)
+                continue;
+            CVehicleRecordLogInfo& target = list[(i + n + nStep) % n];
+            EnsureScenePicture(target);
+            if (bMatch)
+                m_pAlarmDetail->SetAlarmInfo(&target);
+            else
+                m_pSnapDetail->SetSnapInfo(&target, false);
+            break;
+        }
+    }
+    if (!bFromStrip)
+        return;
+    const int n = listWidget->count();
+    const int r = listWidget->currentRow();
+    if (n == 0 || r < 0)
+        return;
+    QListWidgetItem* pItem = listWidget->item((r + n + nStep) % n);
+    if (auto* pStripItem = dynamic_cast<CustomVehicleListWidgetItem*>(pItem)) {
+        listWidget->setCurrentItem(pItem);
+        EnsureScenePicture(pStripItem->m_oRecord);
+        m_pSnapDetail->SetSnapInfo(&pStripItem->m_oRecord, true);
+    }
+}
+
+void VehicleLiveForm::OnAlarmPreDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip)
+{
+    StepDetail(lAlarmId, lEventType, bFromStrip, +1);
+}
+
+void VehicleLiveForm::OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip)
+{
+    StepDetail(lAlarmId, lEventType, bFromStrip, -1);
+}
+
+// ---- grid and full screen ----
+
+void VehicleLiveForm::on_btnLayout01_clicked()
+{
+    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
+}
+
+void VehicleLiveForm::on_btnLayout04_clicked()
+{
+    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
+}
+
+void VehicleLiveForm::on_btnCloseAll_clicked()
+{
+    oVideoPlay->OnCloseAllInThread();
+}
+
+void VehicleLiveForm::on_btnSnapAll_clicked()
+{
+    oVideoPlay->OnClickSnapAll();
+}
+
+void VehicleLiveForm::on_btnHideDown_clicked()
+{
+    frame_4->setVisible(btnHideDown->isChecked());
+}
+
+void VehicleLiveForm::OnFullScreen()
+{
+    m_pFullScreen->Toggle();
+    m_bFullScreen = m_pFullScreen->IsFull();
+    oVideoPlay->SetFullScreen(m_bFullScreen);
+}
+
+void VehicleLiveForm::OnFullScreenTimeout()
+{
+    m_pFullScreen->FinishEnter();
+}
+
+void VehicleLiveForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_bFullScreen)
+        OnFullScreen();
+}

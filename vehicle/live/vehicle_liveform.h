@@ -1,0 +1,164 @@
+#pragma once
+// The "Realtime Monitoring" tab of the vehicle page: up to four live plate
+// cameras, their match and no-match alarms in two tables (100 each, newest
+// first), the 20 newest snapshots in a strip, the picked record's scene,
+// and the detail dialogs that step through the records.
+
+#include "framework/tab_page.h"
+#include "live/live_tree_model.h"
+#include "svc/beans.h"
+#include "video/smart_live_feed.h"
+#include "video/video_types.h"
+
+#include <QList>
+#include <QWidget>
+
+class CustomCheck;
+class LiveVideoManager;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QModelIndex;
+class QPushButton;
+class TabFullScreen;
+class VehicleLiveAlarmDetail;
+class VehicleLiveChnPanel;
+class VehicleLiveSnapDetail;
+class VehicleMatchRecordEX;
+class VehicleMatchRecordModel;
+class VehicleNoMatchRecordEX;
+class VehicleNoMatchRecordModel;
+
+class VehicleLiveForm : public QWidget
+{
+    Q_OBJECT
+public:
+    enum
+    {
+        kMaxRecords = 100,
+        kMaxSnapshots = 20,
+        kScreen = 12,
+        kPlateResultCode = 99,
+    };
+
+    explicit VehicleLiveForm(QWidget* parent = nullptr);
+    ~VehicleLiveForm() override;
+
+    void ResetPage();
+    // Ends the subscriptions of this page's panes (other pages keep
+    // theirs), closes the panes and rebuilds the channel tree.
+    void StopMonitor();
+
+    // The playing marks of screen 12, kept in the project's registry; true
+    // when the channel was not playing before.
+    static bool AddPlayingWnd(CHN_ID lChnId, N_HWND hWnd);
+    static void RemovePlayingWnd(N_HWND hWnd);
+    static const LiveTreeModel::Registry& PlayingMap() { return s_mapPlayingWnd; }
+
+    // Files one result as the event hand-over does.
+    void FileRecord(const CVehicleRecordLogInfo& record);
+
+    const QList<CVehicleRecordLogInfo>& AllMatch() const { return m_lstAllMatch; }
+    const QList<CVehicleRecordLogInfo>& AllNoMatch() const { return m_lstAllNoMatch; }
+    const QList<CVehicleRecordLogInfo>& ShownMatch() const { return m_lstMatch; }
+    const QList<CVehicleRecordLogInfo>& ShownNoMatch() const { return m_lstNoMatch; }
+    const QList<qint64>& SubscribedChannels() const { return m_pFeed->SubscribedChannels(); }
+    int AlarmFilter() const { return m_nAlarmFilter; }
+    bool IsFullScreen() const { return m_bFullScreen; }
+    SmartLiveFeed* Feed() const { return m_pFeed; }
+
+    VehicleLiveChnPanel* ChnPanel() const { return oGroup; }
+    LiveVideoManager* Video() const { return oVideoPlay; }
+    QListWidget* SnapList() const { return listWidget; }
+    QLabel* PictureLabel() const { return widgetPic; }
+    QFrame* DetailFrame() const { return frame; }
+    QFrame* RecordFrame() const { return frame_4; }
+    QFrame* LeftFrame() const { return frameleft; }
+    VehicleMatchRecordEX* MatchTable() const { return tableViewMatch; }
+    VehicleNoMatchRecordEX* NoMatchTable() const { return tableViewNoMatch; }
+    QPushButton* MatchTab() const { return btnMAlarmList; }
+    QPushButton* NoMatchTab() const { return btnNoMAlarmList; }
+    QComboBox* FilterCombo() const { return cbxAlarmFilter; }
+    CustomCheck* RefreshCheck() const { return chkRefresh; }
+    QPushButton* HideDownButton() const { return btnHideDown; }
+    QPushButton* ViewDetailsButton() const { return btnviewdetails; }
+    VehicleLiveAlarmDetail* AlarmDetail() const { return m_pAlarmDetail; }
+    VehicleLiveSnapDetail* SnapDetail() const { return m_pSnapDetail; }
+
+    // The record of a strip item, or null.
+    static const CVehicleRecordLogInfo* ItemRecord(QListWidgetItem* pItem);
+
+signals:
+    void sig_full_screen(TAB_PAGE_E ePage, bool bFull);
+
+public slots:
+    void OnFullScreen();
+    void OnFullScreenTimeout();
+    void on_btnLayout01_clicked();
+    void on_btnLayout04_clicked();
+    void on_btnCloseAll_clicked();
+    void on_btnSnapAll_clicked();
+    void on_btnHideDown_clicked();
+    void on_btnviewdetails_clicked();
+    void OnRefreshChkChanged();
+    void OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd);
+    void OnPassingPicClicked(QListWidgetItem* pItem);
+    void OnSelRowChanged(int row);
+    void mouseEnterEncView(const QModelIndex& index);
+    void OnAlarmFilter();
+    void OnSetCurrentAlarmRecord();
+    void OnAlarmPreDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
+    void OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
+    void OnDetailsShow();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void BuildForm();
+    void AddMatchRecord(const CVehicleRecordLogInfo& record);
+    void AddNoMatchRecord(const CVehicleRecordLogInfo& record);
+    void AddSnapshotItem(const CVehicleRecordLogInfo& record);
+    void EnsureScenePicture(CVehicleRecordLogInfo& record);
+    void OpenDetails(bool bFetchScene);
+    void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
+    bool MatchTabShown() const;
+    void ShowFailPicture();
+    static void OnWindowChanged(int nScreen, N_HWND hWnd, CHN_ID lChnId);
+
+    VehicleLiveChnPanel* oGroup = nullptr;
+    QFrame* frameleft = nullptr;
+    LiveVideoManager* oVideoPlay = nullptr;
+    QListWidget* listWidget = nullptr;
+    QPushButton* btnHideDown = nullptr;
+    QFrame* frame_4 = nullptr;
+    QPushButton* btnMAlarmList = nullptr;
+    QPushButton* btnNoMAlarmList = nullptr;
+    QComboBox* cbxAlarmFilter = nullptr;
+    QFrame* frame = nullptr;
+    QLabel* widgetPic = nullptr;
+    QPushButton* btnviewdetails = nullptr;
+    CustomCheck* chkRefresh = nullptr;
+    VehicleMatchRecordEX* tableViewMatch = nullptr;
+    VehicleNoMatchRecordEX* tableViewNoMatch = nullptr;
+
+    QButtonGroup* m_pTabGroup = nullptr;
+    QList<CVehicleRecordLogInfo> m_lstAllMatch;
+    QList<CVehicleRecordLogInfo> m_lstAllNoMatch;
+    QList<CVehicleRecordLogInfo> m_lstMatch;
+    QList<CVehicleRecordLogInfo> m_lstNoMatch;
+    VehicleMatchRecordModel* m_pMatchModel = nullptr;
+    VehicleNoMatchRecordModel* m_pNoMatchModel = nullptr;
+    VehicleLiveSnapDetail* m_pSnapDetail = nullptr;
+    VehicleLiveAlarmDetail* m_pAlarmDetail = nullptr;
+    int m_nAlarmFilter = 0;
+    bool m_bFullScreen = false;
+    SmartLiveFeedOf<CVehicleRecordLogInfo>* m_pFeed = nullptr;
+    TabFullScreen* m_pFullScreen = nullptr;
+
+    static LiveTreeModel::Registry s_mapPlayingWnd;
+    static VehicleLiveChnPanel* s_pChnPanel;
+};
