@@ -16578,6 +16578,216 @@
     </message>
 </context>
 <context>
+    <name>VehicleConfigDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation>添加布控任务</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>启用中</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未启用</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation>请至少选择一个布控任务。</translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation>布控任务</translation>
+    </message>
+    <message>
+        <source>The monitoring task made no progress for two minutes; the follow-up has stopped.</source>
+        <translation>布控任务两分钟内无进展，已停止跟踪。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigInfo</name>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation>被抢车辆</translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation>被盗车辆</translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation>嫌疑车辆</translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation>交通违法</translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation>紧急布控</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Monitoring Time</source>
+        <translation>布控时间</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>匹配</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>不匹配报警</translation>
+    </message>
+    <message>
+        <source>Not Match</source>
+        <translation>不匹配</translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation>匹配报警：抓拍比对成功时报警。</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation>不匹配报警：抓拍比对不成功时报警。</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation>布控对象</translation>
+    </message>
+    <message>
+        <source>Vehicle Library</source>
+        <translation>车辆库</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>车辆</translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select at least one vehicle library or one vehicle.</source>
+        <translation>请至少选择一个车辆库或一辆车。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigModifyDlg</name>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation>编辑布控任务</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigSelLib</name>
+    <message>
+        <source>Vehicle Library</source>
+        <translation>车辆库</translation>
+    </message>
+    <message>
+        <source>Root Library(%1)</source>
+        <translation>根库(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigSelVehicle</name>
+    <message>
+        <source>Select Vehicle</source>
+        <translation>选择车辆</translation>
+    </message>
+    <message>
+        <source>Note: Up to 32 vehicles are allowed.</source>
+        <translation>注：最多允许32辆车。</translation>
+    </message>
+</context>
+<context>
     <name>VehicleForm</name>
     <message>
         <source>Black</source>
@@ -17291,6 +17501,244 @@
     </message>
 </context>
 <context>
+    <name>VehicleLiveAlarmDetail</name>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Monitored Plate No.</source>
+        <translation>布控车牌号</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Original Snapshot</source>
+        <translation>原始抓拍图</translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Info</source>
+        <translation>抓拍信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveForm</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭全部窗口</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>抓拍图</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>不匹配报警</translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>查看详情</translation>
+    </message>
+    <message>
+        <source>Refresh Automatically</source>
+        <translation>自动刷新</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleMatchRecordModel</name>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleMonitorList</name>
+    <message>
+        <source>Selected</source>
+        <translation>已选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleNoMatchRecordModel</name>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
+</context>
+<context>
     <name>VehiclePlate</name>
     <message>
         <source>All</source>
@@ -17516,6 +17964,33 @@
     <message>
         <source>Export Vehicle Pass-Thru Records</source>
         <translation>导出过车记录</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelMemberDlg</name>
+    <message>
+        <source>Select Vehicle</source>
+        <translation>选择车辆</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Up to %1 vehicles are allowed.</source>
+        <translation>最多允许%1辆车。</translation>
+    </message>
+    <message>
+        <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation>所选车辆尚未加入布控列表，是否取消选择并继续当前操作？</translation>
     </message>
 </context>
 <context>

@@ -16578,6 +16578,216 @@
     </message>
 </context>
 <context>
+    <name>VehicleConfigDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The monitoring task made no progress for two minutes; the follow-up has stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigInfo</name>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one vehicle library or one vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigModifyDlg</name>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigSelLib</name>
+    <message>
+        <source>Vehicle Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root Library(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigSelVehicle</name>
+    <message>
+        <source>Select Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Up to 32 vehicles are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VehicleForm</name>
     <message>
         <source>Black</source>
@@ -17291,6 +17501,244 @@
     </message>
 </context>
 <context>
+    <name>VehicleLiveAlarmDetail</name>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitored Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveForm</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleMatchRecordModel</name>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleMonitorList</name>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleNoMatchRecordModel</name>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VehiclePlate</name>
     <message>
         <source>All</source>
@@ -17515,6 +17963,33 @@
     </message>
     <message>
         <source>Export Vehicle Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelMemberDlg</name>
+    <message>
+        <source>Select Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Up to %1 vehicles are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
