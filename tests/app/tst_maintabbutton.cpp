@@ -87,7 +87,7 @@ void tst_MainTabButton::title_data()
     QTest::newRow("live view 2") << 2 << QStringLiteral("Live View(2)");
     QTest::newRow("screen control") << 8 << QStringLiteral("Screen Control");
     QTest::newRow("home") << 0 << QStringLiteral("Control Panel");
-    QTest::newRow("no title for page 24") << 24 << QString();
+    QTest::newRow("mixed-traffic page") << 24 << QStringLiteral("Mixed-Traffic Detection");
 }
 
 void tst_MainTabButton::title()

@@ -173,7 +173,7 @@ void tst_Persistence::restoreScreens_data()
     QTest::newRow("two screens") << "0_5_7%1_2" << "7%2" << "0_0_0_0%0_100_50_0" << L() << 7 << QStringList{"1_2"}
                                  << L{2} << P{QPoint(100, 50)};
     QTest::newRow("a screen of invalid pages takes no place")
-        << "0%24_28%9" << "0%24%9" << "0_0_0_0%0_10_10_0%0_20_20_0" << L() << 0 << QStringList{"9"} << L{9}
+        << "0%28_31%9" << "0%28%9" << "0_0_0_0%0_10_10_0%0_20_20_0" << L() << 0 << QStringList{"9"} << L{9}
         << P{QPoint(10, 10)};
     QTest::newRow("failing current page falls back to the first") << "0%9_12" << "0%5" << "" << L() << 0
                                                                    << QStringList{"9_12"} << L{9} << P();
