@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QThread>
+#include <QVariant>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
