@@ -8,6 +8,7 @@
 #include "svc/core/svcconfig.h"
 #include "svc/face/face_rng.h"
 #include "svc/recognition/facelive.h"
+#include "svc/recognition/liveschedule.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
 
@@ -17,13 +18,9 @@
 #include <QVariant>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -47,13 +44,6 @@ std::mutex& demoMutex()
 {
     static std::mutex s_mutex;
     return s_mutex;
-}
-
-qint64 steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 void log(int level, const QString& text)
@@ -111,67 +101,19 @@ quint64 sceneSeedOf(const CStructDataInfo& p)
 
 struct CMixedLive::Impl
 {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::thread thread;
-    bool stopping = false;
-    bool manual = false;
-    qint64 manualMs = 0;
     bool rateRead = false;
     int minMs = 2000, maxMs = 6000;
-    struct Slot
-    {
-        qint64 dueMs = 0;
-        quint64 n = 0;
-    };
-    std::map<qint64, Slot> schedule;
-    std::map<qint64, quint64> counters;
+    CLiveSchedule loop{{[this](qint64 chn, quint64 n) { return IntervalOf(chn, n); }, &Impl::RaiseDue, nullptr, 0}};
 
-    qint64 NowLocked() const { return manual ? manualMs : steadyMs(); }
     int IntervalOf(qint64 chn, quint64 n) const
     {
         const int span = maxMs - minMs;
         return minMs + (span > 0 ? int(CFaceRng::Mix(quint64(chn) ^ (n * 0x9e37)) % quint64(span + 1)) : 0);
     }
-    void SyncLocked(const std::set<qint64>& channels)
-    {
-        for (auto it = schedule.begin(); it != schedule.end();)
-            it = channels.count(it->first) ? std::next(it) : schedule.erase(it);
-        const qint64 now = NowLocked();
-        for (qint64 chn : channels) {
-            if (schedule.count(chn))
-                continue;
-            Slot s;
-            s.n = counters[chn];
-            s.dueMs = now + IntervalOf(chn, s.n);
-            schedule[chn] = s;
-        }
-    }
-    std::vector<std::pair<qint64, quint64>> TakeDueLocked(qint64 now, bool one)
-    {
-        std::vector<std::pair<qint64, quint64>> due;
-        for (;;) {
-            auto first = schedule.end();
-            for (auto it = schedule.begin(); it != schedule.end(); ++it)
-                if (it->second.dueMs <= now && (first == schedule.end() || it->second.dueMs < first->second.dueMs))
-                    first = it;
-            if (first == schedule.end())
-                break;
-            Slot& s = first->second;
-            due.emplace_back(first->first, s.n);
-            s.n += 1;
-            counters[first->first] = s.n;
-            s.dueMs += IntervalOf(first->first, s.n);
-            if (one)
-                break;
-        }
-        return due;
-    }
-    static int RaiseDue(const std::vector<std::pair<qint64, quint64>>& due);
-    void Run();
+    static int RaiseDue(const CLiveSchedule::Due& due);
 };
 
-int CMixedLive::Impl::RaiseDue(const std::vector<std::pair<qint64, quint64>>& due)
+int CMixedLive::Impl::RaiseDue(const CLiveSchedule::Due& due)
 {
     CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
     if (!d)
@@ -193,29 +135,6 @@ int CMixedLive::Impl::RaiseDue(const std::vector<std::pair<qint64, quint64>>& du
     return raised;
 }
 
-void CMixedLive::Impl::Run()
-{
-    std::unique_lock<std::mutex> lock(mutex);
-    while (!stopping) {
-        if (manual || schedule.empty()) {
-            wake.wait(lock);
-            continue;
-        }
-        qint64 next = schedule.begin()->second.dueMs;
-        for (const auto& s : schedule)
-            next = std::min(next, s.second.dueMs);
-        const qint64 now = steadyMs();
-        if (next > now) {
-            wake.wait_for(lock, std::chrono::milliseconds(next - now));
-            continue;
-        }
-        const auto due = TakeDueLocked(now, false);
-        lock.unlock();
-        RaiseDue(due);
-        lock.lock();
-    }
-}
-
 CMixedLive& CMixedLive::Instance()
 {
     static CMixedLive s_live;
@@ -233,28 +152,15 @@ CMixedLive::~CMixedLive()
 void CMixedLive::Start()
 {
     demoPending().store(true);
-    std::lock_guard<std::mutex> lock(m->mutex);
-    m->schedule.clear();
-    m->counters.clear();
+    std::lock_guard<std::mutex> lock(m->loop.Mutex());
+    m->loop.ClearLocked(true);
     m->rateRead = false;
-    if (m->thread.joinable())
-        return;
-    m->stopping = false;
-    m->thread = std::thread([this] { m->Run(); });
+    m->loop.StartThreadLocked();
 }
 
 void CMixedLive::Stop()
 {
-    std::thread thread;
-    {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        m->stopping = true;
-        thread = std::move(m->thread);
-        m->schedule.clear();
-    }
-    m->wake.notify_all();
-    if (thread.joinable())
-        thread.join();
+    m->loop.Stop(false);
 }
 
 void CMixedLive::SubscriptionsChanged()
@@ -262,7 +168,7 @@ void CMixedLive::SubscriptionsChanged()
     const std::set<qint64> channels = CFaceLive::Instance().Subscriptions().Channels(SMART_SUBSCRIBE_STRUCT);
     bool readRateNow = false;
     {
-        std::lock_guard<std::mutex> lock(m->mutex);
+        std::lock_guard<std::mutex> lock(m->loop.Mutex());
         readRateNow = !m->rateRead && !channels.empty();
     }
     if (readRateNow) {
@@ -271,16 +177,16 @@ void CMixedLive::SubscriptionsChanged()
             if (d->store)
                 readRate(*d->store, lo, hi);
         }
-        std::lock_guard<std::mutex> lock(m->mutex);
+        std::lock_guard<std::mutex> lock(m->loop.Mutex());
         m->minMs = lo;
         m->maxMs = hi;
         m->rateRead = true;
     }
     {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        m->SyncLocked(channels);
+        std::lock_guard<std::mutex> lock(m->loop.Mutex());
+        m->loop.SyncLocked(channels);
     }
-    m->wake.notify_all();
+    m->loop.Notify();
 }
 
 bool CMixedLive::MaySubscribe(CServiceManagerPrivate& d, const CChannelBean& chn)
@@ -409,46 +315,12 @@ void CMixedLive::FillDemo(CServiceManagerPrivate& d)
 
 void CMixedLive::SetManual(bool manual)
 {
-    {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        if (m->manual == manual)
-            return;
-        const qint64 from = m->NowLocked();
-        m->manual = manual;
-        const qint64 to = m->NowLocked();
-        for (auto& s : m->schedule)
-            s.second.dueMs += to - from;
-    }
-    m->wake.notify_all();
+    m->loop.SetManual(manual);
 }
 
 int CMixedLive::Advance(int ms)
 {
-    int raised = 0;
-    qint64 target = 0;
-    {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        if (!m->manual)
-            return 0;
-        target = m->manualMs + std::max(ms, 0);
-    }
-    for (;;) {
-        std::vector<std::pair<qint64, quint64>> due;
-        {
-            std::lock_guard<std::mutex> lock(m->mutex);
-            qint64 next = target;
-            for (const auto& s : m->schedule)
-                next = std::min(next, s.second.dueMs);
-            m->manualMs = std::max(m->manualMs, next);
-            due = m->TakeDueLocked(m->manualMs, true);
-            if (due.empty()) {
-                m->manualMs = target;
-                break;
-            }
-        }
-        raised += Impl::RaiseDue(due);
-    }
-    return raised;
+    return m->loop.Advance(ms);
 }
 
 int CMixedLive::HeldReports()

@@ -3,6 +3,7 @@
 #include "face_resultplan.h"
 #include "face_scene.h"
 #include "facerecordstore.h"
+#include "liveschedule.h"
 #include "recognitionkinds.h"
 #include "svc/commonutil.h"
 #include "svc/core/eventroutes.h"
@@ -19,13 +20,7 @@
 #include "svc/face/face_rng.h"
 
 #include <QDate>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <map>
 #include <mutex>
-#include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -160,126 +155,38 @@ void fillMember(CStore& store, qint64 memberId, CFaceRecordLogInfo& rec)
     }
 }
 
-qint64 steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 } // namespace
 
 struct CFaceLive::Impl
 {
     CSmartSubscriptions subs;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::thread thread;
-    bool stopping = false;
-    bool manual = false;
-    qint64 manualMs = 0;
     // Per channel with face subscriptions: when its next face is due and
-    // which face it is; counters stay while the service runs.
-    struct Slot
-    {
-        qint64 dueMs = 0;
-        quint64 n = 0;
-    };
-    std::map<qint64, Slot> schedule;
-    std::map<qint64, quint64> counters;
+    // which face it is.
+    CLiveSchedule loop{{[](qint64 chn, quint64 n) { return FaceResultPlan::Of(chn, n).intervalMs; },
+                        &Impl::RaiseDue, nullptr, 0}};
 
-    qint64 NowLocked() const { return manual ? manualMs : steadyMs(); }
-    void SyncLocked();
-    // The channels whose face is due by now, taken off the schedule's
-    // counters (each with its face number); the earliest first.
-    std::vector<std::pair<qint64, quint64>> TakeDueLocked(qint64 now, bool one);
-    void Run();
-    static void RaiseDue(const std::vector<std::pair<qint64, quint64>>& due, int* raised);
+    static int RaiseDue(const CLiveSchedule::Due& due);
 };
 
-void CFaceLive::Impl::SyncLocked()
-{
-    const std::set<qint64> channels = subs.Channels(SMART_SUBSCRIBE_FACE);
-    for (auto it = schedule.begin(); it != schedule.end();) {
-        if (!channels.count(it->first))
-            it = schedule.erase(it);
-        else
-            ++it;
-    }
-    const qint64 now = NowLocked();
-    for (qint64 chn : channels) {
-        if (schedule.count(chn))
-            continue;
-        Slot s;
-        s.n = counters[chn];
-        s.dueMs = now + FaceResultPlan::Of(chn, s.n).intervalMs;
-        schedule[chn] = s;
-    }
-}
-
-std::vector<std::pair<qint64, quint64>> CFaceLive::Impl::TakeDueLocked(qint64 now, bool one)
-{
-    std::vector<std::pair<qint64, quint64>> due;
-    for (;;) {
-        auto first = schedule.end();
-        for (auto it = schedule.begin(); it != schedule.end(); ++it) {
-            if (it->second.dueMs <= now && (first == schedule.end() || it->second.dueMs < first->second.dueMs))
-                first = it;
-        }
-        if (first == schedule.end())
-            break;
-        const qint64 chn = first->first;
-        Slot& s = first->second;
-        due.emplace_back(chn, s.n);
-        s.n += 1;
-        counters[chn] = s.n;
-        s.dueMs += FaceResultPlan::Of(chn, s.n).intervalMs;
-        if (one)
-            break;
-    }
-    return due;
-}
-
-void CFaceLive::Impl::RaiseDue(const std::vector<std::pair<qint64, quint64>>& due, int* raised)
+int CFaceLive::Impl::RaiseDue(const CLiveSchedule::Due& due)
 {
     CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
     if (!d)
-        return;
+        return 0;
     CServiceManagerPrivate::LifeReadLock life(d);
     if (!d->started.load() || !d->store)
-        return;
+        return 0;
     // A user whose role lost the live right sees no more faces.
     CUserBean user;
     if (d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK
         && !SvcRights::Holds(*d->store, user, RecognitionKinds::Of(SMART_SUBSCRIBE_FACE)->right))
-        return;
+        return 0;
+    int raised = 0;
     for (const auto& item : due) {
-        if (CFaceLive::Instance().Raise(*d, item.first, item.second, -1, 0, nullptr) == SVC_OK && raised)
-            ++*raised;
+        if (CFaceLive::Instance().Raise(*d, item.first, item.second, -1, 0, nullptr) == SVC_OK)
+            ++raised;
     }
-}
-
-void CFaceLive::Impl::Run()
-{
-    std::unique_lock<std::mutex> lock(mutex);
-    while (!stopping) {
-        if (manual || schedule.empty()) {
-            wake.wait(lock);
-            continue;
-        }
-        qint64 next = schedule.begin()->second.dueMs;
-        for (const auto& s : schedule)
-            next = std::min(next, s.second.dueMs);
-        const qint64 now = steadyMs();
-        if (next > now) {
-            wake.wait_for(lock, std::chrono::milliseconds(next - now));
-            continue;
-        }
-        const auto due = TakeDueLocked(now, false);
-        lock.unlock();
-        RaiseDue(due, nullptr);
-        lock.lock();
-    }
+    return raised;
 }
 
 CFaceLive& CFaceLive::Instance()
@@ -299,29 +206,15 @@ CFaceLive::~CFaceLive()
 void CFaceLive::Start()
 {
     CFaceRecordStore::Reset();
-    std::lock_guard<std::mutex> lock(m->mutex);
+    std::lock_guard<std::mutex> lock(m->loop.Mutex());
     m->subs.Clear();
-    m->schedule.clear();
-    m->counters.clear();
-    if (m->thread.joinable())
-        return;
-    m->stopping = false;
-    m->thread = std::thread([this] { m->Run(); });
+    m->loop.ClearLocked(true);
+    m->loop.StartThreadLocked();
 }
 
 void CFaceLive::Stop()
 {
-    std::thread thread;
-    {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        m->stopping = true;
-        thread = std::move(m->thread);
-        m->subs.Clear();
-        m->schedule.clear();
-    }
-    m->wake.notify_all();
-    if (thread.joinable())
-        thread.join();
+    m->loop.Stop(false, [this] { m->subs.Clear(); });
 }
 
 CSmartSubscriptions& CFaceLive::Subscriptions()
@@ -332,56 +225,20 @@ CSmartSubscriptions& CFaceLive::Subscriptions()
 void CFaceLive::SubscriptionsChanged()
 {
     {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        m->SyncLocked();
+        std::lock_guard<std::mutex> lock(m->loop.Mutex());
+        m->loop.SyncLocked(m->subs.Channels(SMART_SUBSCRIBE_FACE));
     }
-    m->wake.notify_all();
+    m->loop.Notify();
 }
 
 void CFaceLive::SetManual(bool manual)
 {
-    {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        if (m->manual == manual)
-            return;
-        // The due times move to the other clock.
-        const qint64 from = m->NowLocked();
-        m->manual = manual;
-        const qint64 to = m->NowLocked();
-        for (auto& s : m->schedule)
-            s.second.dueMs += to - from;
-    }
-    m->wake.notify_all();
+    m->loop.SetManual(manual);
 }
 
 int CFaceLive::Advance(int ms)
 {
-    int raised = 0;
-    qint64 target = 0;
-    {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        if (!m->manual)
-            return 0;
-        target = m->manualMs + std::max(ms, 0);
-    }
-    // One face at a time, in time order, so the clock stands at each face.
-    for (;;) {
-        std::vector<std::pair<qint64, quint64>> due;
-        {
-            std::lock_guard<std::mutex> lock(m->mutex);
-            qint64 next = target;
-            for (const auto& s : m->schedule)
-                next = std::min(next, s.second.dueMs);
-            m->manualMs = std::max(m->manualMs, next);
-            due = m->TakeDueLocked(m->manualMs, true);
-            if (due.empty()) {
-                m->manualMs = target;
-                break;
-            }
-        }
-        Impl::RaiseDue(due, &raised);
-    }
-    return raised;
+    return m->loop.Advance(ms);
 }
 
 int CFaceLive::HeldRecords()

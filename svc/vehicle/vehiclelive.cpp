@@ -11,6 +11,7 @@
 #include "svc/core/svcconfig.h"
 #include "svc/face/face_rng.h"
 #include "svc/recognition/facelive.h"
+#include "svc/recognition/liveschedule.h"
 #include "svc/recognition/recognitionkinds.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
@@ -26,12 +27,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -73,13 +70,6 @@ bool keepCap(QSqlDatabase& db, qint64 cap)
 }
 
 const bool g_stopOnCleanup = (svc_hooks::AddCleanupHook([] { CVehicleLive::Instance().Stop(); }), true);
-
-qint64 steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // What the n-th passage of a channel is: a pure function of both.
 struct Plan
@@ -251,103 +241,37 @@ bool judge(QSqlDatabase& db, const QString& plate, N_TIME_T t, Verdict& out)
 
 struct CVehicleLive::Impl
 {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::thread thread;
-    bool stopping = false;
-    bool manual = false;
-    qint64 manualMs = 0;
-    struct Slot
-    {
-        qint64 dueMs = 0;
-        quint64 n = 0;
-    };
-    std::map<qint64, Slot> schedule;
-    std::map<qint64, quint64> counters;
     Interval interval;
     bool intervalRead = false;
     bool intervalSet = false;   // by the seam
-
-    qint64 NowLocked() const { return manual ? manualMs : steadyMs(); }
+    // The thread looks at the registry again on every round.
+    CLiveSchedule loop{{[this](qint64 chn, quint64 n) { return planOf(chn, n, interval).intervalMs; },
+                        &Impl::RaiseDue, [this] { SyncLocked(); }, kResyncMs}};
 
     void SyncLocked()
     {
-        const std::set<qint64> channels = CFaceLive::Instance().Subscriptions().Channels(SMART_SUBSCRIBE_VEHICLE);
-        for (auto it = schedule.begin(); it != schedule.end();)
-            it = channels.count(it->first) ? std::next(it) : schedule.erase(it);
-        const qint64 now = NowLocked();
-        for (qint64 chn : channels) {
-            if (schedule.count(chn))
-                continue;
-            Slot s;
-            s.n = counters[chn];
-            s.dueMs = now + planOf(chn, s.n, interval).intervalMs;
-            schedule[chn] = s;
-        }
+        loop.SyncLocked(CFaceLive::Instance().Subscriptions().Channels(SMART_SUBSCRIBE_VEHICLE));
     }
 
-    std::vector<std::pair<qint64, quint64>> TakeDueLocked(qint64 now, bool one)
-    {
-        std::vector<std::pair<qint64, quint64>> due;
-        for (;;) {
-            auto first = schedule.end();
-            for (auto it = schedule.begin(); it != schedule.end(); ++it)
-                if (it->second.dueMs <= now && (first == schedule.end() || it->second.dueMs < first->second.dueMs))
-                    first = it;
-            if (first == schedule.end())
-                break;
-            Slot& s = first->second;
-            due.emplace_back(first->first, s.n);
-            counters[first->first] = ++s.n;
-            s.dueMs += planOf(first->first, s.n, interval).intervalMs;
-            if (one)
-                break;
-        }
-        return due;
-    }
-
-    static void RaiseDue(const std::vector<std::pair<qint64, quint64>>& due, int* raised)
+    static int RaiseDue(const CLiveSchedule::Due& due)
     {
         CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
         if (!d)
-            return;
+            return 0;
         CServiceManagerPrivate::LifeReadLock life(d);
         if (!d->started.load() || !d->store)
-            return;
+            return 0;
         // A user whose role lost the live right sees no more plates.
         CUserBean user;
         if (d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK
             && !SvcRights::Holds(*d->store, user, RecognitionKinds::Of(SMART_SUBSCRIBE_VEHICLE)->right))
-            return;
+            return 0;
+        int raised = 0;
         for (const auto& item : due) {
-            if (CVehicleLive::Instance().Raise(*d, item.first, item.second, false, 0, std::string(), nullptr) == SVC_OK
-                && raised)
-                ++*raised;
+            if (CVehicleLive::Instance().Raise(*d, item.first, item.second, false, 0, std::string(), nullptr) == SVC_OK)
+                ++raised;
         }
-    }
-
-    void Run()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!stopping) {
-            if (manual) {
-                wake.wait(lock);
-                continue;
-            }
-            SyncLocked();
-            qint64 next = steadyMs() + kResyncMs;
-            for (const auto& s : schedule)
-                next = std::min(next, s.second.dueMs);
-            const qint64 now = steadyMs();
-            if (next > now) {
-                wake.wait_for(lock, std::chrono::milliseconds(next - now));
-                continue;
-            }
-            const auto due = TakeDueLocked(now, false);
-            lock.unlock();
-            RaiseDue(due, nullptr);
-            lock.lock();
-        }
+        return raised;
     }
 };
 
@@ -368,91 +292,42 @@ CVehicleLive::~CVehicleLive()
 void CVehicleLive::SubscriptionsChanged()
 {
     {
-        std::lock_guard<std::mutex> lock(m->mutex);
+        std::lock_guard<std::mutex> lock(m->loop.Mutex());
         if (!m->intervalRead && !m->intervalSet)
             m->interval = siteInterval();
         m->intervalRead = true;
         m->SyncLocked();
-        if (!m->thread.joinable()) {
-            m->stopping = false;
-            m->thread = std::thread([this] { m->Run(); });
-        }
+        m->loop.StartThreadLocked();
     }
-    m->wake.notify_all();
+    m->loop.Notify();
 }
 
 void CVehicleLive::Stop()
 {
-    std::thread thread;
-    {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        m->stopping = true;
-        thread = std::move(m->thread);
-        m->schedule.clear();
-        m->counters.clear();
-        m->intervalRead = false;
-    }
-    m->wake.notify_all();
-    if (thread.joinable())
-        thread.join();
+    m->loop.Stop(true, [this] { m->intervalRead = false; });
 }
 
 void CVehicleLive::SetInterval(int minMs, int maxMs)
 {
     {
-        std::lock_guard<std::mutex> lock(m->mutex);
+        std::lock_guard<std::mutex> lock(m->loop.Mutex());
         m->intervalSet = minMs >= kFastestMs && maxMs >= minMs;
         m->interval = m->intervalSet ? Interval{minMs, maxMs} : siteInterval();
         // The next plates come at the new rate.
-        m->schedule.clear();
+        m->loop.ClearLocked(false);
         m->SyncLocked();
     }
-    m->wake.notify_all();
+    m->loop.Notify();
 }
 
 void CVehicleLive::SetManual(bool manual)
 {
-    {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        if (m->manual == manual)
-            return;
-        const qint64 from = m->NowLocked();
-        m->manual = manual;
-        const qint64 to = m->NowLocked();
-        for (auto& s : m->schedule)
-            s.second.dueMs += to - from;
-    }
-    m->wake.notify_all();
+    m->loop.SetManual(manual);
 }
 
 int CVehicleLive::Advance(int ms)
 {
-    int raised = 0;
-    qint64 target = 0;
-    {
-        std::lock_guard<std::mutex> lock(m->mutex);
-        if (!m->manual)
-            return 0;
-        m->SyncLocked();
-        target = m->manualMs + std::max(ms, 0);
-    }
-    for (;;) {
-        std::vector<std::pair<qint64, quint64>> due;
-        {
-            std::lock_guard<std::mutex> lock(m->mutex);
-            qint64 next = target;
-            for (const auto& s : m->schedule)
-                next = std::min(next, s.second.dueMs);
-            m->manualMs = std::max(m->manualMs, next);
-            due = m->TakeDueLocked(m->manualMs, true);
-            if (due.empty()) {
-                m->manualMs = target;
-                break;
-            }
-        }
-        Impl::RaiseDue(due, &raised);
-    }
-    return raised;
+    return m->loop.Advance(ms);
 }
 
 int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool forced, qint64 memberId,
@@ -472,7 +347,7 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
         return SVC_ERR_CAMERA_OFFLINE;
     Interval interval;
     {
-        std::lock_guard<std::mutex> lock(m->mutex);
+        std::lock_guard<std::mutex> lock(m->loop.Mutex());
         interval = m->interval;
     }
     const Plan plan = planOf(chnId, n, interval);
