@@ -3,12 +3,12 @@
 // own list, read afresh on every query) in eleven columns, with the
 // checked member ids.
 
-#include "framework/modelex.h"
+#include "framework/membertablemodel.h"
 #include "svc/beans.h"
 
 #include <QList>
 
-class FaceLibMemeberModel : public ModelEx
+class FaceLibMemeberModel : public MemberTableModel
 {
     Q_OBJECT
 public:
@@ -17,22 +17,14 @@ public:
 
     FaceLibMemeberModel(QAbstractItemView* pView, QList<CFaceInfo>* pMembers, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-
-    // The header toggle of column 0: all members checked unchecks them;
-    // otherwise every member whose row the view shows is checked.
-    void CheckAll();
-    QList<qint64>& CheckedIds() { return m_lstChecked; }
-
-public slots:
-    void OnChangePos(int i, int j);
-
 private:
     void InitHeader();
+    bool HasMembers() const override { return m_pMembers != nullptr; }
+    int MemberCount() const override { return m_pMembers->size(); }
+    qint64 MemberId(int nRow) const override { return m_pMembers->at(nRow).m_lFaceId; }
+    bool MemberInUse(int nRow) const override { return m_pMembers->at(nRow).m_nMonitor != 0; }
+    QVariant MemberText(int nRow, int nCol) const override;
+    void SwapMembers(int i, int j) override { m_pMembers->swapItemsAt(i, j); }
 
     QList<CFaceInfo>* m_pMembers = nullptr;
-    QList<qint64> m_lstChecked;
 };

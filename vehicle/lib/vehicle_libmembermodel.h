@@ -4,13 +4,13 @@
 // operation) with the checked member ids, and the view whose Operation
 // column (6) carries the Edit and Delete icons.
 
-#include "framework/modelex.h"
+#include "framework/membertablemodel.h"
 #include "svc/beans.h"
 #include "widgets/optable_view.h"
 
 #include <QList>
 
-class VehicleLibMemeberModel : public ModelEx
+class VehicleLibMemeberModel : public MemberTableModel
 {
     Q_OBJECT
 public:
@@ -19,21 +19,17 @@ public:
 
     VehicleLibMemeberModel(QAbstractItemView* pView, QList<CVehicleInfo>* pMembers, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-
-    // The header toggle of column 0: all members checked unchecks them;
-    // otherwise every member whose row the view shows is checked.
-    void CheckAll();
-
-    QList<COMMON_ID> m_lCheckedIds;
-
-public slots:
-    void OnChangePos(int i, int j);
+    // The checked member ids under their own name.
+    QList<COMMON_ID>& m_lCheckedIds = CheckedIds();
 
 private:
+    bool HasMembers() const override { return m_pMembers != nullptr; }
+    int MemberCount() const override { return m_pMembers->size(); }
+    qint64 MemberId(int nRow) const override { return m_pMembers->at(nRow).lMemberId; }
+    bool MemberInUse(int nRow) const override { return m_pMembers->at(nRow).nMonitor != 0; }
+    QVariant MemberText(int nRow, int nCol) const override;
+    void SwapMembers(int i, int j) override { m_pMembers->swapItemsAt(i, j); }
+
     QList<CVehicleInfo>* m_pMembers = nullptr;
 };
 
