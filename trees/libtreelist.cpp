@@ -59,7 +59,7 @@ void LibTreeList::RefreshTree(bool bKeepState)
         const bool bRoot = lib.lLibId == m_lRootLibId;
         CTreeItemBean bean;
         bean.varId = QVariant::fromValue<qlonglong>(lib.lLibId);
-        bean.strText = QStringLiteral("%1(%2)").arg(lib.strName).arg(lib.nCount);
+        bean.strText = QStringLiteral("%1(%2)").arg(lib.strName, QString::number(lib.nCount));
         TreeItem proto;
         proto.SetBean(bean);
         proto.SetIcon(QStringLiteral(":/pic/widget/folder_unexpand.png"));

@@ -133,6 +133,13 @@ void tst_FaceLibList::treeShowsLibraries()
     QCOMPARE(pGuests->GetButtons().at(0).first, int(FaceLibList::BTN_EDIT));
     QCOMPARE(pGuests->GetButtons().at(1).first, int(FaceLibList::BTN_DELETE));
     QCOMPARE(pGuests->GetIcon(), QStringLiteral(":/pic/widget/folder_unexpand.png"));
+    // A name holding a placeholder is shown as it is.
+    const qint64 lMarked = AddLib(QStringLiteral("Gate%1"));
+    QVERIFY(lMarked > 1);
+    m_pList->InitLibList();
+    TreeItem* pMarked = m_pList->Model()->FindItem(QVariant::fromValue<qlonglong>(lMarked), TREE_NODE_NONE);
+    QVERIFY(pMarked);
+    QCOMPARE(pMarked->GetText(), QStringLiteral("Gate%1(0)"));
 }
 
 void tst_FaceLibList::addButtonAddsNewLibrary()
