@@ -122,11 +122,7 @@ MixDectectionVehDetail::~MixDectectionVehDetail() = default;
 
 QLabel* MixDectectionVehDetail::Value(const char* pszName) const
 {
-    for (QLabel* pValue : findChildren<QLabel*>()) {
-        if (pValue->property("valueName").toString() == QLatin1String(pszName))
-            return pValue;
-    }
-    return nullptr;
+    return MixValueRows::Find(this, pszName);
 }
 
 QString MixDectectionVehDetail::SpeedText(float fSpeed, int nUnit)

@@ -1,5 +1,6 @@
 #include "mixdetection_cardpicture.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 namespace MixCardPicture {
@@ -37,3 +38,30 @@ void ShowPlaceholder(QLabel* pLabel, const char* pszPath)
 }
 
 } // namespace MixCardPicture
+
+namespace MixValueRows {
+
+void Add(QGridLayout* pGrid, QWidget* pParent, const std::vector<Row>& rows, const char* pszCaptionName)
+{
+    int nRow = 0;
+    for (const Row& row : rows) {
+        auto* pCaption = new QLabel(row.strCaption, pParent);
+        pCaption->setObjectName(QLatin1String(pszCaptionName));
+        auto* pValue = new QLabel(pParent);
+        pValue->setProperty("valueName", QLatin1String(row.pszValue));
+        pGrid->addWidget(pCaption, nRow, 0);
+        pGrid->addWidget(pValue, nRow, 1);
+        ++nRow;
+    }
+}
+
+QLabel* Find(const QWidget* pOwner, const char* pszName)
+{
+    for (QLabel* pValue : pOwner->findChildren<QLabel*>()) {
+        if (pValue->property("valueName").toString() == QLatin1String(pszName))
+            return pValue;
+    }
+    return nullptr;
+}
+
+} // namespace MixValueRows

@@ -4,8 +4,13 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
+#include <vector>
+
+class QGridLayout;
 class QLabel;
+class QWidget;
 
 namespace MixCardPicture {
 
@@ -21,3 +26,21 @@ QPixmap Scaled(const QPixmap& pic, const QSize& sz);
 void ShowPlaceholder(QLabel* pLabel, const char* pszPath);
 
 } // namespace MixCardPicture
+
+// The caption and value rows of the record cards and panels: a value label
+// carries its name in the "valueName" property.
+namespace MixValueRows {
+
+struct Row
+{
+    const char* pszValue;
+    QString strCaption;
+};
+
+// One row a caption (named pszCaptionName) and an empty value label, into
+// pGrid from its row 0.
+void Add(QGridLayout* pGrid, QWidget* pParent, const std::vector<Row>& rows, const char* pszCaptionName);
+// The value label pszName among pOwner's children, or null.
+QLabel* Find(const QWidget* pOwner, const char* pszName);
+
+} // namespace MixValueRows

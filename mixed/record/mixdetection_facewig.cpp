@@ -64,26 +64,12 @@ MixDetectionFaceWig::MixDetectionFaceWig(QWidget* parent) : QWidget(parent)
 
     auto* pGrid = new QGridLayout;
     pGrid->setSpacing(10);
-    const struct
-    {
-        const char* pszCaption;
-        const char* pszValue;
-        const char* pszText;
-    } rows[] = {{"label", "oPassTimelab", QT_TR_NOOP("Alarm Time")},
-                {"label_2", "ChnNamelab", QT_TR_NOOP("Camera Name")},
-                {"label_3", "AgeLab", QT_TR_NOOP("Age")},
-                {"label_4", "GenderLab", QT_TR_NOOP("Gender")}};
-    int nRow = 0;
-    for (const auto& row : rows) {
-        auto* pCaption = new QLabel(tr(row.pszText), pFrame);
-        pCaption->setObjectName(QStringLiteral("TipText"));
-        auto* pValue = new QLabel(pFrame);
-        pValue->setObjectName(QLatin1String(row.pszValue));
-        pValue->setProperty("valueName", QLatin1String(row.pszValue));
-        pGrid->addWidget(pCaption, nRow, 0);
-        pGrid->addWidget(pValue, nRow, 1);
-        ++nRow;
-    }
+    MixValueRows::Add(pGrid, pFrame,
+                      {{"oPassTimelab", tr("Alarm Time")},
+                       {"ChnNamelab", tr("Camera Name")},
+                       {"AgeLab", tr("Age")},
+                       {"GenderLab", tr("Gender")}},
+                      "TipText");
     pGrid->setColumnStretch(2, 1);
     pInner->addLayout(pGrid);
     for (QLabel* pValue : findChildren<QLabel*>()) {
@@ -98,11 +84,7 @@ MixDetectionFaceWig::~MixDetectionFaceWig() = default;
 
 QLabel* MixDetectionFaceWig::Value(const char* pszName) const
 {
-    for (QLabel* pValue : findChildren<QLabel*>()) {
-        if (pValue->property("valueName").toString() == QLatin1String(pszName))
-            return pValue;
-    }
-    return nullptr;
+    return MixValueRows::Find(this, pszName);
 }
 
 QSize MixDetectionFaceWig::FaceSize(const QSize& szPicture)

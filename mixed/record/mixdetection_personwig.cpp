@@ -41,25 +41,13 @@ MixDetectionPersonWig::MixDetectionPersonWig(QWidget* parent) : QWidget(parent)
     auto* pGrid = new QGridLayout;
     pGrid->setHorizontalSpacing(10);
     pGrid->setVerticalSpacing(6);
-    const struct
-    {
-        const char* pszValue;
-        const char* pszText;
-    } rows[] = {{"oChnNameLab", QT_TR_NOOP("Camera Name")},
-                {"AgeLab", QT_TR_NOOP("Age")},
-                {"GenderLab", QT_TR_NOOP("Gender")},
-                {"CoatLab", QT_TR_NOOP("Upper Garment")},
-                {"TrousersLab", QT_TR_NOOP("Lower Garment")}};
-    int nRow = 0;
-    for (const auto& row : rows) {
-        auto* pCaption = new QLabel(tr(row.pszText), pFrame);
-        pCaption->setObjectName(QStringLiteral("TipText"));
-        auto* pValue = new QLabel(pFrame);
-        pValue->setProperty("valueName", QLatin1String(row.pszValue));
-        pGrid->addWidget(pCaption, nRow, 0);
-        pGrid->addWidget(pValue, nRow, 1);
-        ++nRow;
-    }
+    MixValueRows::Add(pGrid, pFrame,
+                      {{"oChnNameLab", tr("Camera Name")},
+                       {"AgeLab", tr("Age")},
+                       {"GenderLab", tr("Gender")},
+                       {"CoatLab", tr("Upper Garment")},
+                       {"TrousersLab", tr("Lower Garment")}},
+                      "TipText");
     pGrid->setColumnStretch(1, 1);
     pCol->addLayout(pGrid);
     pCol->addStretch();
@@ -76,11 +64,7 @@ MixDetectionPersonWig::~MixDetectionPersonWig() = default;
 
 QLabel* MixDetectionPersonWig::Value(const char* pszName) const
 {
-    for (QLabel* pValue : findChildren<QLabel*>()) {
-        if (pValue->property("valueName").toString() == QLatin1String(pszName))
-            return pValue;
-    }
-    return nullptr;
+    return MixValueRows::Find(this, pszName);
 }
 
 QSize MixDetectionPersonWig::PictureSize(const QSize& szPicture, const QSize& szLabel)

@@ -40,25 +40,13 @@ MixDetectionVehicleWig::MixDetectionVehicleWig(QWidget* parent) : QWidget(parent
     pGrid->setHorizontalSpacing(10);
     pGrid->setVerticalSpacing(6);
     pGrid->setColumnStretch(1, 1);
-    const struct
-    {
-        const char* pszValue;
-        const char* pszText;
-    } rows[] = {{"label_plateno", QT_TR_NOOP("Plate No.")},
-                {"label_cameraname", QT_TR_NOOP("Camera Name")},
-                {"label_vehicletype", QT_TR_NOOP("Vehicle Type")},
-                {"label_vehiclecolor", QT_TR_NOOP("Vehicle Color")},
-                {"label_direction", QT_TR_NOOP("Direction")}};
-    int nRow = 0;
-    for (const auto& row : rows) {
-        auto* pCaption = new QLabel(tr(row.pszText), pFrame);
-        pCaption->setObjectName(QStringLiteral("TipText"));
-        auto* pValue = new QLabel(pFrame);
-        pValue->setProperty("valueName", QLatin1String(row.pszValue));
-        pGrid->addWidget(pCaption, nRow, 0);
-        pGrid->addWidget(pValue, nRow, 1);
-        ++nRow;
-    }
+    MixValueRows::Add(pGrid, pFrame,
+                      {{"label_plateno", tr("Plate No.")},
+                       {"label_cameraname", tr("Camera Name")},
+                       {"label_vehicletype", tr("Vehicle Type")},
+                       {"label_vehiclecolor", tr("Vehicle Color")},
+                       {"label_direction", tr("Direction")}},
+                      "TipText");
     pCol->addLayout(pGrid, 1);
     pRow->addLayout(pCol, 1);
     for (QLabel* pValue : findChildren<QLabel*>()) {
@@ -75,11 +63,7 @@ MixDetectionVehicleWig::~MixDetectionVehicleWig() = default;
 
 QLabel* MixDetectionVehicleWig::Value(const char* pszName) const
 {
-    for (QLabel* pValue : findChildren<QLabel*>()) {
-        if (pValue->property("valueName").toString() == QLatin1String(pszName))
-            return pValue;
-    }
-    return nullptr;
+    return MixValueRows::Find(this, pszName);
 }
 
 void MixDetectionVehicleWig::SetRecord(const CStructVehicleRecordLogInfo& record)
