@@ -91,4 +91,48 @@ private:
     double m_dLongest = 0;
 };
 
+// The figures of one streaming run of a live benchmark.
+struct LiveRun
+{
+    double longest = 0;
+    double median = 0;
+    double worst = 0;
+    int filed = 0;
+    int raised = 0;
+    long kbMinute = -1;
+    long kbEnd = -1;
+};
+
+// Runs source (a QThread with bStop and nRaised) for seconds while the GUI
+// thread turns its events; the memory after the first minute (or half the
+// run) and at the end, and the stalls printed.
+template <class Source>
+LiveRun StreamFor(TimingApp& app, Source& source, int seconds)
+{
+    app.Reset();
+    source.start();
+    QElapsedTimer timer;
+    timer.start();
+    LiveRun run;
+    while (timer.elapsed() < seconds * 1000LL) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+        if (run.kbMinute < 0 && timer.elapsed() >= std::min(60, seconds / 2) * 1000LL)
+            run.kbMinute = ResidentKb();
+    }
+    source.bStop = true;
+    source.wait();
+    Drain();
+    run.longest = app.Longest();
+    run.median = app.filing.Median();
+    run.worst = app.filing.Worst();
+    run.filed = int(app.filing.values.size());
+    run.raised = source.nRaised;
+    run.kbEnd = ResidentKb();
+    for (const auto& it : app.stalls)
+        std::printf("  stall %-40s %5d x, worst %7.2f ms, total %8.1f ms\n", qPrintable(it.first), it.second.count,
+                    it.second.worst, it.second.total);
+    return run;
+}
+
 } // namespace bench

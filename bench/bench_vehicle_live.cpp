@@ -66,45 +66,13 @@ protected:
     }
 };
 
-struct Run
-{
-    double longest = 0;
-    double median = 0;
-    double worst = 0;
-    int filed = 0;
-    int raised = 0;
-    long kbMinute = -1;
-    long kbEnd = -1;
-};
+using Run = bench::LiveRun;
 
 Run stream(TimingApp& app, const std::vector<qint64>& members, int seconds)
 {
     Stream source;
     source.members = members;
-    app.Reset();
-    source.start();
-    QElapsedTimer timer;
-    timer.start();
-    Run run;
-    while (timer.elapsed() < seconds * 1000LL) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-        if (run.kbMinute < 0 && timer.elapsed() >= std::min(60, seconds / 2) * 1000LL)
-            run.kbMinute = bench::ResidentKb();
-    }
-    source.bStop = true;
-    source.wait();
-    bench::Drain();
-    run.longest = app.Longest();
-    run.median = app.filing.Median();
-    run.worst = app.filing.Worst();
-    run.filed = int(app.filing.values.size());
-    run.raised = source.nRaised;
-    run.kbEnd = bench::ResidentKb();
-    for (const auto& it : app.stalls)
-        std::printf("  stall %-40s %5d x, worst %7.2f ms, total %8.1f ms\n", qPrintable(it.first), it.second.count,
-                    it.second.worst, it.second.total);
-    return run;
+    return bench::StreamFor(app, source, seconds);
 }
 
 } // namespace
