@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_alarm_history [alarms]
 
+#include "bench_median.h"
 #include "alarm/history/alarmrecord_exportthread.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -46,25 +47,11 @@ CAlarmQueryCond Range(N_TIME_T from, N_TIME_T to)
     return cond;
 }
 
-// Median milliseconds of five runs.
-double Median(const std::function<void()>& fn)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        fn();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[2];
-}
-
 // What the results part does for a new search: the count, then page 1.
 double Search(CAlarmQueryCond cond, unsigned int& total)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    return Median([&] {
+    return bench::MedianMs([&] {
         cond.nStart = 0;
         cond.nCount = 20;
         pSvc->AlarmQueryElement(cond, total);
@@ -76,7 +63,7 @@ double Search(CAlarmQueryCond cond, unsigned int& total)
 double Page(CAlarmQueryCond cond, quint32 nPage)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    return Median([&] {
+    return bench::MedianMs([&] {
         cond.nStart = (nPage - 1) * 20;
         cond.nCount = 20;
         std::list<CAlarmBean> page;

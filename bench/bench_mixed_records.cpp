@@ -8,6 +8,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mixed_records [records per kind]
 
+#include "bench_median.h"
 #include "svc/mixed_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -27,19 +28,6 @@ namespace {
 const N_TIME_T kNow = 1797076800;
 const N_TIME_T kDays = 10;
 const N_TIME_T kWeek = 7 * 86400;
-
-double Median(const std::function<void()>& fn)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        fn();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[2];
-}
 
 struct Row
 {
@@ -109,7 +97,7 @@ void PrintSearches(const char* store, std::vector<double>& out)
 {
     for (const Row& row : Rows()) {
         int total = 0;
-        const double ms = Median([&] { Run(row, total); });
+        const double ms = bench::MedianMs([&] { Run(row, total); });
         out.push_back(ms);
         std::printf("  %-10s %-40s total %8d: %8.2f ms\n", store, row.name, total, ms);
     }

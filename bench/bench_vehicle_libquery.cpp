@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_vehicle_libquery [members]
 
+#include "bench_median.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
@@ -21,19 +22,6 @@
 #include <vector>
 
 namespace {
-
-double Median(const std::function<void()>& fn)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        fn();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[2];
-}
 
 struct Search
 {
@@ -77,7 +65,7 @@ int main(int argc, char** argv)
         first.start();
         svc->VehicleQueryLib(cond, 1, total, page);
         const double firstMs = first.nsecsElapsed() / 1e6;
-        const double again = Median([&] { svc->VehicleQueryLib(cond, 1, total, page); });
+        const double again = bench::MedianMs([&] { svc->VehicleQueryLib(cond, 1, total, page); });
         std::printf("demo root, first page of 16 with drawn photos: %.2f ms first, %.2f ms again\n", firstMs, again);
     }
     const qint64 smallLib = NewLib(svc, "Bench Small");
@@ -108,7 +96,7 @@ int main(int argc, char** argv)
         double ms[3] = {0, 0, 0};
         const qint64 libs[3] = {smallLib, largeLib, 1};
         for (int i = 0; i < 3; ++i) {
-            ms[i] = Median([&] {
+            ms[i] = bench::MedianMs([&] {
                 std::list<CVehicleInfo> page;
                 if (svc->VehicleQueryLib(cond, libs[i], totals[i], page) != 0 || page.size() != size_t(std::min(16, totals[i])))
                     ok = false;

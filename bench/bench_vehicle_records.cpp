@@ -10,6 +10,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_vehicle_records [records]
 
+#include "bench_median.h"
 #include "vehicle/record/vehicle_recordcond.h"
 #include "vehicle/record/vehicle_recordexport.h"
 #include "vehicle/vehicle_form.h"
@@ -32,19 +33,6 @@ namespace {
 
 const N_TIME_T kNow = 1797076800;
 const N_TIME_T kDays = 30;
-
-double Median(const std::function<void()>& fn)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        fn();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[2];
-}
 
 struct Row
 {
@@ -87,7 +75,7 @@ std::vector<Row> Rows()
 double Query(const Row& row, quint32 start, unsigned& total, std::list<CVehicleRecordLogInfo>* pOut = nullptr)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    return Median([&] {
+    return bench::MedianMs([&] {
         CAlarmQueryCond cond = row.cond;
         cond.nStart = start;
         std::list<CVehicleRecordLogInfo> page;
@@ -155,7 +143,7 @@ int main(int argc, char** argv)
     Query(Rows()[1], 0, total, &first);
     if (!first.empty()) {
         CVehicleRecordLogInfo rec = first.front();
-        const double ms = Median([&] {
+        const double ms = bench::MedianMs([&] {
             rec.baBigPicData.clear();
             pSvc->VehicleGetRecordPicSingle(rec);
         });
