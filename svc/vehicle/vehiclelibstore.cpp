@@ -415,6 +415,21 @@ int CVehicleLibStore::Library(CStore& store, qint64 libId, CVehicleLibInfo& lib)
     return SVC_OK;
 }
 
+int CVehicleLibStore::LibraryName(CStore& store, qint64 libId, QString& name)
+{
+    name.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    if (const int rc = FirstRow(run(db, q, QStringLiteral("SELECT name FROM vehicle_libs WHERE id = ?"), {libId},
+                                    __LINE__, "vehicle lib name"),
+                                q))
+        return rc;
+    name = q.value(0).toString();
+    return SVC_OK;
+}
+
 int CVehicleLibStore::AddLibrary(CStore& store, CVehicleLibInfo& lib)
 {
     const QString name = trimmedName(lib.strLibName);
