@@ -61,25 +61,46 @@ int RunStoreQuery(CStore& store, QSqlQuery& q, const QString& sql, const QVarian
     return q.exec() ? SVC_OK : SVC_ERR_DB_OPERATE;
 }
 
+bool CStoreQuery::Run(const QVariantList& values, const char* source, int line, const char* what)
+{
+    bindInOrder(*m_query, values);
+    return RunLoggedQuery(*m_query, source, line, what);
+}
+
+bool CStoreQuery::Run(const QVariantList& values, QString& error)
+{
+    if (!m_prepared) {
+        error = m_query->lastError().text();
+        return false;
+    }
+    return RunWithValues(*m_query, values, error);
+}
+
+namespace {
+
+// Runs one of the statements of a write transaction.
+bool runTxStatement(const QSqlDatabase& db, const QString& sql)
+{
+    CStoreQuery q(db, sql);
+    return q.IsPrepared() && q->exec();
+}
+
+} // namespace
+
 CWriteTx::CWriteTx(const QSqlDatabase& db) : m_db(db)
 {
-    if (m_db.isOpen()) {
-        QSqlQuery q(m_db);
-        m_open = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    }
+    if (m_db.isOpen())
+        m_open = runTxStatement(m_db, QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 CWriteTx::~CWriteTx()
 {
-    if (m_open && !m_done) {
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
-    }
+    if (m_open && !m_done)
+        runTxStatement(m_db, QStringLiteral("ROLLBACK"));
 }
 
 bool CWriteTx::Commit()
 {
-    QSqlQuery q(m_db);
-    m_done = q.exec(QStringLiteral("COMMIT"));
+    m_done = runTxStatement(m_db, QStringLiteral("COMMIT"));
     return m_done;
 }

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <list>
+#include <memory>
 
 class CStore;
 class QString;
@@ -39,6 +40,42 @@ inline int NoRow(bool ran, QSqlQuery& q, int found)
         return SVC_ERR_DB_OPERATE;
     return q.next() ? found : int(SVC_OK);
 }
+
+// A prepared statement of sql on db. On a connection of a store it comes
+// from that connection's statements kept by their text, prepared at their
+// first use, and goes back to them reset when this ends; while it is in use
+// (or on any other connection) a statement of its own is made. Never copy
+// the query out: it is given back when this ends. (With the connections, in
+// store.cpp.)
+class CStoreQuery
+{
+public:
+    CStoreQuery(const QSqlDatabase& db, const QString& sql);
+    ~CStoreQuery();
+    CStoreQuery(const CStoreQuery&) = delete;
+    CStoreQuery& operator=(const CStoreQuery&) = delete;
+
+    bool IsPrepared() const { return m_prepared; }
+    QSqlQuery& Query() { return *m_query; }
+    QSqlQuery* operator->() { return m_query.get(); }
+    // Binds values in order and runs, logged as RunLoggedQuery does (a
+    // failed prepare too).
+    bool Run(const QVariantList& values, const char* source, int line, const char* what);
+    // Binds values in order and runs; on failure error holds the driver's
+    // text (also of a failed prepare).
+    bool Run(const QVariantList& values, QString& error);
+
+    // The statements kept for one connection.
+    struct Cache;
+    // Statements kept per connection at most; a new one then replaces one.
+    static constexpr int kMaxKept = 96;
+
+private:
+    std::shared_ptr<Cache> m_cache;
+    QString m_sql;
+    std::unique_ptr<QSqlQuery> m_query;
+    bool m_prepared = false;
+};
 
 // Binds values to the placeholders in order and runs the prepared query; on
 // failure error holds the driver's text and false comes back.

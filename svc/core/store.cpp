@@ -35,13 +35,70 @@
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "store", \
                             __LINE__, text)
 
+// The statements kept for one connection, taken out while in use. Cleared
+// (and closed to further statements) before its connection is removed.
+struct CStoreQuery::Cache
+{
+    QMutex mutex;
+    bool closed = false;
+    QHash<QString, QSqlQuery*> idle;
+
+    ~Cache() { Clear(); }
+
+    std::unique_ptr<QSqlQuery> Take(const QString& sql)
+    {
+        QMutexLocker lock(&mutex);
+        if (closed)
+            return nullptr;
+        return std::unique_ptr<QSqlQuery>(idle.take(sql));
+    }
+
+    void Give(const QString& sql, std::unique_ptr<QSqlQuery> query)
+    {
+        std::unique_ptr<QSqlQuery> dropped;
+        QMutexLocker lock(&mutex);
+        if (closed || idle.contains(sql)) {
+            dropped = std::move(query);
+            return;
+        }
+        if (idle.size() >= kMaxKept) {
+            const auto first = idle.begin();
+            dropped.reset(first.value());
+            idle.erase(first);
+        }
+        idle.insert(sql, query.release());
+    }
+
+    void Clear()
+    {
+        QList<QSqlQuery*> queries;
+        {
+            QMutexLocker lock(&mutex);
+            closed = true;
+            queries = idle.values();
+            idle.clear();
+        }
+        qDeleteAll(queries);
+    }
+};
+
 // Names of the connections a store has open, shared with the threads that
-// hold them so that a thread ending after Close touches nothing.
+// hold them so that a thread ending after Close touches nothing; with the
+// statements kept for each.
 struct CStore::Registry
 {
     QMutex mutex;
     QSet<QString> names;
+    QHash<QString, std::shared_ptr<CStoreQuery::Cache>> statements;
     bool closed = false;
+
+    // Removes a connection of names (mutex held).
+    void Remove(const QString& name)
+    {
+        if (const std::shared_ptr<CStoreQuery::Cache> cache = statements.take(name))
+            cache->Clear();
+        QSqlDatabase::removeDatabase(name);
+    }
 };
 
 namespace {
@@ -57,6 +114,7 @@ struct ThreadConnections
     {
         QString name;
         std::weak_ptr<CStore::Registry> registry;
+        std::shared_ptr<CStoreQuery::Cache> statements;
     };
     std::unordered_map<unsigned, Entry> entries;
 
@@ -262,8 +320,47 @@ ThreadConnections::~ThreadConnections()
             continue;
         QMutexLocker lock(&registry->mutex);
         if (registry->names.remove(it.second.name))
-            QSqlDatabase::removeDatabase(it.second.name);
+            registry->Remove(it.second.name);
     }
+}
+
+namespace {
+
+// The statements kept for db when it is a store's connection of this thread.
+std::shared_ptr<CStoreQuery::Cache> statementsOf(const QSqlDatabase& db)
+{
+    if (t_connections.entries.empty())
+        return nullptr;
+    const QString name = db.connectionName();
+    for (const auto& it : t_connections.entries) {
+        if (it.second.name == name)
+            return it.second.statements;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CStoreQuery::CStoreQuery(const QSqlDatabase& db, const QString& sql) : m_cache(statementsOf(db)), m_sql(sql)
+{
+    if (m_cache)
+        m_query = m_cache->Take(sql);
+    if (m_query) {
+        m_prepared = true;
+        return;
+    }
+    m_query.reset(new QSqlQuery(db));
+    m_query->setForwardOnly(true);
+    m_prepared = m_query->prepare(sql);
+}
+
+CStoreQuery::~CStoreQuery()
+{
+    if (!m_cache || !m_prepared)
+        return;
+    // Reset: a statement left in its rows would hold its read open.
+    m_query->finish();
+    m_cache->Give(m_sql, std::move(m_query));
 }
 
 CStore::CStore(const QString& databaseFile)
@@ -332,10 +429,13 @@ QSqlDatabase CStore::Connection()
         QSqlDatabase db = QSqlDatabase::database(it->second.name, false);
         if (db.isOpen())
             return db;
+        if (it->second.statements)
+            it->second.statements->Clear();
         t_connections.entries.erase(it);
     }
 
     const QString name = QStringLiteral("svc_store_%1_%2").arg(m_generation).arg(++g_connectionSerial);
+    const auto statements = std::make_shared<CStoreQuery::Cache>();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(m_file);
@@ -371,8 +471,9 @@ QSqlDatabase CStore::Connection()
             return QSqlDatabase();
         }
         m_registry->names.insert(name);
+        m_registry->statements.insert(name, statements);
     }
-    t_connections.entries[m_generation] = ThreadConnections::Entry{name, m_registry};
+    t_connections.entries[m_generation] = ThreadConnections::Entry{name, m_registry, statements};
     return QSqlDatabase::database(name, false);
 }
 
@@ -415,7 +516,7 @@ void CStore::Close()
     QMutexLocker lock(&m_registry->mutex);
     m_registry->closed = true;
     for (const QString& name : qAsConst(m_registry->names))
-        QSqlDatabase::removeDatabase(name);
+        m_registry->Remove(name);
     m_registry->names.clear();
     t_connections.entries.erase(m_generation);
 }

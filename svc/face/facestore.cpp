@@ -7,6 +7,7 @@
 #include "svc/resultcode.h"
 
 #include <QCache>
+#include <QCryptographicHash>
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,8 +16,7 @@
 #include <atomic>
 #include <cstring>
 #include <map>
-#include <mutex>
-#include <sodium.h>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -93,10 +93,10 @@ QByteArray portraitBytes(quint64 identity, quint64 rendering, int gender)
 
 bool libraryExists(QSqlDatabase& db, qint64 libId, bool& exists)
 {
-    QSqlQuery q(db);
-    if (!run(db, q, QStringLiteral("SELECT 1 FROM face_libs WHERE id = ?"), {libId}, __LINE__, "face library"))
+    CStoreQuery q(db, QStringLiteral("SELECT 1 FROM face_libs WHERE id = ?"));
+    if (!q.Run({libId}, kSource, __LINE__, "face library"))
         return false;
-    exists = q.next();
+    exists = q->next();
     return true;
 }
 
@@ -112,8 +112,11 @@ bool countOf(QSqlDatabase& db, const QString& sql, const QVariantList& values, q
 // The members of a library (the root: all) as the triggers keep them.
 bool libraryCount(QSqlDatabase& db, qint64 libId, qint64& count)
 {
-    return countOf(db, QStringLiteral("SELECT COALESCE((SELECT n FROM face_lib_counts WHERE lib_id = ?), 0)"), {libId},
-                   count, __LINE__);
+    CStoreQuery q(db, QStringLiteral("SELECT COALESCE((SELECT n FROM face_lib_counts WHERE lib_id = ?), 0)"));
+    if (!q.Run({libId}, kSource, __LINE__, "face count") || !q->next())
+        return false;
+    count = q->value(0).toLongLong();
+    return true;
 }
 
 // Whether a task (in use only, or any) names the library.
@@ -377,15 +380,16 @@ QByteArray pictureDigest(const QByteArray& data, quint64 identity, quint64 rende
 {
     if (data.isNull())
         return QByteArray("gen:") + FacePortrait::CommentText(identity, rendering) + ":" + QByteArray::number(gender);
-    // SHA-256; libsodium's is quicker than Qt's.
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (sodium_init() < 0)
-            qWarning("libsodium did not start");
-    });
-    QByteArray digest(crypto_hash_sha256_BYTES, Qt::Uninitialized);
-    crypto_hash_sha256(reinterpret_cast<unsigned char*>(digest.data()),
-                       reinterpret_cast<const unsigned char*>(data.constData()), static_cast<quint64>(data.size()));
+    // SHA-256 through OpenSSL, which uses the processor's SHA instructions
+    // where it has them. Fetched once: a fetch per call costs a lookup.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    QByteArray digest(32, Qt::Uninitialized);
+    unsigned int length = 0;
+    if (!sha256
+        || !EVP_Digest(data.constData(), static_cast<size_t>(data.size()),
+                       reinterpret_cast<unsigned char*>(digest.data()), &length, sha256, nullptr)
+        || length != 32)
+        return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
     return digest;
 }
 
@@ -723,11 +727,10 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
             else if (idNo.isEmpty())
                 code = SVC_ERR_EMPTY_ID_NO;
             if (code == SVC_OK) {
-                QSqlQuery dup(db);
-                if (!run(db, dup, QStringLiteral("SELECT 1 FROM face_members WHERE id_type = ? AND id_no = ?"),
-                         {face.m_nIdType, idNo}, __LINE__, "face id number"))
+                CStoreQuery dup(db, QStringLiteral("SELECT 1 FROM face_members WHERE id_type = ? AND id_no = ?"));
+                if (!dup.Run({face.m_nIdType, idNo}, kSource, __LINE__, "face id number"))
                     return int(SVC_ERR_DB_OPERATE);
-                if (dup.next())
+                if (dup->next())
                     code = SVC_ERR_ID_NO_EXISTS;
             }
             if (code == SVC_OK && all >= TotalLimit())
@@ -1154,68 +1157,69 @@ bool CFaceStore::InsertPicture(QSqlDatabase& db, const QByteArray& data, quint64
                                int gender, const QByteArray& feature, qint64& pictureId, QString& error)
 {
     const QByteArray digest = pictureDigest(data, identity, rendering, gender);
-    QSqlQuery find(db);
-    if (!find.prepare(QStringLiteral("SELECT id FROM face_pictures WHERE digest = ?"))
-        || !RunWithValues(find, {digest}, error))
-        return false;
-    if (find.next()) {
-        pictureId = find.value(0).toLongLong();
-        return true;
+    {
+        CStoreQuery find(db, QStringLiteral("SELECT id FROM face_pictures WHERE digest = ?"));
+        if (!find.Run({digest}, error))
+            return false;
+        if (find->next()) {
+            pictureId = find->value(0).toLongLong();
+            return true;
+        }
     }
-    QSqlQuery ins(db);
+    CStoreQuery ins(db, QStringLiteral("INSERT INTO face_pictures (digest, data, identity, rendering, gender, feature)"
+                                       " VALUES (?, ?, ?, ?, ?, ?)"));
     const QVariant noSeed(QVariant::LongLong);
-    if (!ins.prepare(QStringLiteral("INSERT INTO face_pictures (digest, data, identity, rendering, gender, feature)"
-                                    " VALUES (?, ?, ?, ?, ?, ?)"))
-        || !RunWithValues(ins,
-                          {digest, data.isNull() ? QVariant(QVariant::ByteArray) : QVariant(data),
-                           identity || rendering ? QVariant(qint64(identity)) : noSeed,
-                           identity || rendering ? QVariant(qint64(rendering)) : noSeed, gender, feature},
-                          error))
+    if (!ins.Run({digest, data.isNull() ? QVariant(QVariant::ByteArray) : QVariant(data),
+                  identity || rendering ? QVariant(qint64(identity)) : noSeed,
+                  identity || rendering ? QVariant(qint64(rendering)) : noSeed, gender, feature},
+                 error))
         return false;
-    pictureId = ins.lastInsertId().toLongLong();
+    pictureId = ins->lastInsertId().toLongLong();
     return true;
 }
 
 bool CFaceStore::NextMemberId(QSqlDatabase& db, qint64& id, QString& error)
 {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM face_members")) || !q.next()) {
+    CStoreQuery q(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM face_members"));
+    if (!q.IsPrepared() || !q->exec() || !q->next()) {
         error = QStringLiteral("face member ids unreadable");
         return false;
     }
-    id = std::max(q.value(0).toLongLong() + 1, kFirstMemberId);
+    id = std::max(q->value(0).toLongLong() + 1, kFirstMemberId);
     return true;
 }
 
 struct CFaceStore::MemberWriter::Queries
 {
-    explicit Queries(QSqlDatabase& db) : member(db), link(db), value(db) {}
-    QSqlQuery member, link, value;
+    explicit Queries(QSqlDatabase& db)
+        : member(db, QStringLiteral("INSERT INTO face_members (id, name, name_key, gender, birthday, nationality,"
+                                    " province, city, id_type, id_no, pic_name, pic_id, poor_picture)"
+                                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        , link(db, QStringLiteral("INSERT OR IGNORE INTO face_lib_members (lib_id, member_id) VALUES (?, ?)"))
+        , value(db, QStringLiteral("INSERT INTO face_member_values (member_id, property_id, value) VALUES (?, ?, ?)"))
+        , prepared(member.IsPrepared() && link.IsPrepared() && value.IsPrepared())
+    {
+    }
+    CStoreQuery member, link, value;
     bool prepared = false;
 };
 
-CFaceStore::MemberWriter::MemberWriter(QSqlDatabase& db) : m_q(new Queries(db))
-{
-    m_q->prepared =
-        m_q->member.prepare(QStringLiteral("INSERT INTO face_members (id, name, name_key, gender, birthday, nationality,"
-                                           " province, city, id_type, id_no, pic_name, pic_id, poor_picture)"
-                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        && m_q->link.prepare(QStringLiteral("INSERT OR IGNORE INTO face_lib_members (lib_id, member_id) VALUES (?, ?)"))
-        && m_q->value.prepare(
-            QStringLiteral("INSERT INTO face_member_values (member_id, property_id, value) VALUES (?, ?, ?)"));
-}
+CFaceStore::MemberWriter::MemberWriter(QSqlDatabase& db) : m_q(new Queries(db)) {}
 
 CFaceStore::MemberWriter::~MemberWriter() = default;
 
 bool CFaceStore::MemberWriter::Write(const SeedMember& member, QString& error)
 {
     if (!m_q->prepared) {
-        error = m_q->member.lastError().text();
+        for (CStoreQuery* q : {&m_q->member, &m_q->link, &m_q->value}) {
+            if (!q->IsPrepared())
+                error = q->Query().lastError().text();
+        }
         return false;
     }
     const CFaceInfo& f = member.face;
     const QString name = QString::fromStdString(f.m_strName);
-    if (!RunWithValues(m_q->member,
+    if (!RunWithValues(m_q->member.Query(),
                        {f.m_lFaceId, name, nameKey(name), f.m_nGender, text(f.m_strBirthday), text(f.m_strNationality),
                         text(f.m_strProvince), text(f.m_strCity), f.m_nIdType, text(f.m_strIdNo),
                         text(f.m_strPicName),
@@ -1224,13 +1228,13 @@ bool CFaceStore::MemberWriter::Write(const SeedMember& member, QString& error)
                        error))
         return false;
     for (qint64 lib : f.m_listLibId) {
-        if (lib != kRootLib && !RunWithValues(m_q->link, {lib, f.m_lFaceId}, error))
+        if (lib != kRootLib && !RunWithValues(m_q->link.Query(), {lib, f.m_lFaceId}, error))
             return false;
     }
     for (const auto& v : f.m_mapCustomValue) {
         if (v.first < 1 || v.first > 5 || v.second.empty())
             continue;
-        if (!RunWithValues(m_q->value, {f.m_lFaceId, v.first, text(v.second)}, error))
+        if (!RunWithValues(m_q->value.Query(), {f.m_lFaceId, v.first, text(v.second)}, error))
             return false;
     }
     return true;

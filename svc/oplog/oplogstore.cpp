@@ -20,17 +20,10 @@ QString opLogText(const std::string& text)
     return text.empty() ? QStringLiteral("") : QString::fromStdString(text);
 }
 
-void opLogBind(QSqlQuery& q, const CLogBean& r, const QString& devName)
+QVariantList opLogValues(const CLogBean& r, const QString& devName)
 {
-    q.addBindValue(opLogText(r.strLogTime));
-    q.addBindValue(opLogText(r.strUserName));
-    q.addBindValue(r.nLogType);
-    q.addBindValue(r.nLogModule);
-    q.addBindValue(r.nResult);
-    q.addBindValue(r.nLogCode);
-    q.addBindValue(opLogText(r.strParam1));
-    q.addBindValue(opLogText(r.strParam2));
-    q.addBindValue(devName.isEmpty() ? QStringLiteral("") : devName);
+    return {opLogText(r.strLogTime), opLogText(r.strUserName), r.nLogType, r.nLogModule, r.nResult, r.nLogCode,
+            opLogText(r.strParam1), opLogText(r.strParam2), devName.isEmpty() ? QStringLiteral("") : devName};
 }
 
 const QString& opLogInsertSql()
@@ -45,16 +38,16 @@ const QString& opLogInsertSql()
 bool opLogPurge(QSqlDatabase& db, qint64& purged)
 {
     purged = 0;
-    QSqlQuery q(db);
     // Ids only grow and only the lowest are removed: the ids kept are one
     // unbroken range.
     // Each on its own: MIN and MAX together read the whole table.
-    if (!q.exec(QStringLiteral("SELECT (SELECT MIN(id) FROM op_log), (SELECT MAX(id) FROM op_log)")) || !q.next())
+    CStoreQuery q(db, QStringLiteral("SELECT (SELECT MIN(id) FROM op_log), (SELECT MAX(id) FROM op_log)"));
+    if (!q.IsPrepared() || !q->exec() || !q->next())
         return false;
-    if (q.value(0).isNull())
+    if (q->value(0).isNull())
         return true;
-    const qint64 lowest = q.value(0).toLongLong();
-    const qint64 count = q.value(1).toLongLong() - lowest + 1;
+    const qint64 lowest = q->value(0).toLongLong();
+    const qint64 count = q->value(1).toLongLong() - lowest + 1;
     const qint64 limit = g_opLogLimit.load();
     if (count <= limit)
         return true;
@@ -80,13 +73,14 @@ int COpLogStore::AddMany(CStore& store, const std::list<CLogBean>& recs, const Q
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
-    QSqlQuery q(tx.Db());
-    if (!q.prepare(opLogInsertSql()))
-        return SVC_ERR_DB_OPERATE;
-    for (const CLogBean& r : recs) {
-        opLogBind(q, r, devName);
-        if (!RunLoggedQuery(q, kOpLogStoreSource, __LINE__, "operation log insert"))
+    {
+        CStoreQuery q(tx.Db(), opLogInsertSql());
+        if (!q.IsPrepared())
             return SVC_ERR_DB_OPERATE;
+        for (const CLogBean& r : recs) {
+            if (!q.Run(opLogValues(r, devName), kOpLogStoreSource, __LINE__, "operation log insert"))
+                return SVC_ERR_DB_OPERATE;
+        }
     }
     if (!opLogPurge(tx.Db(), purged))
         return SVC_ERR_DB_OPERATE;

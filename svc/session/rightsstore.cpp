@@ -47,13 +47,12 @@ int CRightsStore::SetCapability(CStore& store, int capability, bool offered)
 int CRightsStore::RoleHolds(CStore& store, qint64 roleId, int permission, bool& holds)
 {
     holds = false;
-    QSqlQuery q(store.Connection());
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM role_permissions WHERE role_id = ? AND permission = ?"));
-    q.addBindValue(roleId);
-    q.addBindValue(permission);
-    if (!run(q, __LINE__) || !q.next())
+    // Asked at every changing call: its statement is kept.
+    CStoreQuery q(store.Connection(),
+                  QStringLiteral("SELECT COUNT(*) FROM role_permissions WHERE role_id = ? AND permission = ?"));
+    if (!q.Run({roleId, permission}, "rightsstore", __LINE__, "Rights query failed") || !q->next())
         return SVC_ERR_DB_OPERATE;
-    holds = q.value(0).toInt() > 0;
+    holds = q->value(0).toInt() > 0;
     return SVC_OK;
 }
 
