@@ -73,6 +73,26 @@ bool libCount(QSqlDatabase& db, qint64 libId, qint64& out)
                  __LINE__);
 }
 
+// The members of a library (never the root) for a write that may add up to
+// more of them under limit: the count, or a bound of it (ids are unique in a
+// library, so it holds at most max - min + 1) when even the bound leaves room
+// for all of them. The count runs over every member; the bound is two seeks.
+bool libCountForLimit(QSqlDatabase& db, qint64 libId, qint64 more, qint64 limit, qint64& out)
+{
+    qint64 low = 0, high = 0;
+    if (!count(db, QStringLiteral("SELECT COALESCE(MIN(member_id), 0) FROM vehicle_lib_members WHERE lib_id = ?"),
+               {libId}, low, __LINE__)
+        || !count(db, QStringLiteral("SELECT COALESCE(MAX(member_id), 0) FROM vehicle_lib_members WHERE lib_id = ?"),
+                  {libId}, high, __LINE__))
+        return false;
+    const qint64 bound = high == 0 ? 0 : high - low + 1;
+    if (bound <= limit && more <= limit - bound) {
+        out = bound;
+        return true;
+    }
+    return libCount(db, libId, out);
+}
+
 QString trimmedName(const std::string& name)
 {
     return QString::fromStdString(name).trimmed();
@@ -676,10 +696,12 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
         ids.clear();
         if (const int exists = libExists(db, libId))
             return exists;
-        qint64 inLib = 0, next = 0;
-        if (!libCount(db, libId, inLib) || !nextId(db, "vehicle_members", kFirstMemberId, next))
-            return int(SVC_ERR_DB_OPERATE);
+        // The root has no limit: its members are not counted.
         const qint64 limit = LibLimit();
+        qint64 inLib = 0, next = 0;
+        if ((libId != kRootLib && !libCountForLimit(db, libId, qint64(vehicles.size()), limit, inLib))
+            || !nextId(db, "vehicle_members", kFirstMemberId, next))
+            return int(SVC_ERR_DB_OPERATE);
         CStoreQuery member(db, QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
                                               " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"));
         CStoreQuery link(db, QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)"));
@@ -798,10 +820,10 @@ int CVehicleLibStore::Wipe(CStore& store, const std::list<qint64>& ids, qint64 l
             return exists;
         if (libId == kRootLib)
             return int(SVC_ERR_INVALID_PARAM);
-        qint64 inLib = 0;
-        if (!libCount(db, libId, inLib))
-            return int(SVC_ERR_DB_OPERATE);
         const qint64 limit = LibLimit();
+        qint64 inLib = 0;
+        if (!libCountForLimit(db, libId, join ? qint64(ids.size()) : 0, limit, inLib))
+            return int(SVC_ERR_DB_OPERATE);
         CStoreQuery known(db, QStringLiteral("SELECT 1 FROM vehicle_members WHERE id = ?"));
         CStoreQuery in(db, QStringLiteral("SELECT 1 FROM vehicle_lib_members WHERE lib_id = ? AND member_id = ?"));
         CStoreQuery write(db, join ? QStringLiteral("INSERT INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")

@@ -277,6 +277,51 @@ private slots:
         QCOMPARE(CodesOf(results), (QList<int>{0}));
     }
 
+    // A library already holding members, close to its limit: the last free
+    // places go to the first vehicles, added or assigned.
+    void libraryFullAfterMembers_data()
+    {
+        QTest::addColumn<bool>("spread");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("assign");
+        QTest::addColumn<QList<int>>("codes");
+        const int full = SVC_ERR_LIBRARY_FULL;
+        QTest::newRow("room for all four, exactly") << false << 7 << false << QList<int>{0, 0, 0, 0};
+        QTest::newRow("room for three") << false << 6 << false << QList<int>{0, 0, 0, full};
+        QTest::newRow("members far apart, room for one") << true << 4 << false << QList<int>{0, full, full, full};
+        QTest::newRow("assigned, room for all four") << false << 7 << true << QList<int>{0, 0, 0, 0};
+        QTest::newRow("assigned, room for three") << false << 6 << true << QList<int>{0, 0, 0, full};
+        QTest::newRow("assigned, far apart, room for two") << true << 5 << true << QList<int>{0, 0, full, full};
+    }
+    void libraryFullAfterMembers()
+    {
+        QFETCH(bool, spread);
+        QFETCH(int, limit);
+        QFETCH(bool, assign);
+        QFETCH(QList<int>, codes);
+        // Three members first: new ones side by side, or demo members far apart.
+        std::list<CBatchTaskResult> results;
+        if (spread) {
+            std::list<qint64> ids{Member(0), Member(100), Member(199)};
+            QCOMPARE(m_svc->VehicleWipeVehicleInfo(ids, kEmpty, results), 0);
+        } else {
+            QCOMPARE(Add(m_svc, kEmpty, {Vehicle("苏E00001"), Vehicle("苏E00002"), Vehicle("苏E00003")}).size(), 3);
+        }
+        QCOMPARE(CountOf(m_svc, kEmpty), 3);
+        svc_test::SetVehicleLibLimit(limit);
+        if (assign) {
+            std::list<qint64> ids{Member(1), Member(2), Member(3), Member(4)};
+            QCOMPARE(m_svc->VehicleWipeVehicleInfo(ids, kEmpty, results), 0);
+        } else {
+            std::list<CVehicleInfo> vehicles;
+            for (int i = 0; i < 4; ++i)
+                vehicles.push_back(Vehicle("苏F0000" + std::to_string(i), 4, 1, i));
+            QCOMPARE(m_svc->BatchAddVehicle(kEmpty, vehicles, results), 0);
+        }
+        QCOMPARE(CodesOf(results), codes);
+        QCOMPARE(CountOf(m_svc, kEmpty), 3 + int(codes.count(0)));
+    }
+
     void editMember_data()
     {
         QTest::addColumn<qint64>("id");
