@@ -214,6 +214,52 @@ private slots:
         QVERIFY(stored.lMemberId > (qint64(1) << 32));
     }
 
+    // A request of many vehicles with good and bad photos mixed: each item
+    // keeps its own code, in input order, and the good ones their photos.
+    void batchAddManyPhotos()
+    {
+        const QByteArray tooLarge = JpegOfSize(2097153);
+        const QByteArray cut = Jpeg().left(20);
+        std::list<CVehicleInfo> vehicles;
+        QList<int> expected;
+        for (int i = 0; i < 45; ++i) {
+            QByteArray photo = Jpeg(40 + i, 30 + i, QColor(i * 5, 100, 200 - i * 4));
+            int rc = 0;
+            std::string plate = "鲁C" + std::to_string(10000 + i);
+            if (i % 6 == 1) {
+                photo = cut;
+                rc = SVC_ERR_PICTURE_LOAD;
+            } else if (i % 6 == 2) {
+                photo = QByteArray("GIF89a");
+                rc = SVC_ERR_PICTURE_FORMAT;
+            } else if (i % 6 == 3 && i < 20) {
+                photo = tooLarge;
+                rc = SVC_ERR_PICTURE_SIZE;
+            } else if (i % 6 == 4) {
+                plate.clear();
+                rc = SVC_ERR_INVALID_PARAM;
+            }
+            vehicles.push_back(Vehicle(plate, 4, 1, 100 + i, photo));
+            expected << rc;
+        }
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddVehicle(kVisitors, vehicles, results), 0);
+        QCOMPARE(CodesOf(results), expected);
+        auto v = vehicles.begin();
+        int index = 100;
+        for (const CBatchTaskResult& r : results) {
+            QCOMPARE(r.lIndex, qint64(index++));
+            if (r.nResult == 0) {
+                CVehicleInfo stored;
+                QCOMPARE(m_svc->VehicleGetMemberInfo(r.lId, stored), 0);
+                QCOMPARE(stored.strPlateNo, v->strPlateNo);
+                QCOMPARE(stored.baPicData, v->baPicData);
+            }
+            ++v;
+        }
+        QCOMPARE(CountOf(m_svc, kVisitors), 50 + int(expected.count(0)));
+    }
+
     void batchAddToUnknownLibrary()
     {
         std::list<CVehicleInfo> vehicles{Vehicle("京A1", 4, 1, 3), Vehicle("京A2", 4, 1, 4)};
