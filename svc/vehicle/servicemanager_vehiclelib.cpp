@@ -69,9 +69,9 @@ QString idsText(const std::list<qint64>& ids)
 
 QString libText(CServiceManagerPrivate& d, qint64 libId)
 {
-    CVehicleLibInfo lib;
-    CVehicleLibStore::Library(*d.store, libId, lib);
-    return lib.strLibName.empty() ? QString::number(libId) : QString::fromStdString(lib.strLibName);
+    QString name;
+    CVehicleLibStore::LibraryName(*d.store, libId, name);
+    return name.isEmpty() ? QString::number(libId) : name;
 }
 
 int failItems(const std::list<qint64>& ids, int rc, std::list<CBatchTaskResult>& results)

@@ -12,8 +12,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>
+#include <QSemaphore>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
+#include <QThreadPool>
 #include <QVariant>
 
 #include <algorithm>
@@ -48,18 +51,16 @@ bool libInUse(QSqlDatabase& db, qint64 libId)
 // 0 when the library exists, 8 when not, 1001 on a failure.
 int libExists(QSqlDatabase& db, qint64 libId)
 {
-    QSqlQuery q(db);
-    return FirstRow(run(db, q, QStringLiteral("SELECT 1 FROM vehicle_libs WHERE id = ?"), {libId}, __LINE__,
-                        "vehicle lib"),
-                    q);
+    CStoreQuery q(db, QStringLiteral("SELECT 1 FROM vehicle_libs WHERE id = ?"));
+    return FirstRow(q.Run({libId}, kSource, __LINE__, "vehicle lib"), q.Query());
 }
 
 bool count(QSqlDatabase& db, const QString& sql, const QVariantList& values, qint64& out, int line)
 {
-    QSqlQuery q(db);
-    if (!run(db, q, sql, values, line, "vehicle count") || !q.next())
+    CStoreQuery q(db, sql);
+    if (!q.Run(values, kSource, line, "vehicle count") || !q->next())
         return false;
-    out = q.value(0).toLongLong();
+    out = q->value(0).toLongLong();
     return true;
 }
 
@@ -70,6 +71,26 @@ bool libCount(QSqlDatabase& db, qint64 libId, qint64& out)
         return count(db, QStringLiteral("SELECT COUNT(*) FROM vehicle_members"), {}, out, __LINE__);
     return count(db, QStringLiteral("SELECT COUNT(*) FROM vehicle_lib_members WHERE lib_id = ?"), {libId}, out,
                  __LINE__);
+}
+
+// The members of a library (never the root) for a write that may add up to
+// more of them under limit: the count, or a bound of it (ids are unique in a
+// library, so it holds at most max - min + 1) when even the bound leaves room
+// for all of them. The count runs over every member; the bound is two seeks.
+bool libCountForLimit(QSqlDatabase& db, qint64 libId, qint64 more, qint64 limit, qint64& out)
+{
+    qint64 low = 0, high = 0;
+    if (!count(db, QStringLiteral("SELECT COALESCE(MIN(member_id), 0) FROM vehicle_lib_members WHERE lib_id = ?"),
+               {libId}, low, __LINE__)
+        || !count(db, QStringLiteral("SELECT COALESCE(MAX(member_id), 0) FROM vehicle_lib_members WHERE lib_id = ?"),
+                  {libId}, high, __LINE__))
+        return false;
+    const qint64 bound = high == 0 ? 0 : high - low + 1;
+    if (bound <= limit && more <= limit - bound) {
+        out = bound;
+        return true;
+    }
+    return libCount(db, libId, out);
 }
 
 QString trimmedName(const std::string& name)
@@ -112,15 +133,14 @@ QString photoName(const QString& given, qint64 id)
 // Replaces the member's photo by its own bytes (empty: none).
 bool storePhoto(QSqlDatabase& db, qint64 memberId, const QByteArray& jpeg, const QString& name)
 {
-    QSqlQuery q(db);
-    if (!run(db, q, QStringLiteral("DELETE FROM vehicle_member_photos WHERE member_id = ?"), {memberId}, __LINE__,
-             "vehicle photo drop"))
+    CStoreQuery drop(db, QStringLiteral("DELETE FROM vehicle_member_photos WHERE member_id = ?"));
+    if (!drop.Run({memberId}, kSource, __LINE__, "vehicle photo drop"))
         return false;
     if (jpeg.isEmpty())
         return true;
-    return run(db, q,
-               QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id, data, pic_name) VALUES (?, 0, ?, ?)"),
-               {memberId, jpeg, photoName(name, memberId)}, __LINE__, "vehicle photo");
+    CStoreQuery add(db, QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id, data, pic_name)"
+                                       " VALUES (?, 0, ?, ?)"));
+    return add.Run({memberId, jpeg, photoName(name, memberId)}, kSource, __LINE__, "vehicle photo");
 }
 
 // The ids in the temporary table vehicle_gone, emptied first.
@@ -302,6 +322,50 @@ bool readMembers(QSqlDatabase& db, QSqlQuery& q, std::list<CVehicleInfo>& out)
     return true;
 }
 
+// The threads that check the photos of a request besides its caller.
+QThreadPool& photoCheckers()
+{
+    static QThreadPool* s_pool = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 7));
+        pool->setExpiryTimeout(30000);
+        return pool;
+    }();
+    return *s_pool;
+}
+
+// The code of each vehicle's plate and photo, in input order. The photos of
+// a request are decoded side by side: each decode stands alone.
+std::vector<int> checkVehicles(const std::list<CVehicleInfo>& vehicles)
+{
+    std::vector<const CVehicleInfo*> items;
+    items.reserve(vehicles.size());
+    for (const CVehicleInfo& v : vehicles)
+        items.push_back(&v);
+    std::vector<int> checks(items.size(), SVC_OK);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < items.size(); i = next++) {
+            int rc = CVehicleLibStore::CheckPlate(items[i]->strPlateNo);
+            if (rc == SVC_OK)
+                rc = CVehicleLibStore::CheckPhoto(items[i]->baPicData);
+            checks[i] = rc;
+        }
+    };
+    const int helpers = items.size() < 2 ? 0 : std::min(int(items.size()) - 1, photoCheckers().maxThreadCount());
+    QSemaphore done;
+    for (int i = 0; i < helpers; ++i) {
+        photoCheckers().start([&] {
+            work();
+            done.release();
+        });
+    }
+    work();
+    // The helpers use what lives here: every one has ended before it goes.
+    done.acquire(helpers);
+    return checks;
+}
+
 // A plate of the province rule: province, capital letter, five of 0-9 A-Z.
 QString seedPlate(CFaceRng& rng)
 {
@@ -412,6 +476,19 @@ int CVehicleLibStore::Library(CStore& store, qint64 libId, CVehicleLibInfo& lib)
     out.nVehicleCount = int(n);
     out.nMonitor = libInUse(db, libId) ? 1 : 0;
     lib = out;
+    return SVC_OK;
+}
+
+int CVehicleLibStore::LibraryName(CStore& store, qint64 libId, QString& name)
+{
+    name.clear();
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    CStoreQuery q(db, QStringLiteral("SELECT name FROM vehicle_libs WHERE id = ?"));
+    if (const int rc = FirstRow(q.Run({libId}, kSource, __LINE__, "vehicle lib name"), q.Query()))
+        return rc;
+    name = q->value(0).toString();
     return SVC_OK;
 }
 
@@ -611,14 +688,7 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
     results.clear();
     added.clear();
     // The checks of each photo run before the write lock is taken.
-    std::vector<int> checks;
-    checks.reserve(vehicles.size());
-    for (const CVehicleInfo& v : vehicles) {
-        int rc = CheckPlate(v.strPlateNo);
-        if (rc == SVC_OK)
-            rc = CheckPhoto(v.baPicData);
-        checks.push_back(rc);
-    }
+    const std::vector<int> checks = checkVehicles(vehicles);
     std::list<CBatchTaskResult> out;
     std::list<qint64> ids;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
@@ -626,16 +696,20 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
         ids.clear();
         if (const int exists = libExists(db, libId))
             return exists;
-        qint64 inLib = 0, next = 0;
-        if (!libCount(db, libId, inLib) || !nextId(db, "vehicle_members", kFirstMemberId, next))
-            return int(SVC_ERR_DB_OPERATE);
+        // The root has no limit: its members are not counted.
         const qint64 limit = LibLimit();
-        QSqlQuery member(db), link(db);
-        if (!member.prepare(QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
-                                           " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"))
-            || !link.prepare(QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")))
+        qint64 inLib = 0, next = 0;
+        if ((libId != kRootLib && !libCountForLimit(db, libId, qint64(vehicles.size()), limit, inLib))
+            || !nextId(db, "vehicle_members", kFirstMemberId, next))
             return int(SVC_ERR_DB_OPERATE);
-        QString error;
+        CStoreQuery member(db, QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
+                                              " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"));
+        CStoreQuery link(db, QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)"));
+        CStoreQuery drop(db, QStringLiteral("DELETE FROM vehicle_member_photos WHERE member_id = ?"));
+        CStoreQuery photo(db, QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id, data, pic_name)"
+                                             " VALUES (?, 0, ?, ?)"));
+        if (!member.IsPrepared() || !link.IsPrepared() || !drop.IsPrepared() || !photo.IsPrepared())
+            return int(SVC_ERR_DB_OPERATE);
         auto check = checks.begin();
         for (const CVehicleInfo& v : vehicles) {
             CBatchTaskResult r;
@@ -646,13 +720,15 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
                 r.nResult = SVC_ERR_LIBRARY_FULL;
             if (r.nResult == SVC_OK) {
                 const qint64 id = next++;
-                if (!RunWithValues(member,
-                                   {id, QString::fromStdString(v.strPlateNo).trimmed(), v.nPlateColor,
-                                    v.nPlateType, v.nVehicleType, v.nVehicleColor},
-                                   error)
-                    || !storePhoto(db, id, v.baPicData, v.strPicName)
-                    || !RunWithValues(link, {kRootLib, id}, error)
-                    || (libId != kRootLib && !RunWithValues(link, {libId, id}, error)))
+                if (!member.Run({id, QString::fromStdString(v.strPlateNo).trimmed(), v.nPlateColor, v.nPlateType,
+                                 v.nVehicleType, v.nVehicleColor},
+                                kSource, __LINE__, "vehicle member add")
+                    || !drop.Run({id}, kSource, __LINE__, "vehicle photo drop")
+                    || (!v.baPicData.isEmpty()
+                        && !photo.Run({id, v.baPicData, photoName(v.strPicName, id)}, kSource, __LINE__,
+                                      "vehicle photo"))
+                    || !link.Run({kRootLib, id}, kSource, __LINE__, "vehicle member link")
+                    || (libId != kRootLib && !link.Run({libId, id}, kSource, __LINE__, "vehicle member link")))
                     return int(SVC_ERR_DB_OPERATE);
                 ++inLib;
                 r.lId = id;
@@ -744,33 +820,33 @@ int CVehicleLibStore::Wipe(CStore& store, const std::list<qint64>& ids, qint64 l
             return exists;
         if (libId == kRootLib)
             return int(SVC_ERR_INVALID_PARAM);
-        qint64 inLib = 0;
-        if (!libCount(db, libId, inLib))
-            return int(SVC_ERR_DB_OPERATE);
         const qint64 limit = LibLimit();
-        QSqlQuery known(db), in(db), write(db);
-        if (!known.prepare(QStringLiteral("SELECT 1 FROM vehicle_members WHERE id = ?"))
-            || !in.prepare(QStringLiteral("SELECT 1 FROM vehicle_lib_members WHERE lib_id = ? AND member_id = ?"))
-            || !write.prepare(join ? QStringLiteral("INSERT INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")
-                                   : QStringLiteral("DELETE FROM vehicle_lib_members WHERE lib_id = ? AND member_id = ?")))
+        qint64 inLib = 0;
+        if (!libCountForLimit(db, libId, join ? qint64(ids.size()) : 0, limit, inLib))
+            return int(SVC_ERR_DB_OPERATE);
+        CStoreQuery known(db, QStringLiteral("SELECT 1 FROM vehicle_members WHERE id = ?"));
+        CStoreQuery in(db, QStringLiteral("SELECT 1 FROM vehicle_lib_members WHERE lib_id = ? AND member_id = ?"));
+        CStoreQuery write(db, join ? QStringLiteral("INSERT INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")
+                                   : QStringLiteral("DELETE FROM vehicle_lib_members WHERE lib_id = ? AND member_id = ?"));
+        if (!known.IsPrepared() || !in.IsPrepared() || !write.IsPrepared())
             return int(SVC_ERR_DB_OPERATE);
         QString error;
         for (qint64 id : ids) {
             CBatchTaskResult r;
             r.lId = id;
-            if (!RunWithValues(known, {id}, error) || !RunWithValues(in, {libId, id}, error))
+            if (!known.Run({id}, error) || !in.Run({libId, id}, error))
                 return int(SVC_ERR_DB_OPERATE);
-            const bool exists = known.next();
-            const bool member = in.next();
-            known.finish();
-            in.finish();
+            const bool exists = known->next();
+            const bool member = in->next();
+            known->finish();
+            in->finish();
             if (!exists) {
                 r.nResult = SVC_ERR_NOT_FOUND;
             } else if (member != join) {
                 if (join && inLib >= limit) {
                     r.nResult = SVC_ERR_LIBRARY_FULL;
                 } else {
-                    if (!RunWithValues(write, {libId, id}, error))
+                    if (!write.Run({libId, id}, error))
                         return int(SVC_ERR_DB_OPERATE);
                     inLib += join ? 1 : -1;
                     moved.push_back(id);

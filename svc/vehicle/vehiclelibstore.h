@@ -57,6 +57,8 @@ public:
     static int Libraries(CStore& store, std::list<CVehicleLibInfo>& libs);
     // 8 for an unknown library.
     static int Library(CStore& store, qint64 libId, CVehicleLibInfo& lib);
+    // The name alone, without counting the members; 8 for an unknown library.
+    static int LibraryName(CStore& store, qint64 libId, QString& name);
     static int AddLibrary(CStore& store, CVehicleLibInfo& lib);
     static int RenameLibrary(CStore& store, const CVehicleLibInfo& lib);
     // 2125 while a task uses the library; the root is emptied.

@@ -126,7 +126,8 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     std::list<CVehicleInfo> lstPending;
     bool bFull = false;
     while (!bFull) {
-        if (m_oStop.tryAcquire(1, 1)) {
+        // Asked without waiting: a wait here would be paid on every line.
+        if (m_oStop.tryAcquire()) {
             // The lines read so far are still added and assigned.
             AddPending(lstPending);
             FlushAssign();

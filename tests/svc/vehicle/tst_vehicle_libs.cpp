@@ -214,6 +214,52 @@ private slots:
         QVERIFY(stored.lMemberId > (qint64(1) << 32));
     }
 
+    // A request of many vehicles with good and bad photos mixed: each item
+    // keeps its own code, in input order, and the good ones their photos.
+    void batchAddManyPhotos()
+    {
+        const QByteArray tooLarge = JpegOfSize(2097153);
+        const QByteArray cut = Jpeg().left(20);
+        std::list<CVehicleInfo> vehicles;
+        QList<int> expected;
+        for (int i = 0; i < 45; ++i) {
+            QByteArray photo = Jpeg(40 + i, 30 + i, QColor(i * 5, 100, 200 - i * 4));
+            int rc = 0;
+            std::string plate = "鲁C" + std::to_string(10000 + i);
+            if (i % 6 == 1) {
+                photo = cut;
+                rc = SVC_ERR_PICTURE_LOAD;
+            } else if (i % 6 == 2) {
+                photo = QByteArray("GIF89a");
+                rc = SVC_ERR_PICTURE_FORMAT;
+            } else if (i % 6 == 3 && i < 20) {
+                photo = tooLarge;
+                rc = SVC_ERR_PICTURE_SIZE;
+            } else if (i % 6 == 4) {
+                plate.clear();
+                rc = SVC_ERR_INVALID_PARAM;
+            }
+            vehicles.push_back(Vehicle(plate, 4, 1, 100 + i, photo));
+            expected << rc;
+        }
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddVehicle(kVisitors, vehicles, results), 0);
+        QCOMPARE(CodesOf(results), expected);
+        auto v = vehicles.begin();
+        int index = 100;
+        for (const CBatchTaskResult& r : results) {
+            QCOMPARE(r.lIndex, qint64(index++));
+            if (r.nResult == 0) {
+                CVehicleInfo stored;
+                QCOMPARE(m_svc->VehicleGetMemberInfo(r.lId, stored), 0);
+                QCOMPARE(stored.strPlateNo, v->strPlateNo);
+                QCOMPARE(stored.baPicData, v->baPicData);
+            }
+            ++v;
+        }
+        QCOMPARE(CountOf(m_svc, kVisitors), 50 + int(expected.count(0)));
+    }
+
     void batchAddToUnknownLibrary()
     {
         std::list<CVehicleInfo> vehicles{Vehicle("京A1", 4, 1, 3), Vehicle("京A2", 4, 1, 4)};
@@ -275,6 +321,51 @@ private slots:
         svc_test::SetVehicleLibLimit(limit + 1);
         QCOMPARE(m_svc->VehicleWipeVehicleInfo(ids, lib, results), 0);
         QCOMPARE(CodesOf(results), (QList<int>{0}));
+    }
+
+    // A library already holding members, close to its limit: the last free
+    // places go to the first vehicles, added or assigned.
+    void libraryFullAfterMembers_data()
+    {
+        QTest::addColumn<bool>("spread");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("assign");
+        QTest::addColumn<QList<int>>("codes");
+        const int full = SVC_ERR_LIBRARY_FULL;
+        QTest::newRow("room for all four, exactly") << false << 7 << false << QList<int>{0, 0, 0, 0};
+        QTest::newRow("room for three") << false << 6 << false << QList<int>{0, 0, 0, full};
+        QTest::newRow("members far apart, room for one") << true << 4 << false << QList<int>{0, full, full, full};
+        QTest::newRow("assigned, room for all four") << false << 7 << true << QList<int>{0, 0, 0, 0};
+        QTest::newRow("assigned, room for three") << false << 6 << true << QList<int>{0, 0, 0, full};
+        QTest::newRow("assigned, far apart, room for two") << true << 5 << true << QList<int>{0, 0, full, full};
+    }
+    void libraryFullAfterMembers()
+    {
+        QFETCH(bool, spread);
+        QFETCH(int, limit);
+        QFETCH(bool, assign);
+        QFETCH(QList<int>, codes);
+        // Three members first: new ones side by side, or demo members far apart.
+        std::list<CBatchTaskResult> results;
+        if (spread) {
+            std::list<qint64> ids{Member(0), Member(100), Member(199)};
+            QCOMPARE(m_svc->VehicleWipeVehicleInfo(ids, kEmpty, results), 0);
+        } else {
+            QCOMPARE(Add(m_svc, kEmpty, {Vehicle("苏E00001"), Vehicle("苏E00002"), Vehicle("苏E00003")}).size(), 3);
+        }
+        QCOMPARE(CountOf(m_svc, kEmpty), 3);
+        svc_test::SetVehicleLibLimit(limit);
+        if (assign) {
+            std::list<qint64> ids{Member(1), Member(2), Member(3), Member(4)};
+            QCOMPARE(m_svc->VehicleWipeVehicleInfo(ids, kEmpty, results), 0);
+        } else {
+            std::list<CVehicleInfo> vehicles;
+            for (int i = 0; i < 4; ++i)
+                vehicles.push_back(Vehicle("苏F0000" + std::to_string(i), 4, 1, i));
+            QCOMPARE(m_svc->BatchAddVehicle(kEmpty, vehicles, results), 0);
+        }
+        QCOMPARE(CodesOf(results), codes);
+        QCOMPARE(CountOf(m_svc, kEmpty), 3 + int(codes.count(0)));
     }
 
     void editMember_data()
