@@ -118,7 +118,7 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
         {107,
          QStringLiteral("digests of the mixed-traffic records for quick counts"),
          {
-             // Per kind, ten minutes and camera: the number of records and
+             // Per kind, half hour and camera: the number of records and
              // each record's codes (and plate and make) packed one after
              // another, so that a count reads a few blobs, not every record.
              QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_record_digest ("
@@ -129,6 +129,9 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
                             " n INTEGER NOT NULL,"
                             " entries BLOB NOT NULL,"
                             " UNIQUE (kind, bucket, chn_id, camera))"),
+             // The counts without the entries: a count with no code tested.
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_record_digest_n"
+                            " ON mixed_record_digest (kind, bucket, chn_id, camera, n)"),
              // Kinds whose digest is to be built again from the records.
              QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_digest_stale (kind INTEGER PRIMARY KEY)"),
              // Holds a row only inside the store's own writes, which keep the

@@ -101,13 +101,13 @@ const KeyTable& keysOf(int kind)
     return kind == MIXED_RECORD_FACE ? faceKeys() : kind == MIXED_RECORD_NONMOTOR ? nonMotorKeys() : vehicleKeys();
 }
 
-// The digest: per kind, ten minutes, channel and camera name, the count of
+// The digest: per kind, half hour, channel and camera name, the count of
 // the records and their codes packed one record after another (a byte per
 // code of the key table in its order; vehicles add the plate and the make
 // as texts with their lengths). Kept by this store's writes in their own
 // transactions; rebuilt from the records where records are deleted, and
 // wholly when a kind is marked stale (a write of anyone else).
-constexpr N_TIME_T kBucket = 600;
+constexpr N_TIME_T kBucket = 1800;
 constexpr int kCodeBias = 8;
 constexpr quint8 kOtherCode = 254;  // a value the byte cannot hold
 constexpr quint8 kNullCode = 255;
@@ -411,7 +411,7 @@ bool digestStale(QSqlDatabase& db, int kind, bool& stale)
 }
 
 // The search's range newest first in segments with their counts: the
-// whole ten minutes from the digest, the stretches at both ends from the
+// whole half hours from the digest, the stretches at both ends from the
 // records. 1: done; 0: the digest cannot answer (the caller counts the
 // records); -1: a failure.
 int digestSegments(QSqlDatabase& db, int kind, const QString& table, const Search& s, std::vector<Segment>& out)
@@ -605,7 +605,7 @@ public:
     void Add(int kind, qint64 t, qint64 chn, const QString& camera, Value value)
     {
         const qint64 bucket = floorDiv(t, kBucket);
-        // Records come in runs of one camera and ten minutes.
+        // Records come in runs of one camera and half hour.
         if (!m_last || m_lastKey->kind != kind || m_lastKey->bucket != bucket || m_lastKey->chn != chn
             || m_lastKey->camera != camera) {
             const auto it = m_pending.emplace(Key{kind, bucket, chn, camera}, Slot()).first;

@@ -1,7 +1,7 @@
 // The mixed-traffic record searches over a few thousand stored records of
 // each kind answer what the records themselves answer: totals and pages
 // against plain SQL on the store, for code, camera, plate and make
-// criteria and ranges that do and do not fall on the ten minutes the
+// criteria and ranges that do and do not fall on the half hours the
 // counts are kept by; and the kept counts stay exact through the cap's
 // deletions, writes of other programs and the migration of an older store.
 
@@ -141,7 +141,7 @@ private:
                                      .arg(start)));
     }
 
-    // The kept counts hold every record once, in its ten minutes.
+    // The kept counts hold every record once, in its half hour.
     void countsExact()
     {
         RawReader raw(dbFile());
@@ -150,8 +150,8 @@ private:
             const QString kept = QStringLiteral("SELECT bucket * 100000 + SUM(n) FROM mixed_record_digest WHERE kind = %1"
                                                 " GROUP BY bucket ORDER BY bucket")
                                      .arg(kind);
-            const QString stored = QStringLiteral("SELECT (snap_time / 600) * 100000 + COUNT(*) FROM %1"
-                                                  " GROUP BY snap_time / 600 ORDER BY snap_time / 600")
+            const QString stored = QStringLiteral("SELECT (snap_time / 1800) * 100000 + COUNT(*) FROM %1"
+                                                  " GROUP BY snap_time / 1800 ORDER BY snap_time / 1800")
                                        .arg(QLatin1String(tableOf(kind)));
             const Keys k = raw.Column(kept);
             QVERIFY(!k.isEmpty());
@@ -198,9 +198,11 @@ private slots:
         const qint64 weekAgo = kNow - 7 * kDay, odd = kNow - 2 * kDay + 123, oddEnd = kNow - kDay / 2 - 77;
         QTest::newRow("faces, the week") << face << Items{} << QString() << weekAgo << qint64(kNow) << 0;
         QTest::newRow("faces, odd bounds, page 3") << face << Items{} << QString() << odd << oddEnd << 40;
-        QTest::newRow("faces, inside ten minutes") << face << Items{} << QString() << odd << odd + 300 << 0;
+        QTest::newRow("faces, inside half an hour") << face << Items{} << QString() << odd << odd + 300 << 0;
         QTest::newRow("faces, across one boundary")
             << face << Items{} << QString() << kNow - kDay - 500 << kNow - kDay + 500 << 0;
+        QTest::newRow("faces, one half hour and both ends")
+            << face << Items{} << QString() << kNow - kDay - 500 << kNow - kDay + 2300 << 3;
         QTest::newRow("faces, aligned bounds")
             << face << Items{} << QString() << kNow - 2 * kDay << kNow - kDay - 1 << 0;
         QTest::newRow("faces, female") << face << Items{{16, 0, "2"}} << QStringLiteral("gender = 2") << odd << oddEnd
@@ -266,7 +268,7 @@ private slots:
         QFETCH(qint64, to);
         QFETCH(int, start);
         agrees(kind, items, where, from, to, quint32(start));
-        // A page that reaches over many ten minutes.
+        // A page that reaches over many half hours.
         agrees(kind, items, where, from, to, quint32(start), 150);
     }
 
@@ -276,7 +278,7 @@ private slots:
         countsExact();
     }
 
-    // The cap deletes the oldest records; their ten minutes are counted again.
+    // The cap deletes the oldest records; their half hours are counted again.
     void countsKeptByTheCap()
     {
         const qint64 before = svc_test::MixedRecordCount(MIXED_RECORD_FACE);
