@@ -3,8 +3,9 @@
 // over the first 10,000 of each stored in the same run: the count and first
 // page of 20 with their pictures over one day and over the full week, with
 // two attributes, with a plate part and with three makes, and page 500 of
-// the week's vehicle search (these calls run on the GUI thread). Then a
-// correctness check: the pages of the week follow one another newest first.
+// the week's vehicle search (these calls run on the GUI thread), each also
+// as its count alone. Then a correctness check: the pages of the week follow
+// one another newest first.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mixed_records [records per kind]
 
@@ -93,13 +94,19 @@ int Run(const Row& row, int& total, std::vector<std::pair<N_TIME_T, qint64>>* ke
     return rc;
 }
 
+// Each search with its first page, and its count alone (no page asked).
 void PrintSearches(const char* store, std::vector<double>& out)
 {
     for (const Row& row : Rows()) {
         int total = 0;
         const double ms = bench::MedianMs([&] { Run(row, total); });
+        Row countOnly = row;
+        countOnly.cond.nCount = 0;
+        int counted = 0;
+        const double countMs = bench::MedianMs([&] { Run(countOnly, counted); });
         out.push_back(ms);
-        std::printf("  %-10s %-40s total %8d: %8.2f ms\n", store, row.name, total, ms);
+        std::printf("  %-10s %-40s total %8d: %8.2f ms (count alone %6.2f ms)\n", store, row.name, total, ms,
+                    countMs);
     }
 }
 

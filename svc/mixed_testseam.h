@@ -31,6 +31,8 @@ int AdvanceMixedGenerator(int ms);
 int StoreMixedRecords(int kind, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed);
 // Stored records of a kind.
 qint64 MixedRecordCount(int kind);
+// The cap of records per kind that writes keep (0: the usual 2,000,000).
+void SetMixedRecordCap(qint64 cap);
 
 // Report payloads still held by notices not yet delivered.
 int HeldMixedReports();

@@ -115,5 +115,53 @@ std::vector<CSchema::Step> CSchema::MixedSteps()
              QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_vehicle_records_logo"
                             " ON mixed_vehicle_records (logo_code, snap_time, id)"),
          }},
+        {107,
+         QStringLiteral("digests of the mixed-traffic records for quick counts"),
+         {
+             // Per kind, half hour and camera: the number of records and
+             // each record's codes (and plate and make) packed one after
+             // another, so that a count reads a few blobs, not every record.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_record_digest ("
+                            " kind INTEGER NOT NULL,"
+                            " bucket INTEGER NOT NULL,"
+                            " chn_id INTEGER NOT NULL,"
+                            " camera TEXT NOT NULL,"
+                            " n INTEGER NOT NULL,"
+                            " entries BLOB NOT NULL,"
+                            " UNIQUE (kind, bucket, chn_id, camera))"),
+             // The counts without the entries: a count with no code tested.
+             QStringLiteral("CREATE INDEX IF NOT EXISTS mixed_record_digest_n"
+                            " ON mixed_record_digest (kind, bucket, chn_id, camera, n)"),
+             // Kinds whose digest is to be built again from the records.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_digest_stale (kind INTEGER PRIMARY KEY)"),
+             // Holds a row only inside the store's own writes, which keep the
+             // digest; a change or deletion by anyone else marks the kind
+             // stale (an insertion shows in the count, checked once a start).
+             QStringLiteral("CREATE TABLE IF NOT EXISTS mixed_digest_writer (token INTEGER PRIMARY KEY)"),
+             QStringLiteral("INSERT OR IGNORE INTO mixed_digest_stale (kind)"
+                            " SELECT 1 WHERE EXISTS (SELECT 1 FROM mixed_face_records)"),
+             QStringLiteral("INSERT OR IGNORE INTO mixed_digest_stale (kind)"
+                            " SELECT 2 WHERE EXISTS (SELECT 1 FROM mixed_nonmotor_records)"),
+             QStringLiteral("INSERT OR IGNORE INTO mixed_digest_stale (kind)"
+                            " SELECT 3 WHERE EXISTS (SELECT 1 FROM mixed_vehicle_records)"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS mixed_face_records_digest_update AFTER UPDATE ON mixed_face_records"
+                            " WHEN NOT EXISTS (SELECT 1 FROM mixed_digest_writer)"
+                            " BEGIN INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (1); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS mixed_face_records_digest_delete AFTER DELETE ON mixed_face_records"
+                            " WHEN NOT EXISTS (SELECT 1 FROM mixed_digest_writer)"
+                            " BEGIN INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (1); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS mixed_nonmotor_records_digest_update AFTER UPDATE ON mixed_nonmotor_records"
+                            " WHEN NOT EXISTS (SELECT 1 FROM mixed_digest_writer)"
+                            " BEGIN INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (2); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS mixed_nonmotor_records_digest_delete AFTER DELETE ON mixed_nonmotor_records"
+                            " WHEN NOT EXISTS (SELECT 1 FROM mixed_digest_writer)"
+                            " BEGIN INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (2); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS mixed_vehicle_records_digest_update AFTER UPDATE ON mixed_vehicle_records"
+                            " WHEN NOT EXISTS (SELECT 1 FROM mixed_digest_writer)"
+                            " BEGIN INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (3); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS mixed_vehicle_records_digest_delete AFTER DELETE ON mixed_vehicle_records"
+                            " WHEN NOT EXISTS (SELECT 1 FROM mixed_digest_writer)"
+                            " BEGIN INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (3); END"),
+         }},
     };
 }

@@ -11,14 +11,19 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 const char* const kSource = "mixedstore";
 constexpr N_TIME_T kDemoSlot = 180;
+std::atomic<qint64> g_recordCap{CMixedStore::kRecordCap};
 
 const char* tableOf(int kind)
 {
@@ -91,16 +96,179 @@ const KeyTable& vehicleKeys()
     return t;
 }
 
-// The criteria of cond as a WHERE clause with its bound values.
-int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* visible, QString& where,
-               QVariantList& values)
+const KeyTable& keysOf(int kind)
+{
+    return kind == MIXED_RECORD_FACE ? faceKeys() : kind == MIXED_RECORD_NONMOTOR ? nonMotorKeys() : vehicleKeys();
+}
+
+// The digest: per kind, half hour, channel and camera name, the count of
+// the records and their codes packed one record after another (a byte per
+// code of the key table in its order; vehicles add the plate and the make
+// as texts with their lengths). Kept by this store's writes in their own
+// transactions; rebuilt from the records where records are deleted, and
+// wholly when a kind is marked stale (a write of anyone else).
+constexpr N_TIME_T kBucket = 1800;
+constexpr int kCodeBias = 8;
+constexpr quint8 kOtherCode = 254;  // a value the byte cannot hold
+constexpr quint8 kNullCode = 255;
+constexpr int kDigestFlushBytes = 8 << 20;
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    const qint64 q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+bool codeByteOf(qint64 code, quint8& out)
+{
+    if (code < -kCodeBias || code >= qint64(kOtherCode) - kCodeBias)
+        return false;
+    out = quint8(code + kCodeBias);
+    return true;
+}
+
+quint8 storedCodeByte(const QVariant& v)
+{
+    if (v.isNull())
+        return kNullCode;
+    quint8 b = kOtherCode;
+    switch (v.userType()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        if (!codeByteOf(v.toLongLong(), b))
+            b = kOtherCode;
+        break;
+    default: break;             // a real or a text never equals a code
+    }
+    return b;
+}
+
+void appendText(QByteArray& out, const QByteArray& t)
+{
+    if (t.size() < 255) {
+        out.append(char(t.size()));
+    } else {
+        const quint32 n = quint32(t.size());
+        out.append(char(255));
+        out.append(reinterpret_cast<const char*>(&n), sizeof n);
+    }
+    out.append(t);
+}
+
+bool readText(const char*& p, const char* end, std::string_view& t)
+{
+    if (p >= end)
+        return false;
+    quint32 n = quint8(*p++);
+    if (n == 255) {
+        if (end - p < qint64(sizeof n))
+            return false;
+        std::memcpy(&n, p, sizeof n);
+        p += sizeof n;
+    }
+    if (qint64(end - p) < qint64(n))
+        return false;
+    t = std::string_view(p, n);
+    p += n;
+    return true;
+}
+
+// The columns of a kind's digest: its codes, then (vehicles) plate, make.
+std::vector<const char*> digestColumns(int kind)
+{
+    std::vector<const char*> out;
+    for (const auto& k : keysOf(kind))
+        out.push_back(k.second);
+    if (kind == MIXED_RECORD_VEHICLE) {
+        out.push_back("plate");
+        out.push_back("logo_code");
+    }
+    return out;
+}
+
+// Appends one record's digest entry to e; value(i) is its digest column i.
+template <typename Value>
+void appendEntry(QByteArray& e, int kind, Value value)
+{
+    const int codes = int(keysOf(kind).size());
+    for (int i = 0; i < codes; ++i)
+        e.append(char(storedCodeByte(value(i))));
+    if (kind == MIXED_RECORD_VEHICLE) {
+        appendText(e, value(codes).toByteArray());
+        appendText(e, value(codes + 1).toByteArray());
+    }
+}
+
+// What a search tests in each record, as the digest holds it.
+struct DigestFilter
+{
+    bool usable = true;
+    std::vector<std::pair<int, quint8>> codes;  // digest position, byte
+    std::vector<QByteArray> plateParts;
+    std::vector<std::vector<QByteArray>> makes;
+    bool NeedsEntries() const { return !codes.empty() || !plateParts.empty() || !makes.empty(); }
+};
+
+// The records of entries that pass f; -1 when the entries are malformed.
+qint64 countMatches(int kind, const QByteArray& entries, const DigestFilter& f)
+{
+    const int codes = int(keysOf(kind).size());
+    const bool texts = kind == MIXED_RECORD_VEHICLE;
+    const char* p = entries.constData();
+    const char* const end = p + entries.size();
+    qint64 n = 0;
+    while (p < end) {
+        if (end - p < codes)
+            return -1;
+        bool pass = true;
+        for (const auto& c : f.codes)
+            if (quint8(p[c.first]) != c.second) {
+                pass = false;
+                break;
+            }
+        p += codes;
+        if (texts) {
+            std::string_view plate, make;
+            if (!readText(p, end, plate) || !readText(p, end, make))
+                return -1;
+            for (size_t i = 0; pass && i < f.plateParts.size(); ++i)
+                pass = plate.find(std::string_view(f.plateParts[i].constData(), size_t(f.plateParts[i].size())))
+                       != std::string_view::npos;
+            for (size_t i = 0; pass && i < f.makes.size(); ++i) {
+                const auto& set = f.makes[i];
+                pass = std::any_of(set.begin(), set.end(), [&](const QByteArray& m) {
+                    return std::string_view(m.constData(), size_t(m.size())) == make;
+                });
+            }
+        }
+        if (pass)
+            ++n;
+    }
+    return n;
+}
+
+// A search: its WHERE clause on the records (the first two values are the
+// time bounds), the part of it that also holds on digest rows (camera and
+// channels), and what the digest tests in each record.
+struct Search
+{
+    QString where;
+    QVariantList values;
+    QString rowWhere;
+    QVariantList rowValues;
+    DigestFilter filter;
+    qint64 from = 0, to = 0;
+};
+
+// The criteria of cond as a search.
+int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* visible, Search& s)
 {
     if (cond.lstItem.size() > CMixedStore::kMaxItems)
         return SVC_ERR_INVALID_PARAM;
-    const KeyTable& keys = kind == MIXED_RECORD_FACE ? faceKeys() : kind == MIXED_RECORD_NONMOTOR ? nonMotorKeys()
-                                                                                                  : vehicleKeys();
+    const KeyTable& keys = keysOf(kind);
     const bool vehicle = kind == MIXED_RECORD_VEHICLE;
-    QStringList parts;
+    QStringList parts, rowParts;
     QVariantList partValues;
     qint64 from = std::numeric_limits<qint64>::min(), to = std::numeric_limits<qint64>::max();
     bool haveFrom = false, haveTo = false;
@@ -126,8 +294,11 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             continue;
         }
         if (key == 4 && op == 5) {
-            parts << QStringLiteral("camera LIKE ? ESCAPE '\\'");
+            const QString term = QStringLiteral("camera LIKE ? ESCAPE '\\'");
+            parts << term;
+            rowParts << term;
             partValues << containsPattern(item.strValue);
+            s.rowValues << partValues.last();
             continue;
         }
         if (vehicle && key == 18 && op == 5) {
@@ -138,12 +309,14 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
                                      .toUpper();
             parts << QStringLiteral("instr(CAST(plate AS BLOB), CAST(? AS BLOB)) > 0");
             partValues << part;
+            s.filter.plateParts.push_back(part.toUtf8());
             continue;
         }
         if (vehicle && key == 47 && op == 5)
             continue;                       // accepted, sets nothing
         if (vehicle && key == 46 && op == 9) {
             QStringList marks;
+            std::vector<QByteArray> makes;
             for (const QString& part : QString::fromStdString(item.strValue).split(QLatin1Char(','))) {
                 const QString id = part.trimmed();
                 if (id.isEmpty())
@@ -152,10 +325,12 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
                     return SVC_ERR_INVALID_PARAM;
                 marks << QStringLiteral("?");
                 partValues << id;
+                makes.push_back(id.toUtf8());
             }
             if (marks.isEmpty())
                 return SVC_ERR_INVALID_PARAM;
             parts << QStringLiteral("logo_code IN (%1)").arg(marks.join(QLatin1Char(',')));
+            s.filter.makes.push_back(makes);
             continue;
         }
         const auto column = keys.find(key);
@@ -166,28 +341,130 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             return SVC_ERR_INVALID_PARAM;
         parts << QStringLiteral("%1 = ?").arg(QLatin1String(column->second));
         partValues << code;
+        quint8 byte = 0;
+        if (codeByteOf(code, byte))
+            s.filter.codes.emplace_back(int(std::distance(keys.begin(), column)), byte);
+        else
+            s.filter.usable = false;
     }
     // A search reads at most one week: both bounds, no further apart.
     if (!haveFrom || !haveTo || (to > from && to - from > CMixedStore::kMaxSpan))
         return SVC_ERR_INVALID_PARAM;
     QStringList all{QStringLiteral("snap_time >= ?"), QStringLiteral("snap_time <= ?")};
-    values << from << to;
+    s.values << from << to;
+    s.from = from;
+    s.to = to;
     all << parts;
-    values << partValues;
+    s.values << partValues;
     if (visible) {
+        QString term;
+        QVariantList ids;
         if (visible->empty()) {
-            all << QStringLiteral("0");
+            term = QStringLiteral("0");
         } else {
             QStringList marks;
             for (qint64 id : *visible) {
                 marks << QStringLiteral("?");
-                values << id;
+                ids << id;
             }
-            all << QStringLiteral("chn_id IN (%1)").arg(marks.join(QLatin1Char(',')));
+            term = QStringLiteral("chn_id IN (%1)").arg(marks.join(QLatin1Char(',')));
         }
+        all << term;
+        s.values << ids;
+        rowParts << term;
+        s.rowValues << ids;
     }
-    where = all.join(QStringLiteral(" AND "));
+    s.where = all.join(QStringLiteral(" AND "));
+    s.rowWhere = rowParts.join(QStringLiteral(" AND "));
     return SVC_OK;
+}
+
+// A stretch of the search's time range and the records in it that match.
+struct Segment
+{
+    qint64 lo, hi, n;
+};
+
+bool countIn(QSqlDatabase& db, const QString& table, const Search& s, qint64 lo, qint64 hi, qint64& n)
+{
+    QVariantList values = s.values;
+    values[0] = lo;
+    values[1] = hi;
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, s.where), values, __LINE__,
+             "mixed record count")
+        || !q.next())
+        return false;
+    n = q.value(0).toLongLong();
+    return true;
+}
+
+bool digestStale(QSqlDatabase& db, int kind, bool& stale)
+{
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("SELECT COUNT(*) FROM mixed_digest_stale WHERE kind = ?"), {kind}, __LINE__,
+             "mixed digest state")
+        || !q.next())
+        return false;
+    stale = q.value(0).toLongLong() > 0;
+    return true;
+}
+
+// The search's range newest first in segments with their counts: the
+// whole half hours from the digest, the stretches at both ends from the
+// records. 1: done; 0: the digest cannot answer (the caller counts the
+// records); -1: a failure.
+int digestSegments(QSqlDatabase& db, int kind, const QString& table, const Search& s, std::vector<Segment>& out)
+{
+    out.clear();
+    const qint64 kFar = qint64(1) << 50;
+    if (!s.filter.usable || s.from > s.to || s.from < -kFar || s.to > kFar)
+        return 0;
+    const qint64 b0 = floorDiv(s.from + kBucket - 1, kBucket);
+    const qint64 b1 = floorDiv(s.to + 1, kBucket) - 1;
+    if (b0 > b1)
+        return 0;
+    bool stale = true;
+    if (!digestStale(db, kind, stale))
+        return -1;
+    if (stale)
+        return 0;
+    const bool entries = s.filter.NeedsEntries();
+    QSqlQuery q(db);
+    QVariantList values{kind, b0, b1};
+    values << s.rowValues;
+    if (!run(db, q,
+             QStringLiteral("SELECT bucket, n%1 FROM mixed_record_digest WHERE kind = ? AND bucket >= ? AND bucket <= ?%2")
+                 .arg(entries ? QStringLiteral(", entries") : QString(),
+                      s.rowWhere.isEmpty() ? QString() : QStringLiteral(" AND ") + s.rowWhere),
+             values, __LINE__, "mixed digest"))
+        return -1;
+    std::vector<qint64> counts(size_t(b1 - b0 + 1), 0);
+    while (q.next()) {
+        const qint64 b = q.value(0).toLongLong();
+        if (b < b0 || b > b1)
+            continue;
+        const qint64 n = entries ? countMatches(kind, q.value(2).toByteArray(), s.filter) : q.value(1).toLongLong();
+        if (n < 0)
+            return 0;
+        counts[size_t(b - b0)] += n;
+    }
+    const qint64 top = (b1 + 1) * kBucket;
+    if (top <= s.to) {
+        qint64 n = 0;
+        if (!countIn(db, table, s, top, s.to, n))
+            return -1;
+        out.push_back({top, s.to, n});
+    }
+    for (qint64 b = b1; b >= b0; --b)
+        out.push_back({b * kBucket, b * kBucket + kBucket - 1, counts[size_t(b - b0)]});
+    if (s.from < b0 * kBucket) {
+        qint64 n = 0;
+        if (!countIn(db, table, s, s.from, b0 * kBucket - 1, n))
+            return -1;
+        out.push_back({s.from, b0 * kBucket - 1, n});
+    }
+    return 1;
 }
 
 // Runs the count and the page query of a kind; read gets each row.
@@ -196,28 +473,45 @@ int queryPage(CStore& store, int kind, const CAlarmQueryCond& cond, const std::s
               const char* columns, int& total, Read read)
 {
     total = 0;
-    QString where;
-    QVariantList values;
-    if (const int rc = buildWhere(cond, kind, visible, where, values))
+    Search s;
+    if (const int rc = buildWhere(cond, kind, visible, s))
         return rc;
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
     const QString table = QLatin1String(tableOf(kind));
-    QSqlQuery count(db);
-    if (!run(db, count, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values, __LINE__,
-             "mixed record count")
-        || !count.next())
+    std::vector<Segment> segments;
+    const int digest = digestSegments(db, kind, table, s, segments);
+    if (digest < 0)
         return SVC_ERR_DB_OPERATE;
-    const qint64 all = count.value(0).toLongLong();
+    qint64 all = 0;
+    if (digest > 0) {
+        for (const Segment& g : segments)
+            all += g.n;
+    } else {
+        if (!countIn(db, table, s, s.from, s.to, all))
+            return SVC_ERR_DB_OPERATE;
+        segments.push_back({s.from, s.to, all});
+    }
     const quint32 pageSize = std::min(cond.nCount, CMixedStore::kMaxPageSize);
     if (pageSize > 0 && qint64(cond.nStart) < all) {
-        QVariantList pageValues = values;
-        pageValues << qint64(pageSize) << qint64(cond.nStart);
+        // Only the stretch that holds the page: from the segment of its
+        // first record to the one that completes it.
+        size_t first = 0;
+        qint64 skip = qint64(cond.nStart);
+        while (first < segments.size() && skip >= segments[first].n)
+            skip -= segments[first++].n;
+        size_t last = std::min(first, segments.size() - 1);
+        for (qint64 have = segments[last].n; have < skip + qint64(pageSize) && last + 1 < segments.size();)
+            have += segments[++last].n;
+        QVariantList pageValues = s.values;
+        pageValues[0] = segments[last].lo;
+        pageValues[1] = segments[std::min(first, segments.size() - 1)].hi;
+        pageValues << qint64(pageSize) << skip;
         QSqlQuery q(db);
         if (!run(db, q,
                  QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY snap_time DESC, id DESC LIMIT ? OFFSET ?")
-                     .arg(QLatin1String(columns), table, where),
+                     .arg(QLatin1String(columns), table, s.where),
                  pageValues, __LINE__, "mixed record page"))
             return SVC_ERR_DB_OPERATE;
         while (q.next())
@@ -259,31 +553,279 @@ bool nextIds(QSqlDatabase& db, qint64 ids[3])
     return true;
 }
 
-// The prepared inserts of one write.
+const std::vector<const char*>& insertColumns(int kind)
+{
+    static const std::vector<const char*> face = {
+        "id", "snap_time", "chn_id", "camera", "age_group", "gender", "nation", "glasses", "sleeve", "upper_color",
+        "trousers", "lower_color", "shoes", "hair", "bag", "face_seed", "person_seed", "scene_seed"};
+    static const std::vector<const char*> nonMotor = {
+        "id", "snap_time", "chn_id", "camera", "speed_level", "direction", "nonmotor_type", "riders", "r_gender",
+        "r_age_group", "r_sleeve", "r_upper_color", "r_trousers", "r_lower_color", "r_shoes", "r_hair", "r_bag",
+        "pic_seed", "scene_seed"};
+    static const std::vector<const char*> vehicle = {
+        "id", "snap_time", "chn_id", "camera", "plate", "plate_color", "plate_type", "vehicle_type", "vehicle_color",
+        "speed", "speed_unit", "speed_level", "direction", "logo_code", "pic_seed", "plate_seed", "scene_seed"};
+    return kind == MIXED_RECORD_FACE ? face : kind == MIXED_RECORD_NONMOTOR ? nonMotor : vehicle;
+}
+
+QString insertSql(int kind)
+{
+    QStringList names, marks;
+    for (const char* c : insertColumns(kind)) {
+        names << QLatin1String(c);
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(QLatin1String(tableOf(kind)), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+// Where each digest column of a kind sits among its insert's values.
+const std::vector<int>& digestPositions(int kind)
+{
+    static const auto make = [](int k) {
+        std::vector<int> out;
+        const auto& columns = insertColumns(k);
+        for (const char* c : digestColumns(k))
+            out.push_back(int(std::find_if(columns.begin(), columns.end(),
+                                           [c](const char* x) { return std::strcmp(x, c) == 0; })
+                              - columns.begin()));
+        return out;
+    };
+    static const std::vector<int> t[3] = {make(MIXED_RECORD_FACE), make(MIXED_RECORD_NONMOTOR),
+                                          make(MIXED_RECORD_VEHICLE)};
+    return t[kind - 1];
+}
+
+// Digest entries of a write, added to the stored rows at the end.
+class DigestWriter
+{
+public:
+    // Adds a record's entry (value: its digest columns).
+    template <typename Value>
+    void Add(int kind, qint64 t, qint64 chn, const QString& camera, Value value)
+    {
+        const qint64 bucket = floorDiv(t, kBucket);
+        // Records come in runs of one camera and half hour.
+        if (!m_last || m_lastKey->kind != kind || m_lastKey->bucket != bucket || m_lastKey->chn != chn
+            || m_lastKey->camera != camera) {
+            const auto it = m_pending.emplace(Key{kind, bucket, chn, camera}, Slot()).first;
+            m_lastKey = &it->first;
+            m_last = &it->second;
+        }
+        ++m_last->first;
+        const int before = m_last->second.size();
+        appendEntry(m_last->second, kind, value);
+        m_bytes += m_last->second.size() - before;
+    }
+    bool Full() const { return m_bytes >= kDigestFlushBytes; }
+    bool Flush(QSqlDatabase& db)
+    {
+        if (m_pending.empty())
+            return true;
+        QSqlQuery q(db);
+        if (!q.prepare(QStringLiteral(
+                "INSERT INTO mixed_record_digest (kind, bucket, chn_id, camera, n, entries) VALUES (?, ?, ?, ?, ?, ?)"
+                " ON CONFLICT (kind, bucket, chn_id, camera)"
+                " DO UPDATE SET n = n + excluded.n, entries = CAST(entries || excluded.entries AS BLOB)")))
+            return false;
+        QString error;
+        for (const auto& p : m_pending)
+            if (!RunWithValues(q,
+                               {p.first.kind, p.first.bucket, p.first.chn, text(p.first.camera), p.second.first,
+                                p.second.second},
+                               error))
+                return false;
+        m_pending.clear();
+        m_last = nullptr;
+        m_lastKey = nullptr;
+        m_bytes = 0;
+        return true;
+    }
+
+private:
+    struct Key
+    {
+        int kind;
+        qint64 bucket, chn;
+        QString camera;
+        bool operator<(const Key& o) const
+        {
+            return std::tie(kind, bucket, chn, camera) < std::tie(o.kind, o.bucket, o.chn, o.camera);
+        }
+    };
+    using Slot = std::pair<qint64, QByteArray>;
+    std::map<Key, Slot> m_pending;
+    const Key* m_lastKey = nullptr;
+    Slot* m_last = nullptr;
+    qint64 m_bytes = 0;
+};
+
+// Builds the digest of a kind again from its records: buckets b0..b1, or
+// all of them.
+bool rebuildDigest(QSqlDatabase& db, DigestWriter& digest, int kind, bool whole, qint64 b0 = 0, qint64 b1 = 0)
+{
+    if (!digest.Flush(db))
+        return false;
+    const QString table = QLatin1String(tableOf(kind));
+    QVariantList range{kind};
+    if (!whole)
+        range << b0 << b1;
+    QSqlQuery del(db);
+    if (!run(db, del,
+             QStringLiteral("DELETE FROM mixed_record_digest WHERE kind = ?%1")
+                 .arg(whole ? QString() : QStringLiteral(" AND bucket >= ? AND bucket <= ?")),
+             range, __LINE__, "mixed digest clear"))
+        return false;
+    QStringList columns;
+    for (const char* c : digestColumns(kind))
+        columns << QLatin1String(c);
+    QVariantList times;
+    if (!whole)
+        times << b0 * kBucket << b1 * kBucket + kBucket - 1;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!run(db, q,
+             QStringLiteral("SELECT snap_time, chn_id, camera, %1 FROM %2%3")
+                 .arg(columns.join(QStringLiteral(", ")), table,
+                      whole ? QString() : QStringLiteral(" WHERE snap_time >= ? AND snap_time <= ?")),
+             times, __LINE__, "mixed digest records"))
+        return false;
+    while (q.next()) {
+        digest.Add(kind, q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
+                   [&q](int i) { return q.value(3 + i); });
+        if (digest.Full() && !digest.Flush(db))
+            return false;
+    }
+    return digest.Flush(db);
+}
+
+// Starts a write that keeps the digest: marks it as this store's own and
+// builds stale digests again first.
+bool beginDigestWrite(QSqlDatabase& db, DigestWriter& digest)
+{
+    QSqlQuery q(db);
+    if (!run(db, q, QStringLiteral("INSERT OR IGNORE INTO mixed_digest_writer (token) VALUES (1)"), {}, __LINE__,
+             "mixed digest write")
+        || !run(db, q, QStringLiteral("SELECT kind FROM mixed_digest_stale ORDER BY kind"), {}, __LINE__,
+                "mixed digest state"))
+        return false;
+    std::vector<int> stale;
+    while (q.next())
+        stale.push_back(q.value(0).toInt());
+    for (int kind : stale) {
+        QSqlQuery done(db);
+        if (tableOf(kind)
+            && (!rebuildDigest(db, digest, kind, true)
+                || !run(db, done, QStringLiteral("DELETE FROM mixed_digest_stale WHERE kind = ?"), {kind}, __LINE__,
+                        "mixed digest state")))
+            return false;
+    }
+    return true;
+}
+
+bool endDigestWrite(QSqlDatabase& db, DigestWriter& digest)
+{
+    QSqlQuery q(db);
+    return digest.Flush(db)
+           && run(db, q, QStringLiteral("DELETE FROM mixed_digest_writer"), {}, __LINE__, "mixed digest write");
+}
+
+bool trimToCap(QSqlDatabase& db, DigestWriter& digest)
+{
+    for (int kind = MIXED_RECORD_FACE; kind <= MIXED_RECORD_VEHICLE; ++kind) {
+        const QString table = QLatin1String(tableOf(kind));
+        QSqlQuery c(db);
+        if (!run(db, c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {}, __LINE__, "mixed count") || !c.next())
+            return false;
+        const qint64 over = c.value(0).toLongLong() - g_recordCap.load();
+        if (over <= 0)
+            continue;
+        QSqlQuery span(db);
+        if (!run(db, span,
+                 QStringLiteral("SELECT MIN(snap_time), MAX(snap_time) FROM (SELECT snap_time FROM %1"
+                                " ORDER BY snap_time, id LIMIT ?)")
+                     .arg(table),
+                 {over}, __LINE__, "mixed cap span")
+            || !span.next())
+            return false;
+        const qint64 oldest = span.value(0).toLongLong(), newest = span.value(1).toLongLong();
+        QSqlQuery del(db);
+        if (kind == MIXED_RECORD_NONMOTOR
+            && !run(db, del,
+                    QStringLiteral("DELETE FROM mixed_riders WHERE record_id IN (SELECT id FROM mixed_nonmotor_records"
+                                   " ORDER BY snap_time, id LIMIT ?)"),
+                    {over}, __LINE__, "mixed rider cap"))
+            return false;
+        if (!run(db, del,
+                 QStringLiteral("DELETE FROM %1 WHERE id IN (SELECT id FROM %1 ORDER BY snap_time, id LIMIT ?)").arg(table),
+                 {over}, __LINE__, "mixed cap"))
+            return false;
+        if (!rebuildDigest(db, digest, kind, false, floorDiv(oldest, kBucket), floorDiv(newest, kBucket)))
+            return false;
+    }
+    return true;
+}
+
+// Marks stale each kind whose digest counts other than its records hold
+// (rows another program inserted). Once a start, at the first use.
+bool checkDigestCounts(QSqlDatabase& db)
+{
+    for (int kind = MIXED_RECORD_FACE; kind <= MIXED_RECORD_VEHICLE; ++kind) {
+        QSqlQuery q(db);
+        if (!run(db, q,
+                 QStringLiteral("SELECT (SELECT COUNT(*) FROM %1)"
+                                " = (SELECT COALESCE(SUM(n), 0) FROM mixed_record_digest WHERE kind = ?)")
+                     .arg(QLatin1String(tableOf(kind))),
+                 {kind}, __LINE__, "mixed digest check")
+            || !q.next())
+            return false;
+        QSqlQuery mark(db);
+        if (!q.value(0).toBool()
+            && !run(db, mark, QStringLiteral("INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (?)"), {kind},
+                    __LINE__, "mixed digest state"))
+            return false;
+    }
+    return true;
+}
+
+// The prepared inserts of one write; the records they store go into the
+// digest.
 struct Inserts
 {
     QSqlQuery face, nonMotor, rider, vehicle;
     qint64 ids[3] = {0, 0, 0};
-    explicit Inserts(QSqlDatabase& db) : face(db), nonMotor(db), rider(db), vehicle(db) {}
-    bool Prepare(QSqlDatabase& db)
+    DigestWriter digest;
+    QSqlDatabase& db;
+    explicit Inserts(QSqlDatabase& d) : face(d), nonMotor(d), rider(d), vehicle(d), db(d) {}
+    bool Prepare()
     {
-        return nextIds(db, ids)
-               && face.prepare(QStringLiteral(
-                   "INSERT INTO mixed_face_records (id, snap_time, chn_id, camera, age_group, gender, nation, glasses,"
-                   " sleeve, upper_color, trousers, lower_color, shoes, hair, bag, face_seed, person_seed, scene_seed)"
-                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-               && nonMotor.prepare(QStringLiteral(
-                   "INSERT INTO mixed_nonmotor_records (id, snap_time, chn_id, camera, speed_level, direction,"
-                   " nonmotor_type, riders, r_gender, r_age_group, r_sleeve, r_upper_color, r_trousers, r_lower_color,"
-                   " r_shoes, r_hair, r_bag, pic_seed, scene_seed)"
-                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        return beginDigestWrite(db, digest) && nextIds(db, ids) && face.prepare(insertSql(MIXED_RECORD_FACE))
+               && nonMotor.prepare(insertSql(MIXED_RECORD_NONMOTOR))
                && rider.prepare(QStringLiteral(
                    "INSERT INTO mixed_riders (record_id, idx, gender, age_group, sleeve, upper_color, trousers,"
                    " lower_color, hat, shoes, hair, bag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-               && vehicle.prepare(QStringLiteral(
-                   "INSERT INTO mixed_vehicle_records (id, snap_time, chn_id, camera, plate, plate_color, plate_type,"
-                   " vehicle_type, vehicle_color, speed, speed_unit, speed_level, direction, logo_code, pic_seed,"
-                   " plate_seed, scene_seed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+               && vehicle.prepare(insertSql(MIXED_RECORD_VEHICLE));
+    }
+    // One row of a kind (0: a rider), in the order of its insert columns.
+    bool Store(int kind, const QVariantList& v)
+    {
+        QString error;
+        QSqlQuery& q = kind == MIXED_RECORD_FACE ? face : kind == MIXED_RECORD_NONMOTOR ? nonMotor
+                                                  : kind == MIXED_RECORD_VEHICLE       ? vehicle
+                                                                                       : rider;
+        if (!RunWithValues(q, v, error))
+            return false;
+        if (kind == 0)
+            return true;
+        const std::vector<int>& at = digestPositions(kind);
+        digest.Add(kind, v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toString(),
+                   [&](int i) { return v.at(at[size_t(i)]); });
+        return !digest.Full() || digest.Flush(db);
+    }
+    // Ends the write: the digest stored, the cap kept (trim).
+    bool Finish(bool trim)
+    {
+        return digest.Flush(db) && (!trim || trimToCap(db, digest)) && endDigestWrite(db, digest);
     }
 };
 
@@ -291,7 +833,6 @@ struct Inserts
 // live records their ids.
 bool insertBatch(Inserts& ins, CHN_ID chnId, const QString& camera, N_TIME_T t, MixedGen::Batch& b, int only)
 {
-    QString error;
     CStructDataInfo& d = b.data;
     const qint64 scene = seedValue(b.seed);
     auto seedAt = [](const std::vector<quint64>& seeds, int i) {
@@ -304,12 +845,11 @@ bool insertBatch(Inserts& ins, CHN_ID chnId, const QString& camera, N_TIME_T t, 
             const int f = i < int(b.faceOfPerson.size()) ? b.faceOfPerson[size_t(i)] : -1;
             const CStructFaceInfo* face = f >= 0 && f < d.faces.size() ? &d.faces.at(f) : nullptr;
             const qint64 id = ins.ids[0]++;
-            if (!RunWithValues(ins.face,
-                               {id, t, chnId, text(camera), p.ageGroup, p.gender, face ? face->nation : 0,
-                                face ? face->glasses : 0, p.sleeve, p.upperColor, p.trousers, p.lowerColor, p.shoes,
-                                p.hair, p.bag, face ? seedAt(b.faceSeeds, f) : qint64(0), seedAt(b.personSeeds, i),
-                                scene},
-                               error))
+            if (!ins.Store(MIXED_RECORD_FACE,
+                           {id, t, chnId, text(camera), p.ageGroup, p.gender, face ? face->nation : 0,
+                            face ? face->glasses : 0, p.sleeve, p.upperColor, p.trousers, p.lowerColor, p.shoes,
+                            p.hair, p.bag, face ? seedAt(b.faceSeeds, f) : qint64(0), seedAt(b.personSeeds, i),
+                            scene}))
                 return false;
             p.id = id;
             if (face) {
@@ -323,10 +863,9 @@ bool insertBatch(Inserts& ins, CHN_ID chnId, const QString& camera, N_TIME_T t, 
                 continue;
             CStructFaceInfo& f = d.faces[i];
             const qint64 id = ins.ids[0]++;
-            if (!RunWithValues(ins.face,
-                               {id, t, chnId, text(camera), f.ageGroup, f.gender, f.nation, f.glasses, 0, 0, 0, 0, 0, 0, 0,
-                                seedAt(b.faceSeeds, i), 0, scene},
-                               error))
+            if (!ins.Store(MIXED_RECORD_FACE,
+                           {id, t, chnId, text(camera), f.ageGroup, f.gender, f.nation, f.glasses, 0, 0, 0, 0, 0, 0, 0,
+                            seedAt(b.faceSeeds, i), 0, scene}))
                 return false;
             f.id = id;
         }
@@ -338,20 +877,18 @@ bool insertBatch(Inserts& ins, CHN_ID chnId, const QString& camera, N_TIME_T t, 
             const bool rider = !v.riders.isEmpty();
             const PersonAttr r = rider ? v.riders.first() : PersonAttr();
             auto riderValue = [rider](int value) { return rider ? QVariant(value) : QVariant(QVariant::Int); };
-            if (!RunWithValues(ins.nonMotor,
-                               {id, t, chnId, text(camera), v.speedLevel, v.direction, v.nonMotorType, v.riders.size(),
-                                riderValue(r.gender), riderValue(r.ageGroup), riderValue(r.sleeve),
-                                riderValue(r.upperColor), riderValue(r.trousers), riderValue(r.lowerColor),
-                                riderValue(r.shoes), riderValue(r.hair), riderValue(r.bag), seedAt(b.nonMotorSeeds, i),
-                                scene},
-                               error))
+            if (!ins.Store(MIXED_RECORD_NONMOTOR,
+                           {id, t, chnId, text(camera), v.speedLevel, v.direction, v.nonMotorType, v.riders.size(),
+                            riderValue(r.gender), riderValue(r.ageGroup), riderValue(r.sleeve),
+                            riderValue(r.upperColor), riderValue(r.trousers), riderValue(r.lowerColor),
+                            riderValue(r.shoes), riderValue(r.hair), riderValue(r.bag), seedAt(b.nonMotorSeeds, i),
+                            scene}))
                 return false;
             for (int k = 0; k < v.riders.size(); ++k) {
                 const PersonAttr& a = v.riders.at(k);
-                if (!RunWithValues(ins.rider,
-                                   {id, k, a.gender, a.ageGroup, a.sleeve, a.upperColor, a.trousers, a.lowerColor, a.hat,
-                                    a.shoes, a.hair, a.bag},
-                                   error))
+                if (!ins.Store(0,
+                               {id, k, a.gender, a.ageGroup, a.sleeve, a.upperColor, a.trousers, a.lowerColor, a.hat,
+                                a.shoes, a.hair, a.bag}))
                     return false;
             }
             v.id = id;
@@ -363,39 +900,13 @@ bool insertBatch(Inserts& ins, CHN_ID chnId, const QString& camera, N_TIME_T t, 
             const qint64 id = ins.ids[2]++;
             const quint64 s = MixedGen::SeedOf(id, 7);
             const double speed = double(s % 900) / 10.0;
-            if (!RunWithValues(ins.vehicle,
-                               {id, t, chnId, text(camera), text(v.plateNo), v.plateColor, v.plateType, v.vehicleType,
-                                v.vehicleColor, speed, int(s % 20 == 0), v.speedLevel, v.direction, text(v.logoCode),
-                                seedAt(b.vehicleSeeds, i), seedAt(b.plateSeeds, i), scene},
-                               error))
+            if (!ins.Store(MIXED_RECORD_VEHICLE,
+                           {id, t, chnId, text(camera), text(v.plateNo), v.plateColor, v.plateType, v.vehicleType,
+                            v.vehicleColor, speed, int(s % 20 == 0), v.speedLevel, v.direction, text(v.logoCode),
+                            seedAt(b.vehicleSeeds, i), seedAt(b.plateSeeds, i), scene}))
                 return false;
             v.id = id;
         }
-    }
-    return true;
-}
-
-bool trimToCap(QSqlDatabase& db)
-{
-    for (int kind = MIXED_RECORD_FACE; kind <= MIXED_RECORD_VEHICLE; ++kind) {
-        const QString table = QLatin1String(tableOf(kind));
-        QSqlQuery c(db);
-        if (!run(db, c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {}, __LINE__, "mixed count") || !c.next())
-            return false;
-        const qint64 over = c.value(0).toLongLong() - CMixedStore::kRecordCap;
-        if (over <= 0)
-            continue;
-        QSqlQuery del(db);
-        if (kind == MIXED_RECORD_NONMOTOR
-            && !run(db, del,
-                    QStringLiteral("DELETE FROM mixed_riders WHERE record_id IN (SELECT id FROM mixed_nonmotor_records"
-                                   " ORDER BY snap_time, id LIMIT ?)"),
-                    {over}, __LINE__, "mixed rider cap"))
-            return false;
-        if (!run(db, del,
-                 QStringLiteral("DELETE FROM %1 WHERE id IN (SELECT id FROM %1 ORDER BY snap_time, id LIMIT ?)").arg(table),
-                 {over}, __LINE__, "mixed cap"))
-            return false;
     }
     return true;
 }
@@ -422,7 +933,7 @@ int CMixedStore::StoreBatch(CStore& store, CHN_ID chnId, const QString& camera, 
 {
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
         Inserts ins(db);
-        if (!ins.Prepare(db) || !insertBatch(ins, chnId, camera, t, batch, 0))
+        if (!ins.Prepare() || !insertBatch(ins, chnId, camera, t, batch, 0) || !ins.Finish(false))
             return int(SVC_ERR_DB_OPERATE);
         return int(SVC_OK);
     });
@@ -564,9 +1075,12 @@ int CMixedStore::KeepDemoFilled(CStore& store, N_TIME_T now)
     std::vector<std::pair<CHN_ID, QString>> cameras;
     if (const int rc = ReportingCameras(store, cameras))
         return rc;
-    if (cameras.empty())
-        return SVC_OK;
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        Inserts ins(db);
+        if (!checkDigestCounts(db) || !ins.Prepare())
+            return int(SVC_ERR_DB_OPERATE);
+        if (cameras.empty())
+            return ins.Finish(false) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
         QSqlQuery top(db);
         if (!run(db, top,
                  QStringLiteral("SELECT MAX(COALESCE((SELECT MAX(snap_time) FROM mixed_face_records), 0),"
@@ -576,9 +1090,6 @@ int CMixedStore::KeepDemoFilled(CStore& store, N_TIME_T now)
             || !top.next())
             return int(SVC_ERR_DB_OPERATE);
         const N_TIME_T from = std::max<N_TIME_T>(top.value(0).toLongLong() + 1, now - kDemoDays * 86400);
-        Inserts ins(db);
-        if (!ins.Prepare(db))
-            return int(SVC_ERR_DB_OPERATE);
         for (N_TIME_T slot = (from + kDemoSlot - 1) / kDemoSlot * kDemoSlot; slot <= now; slot += kDemoSlot) {
             CFaceRng rng(CFaceRng::Mix(quint64(slot) ^ 0x6d1c));
             const N_TIME_T t = std::min<N_TIME_T>(now, slot + rng.Pick(int(kDemoSlot)));
@@ -589,7 +1100,7 @@ int CMixedStore::KeepDemoFilled(CStore& store, N_TIME_T now)
             if (!insertBatch(ins, cam.first, cam.second, t, b, 0))
                 return int(SVC_ERR_DB_OPERATE);
         }
-        return trimToCap(db) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+        return ins.Finish(true) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
     });
 }
 
@@ -633,7 +1144,7 @@ bool CMixedStore::InsertRecords(QSqlDatabase& db, int kind, qint64 count, N_TIME
         t = from + N_TIME_T(span * rng.Unit());
     std::sort(times.begin(), times.end());
     Inserts ins(db);
-    if (!ins.Prepare(db))
+    if (!ins.Prepare())
         return false;
     qint64 written = 0;
     size_t next = 0;
@@ -680,7 +1191,7 @@ bool CMixedStore::InsertRecords(QSqlDatabase& db, int kind, qint64 count, N_TIME
         written += added;
         next += size_t(added);
     }
-    return trimToCap(db);
+    return ins.Finish(true);
 }
 
 int CMixedStore::StoreRecords(CStore& store, int kind, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed)
@@ -720,4 +1231,9 @@ qint64 CMixedStore::Count(CStore& store, int kind)
         || !q.next())
         return 0;
     return q.value(0).toLongLong();
+}
+
+void CMixedStore::SetRecordCap(qint64 cap)
+{
+    g_recordCap.store(cap > 0 ? cap : kRecordCap);
 }

@@ -49,6 +49,8 @@ public:
     static bool InsertRecords(QSqlDatabase& db, int kind, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed,
                               QString& error);
     static qint64 Count(CStore& store, int kind);
+    // The cap the writes keep (tests; 0: kRecordCap).
+    static void SetRecordCap(qint64 cap);
     // The cameras that report (flag 1), with their names.
     static int ReportingCameras(CStore& store, std::vector<std::pair<CHN_ID, QString>>& out);
 };

@@ -145,6 +145,11 @@ qint64 MixedRecordCount(int kind)
     return count;
 }
 
+void SetMixedRecordCap(qint64 cap)
+{
+    CMixedStore::SetRecordCap(cap);
+}
+
 int HeldMixedReports()
 {
     return CMixedLive::HeldReports();
