@@ -373,13 +373,15 @@ void tst_ChineseE2e::pageInChinese()
         pVehicle->PassingPage()->OnCellClicked(0, 1);
         QTRY_VERIFY(!pVehicle->PassingPage()->Detail()->IsFetching());
     }
-    // The detection records of page 24: the person search of today.
+    // The detection records of page 24: the person search of the last three
+    // days (today alone may hold nothing yet just after midnight).
     if (QLatin1String(QTest::currentDataTag()) == QLatin1String("mixed_records")) {
         auto* pMixed = qobject_cast<MixDetectionForm*>(pPage);
         QVERIFY(pMixed);
         pMixed->TabWidget()->setCurrentWidget(pMixed->RecordForm());
         QCOMPARE(pMixed->TabWidget()->tabText(pMixed->TabWidget()->currentIndex()), QStringLiteral("检测记录"));
         QTRY_VERIFY(pMixed->RecordForm()->isVisible());
+        pMixed->RecordForm()->PersonPage()->QuickButton(3)->click();
         pMixed->RecordForm()->PersonPage()->QueryButton()->click();
         QVERIFY(pMixed->RecordForm()->PersonPage()->RecordCount() > 0);
     }
