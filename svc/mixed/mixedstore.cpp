@@ -215,6 +215,15 @@ qint64 countMatches(int kind, const QByteArray& entries, const DigestFilter& f)
 {
     const int codes = int(keysOf(kind).size());
     const bool texts = kind == MIXED_RECORD_VEHICLE;
+    std::vector<std::string_view> parts;
+    for (const QByteArray& part : f.plateParts)
+        parts.emplace_back(part.constData(), size_t(part.size()));
+    std::vector<std::vector<std::string_view>> makes;
+    for (const auto& set : f.makes) {
+        makes.emplace_back();
+        for (const QByteArray& m : set)
+            makes.back().emplace_back(m.constData(), size_t(m.size()));
+    }
     const char* p = entries.constData();
     const char* const end = p + entries.size();
     qint64 n = 0;
@@ -232,15 +241,10 @@ qint64 countMatches(int kind, const QByteArray& entries, const DigestFilter& f)
             std::string_view plate, make;
             if (!readText(p, end, plate) || !readText(p, end, make))
                 return -1;
-            for (size_t i = 0; pass && i < f.plateParts.size(); ++i)
-                pass = plate.find(std::string_view(f.plateParts[i].constData(), size_t(f.plateParts[i].size())))
-                       != std::string_view::npos;
-            for (size_t i = 0; pass && i < f.makes.size(); ++i) {
-                const auto& set = f.makes[i];
-                pass = std::any_of(set.begin(), set.end(), [&](const QByteArray& m) {
-                    return std::string_view(m.constData(), size_t(m.size())) == make;
-                });
-            }
+            for (size_t i = 0; pass && i < makes.size(); ++i)
+                pass = std::find(makes[i].begin(), makes[i].end(), make) != makes[i].end();
+            for (size_t i = 0; pass && i < parts.size(); ++i)
+                pass = plate.find(parts[i]) != std::string_view::npos;
         }
         if (pass)
             ++n;
