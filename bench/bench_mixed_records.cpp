@@ -5,7 +5,7 @@
 // two attributes, with a plate part and with three makes, and page 500 of
 // the week's vehicle search (these calls run on the GUI thread), each also
 // as its count alone. Then a correctness check: the pages of the week follow
-// one another newest first.
+// one another newest first; last the first search after a restart.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mixed_records [records per kind]
 
@@ -190,6 +190,21 @@ int main(int argc, char** argv)
             ordered = false;
     }
     std::printf("  pages newest first without gaps or repeats: %s\n", ordered ? "yes" : "NO");
+
+    // The first search after a start also checks the kept counts once.
+    svc->CleanupService();
+    if (svc->StartupService() != 0
+        || svc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()) != 0) {
+        std::fprintf(stderr, "service restart or login failed\n");
+        return 1;
+    }
+    t.restart();
+    int firstTotal = 0;
+    const int firstRc = Run(Rows()[2], firstTotal);
+    std::printf("  first search after a start (%s): %.2f ms, total %d\n", Rows()[2].name, t.nsecsElapsed() / 1e6,
+                firstTotal);
+    if (firstRc != 0)
+        ordered = false;
     svc->CleanupService();
     return ordered ? 0 : 1;
 }
