@@ -103,8 +103,8 @@ const KeyTable& keysOf(int kind)
 
 // The digest: per kind, half hour, channel and camera name, the count of
 // the records and their codes packed one record after another (a byte per
-// code of the key table in its order; vehicles add the plate and the make
-// as texts with their lengths). Kept by this store's writes in their own
+// code of the key table in its order; vehicles add the make and the plate
+// with its length). Kept by this store's writes in their own
 // transactions; rebuilt from the records where records are deleted, and
 // wholly when a kind is marked stale (a write of anyone else).
 constexpr N_TIME_T kBucket = 1800;
@@ -187,7 +187,28 @@ std::vector<const char*> digestColumns(int kind)
     return out;
 }
 
+// A make as the digest holds it: a plain decimal number below kOtherMake
+// ("0", "12"; not "012" or " 12").
+constexpr quint16 kOtherMake = 65535;
+
+bool makeCodeOf(const QByteArray& id, quint16& out)
+{
+    if (id.isEmpty() || id.size() > 5 || (id.size() > 1 && id.at(0) == '0'))
+        return false;
+    quint32 v = 0;
+    for (char c : id) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + quint32(c - '0');
+    }
+    if (v >= kOtherMake)
+        return false;
+    out = quint16(v);
+    return true;
+}
+
 // Appends one record's digest entry to e; value(i) is its digest column i.
+// Vehicles: the codes, the make in two bytes, the plate.
 template <typename Value>
 void appendEntry(QByteArray& e, int kind, Value value)
 {
@@ -195,8 +216,13 @@ void appendEntry(QByteArray& e, int kind, Value value)
     for (int i = 0; i < codes; ++i)
         e.append(char(storedCodeByte(value(i))));
     if (kind == MIXED_RECORD_VEHICLE) {
+        const QVariant logo = value(codes + 1);
+        quint16 make = kOtherMake;
+        if (logo.userType() != QMetaType::QString || !makeCodeOf(logo.toByteArray(), make))
+            make = kOtherMake;
+        e.append(char(make & 0xff));
+        e.append(char(make >> 8));
         appendText(e, value(codes).toByteArray());
-        appendText(e, value(codes + 1).toByteArray());
     }
 }
 
@@ -206,7 +232,7 @@ struct DigestFilter
     bool usable = true;
     std::vector<std::pair<int, quint8>> codes;  // digest position, byte
     std::vector<QByteArray> plateParts;
-    std::vector<std::vector<QByteArray>> makes;
+    std::vector<std::vector<quint16>> makes;
     bool NeedsEntries() const { return !codes.empty() || !plateParts.empty() || !makes.empty(); }
 };
 
@@ -218,12 +244,6 @@ qint64 countMatches(int kind, const QByteArray& entries, const DigestFilter& f)
     std::vector<std::string_view> parts;
     for (const QByteArray& part : f.plateParts)
         parts.emplace_back(part.constData(), size_t(part.size()));
-    std::vector<std::vector<std::string_view>> makes;
-    for (const auto& set : f.makes) {
-        makes.emplace_back();
-        for (const QByteArray& m : set)
-            makes.back().emplace_back(m.constData(), size_t(m.size()));
-    }
     const char* p = entries.constData();
     const char* const end = p + entries.size();
     qint64 n = 0;
@@ -238,11 +258,15 @@ qint64 countMatches(int kind, const QByteArray& entries, const DigestFilter& f)
             }
         p += codes;
         if (texts) {
-            std::string_view plate, make;
-            if (!readText(p, end, plate) || !readText(p, end, make))
+            if (end - p < 2)
                 return -1;
-            for (size_t i = 0; pass && i < makes.size(); ++i)
-                pass = std::find(makes[i].begin(), makes[i].end(), make) != makes[i].end();
+            const quint16 make = quint16(quint8(p[0]) | (quint8(p[1]) << 8));
+            p += 2;
+            std::string_view plate;
+            if (!readText(p, end, plate))
+                return -1;
+            for (size_t i = 0; pass && i < f.makes.size(); ++i)
+                pass = std::find(f.makes[i].begin(), f.makes[i].end(), make) != f.makes[i].end();
             for (size_t i = 0; pass && i < parts.size(); ++i)
                 pass = plate.find(parts[i]) != std::string_view::npos;
         }
@@ -320,7 +344,7 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             continue;                       // accepted, sets nothing
         if (vehicle && key == 46 && op == 9) {
             QStringList marks;
-            std::vector<QByteArray> makes;
+            std::vector<quint16> makes;
             for (const QString& part : QString::fromStdString(item.strValue).split(QLatin1Char(','))) {
                 const QString id = part.trimmed();
                 if (id.isEmpty())
@@ -329,7 +353,11 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
                     return SVC_ERR_INVALID_PARAM;
                 marks << QStringLiteral("?");
                 partValues << id;
-                makes.push_back(id.toUtf8());
+                quint16 make = 0;
+                if (makeCodeOf(id.toUtf8(), make))
+                    makes.push_back(make);
+                else
+                    s.filter.usable = false;    // only the records can tell
             }
             if (marks.isEmpty())
                 return SVC_ERR_INVALID_PARAM;

@@ -255,6 +255,9 @@ private slots:
         QTest::newRow("vehicles, three makes")
             << vehicle << Items{{46, 9, "3,5,12"}} << QStringLiteral("logo_code IN ('3','5','12')") << weekAgo
             << qint64(kNow) << 0;
+        QTest::newRow("vehicles, a make written with a zero")
+            << vehicle << Items{{46, 9, "05,12"}} << QStringLiteral("logo_code IN ('05','12')") << weekAgo
+            << qint64(kNow) << 0;
         QTest::newRow("vehicles, makes and plate part")
             << vehicle << Items{{46, 9, "3, 5"}, {18, 5, "B"}}
             << QStringLiteral("logo_code IN ('3','5') AND instr(plate, 'B') > 0") << odd << oddEnd << 0;
