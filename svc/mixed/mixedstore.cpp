@@ -765,9 +765,13 @@ bool endDigestWrite(QSqlDatabase& db, DigestWriter& digest)
 bool trimToCap(QSqlDatabase& db, DigestWriter& digest)
 {
     for (int kind = MIXED_RECORD_FACE; kind <= MIXED_RECORD_VEHICLE; ++kind) {
+        // The digest is whole here (built again if stale, this write's
+        // part stored): its count is the records'.
         const QString table = QLatin1String(tableOf(kind));
         QSqlQuery c(db);
-        if (!run(db, c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {}, __LINE__, "mixed count") || !c.next())
+        if (!run(db, c, QStringLiteral("SELECT COALESCE(SUM(n), 0) FROM mixed_record_digest WHERE kind = ?"), {kind},
+                 __LINE__, "mixed count")
+            || !c.next())
             return false;
         const qint64 over = c.value(0).toLongLong() - g_recordCap.load();
         if (over <= 0)
