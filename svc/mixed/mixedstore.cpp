@@ -477,8 +477,14 @@ int digestSegments(QSqlDatabase& db, int kind, const QString& table, const Searc
         if (b < b0 || b > b1)
             continue;
         const qint64 n = entries ? countMatches(kind, q.value(2).toByteArray(), s.filter) : q.value(1).toLongLong();
-        if (n < 0)
+        if (n < 0) {
+            // Built again at the next write; the records answer until then.
+            q.finish();
+            QSqlQuery mark(db);
+            run(db, mark, QStringLiteral("INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (?)"), {kind},
+                __LINE__, "mixed digest state");
             return 0;
+        }
         counts[size_t(b - b0)] += n;
     }
     const qint64 top = (b1 + 1) * kBucket;
