@@ -6,9 +6,12 @@
 #include "svc/resultcode.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -127,20 +130,63 @@ bool codeByteOf(qint64 code, quint8& out)
     return true;
 }
 
-quint8 storedCodeByte(const QVariant& v)
+// A stored value as the digest reads it; data: a text's or a blob's bytes.
+struct Cell
 {
+    enum Type { Null, Integer, Text, Other } type = Null;
+    qint64 integer = 0;
+    const char* data = "";
+    int size = 0;
+};
+
+// A value about to be bound; keep holds its bytes.
+Cell cellOf(const QVariant& v, QByteArray& keep)
+{
+    Cell c;
     if (v.isNull())
-        return kNullCode;
-    quint8 b = kOtherCode;
+        return c;
     switch (v.userType()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-        if (!codeByteOf(v.toLongLong(), b))
-            b = kOtherCode;
-        break;
-    default: break;             // a real or a text never equals a code
+        c.type = Cell::Integer;
+        c.integer = v.toLongLong();
+        return c;
+    case QMetaType::QString: c.type = Cell::Text; break;
+    default: c.type = Cell::Other; break;
     }
+    keep = v.toByteArray();
+    c.data = keep.constData();
+    c.size = keep.size();
+    return c;
+}
+
+// Column col of a row read straight from the store.
+Cell cellOf(sqlite3_stmt* st, int col)
+{
+    Cell c;
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_NULL: return c;
+    case SQLITE_INTEGER:
+        c.type = Cell::Integer;
+        c.integer = sqlite3_column_int64(st, col);
+        return c;
+    case SQLITE_TEXT: c.type = Cell::Text; break;
+    default: c.type = Cell::Other; break;
+    }
+    const void* data = sqlite3_column_blob(st, col);
+    c.size = sqlite3_column_bytes(st, col);
+    c.data = data ? static_cast<const char*>(data) : "";
+    return c;
+}
+
+quint8 storedCodeByte(const Cell& c)
+{
+    if (c.type == Cell::Null)
+        return kNullCode;
+    quint8 b = kOtherCode;
+    if (c.type != Cell::Integer || !codeByteOf(c.integer, b))
+        b = kOtherCode;         // a real or a text never equals a code
     return b;
 }
 
@@ -216,13 +262,16 @@ void appendEntry(QByteArray& e, int kind, Value value)
     for (int i = 0; i < codes; ++i)
         e.append(char(storedCodeByte(value(i))));
     if (kind == MIXED_RECORD_VEHICLE) {
-        const QVariant logo = value(codes + 1);
+        // Each cell is used before the next is read.
+        const Cell logo = value(codes + 1);
         quint16 make = kOtherMake;
-        if (logo.userType() != QMetaType::QString || !makeCodeOf(logo.toByteArray(), make))
+        if (logo.type != Cell::Text || !makeCodeOf(QByteArray::fromRawData(logo.data, logo.size), make))
             make = kOtherMake;
         e.append(char(make & 0xff));
         e.append(char(make >> 8));
-        appendText(e, value(codes).toByteArray());
+        const Cell plate = value(codes);
+        appendText(e, plate.type == Cell::Null || plate.type == Cell::Integer ? QByteArray()
+                                                                             : QByteArray::fromRawData(plate.data, plate.size));
     }
 }
 
@@ -720,21 +769,41 @@ bool rebuildDigest(QSqlDatabase& db, DigestWriter& digest, int kind, bool whole,
     QVariantList times;
     if (!whole)
         times << b0 * kBucket << b1 * kBucket + kBucket - 1;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!run(db, q,
-             QStringLiteral("SELECT snap_time, chn_id, camera, %1 FROM %2%3")
-                 .arg(columns.join(QStringLiteral(", ")), table,
-                      whole ? QString() : QStringLiteral(" WHERE snap_time >= ? AND snap_time <= ?")),
-             times, __LINE__, "mixed digest records"))
+    // Read straight from the store: every record of the kind may pass here.
+    const QVariant handle = db.driver()->handle();
+    sqlite3* h = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                     ? *static_cast<sqlite3* const*>(handle.data())
+                     : nullptr;
+    const QByteArray sql = QStringLiteral("SELECT snap_time, chn_id, camera, %1 FROM %2%3")
+                               .arg(columns.join(QStringLiteral(", ")), table,
+                                    whole ? QString() : QStringLiteral(" WHERE snap_time >= ? AND snap_time <= ?"))
+                               .toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (!h || sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
         return false;
-    while (q.next()) {
-        digest.Add(kind, q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
-                   [&q](int i) { return q.value(3 + i); });
-        if (digest.Full() && !digest.Flush(db))
-            return false;
     }
-    return digest.Flush(db);
+    if (!whole) {
+        sqlite3_bind_int64(st, 1, times.at(0).toLongLong());
+        sqlite3_bind_int64(st, 2, times.at(1).toLongLong());
+    }
+    QByteArray cameraBytes;
+    QString camera;
+    bool ok = true;
+    int rc = SQLITE_ROW;
+    while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const Cell c = cellOf(st, 2);
+        if (cameraBytes.size() != c.size || std::memcmp(cameraBytes.constData(), c.data, size_t(c.size)) != 0
+            || camera.isNull()) {
+            cameraBytes = QByteArray(c.data, c.size);
+            camera = QString::fromUtf8(cameraBytes);
+        }
+        digest.Add(kind, sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1), camera,
+                   [st](int i) { return cellOf(st, 3 + i); });
+        ok = !digest.Full() || digest.Flush(db);
+    }
+    sqlite3_finalize(st);
+    return ok && rc == SQLITE_DONE && digest.Flush(db);
 }
 
 // Starts a write that keeps the digest: marks it as this store's own and
@@ -860,8 +929,9 @@ struct Inserts
         if (kind == 0)
             return true;
         const std::vector<int>& at = digestPositions(kind);
+        QByteArray keep;
         digest.Add(kind, v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toString(),
-                   [&](int i) { return v.at(at[size_t(i)]); });
+                   [&](int i) { return cellOf(v.at(at[size_t(i)]), keep); });
         return !digest.Full() || digest.Flush(db);
     }
     // Ends the write: the digest stored, the cap kept (trim).
