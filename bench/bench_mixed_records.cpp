@@ -5,7 +5,8 @@
 // two attributes, with a plate part and with three makes, and page 500 of
 // the week's vehicle search (these calls run on the GUI thread), each also
 // as its count alone. Then a correctness check: the pages of the week follow
-// one another newest first.
+// one another newest first; last the first search after a restart, and
+// the one that builds the digests again.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mixed_records [records per kind]
 
@@ -16,6 +17,8 @@
 
 #include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -190,6 +193,46 @@ int main(int argc, char** argv)
             ordered = false;
     }
     std::printf("  pages newest first without gaps or repeats: %s\n", ordered ? "yes" : "NO");
+
+    // The first search after a start also checks the kept counts once.
+    svc->CleanupService();
+    if (svc->StartupService() != 0
+        || svc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()) != 0) {
+        std::fprintf(stderr, "service restart or login failed\n");
+        return 1;
+    }
+    t.restart();
+    int firstTotal = 0;
+    const int firstRc = Run(Rows()[2], firstTotal);
+    std::printf("  first search after a start (%s): %.2f ms, total %d\n", Rows()[2].name, t.nsecsElapsed() / 1e6,
+                firstTotal);
+    if (firstRc != 0)
+        ordered = false;
+
+    // Once after an update from a store without the digests (or writes of
+    // another program): the first search builds them from the records.
+    svc->CleanupService();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
+        db.setDatabaseName(dir.path() + QStringLiteral("/wallclient.db"));
+        QSqlQuery q(db);
+        if (!db.open() || !q.exec(QStringLiteral("INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (1), (2), (3)")))
+            ordered = false;
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_raw"));
+    if (svc->StartupService() != 0
+        || svc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()) != 0) {
+        std::fprintf(stderr, "service restart or login failed\n");
+        return 1;
+    }
+    t.restart();
+    int rebuiltTotal = 0;
+    if (Run(Rows()[2], rebuiltTotal) != 0 || rebuiltTotal != firstTotal)
+        ordered = false;
+    std::printf("  first search building the digests again: %.0f ms, total %d\n", t.nsecsElapsed() / 1e6,
+                rebuiltTotal);
     svc->CleanupService();
     return ordered ? 0 : 1;
 }

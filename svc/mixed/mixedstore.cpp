@@ -6,9 +6,12 @@
 #include "svc/resultcode.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -103,8 +106,8 @@ const KeyTable& keysOf(int kind)
 
 // The digest: per kind, half hour, channel and camera name, the count of
 // the records and their codes packed one record after another (a byte per
-// code of the key table in its order; vehicles add the plate and the make
-// as texts with their lengths). Kept by this store's writes in their own
+// code of the key table in its order; vehicles add the make and the plate
+// with its length). Kept by this store's writes in their own
 // transactions; rebuilt from the records where records are deleted, and
 // wholly when a kind is marked stale (a write of anyone else).
 constexpr N_TIME_T kBucket = 1800;
@@ -127,20 +130,63 @@ bool codeByteOf(qint64 code, quint8& out)
     return true;
 }
 
-quint8 storedCodeByte(const QVariant& v)
+// A stored value as the digest reads it; data: a text's or a blob's bytes.
+struct Cell
 {
+    enum Type { Null, Integer, Text, Other } type = Null;
+    qint64 integer = 0;
+    const char* data = "";
+    int size = 0;
+};
+
+// A value about to be bound; keep holds its bytes.
+Cell cellOf(const QVariant& v, QByteArray& keep)
+{
+    Cell c;
     if (v.isNull())
-        return kNullCode;
-    quint8 b = kOtherCode;
+        return c;
     switch (v.userType()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-        if (!codeByteOf(v.toLongLong(), b))
-            b = kOtherCode;
-        break;
-    default: break;             // a real or a text never equals a code
+        c.type = Cell::Integer;
+        c.integer = v.toLongLong();
+        return c;
+    case QMetaType::QString: c.type = Cell::Text; break;
+    default: c.type = Cell::Other; break;
     }
+    keep = v.toByteArray();
+    c.data = keep.constData();
+    c.size = keep.size();
+    return c;
+}
+
+// Column col of a row read straight from the store.
+Cell cellOf(sqlite3_stmt* st, int col)
+{
+    Cell c;
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_NULL: return c;
+    case SQLITE_INTEGER:
+        c.type = Cell::Integer;
+        c.integer = sqlite3_column_int64(st, col);
+        return c;
+    case SQLITE_TEXT: c.type = Cell::Text; break;
+    default: c.type = Cell::Other; break;
+    }
+    const void* data = sqlite3_column_blob(st, col);
+    c.size = sqlite3_column_bytes(st, col);
+    c.data = data ? static_cast<const char*>(data) : "";
+    return c;
+}
+
+quint8 storedCodeByte(const Cell& c)
+{
+    if (c.type == Cell::Null)
+        return kNullCode;
+    quint8 b = kOtherCode;
+    if (c.type != Cell::Integer || !codeByteOf(c.integer, b))
+        b = kOtherCode;         // a real or a text never equals a code
     return b;
 }
 
@@ -187,7 +233,28 @@ std::vector<const char*> digestColumns(int kind)
     return out;
 }
 
+// A make as the digest holds it: a plain decimal number below kOtherMake
+// ("0", "12"; not "012" or " 12").
+constexpr quint16 kOtherMake = 65535;
+
+bool makeCodeOf(const QByteArray& id, quint16& out)
+{
+    if (id.isEmpty() || id.size() > 5 || (id.size() > 1 && id.at(0) == '0'))
+        return false;
+    quint32 v = 0;
+    for (char c : id) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + quint32(c - '0');
+    }
+    if (v >= kOtherMake)
+        return false;
+    out = quint16(v);
+    return true;
+}
+
 // Appends one record's digest entry to e; value(i) is its digest column i.
+// Vehicles: the codes, the make in two bytes, the plate.
 template <typename Value>
 void appendEntry(QByteArray& e, int kind, Value value)
 {
@@ -195,8 +262,16 @@ void appendEntry(QByteArray& e, int kind, Value value)
     for (int i = 0; i < codes; ++i)
         e.append(char(storedCodeByte(value(i))));
     if (kind == MIXED_RECORD_VEHICLE) {
-        appendText(e, value(codes).toByteArray());
-        appendText(e, value(codes + 1).toByteArray());
+        // Each cell is used before the next is read.
+        const Cell logo = value(codes + 1);
+        quint16 make = kOtherMake;
+        if (logo.type != Cell::Text || !makeCodeOf(QByteArray::fromRawData(logo.data, logo.size), make))
+            make = kOtherMake;
+        e.append(char(make & 0xff));
+        e.append(char(make >> 8));
+        const Cell plate = value(codes);
+        appendText(e, plate.type == Cell::Null || plate.type == Cell::Integer ? QByteArray()
+                                                                             : QByteArray::fromRawData(plate.data, plate.size));
     }
 }
 
@@ -206,7 +281,7 @@ struct DigestFilter
     bool usable = true;
     std::vector<std::pair<int, quint8>> codes;  // digest position, byte
     std::vector<QByteArray> plateParts;
-    std::vector<std::vector<QByteArray>> makes;
+    std::vector<std::vector<quint16>> makes;
     bool NeedsEntries() const { return !codes.empty() || !plateParts.empty() || !makes.empty(); }
 };
 
@@ -215,6 +290,9 @@ qint64 countMatches(int kind, const QByteArray& entries, const DigestFilter& f)
 {
     const int codes = int(keysOf(kind).size());
     const bool texts = kind == MIXED_RECORD_VEHICLE;
+    std::vector<std::string_view> parts;
+    for (const QByteArray& part : f.plateParts)
+        parts.emplace_back(part.constData(), size_t(part.size()));
     const char* p = entries.constData();
     const char* const end = p + entries.size();
     qint64 n = 0;
@@ -229,18 +307,17 @@ qint64 countMatches(int kind, const QByteArray& entries, const DigestFilter& f)
             }
         p += codes;
         if (texts) {
-            std::string_view plate, make;
-            if (!readText(p, end, plate) || !readText(p, end, make))
+            if (end - p < 2)
                 return -1;
-            for (size_t i = 0; pass && i < f.plateParts.size(); ++i)
-                pass = plate.find(std::string_view(f.plateParts[i].constData(), size_t(f.plateParts[i].size())))
-                       != std::string_view::npos;
-            for (size_t i = 0; pass && i < f.makes.size(); ++i) {
-                const auto& set = f.makes[i];
-                pass = std::any_of(set.begin(), set.end(), [&](const QByteArray& m) {
-                    return std::string_view(m.constData(), size_t(m.size())) == make;
-                });
-            }
+            const quint16 make = quint16(quint8(p[0]) | (quint8(p[1]) << 8));
+            p += 2;
+            std::string_view plate;
+            if (!readText(p, end, plate))
+                return -1;
+            for (size_t i = 0; pass && i < f.makes.size(); ++i)
+                pass = std::find(f.makes[i].begin(), f.makes[i].end(), make) != f.makes[i].end();
+            for (size_t i = 0; pass && i < parts.size(); ++i)
+                pass = plate.find(parts[i]) != std::string_view::npos;
         }
         if (pass)
             ++n;
@@ -316,7 +393,7 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             continue;                       // accepted, sets nothing
         if (vehicle && key == 46 && op == 9) {
             QStringList marks;
-            std::vector<QByteArray> makes;
+            std::vector<quint16> makes;
             for (const QString& part : QString::fromStdString(item.strValue).split(QLatin1Char(','))) {
                 const QString id = part.trimmed();
                 if (id.isEmpty())
@@ -325,7 +402,11 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
                     return SVC_ERR_INVALID_PARAM;
                 marks << QStringLiteral("?");
                 partValues << id;
-                makes.push_back(id.toUtf8());
+                quint16 make = 0;
+                if (makeCodeOf(id.toUtf8(), make))
+                    makes.push_back(make);
+                else
+                    s.filter.usable = false;    // only the records can tell
             }
             if (marks.isEmpty())
                 return SVC_ERR_INVALID_PARAM;
@@ -445,8 +526,14 @@ int digestSegments(QSqlDatabase& db, int kind, const QString& table, const Searc
         if (b < b0 || b > b1)
             continue;
         const qint64 n = entries ? countMatches(kind, q.value(2).toByteArray(), s.filter) : q.value(1).toLongLong();
-        if (n < 0)
+        if (n < 0) {
+            // Built again at the next write; the records answer until then.
+            q.finish();
+            QSqlQuery mark(db);
+            run(db, mark, QStringLiteral("INSERT OR IGNORE INTO mixed_digest_stale (kind) VALUES (?)"), {kind},
+                __LINE__, "mixed digest state");
             return 0;
+        }
         counts[size_t(b - b0)] += n;
     }
     const qint64 top = (b1 + 1) * kBucket;
@@ -682,21 +769,41 @@ bool rebuildDigest(QSqlDatabase& db, DigestWriter& digest, int kind, bool whole,
     QVariantList times;
     if (!whole)
         times << b0 * kBucket << b1 * kBucket + kBucket - 1;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!run(db, q,
-             QStringLiteral("SELECT snap_time, chn_id, camera, %1 FROM %2%3")
-                 .arg(columns.join(QStringLiteral(", ")), table,
-                      whole ? QString() : QStringLiteral(" WHERE snap_time >= ? AND snap_time <= ?")),
-             times, __LINE__, "mixed digest records"))
+    // Read straight from the store: every record of the kind may pass here.
+    const QVariant handle = db.driver()->handle();
+    sqlite3* h = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                     ? *static_cast<sqlite3* const*>(handle.data())
+                     : nullptr;
+    const QByteArray sql = QStringLiteral("SELECT snap_time, chn_id, camera, %1 FROM %2%3")
+                               .arg(columns.join(QStringLiteral(", ")), table,
+                                    whole ? QString() : QStringLiteral(" WHERE snap_time >= ? AND snap_time <= ?"))
+                               .toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (!h || sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
         return false;
-    while (q.next()) {
-        digest.Add(kind, q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
-                   [&q](int i) { return q.value(3 + i); });
-        if (digest.Full() && !digest.Flush(db))
-            return false;
     }
-    return digest.Flush(db);
+    if (!whole) {
+        sqlite3_bind_int64(st, 1, times.at(0).toLongLong());
+        sqlite3_bind_int64(st, 2, times.at(1).toLongLong());
+    }
+    QByteArray cameraBytes;
+    QString camera;
+    bool ok = true;
+    int rc = SQLITE_ROW;
+    while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const Cell c = cellOf(st, 2);
+        if (cameraBytes.size() != c.size || std::memcmp(cameraBytes.constData(), c.data, size_t(c.size)) != 0
+            || camera.isNull()) {
+            cameraBytes = QByteArray(c.data, c.size);
+            camera = QString::fromUtf8(cameraBytes);
+        }
+        digest.Add(kind, sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1), camera,
+                   [st](int i) { return cellOf(st, 3 + i); });
+        ok = !digest.Full() || digest.Flush(db);
+    }
+    sqlite3_finalize(st);
+    return ok && rc == SQLITE_DONE && digest.Flush(db);
 }
 
 // Starts a write that keeps the digest: marks it as this store's own and
@@ -733,9 +840,13 @@ bool endDigestWrite(QSqlDatabase& db, DigestWriter& digest)
 bool trimToCap(QSqlDatabase& db, DigestWriter& digest)
 {
     for (int kind = MIXED_RECORD_FACE; kind <= MIXED_RECORD_VEHICLE; ++kind) {
+        // The digest is whole here (built again if stale, this write's
+        // part stored): its count is the records'.
         const QString table = QLatin1String(tableOf(kind));
         QSqlQuery c(db);
-        if (!run(db, c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {}, __LINE__, "mixed count") || !c.next())
+        if (!run(db, c, QStringLiteral("SELECT COALESCE(SUM(n), 0) FROM mixed_record_digest WHERE kind = ?"), {kind},
+                 __LINE__, "mixed count")
+            || !c.next())
             return false;
         const qint64 over = c.value(0).toLongLong() - g_recordCap.load();
         if (over <= 0)
@@ -818,8 +929,9 @@ struct Inserts
         if (kind == 0)
             return true;
         const std::vector<int>& at = digestPositions(kind);
+        QByteArray keep;
         digest.Add(kind, v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toString(),
-                   [&](int i) { return v.at(at[size_t(i)]); });
+                   [&](int i) { return cellOf(v.at(at[size_t(i)]), keep); });
         return !digest.Full() || digest.Flush(db);
     }
     // Ends the write: the digest stored, the cap kept (trim).

@@ -255,6 +255,9 @@ private slots:
         QTest::newRow("vehicles, three makes")
             << vehicle << Items{{46, 9, "3,5,12"}} << QStringLiteral("logo_code IN ('3','5','12')") << weekAgo
             << qint64(kNow) << 0;
+        QTest::newRow("vehicles, a make written with a zero")
+            << vehicle << Items{{46, 9, "05,12"}} << QStringLiteral("logo_code IN ('05','12')") << weekAgo
+            << qint64(kNow) << 0;
         QTest::newRow("vehicles, makes and plate part")
             << vehicle << Items{{46, 9, "3, 5"}, {18, 5, "B"}}
             << QStringLiteral("logo_code IN ('3','5') AND instr(plate, 'B') > 0") << odd << oddEnd << 0;
@@ -314,6 +317,27 @@ private slots:
                kNow - 7 * kDay, kNow, 0);
         countsExact();
         sampleSearches();
+    }
+
+    // Damaged entries: the records answer, and the next start builds them
+    // again.
+    void damagedDigestBuiltAgain()
+    {
+        m_svc->CleanupService();
+        QVERIFY(RunOnStore(dbFile(), {QStringLiteral("UPDATE mixed_record_digest SET entries = substr(entries, 1, 3)"
+                                                     " WHERE kind = 3 AND length(entries) > 5")}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        agrees(MIXED_RECORD_VEHICLE, {{18, 5, "A"}}, QStringLiteral("instr(plate, 'A') > 0"), kNow - 7 * kDay, kNow, 0);
+        {
+            RawReader raw(dbFile());
+            QCOMPARE(raw.Column(QStringLiteral("SELECT kind FROM mixed_digest_stale")), (Keys{3}));
+        }
+        m_svc->CleanupService();
+        QCOMPARE(m_svc->StartupService(), 0);
+        sampleSearches();
+        countsExact();
+        RawReader raw(dbFile());
+        QCOMPARE(raw.One(QStringLiteral("SELECT COUNT(*) FROM mixed_record_digest WHERE length(entries) < 9")), qint64(0));
     }
 
     // A store of before the kept counts gets them from its records.
