@@ -399,11 +399,11 @@ int walCommitted(void* owner, sqlite3* db, const char* name, int pages)
 {
     g_commits.fetch_add(1);
     const WalCheckpointer::Frames limits = WalCheckpointer::Limits();
+    const unsigned generation = static_cast<unsigned>(reinterpret_cast<quintptr>(owner));
     if (pages >= limits.inlineCheckpoint)
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        WalCheckpointer::Finish(generation, db, name);
     else if (pages >= limits.request)
-        WalCheckpointer::Request(static_cast<unsigned>(reinterpret_cast<quintptr>(owner)),
-                                 sqlite3_db_filename(db, name));
+        WalCheckpointer::Request(generation, sqlite3_db_filename(db, name));
     return SQLITE_OK;
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 std::atomic<int> g_request{1000};
-std::atomic<int> g_inline{4000};
+std::atomic<int> g_inline{8000};
 std::atomic<quint64> g_done{0};
 
 class Checkpointer
@@ -28,6 +28,16 @@ public:
         if (!m_thread.joinable())
             m_thread = std::thread([this] { Run(); });
         m_wake.notify_one();
+    }
+
+    void Finish(unsigned owner, sqlite3* db, const char* name)
+    {
+        // After the thread's pass, if one is under way: a checkpoint cannot
+        // run beside another, and this one must finish the log.
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_pending.erase(owner);
+        m_idle.wait(lock, [&] { return m_busy != owner; });
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
 
     void Forget(unsigned owner)
@@ -141,6 +151,11 @@ void SetLimits(const Frames& frames)
 void Request(unsigned owner, const char* file)
 {
     instance().Request(owner, file);
+}
+
+void Finish(unsigned owner, sqlite3* db, const char* name)
+{
+    instance().Finish(owner, db, name);
 }
 
 void Forget(unsigned owner)

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+struct sqlite3;
+
 namespace WalCheckpointer {
 
 // Frames in the log from which a commit asks for a checkpoint, and from
@@ -16,7 +18,7 @@ namespace WalCheckpointer {
 struct Frames
 {
     int request = 1000;
-    int inlineCheckpoint = 4000;
+    int inlineCheckpoint = 8000;
 };
 Frames Limits();
 // Zero values put back the defaults (tests).
@@ -24,6 +26,9 @@ void SetLimits(const Frames& frames);
 
 // A checkpoint of file for the store owner; returns at once.
 void Request(unsigned owner, const char* file);
+// The committing connection's own checkpoint of name after any of owner's
+// under way on the thread (and in place of those asked).
+void Finish(unsigned owner, sqlite3* db, const char* name);
 // Waits for a checkpoint of owner's under way, drops its requests and
 // closes its connection; requests are ignored until Allow.
 void Forget(unsigned owner);
