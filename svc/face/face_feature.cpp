@@ -10,8 +10,12 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace FaceFeature {
 
@@ -74,6 +78,85 @@ Work baseOf(quint64 identity)
     Work w = normalVector(identity ^ kIdentitySalt);
     normalise(w);
     return w;
+}
+
+// The flat check's measure: the variance of the grey levels.
+constexpr double kFlatVariance = 16.0;
+
+// libjpeg's errors end the decode through a jump; its warnings are quiet.
+struct JpegErrors
+{
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr, int) {}
+
+// The grey variance of a JPEG decoded by libjpeg at a reduced scale (its
+// blocks' low frequencies only), the grey as Qt makes it. False when libjpeg
+// fails or the picture is under side pixels on either axis; width and height
+// are the picture's own once its header was read (else 0).
+bool reducedVariance(const QByteArray& jpeg, int side, int& width, int& height, double& variance)
+{
+    width = height = 0;
+    variance = 0;
+    std::vector<JSAMPLE> line;
+    jpeg_decompress_struct info;
+    std::memset(&info, 0, sizeof info);
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = jpegFailed;
+    errors.mgr.emit_message = jpegQuiet;
+    // Nothing with a destructor begins after the jump point.
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    width = static_cast<int>(info.image_width);
+    height = static_cast<int>(info.image_height);
+    if (width > kMaxWidth || height > kMaxHeight || width < side || height < side) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    // The largest reduction that keeps half the flat check's side.
+    unsigned denom = 8;
+    while (denom > 1 && std::min(width, height) / int(denom) < side / 2)
+        denom /= 2;
+    info.scale_num = 1;
+    info.scale_denom = denom;
+    info.out_color_space = JCS_RGB;
+    info.dct_method = JDCT_ISLOW;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    const unsigned w = info.output_width;
+    line.resize(size_t(w) * 3);
+    double sum = 0, sum2 = 0;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = line.data();
+        jpeg_read_scanlines(&info, &row, 1);
+        for (unsigned x = 0; x < w; ++x) {
+            const int g = qGray(line[3 * x], line[3 * x + 1], line[3 * x + 2]);
+            sum += g;
+            sum2 += double(g) * g;
+        }
+    }
+    const double n = double(w) * info.output_height;
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    variance = n > 0 ? sum2 / n - (sum / n) * (sum / n) : 0;
+    return true;
 }
 
 } // namespace
@@ -170,6 +253,32 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
         *generated = false;
     if (jpeg.size() > kMaxBytes)
         return 2099;
+    const bool jpegContent = jpeg.size() >= 3 && static_cast<uchar>(jpeg[0]) == 0xff
+                             && static_cast<uchar>(jpeg[1]) == 0xd8 && static_cast<uchar>(jpeg[2]) == 0xff;
+    quint64 id = 0, r = 0;
+    const bool seeded = jpegContent && FacePortrait::ReadComment(jpeg, id, r);
+    // A portrait's vector comes from its seeds: its pixels only serve the
+    // flat check, for which its blocks' low frequencies tell a picture far
+    // from flat or nearly flat at a fraction of the cost. The whole picture
+    // is still decoded, so damaged data fails alike; anything libjpeg does
+    // not take, and a measure near the limit, goes the full way below.
+    int width = 0, height = 0;
+    double quick = 0;
+    if (seeded && reducedVariance(jpeg, kFlatSide, width, height, quick)
+        && (quick < kFlatVariance * 0.375 || quick >= kFlatVariance * 2.5)) {
+        if (quick < kFlatVariance)
+            return 2135;
+        out = OfGenerated(id, r);
+        if (generated)
+            *generated = true;
+        if (identity)
+            *identity = id;
+        if (rendering)
+            *rendering = r;
+        return SVC_OK;
+    }
+    if (seeded && (width > kMaxWidth || height > kMaxHeight))
+        return 2144;
     QBuffer buffer;
     buffer.setData(jpeg);
     buffer.open(QIODevice::ReadOnly);
@@ -177,18 +286,13 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     const QByteArray format = reader.format();
     if (format.isEmpty())
         return 2100;
-    const bool jpegContent = jpeg.size() >= 3 && static_cast<uchar>(jpeg[0]) == 0xff
-                             && static_cast<uchar>(jpeg[1]) == 0xd8 && static_cast<uchar>(jpeg[2]) == 0xff;
     if (format != "jpeg" || !jpegContent)
         return reader.canRead() ? 2127 : 2100;
     const QSize size = reader.size();
     if (size.width() > kMaxWidth || size.height() > kMaxHeight)
         return 2144;
-    // A portrait's vector comes from its seeds: its pixels only serve the
-    // flat check, for which the decoder's own downscaling is enough. The
-    // whole picture is still decoded, so damaged data fails alike.
-    quint64 id = 0, r = 0;
-    const bool seeded = FacePortrait::ReadComment(jpeg, id, r);
+    // For the flat check of a portrait the decoder's own downscaling is
+    // enough.
     const bool reduced = seeded && size.width() >= kFlatSide && size.height() >= kFlatSide;
     if (reduced)
         reader.setScaledSize(QSize(kFlatSide, kFlatSide));
@@ -210,7 +314,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     }
     const double n = double(grey.width()) * grey.height();
     const double variance = sum2 / n - (sum / n) * (sum / n);
-    if (variance < 16.0)
+    if (variance < kFlatVariance)
         return 2135;
     if (seeded) {
         out = OfGenerated(id, r);
