@@ -13,7 +13,7 @@
 namespace {
 
 std::atomic<int> g_request{1000};
-std::atomic<int> g_inline{8000};
+std::atomic<int> g_inline{24000};
 std::atomic<quint64> g_done{0};
 
 class Checkpointer

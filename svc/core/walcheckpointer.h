@@ -18,7 +18,7 @@ namespace WalCheckpointer {
 struct Frames
 {
     int request = 1000;
-    int inlineCheckpoint = 8000;
+    int inlineCheckpoint = 24000;
 };
 Frames Limits();
 // Zero values put back the defaults (tests).
