@@ -30,8 +30,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QRunnable>
 #include <QThread>
+#include <QThreadPool>
 #include <QVBoxLayout>
+
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -245,33 +250,81 @@ void ImportBackground::OnImportFile(QString strFileName)
     emit show_error_msg(tr("Import finished."));
 }
 
+namespace {
+
+// A record read ahead, with its picture loaded and checked.
+struct ReadAhead
+{
+    bool bEnd = false;
+    bool bBlank = false;
+    qint64 nBytesRead = 0;
+    CFaceInfo oFace;
+    int nCode = 0;
+};
+
+} // namespace
+
 bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QString& strCsvDir)
 {
     std::list<CCustomProperty> lstProperty;
     bool bHaveProperties = false;
-    QStringList lstCell;
+    // The next record is read, and its picture loaded, on a thread of its
+    // own while the current one is added; one at a time, in file order.
+    auto fnRead = [&]() {
+        ReadAhead row;
+        QStringList lstCell;
+        if (!reader.ReadRecord(lstCell)) {
+            row.bEnd = true;
+            return row;
+        }
+        row.nBytesRead = reader.BytesRead();
+        row.bBlank = true;
+        for (const QString& str : qAsConst(lstCell))
+            row.bBlank = row.bBlank && str.trimmed().isEmpty();
+        if (row.bBlank)
+            return row;
+        if (!bHaveProperties) {
+            CServiceManager::GetInstance()->GetAllCustomProperty(lstProperty);
+            bHaveProperties = true;
+        }
+        row.nCode = ReadRow(lstCell, strCsvDir, lstProperty, row.oFace);
+        return row;
+    };
+    QThreadPool oReadPool;
+    oReadPool.setMaxThreadCount(1);
+    auto fnStart = [&]() {
+        auto pTask = std::make_shared<std::packaged_task<ReadAhead()>>(fnRead);
+        std::future<ReadAhead> oFuture = pTask->get_future();
+        oReadPool.start(QRunnable::create([pTask] { (*pTask)(); }));
+        return oFuture;
+    };
+    std::future<ReadAhead> oNext = fnStart();
+    // Every way out waits for the read under way: it uses this frame.
+    struct Waiter
+    {
+        std::future<ReadAhead>& oFuture;
+        ~Waiter()
+        {
+            if (oFuture.valid())
+                oFuture.wait();
+        }
+    } oWaiter{oNext};
     while (true) {
         // Without a timeout: a wait here would cost every row.
         if (m_oStop.tryAcquire()) {
             Flush();
             return false;
         }
-        if (!reader.ReadRecord(lstCell))
+        ReadAhead row = oNext.get();
+        if (row.bEnd)
             break;
-        Progress(int(qMin<qint64>(99, reader.BytesRead() * 100 / nSize)));
-        bool bBlank = true;
-        for (const QString& str : lstCell)
-            bBlank = bBlank && str.trimmed().isEmpty();
-        if (bBlank)
+        oNext = fnStart();
+        Progress(int(qMin<qint64>(99, row.nBytesRead * 100 / nSize)));
+        if (row.bBlank)
             continue;
-        if (!bHaveProperties) {
-            CServiceManager::GetInstance()->GetAllCustomProperty(lstProperty);
-            bHaveProperties = true;
-        }
-        CFaceInfo face;
-        const int nCode = ReadRow(lstCell, strCsvDir, lstProperty, face);
-        if (nCode != 0) {
-            Fail(face, CodeText(nCode));
+        CFaceInfo& face = row.oFace;
+        if (row.nCode != 0) {
+            Fail(face, CodeText(row.nCode));
             continue;
         }
         face.m_lIndex = 1;

@@ -11,6 +11,7 @@
 #include "schema.h"
 #include "svc/servicemanager.h"
 #include "treecache.h"
+#include "walcheckpointer.h"
 #include "svc/wall/wallcfgstore.h"
 #include "svc/wall/wallstore.h"
 
@@ -390,24 +391,30 @@ namespace {
 
 std::atomic<quint64> g_commits{0};
 
-// Called after each commit of a connection in WAL mode; checkpoints as
-// SQLite's own hook does, which this one replaces.
-int walCommitted(void*, sqlite3* db, const char* name, int pages)
+// Called after each commit of a connection in WAL mode, in place of
+// SQLite's own hook: the checkpoints it would make here are asked of the
+// checkpoint thread, until the commit finishes the last one itself. owner
+// is the store's generation.
+int walCommitted(void* owner, sqlite3* db, const char* name, int pages)
 {
     g_commits.fetch_add(1);
-    if (pages >= 1000)
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const WalCheckpointer::Frames limits = WalCheckpointer::Limits();
+    const unsigned generation = static_cast<unsigned>(reinterpret_cast<quintptr>(owner));
+    if (pages >= limits.inlineCheckpoint)
+        WalCheckpointer::Finish(generation, db, name);
+    else if (pages >= limits.request)
+        WalCheckpointer::Request(generation, sqlite3_db_filename(db, name));
     return SQLITE_OK;
 }
 
-void countCommits(QSqlDatabase& db)
+void countCommits(QSqlDatabase& db, unsigned generation)
 {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return;
     sqlite3* p = *static_cast<sqlite3* const*>(handle.data());
     if (p)
-        sqlite3_wal_hook(p, walCommitted, nullptr);
+        sqlite3_wal_hook(p, walCommitted, reinterpret_cast<void*>(quintptr(generation)));
 }
 
 } // namespace
@@ -415,6 +422,11 @@ void countCommits(QSqlDatabase& db)
 quint64 CStore::Commits()
 {
     return g_commits.load();
+}
+
+quint64 CStore::Checkpoints()
+{
+    return WalCheckpointer::Done();
 }
 
 QSqlDatabase CStore::Connection()
@@ -453,7 +465,7 @@ QSqlDatabase CStore::Connection()
             if (!ok)
                 STORE_LOG(4, QStringLiteral("Cannot set up %1: %2").arg(m_file, q.lastError().text()));
             else
-                countCommits(db);
+                countCommits(db, m_generation);
         } else {
             STORE_LOG(4, QStringLiteral("Cannot open %1: %2").arg(m_file, db.lastError().text()));
         }
@@ -483,6 +495,7 @@ int CStore::Open()
         QMutexLocker lock(&m_registry->mutex);
         m_registry->closed = false;
     }
+    WalCheckpointer::Allow(m_generation);
     const QFileInfo info(m_file);
     if (!SvcPrivateFiles::MakeFolder(info.absolutePath())) {
         STORE_LOG(5, QStringLiteral("Cannot create the folder of %1").arg(m_file));
@@ -513,6 +526,8 @@ void CStore::Close()
         t_versionQuery.query.reset();
     if (t_channelQuery.generation == m_generation)
         t_channelQuery.query.reset();
+    // Its connection goes first: the last one closed ends the log.
+    WalCheckpointer::Forget(m_generation);
     QMutexLocker lock(&m_registry->mutex);
     m_registry->closed = true;
     for (const QString& name : qAsConst(m_registry->names))

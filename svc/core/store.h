@@ -37,6 +37,9 @@ public:
     // Commits of the store's connections so far, counted after each one
     // has taken place (any store of the process).
     static quint64 Commits();
+    // Checkpoints of the stores' logs made beside the commits so far (any
+    // store of the process).
+    static quint64 Checkpoints();
 
     int SchemaVersion();
 

@@ -697,8 +697,9 @@ int CFaceStore::EditMember(CStore& store, const CFaceInfo& face)
 }
 
 int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& faces,
-                           std::list<CBatchTaskResult>& results, CFaceChange& change)
+                           std::list<CBatchTaskResult>& results, CFaceChange& change, const LogInTx& log)
 {
+    bool logged = false;
     results.clear();
     change = CFaceChange();
     std::list<CBatchTaskResult> answers;
@@ -763,11 +764,23 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
             res.nResult = code;
             answers.push_back(res);
         }
+        logged = false;
+        if (log) {
+            int first = SVC_OK;
+            for (const CBatchTaskResult& r : answers) {
+                if (r.nResult != SVC_OK) {
+                    first = r.nResult;
+                    break;
+                }
+            }
+            logged = log(db, added.empty() ? first : int(SVC_OK), added);
+        }
         return int(SVC_OK);
     });
     if (rc != SVC_OK)
         return FailAll(faces, rc, results);
     results.swap(answers);
+    change.logged = logged;
     change.members = added;
     if (!added.empty()) {
         change.libs.insert(kRootLib);

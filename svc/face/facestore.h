@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <list>
 #include <memory>
 #include <set>
@@ -24,6 +25,7 @@ struct CFaceChange
     std::list<qint64> members;      // members added, changed or deleted
     std::set<qint64> libs;          // libraries whose members changed
     bool tasks = false;             // monitoring tasks lost members
+    bool logged = false;            // the operation's log line went with it
 };
 
 class CFaceStore
@@ -66,8 +68,12 @@ public:
     // Saves the member's fields but ID type and number; a null picture
     // keeps the stored one.
     static int EditMember(CStore& store, const CFaceInfo& face);
+    // log (when given) writes the operation's log line inside the change's
+    // transaction, with the code the call answers when nothing was added
+    // (0 otherwise) and the ids added: false when it could not.
+    using LogInTx = std::function<bool(QSqlDatabase& db, int rc, const std::list<qint64>& added)>;
     static int AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& faces,
-                          std::list<CBatchTaskResult>& results, CFaceChange& change);
+                          std::list<CBatchTaskResult>& results, CFaceChange& change, const LogInTx& log = {});
     static int DeleteMembers(CStore& store, const std::list<qint64>& ids, std::list<CBatchTaskResult>& results,
                              CFaceChange& change);
     static int AssignMembers(CStore& store, const std::list<qint64>& ids, qint64 libId,

@@ -184,9 +184,21 @@ int CServiceManager::BatchAddFace(qint64 libId, std::list<CFaceInfo>& lstFace, s
     if (call.rc)
         return CFaceStore::FailAll(lstFace, call.rc, lstResult);
     CFaceChange change;
-    const int rc = CFaceStore::AddMembers(*d->store, libId, lstFace, lstResult, change);
-    SvcOps::Log(*d, "BatchAddFace", change.members.empty() ? rc : SVC_OK, idsText(change.members),
-                QString::number(libId));
+    // The log line goes in the change's own transaction; when that does not
+    // commit it is written after, as for any operation.
+    qint64 purged = 0;
+    const SvcOps::OpRow* row = SvcOps::Find("BatchAddFace");
+    const int rc = CFaceStore::AddMembers(
+        *d->store, libId, lstFace, lstResult, change,
+        [&](QSqlDatabase& db, int logRc, const std::list<qint64>& added) {
+            return !row || row->logCode < 0
+                   || OpLog::WriteInTx(*d, db, logRc, row->logCode, purged, idsText(added), QString::number(libId));
+        });
+    if (change.logged)
+        OpLog::EmitPurged(*d, purged);
+    else
+        SvcOps::Log(*d, "BatchAddFace", change.members.empty() ? rc : SVC_OK, idsText(change.members),
+                    QString::number(libId));
     emitChange(*d, change, 0);
     return faceLogged(rc, __LINE__, "BatchAddFace", QString::number(libId));
 }

@@ -62,15 +62,18 @@ void OpLog::SkipNextRefusal(int code)
     t_skipRefusalCode = code;
 }
 
-int OpLog::Write(CServiceManagerPrivate& d, int rc, int code, const QString& param1, const QString& param2,
-                 const QString& devName, const QString& user)
+namespace {
+
+// The record of a line; false when it is not written (no store, or a
+// refusal logged as the call opened).
+bool recordOf(CServiceManagerPrivate& d, int rc, int code, const QString& param1, const QString& param2,
+              const QString& user, CLogBean& rec)
 {
     const int skip = t_skipRefusalCode;
     t_skipRefusalCode = -1;
     if (!d.store || (skip == code && rc == SVC_ERR_NO_PERMISSION))
-        return rc;
-    CLogBean rec;
-    Classify(code, rec.nLogType, rec.nLogModule);
+        return false;
+    OpLog::Classify(code, rec.nLogType, rec.nLogModule);
     rec.nLogCode = code;
     rec.nResult = rc;
     rec.strParam1 = param1.toStdString();
@@ -85,10 +88,37 @@ int OpLog::Write(CServiceManagerPrivate& d, int rc, int code, const QString& par
     rec.strLogTime = QDateTime::fromSecsSinceEpoch(CSvcConfig::Instance().Now(), Qt::UTC)
                          .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                          .toStdString();
+    return true;
+}
+
+} // namespace
+
+int OpLog::Write(CServiceManagerPrivate& d, int rc, int code, const QString& param1, const QString& param2,
+                 const QString& devName, const QString& user)
+{
+    CLogBean rec;
+    if (!recordOf(d, rc, code, param1, param2, user, rec))
+        return rc;
     qint64 purged = 0;
-    if (COpLogStore::Add(*d.store, rec, devName, purged) == 0 && purged > 0)
-        d.Emit(EVENT_OPERATION_LOG_PURGED, EVENT_GROUP_OPERATION_LOG, purged);
+    if (COpLogStore::Add(*d.store, rec, devName, purged) == 0)
+        EmitPurged(d, purged);
     return rc;
+}
+
+bool OpLog::WriteInTx(CServiceManagerPrivate& d, QSqlDatabase& db, int rc, int code, qint64& purged,
+                      const QString& param1, const QString& param2)
+{
+    purged = 0;
+    CLogBean rec;
+    if (!recordOf(d, rc, code, param1, param2, QString(), rec))
+        return true;
+    return COpLogStore::AddInTx(db, rec, QString(), purged) == SVC_OK;
+}
+
+void OpLog::EmitPurged(CServiceManagerPrivate& d, qint64 purged)
+{
+    if (purged > 0)
+        d.Emit(EVENT_OPERATION_LOG_PURGED, EVENT_GROUP_OPERATION_LOG, purged);
 }
 
 int OpLog::LoggedChannel(CServiceManagerPrivate& d, int rc, int code, qint64 chnId, const QString& param2)

@@ -9,6 +9,7 @@
 #include <list>
 
 class CServiceManagerPrivate;
+class QSqlDatabase;
 
 namespace OpLog {
 
@@ -23,6 +24,13 @@ int Write(CServiceManagerPrivate& d, int rc, int code, const QString& param1 = Q
           const QString& param2 = QString(), const QString& devName = QString(), const QString& user = QString());
 int Logged(CServiceManagerPrivate& d, int rc, int code, const QString& param1 = QString(),
            const QString& param2 = QString(), const QString& devName = QString(), const QString& user = QString());
+// Write inside the operation's own write transaction on db: the line is
+// kept only with the change. true when it was written there (or is not to
+// be written); then purged is what the retention removed, for the notice
+// after the commit (EmitPurged).
+bool WriteInTx(CServiceManagerPrivate& d, QSqlDatabase& db, int rc, int code, qint64& purged,
+               const QString& param1 = QString(), const QString& param2 = QString());
+void EmitPurged(CServiceManagerPrivate& d, qint64 purged);
 
 // The refusal of a call with code was logged as the call opened: the
 // operation's own line of that refusal (next Write of code with 5070 on

@@ -60,6 +60,21 @@ bool opLogPurge(QSqlDatabase& db, qint64& purged)
     return true;
 }
 
+// The records and the purge, inside a write transaction on db.
+bool opLogInsert(QSqlDatabase& db, const std::list<CLogBean>& recs, const QString& devName, qint64& purged)
+{
+    {
+        CStoreQuery q(db, opLogInsertSql());
+        if (!q.IsPrepared())
+            return false;
+        for (const CLogBean& r : recs) {
+            if (!q.Run(opLogValues(r, devName), kOpLogStoreSource, __LINE__, "operation log insert"))
+                return false;
+        }
+    }
+    return opLogPurge(db, purged);
+}
+
 } // namespace
 
 int COpLogStore::Add(CStore& store, const CLogBean& rec, const QString& devName, qint64& purged)
@@ -73,18 +88,15 @@ int COpLogStore::AddMany(CStore& store, const std::list<CLogBean>& recs, const Q
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;
-    {
-        CStoreQuery q(tx.Db(), opLogInsertSql());
-        if (!q.IsPrepared())
-            return SVC_ERR_DB_OPERATE;
-        for (const CLogBean& r : recs) {
-            if (!q.Run(opLogValues(r, devName), kOpLogStoreSource, __LINE__, "operation log insert"))
-                return SVC_ERR_DB_OPERATE;
-        }
-    }
-    if (!opLogPurge(tx.Db(), purged))
+    if (!opLogInsert(tx.Db(), recs, devName, purged))
         return SVC_ERR_DB_OPERATE;
     return tx.Commit() ? SVC_OK : SVC_ERR_DB_OPERATE;
+}
+
+int COpLogStore::AddInTx(QSqlDatabase& db, const CLogBean& rec, const QString& devName, qint64& purged)
+{
+    purged = 0;
+    return opLogInsert(db, {rec}, devName, purged) ? SVC_OK : SVC_ERR_DB_OPERATE;
 }
 
 int COpLogStore::Count(CStore& store, const QString& where, const QVariantList& values, unsigned& count)

@@ -9,6 +9,7 @@
 #include <list>
 
 class CStore;
+class QSqlDatabase;
 
 class COpLogStore
 {
@@ -18,6 +19,9 @@ public:
     static int Add(CStore& store, const CLogBean& rec, const QString& devName, qint64& purged);
     // Many records in one transaction (site generation, benchmarks).
     static int AddMany(CStore& store, const std::list<CLogBean>& recs, const QString& devName, qint64& purged);
+    // One record inside the caller's write transaction on db (kept or
+    // rolled back with it).
+    static int AddInTx(QSqlDatabase& db, const CLogBean& rec, const QString& devName, qint64& purged);
 
     // Counts the records of the SQL condition (from LogCondition::Parse)
     // and keeps it for Page.

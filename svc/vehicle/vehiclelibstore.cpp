@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -353,16 +354,17 @@ std::vector<int> checkVehicles(const std::list<CVehicleInfo>& vehicles)
         }
     };
     const int helpers = items.size() < 2 ? 0 : std::min(int(items.size()) - 1, photoCheckers().maxThreadCount());
-    QSemaphore done;
+    // Each helper is through with what lives here before it releases; the
+    // semaphore itself lives on with the last helper to let go of it.
+    const auto done = std::make_shared<QSemaphore>();
     for (int i = 0; i < helpers; ++i) {
-        photoCheckers().start([&] {
+        photoCheckers().start([&work, done] {
             work();
-            done.release();
+            done->release();
         });
     }
     work();
-    // The helpers use what lives here: every one has ended before it goes.
-    done.acquire(helpers);
+    done->acquire(helpers);
     return checks;
 }
 

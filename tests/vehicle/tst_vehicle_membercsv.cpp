@@ -356,6 +356,53 @@ private slots:
         QCOMPARE(nAssigned, 40);
     }
 
+    // A refused line after a full request is listed after that request's
+    // own refusals, as the file orders them; not at all once the library is
+    // full.
+    void importOrder_data()
+    {
+        QTest::addColumn<QList<int>>("script");
+        QTest::addColumn<QStringList>("failed");
+        QTest::addColumn<QList<int>>("calls");
+        QTest::addColumn<int>("assigned");
+        QList<int> refused, full;
+        for (int i = 0; i < 39; ++i) {
+            refused << (i == 5 || i == 35 ? 2127 : 0);
+            full << (i < 10 ? 0 : 2105);
+        }
+        const QString strFormat = QStringLiteral("Invalid image format. Only JPG is allowed.");
+        QTest::newRow("refusals in file order")
+            << refused << QStringList{"K5|" + strFormat, "|The vehicle plate number must not be empty.", "K36|" + strFormat}
+            << QList<int>{int(VehicleImportBackground::kAddBatch), 7} << 37;
+        QTest::newRow("full in the first request") << full << QStringList{}
+                                                   << QList<int>{int(VehicleImportBackground::kAddBatch)} << 10;
+    }
+    void importOrder()
+    {
+        QFETCH(QList<int>, script);
+        QFETCH(QStringList, failed);
+        QFETCH(QList<int>, calls);
+        QFETCH(int, assigned);
+        // 40 lines; the 34th has no plate.
+        const QString strFile = m_dir.filePath(QStringLiteral("csv/order.csv"));
+        QByteArray ba = CsvWriter::Line(HeaderFields());
+        for (int i = 0; i < 40; ++i)
+            ba += (i == 33 ? QStringLiteral(",Red\r\n") : QStringLiteral("K%1\r\n").arg(i)).toUtf8();
+        WriteFile(strFile, ba);
+        ScriptedImport worker(7);
+        worker.lstScript = script;
+        QStringList lstFailed;
+        int nAssigned = 0;
+        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+                [&](CVehicleInfo info, QString str) { lstFailed << QString::fromStdString(info.strPlateNo) + '|' + str; });
+        connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, this,
+                [&](QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>&) { nAssigned += lstVehicle.size(); });
+        worker.OnImportFile(strFile);
+        QCOMPARE(lstFailed, failed);
+        QCOMPARE(worker.lstCalls, calls);
+        QCOMPARE(nAssigned, assigned);
+    }
+
     void importStops()
     {
         const QString strFile = m_dir.filePath(QStringLiteral("csv/stop.csv"));

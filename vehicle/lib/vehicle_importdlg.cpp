@@ -27,6 +27,11 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 void Log(int nLevel, int nLine, const QString& strText)
@@ -38,6 +43,69 @@ void Log(int nLevel, int nLine, const QString& strText)
 constexpr COMMON_ID kRootLibId = 1;
 
 } // namespace
+
+// Runs one request at a time on a thread of its own, so that the worker
+// reads the lines of the next request meanwhile. Its calls never overlap:
+// the worker waits for one before it sends the next or assigns.
+class VehicleImportBackground::Sender
+{
+public:
+    Sender() : m_oThread([this] { Run(); }) {}
+    ~Sender()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_oMutex);
+            m_bQuit = true;
+        }
+        m_oWake.notify_all();
+        m_oThread.join();
+    }
+    Sender(const Sender&) = delete;
+    Sender& operator=(const Sender&) = delete;
+
+    void Start(std::function<void()> fnJob)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_oMutex);
+            m_fnJob = std::move(fnJob);
+            m_bDone = false;
+        }
+        m_oWake.notify_all();
+    }
+    void Wait()
+    {
+        std::unique_lock<std::mutex> lock(m_oMutex);
+        m_oWake.wait(lock, [this] { return m_bDone; });
+    }
+
+private:
+    void Run()
+    {
+        for (;;) {
+            std::function<void()> fnJob;
+            {
+                std::unique_lock<std::mutex> lock(m_oMutex);
+                m_oWake.wait(lock, [this] { return m_bQuit || m_fnJob; });
+                if (!m_fnJob)
+                    return;
+                fnJob.swap(m_fnJob);
+            }
+            fnJob();
+            {
+                std::lock_guard<std::mutex> lock(m_oMutex);
+                m_bDone = true;
+            }
+            m_oWake.notify_all();
+        }
+    }
+
+    std::mutex m_oMutex;
+    std::condition_variable m_oWake;
+    std::function<void()> m_fnJob;
+    bool m_bDone = true;
+    bool m_bQuit = false;
+    std::thread m_oThread;
+};
 
 VehicleImportBackground::VehicleImportBackground(COMMON_ID lLibId, QObject* parent)
     : QObject(parent), m_lLibId(lLibId)
@@ -124,12 +192,38 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     const qint64 nSize = file.size();
     QStringList lstField;
     std::list<CVehicleInfo> lstPending;
+    // A full request goes out on the sender's thread while the next lines
+    // are read; the lines refused meanwhile are listed after its results,
+    // in the order of the file, and not at all once the library is full.
+    std::list<CVehicleInfo> lstSent;
+    std::list<CBatchTaskResult> lstSentResult;
+    QList<QPair<CVehicleInfo, QString>> lstHeld;
+    bool bSent = false;
+    // Goes before what its request uses.
+    std::unique_ptr<Sender> pSender;
+    const auto fnFinishSent = [&]() -> bool {
+        if (!bSent)
+            return true;
+        pSender->Wait();
+        bSent = false;
+        const bool bRoom = TakeResults(lstSent, lstSentResult);
+        lstSentResult.clear();
+        if (bRoom && m_lstNew.size() >= kAssignBatch)
+            FlushAssign();
+        if (bRoom) {
+            for (const auto& held : lstHeld)
+                Fail(held.first, held.second);
+        }
+        lstHeld.clear();
+        return bRoom;
+    };
     bool bFull = false;
     while (!bFull) {
         // Asked without waiting: a wait here would be paid on every line.
         if (m_oStop.tryAcquire()) {
             // The lines read so far are still added and assigned.
-            AddPending(lstPending);
+            if (fnFinishSent())
+                AddPending(lstPending);
             FlushAssign();
             return;
         }
@@ -140,18 +234,31 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
             continue;
         CVehicleInfo info;
         if (const int nCode = VehicleMemberCsv::ReadLine(header, lstField, strCsvDir, info)) {
-            Fail(info, VehicleMemberCsv::CodeText(nCode));
+            if (bSent) {
+                info.baPicData = QByteArray();
+                lstHeld.append(qMakePair(info, VehicleMemberCsv::CodeText(nCode)));
+            } else {
+                Fail(info, VehicleMemberCsv::CodeText(nCode));
+            }
             continue;
         }
         // Its position in the request, 1 and up.
         info.nIndex = int(lstPending.size()) + 1;
         lstPending.push_back(std::move(info));
-        if (lstPending.size() >= size_t(kAddBatch))
-            bFull = !AddPending(lstPending);
-        if (m_lstNew.size() >= kAssignBatch)
-            FlushAssign();
+        if (lstPending.size() >= size_t(kAddBatch)) {
+            if (!fnFinishSent()) {
+                bFull = true;
+                break;
+            }
+            lstSent.swap(lstPending);
+            lstPending.clear();
+            if (!pSender)
+                pSender = std::make_unique<Sender>();
+            pSender->Start([this, &lstSent, &lstSentResult] { AddOne(lstSent, lstSentResult); });
+            bSent = true;
+        }
     }
-    if (!bFull)
+    if (!bFull && fnFinishSent())
         AddPending(lstPending);
     FlushAssign();
     emit set_progress(100);
@@ -164,6 +271,12 @@ bool VehicleImportBackground::AddPending(std::list<CVehicleInfo>& lstPending)
         return true;
     std::list<CBatchTaskResult> lstResult;
     AddOne(lstPending, lstResult);
+    return TakeResults(lstPending, lstResult);
+}
+
+bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending,
+                                          const std::list<CBatchTaskResult>& lstResult)
+{
     if (lstResult.empty()) {
         Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
         for (const CVehicleInfo& info : lstPending)

@@ -14,6 +14,7 @@
 #include <QSemaphore>
 
 #include <list>
+#include <memory>
 
 class QFrame;
 class QLineEdit;
@@ -60,8 +61,13 @@ private:
     // Adds the lines read and not yet sent, in one request; false when the
     // library is full.
     bool AddPending(std::list<CVehicleInfo>& lstPending);
+    // The results of a request of lstSent: refused lines listed, new
+    // vehicles kept for the assignment; false when the library is full.
+    bool TakeResults(std::list<CVehicleInfo>& lstSent, const std::list<CBatchTaskResult>& lstResult);
     // Hands the vehicles added since the last call to the assignment.
     void FlushAssign();
+
+    class Sender;
 
     COMMON_ID m_lLibId;
     QSemaphore m_oStop;

@@ -9,8 +9,11 @@
 #include "svc/resultcode.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace face_test;
@@ -58,6 +61,28 @@ QImage flat(int w, int h)
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(QColor(120, 120, 120));
+    return image;
+}
+
+// A grey picture with an ellipse amplitude levels lighter.
+QImage faintShape(int w, int h, int amplitude)
+{
+    QImage image = flat(w, h);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120 + amplitude, 120 + amplitude, 120 + amplitude));
+    p.drawEllipse(QRect(w / 4, h / 4, w / 2, h / 2));
+    return image;
+}
+
+// Squares of red and green that are nearly the same grey.
+QImage redGreen(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, (x / 16 + y / 16) % 2 ? qRgb(200, 60, 0) : qRgb(40, 170, 0));
+    }
     return image;
 }
 
@@ -122,6 +147,73 @@ private slots:
             << FacePortrait::WithComment(encode(gradient(640, 480), "JPG"), comment) << 0;
         QTest::newRow("wider than 1920, portrait comment")
             << FacePortrait::WithComment(encode(gradient(1921, 1000), "JPG", 60), comment) << 2144;
+        // Near the flat check's limit, and what a quicker look could take
+        // otherwise than the full one.
+        QTest::newRow("faint shape 10, portrait comment")
+            << FacePortrait::WithComment(encode(faintShape(300, 370, 10), "JPG"), comment) << 2135;
+        QTest::newRow("faint shape 12, portrait comment")
+            << FacePortrait::WithComment(encode(faintShape(300, 370, 12), "JPG"), comment) << 0;
+        QTest::newRow("noise 12, portrait comment")
+            << FacePortrait::WithComment(encode(noise(300, 370, 12), "JPG"), comment) << 2135;
+        QTest::newRow("noise 14, portrait comment")
+            << FacePortrait::WithComment(encode(noise(300, 370, 14), "JPG"), comment) << 0;
+        QTest::newRow("red and green of one grey, portrait comment")
+            << FacePortrait::WithComment(encode(redGreen(300, 370), "JPG"), comment) << 2135;
+        QTest::newRow("grey JPEG, portrait comment")
+            << FacePortrait::WithComment(
+                   encode(noise(300, 370, 40).convertToFormat(QImage::Format_Grayscale8), "JPG"), comment)
+            << 0;
+        QTest::newRow("64 x 64, portrait comment")
+            << FacePortrait::WithComment(encode(faintShape(64, 64, 40), "JPG"), comment) << 0;
+        QTest::newRow("portrait cut in its data") << portrait.left(portrait.size() / 2) << 0;
+        QByteArray marker = portrait;
+        marker[marker.size() / 2] = char(0xff);
+        marker[marker.size() / 2 + 1] = char(0xc0);
+        QTest::newRow("portrait with a frame marker in its data") << marker << 2100;
+    }
+
+    // What is stored of a picture: the SHA-256 of its bytes, and the vector
+    // of its seeds (a portrait) or of its pixels.
+    void storedPicture_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<bool>("seeded");
+        QTest::newRow("generated portrait") << FacePortrait::Render(31, 4, 1) << true;
+        QTest::newRow("drawn photo") << encode(gradient(640, 480), "JPG") << false;
+        QTest::newRow("noisy photo") << encode(noise(300, 370, 40), "JPG") << false;
+        QTest::newRow("drawn photo, portrait comment")
+            << FacePortrait::WithComment(encode(gradient(640, 480), "JPG"), FacePortrait::CommentText(31, 4)) << true;
+    }
+    void storedPicture()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(bool, seeded);
+        CFaceInfo face = Person("Stored Picture", "STORED01");
+        face.m_byPicData = picture;
+        std::list<CFaceInfo> faces{face};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddFace(kContractors, faces, results), 0);
+        const qint64 memberId = results.front().lResultId;
+        QByteArray digest, feature;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stored_picture"));
+            db.setDatabaseName(m_dir->path() + QStringLiteral("/wallclient.db"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT p.digest, p.feature FROM face_members m"
+                                     " JOIN face_pictures p ON p.id = m.pic_id WHERE m.id = ?"));
+            q.addBindValue(memberId);
+            QVERIFY(q.exec() && q.next());
+            digest = q.value(0).toByteArray();
+            feature = q.value(1).toByteArray();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("stored_picture"));
+        QCOMPARE(digest, QCryptographicHash::hash(picture, QCryptographicHash::Sha256));
+        quint64 identity = 0, rendering = 0;
+        QCOMPARE(FacePortrait::ReadComment(picture, identity, rendering), seeded);
+        const FaceFeature::Vector expected =
+            seeded ? FaceFeature::OfGenerated(identity, rendering) : FaceFeature::OfImage(QImage::fromData(picture));
+        QCOMPARE(feature, FaceFeature::Pack(expected));
     }
     void pictures()
     {

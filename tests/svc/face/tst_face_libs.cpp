@@ -634,6 +634,54 @@ private slots:
                                      QStringLiteral("175 0 %1 ").arg(id), QStringLiteral("176 0 %1 ").arg(id)}));
     }
 
+    // The line of an add: its ids and 0 when any was added, else the code of
+    // the first refusal (or of the call) and no ids.
+    void operationLogOfAdds_data()
+    {
+        QTest::addColumn<QStringList>("idNos");
+        QTest::addColumn<bool>("missingLibrary");
+        QTest::addColumn<int>("rc");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("logged");
+        QTest::newRow("all added") << QStringList{"ADDLOG1", "ADDLOG2"} << false << 0 << 2 << 0;
+        QTest::newRow("one of two refused") << QStringList{"ADDLOG1", "TEST000101"} << false << 2107 << 1 << 0;
+        QTest::newRow("all refused") << QStringList{"TEST000101", ""} << false << 2107 << 0 << 2107;
+        QTest::newRow("no such library") << QStringList{"ADDLOG1"} << true << int(SVC_ERR_NOT_FOUND) << 0
+                                         << int(SVC_ERR_NOT_FOUND);
+    }
+    void operationLogOfAdds()
+    {
+        QFETCH(QStringList, idNos);
+        QFETCH(bool, missingLibrary);
+        QFETCH(int, rc);
+        QFETCH(int, added);
+        QFETCH(int, logged);
+        const qint64 libId = missingLibrary ? qint64(2147489999) : kContractors;
+        std::list<CFaceInfo> faces;
+        for (const QString& idNo : idNos)
+            faces.push_back(Person("Log Add", idNo.toStdString(), 1, 7, 0));
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(m_svc->BatchAddFace(libId, faces, results), rc);
+        QStringList ids;
+        for (const CBatchTaskResult& r : results) {
+            if (r.nResult == 0)
+                ids << QString::number(r.lResultId);
+        }
+        QCOMPARE(ids.size(), added);
+        unsigned count = 0;
+        QCOMPARE(m_svc->LogQueryElement("fl_log_user = 'admin' ", &count), 0);
+        std::list<CLogBean> records;
+        QCOMPARE(m_svc->LogGetElement(0, 0, records), 0);
+        QStringList lines;
+        for (const CLogBean& r : records) {
+            if (r.nLogCode == 174)
+                lines << QStringLiteral("%1 %2 %3").arg(r.nResult).arg(QString::fromStdString(r.strParam1),
+                                                                      QString::fromStdString(r.strParam2));
+        }
+        QCOMPARE(lines, QStringList{QStringLiteral("%1 %2 %3").arg(logged).arg(ids.join(QLatin1Char(',')))
+                                        .arg(libId)});
+    }
+
     void dateOfBirth_data()
     {
         QTest::addColumn<QString>("text");
