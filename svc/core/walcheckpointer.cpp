@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -33,11 +34,19 @@ public:
     void Finish(unsigned owner, sqlite3* db, const char* name)
     {
         // After the thread's pass, if one is under way: a checkpoint cannot
-        // run beside another, and this one must finish the log.
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_pending.erase(owner);
-        m_idle.wait(lock, [&] { return m_busy != owner; });
+        // run beside another, and this one must finish the log. The thread
+        // leaves the owner alone meanwhile; other commits are not held up.
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_pending.erase(owner);
+            m_idle.wait(lock, [&] { return m_busy != owner && !m_finishing.count(owner); });
+            m_finishing.insert(owner);
+        }
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finishing.erase(owner);
+        m_idle.notify_all();
+        m_wake.notify_one();
     }
 
     void Forget(unsigned owner)
@@ -47,7 +56,7 @@ public:
             std::unique_lock<std::mutex> lock(m_mutex);
             m_forgotten.insert(owner);
             m_pending.erase(owner);
-            m_idle.wait(lock, [&] { return m_busy != owner; });
+            m_idle.wait(lock, [&] { return m_busy != owner && !m_finishing.count(owner); });
             const auto it = m_connections.find(owner);
             if (it != m_connections.end()) {
                 db = it->second;
@@ -70,8 +79,14 @@ private:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return !m_pending.empty(); });
-            const auto next = m_pending.begin();
+            auto next = m_pending.end();
+            m_wake.wait(lock, [&] {
+                next = std::find_if(m_pending.begin(), m_pending.end(),
+                                    [this](const std::pair<const unsigned, std::string>& p) {
+                                        return !m_finishing.count(p.first);
+                                    });
+                return next != m_pending.end();
+            });
             const unsigned owner = next->first;
             const std::string file = next->second;
             m_pending.erase(next);
@@ -118,6 +133,8 @@ private:
     std::map<unsigned, std::string> m_pending;
     std::map<unsigned, sqlite3*> m_connections;
     std::set<unsigned> m_forgotten;
+    // Owners whose committing connection checkpoints itself just now.
+    std::set<unsigned> m_finishing;
     unsigned m_busy = 0;
     std::thread m_thread;
 };
