@@ -567,11 +567,14 @@ void tst_PlaybackForm::syncRules()
     QCOMPARE(m_pPage->GetSyncSpeed(), 6);
 
     // A click on the timeline in sync starts every pane of the layout at
-    // the sync speed.
+    // the sync speed (only the requests of this click count: the panes were
+    // asked to play at normal speed before).
+    for (Requests& r : m_arrReq)
+        r = Requests();
     pTimeline->OnPlayRecord(lAt, RECORD_SRC_DEVICE);
     QVERIFY(!m_pPage->IsSyncPaused());
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(!m_arrReq[i].lstPlay.isEmpty() || !m_arrReq[i].lstPlaySpeed.isEmpty());
+        QTRY_VERIFY(!m_arrReq[i].lstPlay.isEmpty() || !m_arrReq[i].lstPlaySpeed.isEmpty());
         if (!m_arrReq[i].lstPlaySpeed.isEmpty())
             QCOMPARE(m_arrReq[i].lstPlaySpeed.last(), 6);
         QTRY_COMPARE_WITH_TIMEOUT(m_pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD),
