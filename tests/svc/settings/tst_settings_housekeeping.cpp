@@ -94,6 +94,9 @@ void tst_SettingsHousekeeping::initTestCase()
 
 void tst_SettingsHousekeeping::cleanupTestCase()
 {
+    // Stops the service's threads (the template server among them) before
+    // the process ends.
+    svc()->CleanupService();
     svc_test::SetClock(nullptr);
 }
 
